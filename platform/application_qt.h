@@ -1,0 +1,11 @@
+// The one Qt application object of the process, created on first need so that
+// the programs and the tests of the layer never have to make it themselves.
+#pragma once
+
+class QApplication;
+
+namespace kelm_plateforme {
+
+QApplication* Assurer_application_qt();
+
+}
