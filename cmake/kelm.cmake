@@ -22,10 +22,20 @@ endfunction()
 # the installed data sits beside them.
 function(kelm_tests nom)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  list(FILTER tests EXCLUDE REGEX "/tests/programmes/")
   if(NOT tests)
     return()
   endif()
   add_executable(${nom}_tests ${tests})
+  # Small programs the tests start (second instances, argument recorders):
+  # tests/programmes/NAME.cpp becomes the executable NAME beside the tests.
+  file(GLOB programmes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/programmes/*.cpp)
+  foreach(source ${programmes})
+    get_filename_component(programme ${source} NAME_WE)
+    add_executable(${programme} ${source})
+    target_link_libraries(${programme} PRIVATE ${nom})
+    add_dependencies(${nom}_tests ${programme})
+  endforeach()
   target_link_libraries(${nom}_tests PRIVATE ${nom} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${nom}_tests PRIVATE
     KELM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
