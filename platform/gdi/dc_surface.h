@@ -28,4 +28,10 @@ void Liberer_dc_sur_image(HDC dc);
 // The screen DC (GetDC(0)): measures and draws into a scratch image.
 HDC Creer_dc_ecran();
 
+// The window given to Creer_dc_sur_image (what WindowFromDC answers), or 0.
+HWND Fenetre_du_dc(HDC dc);
+
+// Images in another format than RGB32/ARGB32 are converted in place on the
+// first drawing call.
+
 }  // namespace kelm_plateforme

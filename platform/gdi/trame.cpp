@@ -1,0 +1,350 @@
+#include "gdi/trame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelm_plateforme {
+
+namespace {
+
+using Grand = __int128;
+
+// Floor of a / b for b > 0.
+int64_t Division_plancher(Grand a, Grand b)
+{
+  Grand q = a / b;
+  if ((a % b != 0) && (a < 0)) --q;
+  return static_cast<int64_t>(q);
+}
+
+constexpr double pi = 3.14159265358979323846;
+
+}  // namespace
+
+Trame::Trame(QImage* image, const QRegion* coupe, int rop2) : image_(image), rop2_(rop2)
+{
+  if (!image_ || image_->isNull()) return;
+  QRegion r(image_->rect());
+  if (coupe) r &= *coupe;
+  for (const QRect& rect : r) rects_.push_back(rect);
+  boite_ = r.boundingRect();
+}
+
+uint32_t Trame::Combiner(uint32_t p, uint32_t d) const
+{
+  // ROP2 codes minus one are the truth table of (pen, destination).
+  const unsigned f = static_cast<unsigned>(std::clamp(rop2_, 1, 16) - 1);
+  if (f == 12) return p;
+  uint32_t r = 0;
+  if (f & 1) r |= ~p & ~d;
+  if (f & 2) r |= ~p & d;
+  if (f & 4) r |= p & ~d;
+  if (f & 8) r |= p & d;
+  return 0xff000000u | (r & 0x00ffffffu);
+}
+
+void Trame::Span_coupe(int y, int x0, int x1, uint32_t couleur)
+{
+  auto* ligne = reinterpret_cast<uint32_t*>(image_->scanLine(y));
+  for (const QRect& r : rects_) {
+    if (y < r.top() || y > r.bottom()) continue;
+    const int a = std::max(x0, r.left());
+    const int b = std::min(x1, r.right());
+    if (a > b) continue;
+    if (rop2_ == 13) {
+      std::fill(ligne + a, ligne + b + 1, couleur);
+    } else {
+      for (int x = a; x <= b; ++x) ligne[x] = Combiner(couleur, ligne[x]);
+    }
+    modifie_ |= QRect(a, y, b - a + 1, 1);
+  }
+}
+
+void Trame::Pixel(int x, int y, uint32_t couleur) { Span(y, x, x, couleur); }
+
+void Trame::Span(int y, int64_t x0, int64_t x1, uint32_t couleur)
+{
+  if (rects_.empty() || y < boite_.top() || y > boite_.bottom()) return;
+  x0 = std::max<int64_t>(x0, boite_.left());
+  x1 = std::min<int64_t>(x1, boite_.right());
+  if (x0 > x1) return;
+  Span_coupe(y, static_cast<int>(x0), static_cast<int>(x1), couleur);
+}
+
+void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur,
+                       const std::vector<int>& motif, int& phase, bool fond_opaque, uint32_t fond)
+{
+  const int64_t dx = xb - xa, dy = yb - ya;
+  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n == 0) return;
+  int periode = 0;
+  for (int l : motif) periode += l;
+  const int depart_phase = phase;
+  phase = periode > 0 ? static_cast<int>((phase + n % periode) % periode) : 0;
+  if (rects_.empty()) return;
+  const bool axe_x = std::llabs(dx) >= std::llabs(dy);
+  const int64_t m0 = axe_x ? xa : ya, s = (axe_x ? dx : dy) > 0 ? 1 : -1;
+  const int64_t mineur0 = axe_x ? ya : xa, dmineur = axe_x ? dy : dx;
+  // Minor coordinate of step i: rounded exactly in 128-bit arithmetic.
+  auto mineur = [&](int64_t i) {
+    return mineur0 + Division_plancher(Grand(2) * i * dmineur + n, Grand(2) * n);
+  };
+  const int64_t bmaj0 = axe_x ? boite_.left() : boite_.top();
+  const int64_t bmaj1 = axe_x ? boite_.right() : boite_.bottom();
+  const int64_t bmin0 = axe_x ? boite_.top() : boite_.left();
+  const int64_t bmin1 = axe_x ? boite_.bottom() : boite_.right();
+  // Steps whose major coordinate lies in the box.
+  int64_t i0, i1;
+  if (s > 0) {
+    i0 = bmaj0 - m0;
+    i1 = bmaj1 - m0;
+  } else {
+    i0 = m0 - bmaj1;
+    i1 = m0 - bmaj0;
+  }
+  i0 = std::max<int64_t>(i0, 0);
+  i1 = std::min<int64_t>(i1, n - 1);
+  if (i0 > i1) return;
+  // The minor coordinate is monotonic: narrow the steps to the box's band.
+  const bool croissant = dmineur >= 0;
+  auto premier = [&](auto condition) {  // first i in [i0, i1 + 1) with condition true
+    int64_t bas = i0, haut = i1 + 1;
+    while (bas < haut) {
+      const int64_t milieu = bas + (haut - bas) / 2;
+      if (condition(milieu)) haut = milieu; else bas = milieu + 1;
+    }
+    return bas;
+  };
+  int64_t j0, j1;
+  if (croissant) {
+    j0 = premier([&](int64_t i) { return mineur(i) >= bmin0; });
+    j1 = premier([&](int64_t i) { return mineur(i) > bmin1; }) - 1;
+  } else {
+    j0 = premier([&](int64_t i) { return mineur(i) <= bmin1; });
+    j1 = premier([&](int64_t i) { return mineur(i) < bmin0; }) - 1;
+  }
+  for (int64_t i = j0; i <= j1; ++i) {
+    bool trait = true;
+    if (periode > 0) {
+      int64_t pos = (depart_phase + i) % periode;
+      size_t k = 0;
+      while (pos >= motif[k]) pos -= motif[k++];
+      trait = (k % 2) == 0;
+    }
+    if (!trait && !fond_opaque) continue;
+    const int64_t maj = m0 + s * i, mi = mineur(i);
+    const int x = static_cast<int>(axe_x ? maj : mi), y = static_cast<int>(axe_x ? mi : maj);
+    Span_coupe(y, x, x, trait ? couleur : fond);
+  }
+}
+
+void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool enroulement,
+                    uint32_t couleur)
+{
+  if (rects_.empty()) return;
+  struct Arete {
+    double x0, y0, x1, y1;
+    int sens;
+  };
+  std::vector<Arete> aretes;
+  const double cx0 = boite_.left() - 2.0, cy0 = boite_.top() - 2.0;
+  const double cx1 = boite_.right() + 3.0, cy1 = boite_.bottom() + 3.0;
+  double ymin = 1e300, ymax = -1e300;
+  for (const auto& brut : contours) {
+    const std::vector<Point_reel> c = Couper_contour(brut, cx0, cy0, cx1, cy1);
+    const size_t k = c.size();
+    if (k < 3) continue;
+    for (size_t i = 0; i < k; ++i) {
+      const Point_reel& a = c[i];
+      const Point_reel& b = c[(i + 1) % k];
+      if (a.y == b.y) continue;
+      if (a.y < b.y) aretes.push_back({a.x, a.y, b.x, b.y, 1});
+      else aretes.push_back({b.x, b.y, a.x, a.y, -1});
+      ymin = std::min({ymin, a.y, b.y});
+      ymax = std::max({ymax, a.y, b.y});
+    }
+  }
+  if (aretes.empty()) return;
+  std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.y0 < b.y0; });
+  const int ya = std::max(boite_.top(), static_cast<int>(std::floor(ymin - 0.5)));
+  const int yb = std::min(boite_.bottom(), static_cast<int>(std::ceil(ymax)));
+  std::vector<const Arete*> actives;
+  size_t suivante = 0;
+  std::vector<std::pair<double, int>> croisements;
+  for (int y = ya; y <= yb; ++y) {
+    const double yc = y + 0.5;
+    while (suivante < aretes.size() && aretes[suivante].y0 <= yc) actives.push_back(&aretes[suivante++]);
+    actives.erase(std::remove_if(actives.begin(), actives.end(), [&](const Arete* a) { return a->y1 <= yc; }),
+                  actives.end());
+    croisements.clear();
+    for (const Arete* a : actives) {
+      if (a->y0 > yc) continue;
+      const double x = a->x0 + (yc - a->y0) * (a->x1 - a->x0) / (a->y1 - a->y0);
+      croisements.push_back({x, a->sens});
+    }
+    std::sort(croisements.begin(), croisements.end());
+    int total = 0;
+    for (size_t i = 0; i + 1 < croisements.size(); ++i) {
+      total += croisements[i].second;
+      const bool dedans = enroulement ? total != 0 : (i % 2) == 0;
+      if (!dedans) continue;
+      // Pixel centres px + 0.5 in [xa, xb).
+      const double xa = std::ceil(croisements[i].first - 0.5);
+      const double xb = std::ceil(croisements[i + 1].first - 0.5) - 1;
+      if (xb < xa) continue;
+      Span(y, static_cast<int64_t>(xa), static_cast<int64_t>(xb), couleur);
+    }
+  }
+}
+
+void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int largeur, uint32_t couleur)
+{
+  if (rects_.empty() || points.empty()) return;
+  const double h = largeur / 2.0;
+  const double marge = largeur + 4.0;
+  const double bx0 = boite_.left() - marge, by0 = boite_.top() - marge;
+  const double bx1 = boite_.right() + marge, by1 = boite_.bottom() + marge;
+  const int pas_arc = std::clamp(largeur * 2, 8, 32);
+  std::vector<std::vector<Point_reel>> capsules;
+  const size_t n = points.size();
+  const size_t nombre = ferme ? n : n - 1;
+  for (size_t i = 0; i < nombre; ++i) {
+    Point_reel a = points[i], b = points[(i + 1) % n];
+    if (a.x == b.x && a.y == b.y) continue;
+    if (!Couper_segment_reel(a, b, bx0, by0, bx1, by1)) continue;
+    // Pixel centres to pixel-corner coordinates.
+    a.x += 0.5; a.y += 0.5; b.x += 0.5; b.y += 0.5;
+    const double lx = b.x - a.x, ly = b.y - a.y, l = std::hypot(lx, ly);
+    if (l == 0) continue;
+    const double ux = lx / l, uy = ly / l, nx = -uy, ny = ux;
+    const double angle = std::atan2(ny, nx);
+    std::vector<Point_reel> c;
+    c.push_back({a.x + nx * h, a.y + ny * h});
+    c.push_back({b.x + nx * h, b.y + ny * h});
+    // Same orientation for every capsule, so a winding fill makes their union.
+    for (int k = 1; k < pas_arc; ++k) {
+      const double t = angle - pi * k / pas_arc;
+      c.push_back({b.x + std::cos(t) * h, b.y + std::sin(t) * h});
+    }
+    c.push_back({b.x - nx * h, b.y - ny * h});
+    c.push_back({a.x - nx * h, a.y - ny * h});
+    for (int k = 1; k < pas_arc; ++k) {
+      const double t = angle + pi - pi * k / pas_arc;
+      c.push_back({a.x + std::cos(t) * h, a.y + std::sin(t) * h});
+    }
+    capsules.push_back(std::move(c));
+  }
+  Remplir(capsules, true, couleur);
+}
+
+void Trame::Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, int epaisseur,
+                    bool avec_contour, uint32_t contour, bool avec_interieur, uint32_t interieur)
+{
+  if (rects_.empty() || droite <= gauche || bas <= haut) return;
+  const double cx = (double(gauche) + double(droite)) / 2, cy = (double(haut) + double(bas)) / 2;
+  const double a = (double(droite) - double(gauche)) / 2, b = (double(bas) - double(haut)) / 2;
+  // Span of row y of the ellipse of half-axes (ra, rb); empty when first > second.
+  auto rangee = [&](int64_t y, double ra, double rb) -> std::pair<int64_t, int64_t> {
+    if (ra <= 0 || rb <= 0) return {1, 0};
+    const double t = (y + 0.5 - cy) / rb;
+    if (t < -1 || t > 1) return {1, 0};
+    const double d = ra * std::sqrt(std::max(0.0, 1 - t * t));
+    // Pixel centres in [cx - d, cx + d].
+    const double x0 = std::ceil(cx - d - 0.5), x1 = std::floor(cx + d - 0.5);
+    if (x1 < x0) return {1, 0};
+    return {static_cast<int64_t>(x0), static_cast<int64_t>(x1)};
+  };
+  const int64_t y0 = std::max<int64_t>(haut, boite_.top()), y1 = std::min<int64_t>(bas - 1, boite_.bottom());
+  for (int64_t y = y0; y <= y1; ++y) {
+    const auto [g, d] = rangee(y, a, b);
+    if (g > d) continue;
+    if (!avec_contour || epaisseur <= 0) {
+      if (avec_interieur) Span(static_cast<int>(y), g, d, interieur);
+      continue;
+    }
+    int64_t ig, id;
+    if (epaisseur == 1) {
+      // Interior: pixels whose four neighbours are in the ellipse.
+      const auto [g0, d0] = rangee(y - 1, a, b);
+      const auto [g1, d1] = rangee(y + 1, a, b);
+      ig = std::max({g + 1, g0, g1});
+      id = std::min({d - 1, d0, d1});
+      if (g0 > d0 || g1 > d1) ig = 1, id = 0;
+    } else {
+      const auto [gi, di] = rangee(y, a - epaisseur, b - epaisseur);
+      ig = gi;
+      id = di;
+    }
+    if (ig > id) {
+      Span(static_cast<int>(y), g, d, contour);
+      continue;
+    }
+    Span(static_cast<int>(y), g, ig - 1, contour);
+    if (avec_interieur) Span(static_cast<int>(y), ig, id, interieur);
+    Span(static_cast<int>(y), id + 1, d, contour);
+  }
+}
+
+bool Couper_segment_reel(Point_reel& a, Point_reel& b, double x0, double y0, double x1, double y1)
+{
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+  }
+  const Point_reel debut = a;
+  if (t0 > 0) a = {debut.x + t0 * dx, debut.y + t0 * dy};
+  if (t1 < 1) b = {debut.x + t1 * dx, debut.y + t1 * dy};
+  return true;
+}
+
+std::vector<Point_reel> Couper_contour(const std::vector<Point_reel>& contour, double x0, double y0,
+                                       double x1, double y1)
+{
+  std::vector<Point_reel> courant = contour, sortie;
+  for (int cote = 0; cote < 4 && !courant.empty(); ++cote) {
+    auto dedans = [&](const Point_reel& p) {
+      switch (cote) {
+        case 0: return p.x >= x0;
+        case 1: return p.x <= x1;
+        case 2: return p.y >= y0;
+        default: return p.y <= y1;
+      }
+    };
+    auto intersection = [&](const Point_reel& p, const Point_reel& q) {
+      double t;
+      switch (cote) {
+        case 0: t = (x0 - p.x) / (q.x - p.x); return Point_reel{x0, p.y + t * (q.y - p.y)};
+        case 1: t = (x1 - p.x) / (q.x - p.x); return Point_reel{x1, p.y + t * (q.y - p.y)};
+        case 2: t = (y0 - p.y) / (q.y - p.y); return Point_reel{p.x + t * (q.x - p.x), y0};
+        default: t = (y1 - p.y) / (q.y - p.y); return Point_reel{p.x + t * (q.x - p.x), y1};
+      }
+    };
+    sortie.clear();
+    const size_t n = courant.size();
+    for (size_t i = 0; i < n; ++i) {
+      const Point_reel& p = courant[i];
+      const Point_reel& q = courant[(i + 1) % n];
+      const bool dp = dedans(p), dq = dedans(q);
+      if (dp) sortie.push_back(p);
+      if (dp != dq) sortie.push_back(intersection(p, q));
+    }
+    courant.swap(sortie);
+  }
+  return courant;
+}
+
+}  // namespace kelm_plateforme
