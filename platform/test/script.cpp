@@ -1,0 +1,319 @@
+#include "test/script.h"
+
+#include "application_qt.h"
+#include "test/pilote.h"
+#include "user/fenetres_internes.h"
+
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+namespace kelm_plateforme::script {
+
+namespace {
+
+struct Ligne {
+  int numero;
+  std::string texte;
+};
+
+std::map<std::string, Action_script>& Actions();
+
+std::vector<Ligne> lignes;
+size_t prochaine = 0;
+int essais = 0;
+constexpr int essais_max = 2000;  // idle moments an action may wait
+// Wakes a waiting loop now and then, so an action that waits is tried again
+// (and given up after essais_max) even when nothing else happens.
+QTimer* reveil = nullptr;
+HWND cible = nullptr;              // window of clicks, images, closing
+
+HWND Cible()
+{
+  if (cible && IsWindow(cible)) return cible;
+  return pilote::Fenetre_principale();
+}
+
+bool Entier(const std::string& t, long long* v)
+{
+  if (t.empty()) return false;
+  char* fin = nullptr;
+  *v = std::strtoll(t.c_str(), &fin, 0);
+  return fin && *fin == 0;
+}
+
+int Touche_de_nom(const std::string& nom)
+{
+  static const std::map<std::string, int> noms = {
+      {"ESCAPE", VK_ESCAPE}, {"ECHAP", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"ENTREE", VK_RETURN},
+      {"TAB", VK_TAB},       {"SPACE", VK_SPACE},  {"ESPACE", VK_SPACE},  {"BACK", VK_BACK},
+      {"DELETE", VK_DELETE}, {"INSERT", VK_INSERT}, {"HOME", VK_HOME},    {"END", VK_END},
+      {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},  {"UP", VK_UP},         {"DOWN", VK_DOWN},
+      {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},
+  };
+  std::string n;
+  for (char c : nom) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (auto it = noms.find(n); it != noms.end()) return it->second;
+  if (n.size() == 1 && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= '0' && n[0] <= '9'))) return n[0];
+  if (n.size() >= 2 && n[0] == 'F') {
+    long long k;
+    if (Entier(n.substr(1), &k) && k >= 1 && k <= 12) return VK_F1 + static_cast<int>(k) - 1;
+  }
+  return 0;
+}
+
+Resultat_action Erreur(std::string* erreur, const std::string& texte)
+{
+  if (erreur) *erreur = texte;
+  return Resultat_action::erreur;
+}
+
+Resultat_action Action_commande(const std::vector<std::string>& a, std::string* erreur)
+{
+  long long n;
+  if (a.size() != 1 || !Entier(a[0], &n)) return Erreur(erreur, "commande takes one number");
+  HWND h = Cible();
+  if (!h) return Resultat_action::attendre;
+  return pilote::Commande(h, static_cast<int>(n)) ? Resultat_action::fait : Erreur(erreur, "no window for the command");
+}
+
+Resultat_action Action_touche(const std::vector<std::string>& a, std::string* erreur)
+{
+  if (a.empty()) return Erreur(erreur, "touche takes key names");
+  for (const std::string& nom : a) {
+    bool maj = false, ctrl = false, alt = false;
+    std::string reste = nom;
+    for (;;) {
+      const size_t plus = reste.find('+');
+      if (plus == std::string::npos || plus == reste.size() - 1) break;
+      std::string mod = reste.substr(0, plus);
+      for (char& c : mod) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (mod == "ctrl") ctrl = true;
+      else if (mod == "shift" || mod == "maj") maj = true;
+      else if (mod == "alt") alt = true;
+      else return Erreur(erreur, "unknown modifier " + mod);
+      reste = reste.substr(plus + 1);
+    }
+    const int vk = Touche_de_nom(reste);
+    if (!vk) return Erreur(erreur, "unknown key " + reste);
+    if (!pilote::Taper_touche(vk, maj, ctrl, alt)) return Erreur(erreur, "no window has the focus");
+  }
+  return Resultat_action::fait;
+}
+
+Resultat_action Action_texte(const std::vector<std::string>& a, std::string* erreur)
+{
+  std::string t;
+  for (size_t i = 0; i < a.size(); ++i) t += (i ? " " : "") + a[i];
+  return pilote::Taper_texte(t) ? Resultat_action::fait : Erreur(erreur, "no window has the focus");
+}
+
+Resultat_action Clic(const std::vector<std::string>& a, std::string* erreur, bool double_clic)
+{
+  long long x, y;
+  if (a.size() < 2 || !Entier(a[0], &x) || !Entier(a[1], &y)) return Erreur(erreur, "clic takes x y [droit]");
+  HWND h = Cible();
+  if (!h) return Resultat_action::attendre;
+  const int bouton = (a.size() > 2 && (a[2] == "droit" || a[2] == "right")) ? VK_RBUTTON : VK_LBUTTON;
+  pilote::Deplacer_souris(h, static_cast<int>(x), static_cast<int>(y));
+  const bool ok = double_clic ? pilote::Double_cliquer(h, static_cast<int>(x), static_cast<int>(y))
+                              : pilote::Cliquer(h, static_cast<int>(x), static_cast<int>(y), bouton);
+  return ok ? Resultat_action::fait : Erreur(erreur, "the window cannot be clicked");
+}
+
+Resultat_action Action_deplacer(const std::vector<std::string>& a, std::string* erreur)
+{
+  long long x, y;
+  if (a.size() != 2 || !Entier(a[0], &x) || !Entier(a[1], &y)) return Erreur(erreur, "deplacer takes x y");
+  HWND h = Cible();
+  if (!h) return Resultat_action::attendre;
+  return pilote::Deplacer_souris(h, static_cast<int>(x), static_cast<int>(y)) ? Resultat_action::fait
+                                                                              : Erreur(erreur, "no window");
+}
+
+Resultat_action Action_cible(const std::vector<std::string>& a, std::string* erreur)
+{
+  if (a.empty()) return Erreur(erreur, "cible takes a class name or \"principale\"");
+  if (a[0] == "principale") {
+    cible = nullptr;
+    return Resultat_action::fait;
+  }
+  // A child is found below the main window, a top-level window directly.
+  HWND h = pilote::Chercher_fenetre(a[0].c_str(), a.size() > 1 ? a[1].c_str() : nullptr);
+  if (!h) {
+    const auto v = pilote::Fenetres_de_classe(a[0].c_str());
+    if (!v.empty()) h = v.front();
+  }
+  if (!h) return Resultat_action::attendre;
+  cible = h;
+  return Resultat_action::fait;
+}
+
+Resultat_action Action_attendre_fenetre(const std::vector<std::string>& a, std::string* erreur)
+{
+  if (a.empty()) return Erreur(erreur, "attendre_fenetre takes a class name");
+  return pilote::Fenetres_de_classe(a[0].c_str()).empty() ? Resultat_action::attendre : Resultat_action::fait;
+}
+
+Resultat_action Action_image(const std::vector<std::string>& a, std::string* erreur)
+{
+  if (a.size() != 1) return Erreur(erreur, "image takes a file name");
+  HWND h = Cible();
+  if (!h) return Resultat_action::attendre;
+  return pilote::Enregistrer_image(h, a[0]) ? Resultat_action::fait : Erreur(erreur, "cannot write " + a[0]);
+}
+
+Resultat_action Action_fermer(const std::vector<std::string>& a, std::string* erreur)
+{
+  if (!a.empty()) return Erreur(erreur, "fermer takes nothing");
+  HWND h = Cible();
+  if (!h) return Erreur(erreur, "no window to close");
+  PostMessageA(Fenetre_de_premier_niveau(h), WM_CLOSE, 0, 0);
+  return Resultat_action::fait;
+}
+
+Resultat_action Action_envoyer(const std::vector<std::string>& a, std::string* erreur)
+{
+  long long m, w = 0, l = 0;
+  if (a.empty() || a.size() > 3 || !Entier(a[0], &m) || (a.size() > 1 && !Entier(a[1], &w)) ||
+      (a.size() > 2 && !Entier(a[2], &l)))
+    return Erreur(erreur, "envoyer takes message [wparam [lparam]]");
+  HWND h = Cible();
+  if (!h) return Resultat_action::attendre;
+  PostMessageA(h, static_cast<UINT>(m), static_cast<WPARAM>(w), static_cast<LPARAM>(l));
+  return Resultat_action::fait;
+}
+
+std::map<std::string, Action_script>& Actions()
+{
+  static std::map<std::string, Action_script> actions = {
+      {"commande", Action_commande},
+      {"touche", Action_touche},
+      {"texte", Action_texte},
+      {"clic", [](const auto& a, std::string* e) { return Clic(a, e, false); }},
+      {"double_clic", [](const auto& a, std::string* e) { return Clic(a, e, true); }},
+      {"deplacer", Action_deplacer},
+      {"cible", Action_cible},
+      // Every action waits for the idle loop: "attendre" is just a step.
+      {"attendre", [](const auto&, std::string*) { return Resultat_action::fait; }},
+      {"attendre_fenetre", Action_attendre_fenetre},
+      {"image", Action_image},
+      {"fermer", Action_fermer},
+      {"envoyer", Action_envoyer},
+  };
+  return actions;
+}
+
+[[noreturn]] void Echouer(int numero, const std::string& texte)
+{
+  std::fprintf(stderr, "KELM_SCRIPT: line %d: %s\n", numero, texte.c_str());
+  std::fflush(stderr);
+  std::_Exit(3);
+}
+
+// One step of the script at an idle moment; true when it did something.
+bool Etape()
+{
+  if (prochaine >= lignes.size()) {
+    if (reveil) reveil->stop();
+    return false;
+  }
+  const Ligne& l = lignes[prochaine];
+  std::string erreur;
+  switch (Executer_ligne(l.texte, &erreur)) {
+    case Resultat_action::fait:
+      ++prochaine;
+      essais = 0;
+      return true;
+    case Resultat_action::attendre:
+      if (++essais > essais_max) Echouer(l.numero, "still waiting: " + l.texte);
+      return false;
+    case Resultat_action::erreur: Echouer(l.numero, erreur);
+  }
+  return false;
+}
+
+}  // namespace
+
+void Enregistrer_action(const std::string& nom, Action_script action) { Actions()[nom] = std::move(action); }
+
+std::vector<std::string> Decouper_ligne(const std::string& ligne)
+{
+  std::vector<std::string> mots;
+  size_t i = 0;
+  while (i < ligne.size()) {
+    while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t' || ligne[i] == '\r')) ++i;
+    if (i >= ligne.size()) break;
+    std::string mot;
+    if (ligne[i] == '"') {
+      ++i;
+      while (i < ligne.size() && ligne[i] != '"') mot += ligne[i++];
+      ++i;
+    } else {
+      while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t' && ligne[i] != '\r') mot += ligne[i++];
+    }
+    mots.push_back(mot);
+  }
+  return mots;
+}
+
+Resultat_action Executer_ligne(const std::string& ligne, std::string* erreur)
+{
+  std::vector<std::string> mots = Decouper_ligne(ligne);
+  if (mots.empty() || mots[0][0] == '#') return Resultat_action::fait;
+  auto it = Actions().find(mots[0]);
+  if (it == Actions().end()) return Erreur(erreur, "unknown action " + mots[0]);
+  const std::vector<std::string> arguments(mots.begin() + 1, mots.end());
+  return it->second(arguments, erreur);
+}
+
+bool Charger(const std::string& chemin, std::string* erreur)
+{
+  std::ifstream f(chemin);
+  if (!f) {
+    if (erreur) *erreur = "cannot read " + chemin;
+    return false;
+  }
+  lignes.clear();
+  prochaine = 0;
+  essais = 0;
+  std::string texte;
+  for (int numero = 1; std::getline(f, texte); ++numero) {
+    const auto mots = Decouper_ligne(texte);
+    if (!mots.empty() && mots[0][0] != '#') lignes.push_back(Ligne{numero, texte});
+  }
+  Definir_crochet_repos(Etape);
+  Assurer_application_qt();
+  if (!reveil) {
+    reveil = new QTimer();
+    reveil->setInterval(10);
+  }
+  reveil->start();
+  return true;
+}
+
+bool Script_en_cours() { return prochaine < lignes.size(); }
+
+}  // namespace kelm_plateforme::script
+
+namespace kelm_plateforme {
+
+void Demarrer_script_si_demande()
+{
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  const char* chemin = std::getenv("KELM_SCRIPT");
+  if (!chemin || !*chemin) return;
+  std::string erreur;
+  if (!script::Charger(chemin, &erreur)) {
+    std::fprintf(stderr, "KELM_SCRIPT: %s\n", erreur.c_str());
+    std::fflush(stderr);
+    std::_Exit(3);
+  }
+}
+
+}  // namespace kelm_plateforme
