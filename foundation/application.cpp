@@ -1,0 +1,158 @@
+// The application, its accelerators and its message loop; the single-instance
+// test and the file name given on the command line.
+
+#include "foundation/application.h"
+
+#include "foundation/programme.h"
+#include "foundation/textes.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+TApplication* Application_courante = nullptr;
+
+TApplication::~TApplication() {
+  if (accelerateurs) DestroyAcceleratorTable(accelerateurs);
+  accelerateurs = nullptr;
+  // The windows still alive keep running without a list.
+  fenetres.reset();
+}
+
+void TApplication::Executer() {
+  Initialiser_application();
+  if (statut == 0) Initialiser_instance();
+  if (statut != 0) Erreur_fatale();
+  Boucle_de_messages();
+}
+
+void TApplication::Initialiser_instance() {
+  Creer_fenetre_principale();
+  TWindowsObject* creee = Creer_fenetre(fenetre_principale);
+  if (creee) fenetre_principale->Montrer(SW_SHOWNORMAL);
+  else statut = -5;
+}
+
+void TApplication::Creer_fenetre_principale() { fenetre_principale = new TWindow(nullptr, ""); }
+
+void TApplication::Boucle_de_messages() {
+  MSG m{};
+  while (true) {
+    if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (!Au_repos()) WaitMessage();
+      continue;
+    }
+    if (m.message == WM_QUIT) break;
+    // Thread messages have no window: no dialog nor accelerator handling.
+    if (!m.hwnd || !Message_pre_traite(m)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+  }
+  statut = static_cast<std::int32_t>(m.wParam);
+}
+
+bool TApplication::Peut_fermer() { return fenetre_principale ? fenetre_principale->Peut_fermer() : true; }
+
+std::vector<ACCEL> Table_accelerateurs(char lettre) {
+  static const ACCEL entrees[] = {
+      {FVIRTKEY, VK_F1, 108},           {FVIRTKEY, VK_F5, 171}, {FVIRTKEY, VK_F9, 175},
+      {FVIRTKEY | FCONTROL, VK_F8, 174}, {FVIRTKEY, VK_F6, 177}, {FVIRTKEY, VK_F7, 172},
+      {FVIRTKEY, VK_F8, 173},           {FVIRTKEY | FCONTROL, VK_F9, 176}};
+  std::size_t n = 0;
+  switch (lettre) {
+    case 'O': n = 8; break;
+    case 'E': n = 7; break;
+    case 'F': n = 4; break;
+    case 'R': n = 1; break;
+    default: break;
+  }
+  return std::vector<ACCEL>(std::begin(entrees), std::begin(entrees) + n);
+}
+
+void TApplication::Creer_accelerateurs() {
+  std::vector<ACCEL> table = Table_accelerateurs(Lettre_programme);
+  if (accelerateurs) DestroyAcceleratorTable(accelerateurs);
+  accelerateurs = nullptr;
+  if (!table.empty()) {
+    accelerateurs = CreateAcceleratorTableA(table.data(), static_cast<int>(table.size()));
+  }
+}
+
+bool TApplication::Message_pre_traite(MSG& m) {
+  if (!IsWindow(m.hwnd)) return false;
+  return Message_de_dialogue(m) || Accelerateur(m);
+}
+
+bool TApplication::Message_de_dialogue(MSG& m) {
+  if (!fenetre_dialogue || !fenetre_dialogue->handle) return false;
+  return IsDialogMessageA(fenetre_dialogue->handle, &m) != 0;
+}
+
+bool TApplication::Accelerateur(MSG& m) {
+  if (!accelerateurs || !IsWindow(m.hwnd)) return false;
+  return TranslateAcceleratorA(m.hwnd, accelerateurs, &m) != 0;
+}
+
+TWindowsObject* TApplication::Creer_fenetre(TWindowsObject* fenetre) {
+  if (!fenetre || !Objet_valide(fenetre)) return nullptr;
+  if (!fenetre->Creer_fenetre()) {
+    Message_erreur(fenetre->Nom_classe());
+    Erreur_fatale();
+  }
+  return fenetre;
+}
+
+void TApplication::Erreur_fatale() {
+  Message_erreur(Message_numero(231) + " : " + Nom_classe());
+  std::exit(EXIT_FAILURE);
+}
+
+TWindowsObject* TApplication::Fenetre_de_type(std::uint8_t genre) const {
+  for (std::int32_t i = 1; i <= fenetres->nombre; ++i) {
+    TWindowsObject* f = fenetres->Fenetre(i);
+    if (f && f->genre == genre) return f;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The program's parameters from the kernel's record of its command line,
+// in CP1252 as the system's strings are.
+std::vector<std::string> Parametres_du_programme() {
+  std::ifstream f("/proc/self/cmdline", std::ios::binary);
+  std::vector<std::string> mots;
+  std::string mot;
+  while (std::getline(f, mot, '\0')) mots.push_back(Est_utf8_valide(mot) ? Cp1252(mot) : mot);
+  if (!mots.empty()) mots.erase(mots.begin());
+  return mots;
+}
+
+}  // namespace
+
+std::string TApplication::Fichier_en_parametre(const std::string& extension,
+                                               const std::vector<std::string>& parametres) {
+  if (parametres.empty()) return std::string();
+  const std::string& premier = parametres.front();
+  const std::string sans = Nom_sans_extension(premier);
+  const std::string son_extension = premier.substr(sans.size());
+  if (son_extension.empty() || !Commence_par(Couper(son_extension, 15), Couper(extension, 15))) {
+    return std::string();
+  }
+  return sans;
+}
+
+std::string TApplication::Fichier_en_parametre(const std::string& extension) const {
+  return Fichier_en_parametre(extension, Parametres_du_programme());
+}
+
+bool Instance_unique(const std::string& nom_classe) {
+  if (nom_classe.empty()) return true;
+  HWND existante = FindWindowA(nom_classe.c_str(), nullptr);
+  if (!existante) return true;
+  if (IsIconic(existante)) ShowWindow(existante, SW_RESTORE);
+  SetForegroundWindow(existante);
+  BringWindowToTop(existante);
+  return false;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The application object: the list of every window object alive, the main
+// window, the function-key accelerators of the program kind and the message
+// loop with its idle hook. Also the single-instance test every program runs
+// first and the file name given on the command line.
+
+#include "foundation/fenetres.h"
+
+#include "win_menus.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TApplication : public Classkelm {
+ public:
+  std::int32_t statut = 0;
+  TWindow* fenetre_principale = nullptr;
+  HACCEL accelerateurs = nullptr;
+  TWindowsObject* fenetre_dialogue = nullptr;
+  std::unique_ptr<TListe_fenetres> fenetres = std::make_unique<TListe_fenetres>();
+
+  TApplication() = default;
+  ~TApplication() override;
+
+  void Executer();
+  virtual bool Au_repos() { return false; }
+  virtual void Initialiser_application() {}
+  virtual void Initialiser_instance();
+  virtual void Creer_fenetre_principale();
+  virtual void Boucle_de_messages();
+  virtual bool Peut_fermer();
+
+  void Creer_accelerateurs();
+  void Fenetre_dialogue_active(TWindowsObject* fenetre) { fenetre_dialogue = fenetre; }
+  bool Message_pre_traite(MSG& message);
+  bool Message_de_dialogue(MSG& message);
+  bool Accelerateur(MSG& message);
+  virtual TWindowsObject* Objet_valide(TWindowsObject* fenetre) { return fenetre; }
+  TWindowsObject* Creer_fenetre(TWindowsObject* fenetre);
+  [[noreturn]] void Erreur_fatale();
+  TWindowsObject* Fenetre_de_type(std::uint8_t genre) const;
+  // The first program parameter without its extension, when its extension
+  // begins with the one given.
+  std::string Fichier_en_parametre(const std::string& extension) const;
+  static std::string Fichier_en_parametre(const std::string& extension,
+                                          const std::vector<std::string>& parametres);
+};
+
+extern TApplication* Application_courante;
+
+// The accelerator entries of a program kind, in table order.
+std::vector<ACCEL> Table_accelerateurs(char lettre);
+
+// False when a main window of that class already runs: it is brought forward.
+bool Instance_unique(const std::string& nom_classe);

@@ -1,0 +1,199 @@
+// Text files and their lines.
+
+#include "foundation/ligne_fichier_texte.h"
+
+#include "foundation/textes.h"
+#include "kernel/chemins.h"
+
+#include <cerrno>
+
+namespace {
+
+// The Windows code of a failed open, for Verifier_es.
+DWORD Code_es(int e) {
+  switch (e) {
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case EMFILE:
+    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return ERROR_ACCESS_DENIED;
+    default: return ERROR_WRITE_FAULT;
+  }
+}
+
+bool Ouvrir_flux(std::FILE*& flux, const std::string& nom, const char* mode) {
+  flux = kelm_plateforme::Ouvrir_flux(nom, mode);
+  SetLastError(flux ? 0 : Code_es(errno));
+  return flux != nullptr;
+}
+
+}  // namespace
+
+std::FILE* Creer_flux_exclusif(const std::string& nom) {
+  kelm_plateforme::Supprimer_fichier(nom);
+  return kelm_plateforme::Ouvrir_flux(nom, "wbx");
+}
+
+// ---------------------------------------------------------------- TFichier_texte
+
+bool TFichier_texte::Ouvrir_lecture(const std::string& nom) {
+  Fermer();
+  std::FILE* f = nullptr;
+  if (!Ouvrir_flux(f, nom, "rb")) return false;
+  std::string brut;
+  char tampon[65536];
+  std::size_t lus;
+  while ((lus = std::fread(tampon, 1, sizeof tampon, f)) > 0) brut.append(tampon, lus);
+  std::fclose(f);
+  bool ascii = true;
+  for (unsigned char c : brut) {
+    if (c >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  contenu = (!ascii && Est_utf8_valide(brut)) ? Cp1252(brut) : std::move(brut);
+  position = 0;
+  lecture = true;
+  return true;
+}
+
+bool TFichier_texte::Creer(const std::string& nom) {
+  Fermer();
+  erreur_ecriture = false;
+  return Ouvrir_flux(flux, nom, "wb");
+}
+
+bool TFichier_texte::Creer_temporaire(const std::string& nom) {
+  Fermer();
+  erreur_ecriture = false;
+  flux = Creer_flux_exclusif(nom);
+  SetLastError(flux ? 0 : Code_es(errno));
+  return flux != nullptr;
+}
+
+bool TFichier_texte::Ouvrir_ajout(const std::string& nom) {
+  Fermer();
+  erreur_ecriture = false;
+  return Ouvrir_flux(flux, nom, "ab");
+}
+
+bool TFichier_texte::Fermer() {
+  bool ok = !erreur_ecriture;
+  if (flux) {
+    if (std::fclose(flux) != 0) ok = false;
+    flux = nullptr;
+    if (!ok) SetLastError(ERROR_WRITE_FAULT);
+  }
+  lecture = false;
+  contenu.clear();
+  position = 0;
+  erreur_ecriture = false;
+  return ok;
+}
+
+bool TFichier_texte::Lire_ligne(std::string& ligne) {
+  ligne.clear();
+  if (Fin()) return false;
+  std::size_t fin = contenu.find('\n', position);
+  if (fin == std::string::npos) fin = contenu.size();
+  std::size_t longueur = fin - position;
+  if (longueur > 0 && contenu[fin - 1] == '\r') --longueur;
+  ligne.assign(contenu, position, longueur);
+  position = fin + 1;
+  return true;
+}
+
+void TFichier_texte::Ecrire(std::string_view texte) {
+  if (!flux || texte.empty()) return;
+  if (std::fwrite(texte.data(), 1, texte.size(), flux) != texte.size()) erreur_ecriture = true;
+}
+
+void TFichier_texte::Ecrire_ligne(std::string_view texte) {
+  Ecrire(texte);
+  if (flux && std::fputc('\n', flux) == EOF) erreur_ecriture = true;
+}
+
+// ---------------------------------------------------------------- TLigne_fichier_texte
+
+void TLigne_fichier_texte::Effacer() {
+  texte.clear();
+  nombre_mots = 0;
+  for (int k = 0; k < mots_maximum; ++k) {
+    debut_mot[k] = 0;
+    longueur_mot[k] = 0;
+  }
+}
+
+std::int32_t TLigne_fichier_texte::Lire(TFichier_texte& fichier) {
+  Effacer();
+  std::string ligne;
+  if (!fichier.Lire_ligne(ligne)) return 0;
+  return Decouper(ligne);
+}
+
+std::int32_t TLigne_fichier_texte::Decouper(std::string_view ligne) {
+  Effacer();
+  texte = Couper(ligne, longueur_maximale);
+  bool dans_mot = false;
+  for (std::size_t p = 0; p < texte.size(); ++p) {
+    if (texte[p] == ' ') {
+      dans_mot = false;
+      continue;
+    }
+    if (dans_mot) {
+      ++longueur_mot[nombre_mots - 1];
+      continue;
+    }
+    // Words past the 60th are left in the text but not indexed.
+    if (nombre_mots == mots_maximum) break;
+    dans_mot = true;
+    debut_mot[nombre_mots] = static_cast<std::uint8_t>(p + 1);
+    longueur_mot[nombre_mots] = 1;
+    ++nombre_mots;
+  }
+  return nombre_mots;
+}
+
+std::string TLigne_fichier_texte::Mot(std::int32_t i) const {
+  if (i < 1 || i > nombre_mots) return std::string();
+  return Couper(std::string_view(texte).substr(debut_mot[i - 1] - 1u, longueur_mot[i - 1]), 30);
+}
+
+bool TLigne_fichier_texte::Mot_entier(std::int32_t i, std::int32_t& n) const {
+  const std::string mot = Mot(i);
+  n = 0;
+  if (mot.empty()) return false;
+  return Texte_en_entier(mot, n);
+}
+
+bool TLigne_fichier_texte::Mot_reel(std::int32_t i, double& x) const {
+  const std::string mot = Mot(i);
+  x = 0;
+  if (mot.empty()) return false;
+  return Texte_en_reel(mot, x);
+}
+
+bool TLigne_fichier_texte::Commence_par(std::string_view cle) const {
+  return ::Commence_par(texte, cle);
+}
+
+std::string TLigne_fichier_texte::Texte_apres(char c) const {
+  const std::size_t p = texte.find(c);
+  if (p == std::string::npos) return std::string();
+  return Couper(std::string_view(texte).substr(p + 1), 30);
+}
+
+std::int32_t TLigne_fichier_texte::Mots_avant(char c) const {
+  const std::size_t p = texte.find(c);
+  if (p == std::string::npos) return nombre_mots;
+  const std::size_t position_c = p + 1;
+  std::int32_t n = 0;
+  for (int k = 0; k < nombre_mots; ++k) {
+    if (static_cast<std::size_t>(debut_mot[k]) + longueur_mot[k] < position_c) ++n;
+  }
+  return n;
+}

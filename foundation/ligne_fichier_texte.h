@@ -1,0 +1,74 @@
+#pragma once
+// Text files of the system and the line object through which every text
+// format is read. A file opened for reading is loaded whole: CR before LF is
+// dropped, and a file that is valid UTF-8 with non-ASCII characters (edited
+// on Linux) is turned into CP1252, so every reader sees one byte a character.
+// Files are written in CP1252 with LF line ends.
+
+#include "foundation/listes.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Deletes any file of that name and creates it exclusively (no link
+// followed), for writing; null on failure.
+std::FILE* Creer_flux_exclusif(const std::string& nom);
+
+class TFichier_texte {
+ public:
+  TFichier_texte() = default;
+  TFichier_texte(const TFichier_texte&) = delete;
+  TFichier_texte& operator=(const TFichier_texte&) = delete;
+  ~TFichier_texte() { Fermer(); }
+
+  // Each sets the pending result that Verifier_es reads: 0 on success.
+  bool Ouvrir_lecture(const std::string& nom);
+  bool Creer(const std::string& nom);
+  // A scratch file: any leftover is deleted and the file is created
+  // exclusively, so a link planted under its name is never followed.
+  bool Creer_temporaire(const std::string& nom);
+  bool Ouvrir_ajout(const std::string& nom);
+  // False when a write failed since the file was opened.
+  bool Fermer();
+
+  bool Ouvert() const { return lecture || flux; }
+  bool Fin() const { return !lecture || position >= contenu.size(); }
+  // The next line without its end; false at the end of the file.
+  bool Lire_ligne(std::string& ligne);
+  void Ecrire(std::string_view texte);
+  void Ecrire_ligne(std::string_view texte = std::string_view());
+
+ private:
+  bool lecture = false;
+  std::string contenu;
+  std::size_t position = 0;
+  std::FILE* flux = nullptr;
+  bool erreur_ecriture = false;
+};
+
+class TLigne_fichier_texte : public Classkelm {
+ public:
+  static constexpr int mots_maximum = 60;
+  static constexpr std::size_t longueur_maximale = 255;
+
+  std::string texte;
+  std::uint8_t nombre_mots = 0;
+  std::uint8_t debut_mot[mots_maximum] = {};
+  std::uint8_t longueur_mot[mots_maximum] = {};
+
+  void Effacer();
+  // Reads and splits the next line; the word count, 0 at the end of the file
+  // and for a blank line alike.
+  std::int32_t Lire(TFichier_texte& fichier);
+  // Splits a line already in hand the way Lire does.
+  std::int32_t Decouper(std::string_view ligne);
+  const std::string& Texte() const { return texte; }
+  std::string Mot(std::int32_t i) const;
+  bool Mot_entier(std::int32_t i, std::int32_t& n) const;
+  bool Mot_reel(std::int32_t i, double& x) const;
+  bool Commence_par(std::string_view cle) const;
+  std::string Texte_apres(char c) const;
+  std::int32_t Mots_avant(char c) const;
+};

@@ -1,0 +1,55 @@
+// Message texts by number and the message boxes of the system.
+
+#include "foundation/installation.h"
+#include "foundation/textes.h"
+
+std::string Message_numero(std::int32_t n) {
+  if (!Installation || !Installation->bibliotheque_messages || n < 0) return std::string();
+  char tampon[81] = {};
+  const int longueur = LoadStringA(Installation->bibliotheque_messages, static_cast<UINT>(n),
+                                   tampon, sizeof tampon);
+  return longueur > 0 ? Couper(std::string(tampon, static_cast<std::size_t>(longueur)), 80)
+                      : std::string();
+}
+
+std::string Substituer(const std::string& modele, const std::string& a, const std::string& b) {
+  std::string r;
+  int rang = 0;
+  for (std::size_t p = 0; p < modele.size(); ++p) {
+    if (modele[p] == '%' && p + 1 < modele.size() && modele[p + 1] == 's') {
+      if (rang == 0) r += a;
+      else if (rang == 1) r += b;
+      ++rang;
+      ++p;
+      continue;
+    }
+    r += modele[p];
+  }
+  return r;
+}
+
+std::string Message_formate(std::int32_t n, const std::string& a, const std::string& b) {
+  return Substituer(Message_numero(n), a, b);
+}
+
+void Boite_message(UINT style, const std::string& texte) {
+  MessageBoxA(nullptr, Couper(texte, 80).c_str(), "", style | MB_SYSTEMMODAL);
+}
+
+void Message_erreur(const std::string& texte) { Boite_message(MB_ICONHAND, texte); }
+
+void Message_information(const std::string& texte) { Boite_message(MB_ICONASTERISK, texte); }
+
+void Erreur_message_278() { Message_erreur(Message_numero(278)); }
+
+double Version_reel() {
+  double x = 0;
+  if (!Texte_en_reel(Version_texte(), x)) Message_erreur("RVAL");
+  return x;
+}
+
+std::string Date_version_texte() {
+  constexpr int jour = 18, mois = 3, annee = 2003;
+  return Couper(std::to_string(jour) + " " + Message_numero(5 + mois), 20) + " " +
+         std::to_string(annee);
+}
