@@ -1,0 +1,272 @@
+// Assembly, block LDLt factorisation, solution and the 10 lowest modes of a
+// space frame (about 10,000 nodes, 60,000 equations) and a plane-stress
+// mesh (about 100,000 equations), each numbered for a small profile; Eigen's
+// simplicial LDLt (natural ordering) and CHOLMOD (its own ordering) on the
+// same matrices. The closing table gives the factorisation rates and ratios.
+#include "numerics/solveur_calcul.h"
+#include "numerics/tests/modele_test.h"
+#include "numerics/tests/sortie_test.h"
+
+#include <benchmark/benchmark.h>
+#include <cholmod.h>
+
+#include <Eigen/SparseCholesky>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// Space-frame beam element along a global axis (0 x, 1 y, 2 z).
+Eigen::MatrixXd Raideur_poutre_3d(int axe, double L, double E, double G, double A, double I, double J) {
+  Eigen::MatrixXd kl = Eigen::MatrixXd::Zero(12, 12);
+  auto mettre = [&kl](int i, int j, double v) {
+    kl(i, j) += v;
+    if (i != j) kl(j, i) += v;
+  };
+  double a = E * A / L, t = G * J / L, b12 = 12 * E * I / (L * L * L), b6 = 6 * E * I / (L * L),
+         b4 = 4 * E * I / L, b2 = 2 * E * I / L;
+  mettre(0, 0, a); mettre(6, 6, a); mettre(0, 6, -a);
+  mettre(3, 3, t); mettre(9, 9, t); mettre(3, 9, -t);
+  // Bending in the local x-y plane (v, rz) and x-z plane (w, ry).
+  mettre(1, 1, b12); mettre(7, 7, b12); mettre(1, 7, -b12);
+  mettre(1, 5, b6); mettre(1, 11, b6); mettre(7, 5, -b6); mettre(7, 11, -b6);
+  mettre(5, 5, b4); mettre(11, 11, b4); mettre(5, 11, b2);
+  mettre(2, 2, b12); mettre(8, 8, b12); mettre(2, 8, -b12);
+  mettre(2, 4, -b6); mettre(2, 10, -b6); mettre(8, 4, b6); mettre(8, 10, b6);
+  mettre(4, 4, b4); mettre(10, 10, b4); mettre(4, 10, b2);
+  // Local axes are a cyclic permutation of the global ones.
+  Eigen::Matrix3d R = Eigen::Matrix3d::Zero();
+  for (int i = 0; i < 3; ++i) R(i, (axe + i) % 3) = 1;
+  Eigen::MatrixXd T = Eigen::MatrixXd::Zero(12, 12);
+  for (int k = 0; k < 4; ++k) T.block<3, 3>(3 * k, 3 * k) = R;
+  return T.transpose() * kl * T;
+}
+
+// nx by ny by nz nodes, the long z axis slowest; the base z = 0 clamped.
+TModele_test Ossature_spatiale(int nx, int ny, int nz) {
+  TModele_test modele;
+  modele.ddl_par_noeud = 6;
+  modele.n = 6 * nx * ny * nz;
+  auto noeud = [&](int i, int j, int k) { return (k * ny + j) * nx + i; };
+  const double L = 3.0, E = 2.1e11, G = 8.1e10, A = 5e-3, I = 4e-5, J = 8e-5, masse = 500.0;
+  Eigen::MatrixXd kr[3];
+  for (int a = 0; a < 3; ++a) kr[a] = Raideur_poutre_3d(a, L, E, G, A, I, J);
+  Eigen::MatrixXd m = Eigen::MatrixXd::Zero(12, 12);
+  for (int d : {0, 1, 2, 6, 7, 8}) m(d, d) = masse / 2;
+  for (int d : {3, 4, 5, 9, 10, 11}) m(d, d) = masse / 2 * 0.1;
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i)
+        for (int a = 0; a < 3; ++a) {
+          int i2 = i + (a == 0), j2 = j + (a == 1), k2 = k + (a == 2);
+          if (i2 >= nx || j2 >= ny || k2 >= nz) continue;
+          TElement_test el;
+          for (int n : {noeud(i, j, k), noeud(i2, j2, k2)})
+            for (int d = 1; d <= 6; ++d) el.ddl.push_back(6 * n + d);
+          el.k = kr[a];
+          el.m = m;
+          modele.elements.push_back(el);
+        }
+  return modele;
+}
+
+struct TModele_bench {
+  TModele_test modele;
+  TNumerotation_test num;
+  Eigen::SparseMatrix<double> A;
+  double flops = 0;
+};
+
+// Operations of the column reduction over the profile.
+double Flops_profil(const TModele_test& modele, const TNumerotation_test& num) {
+  const int32_t N = num.N1;
+  std::vector<int32_t> top(static_cast<std::size_t>(N) + 1);
+  for (int32_t j = 1; j <= N; ++j) top[j] = j;
+  for (const auto& el : modele.elements) {
+    int32_t bas = N + 1;
+    for (int32_t d : el.ddl) {
+      int32_t e = num.equation[d - 1];
+      if (e > 0 && e <= N) bas = std::min(bas, e);
+    }
+    for (int32_t d : el.ddl) {
+      int32_t e = num.equation[d - 1];
+      if (e > 0 && e <= N) top[e] = std::min(top[e], bas);
+    }
+  }
+  double f = 0;
+  for (int32_t j = 1; j <= N; ++j) {
+    for (int32_t r = top[j] + 1; r < j; ++r) f += 2.0 * (r - std::max(top[r], top[j]));
+    f += 3.0 * (j - top[j]);
+  }
+  return f;
+}
+
+TModele_bench& Modele(const std::string& nom) {
+  static std::map<std::string, TModele_bench> modeles;
+  auto it = modeles.find(nom);
+  if (it != modeles.end()) return it->second;
+  TModele_bench& m = modeles[nom];
+  std::set<int32_t> bloques;
+  if (nom == "ossature") {
+    m.modele = Ossature_spatiale(8, 8, 157);
+    for (int n = 0; n < 64; ++n)
+      for (int d = 1; d <= 6; ++d) bloques.insert(6 * n + d);
+  } else {
+    // Rows of 201 nodes across the short side.
+    m.modele = Grille_plane(200, 250, 2.1e11, 0.3);
+    for (int k = 0; k <= 200; ++k) bloques.insert(2 * k + 1), bloques.insert(2 * k + 2);
+  }
+  m.num = Numeroter(m.modele, bloques);
+  m.A = Matrice_eigen(m.modele, m.num, false);
+  m.flops = Flops_profil(m.modele, m.num);
+  return m;
+}
+
+std::map<std::string, double> secondes;  // factorisation time by method and model
+
+// One calculation on the skyline solver: profile, assembly, factorisation.
+struct TCalcul_bench {
+  TDossier_test dossier;
+  TSortie_test sortie;
+  TSolveur_calcul solveur;
+  TCalcul_bench(int taille_bloc) : solveur(sortie, dossier.chemin + "/bench", dossier.Prefixe(), taille_bloc) {
+    solveur.Demarrer("o", false);
+  }
+};
+
+void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc) {
+  TModele_bench& m = Modele(nom);
+  double assemblage = 0, factorisation = 0, solution = 0;
+  for (auto _ : state) {
+    TCalcul_bench c(taille_bloc);
+    auto t0 = std::chrono::steady_clock::now();
+    Preparer_profil(c.solveur, m.modele, m.num);
+    TMatrice_globale* K = Assembler(c.solveur, m.modele, m.num, 19, false);
+    auto t1 = std::chrono::steady_clock::now();
+    bool bon = K->Factoriser();
+    auto t2 = std::chrono::steady_clock::now();
+    std::vector<double> x(static_cast<std::size_t>(m.modele.n), 1.0);
+    K->Resoudre(x.data());
+    auto t3 = std::chrono::steady_clock::now();
+    if (!bon) state.SkipWithError("factorisation");
+    assemblage = std::chrono::duration<double>(t1 - t0).count();
+    factorisation = std::chrono::duration<double>(t2 - t1).count();
+    solution = std::chrono::duration<double>(t3 - t2).count();
+    state.SetIterationTime(assemblage + factorisation + solution);
+  }
+  secondes["profil " + std::to_string(taille_bloc) + " " + nom] = factorisation;
+  state.counters["assemblage_s"] = assemblage;
+  state.counters["factorisation_s"] = factorisation;
+  state.counters["solution_s"] = solution;
+  state.counters["GFLOP/s"] = m.flops / factorisation * 1e-9;
+  state.counters["equations"] = m.num.N1;
+}
+
+void BM_Eigen_ldlt(benchmark::State& state, const std::string& nom) {
+  TModele_bench& m = Modele(nom);
+  double t = 0;
+  for (auto _ : state) {
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>> ldlt;
+    ldlt.analyzePattern(m.A);
+    auto t0 = std::chrono::steady_clock::now();
+    ldlt.factorize(m.A);
+    auto t1 = std::chrono::steady_clock::now();
+    if (ldlt.info() != Eigen::Success) state.SkipWithError("eigen");
+    t = std::chrono::duration<double>(t1 - t0).count();
+    state.SetIterationTime(t);
+  }
+  secondes["eigen " + nom] = t;
+  state.counters["GFLOP/s"] = m.flops / t * 1e-9;
+}
+
+void BM_Cholmod(benchmark::State& state, const std::string& nom) {
+  TModele_bench& m = Modele(nom);
+  Eigen::SparseMatrix<double> haut = m.A.triangularView<Eigen::Upper>();
+  haut.makeCompressed();
+  double t = 0;
+  for (auto _ : state) {
+    cholmod_common commun;
+    cholmod_start(&commun);
+    cholmod_sparse S{};
+    S.nrow = S.ncol = static_cast<size_t>(haut.rows());
+    S.nzmax = static_cast<size_t>(haut.nonZeros());
+    S.p = haut.outerIndexPtr();
+    S.i = haut.innerIndexPtr();
+    S.x = haut.valuePtr();
+    S.stype = 1;
+    S.itype = CHOLMOD_INT;
+    S.xtype = CHOLMOD_REAL;
+    S.dtype = CHOLMOD_DOUBLE;
+    S.sorted = 1;
+    S.packed = 1;
+    cholmod_factor* L = cholmod_analyze(&S, &commun);
+    auto t0 = std::chrono::steady_clock::now();
+    cholmod_factorize(&S, L, &commun);
+    auto t1 = std::chrono::steady_clock::now();
+    if (commun.status != CHOLMOD_OK) state.SkipWithError("cholmod");
+    t = std::chrono::duration<double>(t1 - t0).count();
+    state.SetIterationTime(t);
+    state.counters["flops_cholmod"] = commun.fl;
+    cholmod_free_factor(&L, &commun);
+    cholmod_finish(&commun);
+  }
+  secondes["cholmod " + nom] = t;
+}
+
+void BM_Modes(benchmark::State& state) {
+  TModele_bench& m = Modele("ossature");
+  for (auto _ : state) {
+    TCalcul_bench c(12000);
+    Preparer_profil(c.solveur, m.modele, m.num);
+    c.solveur.rigidite = Assembler(c.solveur, m.modele, m.num, 19, false);
+    c.solveur.seconde_matrice = Assembler(c.solveur, m.modele, m.num, 20, true);
+    auto t0 = std::chrono::steady_clock::now();
+    c.solveur.rigidite->Factoriser();
+    TParametres_valeurs_propres par{15, 10, 0.01, 0.0};
+    c.solveur.Sous_espace(par);
+    auto t1 = std::chrono::steady_clock::now();
+    if (c.solveur.erreur) state.SkipWithError("modes");
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    state.counters["f1_Hz"] = c.solveur.valeurs_propres[1];
+    state.counters["f10_Hz"] = c.solveur.valeurs_propres[10];
+  }
+}
+
+void Enregistrer() {
+  for (const char* nom : {"ossature", "plan"}) {
+    std::string n = nom;
+    for (int taille : {12000, 200000})
+      benchmark::RegisterBenchmark(("Profil/" + n + "/bloc:" + std::to_string(taille)).c_str(),
+                                   [n, taille](benchmark::State& s) { BM_Profil(s, n, taille); })
+          ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Eigen_ldlt/" + n).c_str(), [n](benchmark::State& s) { BM_Eigen_ldlt(s, n); })
+        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Cholmod/" + n).c_str(), [n](benchmark::State& s) { BM_Cholmod(s, n); })
+        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("Modes_10/ossature", BM_Modes)
+      ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Enregistrer();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("\nFactorisation             GFLOP/s   Eigen/profil   profil/CHOLMOD\n");
+  for (const char* nom : {"ossature", "plan"}) {
+    for (int taille : {12000, 200000}) {
+      std::string cle = "profil " + std::to_string(taille) + " " + nom;
+      if (!secondes.count(cle)) continue;
+      double t = secondes[cle];
+      std::printf("%-8s bloc %-7d  %8.2f   %12.2f   %14.2f\n", nom, taille, Modele(nom).flops / t * 1e-9,
+                  secondes.count(std::string("eigen ") + nom) ? secondes[std::string("eigen ") + nom] / t : 0.0,
+                  secondes.count(std::string("cholmod ") + nom) ? t / secondes[std::string("cholmod ") + nom] : 0.0);
+    }
+  }
+  return 0;
+}

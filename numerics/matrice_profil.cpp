@@ -1,0 +1,446 @@
+#include "numerics/matrice_profil.h"
+
+#include "numerics/fichiers_travail.h"
+#include "numerics/formats_calcul.h"
+#include "numerics/noyaux_profil.h"
+#include "numerics/solveur_calcul.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+TMatrice_globale::TMatrice_globale(TSolveur_calcul& proprietaire_, int numero_)
+    : numero(numero_), proprietaire(proprietaire_) {}
+
+TMatrice_globale::~TMatrice_globale() = default;
+
+bool TMatrice_globale::Preparer() {
+  if (fichier == nullptr || fichier->Numero() == 0) {
+    proprietaire.erreur = true;
+    return false;
+  }
+  return Ouvrir();
+}
+
+bool TMatrice_globale::Ouvrir() {
+  if (fichier == nullptr || !fichier->Ouvrir()) {
+    Erreur_fichier();
+    return false;
+  }
+  try {
+    if (!tampon_vecteur) {
+      vecteur.assign(static_cast<std::size_t>(std::max(proprietaire.n, proprietaire.nombre_equations)), 0.0);
+      tampon_vecteur = true;
+    }
+    if (!tampon_bloc) {
+      bloc.assign(static_cast<std::size_t>(proprietaire.capacite_bloc), 0.0);
+      tampon_bloc = true;
+    }
+  } catch (const std::bad_alloc&) {
+    proprietaire.Memoire_insuffisante();
+    return false;
+  }
+  return true;
+}
+
+void TMatrice_globale::Fermer() {
+  if (fichier != nullptr) fichier->Fermer();
+  std::vector<double>().swap(vecteur);
+  std::vector<double>().swap(bloc);
+  std::vector<double>().swap(auxiliaire);
+  tampon_vecteur = tampon_bloc = false;
+}
+
+void TMatrice_globale::Erreur_fichier() {
+  std::string nom = fichier != nullptr ? fichier->Nom() : std::string();
+  proprietaire.Erreur(Inserer_parametres(proprietaire.Message(1357), {nom}));
+}
+
+bool TMatrice_globale::Lire_zone(int a, double* tampon) {
+  if (fichier == nullptr) return false;
+  if (fichier->Lire(a, tampon)) return true;
+  if (a >= 0 && a <= fichier->nb) Erreur_fichier();
+  else proprietaire.erreur = true;
+  return false;
+}
+
+bool TMatrice_globale::Ecrire_zone(int a, const double* tampon) {
+  if (fichier == nullptr) return false;
+  if (fichier->Ecrire(a, tampon)) return true;
+  if (a >= 0 && a <= fichier->nb) Erreur_fichier();
+  else proprietaire.erreur = true;
+  return false;
+}
+
+void TMatrice_globale::Lire_vecteur() {
+  if (tampon_vecteur) Lire_zone(0, vecteur.data());
+}
+
+void TMatrice_globale::Ecrire_vecteur() {
+  if (tampon_vecteur) Ecrire_zone(0, vecteur.data());
+}
+
+double TMatrice_globale::Terme_vecteur(int i) {
+  if (!tampon_vecteur || i < 1 || i > static_cast<int>(vecteur.size())) {
+    proprietaire.Erreur(proprietaire.Message(1348));
+    return 0;
+  }
+  return vecteur[i - 1];
+}
+
+void TMatrice_globale::Definir_terme_vecteur(int i, double valeur) {
+  if (!tampon_vecteur || i < 1 || i > static_cast<int>(vecteur.size())) {
+    proprietaire.Erreur(proprietaire.Message(1348));
+    return;
+  }
+  vecteur[i - 1] = valeur;
+}
+
+void TMatrice_globale::Effacer_bloc() {
+  if (tampon_bloc) std::fill(bloc.begin(), bloc.end(), 0.0);
+}
+
+bool TMatrice_globale::Element_dans_bloc(int b, int ndof, const int32_t* ddl) const {
+  const TBloc* B = proprietaire.blocs ? proprietaire.blocs->Bloc(b) : nullptr;
+  if (B == nullptr) return false;
+  for (int i = 0; i < ndof; ++i)
+    if (ddl[i] >= B->premiere_colonne && ddl[i] <= B->derniere_colonne) return true;
+  return false;
+}
+
+void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl,
+                                         const Matrice_element& matrice) {
+  if (!tampon_bloc) {
+    proprietaire.Erreur(proprietaire.Message(1338));
+    return;
+  }
+  if (!tampon_vecteur) {
+    proprietaire.Erreur(proprietaire.Message(1339));
+    return;
+  }
+  const TBloc* B = proprietaire.blocs ? proprietaire.blocs->Bloc(b) : nullptr;
+  if (B == nullptr) return;
+  ndof = std::min(ndof, taille_element);
+  const int64_t* D = proprietaire.adresses.data();
+  if (plein) {
+    for (int i = 1; i < ndof; ++i) {
+      for (int j = 0; j < i; ++j) {
+        int32_t ei = ddl[i], ej = ddl[j];
+        if (ei == 0 || ej == 0) continue;
+        int32_t c = std::max(ei, ej), r = std::min(ei, ej);
+        if (c < B->premiere_colonne || c > B->derniere_colonne) continue;
+        int64_t top = c - (D[c + 1] - D[c]);
+        // Terms outside the column's profile would land in a neighbour's.
+        if (r < top) continue;
+        bloc[static_cast<std::size_t>(D[c + 1] - c + r - B->decalage - 1)] += matrice[j][i];
+      }
+    }
+  }
+  for (int i = 0; i < ndof; ++i)
+    if (ddl[i] >= B->premiere_colonne && ddl[i] <= B->derniere_colonne)
+      vecteur[static_cast<std::size_t>(ddl[i]) - 1] += matrice[i][i];
+}
+
+void TMatrice_globale::Ecrire_bloc(int b) {
+  if (tampon_bloc) Ecrire_zone(b, bloc.data());
+}
+
+void TMatrice_globale::Terminer_assemblage() {
+  Ecrire_vecteur();
+  int32_t N = proprietaire.nombre_equations;
+  double m = 0;
+  if (tampon_vecteur)
+    for (int32_t i = 0; i < N; ++i) m = std::max(m, std::fabs(vecteur[i]));
+  plus_grande_diagonale = plus_grand_terme = m;
+  if (plein && tampon_bloc && proprietaire.blocs) {
+    for (int b = 1; b <= proprietaire.blocs->Nombre(); ++b) {
+      if (!Lire_zone(b, bloc.data())) break;
+      int64_t t = proprietaire.blocs->Bloc(b)->nombre_termes;
+      for (int64_t k = 0; k < t; ++k) plus_grand_terme = std::max(plus_grand_terme, std::fabs(bloc[k]));
+    }
+  }
+  Fermer();
+}
+
+int TMatrice_globale::Verifier_diagonale() {
+  int32_t N = proprietaire.nombre_equations;
+  std::vector<char> actif(static_cast<std::size_t>(N) + 1, 0);
+  if (!Ouvrir()) return 0;
+  auto top = proprietaire.Premiers_blocs();
+  auto base = proprietaire.Blocs_des_colonnes();
+  if (plein && proprietaire.blocs) {
+    for (int b = 1; b <= proprietaire.blocs->blocs_premier_groupe; ++b) {
+      const TBloc* B = proprietaire.blocs->Bloc(b);
+      if (!Lire_zone(b, bloc.data())) break;
+      for (int32_t j = B->premiere_colonne; j <= B->derniere_colonne; ++j)
+        for (int32_t r = top[j]; r < j; ++r)
+          if (std::fabs(bloc[base[j] + r]) > 1e-10) actif[r] = actif[j] = 1;
+    }
+  }
+  Lire_vecteur();
+  for (int32_t i = 1; i <= N1; ++i)
+    if (std::fabs(vecteur[i - 1]) > 1e-10) actif[i] = 1;
+  Fermer();
+  int actives = 0;
+  for (int32_t i = 1; i <= N1; ++i) actives += actif[i];
+  return actives;
+}
+
+void TMatrice_globale::Echec_pivot(int j, double d) {
+  int numero_message = std::fabs(d) < TSolveur_calcul::pivot_minimal ? 1256 : 1257;
+  std::string texte = Couper_texte(
+      Inserer_parametres(proprietaire.Message(numero_message),
+                         {Texte_entier_calcul(j), Texte_reel_compact_calcul(20, -1, d)}),
+      80);
+  int32_t noeud, ddl;
+  proprietaire.Noeud_de_l_equation(j, noeud, ddl);
+  proprietaire.journal.Ligne_vide();
+  proprietaire.journal.Ligne_vide();
+  proprietaire.Log(texte);
+  proprietaire.Log(proprietaire.Message(761) + " : " + Texte_entier_calcul(noeud) + "    ddl = " +
+                   Texte_entier_calcul(ddl));
+  proprietaire.journal.Ligne_vide();
+  proprietaire.Erreur(texte);
+  Fermer();
+}
+
+bool TMatrice_globale::Factoriser() {
+  if (N1 == 0) return true;
+  auto top = proprietaire.Premiers_blocs();
+  auto base = proprietaire.Blocs_des_colonnes();
+  if (!Ouvrir() || proprietaire.erreur) {
+    Fermer();
+    return false;
+  }
+  try {
+    auxiliaire.assign(static_cast<std::size_t>(proprietaire.capacite_bloc), 0.0);
+  } catch (const std::bad_alloc&) {
+    proprietaire.Memoire_insuffisante();
+    Fermer();
+    return false;
+  }
+  Lire_vecteur();
+  double* d = vecteur.data();
+  if (proprietaire.erreur) {
+    Fermer();
+    return false;
+  }
+  if (d[0] < TSolveur_calcul::pivot_minimal) {
+    Echec_pivot(1, d[0]);
+    return false;
+  }
+  double pivot_min = d[0];
+  int32_t equation_min = 1;
+  TSortie_calcul& sortie = proprietaire.Sortie();
+  sortie.Nouvelle_ligne();
+  sortie.Ecrire_texte(14, proprietaire.Message(1337));
+  TBlocs& liste = *proprietaire.blocs;
+  double* g = bloc.data();
+  for (int b = 1; b <= liste.blocs_premier_groupe; ++b) {
+    const TBloc& B = *liste.Bloc(b);
+    sortie.Ecrire_texte(7, Texte_entier_calcul(b, 3) + " ");
+    if (!Lire_zone(b, g)) {
+      Fermer();
+      return false;
+    }
+    for (int k = B.premier_bloc_requis; k <= b; ++k) {
+      const TBloc& Bk = *liste.Bloc(k);
+      const double* u = g;
+      if (k < b) {
+        if (!Lire_zone(k, auxiliaire.data())) {
+          Fermer();
+          return false;
+        }
+        u = auxiliaire.data();
+      }
+      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
+        const int32_t tj = top[j];
+        const int64_t bj = base[j];
+        const int32_t r_debut = std::max(tj + 1, Bk.premiere_colonne);
+        const int32_t r_fin = std::min(j - 1, Bk.derniere_colonne);
+        for (int32_t r = r_debut; r <= r_fin; ++r) {
+          const int32_t m0 = std::max(top[r], tj);
+          g[bj + r] -= Produit_scalaire(u + (base[r] + m0), g + (bj + m0), r - m0);
+        }
+        if (k == b) {
+          double s = 0;
+          for (int32_t m = tj; m < j; ++m) {
+            double gm = g[bj + m];
+            double l = gm / d[m - 1];
+            s += gm * l;
+            g[bj + m] = l;
+          }
+          d[j - 1] -= s;
+          if (d[j - 1] < TSolveur_calcul::pivot_minimal) {
+            Echec_pivot(j, d[j - 1]);
+            return false;
+          }
+          if (d[j - 1] < pivot_min) {
+            pivot_min = d[j - 1];
+            equation_min = j;
+          }
+        }
+      }
+    }
+    if (!Ecrire_zone(b, g)) {
+      Fermer();
+      return false;
+    }
+  }
+  Ecrire_vecteur();
+  Fermer();
+  TInformation_calcul& stat = proprietaire.statistiques;
+  stat.pivot = pivot_min;
+  proprietaire.Noeud_de_l_equation(equation_min, stat.pivot_1, stat.pivot_2);
+  sortie.Ecrire_ligne(14, Couper_texte(proprietaire.Message(1342) + Texte_scientifique_23(pivot_min) +
+                                           "  - ddl = " + Texte_entier_calcul(stat.pivot_2),
+                                       80));
+  proprietaire.Log(proprietaire.Message(1342) + Texte_scientifique_23(pivot_min));
+  proprietaire.Log(proprietaire.Message(761) + " = " + Texte_entier_calcul(stat.pivot_1) +
+                   "    ddl = " + Texte_entier_calcul(stat.pivot_2));
+  return !proprietaire.erreur;
+}
+
+void TMatrice_globale::Resoudre(double* x) {
+  double* membres[1] = {x};
+  Resoudre_plusieurs_membres(1, membres);
+}
+
+void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) {
+  if (N1 == 0 || nombre <= 0) return;
+  if (!Ouvrir()) return;
+  auto top = proprietaire.Premiers_blocs();
+  auto base = proprietaire.Blocs_des_colonnes();
+  Lire_vecteur();
+  const TBlocs& liste = *proprietaire.blocs;
+  const int nb1 = liste.blocs_premier_groupe;
+  const double* g = bloc.data();
+  for (int b = 1; b <= nb1 && !proprietaire.erreur; ++b) {
+    const TBloc& B = *liste.Bloc(b);
+    if (!Lire_zone(b, bloc.data())) break;
+    for (int v = 0; v < nombre; ++v) {
+      double* xv = x[v];
+      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
+        const int32_t tj = top[j];
+        xv[j - 1] -= Produit_scalaire(g + (base[j] + tj), xv + tj - 1, j - tj);
+      }
+    }
+  }
+  for (int v = 0; v < nombre; ++v)
+    for (int32_t i = 0; i < N1; ++i) x[v][i] /= vecteur[i];
+  for (int b = nb1; b >= 1 && !proprietaire.erreur; --b) {
+    const TBloc& B = *liste.Bloc(b);
+    if (!Lire_zone(b, bloc.data())) break;
+    for (int v = 0; v < nombre; ++v) {
+      double* xv = x[v];
+      for (int32_t j = B.derniere_colonne; j >= B.premiere_colonne; --j) {
+        const int32_t tj = top[j];
+        Retrancher_multiple(xv + tj - 1, g + (base[j] + tj), xv[j - 1], j - tj);
+      }
+    }
+  }
+  Fermer();
+}
+
+void TMatrice_globale::Resoudre_cas(double* x) {
+  Resoudre(x);
+  if (N2 > 0) {
+    std::vector<double> u(static_cast<std::size_t>(proprietaire.n), 0.0);
+    proprietaire.Lire_vecteur_temporaire(28, 0, u.data());
+    for (int32_t i = N1; i < N1 + N2; ++i) x[i] = u[i];
+  }
+}
+
+void TMatrice_globale::Produit_partiel(int b1, int b2, const double* x, double* y) {
+  const double* xs[1] = {x};
+  double* ys[1] = {y};
+  Produit_blocs(b1, b2, 1, xs, ys);
+}
+
+void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* const* x, double* const* y) {
+  const TBlocs* liste = proprietaire.blocs.get();
+  if (liste == nullptr || b1 < 1 || b2 > liste->Nombre() || b1 > b2) return;
+  if (!Ouvrir()) return;
+  Lire_vecteur();
+  auto top = proprietaire.Premiers_blocs();
+  auto base = proprietaire.Blocs_des_colonnes();
+  for (int v = 0; v < nombre; ++v)
+    for (int32_t i = liste->Bloc(b1)->premiere_colonne; i <= liste->Bloc(b2)->derniere_colonne; ++i)
+      y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
+  if (plein) {
+    const double* g = bloc.data();
+    for (int b = b1; b <= b2; ++b) {
+      const TBloc& B = *liste->Bloc(b);
+      if (!Lire_zone(b, bloc.data())) break;
+      for (int v = 0; v < nombre; ++v) {
+        const double* xv = x[v];
+        double* yv = y[v];
+        for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
+          const int32_t tj = top[j];
+          const double* a = g + (base[j] + tj);
+          Ajouter_multiple(yv + tj - 1, a, xv[j - 1], j - tj);
+          yv[j - 1] += Produit_scalaire(a, xv + tj - 1, j - tj);
+        }
+      }
+    }
+  }
+  Fermer();
+}
+
+void TMatrice_globale::Produit_plusieurs(int nombre, const double* const* x, double* const* y) {
+  if (proprietaire.blocs == nullptr || proprietaire.blocs->blocs_premier_groupe < 1) return;
+  Produit_blocs(1, proprietaire.blocs->blocs_premier_groupe, nombre, x, y);
+}
+
+void TMatrice_globale::Produit(const double* x, double* y) {
+  if (proprietaire.blocs == nullptr || proprietaire.blocs->blocs_premier_groupe < 1) return;
+  Produit_partiel(1, proprietaire.blocs->blocs_premier_groupe, x, y);
+}
+
+void TMatrice_globale::Second_membre_impose() {
+  if (N2 <= 0 || proprietaire.blocs == nullptr) return;
+  std::size_t n = static_cast<std::size_t>(proprietaire.n);
+  std::vector<double> u(n, 0.0), y(n, 0.0);
+  proprietaire.Lire_vecteur_temporaire(28, 0, u.data());
+  Produit_partiel(proprietaire.blocs->blocs_premier_groupe + 1, proprietaire.blocs->Nombre(), u.data(),
+                  y.data());
+  proprietaire.Ecrire_vecteur_temporaire(29, 0, y.data());
+}
+
+void TMatrice_globale::Reactions(double* y) {
+  if (N2 <= 0) return;
+  std::vector<double> p(static_cast<std::size_t>(proprietaire.n), 0.0);
+  proprietaire.Lire_vecteur_temporaire(29, 0, p.data());
+  for (int32_t i = 0; i < N1; ++i) y[i] -= p[i];
+}
+
+void TMatrice_globale::Resoudre_plusieurs(int nombre, double* X) {
+  std::vector<double> ancien(X, X + nombre);
+  std::fill(X, X + nombre, 0.0);
+  for (int i = 1; i <= nombre && i <= proprietaire.n; ++i) {
+    int32_t e = proprietaire.Equation(i);
+    if (e > 0 && e <= nombre) X[e - 1] = ancien[i - 1];
+  }
+}
+
+void TMatrice_globale::Resoudre_plusieurs_reels(int nombre, double* X) {
+  std::vector<double> ancien(X, X + nombre);
+  std::fill(X, X + nombre, 0.0);
+  for (int i = 1; i <= nombre && i <= proprietaire.n; ++i) {
+    int32_t e = proprietaire.Equation(i);
+    if (e > 0 && e <= nombre) X[e - 1] += ancien[i - 1];
+  }
+}
+
+void TMatrice_globale::Completer_solution(int nombre, double* X) {
+  if (N2 > 0) {
+    std::vector<double> u(static_cast<std::size_t>(proprietaire.n), 0.0);
+    proprietaire.Lire_vecteur_temporaire(28, 0, u.data());
+    for (int32_t i = N1; i < N1 + N2 && i < nombre; ++i) X[i] = u[i];
+  }
+  std::vector<double> ancien(X, X + nombre);
+  for (int i = 1; i <= nombre && i <= proprietaire.n; ++i) {
+    int32_t e = proprietaire.Equation(i);
+    X[i - 1] = e > 0 && e <= nombre ? ancien[e - 1] : 0.0;
+  }
+}

@@ -1,0 +1,84 @@
+// One global symmetric matrix held out of core: the diagonal apart, the
+// skyline's off-diagonal terms cut into blocks of whole columns in a block
+// file. Assembly block by block, block LDLt factorisation, solutions,
+// products and the imposed values of the second group of equations.
+//
+// Vectors are arrays of doubles in which term i (counted from 1) sits at
+// index i - 1.
+#pragma once
+
+#include "foundation/classkelm.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TFichier_blocs;
+class TSolveur_calcul;
+
+class TMatrice_globale : public Classkelm {
+public:
+  static constexpr int taille_element = 18;
+  using Matrice_element = double[taille_element][taille_element];
+
+  TMatrice_globale(TSolveur_calcul& proprietaire, int numero);
+  ~TMatrice_globale() override;
+  TMatrice_globale(const TMatrice_globale&) = delete;
+  TMatrice_globale& operator=(const TMatrice_globale&) = delete;
+
+  // Opening, assembly.
+  bool Preparer();
+  bool Ouvrir();
+  void Fermer();
+  void Lire_vecteur();
+  void Ecrire_vecteur();
+  double Terme_vecteur(int i);
+  void Definir_terme_vecteur(int i, double valeur);
+  void Effacer_bloc();
+  bool Element_dans_bloc(int b, int ndof, const int32_t* ddl) const;
+  void Assembler_element(int b, int ndof, const int32_t* ddl, const Matrice_element& matrice);
+  void Ecrire_bloc(int b);
+  void Terminer_assemblage();
+  int Nombre_equations() const { return N1 + N2; }
+  double Plus_grand_terme() const { return plus_grand_terme; }
+  double Plus_grande_diagonale() const { return plus_grande_diagonale; }
+  int Verifier_diagonale();
+
+  // Factorisation and solutions.
+  bool Factoriser();
+  void Resoudre(double* x);
+  // The same for several right-hand sides in one pass over the factor.
+  void Resoudre_plusieurs_membres(int nombre, double* const* x);
+  void Resoudre_cas(double* x);
+  void Produit_partiel(int b1, int b2, const double* x, double* y);
+  void Produit(const double* x, double* y);
+  // Produit for several vectors in one pass over the blocks.
+  void Produit_plusieurs(int nombre, const double* const* x, double* const* y);
+  void Second_membre_impose();
+  void Reactions(double* y);
+  void Resoudre_plusieurs(int nombre, double* X);
+  void Resoudre_plusieurs_reels(int nombre, double* X);
+  void Completer_solution(int nombre, double* X);
+
+  TFichier_blocs* Fichier() { return fichier.get(); }
+  // Reads or writes area a (0 the diagonal, b >= 1 block b); reports an
+  // I/O failure through the owner.
+  bool Lire_zone(int a, double* tampon);
+  bool Ecrire_zone(int a, const double* tampon);
+
+  int numero;
+  bool plein = true;
+
+private:
+  friend class TSolveur_calcul;
+  void Echec_pivot(int j, double d);
+  void Produit_blocs(int b1, int b2, int nombre, const double* const* x, double* const* y);
+  void Erreur_fichier();
+
+  TSolveur_calcul& proprietaire;
+  std::unique_ptr<TFichier_blocs> fichier;
+  std::vector<double> vecteur, bloc, auxiliaire;
+  bool tampon_vecteur = false, tampon_bloc = false;
+  double plus_grand_terme = 0, plus_grande_diagonale = 0;
+  int32_t N1 = 0, N2 = 0;
+};

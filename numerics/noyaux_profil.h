@@ -1,0 +1,38 @@
+// Inner kernels of the skyline factorisation and solutions. The grouping of
+// each sum depends only on its length, never on the buffer's address, so a
+// column reduces to the same bits whatever block holds it.
+#pragma once
+
+#include <cstdint>
+
+// Built for AVX2 as well when the compiler can: the eight partial sums are
+// the same lanes at either width, so the bits do not change.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+inline double Produit_scalaire(const double* a, const double* b, int64_t n) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    s0 += a[i] * b[i];
+    s1 += a[i + 1] * b[i + 1];
+    s2 += a[i + 2] * b[i + 2];
+    s3 += a[i + 3] * b[i + 3];
+    s4 += a[i + 4] * b[i + 4];
+    s5 += a[i + 5] * b[i + 5];
+    s6 += a[i + 6] * b[i + 6];
+    s7 += a[i + 7] * b[i + 7];
+  }
+  for (; i < n; ++i) s0 += a[i] * b[i];
+  return ((s0 + s4) + (s1 + s5)) + ((s2 + s6) + (s3 + s7));
+}
+
+// y := y - a x over n terms.
+inline void Retrancher_multiple(double* y, const double* x, double a, int64_t n) {
+  for (int64_t i = 0; i < n; ++i) y[i] -= a * x[i];
+}
+
+// y := y + a x over n terms.
+inline void Ajouter_multiple(double* y, const double* x, double a, int64_t n) {
+  for (int64_t i = 0; i < n; ++i) y[i] += a * x[i];
+}

@@ -1,0 +1,269 @@
+#include "modele_test.h"
+#include "sortie_test.h"
+
+#include "numerics/solveur_calcul.h"
+
+#include <gtest/gtest.h>
+
+#include <Eigen/SparseCholesky>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct TCas_modele {
+  const char* nom;
+  TModele_test (*construire)();
+  std::set<int32_t> bloques;
+};
+
+TModele_test Chaine() { return Poutre_chaine(30, 6.0, 2.0e3, 7.0e2, 1.0); }
+TModele_test Grille() { return Grille_plane(14, 9); }
+
+std::set<int32_t> Encastrement_chaine() { return {1, 2, 3}; }
+std::set<int32_t> Bord_gauche_grille() {
+  std::set<int32_t> b;
+  for (int j = 0; j <= 9; ++j) {
+    b.insert(2 * (j * 15) + 1);
+    b.insert(2 * (j * 15) + 2);
+  }
+  return b;
+}
+
+struct TResultat {
+  std::vector<double> pivots, solution;
+};
+
+// Factorises and solves with a given block size; the load is a fixed,
+// non-trivial vector.
+TResultat Factoriser_et_resoudre(const TModele_test& modele, const TNumerotation_test& num, int taille_bloc,
+                                 int* nombre_blocs = nullptr) {
+  TDossier_test dossier;
+  TSortie_test sortie;
+  TResultat r;
+  {
+    TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), taille_bloc);
+    EXPECT_TRUE(s.Demarrer("o", false));
+    Preparer_profil(s, modele, num);
+    if (nombre_blocs) *nombre_blocs = s.blocs->Nombre();
+    TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+    EXPECT_NE(K, nullptr);
+    s.rigidite = K;
+    EXPECT_TRUE(K->Factoriser());
+    r.solution.resize(static_cast<std::size_t>(modele.n));
+    for (int32_t i = 0; i < num.N1; ++i) r.solution[i] = std::sin(0.37 * (i + 1)) + 0.1;
+    K->Resoudre(r.solution.data());
+    r.solution.resize(static_cast<std::size_t>(num.N1));
+    r.pivots.resize(static_cast<std::size_t>(num.N1));
+    K->Ouvrir();
+    K->Lire_vecteur();
+    for (int32_t i = 1; i <= num.N1; ++i) r.pivots[i - 1] = K->Terme_vecteur(i);
+    K->Fermer();
+  }
+  EXPECT_TRUE(sortie.erreurs.empty());
+  return r;
+}
+
+}  // namespace
+
+TEST(Factorisation, Pivots_et_solution_comme_ldlt_d_eigen_quelle_que_soit_la_taille_des_blocs) {
+  const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
+                             {"grille plane", Grille, Bord_gauche_grille()}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TModele_test modele = c.construire();
+    TNumerotation_test num = Numeroter(modele, c.bloques);
+    int blocs_petits = 0, blocs_grands = 0;
+    TResultat petit = Factoriser_et_resoudre(modele, num, 100, &blocs_petits);
+    TResultat grand = Factoriser_et_resoudre(modele, num, 200000, &blocs_grands);
+    EXPECT_GT(blocs_petits, 3);
+    EXPECT_EQ(blocs_grands, 1);
+    // The same arithmetic whatever the cut.
+    EXPECT_EQ(petit.pivots, grand.pivots);
+    EXPECT_EQ(petit.solution, grand.solution);
+
+    Eigen::SparseMatrix<double> A = Matrice_eigen(modele, num, false);
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>> ldlt(A);
+    ASSERT_EQ(ldlt.info(), Eigen::Success);
+    Eigen::VectorXd b(num.N1);
+    for (int32_t i = 0; i < num.N1; ++i) b[i] = std::sin(0.37 * (i + 1)) + 0.1;
+    Eigen::VectorXd x = ldlt.solve(b);
+    Eigen::VectorXd d = ldlt.vectorD();
+    // A pivot is the diagonal term less a sum: its rounding is relative to
+    // the diagonal term.
+    for (int32_t i = 0; i < num.N1; ++i)
+      EXPECT_NEAR(petit.pivots[i], d[i], 1e-12 * A.coeff(i, i)) << "pivot " << i + 1;
+    // Both solutions carry the matrix's condition times the rounding.
+    double echelle = x.cwiseAbs().maxCoeff();
+    for (int32_t i = 0; i < num.N1; ++i) EXPECT_NEAR(petit.solution[i], x[i], 1e-11 * echelle) << i + 1;
+  }
+}
+
+TEST(Factorisation, Valeur_imposee_donne_la_reaction_de_la_console) {
+  // Cantilever clamped at x = 0 whose tip deflection is imposed: the tip
+  // force is 3 EI d / L^3 and the root moment 3 EI d / L^2.
+  const int elements = 6;
+  const double L = 3.0, EI = 500.0, d = 0.02;
+  TModele_test modele = Poutre_chaine(elements, L, 1e4, EI, 1.0);
+  const int32_t tip_v = 3 * elements + 2;
+  TNumerotation_test num = Numeroter(modele, {1, 2, 3}, {tip_v});
+  ASSERT_EQ(num.N2, 1);
+  std::vector<double> imposees(static_cast<std::size_t>(modele.n), 0.0);
+  imposees[static_cast<std::size_t>(num.N1)] = d;  // by equation number
+  TDossier_test dossier;
+  TSortie_test sortie;
+  {
+    TSolveur_calcul s(sortie, dossier.chemin + "/console", dossier.Prefixe(), 100);
+    ASSERT_TRUE(s.Demarrer("o", false));
+    Preparer_profil(s, modele, num, &imposees);
+    EXPECT_EQ(s.blocs->Bloc(s.blocs->blocs_premier_groupe)->derniere_colonne, num.N1);
+    TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+    TMatrice_globale* Kc = Assembler(s, modele, num, 20, false);  // kept unfactorised
+    ASSERT_TRUE(K && Kc);
+    ASSERT_TRUE(K->Factoriser());
+    K->Second_membre_impose();
+    std::vector<double> f(static_cast<std::size_t>(modele.n), 0.0);  // no load
+    K->Resoudre_plusieurs_reels(modele.n, f.data());
+    K->Reactions(f.data());
+    K->Resoudre_cas(f.data());
+    EXPECT_DOUBLE_EQ(f[static_cast<std::size_t>(num.N1)], d);
+    // Cubic deflection of the tip-loaded cantilever at every node.
+    for (int e = 1; e <= elements; ++e) {
+      double x = L * e / elements;
+      double v = d * x * x * (3 * L - x) / (2 * L * L * L);
+      EXPECT_NEAR(f[static_cast<std::size_t>(s.Equation(3 * e + 2) - 1)], v, 1e-12) << e;
+    }
+    std::vector<double> y(static_cast<std::size_t>(modele.n), 0.0);
+    Kc->Produit_partiel(1, s.blocs->Nombre(), f.data(), y.data());
+    EXPECT_NEAR(y[static_cast<std::size_t>(num.N1)], 3 * EI * d / (L * L * L), 1e-9);
+    // Degree-of-freedom order: the clamped dofs read 0, the tip its value.
+    K->Completer_solution(modele.n, f.data());
+    EXPECT_EQ(f[0], 0.0);
+    EXPECT_DOUBLE_EQ(f[static_cast<std::size_t>(tip_v - 1)], d);
+  }
+  EXPECT_TRUE(sortie.erreurs.empty());
+}
+
+namespace {
+
+struct TCas_pivot {
+  const char* nom;
+  std::vector<double> diagonale;  // a diagonal matrix on a chain of 1-dof nodes
+  std::vector<double> couplage;   // term (i, i+1)
+  const char* message;
+  int equation;
+};
+
+}  // namespace
+
+TEST(Factorisation, Pivot_refuse_arrete_avec_l_equation_le_noeud_et_le_ddl) {
+  const TCas_pivot cas[] = {
+      {"premier terme nul", {0.0, 2.0, 2.0, 2.0}, {0.0, 0.0, 0.0}, "<1256 1 ", 1},
+      {"singulier", {1.0, 2.0, 2.0, 1.0}, {-1.0, -1.0, -1.0}, "<1256 4 ", 4},
+      {"negatif", {1.0, 2.0, -5.0, 2.0}, {0.5, 0.0, 0.0}, "<1257 3 ", 3},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Two dofs per node, so equation 4 is node 2, dof 2.
+    TModele_test modele;
+    modele.n = 4;
+    modele.ddl_par_noeud = 2;
+    for (int i = 0; i < 3; ++i) {
+      TElement_test el;
+      el.ddl = {i + 1, i + 2};
+      el.k = Eigen::MatrixXd::Zero(2, 2);
+      el.k(0, 1) = el.k(1, 0) = c.couplage[i];
+      if (i == 0) el.k(0, 0) = c.diagonale[0];
+      el.k(1, 1) = c.diagonale[i + 1];
+      el.m = el.k;
+      modele.elements.push_back(el);
+    }
+    TNumerotation_test num = Numeroter(modele, {});
+    TDossier_test dossier;
+    TSortie_test sortie;
+    std::string log;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/pivot", dossier.Prefixe());
+      ASSERT_TRUE(s.Demarrer("o", true));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      ASSERT_NE(K, nullptr);
+      EXPECT_FALSE(K->Factoriser());
+      EXPECT_TRUE(s.erreur);
+    }
+    ASSERT_EQ(sortie.erreurs.size(), 1u);
+    EXPECT_EQ(sortie.erreurs[0].rfind(std::string("<232>|") + c.message, 0), 0u) << sortie.erreurs[0];
+    std::ifstream f(dossier.chemin + "/pivot.res");
+    std::stringstream contenu;
+    contenu << f.rdbuf();
+    std::string noeud = "<761> : " + std::to_string((c.equation - 1) / 2 + 1) +
+                        "    ddl = " + std::to_string((c.equation - 1) % 2 + 1);
+    EXPECT_NE(contenu.str().find(noeud), std::string::npos) << contenu.str();
+  }
+}
+
+TEST(Factorisation, Plus_petit_pivot_rapporte_en_noeud_et_ddl) {
+  TModele_test modele = Chaine();
+  TNumerotation_test num = Numeroter(modele, Encastrement_chaine());
+  TDossier_test dossier;
+  TSortie_test sortie;
+  TSolveur_calcul s(sortie, dossier.chemin + "/chaine", dossier.Prefixe());
+  ASSERT_TRUE(s.Demarrer("o", true));
+  Preparer_profil(s, modele, num);
+  TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+  ASSERT_TRUE(K->Factoriser());
+  Eigen::SparseMatrix<double> A = Matrice_eigen(modele, num, false);
+  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>> ldlt(A);
+  Eigen::Index i;
+  double d = ldlt.vectorD().minCoeff(&i);
+  EXPECT_NEAR(s.statistiques.pivot, d, 1e-12 * A.coeff(i, i));
+  int32_t dof = 0;
+  for (int32_t k = 1; k <= modele.n; ++k)
+    if (s.Equation(k) == i + 1) dof = k;
+  ASSERT_GT(dof, 3);
+  EXPECT_EQ(s.statistiques.pivot_1, (dof - 1) / 3 + 1);
+  EXPECT_EQ(s.statistiques.pivot_2, (dof - 1) % 3 + 1);
+}
+
+TEST(Factorisation, Sans_premier_groupe_rien_a_faire) {
+  TModele_test modele = Poutre_chaine(2, 1.0, 1.0, 1.0, 1.0);
+  std::set<int32_t> tous;
+  for (int32_t i = 1; i <= modele.n; ++i) tous.insert(i);
+  TNumerotation_test num = Numeroter(modele, {}, tous);
+  ASSERT_EQ(num.N1, 0);
+  std::vector<double> imposees(static_cast<std::size_t>(modele.n), 0.5);
+  TDossier_test dossier;
+  TSortie_test sortie;
+  TSolveur_calcul s(sortie, dossier.chemin + "/vide", dossier.Prefixe());
+  ASSERT_TRUE(s.Demarrer("o", false));
+  Preparer_profil(s, modele, num, &imposees);
+  EXPECT_EQ(s.blocs->blocs_premier_groupe, 0);
+  TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+  EXPECT_TRUE(K->Factoriser());
+  std::vector<double> x(static_cast<std::size_t>(modele.n), 7.0);
+  K->Resoudre(x.data());
+  EXPECT_EQ(x, std::vector<double>(static_cast<std::size_t>(modele.n), 7.0));
+  EXPECT_FALSE(s.erreur);
+}
+
+TEST(Factorisation, Pivot_egal_au_seuil_accepte_le_test_n_est_pas_relatif) {
+  for (double d : {1e-10, 0.99e-10}) {
+    SCOPED_TRACE(d);
+    TModele_test modele;
+    modele.n = 1;
+    TElement_test el;
+    el.ddl = {1};
+    el.k = Eigen::MatrixXd::Constant(1, 1, d);
+    el.m = el.k;
+    modele.elements.push_back(el);
+    TNumerotation_test num = Numeroter(modele, {});
+    TDossier_test dossier;
+    TSortie_test sortie;
+    TSolveur_calcul s(sortie, dossier.chemin + "/seuil", dossier.Prefixe());
+    ASSERT_TRUE(s.Demarrer("o", false));
+    Preparer_profil(s, modele, num);
+    TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+    EXPECT_EQ(K->Factoriser(), d >= 1e-10);
+  }
+}

@@ -1,0 +1,173 @@
+#include "modele_test.h"
+#include "sortie_test.h"
+
+#include "numerics/solveur_calcul.h"
+
+#include <gtest/gtest.h>
+
+#include <Eigen/Eigenvalues>
+
+#include <numbers>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct TCas_propre {
+  TModele_test modele;
+  TNumerotation_test num;
+};
+
+// Axial bar fixed at both ends: omega_k = k pi / L sqrt(EA / rhoA).
+TCas_propre Barre_encastree(int n) {
+  TCas_propre c{Poutre_chaine(n, 1.0, 1.0, 1.0, 1.0), {}};
+  std::set<int32_t> b = {1, 3 * n + 1};
+  for (int k = 0; k <= n; ++k) {
+    b.insert(3 * k + 2);
+    b.insert(3 * k + 3);
+  }
+  c.num = Numeroter(c.modele, b);
+  return c;
+}
+
+// Simply supported beam in bending: omega_k = (k pi / L)^2 sqrt(EI / rhoA).
+TCas_propre Poutre_appuyee(int n, bool geometrique = false) {
+  TCas_propre c{geometrique ? Poutre_chaine_geometrique(n, 1.0, 1.0, 1.0) : Poutre_chaine(n, 1.0, 1.0, 1.0, 1.0),
+                {}};
+  std::set<int32_t> b = {2, 3 * n + 2};
+  for (int k = 0; k <= n; ++k) b.insert(3 * k + 1);
+  c.num = Numeroter(c.modele, b);
+  return c;
+}
+
+struct TResultat_propre {
+  std::vector<double> valeurs;
+  std::vector<std::vector<double>> modes;
+  std::vector<std::string> erreurs;
+};
+
+// Assembles K and the second matrix (its sign given), shifts, factorises
+// and runs one eigen solver.
+TResultat_propre Calculer(const TCas_propre& c, const TParametres_valeurs_propres& par, bool inverse,
+                          double signe_seconde = 1.0) {
+  TDossier_test dossier;
+  TSortie_test sortie;
+  TResultat_propre r;
+  {
+    TSolveur_calcul s(sortie, dossier.chemin + "/modes", dossier.Prefixe(), 100);
+    EXPECT_TRUE(s.Demarrer("o", true));
+    Preparer_profil(s, c.modele, c.num);
+    TModele_test second = c.modele;
+    for (auto& el : second.elements) el.m *= signe_seconde;
+    s.rigidite = Assembler(s, c.modele, c.num, 19, false);
+    s.seconde_matrice = Assembler(s, second, c.num, 20, true);
+    s.Decaler_spectre(par.decalage);
+    EXPECT_TRUE(s.rigidite->Factoriser());
+    if (inverse) s.Iteration_inverse(s.rigidite, s.seconde_matrice, par);
+    else s.Sous_espace(par);
+    if (!s.erreur) {
+      for (int i = 1; i <= par.nombre; ++i) {
+        r.valeurs.push_back(s.valeurs_propres[i]);
+        std::vector<double> v(static_cast<std::size_t>(s.n));
+        s.fichier_modes->Lire(i, v.data());
+        r.modes.push_back(v);
+      }
+    }
+  }
+  r.erreurs = sortie.erreurs;
+  // Every work file is gone with the calculation; the log stays.
+  EXPECT_EQ(dossier.Fichiers(), std::vector<std::string>{"modes.res"});
+  return r;
+}
+
+// Eigen's generalised solution of the same discrete problem.
+Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> Reference(const TCas_propre& c, double signe = 1.0) {
+  Eigen::MatrixXd K = Matrice_eigen(c.modele, c.num, false);
+  Eigen::MatrixXd M = signe * Eigen::MatrixXd(Matrice_eigen(c.modele, c.num, true));
+  return Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd>(K, M);
+}
+
+}  // namespace
+
+TEST(Valeurs_propres, Frequences_de_la_barre_et_de_la_poutre_par_les_deux_methodes) {
+  struct {
+    const char* nom;
+    TCas_propre cas;
+    double (*exacte)(int k);
+  } modeles[] = {
+      {"barre encastree", Barre_encastree(40), [](int k) { return k * pi / (2 * pi); }},
+      {"poutre appuyee", Poutre_appuyee(20), [](int k) { return k * k * pi * pi / (2 * pi); }},
+  };
+  for (auto& m : modeles) {
+    auto ref = Reference(m.cas);
+    for (bool inverse : {false, true})
+      for (double decalage : {0.0, 0.2}) {
+        SCOPED_TRACE(std::string(m.nom) + (inverse ? " inverse" : " sous-espace") +
+                     " decalage " + std::to_string(decalage));
+        TParametres_valeurs_propres par{15, 3, 1e-5, decalage};
+        TResultat_propre r = Calculer(m.cas, par, inverse);
+        ASSERT_TRUE(r.erreurs.empty()) << r.erreurs[0];
+        ASSERT_EQ(r.valeurs.size(), 3u);
+        for (int k = 1; k <= 3; ++k) {
+          double f_discrete = std::sqrt(ref.eigenvalues()[k - 1]) / (2 * pi);
+          EXPECT_NEAR(r.valeurs[k - 1], f_discrete, 1e-8 * f_discrete) << k;
+          EXPECT_NEAR(r.valeurs[k - 1], m.exacte(k), 5e-3 * m.exacte(k)) << k;
+          // Unit length, along Eigen's mode.
+          Eigen::VectorXd x = Eigen::Map<const Eigen::VectorXd>(r.modes[k - 1].data(), m.cas.num.N1);
+          Eigen::VectorXd e = ref.eigenvectors().col(k - 1).normalized();
+          EXPECT_NEAR(x.norm(), 1.0, 1e-12);
+          EXPECT_NEAR(std::fabs(x.dot(e)), 1.0, 1e-6) << k;
+        }
+      }
+  }
+}
+
+TEST(Valeurs_propres, Flambement_stocke_le_facteur_de_charge_positif) {
+  // A unit compression: the second matrix is minus the unit geometric
+  // stiffness, and the load factor read by the frame is pi^2 EI / L^2.
+  TCas_propre c = Poutre_appuyee(16, true);
+  // -Kg is not definite: Eigen solves (-Kg) x = mu K x, mu = 1 / lambda.
+  Eigen::MatrixXd K = Matrice_eigen(c.modele, c.num, false);
+  Eigen::MatrixXd G = -Eigen::MatrixXd(Matrice_eigen(c.modele, c.num, true));
+  Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> ref(G, K);
+  TParametres_valeurs_propres par{14, 2, 1e-8, 0.0};
+  TResultat_propre r = Calculer(c, par, false, -1.0);
+  ASSERT_TRUE(r.erreurs.empty()) << r.erreurs[0];
+  const double facteur = -1 / ref.eigenvalues()[0];
+  EXPECT_NEAR(r.valeurs[0], facteur, 1e-8 * facteur);
+  EXPECT_NEAR(r.valeurs[0], pi * pi, 1e-4 * pi * pi);
+  EXPECT_NEAR(r.valeurs[1], 4 * pi * pi, 1e-3 * 4 * pi * pi);
+}
+
+TEST(Valeurs_propres, Iteration_inverse_refuse_une_seconde_matrice_sans_norme) {
+  // x.Mx < 0 for every start: an error, not a NaN.
+  TCas_propre c = Poutre_appuyee(8, true);
+  TParametres_valeurs_propres par{14, 1, 1e-4, 0.0};
+  TResultat_propre r = Calculer(c, par, true, -1.0);
+  ASSERT_EQ(r.erreurs.size(), 1u);
+  EXPECT_EQ(r.erreurs[0], "<232>|<1507>");
+}
+
+TEST(Valeurs_propres, Sous_espace_refuse_les_demandes_impossibles) {
+  struct {
+    const char* nom;
+    TCas_propre cas;
+    int nombre;
+    bool masse_diagonale_partielle;
+    const char* erreur;
+  } cas[] = {
+      {"plus de modes que d'equations", Barre_encastree(4), 4, false, "<232>|<1506>"},
+      {"sous-espace trop grand", Barre_encastree(70), 51, false, "<232>|<1521>"},
+      {"masse sur trop peu d'equations", Barre_encastree(10), 3, true, "<232>|<1518>"},
+  };
+  for (auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (c.masse_diagonale_partielle)
+      for (std::size_t e = 0; e < c.cas.modele.elements.size(); ++e)
+        if (e != 4) c.cas.modele.elements[e].m.setZero();
+    TParametres_valeurs_propres par{15, c.nombre, 0.01, 0.0};
+    TResultat_propre r = Calculer(c.cas, par, false);
+    ASSERT_EQ(r.erreurs.size(), 1u);
+    EXPECT_EQ(r.erreurs[0], c.erreur);
+  }
+}
