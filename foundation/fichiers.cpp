@@ -5,6 +5,8 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
+#include <cstring>
+
 // ---------------------------------------------------------------- names
 
 std::string Fichier_ini_programme() {
@@ -155,6 +157,8 @@ std::string Version_windows(const OSVERSIONINFOA& v) {
       r = std::string("Windows ") + (v.dwMinorVersion == 0 ? "95" : v.dwMinorVersion == 10 ? "98" : "Me");
       break;
     case VER_PLATFORM_WIN32_NT: {
+      // On Linux the layer names the real system there; Windows names would lie.
+      if (std::strncmp(v.szCSDVersion, "Linux", 5) == 0) return Couper(v.szCSDVersion, 80);
       r = "Windows ";
       if (v.dwMajorVersion >= 1 && v.dwMajorVersion <= 4) {
         r += "NT " + std::to_string(v.dwMajorVersion) + "." + std::to_string(v.dwMinorVersion);

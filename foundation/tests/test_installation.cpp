@@ -237,6 +237,7 @@ TEST(Systeme, Version_windows_par_table) {
       {VER_PLATFORM_WIN32_NT, 4, 0, "", "Windows NT 4.0"},
       {VER_PLATFORM_WIN32_NT, 5, 1, "Service Pack 1", "Windows XP   [ Service Pack 1 ]"},
       {VER_PLATFORM_WIN32_NT, 5, 2, "", "Windows Server 2003 family"},
+      {VER_PLATFORM_WIN32_NT, 5, 10, "Linux 5.10.0 x86_64", "Linux 5.10.0 x86_64"},
       {7, 0, 0, "", "7"}};
   for (const auto& c : cas) {
     OSVERSIONINFOA v{};

@@ -57,7 +57,9 @@ bool Ecrire_fichier(const char* nom, const std::vector<uint8_t>& octets)
 {
   std::FILE* f = Ouvrir_flux(nom, "wb");
   if (!f) return false;
-  const bool ecrit = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+  // fwrite takes no null pointer, even for nothing to write.
+  const bool ecrit =
+      octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
   return std::fclose(f) == 0 && ecrit;
 }
 
