@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,7 +33,11 @@ QApplication* Assurer_application_qt()
 {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
   Lire_ligne_de_commande();
-  return new QApplication(argc_qt, argv_qt.data());
+  auto* app = new QApplication(argc_qt, argv_qt.data());
+  // Qt takes the user's locale; numbers in files and on screen are written
+  // and read the same everywhere, with a decimal point.
+  std::setlocale(LC_NUMERIC, "C");
+  return app;
 }
 
 }  // namespace kelm_plateforme
