@@ -2,6 +2,7 @@
 
 #include "foundation/environnement.h"
 
+#include "foundation/imprimante.h"
 #include "foundation/installation.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
@@ -12,6 +13,7 @@
 bool Initialiser_environnement(std::int64_t taille_sonde) {
   Installation = nullptr;
   Outils_graphiques = nullptr;
+  Imprimante = nullptr;
   Unites = nullptr;
   Parametres_calcul = nullptr;
 
@@ -31,6 +33,8 @@ bool Initialiser_environnement(std::int64_t taille_sonde) {
   Outils_graphiques = new TOutils_graphiques;
   Outils_graphiques->Creer_outils();
 
+  Imprimante = new TImprimante;
+
   Unites = new TUnites(Section_unites(Lettre_programme));
   Unites->Lire();
 
@@ -49,6 +53,8 @@ void Terminer_environnement() {
   Unites = nullptr;
   delete Outils_graphiques;
   Outils_graphiques = nullptr;
+  delete Imprimante;
+  Imprimante = nullptr;
   delete Installation;
   Installation = nullptr;
   // Last: its destructor reports the objects still alive.

@@ -2,6 +2,7 @@
 // report at the end of the run.
 
 #include "foundation/environnement.h"
+#include "foundation/imprimante.h"
 #include "foundation/installation.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
@@ -63,6 +64,7 @@ TEST_F(Environnement_temporaire, Demarrage_cree_tout_et_arret_libere_sans_fuite)
   ASSERT_NE(Qualite_logiciel, nullptr);
   ASSERT_NE(Installation, nullptr);
   ASSERT_NE(Outils_graphiques, nullptr);
+  ASSERT_NE(Imprimante, nullptr);
   ASSERT_NE(Unites, nullptr);
   ASSERT_NE(Parametres_calcul, nullptr);
   EXPECT_EQ(Unites->section, "flexion");
@@ -79,6 +81,7 @@ TEST_F(Environnement_temporaire, Demarrage_cree_tout_et_arret_libere_sans_fuite)
   EXPECT_EQ(Qualite_logiciel, nullptr);
   EXPECT_EQ(Installation, nullptr);
   EXPECT_EQ(Outils_graphiques, nullptr);
+  EXPECT_EQ(Imprimante, nullptr);
   EXPECT_EQ(Unites, nullptr);
   EXPECT_EQ(Parametres_calcul, nullptr);
   EXPECT_FALSE(fs::exists(temporaire));
@@ -103,6 +106,7 @@ TEST_F(Environnement_temporaire, Installation_impossible_ne_cree_pas_la_suite) {
   EXPECT_FALSE(Initialiser_environnement(4096000));
   EXPECT_NE(Installation, nullptr);
   EXPECT_EQ(Outils_graphiques, nullptr);
+  EXPECT_EQ(Imprimante, nullptr);
   EXPECT_EQ(Unites, nullptr);
   EXPECT_EQ(Parametres_calcul, nullptr);
   Terminer_environnement();

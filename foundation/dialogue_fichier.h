@@ -1,0 +1,46 @@
+#pragma once
+// The open and save dialogs: one extension at a time, a filter built from a
+// numbered message, the dialog centred on the screen, names returned without
+// their extension. Only the first dialog of a run starts in the work folder.
+
+#include "foundation/classkelm.h"
+
+#include "windows.h"
+
+#include <array>
+#include <string>
+
+class TWindowsObject;
+
+// True until the first file dialog of the run is made.
+extern bool Premier_dialogue_fichier;
+
+class TDialogue_fichier : public Classkelm {
+ public:
+  TWindowsObject* proprietaire = nullptr;
+  OPENFILENAMEA enregistrement{};
+  std::array<char, 256> extension_defaut{};
+  std::array<char, 256> filtre{};
+  std::array<char, 256> nom_fichier{};
+  std::array<char, 256> dossier_initial{};
+
+  // The owner cannot be closed while the object exists.
+  explicit TDialogue_fichier(TWindowsObject* proprietaire_);
+  ~TDialogue_fichier() override;
+  TDialogue_fichier(const TDialogue_fichier&) = delete;
+  TDialogue_fichier& operator=(const TDialogue_fichier&) = delete;
+
+  bool Filtre(const std::string& extension);
+  // The chosen path without its extension; empty when cancelled.
+  std::string Ouvrir(const std::string& extension);
+  std::string Enregistrer(const std::string& nom_propose);
+
+  // The size of the open-file record that the running system expects.
+  static DWORD Taille_enregistrement();
+
+ private:
+  bool non_fermeture_avant = false;
+};
+
+UINT_PTR CALLBACK Crochet_dialogue_fichier(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam);
+void Centrer_dialogue_fichier(HWND hwnd);

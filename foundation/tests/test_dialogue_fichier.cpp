@@ -1,0 +1,130 @@
+// File and printer dialogs: names come back without their extension, the
+// current folder follows the choice, only the first dialog starts in the
+// work folder, the owner cannot close meanwhile, and the printer settings
+// with no printer installed.
+
+#include "foundation/application.h"
+#include "foundation/dialogue_fichier.h"
+#include "foundation/fenetres.h"
+#include "foundation/imprimante.h"
+#include "foundation/installation.h"
+#include "foundation/textes.h"
+
+#include "test/reponses_dialogues.h"
+#include "windows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Dialogue_fichier : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kelm_test::Reinitialiser_reponses();
+    kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
+    precedente = Installation;
+    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
+    ASSERT_NE(installation.bibliotheque_messages, nullptr);
+    dossier = fs::path(::testing::TempDir()) / "formulaires_fichiers";
+    fs::create_directories(dossier / "X");
+    installation.dossier_travail = (dossier / "X").string() + "/";
+    Installation = &installation;
+    dossier_avant = fs::current_path();
+  }
+  void TearDown() override {
+    fs::current_path(dossier_avant);
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+    Installation = precedente;
+    kelm_test::Signaler_echecs_par(nullptr);
+    kelm_test::Reinitialiser_reponses();
+  }
+
+  TInstallation installation;
+  TInstallation* precedente = nullptr;
+  fs::path dossier;
+  fs::path dossier_avant;
+};
+
+}  // namespace
+
+TEST_F(Dialogue_fichier, Ouvrir_rend_le_nom_sans_extension_et_le_dossier_suit) {
+  const fs::path bati = dossier / "X" / "BATI.POR";
+  std::ofstream(bati) << "x";
+  Premier_dialogue_fichier = true;
+  {
+    TDialogue_fichier d(nullptr);
+    ASSERT_NE(d.enregistrement.lpstrInitialDir, nullptr);
+    EXPECT_EQ(std::string(d.enregistrement.lpstrInitialDir), installation.dossier_travail);
+    kelm_test::Attendre_fichier_ouvrir(bati.string());
+    EXPECT_EQ(d.Ouvrir("por"), (dossier / "X" / "BATI").string());
+    // One pair, description and pattern, and the double zero.
+    const std::string attendu = Message_numero(325) + "( *.por )" + '\0' + "*.por" + '\0' + '\0';
+    EXPECT_EQ(std::string(d.filtre.data(), attendu.size()), attendu);
+    EXPECT_EQ(std::string(d.extension_defaut.data()), "por");
+  }
+  EXPECT_EQ(fs::current_path(), dossier / "X");
+  TDialogue_fichier suivant(nullptr);
+  EXPECT_EQ(suivant.enregistrement.lpstrInitialDir, nullptr);
+  kelm_test::Attendre_fichier_ouvrir("");
+  EXPECT_EQ(suivant.Ouvrir("por"), "");
+}
+
+TEST_F(Dialogue_fichier, Enregistrer_propose_le_nom_et_garde_le_proprietaire_ouvert) {
+  TApplication application;
+  Application_courante = &application;
+  auto* proprietaire = new TWindow(nullptr, "Principale");
+  std::string rendu;
+  {
+    TDialogue_fichier d(proprietaire);
+    EXPECT_TRUE(proprietaire->non_fermeture);
+    EXPECT_FALSE(proprietaire->Peut_fermer());
+    kelm_test::Attendre_fichier_enregistrer((dossier / "AUTRE").string());
+    rendu = d.Enregistrer((dossier / "X" / "BATI.por").string());
+    EXPECT_EQ(std::string(d.extension_defaut.data()), "por");
+    EXPECT_NE(d.enregistrement.Flags & OFN_OVERWRITEPROMPT, 0u);
+  }
+  EXPECT_EQ(rendu, (dossier / "AUTRE").string());
+  EXPECT_EQ(kelm_test::Dialogues_vus().back().texte, (dossier / "AUTRE.por").string());
+  EXPECT_FALSE(proprietaire->non_fermeture);
+  delete proprietaire;
+  Application_courante = nullptr;
+}
+
+TEST_F(Dialogue_fichier, Imprimante_par_defaut_et_reglages_du_fichier_ini) {
+  installation.dossier_donnees = dossier.string() + "/";
+  fs::remove(dossier / "kelmdat.ini");
+  {
+    // No printer need be installed: the defaults stand.
+    TImprimante imprimante;
+    EXPECT_EQ(imprimante.longueur, 250);
+    EXPECT_TRUE(imprimante.couleur);
+    imprimante.longueur = 400;
+    imprimante.couleur = false;
+    imprimante.Ecrire_parametres();
+  }
+  {
+    TImprimante relue;
+    EXPECT_EQ(relue.longueur, 400);
+    EXPECT_FALSE(relue.couleur);
+  }
+  TFichier_ini(installation.Fichier_ini_donnees()).Ecrire_entier("imprimante", "longueur", 5);
+  TImprimante hors_limites;
+  EXPECT_EQ(hors_limites.longueur, 250);
+
+  TApplication application;
+  Application_courante = &application;
+  auto* proprietaire = new TWindow(nullptr, "Principale");
+  // A cancelled print dialog gives no device context; the owner can close
+  // again afterwards.
+  kelm_test::Attendre_impression(IDCANCEL);
+  EXPECT_EQ(hors_limites.Choisir(proprietaire), nullptr);
+  EXPECT_FALSE(proprietaire->non_fermeture);
+  delete proprietaire;
+  Application_courante = nullptr;
+}
