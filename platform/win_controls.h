@@ -6,34 +6,12 @@
 #include "win_types.h"
 #include "win_user.h"
 
-// Messages the controls exchange with their parent; the window part of the
-// layer may already have named them.
-#ifndef WM_USER
-#define WM_USER 0x0400
-#endif
-#ifndef WM_NOTIFY
-#define WM_NOTIFY 0x004E
-#endif
-#ifndef WM_COMMAND
-#define WM_COMMAND 0x0111
-#endif
-#ifndef WM_HSCROLL
-#define WM_HSCROLL 0x0114
-#endif
-#ifndef WM_VSCROLL
-#define WM_VSCROLL 0x0115
-#endif
-#ifndef WM_DRAWITEM
+// Messages the controls exchange with their parent (WM_COMMAND, WM_NOTIFY,
+// WM_HSCROLL and WM_VSCROLL are the window part's).
 #define WM_DRAWITEM 0x002B
-#endif
-#ifndef WM_SETFONT
 #define WM_SETFONT 0x0030
 #define WM_GETFONT 0x0031
-#endif
-#ifndef WM_GETDLGCODE
 #define WM_GETDLGCODE 0x0087
-#endif
-#ifndef WM_CTLCOLORDLG
 #define WM_CTLCOLORMSGBOX 0x0132
 #define WM_CTLCOLOREDIT 0x0133
 #define WM_CTLCOLORLISTBOX 0x0134
@@ -41,7 +19,6 @@
 #define WM_CTLCOLORDLG 0x0136
 #define WM_CTLCOLORSCROLLBAR 0x0137
 #define WM_CTLCOLORSTATIC 0x0138
-#endif
 
 // The header of every WM_NOTIFY.
 struct NMHDR {
@@ -222,28 +199,14 @@ typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
 #define LBN_SETFOCUS 4
 #define LBN_KILLFOCUS 5
 
-// SCROLLBAR and the scroll functions.
+// SCROLLBAR and the scroll functions (its SB_LINEUP... codes are the window
+// part's, with WM_HSCROLL and WM_VSCROLL).
 #define SBS_HORZ 0x0000L
 #define SBS_VERT 0x0001L
 #define SB_HORZ 0
 #define SB_VERT 1
 #define SB_CTL 2
 #define SB_BOTH 3
-#define SB_LINEUP 0
-#define SB_LINELEFT 0
-#define SB_LINEDOWN 1
-#define SB_LINERIGHT 1
-#define SB_PAGEUP 2
-#define SB_PAGELEFT 2
-#define SB_PAGEDOWN 3
-#define SB_PAGERIGHT 3
-#define SB_THUMBPOSITION 4
-#define SB_THUMBTRACK 5
-#define SB_TOP 6
-#define SB_LEFT 6
-#define SB_BOTTOM 7
-#define SB_RIGHT 7
-#define SB_ENDSCROLL 8
 #define SBM_SETPOS 0x00E0
 #define SBM_GETPOS 0x00E1
 #define SBM_SETRANGE 0x00E2

@@ -71,12 +71,8 @@ typedef LPCDLGTEMPLATEA LPCDLGTEMPLATE;
 #define DLGC_BUTTON 0x2000
 
 // Dialog messages.
-#ifndef WM_INITDIALOG
 #define WM_INITDIALOG 0x0110
-#endif
-#ifndef WM_NEXTDLGCTL
 #define WM_NEXTDLGCTL 0x0028
-#endif
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
@@ -140,7 +136,6 @@ LONG WINAPI GetDialogBaseUnits();
 #define MB_TOPMOST 0x00040000u
 
 int WINAPI MessageBoxA(HWND proprietaire, LPCSTR texte, LPCSTR titre, UINT style);
-BOOL WINAPI MessageBeep(UINT type);
 
 // Open and save dialogs.
 #define OFN_READONLY 0x00000001u

@@ -46,15 +46,7 @@
 #define TPM_NONOTIFY 0x0080u
 #define TPM_RETURNCMD 0x0100u
 
-// System-menu commands (the items of GetSystemMenu).
-#ifndef SC_SIZE
-#define SC_SIZE 0xF000
-#define SC_MOVE 0xF010
-#define SC_MINIMIZE 0xF020
-#define SC_MAXIMIZE 0xF030
-#define SC_CLOSE 0xF060
-#define SC_RESTORE 0xF120
-#endif
+// The items of GetSystemMenu are the SC_ commands of WM_SYSCOMMAND.
 
 HMENU WINAPI CreateMenu();
 HMENU WINAPI CreatePopupMenu();

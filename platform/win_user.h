@@ -215,7 +215,7 @@
 #define WA_ACTIVE 1
 #define WA_CLICKACTIVE 2
 
-// WM_SYSCOMMAND commands (the same values as the menu part's).
+// WM_SYSCOMMAND commands, also the items of the system menu.
 #define SC_SIZE 0xF000
 #define SC_MOVE 0xF010
 #define SC_MINIMIZE 0xF020

@@ -128,7 +128,9 @@ bool Messages_communs(HWND fenetre, UINT message, WPARAM wparam, LPARAM lparam, 
       return true;
     }
     case WM_ENABLE:
-      if (QWidget* w = Widget_de(fenetre)) w->setEnabled(wparam != 0);
+      // The control's own widget, never a top-level frame: Qt would disable
+      // the windows that frame owns.
+      if (QWidget* w = Zone_client_de(fenetre)) w->setEnabled(wparam != 0);
       *resultat = 0;
       return true;
     case WM_NCDESTROY:
@@ -195,8 +197,7 @@ namespace {
 // anything of the controls; it also names InitCommonControls, so this file is
 // always linked and this runs at start-up.
 const bool entree_enregistree = [] {
-  kelm_plateforme::Enregistrer_procedure("comctl32.dll", "InitCommonControlsEx",
-                                         reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&InitCommonControlsEx)));
+  kelm_plateforme::Enregistrer_procedure("comctl32.dll", "InitCommonControlsEx", &InitCommonControlsEx);
   return true;
 }();
 

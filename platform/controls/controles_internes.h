@@ -16,7 +16,8 @@
 namespace kelm_plateforme {
 
 // Registers BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR, the common controls and
-// the dialog class, once; every entry point that may create them calls it.
+// the dialog class, once; the class lookup calls it for a name it does not
+// know, so these classes exist from the first call as on Windows.
 void Enregistrer_classes_controles();
 
 struct Donnees_controle {

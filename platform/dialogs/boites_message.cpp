@@ -3,8 +3,8 @@
 
 #include "application_qt.h"
 #include "dialogs/fenetre_proprietaire.h"
-#include "dialogs/texte_ansi.h"
 #include "test/reponses_dialogues.h"
+#include "user/fenetres_internes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using kelm_plateforme::Depuis_ansi;
+using kelm_plateforme::Qt_de_cp1252;
 
 std::vector<int> Boutons_du_style(UINT style)
 {
@@ -97,7 +97,7 @@ int WINAPI MessageBoxA(HWND proprietaire, LPCSTR texte, LPCSTR titre, UINT style
       reponse = Reponse_de_fermeture(boutons);
     }
   } else {
-    reponse = Montrer(proprietaire, Depuis_ansi(t), Depuis_ansi(c), style, boutons);
+    reponse = Montrer(proprietaire, Qt_de_cp1252(t), Qt_de_cp1252(c), style, boutons);
   }
   kelm_test::Noter_dialogue({kelm_test::Genre_dialogue::Boite_message, c, t, style, reponse});
   return reponse;

@@ -60,7 +60,6 @@ QRect Rect_dialogue(const Description_dialogue& m, const Donnees_dialogue& d, HW
 HWND Creer(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent, DLGPROC procedure, LPARAM parametre,
            bool modal)
 {
-  Enregistrer_classes_controles();
   const auto description = Lire_modele_dialogue(modele, Taille_maximale_modele);
   if (!description) return nullptr;
   const Description_dialogue& m = *description;
@@ -179,10 +178,11 @@ INT_PTR Boucle_modale(HWND dialogue, HWND proprietaire)
 {
   auto* d = Donnees<Donnees_dialogue>(dialogue);
   if (d == nullptr) return -1;
-  const bool reactiver = proprietaire && IsWindowEnabled(proprietaire);
-  if (reactiver) EnableWindow(proprietaire, FALSE);
-  // Qt disables the windows a disabled widget parents; the dialog stays usable.
-  if (QWidget* cadre = Widget_de(dialogue)) cadre->setEnabled(!(Style(dialogue) & WS_DISABLED));
+  const bool desactive_ici = proprietaire && IsWindowEnabled(proprietaire);
+  if (desactive_ici) {
+    EnableWindow(proprietaire, FALSE);
+    d->proprietaire_desactive = proprietaire;
+  }
   Dialogues_modaux().push_back(dialogue);
   char titre[256] = {};
   GetWindowTextA(dialogue, titre, sizeof titre);
@@ -218,11 +218,13 @@ INT_PTR Boucle_modale(HWND dialogue, HWND proprietaire)
       DispatchMessageA(&m);
     }
   }
-  const INT_PTR resultat = d && IsWindow(dialogue) ? d->resultat : -1;
+  const bool vivant = IsWindow(dialogue);
+  const INT_PTR resultat = vivant ? d->resultat : -1;
+  const bool reactiver = desactive_ici && (!vivant || d->proprietaire_desactive != nullptr);
   kelm_test::Noter_dialogue({kelm_test::Genre_dialogue::Dialogue, titre, {}, 0, static_cast<int>(resultat)});
   Dialogues_modaux().pop_back();
   // The owner comes back before the dialog goes, so that it gets the activation.
-  if (reactiver) EnableWindow(proprietaire, TRUE);
+  if (reactiver && IsWindow(proprietaire)) EnableWindow(proprietaire, TRUE);
   if (IsWindow(dialogue)) DestroyWindow(dialogue);
   if (quitter) PostQuitMessage(code_quitter);
   return resultat;
@@ -259,7 +261,12 @@ BOOL WINAPI EndDialog(HWND dialogue, INT_PTR resultat)
   if (d == nullptr) return FALSE;
   d->resultat = resultat;
   d->fini = true;
-  // A modal dialog is destroyed by its loop; hiding it now gives the owner back.
-  if (d->modal) ShowWindow(dialogue, SW_HIDE);
+  // A modal dialog is destroyed by its loop; the owner is enabled before the
+  // dialog hides, so that the activation goes back to it.
+  if (d->modal) {
+    if (d->proprietaire_desactive && IsWindow(d->proprietaire_desactive)) EnableWindow(d->proprietaire_desactive, TRUE);
+    d->proprietaire_desactive = nullptr;
+    ShowWindow(dialogue, SW_HIDE);
+  }
   return TRUE;
 }

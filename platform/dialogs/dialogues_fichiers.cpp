@@ -6,9 +6,9 @@
 #include "application_qt.h"
 #include "dialogs/erreur_dialogues.h"
 #include "dialogs/fenetre_proprietaire.h"
-#include "dialogs/texte_ansi.h"
 #include "kernel/chemins.h"
 #include "test/reponses_dialogues.h"
+#include "user/fenetres_internes.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -46,9 +46,9 @@ std::vector<Filtre> Lire_filtres(LPCSTR filtres)
 
 QString Filtre_qt(const Filtre& f)
 {
-  QStringList motifs = Depuis_ansi(f.motifs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  QStringList motifs = Qt_de_cp1252(f.motifs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
   for (QString& m : motifs) m = m.trimmed();
-  return Depuis_ansi(f.description) + QStringLiteral(" (") + motifs.join(QLatin1Char(' ')) + QLatin1Char(')');
+  return Qt_de_cp1252(f.description) + QStringLiteral(" (") + motifs.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 // Whether a file name already has an extension (a dot after its last separator).
@@ -147,7 +147,7 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer)
     }
   } else {
     Assurer_application_qt();
-    QFileDialog dialogue(Widget_proprietaire(ofn->hwndOwner), Depuis_ansi(titre),
+    QFileDialog dialogue(Widget_proprietaire(ofn->hwndOwner), Qt_de_cp1252(titre),
                          QString::fromStdString(dossier));
     dialogue.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogue.setFileMode((!enregistrer && (ofn->Flags & OFN_FILEMUSTEXIST)) ? QFileDialog::ExistingFile
@@ -164,10 +164,10 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer)
                             : 0;
       dialogue.selectNameFilter(filtres_qt[index]);
     }
-    if (!extension.empty()) dialogue.setDefaultSuffix(Depuis_ansi(extension));
+    if (!extension.empty()) dialogue.setDefaultSuffix(Qt_de_cp1252(extension));
     // A proposed name holding a pattern ("*.por") only filters, as on Windows.
     if (!nom_propose.empty() && nom_propose.find_first_of("*?") == std::string::npos)
-      dialogue.selectFile(Depuis_ansi(nom_propose));
+      dialogue.selectFile(Qt_de_cp1252(nom_propose));
     if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()) {
       choisi = Nom_pour_systeme(dialogue.selectedFiles().front().toStdString());
       const int index = filtres_qt.indexOf(dialogue.selectedNameFilter());

@@ -14,6 +14,7 @@ struct Donnees_dialogue : Donnees_controle {
   int unite_x = 8;   // average character width of the dialog font
   int unite_y = 16;  // its height
   HFONT fonte_creee = nullptr;  // made from DS_SETFONT, deleted with the dialog
+  HWND proprietaire_desactive = nullptr;  // the owner a modal run disabled
 };
 
 // Dialog units to pixels with the dialog's font.

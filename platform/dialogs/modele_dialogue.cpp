@@ -112,6 +112,8 @@ std::optional<Description_dialogue> Lire_modele_dialogue(const void* modele, std
   Description_dialogue d;
   DLGTEMPLATE entete{};
   if (!lecteur.Lire_octets(&entete, sizeof entete)) return std::nullopt;
+  // The extended layout (version 1, signature 0xFFFF) is not this one.
+  if (entete.style == 0xFFFF0001u) return std::nullopt;
   d.style = entete.style;
   d.style_etendu = entete.dwExtendedStyle;
   d.x = entete.x;

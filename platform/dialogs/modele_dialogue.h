@@ -57,7 +57,8 @@ struct Description_dialogue {
 // Reads the template at modele, of at most taille bytes. Items are aligned on
 // addresses that are multiples of 4, as the writers of templates align them.
 // Gives nothing when the bytes end early, a string has no terminator within
-// them, or a creation-data size is impossible.
+// them, a creation-data size is impossible, or the template is of the
+// extended kind (DLGTEMPLATEEX), which the layer does not read.
 std::optional<Description_dialogue> Lire_modele_dialogue(const void* modele, std::size_t taille);
 
 // The bound used when only the address is known (DialogBoxIndirectParamA): far

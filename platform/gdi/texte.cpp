@@ -4,6 +4,7 @@
 #include "gdi/emf.h"
 #include "gdi/gdi_interne.h"
 #include "gdi/texte.h"
+#include "kernel/pages_de_codes.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,15 +17,13 @@ namespace kelm_plateforme {
 
 QString Texte_cp1252(const char* octets, int longueur)
 {
-  static const char16_t haut[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   QString s;
   s.reserve(longueur);
   for (int i = 0; i < longueur; ++i) {
     const auto b = static_cast<unsigned char>(octets[i]);
-    s.append(QChar(b >= 0x80 && b < 0xA0 ? haut[b - 0x80] : char16_t(b)));
+    // The five bytes CP1252 leaves unassigned are drawn as their C1 codes.
+    const char32_t u = Unicode_de_cp1252(b);
+    s.append(QChar(u == 0xFFFD ? char16_t(b) : char16_t(u)));
   }
   return s;
 }

@@ -118,19 +118,6 @@ void Signaler_changement(const Objet_menu& menu)
   if (menu.systeme && menu.fenetre != nullptr && t.observateur_systeme) t.observateur_systeme(menu.fenetre);
 }
 
-// The bar and system menu of a destroyed window go with it, as on Windows;
-// handles are never reused, so this can wait until the next menu call.
-void Purger()
-{
-  auto& t = Table();
-  std::vector<HWND> mortes;
-  for (const auto& [fenetre, menu] : t.barres)
-    if (!IsWindow(fenetre)) mortes.push_back(fenetre);
-  for (const auto& [fenetre, menu] : t.systemes)
-    if (!IsWindow(fenetre)) mortes.push_back(fenetre);
-  for (HWND fenetre : mortes) Oublier_menus_de_fenetre(fenetre);
-}
-
 HMENU Creer_menu_systeme(HWND fenetre)
 {
   HMENU handle = Nouveau_menu(false);
@@ -199,7 +186,6 @@ HMENU WINAPI CreateMenu()
 {
   // A bar is made before any window is given it: the hooks are in place in time.
   Installer_menus_qt();
-  Purger();
   return Nouveau_menu(true);
 }
 
@@ -346,7 +332,6 @@ int WINAPI GetMenuStringA(HMENU menu, UINT element, LPSTR texte, int taille, UIN
 HMENU WINAPI GetSystemMenu(HWND fenetre, BOOL retablir)
 {
   Installer_menus_qt();
-  Purger();
   auto& t = Table();
   auto it = t.systemes.find(fenetre);
   if (retablir) {
@@ -366,7 +351,6 @@ HMENU WINAPI GetSystemMenu(HWND fenetre, BOOL retablir)
 BOOL WINAPI SetMenu(HWND fenetre, HMENU menu)
 {
   Installer_menus_qt();
-  Purger();
   auto& t = Table();
   if (!IsWindow(fenetre) || (menu != nullptr && Menu_de_handle(menu) == nullptr)) return FALSE;
   // The previous bar is not destroyed: its owner may give it back later.

@@ -5,7 +5,6 @@
 #include "menus/menus_qt.h"
 
 #include "application_qt.h"
-#include "dialogs/texte_ansi.h"
 #include "test/reponses_dialogues.h"
 #include "user/fenetres_internes.h"
 
@@ -29,8 +28,8 @@ QString Libelle_qt(const std::string& texte)
 {
   // Qt shows what follows a tab as the key label, as Windows does.
   const Libelle_menu l = Decouper_libelle(texte);
-  QString q = Depuis_ansi(l.texte);
-  if (!l.touche.empty()) q += QLatin1Char('\t') + Depuis_ansi(l.touche);
+  QString q = Qt_de_cp1252(l.texte);
+  if (!l.touche.empty()) q += QLatin1Char('\t') + Qt_de_cp1252(l.touche);
   return q;
 }
 
@@ -162,7 +161,8 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT drapeaux, int x, int y, int, HWND pr
       choisi = 0;
     }
   } else {
-    QMenu qmenu(Widget_de(proprietaire));
+    // Over the top-level frame, which disabling a window leaves enabled.
+    QMenu qmenu(Widget_de(Fenetre_de_premier_niveau(proprietaire)));
     const auto choix = [&choisi](UINT commande) { choisi = commande; };
     const std::vector<Element_menu> elements = Menu_de_handle(menu)->elements;
     for (std::size_t i = 0; i < elements.size(); ++i)

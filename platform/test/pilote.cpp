@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <iterator>
+
 namespace kelm_plateforme::pilote {
 
 namespace {
@@ -89,6 +91,34 @@ bool Envoyer_touche(QEvent::Type type, int cle, Qt::KeyboardModifiers m, const Q
   else
     QCoreApplication::sendEvent(f->zone_client, &e);
   return true;
+}
+
+// A key with its modifiers as a keyboard sends it: Shift, Control and Alt go
+// down before it and up after it, so no modifier stays held.
+bool Envoyer_avec_modificateurs(Qt::KeyboardModifiers m, const std::function<bool()>& touche)
+{
+  struct Modificateur {
+    Qt::KeyboardModifier qt;
+    int cle;
+    int vk;
+  };
+  static const Modificateur modificateurs[] = {{Qt::ShiftModifier, Qt::Key_Shift, VK_SHIFT},
+                                               {Qt::ControlModifier, Qt::Key_Control, VK_CONTROL},
+                                               {Qt::AltModifier, Qt::Key_Alt, VK_MENU}};
+  Qt::KeyboardModifiers tenus;
+  bool ok = true;
+  for (const auto& mod : modificateurs)
+    if (m & mod.qt) {
+      tenus |= mod.qt;
+      ok = Envoyer_touche(QEvent::KeyPress, mod.cle, tenus, QString(), mod.vk) && ok;
+    }
+  ok = ok && touche();
+  for (auto it = std::rbegin(modificateurs); it != std::rend(modificateurs); ++it)
+    if (m & it->qt) {
+      tenus &= ~Qt::KeyboardModifiers(it->qt);
+      Envoyer_touche(QEvent::KeyRelease, it->cle, tenus, QString(), it->vk);
+    }
+  return ok;
 }
 
 }  // namespace
@@ -196,8 +226,10 @@ bool Taper_touche(int touche, bool majuscule, bool controle, bool alt)
   if (alt) m |= Qt::AltModifier;
   if (touche >= VK_NUMPAD0 && touche <= VK_NUMPAD9) m |= Qt::KeypadModifier;
   const QString texte = alt ? QString() : Texte_de_touche(touche, majuscule, controle);
-  return Envoyer_touche(QEvent::KeyPress, cle, m, texte, touche) &&
-         Envoyer_touche(QEvent::KeyRelease, cle, m, texte, touche);
+  return Envoyer_avec_modificateurs(m, [&] {
+    return Envoyer_touche(QEvent::KeyPress, cle, m, texte, touche) &&
+           Envoyer_touche(QEvent::KeyRelease, cle, m, texte, touche);
+  });
 }
 
 bool Taper_texte(const std::string& texte)
@@ -211,9 +243,11 @@ bool Taper_texte(const std::string& texte)
     const int vk = (haut >= QLatin1Char('A') && haut <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
                        ? haut.unicode() : 0;
     const Qt::KeyboardModifiers m = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-    if (!Envoyer_touche(QEvent::KeyPress, cle, m, QString(c), vk) ||
-        !Envoyer_touche(QEvent::KeyRelease, cle, m, QString(c), vk))
-      return false;
+    const bool ok = Envoyer_avec_modificateurs(m, [&] {
+      return Envoyer_touche(QEvent::KeyPress, cle, m, QString(c), vk) &&
+             Envoyer_touche(QEvent::KeyRelease, cle, m, QString(c), vk);
+    });
+    if (!ok) return false;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "application_qt.h"
 #include "test/pilote.h"
+#include "test/reponses_dialogues.h"
 #include "user/fenetres_internes.h"
 
 #include <QTimer>
@@ -187,9 +188,18 @@ Resultat_action Action_envoyer(const std::vector<std::string>& a, std::string* e
   return Resultat_action::fait;
 }
 
-std::map<std::string, Action_script>& Actions()
+// The answer to the next dialog, message box, file or print dialog or pop-up
+// menu, queued before the action that opens it.
+Resultat_action Action_reponse(const std::string& genre, const std::vector<std::string>& a, std::string* erreur)
 {
-  static std::map<std::string, Action_script> actions = {
+  std::string ligne = genre;
+  for (const std::string& mot : a) ligne += " " + mot;
+  return kelm_test::Attendre_selon_texte(ligne, erreur) ? Resultat_action::fait : Resultat_action::erreur;
+}
+
+std::map<std::string, Action_script> Actions_de_la_couche()
+{
+  std::map<std::string, Action_script> actions = {
       {"commande", Action_commande},
       {"touche", Action_touche},
       {"texte", Action_texte},
@@ -204,6 +214,14 @@ std::map<std::string, Action_script>& Actions()
       {"fermer", Action_fermer},
       {"envoyer", Action_envoyer},
   };
+  for (const char* genre : {"message", "ouvrir", "enregistrer", "imprimer", "menu", "dialogue"})
+    actions[genre] = [g = std::string(genre)](const auto& a, std::string* e) { return Action_reponse(g, a, e); };
+  return actions;
+}
+
+std::map<std::string, Action_script>& Actions()
+{
+  static std::map<std::string, Action_script> actions = Actions_de_la_couche();
   return actions;
 }
 

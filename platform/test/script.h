@@ -19,8 +19,10 @@ enum class Resultat_action {
 
 using Action_script = std::function<Resultat_action(const std::vector<std::string>& arguments, std::string* erreur)>;
 
-// Dialog answers, field settings and the like are added by the parts that own
-// those windows ("dialogue", "bouton", "champ"...); a name given twice replaces
+// The answers to the next dialog ("message", "ouvrir", "enregistrer",
+// "imprimer", "menu", "dialogue", read as kelm_test::Attendre_selon_texte
+// reads them) are built in; field settings and the like are added by the parts
+// that own those windows ("bouton", "champ"...). A name given twice replaces
 // the former action.
 void Enregistrer_action(const std::string& nom, Action_script action);
 

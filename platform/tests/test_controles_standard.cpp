@@ -2,6 +2,7 @@
 // boxes, scroll bars that leave their position to the parent, owner-drawn
 // buttons and statics coloured by their parent.
 #include "fenetre_essai.h"
+#include "programme_essai.h"
 #include "test/pilote.h"
 #include "win_gdi.h"
 
@@ -83,7 +84,6 @@ TEST_F(Controles_standard, Saisie_sous_classee_refuse_un_caractere_et_EM_GETSEL_
   pilote::Taper_touche(VK_LEFT, true);  // Shift+Left selects the b
   pilote::Pomper_jusqu_au_repos();
   EXPECT_EQ(Selection(saisie), std::make_pair(1, 2));
-  pilote::Taper_touche(VK_SHIFT);  // Shift up again
   pilote::Taper_touche(VK_BACK);  // backspace is never refused
   pilote::Pomper_jusqu_au_repos();
   EXPECT_EQ(Texte(saisie), "a");
@@ -234,4 +234,11 @@ TEST_F(Controles_standard, Cases_a_cocher_et_etats_des_boutons)
   int clics = 0;
   for (const auto& m : Recus_de(WM_COMMAND)) clics += LOWORD(m.wparam) == 301 && HIWORD(m.wparam) == BN_CLICKED;
   EXPECT_EQ(clics, 2);
+}
+
+TEST(Controles_integres, Existent_des_le_premier_appel_sans_initialisation)
+{
+  // A fresh process each: nothing registered the classes before.
+  EXPECT_EQ(kelm_essai::Code_de_sortie("premiers_appels", {"edition"}), 0);
+  EXPECT_EQ(kelm_essai::Code_de_sortie("premiers_appels", {"classe"}), 0);
 }

@@ -101,7 +101,7 @@ TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_ta
   int ordre_retour[2] = {};
   bool proprietaire_desactive = false;
   // Each of x, y, width and height is converted on its own, as Windows does.
-  RECT edition{}, attendu{50, 4, 40, 14}, client{}, taille{0, 0, 160, 100};
+  RECT edition{}, attendu{50, 4, 40, 14}, client{}, taille{0, 0, 160, 100}, cadre{};
   rep::Attendre_dialogue(
       "Unit", {rep::Appeler([&](HWND d) {
                  proprietaire_desactive = !IsWindowEnabled(proprietaire);
@@ -110,6 +110,7 @@ TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_ta
                  MapDialogRect(d, &attendu);
                  GetClientRect(d, &client);
                  MapDialogRect(d, &taille);
+                 GetWindowRect(d, &cadre);
                  ordre_tab[0] = Focus_id();
                  trace.qt_actif = kelm_plateforme::Widget_de(GetDlgItem(d, 101))->isEnabled();
                }),
@@ -123,7 +124,7 @@ TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_ta
                rep::Appeler([&](HWND) { ordre_retour[0] = Focus_id(); }),
                rep::Appeler([&](HWND) { kelm_plateforme::pilote::Taper_touche(VK_TAB, true); }),
                rep::Appeler([&](HWND) { ordre_retour[1] = Focus_id(); }),
-               rep::Appeler([](HWND) { kelm_plateforme::pilote::Taper_touche(VK_SHIFT); }), rep::Touche(VK_RETURN)});
+               rep::Touche(VK_RETURN)});
   const INT_PTR resultat = DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()),
                                                    proprietaire, Procedure, static_cast<LPARAM>(0x123456789AB));
   EXPECT_TRUE(echecs_.empty()) << echecs_.front();
@@ -142,6 +143,9 @@ TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_ta
   EXPECT_GT(attendu.left, 50);  // a dialog unit is more than a pixel with this font
   EXPECT_EQ(client.right, taille.right);
   EXPECT_EQ(client.bottom, taille.bottom);
+  // DS_CENTER: in the middle of the screen, whatever the template's x and y.
+  EXPECT_NEAR((cadre.left + cadre.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((cadre.top + cadre.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
   // The static and the group box are no tab stops; the radio group is one stop.
   const int tab[] = {101, 201, 301, IDOK, IDCANCEL, 101};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(ordre_tab[i], tab[i]) << i;

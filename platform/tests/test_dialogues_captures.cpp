@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace pilote = kelm_plateforme::pilote;
 
@@ -18,10 +21,18 @@ namespace {
 
 constexpr DWORD Enfant = WS_CHILD | WS_VISIBLE;
 
+// Written under a name of this process, then renamed over the one kept, so
+// two runs side by side never read each other's half-written file.
 std::string Chemin_capture(const char* nom)
 {
   std::filesystem::create_directories("captures_dialogues");
-  return std::string("captures_dialogues/") + nom;
+  return "captures_dialogues/" + std::to_string(::getpid()) + "_" + nom;
+}
+
+void Garder_capture(const std::string& chemin, const char* nom)
+{
+  std::error_code e;
+  std::filesystem::rename(chemin, std::string("captures_dialogues/") + nom, e);
 }
 
 INT_PTR CALLBACK Procedure(HWND d, UINT message, WPARAM wparam, LPARAM)
@@ -83,7 +94,9 @@ TEST(Dialogue_captures, Un_dialogue_et_une_fenetre_avec_menu_barre_d_outils_et_b
        {Enfant | WS_TABSTOP, 95, 92, 50, 14, IDCANCEL, "button", "Annuler"}});
   bool dialogue_enregistre = false;
   kelm_test::Attendre_dialogue("Section", {kelm_test::Appeler([&](HWND d) {
-                                             dialogue_enregistre = pilote::Enregistrer_image(d, Chemin_capture("dialogue.png"));
+                                             const std::string chemin = Chemin_capture("dialogue.png");
+                                             dialogue_enregistre = pilote::Enregistrer_image(d, chemin);
+                                             Garder_capture(chemin, "dialogue.png");
                                            }),
                                            kelm_test::Appuyer(IDOK)});
   EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(modele.Donnees()), nullptr, Procedure, 0),
@@ -136,6 +149,7 @@ TEST(Dialogue_captures, Un_dialogue_et_une_fenetre_avec_menu_barre_d_outils_et_b
   ASSERT_TRUE(pilote::Enregistrer_image(fenetre, chemin));
   const QImage capture(QString::fromStdString(chemin));
   EXPECT_FALSE(capture.isNull());
+  Garder_capture(chemin, "fenetre.png");
   DestroyWindow(fenetre);
   DeleteObject(images);
 }

@@ -152,4 +152,7 @@ TEST(Dialogue_modele, Refuse_une_chaine_sans_fin_et_un_nombre_d_elements_trop_gr
   std::memcpy(debut + 8, &nombre, 2);
   EXPECT_FALSE(Lire_modele_dialogue(m.Donnees(), m.taille).has_value());
   EXPECT_FALSE(Lire_modele_dialogue(nullptr, 100).has_value());
+  // The extended layout starts with version 1 and 0xFFFF where the style would be.
+  const WORD etendu[] = {1, 0xFFFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_FALSE(Lire_modele_dialogue(etendu, sizeof etendu).has_value());
 }

@@ -135,9 +135,13 @@ TEST(Menu_donnees, Menu_systeme_perd_ses_elements_par_position)
   EXPECT_TRUE(kelm_plateforme::Menu_systeme_contient(fenetre, SC_MAXIMIZE));
   EXPECT_EQ(GetMenuItemCount(GetSystemMenu(fenetre, FALSE)), 7);
   systeme = GetSystemMenu(fenetre, FALSE);
+  HMENU barre = CreateMenu();
+  ASSERT_TRUE(SetMenu(fenetre, barre));
   DestroyWindow(fenetre);
+  // Both went with their window, before any other menu call.
+  EXPECT_FALSE(IsMenu(systeme));
+  EXPECT_FALSE(IsMenu(barre));
   EXPECT_EQ(GetSystemMenu(fenetre, FALSE), nullptr);
-  EXPECT_FALSE(IsMenu(systeme));  // it went with its window
 }
 
 namespace {

@@ -110,8 +110,6 @@ TEST_F(Menus_fenetres, Barre_au_dessus_du_client_et_commandes_du_menu_et_des_acc
   boucle();
   pilote::Taper_touche(VK_F8, false, true);  // greyed in the menu: swallowed
   boucle();
-  pilote::Taper_touche(VK_CONTROL);  // Ctrl up again for the tests that follow
-  boucle();
   EXPECT_EQ(traduits, 2);
   EXPECT_EQ(Commandes(), (std::vector<std::pair<int, int>>{{171, 0}, {171, 1}}));
 

@@ -55,6 +55,14 @@ TEST_F(Fenetre, Creation_envoie_nccreate_create_puis_taille_et_position)
   EXPECT_EQ(LOWORD(taille->lparam), client.right);
   EXPECT_EQ(HIWORD(taille->lparam), client.bottom);
   EXPECT_TRUE(IsWindowVisible(h));
+  // Qt's own report of the shown window agrees with the layer's.
+  pilote::Pomper_jusqu_au_repos();
+  RECT apres;
+  GetWindowRect(h, &apres);
+  EXPECT_EQ(apres.left, 10);
+  EXPECT_EQ(apres.top, 10);
+  EXPECT_EQ(apres.right, 410);
+  EXPECT_EQ(apres.bottom, 310);
 }
 
 TEST_F(Fenetre, Wm_create_refuse_ne_laisse_aucune_fenetre)
@@ -337,10 +345,26 @@ TEST_F(Fenetre, Fenetre_possedee_reste_active_quand_son_proprietaire_est_desacti
   ASSERT_NE(possedee, nullptr);
   EXPECT_EQ(GetParent(possedee), proprietaire);
   EXPECT_EQ(GetWindow(possedee, GW_OWNER), proprietaire);
+  HWND controle = Enfant(possedee, 1, 0, 0, 20, 20);
   EnableWindow(proprietaire, FALSE);  // as a modal dialog does to its owner
   EXPECT_TRUE(IsWindowEnabled(possedee));
   EXPECT_TRUE(kelm_plateforme::Widget_de(possedee)->isEnabled());
+  EXPECT_TRUE(kelm_plateforme::Widget_de(controle)->isEnabled());
   EXPECT_FALSE(kelm_plateforme::Zone_client_de(proprietaire)->isEnabled());
+  // A nested modal disables the owned window in turn; what it owns stays usable.
+  HWND seconde = CreateWindowExA(0, Classe("essai_principale"), "Seconde", WS_POPUP | WS_CAPTION | WS_VISIBLE, 40,
+                                 40, 100, 60, possedee, nullptr, nullptr, nullptr);
+  EnableWindow(possedee, FALSE);
+  EXPECT_FALSE(kelm_plateforme::Widget_de(controle)->isEnabled());
+  EXPECT_TRUE(kelm_plateforme::Widget_de(seconde)->isEnabled());
+  EXPECT_TRUE(kelm_plateforme::Zone_client_de(seconde)->isEnabled());
+  // Message boxes and the file and print dialogs open over the owner's frame.
+  for (HWND h : {proprietaire, possedee}) {
+    QWidget boite(kelm_plateforme::Widget_de(h), Qt::Dialog);
+    EXPECT_TRUE(boite.isEnabled());
+  }
+  EnableWindow(possedee, TRUE);
+  EXPECT_TRUE(kelm_plateforme::Widget_de(controle)->isEnabled());
   journal.clear();
   kelm_plateforme::Widget_de(proprietaire)->close();  // the close button of a disabled window does nothing
   EXPECT_EQ(Premier(proprietaire, WM_CLOSE), nullptr);

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 using namespace essai_fenetres;
 namespace pilote = kelm_plateforme::pilote;
 
@@ -36,7 +38,10 @@ void Remplir(HDC dc, int g, int h, int d, int b, COLORREF couleur)
   DeleteObject(p);
 }
 
-std::string Fichier(const char* nom) { return (std::filesystem::temp_directory_path() / nom).string(); }
+std::string Fichier(const char* nom)
+{
+  return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + nom)).string();
+}
 
 }  // namespace
 
@@ -168,9 +173,10 @@ TEST_F(Peinture, Image_enregistree_en_png_montre_la_fenetre)
     return true;
   };
   pilote::Pomper_jusqu_au_repos();
-  const std::string chemin = std::string(KELM_BIN_DIR) + "/essai_fenetre.png";
+  const std::string chemin = Fichier("essai_fenetre.png");
   ASSERT_TRUE(pilote::Enregistrer_image(h, chemin));
   const QImage image(QString::fromStdString(chemin));
+  std::filesystem::remove(chemin);
   ASSERT_FALSE(image.isNull());
   RECT client;
   GetClientRect(h, &client);

@@ -1,8 +1,11 @@
 // Mouse and keyboard input fed through Qt, focus, capture, cursors, and the
 // nested picking loop the drawing windows run.
+#include "programme_essai.h"
 #include "test_user_aide.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace essai_fenetres;
 namespace pilote = kelm_plateforme::pilote;
@@ -120,23 +123,48 @@ TEST_F(Saisie, Touche_donne_keydown_puis_char)
   for (const auto& c : cas) {
     messages_pris.clear();
     journal.clear();
-    if (c.majuscule) {
-      // Shift itself arrives as a key, as a keyboard sends it.
-      MSG m{h, WM_KEYDOWN, VK_SHIFT, 1, 0, {0, 0}};
-      DispatchMessageA(&m);
-    }
+    // Shift itself arrives as a key before and after, as a keyboard sends it.
     pilote::Taper_touche(c.touche, c.majuscule, c.controle);
-    if (c.majuscule) {
-      MSG m{h, WM_KEYUP, VK_SHIFT, 1, 0, {0, 0}};
-      Prendre_tout();
-      DispatchMessageA(&m);
-    }
     pilote::Pomper_jusqu_au_repos();
     std::vector<std::pair<UINT, WPARAM>> recu;
     for (const auto& m : journal)
       if (m.hwnd == h && (m.message == WM_KEYDOWN || m.message == WM_KEYUP || m.message == WM_CHAR))
         recu.emplace_back(m.message, m.wparam);
     EXPECT_EQ(recu, c.attendu) << c.touche;
+  }
+}
+
+TEST_F(Saisie, Etat_des_touches_suit_le_message_pris_et_ne_reste_pas_enfonce)
+{
+  HWND parent = Principale();
+  HWND h = Enfant(parent, 1, 0, 0, 50, 50);
+  SetFocus(h);
+  pilote::Pomper_jusqu_au_repos();
+  struct Cas {
+    int touche;
+    bool majuscule, controle;
+    int modificateur;
+  };
+  const Cas cas[] = {{VK_TAB, true, false, VK_SHIFT}, {'B', false, true, VK_CONTROL}, {VK_F4, false, false, 0}};
+  for (const auto& c : cas) {
+    pilote::Taper_touche(c.touche, c.majuscule, c.controle);
+    // Qt has delivered every press and release: only the messages lag behind.
+    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(GetAsyncKeyState(VK_CONTROL), 0);
+    std::vector<std::tuple<UINT, WPARAM, bool, bool>> vus;
+    MSG m;
+    for (int i = 0; i < 20 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++i)
+      if (m.message == WM_KEYDOWN || m.message == WM_KEYUP)
+        vus.emplace_back(m.message, m.wParam, GetKeyState(c.touche) < 0,
+                         c.modificateur && GetKeyState(c.modificateur) < 0);
+    std::vector<std::tuple<UINT, WPARAM, bool, bool>> attendu;
+    if (c.modificateur) attendu.emplace_back(WM_KEYDOWN, c.modificateur, false, true);
+    attendu.emplace_back(WM_KEYDOWN, c.touche, true, c.modificateur != 0);
+    attendu.emplace_back(WM_KEYUP, c.touche, false, c.modificateur != 0);
+    if (c.modificateur) attendu.emplace_back(WM_KEYUP, c.modificateur, false, false);
+    EXPECT_EQ(vus, attendu) << c.touche;
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
   }
 }
 
@@ -238,4 +266,10 @@ TEST_F(Saisie, Curseurs_standards_et_compteur_d_affichage)
   EXPECT_EQ(ShowCursor(FALSE), depart - 1);
   EXPECT_EQ(ShowCursor(TRUE), depart);
   SetCursor(fleche);
+}
+
+TEST_F(Saisie, Curseur_charge_avant_tout_autre_appel)
+{
+  // A window class is often filled in first thing, before any window exists.
+  EXPECT_EQ(kelm_essai::Code_de_sortie("premiers_appels", {"curseur"}), 0);
 }

@@ -13,12 +13,23 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 using namespace essai_fenetres;
 namespace pilote = kelm_plateforme::pilote;
 namespace script = kelm_plateforme::script;
 using script::Resultat_action;
 
 namespace {
+
+// Files of this process and test only: ctest runs tests side by side.
+std::string Temporaire(const std::string& nom)
+{
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return (std::filesystem::temp_directory_path() /
+          (std::string(test ? test->name() : "x") + "_" + std::to_string(::getpid()) + "_" + nom))
+      .string();
+}
 
 class Script : public ::testing::Test {
  protected:
@@ -45,7 +56,7 @@ TEST_F(Script, Actions_de_la_couche_fenetres)
   SetFocus(h);
   pilote::Pomper_jusqu_au_repos();
   journal.clear();
-  const std::string image = (std::filesystem::temp_directory_path() / "kelm_script_image.png").string();
+  const std::string image = Temporaire("image.png");
   struct Cas {
     std::string ligne;
     Resultat_action attendu;
@@ -62,6 +73,7 @@ TEST_F(Script, Actions_de_la_couche_fenetres)
       {"commande", Resultat_action::erreur},
       {"touche hyper+F5", Resultat_action::erreur},
       {"sauter 3", Resultat_action::erreur},
+      {"dialogue X | cocher abc", Resultat_action::erreur},
   };
   for (const auto& c : cas) {
     std::string erreur;
@@ -79,12 +91,14 @@ TEST_F(Script, Actions_de_la_couche_fenetres)
     if (m.message == WM_KEYDOWN) touches.push_back(m.wparam);
     if (m.message == WM_CHAR) caracteres.push_back(m.wparam);
   }
-  EXPECT_EQ(touches, (std::vector<WPARAM>{VK_F5, VK_F8, 'A', 'B'}));
+  // Control goes down as a key of its own before F8.
+  EXPECT_EQ(touches, (std::vector<WPARAM>{VK_F5, VK_CONTROL, VK_F8, 'A', 'B'}));
   EXPECT_EQ(caracteres, (std::vector<WPARAM>{'a', 'b'}));
   const Message_recu* clic = Premier(h, WM_LBUTTONDOWN);
   ASSERT_NE(clic, nullptr);
   EXPECT_EQ(GET_X_LPARAM(clic->lparam), 15);
   EXPECT_FALSE(QImage(QString::fromStdString(image)).isNull());
+  std::filesystem::remove(image);
 }
 
 TEST_F(Script, Execute_au_repos_une_action_apres_l_autre)
@@ -97,7 +111,7 @@ TEST_F(Script, Execute_au_repos_une_action_apres_l_autre)
     if (w == 2) Principale(Classe("essai_script_secondaire"));
     return true;
   };
-  const std::string chemin = (std::filesystem::temp_directory_path() / "kelm_essai.script").string();
+  const std::string chemin = Temporaire("essai.script");
   {
     std::ofstream f(chemin);
     f << "# drives the test window\n"
@@ -114,6 +128,7 @@ TEST_F(Script, Execute_au_repos_une_action_apres_l_autre)
   EXPECT_TRUE(pilote::Pomper_jusqu_a([&] { return !IsWindow(h); }));
   EXPECT_EQ(commandes, (std::vector<WPARAM>{1, 2, 3}));
   EXPECT_FALSE(script::Script_en_cours());
+  std::filesystem::remove(chemin);
   EXPECT_FALSE(script::Charger("/pas/de/tel/script", &erreur));
 }
 
@@ -126,7 +141,7 @@ struct Sortie {
 
 Sortie Lancer_avec_script(const std::string& texte)
 {
-  const std::string chemin = (std::filesystem::temp_directory_path() / "kelm_boucle.script").string();
+  const std::string chemin = Temporaire("boucle.script");
   std::ofstream(chemin) << texte;
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -142,6 +157,7 @@ Sortie Lancer_avec_script(const std::string& texte)
   }
   s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   s.erreurs = p.readAllStandardError().toStdString();
+  std::filesystem::remove(chemin);
   return s;
 }
 
@@ -149,11 +165,12 @@ Sortie Lancer_avec_script(const std::string& texte)
 
 TEST_F(Script, Conduit_un_programme_entier_jusqu_a_sa_fermeture)
 {
-  const std::string image = (std::filesystem::temp_directory_path() / "kelm_boucle.png").string();
+  const std::string image = Temporaire("boucle.png");
   std::filesystem::remove(image);
   const Sortie s = Lancer_avec_script("commande 5\nimage " + image + "\nfermer\n");
   EXPECT_EQ(s.code, 4) << s.erreurs;  // the program's own quit code
   const QImage lue(QString::fromStdString(image));
+  std::filesystem::remove(image);
   ASSERT_FALSE(lue.isNull());
   EXPECT_EQ(lue.pixel(lue.width() / 2, lue.height() / 2), qRgb(255, 0, 0));
 }
@@ -163,4 +180,19 @@ TEST_F(Script, Une_action_inconnue_arrete_le_programme_en_le_disant)
   const Sortie s = Lancer_avec_script("commande 5\nsauter 3\nfermer\n");
   EXPECT_EQ(s.code, 3);
   EXPECT_NE(s.erreurs.find("KELM_SCRIPT: line 2: unknown action sauter"), std::string::npos) << s.erreurs;
+}
+
+TEST_F(Script, Repond_a_la_boite_de_message_qui_suit)
+{
+  struct Cas {
+    const char* reponse;
+    int code;  // the program quits with the answer it got
+  };
+  for (const Cas& c : {Cas{"YES", IDYES}, Cas{"NO", IDNO}}) {
+    const Sortie s = Lancer_avec_script(std::string("message ") + c.reponse + " Effacer\ncommande 6\nfermer\n");
+    EXPECT_EQ(s.code, c.code) << c.reponse << s.erreurs;
+  }
+  // An answer that expects another text is refused by the box, which is cancelled.
+  const Sortie s = Lancer_avec_script("message YES Imprimer\ncommande 6\nfermer\n");
+  EXPECT_EQ(s.code, IDNO) << s.erreurs;
 }

@@ -2,6 +2,8 @@
 // SetCursor on the window under the mouse and ShowCursor's display counter.
 #include "user/fenetres_internes.h"
 
+#include "application_qt.h"
+
 #include <QCursor>
 
 #include <algorithm>
@@ -87,6 +89,9 @@ using namespace kelm_plateforme;
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR nom)
 {
   if (!nom) return nullptr;
+  // A window class is often filled in before anything else of the layer runs,
+  // and a Qt cursor needs the application.
+  Assurer_application_qt();
   const HCURSOR standard = IS_INTRESOURCE(nom) ? Standard(static_cast<int>(reinterpret_cast<uintptr_t>(nom))) : nullptr;
   if (standard && !instance) return standard;
   // Named cursors come from the program's resource catalogue.

@@ -151,9 +151,14 @@ struct Donnees_touche {
   QString texte;
   bool repetition = false;
 };
+// Shift, Control and Alt as bits of the state kept with each input message.
+constexpr int Modificateur_majuscule = 1;
+constexpr int Modificateur_controle = 2;
+constexpr int Modificateur_alt = 4;
 struct Message_en_file {
   MSG msg{};
   std::shared_ptr<Donnees_touche> touche;
+  int modificateurs = -1;  // when the input was posted; -1 for a program's own message
 };
 void Poster_entree(const MSG& msg, std::shared_ptr<Donnees_touche> touche = nullptr);
 void Supprimer_messages_de(HWND fenetre);
@@ -183,6 +188,10 @@ void Router_touches_par_procedure(QWidget* widget, HWND fenetre);
 void Rejouer_touche(QWidget* widget, const Donnees_touche& touche, bool appui);
 void Noter_position_souris(const QPoint& ecran, HWND fenetre);
 void Noter_etat_touche(int touche, bool enfoncee);
+// The modifiers held as input arrives, and the state GetKeyState answers:
+// that of the input message last taken from the queue, as on Windows.
+int Modificateurs_physiques();
+void Suivre_message_pris(const Message_en_file& message);
 void Oublier_fenetre_saisie(HWND fenetre);  // focus, capture, activation
 void Changer_focus(HWND nouvelle);
 void Changer_activation(HWND nouvelle, bool demander_a_qt);

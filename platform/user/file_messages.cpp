@@ -62,6 +62,7 @@ bool Prendre_message(MSG* msg, HWND filtre, UINT premier, UINT dernier, bool ret
     if (retirer) file.erase(it);
     *msg = pris.msg;
     if (pris.touche || Est_souris(pris.msg.message)) derniere_recuperee = pris;
+    if (retirer) Suivre_message_pris(pris);
     // The cursor follows the window under the mouse unless one holds the capture.
     if (retirer && Est_souris(pris.msg.message) && !GetCapture() && Trouver_fenetre(pris.msg.hwnd))
       SendMessageA(pris.msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(pris.msg.hwnd),
@@ -124,9 +125,10 @@ void Poster_entree(const MSG& msg, std::shared_ptr<Donnees_touche> touche)
   if (msg.message == WM_MOUSEMOVE && !file.empty() && file.back().msg.message == WM_MOUSEMOVE &&
       file.back().msg.hwnd == msg.hwnd) {
     file.back().msg = msg;
+    file.back().modificateurs = Modificateurs_physiques();
     return;
   }
-  file.push_back(Message_en_file{msg, std::move(touche)});
+  file.push_back(Message_en_file{msg, std::move(touche), Modificateurs_physiques()});
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
@@ -172,7 +174,7 @@ BOOL WINAPI PostMessageA(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
   if (h && !Trouver_fenetre(h)) return FALSE;
   MSG m{h, message, wparam, lparam, Temps_courant(), {0, 0}};
   GetCursorPos(&m.pt);
-  file.push_back(Message_en_file{m, nullptr});
+  file.push_back(Message_en_file{m, nullptr, -1});
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
   return TRUE;
 }
@@ -285,7 +287,7 @@ BOOL WINAPI TranslateMessage(const MSG* msg)
     MSG m = *msg;
     m.message = genre;
     m.wParam = static_cast<unsigned char>(*c);
-    file.push_front(Message_en_file{m, touche});
+    file.push_front(Message_en_file{m, touche, -1});
   }
   return TRUE;
 }

@@ -77,31 +77,30 @@ void Cacher(Fenetre* f)
   }
 }
 
+// The minimised state, in the record and in Qt's window state.
+void Regler_minimisation(Fenetre* f, bool minimisee)
+{
+  f->minimisee = minimisee;
+  if (minimisee) f->style |= WS_MINIMIZE;
+  else f->style &= ~WS_MINIMIZE;
+  if (!f->cadre) return;
+  ++geometrie_en_cours;
+  const Qt::WindowStates etat = f->cadre->windowState();
+  f->cadre->setWindowState(minimisee ? etat | Qt::WindowMinimized : etat & ~Qt::WindowMinimized);
+  --geometrie_en_cours;
+}
+
 void Minimiser(Fenetre* f)
 {
   if (f->Enfant() || f->minimisee) return;
-  f->minimisee = true;
-  f->style |= WS_MINIMIZE;
-  if (f->cadre) {
-    ++geometrie_en_cours;
-    f->cadre->setWindowState(f->cadre->windowState() | Qt::WindowMinimized);
-    --geometrie_en_cours;
-  }
+  Regler_minimisation(f, true);
   Envoyer_taille_et_position(f, true, false);
 }
 
 void Maximiser(Fenetre* f)
 {
   if (f->Enfant()) return;
-  if (f->minimisee) {
-    f->minimisee = false;
-    f->style &= ~WS_MINIMIZE;
-    if (f->cadre) {
-      ++geometrie_en_cours;
-      f->cadre->setWindowState(f->cadre->windowState() & ~Qt::WindowMinimized);
-      --geometrie_en_cours;
-    }
-  }
+  if (f->minimisee) Regler_minimisation(f, false);
   if (!f->maximisee) f->rect_normal = f->rect;
   f->maximisee = true;
   f->style |= WS_MAXIMIZE;
@@ -112,13 +111,7 @@ void Maximiser(Fenetre* f)
 void Restaurer(Fenetre* f)
 {
   if (f->minimisee) {
-    f->minimisee = false;
-    f->style &= ~WS_MINIMIZE;
-    if (f->cadre) {
-      ++geometrie_en_cours;
-      f->cadre->setWindowState(f->cadre->windowState() & ~Qt::WindowMinimized);
-      --geometrie_en_cours;
-    }
+    Regler_minimisation(f, false);
     Invalider(f, QRegion(f->Rect_client_local()), true);
     Envoyer_taille_et_position(f, true, false);
     return;

@@ -17,7 +17,8 @@ HWND actif = nullptr;
 HWND capture = nullptr;
 HWND fenetre_souris = nullptr;
 QPoint position_souris(0, 0);
-std::array<bool, 256> touches_enfoncees{};
+std::array<bool, 256> touches_enfoncees{};  // as Qt reports the keys
+std::array<bool, 256> touches_du_message{};  // as of the last input message taken
 bool rejeu = false;
 
 struct Correspondance {
@@ -85,6 +86,31 @@ int Cle_qt_de_touche_virtuelle(int vk)
 void Noter_etat_touche(int touche, bool enfoncee)
 {
   if (touche > 0 && touche < 256) touches_enfoncees[static_cast<size_t>(touche)] = enfoncee;
+}
+
+int Modificateurs_physiques()
+{
+  return (touches_enfoncees[VK_SHIFT] ? Modificateur_majuscule : 0) |
+         (touches_enfoncees[VK_CONTROL] ? Modificateur_controle : 0) |
+         (touches_enfoncees[VK_MENU] ? Modificateur_alt : 0);
+}
+
+void Suivre_message_pris(const Message_en_file& e)
+{
+  if (e.modificateurs < 0) return;
+  touches_du_message[VK_SHIFT] = e.modificateurs & Modificateur_majuscule;
+  touches_du_message[VK_CONTROL] = e.modificateurs & Modificateur_controle;
+  touches_du_message[VK_MENU] = e.modificateurs & Modificateur_alt;
+  const UINT m = e.msg.message;
+  const auto vk = static_cast<size_t>(e.msg.wParam & 0xFF);
+  if (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) touches_du_message[vk] = true;
+  else if (m == WM_KEYUP || m == WM_SYSKEYUP) touches_du_message[vk] = false;
+  else if (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) {
+    const WPARAM boutons = LOWORD(e.msg.wParam);
+    touches_du_message[VK_LBUTTON] = boutons & MK_LBUTTON;
+    touches_du_message[VK_RBUTTON] = boutons & MK_RBUTTON;
+    touches_du_message[VK_MBUTTON] = boutons & MK_MBUTTON;
+  }
 }
 
 void Convertir_touche(HWND h, const QKeyEvent& e, bool appui)
@@ -281,7 +307,11 @@ BOOL WINAPI SetCursorPos(int x, int y)
 SHORT WINAPI GetKeyState(int touche)
 {
   if (touche <= 0 || touche >= 256) return 0;
-  return touches_enfoncees[static_cast<size_t>(touche)] ? static_cast<SHORT>(0x8000) : 0;
+  return touches_du_message[static_cast<size_t>(touche)] ? static_cast<SHORT>(0x8000) : 0;
 }
 
-SHORT WINAPI GetAsyncKeyState(int touche) { return GetKeyState(touche); }
+SHORT WINAPI GetAsyncKeyState(int touche)
+{
+  if (touche <= 0 || touche >= 256) return 0;
+  return touches_enfoncees[static_cast<size_t>(touche)] ? static_cast<SHORT>(0x8000) : 0;
+}

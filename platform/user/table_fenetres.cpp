@@ -4,7 +4,9 @@
 #include "user/widgets_fenetres.h"
 
 #include "application_qt.h"
+#include "controls/controles_internes.h"
 #include "kernel/pages_de_codes.h"
+#include "menus/menus_internes.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -39,9 +41,24 @@ bool Egal_sans_casse(const std::string& a, const char* b)
   return true;
 }
 
+std::shared_ptr<Classe_fenetre> Classe_enregistree(LPCSTR nom)
+{
+  if (!nom) return nullptr;
+  if (IS_INTRESOURCE(nom)) {
+    const ATOM atome = static_cast<ATOM>(reinterpret_cast<uintptr_t>(nom));
+    if (atome == 0x8002) return Classe_enregistree("#32770");
+    for (auto& c : classes)
+      if (c->atome == atome) return c;
+    return nullptr;
+  }
+  for (auto& c : classes)
+    if (Egal_sans_casse(c->nom, nom)) return c;
+  return nullptr;
+}
+
 ATOM Ajouter_classe(std::shared_ptr<Classe_fenetre> c)
 {
-  if (!c->procedure || c->nom.empty() || Trouver_classe(c->nom.c_str())) return 0;
+  if (!c->procedure || c->nom.empty() || Classe_enregistree(c->nom.c_str())) return 0;
   c->atome = static_cast<ATOM>(0xC000 + classes.size());
   classes.push_back(c);
   return c->atome;
@@ -79,6 +96,8 @@ void Envoyer_fin(Fenetre* f)
   for (HWND e : enfants)
     if (Fenetre* fe = Trouver_fenetre(e)) Envoyer_fin(fe);
   Appeler_procedure(f, WM_NCDESTROY, 0, 0);
+  // Its bar and system menu die with it, before any other menu call sees them.
+  Oublier_menus_de_fenetre(f->hwnd);
   Oublier_minuteries_de(f->hwnd);
   Supprimer_messages_de(f->hwnd);
   f->detruite = true;
@@ -151,17 +170,11 @@ bool Meme_nom_de_classe(const std::string& a, const std::string& b) { return Ega
 
 std::shared_ptr<Classe_fenetre> Trouver_classe(LPCSTR nom)
 {
-  if (!nom) return nullptr;
-  if (IS_INTRESOURCE(nom)) {
-    const ATOM atome = static_cast<ATOM>(reinterpret_cast<uintptr_t>(nom));
-    if (atome == 0x8002) return Trouver_classe("#32770");
-    for (auto& c : classes)
-      if (c->atome == atome) return c;
-    return nullptr;
-  }
-  for (auto& c : classes)
-    if (Egal_sans_casse(c->nom, nom)) return c;
-  return nullptr;
+  if (auto c = Classe_enregistree(nom)) return c;
+  // The built-in classes exist from the start on Windows: an EDIT made with
+  // CreateWindowExA needs no InitCommonControls first.
+  Enregistrer_classes_controles();
+  return Classe_enregistree(nom);
 }
 
 ATOM Enregistrer_classe_integree(const Classe_fenetre& classe)

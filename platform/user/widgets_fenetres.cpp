@@ -59,6 +59,7 @@ void Convertir_souris(HWND recepteur, const QMouseEvent& e)
   Noter_etat_touche(VK_MBUTTON, e.buttons() & Qt::MiddleButton);
   Noter_etat_touche(VK_SHIFT, e.modifiers() & Qt::ShiftModifier);
   Noter_etat_touche(VK_CONTROL, e.modifiers() & Qt::ControlModifier);
+  Noter_etat_touche(VK_MENU, e.modifiers() & Qt::AltModifier);
   UINT message = WM_MOUSEMOVE;
   if (e.type() != QEvent::MouseMove) {
     message = Message_bouton(e.button(), e.type());

@@ -1,11 +1,13 @@
 // A small program with a main window and the usual message loop, for the
 // tests that drive a whole program through KELM_SCRIPT. Command 5 paints the
-// client area red; closing the window ends the program with code 4.
+// client area red; command 6 asks a yes/no question, whose answer becomes the
+// exit code; closing the window ends the program (with code 4 unless asked).
 #include "windows.h"
 
 namespace {
 
 bool rouge = false;
+int code_fin = 4;
 
 LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l)
 {
@@ -15,6 +17,8 @@ LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l)
         rouge = true;
         InvalidateRect(h, nullptr, TRUE);
         UpdateWindow(h);
+      } else if (LOWORD(w) == 6) {
+        code_fin = MessageBoxA(h, "Effacer le dessin ?", "Boucle", MB_YESNO | MB_ICONQUESTION);
       }
       return 0;
     case WM_PAINT: {
@@ -30,7 +34,7 @@ LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l)
       EndPaint(h, &ps);
       return 0;
     }
-    case WM_DESTROY: PostQuitMessage(4); return 0;
+    case WM_DESTROY: PostQuitMessage(code_fin); return 0;
     default: return DefWindowProcA(h, m, w, l);
   }
 }
