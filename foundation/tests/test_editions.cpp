@@ -1,0 +1,178 @@
+// The report writer: the file it writes against golden texts, the library of
+// the report's language, units frozen at creation, and the editor started on
+// the closed file with the file as one argument.
+
+#include "foundation/editions.h"
+#include "foundation/installation.h"
+#include "foundation/textes.h"
+#include "foundation/unites.h"
+
+#include "test/pilote.h"
+#include "test/reponses_dialogues.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lire_tout(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A report as the programs derive them: a title, a text of its library and
+// values in the units of its creation.
+class TRapport_essai : public TEditions {
+ public:
+  void Ecrire() {
+    Ecrire_titre("Reactions, case 1");
+    fichier.Ecrire_ligne(Message(7));
+    fichier.Ecrire_ligne("L = " + Format_reel(10, 3, 2.5 * facteur_longueur) + " " + nom_longueur);
+    fichier.Ecrire_ligne("A = " + Format_reel(10, 3, 0.01 * facteur_surface) + " " + nom_surface);
+    fichier.Ecrire_ligne("F = " + Format_reel(10, 3, 12500 * facteur_force) + " " + nom_force);
+    fichier.Ecrire_ligne("E = " + Format_reel(10, 3, 2.1e11 * facteur_contrainte) + " " +
+                         nom_contrainte);
+    fichier.Ecrire_ligne("a = " + Format_reel(10, 3, 0.5 * facteur_angle) + " " + nom_angle);
+  }
+};
+
+class Editions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    racine = fs::path(testing::TempDir()) /
+             ("kelm_editions_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(racine);
+    programme = racine / "prog";
+    donnees = racine / "donnees";
+    fs::create_directories(programme / "messages");
+    fs::create_directories(donnees);
+    for (const char* c : {"messkelm6.txt", "messang6.txt"})
+      fs::copy_file(fs::path(KELM_BIN_DIR) / "messages" / c, programme / "messages" / c);
+    enregistrement = racine / "appels.txt";
+    std::ofstream(donnees / "kelmdat.ini")
+        << "[config]\nedit=" << KELM_BIN_DIR << "/enregistreur_editeur\n";
+    setenv("KELM_ENREGISTREMENT", enregistrement.c_str(), 1);
+
+    precedente = Installation;
+    installation = new TInstallation;
+    installation->dossier_programme = programme.string() + "/";
+    installation->dossier_donnees = donnees.string() + "/";
+    installation->bibliotheque_messages =
+        LoadLibraryA((programme / "messkelm6.dll").string().c_str());
+    Installation = installation;
+
+    unites_precedentes = Unites;
+    unites.code_longueur = 3;
+    unites.code_force = 3;
+    unites.code_contrainte = 3;
+    unites.code_angle = 2;
+    Unites = &unites;
+    kelm_test::Reinitialiser_reponses();
+  }
+  void TearDown() override {
+    Unites = unites_precedentes;
+    delete installation;
+    Installation = precedente;
+    unsetenv("KELM_ENREGISTREMENT");
+    kelm_test::Reinitialiser_reponses();
+    fs::remove_all(racine);
+  }
+  // The editor's record, once it has started.
+  std::string Appel_editeur() {
+    kelm_plateforme::pilote::Pomper_jusqu_a([&] {
+      const std::string r = Lire_tout(enregistrement);
+      return !r.empty() && r.back() == '\n' && r.find("]\n") != std::string::npos;
+    });
+    return Lire_tout(enregistrement);
+  }
+
+  fs::path racine, programme, donnees, enregistrement;
+  TInstallation* installation = nullptr;
+  TInstallation* precedente = nullptr;
+  TUnites unites{"ossatures"};
+  TUnites* unites_precedentes = nullptr;
+};
+
+TEST_F(Editions, Rapport_ecrit_dans_la_langue_et_les_unites_de_sa_creation) {
+  struct Cas { std::int32_t langue; const char* golden; } cas[] = {
+      {0, "rapport_en.txt"}, {-1, "rapport_en.txt"}, {1, "rapport_fr.txt"}, {33, "rapport_fr.txt"}};
+  for (const auto& c : cas) {
+    unites.code_longueur = 3;
+    unites.code_force = 3;
+    unites.code_contrainte = 3;
+    unites.code_angle = 2;
+    auto* rapport = new TRapport_essai;
+    // The settings change after creation: the report keeps its units.
+    unites.code_longueur = 1;
+    unites.code_force = 1;
+    unites.code_contrainte = 1;
+    unites.code_angle = 1;
+    rapport->langue = c.langue;
+    ASSERT_TRUE(rapport->Ouvrir()) << c.langue;
+    EXPECT_EQ(rapport->nom_fichier, Fichier_temp_txt());
+    rapport->Ecrire();
+    const std::string nom = rapport->nom_fichier;
+    fs::remove(enregistrement);
+    delete rapport;
+
+    EXPECT_EQ(Appel_editeur(), "appel\n[" + nom + "]\n") << c.langue;
+    const std::string attendu = Lire_tout(fs::path(KELM_TEST_DATA) / "editions" / c.golden);
+    EXPECT_EQ(Lire_tout(nom), Cp1252(attendu)) << c.langue;
+  }
+  EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
+}
+
+TEST_F(Editions, Facteurs_inverses_des_unites) {
+  TEditions rapport;
+  EXPECT_DOUBLE_EQ(rapport.facteur_longueur, 1000);
+  EXPECT_DOUBLE_EQ(rapport.facteur_volume, 1e9);
+  EXPECT_DOUBLE_EQ(rapport.facteur_moment, 1);
+  EXPECT_DOUBLE_EQ(rapport.facteur_force_lineique, 1e-6);
+  EXPECT_DOUBLE_EQ(rapport.facteur_force_bis, 1e-3);
+  EXPECT_DOUBLE_EQ(rapport.facteur_poids_volumique, 1e-12);
+  EXPECT_EQ(rapport.nom_moment, "kN.mm");
+  EXPECT_EQ(rapport.nom_poids_volumique, "kN/mm3");
+  EXPECT_EQ(rapport.nom_angle_long, Cp1252("degré"));
+  EXPECT_FALSE(rapport.ouvert);
+}
+
+TEST_F(Editions, Bibliotheque_absente_refuse_le_rapport_avec_son_chemin) {
+  fs::remove(programme / "messages" / "messang6.txt");
+  kelm_test::Attendre_boite_message(IDOK);
+  {
+    TEditions rapport;
+    rapport.langue = 0;
+    EXPECT_FALSE(rapport.Ouvrir());
+    EXPECT_FALSE(rapport.ouvert);
+    EXPECT_EQ(rapport.Message(6), "");
+  }
+  ASSERT_EQ(kelm_test::Dialogues_vus().size(), 1u);
+  EXPECT_EQ(kelm_test::Dialogues_vus()[0].texte,
+            Couper("Lecture impossible du fichier " + (programme / "messang6.dll").string(), 80));
+}
+
+TEST_F(Editions, Date_du_jour_avec_le_mois_de_la_bibliotheque) {
+  TEditions rapport;
+  rapport.langue = 0;
+  ASSERT_TRUE(rapport.Ouvrir());
+  const char* mois[] = {"January", "February", "March",     "April",   "May",      "June",
+                        "July",    "August",   "September", "October", "November", "December"};
+  std::int32_t j = 0, m = 0, a = 0;
+  Date_du_jour(j, m, a);
+  EXPECT_EQ(rapport.Date_du_jour(),
+            std::to_string(j) + " " + mois[m - 1] + " " + std::to_string(a));
+  // Not shown in the editor: the test is done with it.
+  rapport.ouvert = false;
+  rapport.fichier.Fermer();
+}
+
+}  // namespace
