@@ -1,0 +1,254 @@
+// The calculation window in a temporary installation: a small run shows its
+// lines on the window and in the ".res" log, errors go to a box of the
+// window, freeing it ends the log and erases the work files.
+
+#include "modele_test.h"
+
+#include "foundation/application.h"
+#include "foundation/environnement.h"
+#include "foundation/installation.h"
+#include "foundation/outils_graphiques.h"
+#include "foundation/programme.h"
+#include "foundation/textes.h"
+#include "numerics/fenetre_calcul.h"
+
+#include "test/pilote.h"
+#include "test/reponses_dialogues.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lire(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A temporary home holding the installation's data folder, and a main window
+// to own the calculation window.
+class Fenetre_calcul : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Short, so that a path in a message box is not cut.
+    std::string modele = (fs::temp_directory_path() / "kcXXXXXX").string();
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+    racine = modele;
+    fs::create_directories(racine / "home");
+    if (const char* h = std::getenv("HOME")) home_avant = h;
+    setenv("HOME", (racine / "home").c_str(), 1);
+    courant_avant = fs::current_path();
+    lettre_avant = Lettre_programme;
+    Lettre_programme = 'O';
+    kelm_test::Reinitialiser_reponses();
+    kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
+    ASSERT_TRUE(Initialiser_environnement(4096000));
+    donnees = Installation->dossier_donnees;
+    Application_courante = &application;
+    application.Initialiser_instance();
+    ASSERT_NE(application.fenetre_principale, nullptr);
+  }
+  void TearDown() override {
+    if (application.fenetre_principale) application.fenetre_principale->Liberer();
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    Application_courante = nullptr;
+    Terminer_environnement();
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+    kelm_test::Signaler_echecs_par(nullptr);
+    kelm_test::Reinitialiser_reponses();
+    Lettre_programme = lettre_avant;
+    fs::current_path(courant_avant);
+    if (!home_avant.empty()) setenv("HOME", home_avant.c_str(), 1);
+    fs::remove_all(racine);
+  }
+
+  TFenetre_calcul* Creer(const std::string& nom) {
+    auto* f = new TFenetre_calcul(application.fenetre_principale, nom);
+    EXPECT_TRUE(f->Creer_fenetre());
+    return f;
+  }
+  // Names of the data folder that begin with the calculation's prefix.
+  std::vector<std::string> Fichiers_de_travail() const {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(donnees))
+      if (e.path().filename().string().rfind("$OC", 0) == 0) noms.push_back(e.path().filename().string());
+    return noms;
+  }
+
+  fs::path racine, courant_avant;
+  std::string home_avant, donnees;
+  char lettre_avant = 'O';
+  TApplication application;
+};
+
+// Whether text of the window's line (from 1) covers some pixel of columns
+// premiere..derniere (from 1), against the colour of the window's top left;
+// what lies outside the client area counts as blank.
+bool Encre(HWND h, int ligne, int premiere, int derniere) {
+  const int cw = Largeur_caractere(), ch = Hauteur_caractere();
+  const COLORREF fond = kelm_plateforme::pilote::Pixel(h, 0, 0);
+  for (int y = (ligne - 1) * ch + 1; y < ligne * ch + 1; ++y)
+    for (int x = (premiere - 1) * cw; x < derniere * cw; ++x)
+      if (const COLORREF p = kelm_plateforme::pilote::Pixel(h, x, y); p != fond && p != CLR_INVALID) return true;
+  return false;
+}
+
+TEST_F(Fenetre_calcul, Petit_calcul_ecrit_ses_lignes_dans_la_fenetre_et_le_journal) {
+  const std::string nom = donnees + "portique";
+  TFenetre_calcul* f = Creer(nom);
+  EXPECT_EQ(f->genre, 9);
+  EXPECT_EQ(application.Fenetre_de_type(9), f);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(f->handle, GWL_STYLE)) & (WS_POPUP | WS_OVERLAPPEDWINDOW),
+            static_cast<DWORD>(WS_POPUP | WS_OVERLAPPEDWINDOW));
+  EXPECT_EQ(f->taille_bloc, Parametres_calcul->bloc_matrice);
+  // Drawn before the start: gone with the start's repaint.
+  f->Ecrire_ligne(1, "avant");
+  ASSERT_TRUE(Encre(f->handle, 2, 1, 5));
+  ASSERT_TRUE(f->Demarrer("o", true));
+  EXPECT_FALSE(Encre(f->handle, 2, 1, 5));
+
+  TModele_test modele = Poutre_chaine(2, 2.0, 1e3, 1e2, 1.0);
+  TNumerotation_test num = Numeroter(modele, {1, 2, 3});
+  Preparer_profil(*f, modele, num);
+  TMatrice_globale* K = Assembler(*f, modele, num, 19, false);
+  ASSERT_NE(K, nullptr);
+  f->rigidite = K;
+  ASSERT_TRUE(K->Factoriser());
+  EXPECT_FALSE(f->erreur);
+  EXPECT_FALSE(Fichiers_de_travail().empty());
+
+  // The lines at their columns: the size title at 15 then three lines at
+  // 14, the factorisation's line with its block number at 7, the pivot.
+  const HWND h = f->handle;
+  struct Ligne { int ligne, colonne; } lignes[] = {{3, 15}, {4, 14}, {5, 14}, {6, 14}, {8, 14}};
+  for (const Ligne& l : lignes) {
+    SCOPED_TRACE(l.ligne);
+    EXPECT_FALSE(Encre(h, l.ligne, 1, l.colonne - 1));
+    EXPECT_TRUE(Encre(h, l.ligne, l.colonne, l.colonne + 5));
+  }
+  EXPECT_TRUE(Encre(h, 7, 7, 10));
+  EXPECT_TRUE(Encre(h, 7, 14, 19));
+  EXPECT_FALSE(Encre(h, 9, 1, 80));
+  EXPECT_EQ(f->Ligne_courante(), 8);
+
+  f->Liberer();
+  EXPECT_FALSE(IsWindow(h));
+  EXPECT_EQ(application.Fenetre_de_type(9), nullptr);
+  EXPECT_TRUE(Fichiers_de_travail().empty());
+  const std::string log = Lire(nom + ".res");
+  const std::string titre = "| " + Cp1252("Calcul d'ossature") + " |";
+  const std::string cadre = "+" + std::string(titre.size() - 2, '-') + "+";
+  EXPECT_EQ(log.rfind("\n" + cadre + "\n" + titre + "\n" + cadre + "\n\n" + Cp1252("Fichier de données : ") +
+                          nom + "\n\nDate : " + Date_texte() + "\nHeure : ",
+                      0),
+            0u)
+      << log;
+  EXPECT_NE(log.find("\n" + Message_numero(1266) + " : \n"), std::string::npos) << log;
+  // The smallest pivot in the 23-character form with a 4-digit exponent.
+  const std::string libelle = "\n" + Cp1252("Plus petit pivot : ");
+  const std::size_t p = log.find(libelle);
+  ASSERT_NE(p, std::string::npos) << log;
+  const std::string pivot = log.substr(p + libelle.size(), log.find('\n', p + 1) - p - libelle.size());
+  ASSERT_EQ(pivot.size(), 23u) << pivot;
+  EXPECT_EQ(pivot.substr(17, 2), "E+") << pivot;
+  const std::size_t pied = log.find("\n\n" + Cp1252("Fin du calcul") + "\n\n" + Cp1252("Durée du calcul : "));
+  ASSERT_NE(pied, std::string::npos) << log;
+  EXPECT_EQ(log.substr(log.size() - 4), "ms\n\n");
+  EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
+}
+
+TEST_F(Fenetre_calcul, Erreur_montre_une_boite_de_la_fenetre_et_leve_le_drapeau) {
+  const std::string nom = donnees + "erreur";
+  TFenetre_calcul* f = Creer(nom);
+  ASSERT_TRUE(f->Demarrer("o", true));
+  kelm_test::Attendre_boite_message(IDOK, "Pivot nul");
+  f->Erreur("Pivot nul");
+  EXPECT_TRUE(f->erreur);
+  ASSERT_EQ(kelm_test::Dialogues_vus().size(), 1u);
+  const kelm_test::Dialogue_vu& vu = kelm_test::Dialogues_vus()[0];
+  EXPECT_EQ(vu.titre, "Erreur");
+  EXPECT_EQ(vu.texte, "Pivot nul");
+  // The window's own box, not the library's system-modal one.
+  EXPECT_EQ(vu.style, static_cast<UINT>(MB_ICONHAND));
+  // Only the next start clears the flag.
+  ASSERT_TRUE(f->Demarrer("o", false));
+  EXPECT_FALSE(f->erreur);
+  f->Liberer();
+  EXPECT_NE(Lire(nom + ".res").find("+--------+\n| Erreur |\n+--------+\n\nPivot nul\n"), std::string::npos);
+}
+
+// Notes, when its native window goes, what the log and the data folder held
+// by then.
+class Fenetre_calcul_temoin : public TFenetre_calcul {
+ public:
+  using TFenetre_calcul::TFenetre_calcul;
+  void Destruction(TMessage_fenetre& m) override {
+    journal_vu = Lire(nom_donnees + ".res");
+    fichiers_vus = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(nom_donnees).parent_path()))
+      if (e.path().filename().string().rfind("$OC", 0) == 0) ++fichiers_vus;
+    TFenetre_calcul::Destruction(m);
+  }
+  static inline std::string journal_vu;
+  static inline int fichiers_vus = -1;
+};
+
+TEST_F(Fenetre_calcul, Liberer_ou_detruire_finit_le_journal_et_efface_les_fichiers_de_travail) {
+  struct Cas { const char* nom; bool par_liberer; } cas[] = {{"liberer", true}, {"delete", false}};
+  const std::string pied = "\n\n" + Cp1252("Fin du calcul") + "\n\n";
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string nom = donnees + c.nom;
+    auto* f = new Fenetre_calcul_temoin(application.fenetre_principale, nom);
+    ASSERT_TRUE(f->Creer_fenetre());
+    ASSERT_TRUE(f->Demarrer("o", true));
+    // A matrix file of this run and one left by an interrupted run; an
+    // ordinary temporary file of the program stays.
+    TModele_test modele = Poutre_chaine(1, 1.0, 1.0, 1.0, 1.0);
+    TNumerotation_test num = Numeroter(modele, {1, 2, 3});
+    Preparer_profil(*f, modele, num);
+    ASSERT_NE(Assembler(*f, modele, num, 19, false), nullptr);
+    std::ofstream(Prefixe_temporaire_c() + "7$") << "ancien";
+    std::ofstream(Nom_fichier_temporaire(7)) << "garder";
+    ASSERT_GE(Fichiers_de_travail().size(), 2u);
+    const HWND h = f->handle;
+    Fenetre_calcul_temoin::journal_vu.clear();
+    Fenetre_calcul_temoin::fichiers_vus = -1;
+    if (c.par_liberer) {
+      f->Liberer();
+      // The footer and the erasing came before the window went.
+      EXPECT_NE(Fenetre_calcul_temoin::journal_vu.find(pied), std::string::npos);
+      EXPECT_EQ(Fenetre_calcul_temoin::fichiers_vus, 0);
+    } else {
+      delete f;
+    }
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_TRUE(Fichiers_de_travail().empty());
+    EXPECT_TRUE(fs::exists(Nom_fichier_temporaire(7)));
+    EXPECT_NE(Lire(nom + ".res").find(pied), std::string::npos);
+  }
+}
+
+TEST_F(Fenetre_calcul, Journal_impossible_a_creer_dit_son_chemin) {
+  const std::string nom = (racine / "absent" / "m").string();
+  TFenetre_calcul* f = Creer(nom);
+  kelm_test::Attendre_boite_message(IDOK, "absent");
+  EXPECT_FALSE(f->Demarrer("o", true));
+  ASSERT_EQ(kelm_test::Dialogues_vus().size(), 1u);
+  EXPECT_EQ(kelm_test::Dialogues_vus()[0].texte, Message_formate(1356, nom + ".res"));
+  EXPECT_NE(kelm_test::Dialogues_vus()[0].texte.find(nom + ".res"), std::string::npos);
+  f->Liberer();
+  EXPECT_FALSE(fs::exists(nom + ".res"));
+}
+
+}  // namespace
