@@ -28,6 +28,37 @@ void tourner(double& x, double& y, double xc, double yc, double c, double s)
   y = yc + s * dx + c * dy;
 }
 
+// Parts of a discretised line: the list's parameter, at least one.
+std::int32_t Nombre_de_pas(const TPoints_2d& points)
+{
+  return std::max<std::int32_t>(points.parametre, 1);
+}
+
+// Adds (x, y), the n - 1 points that avancer reaches from it step by step and
+// the exact end (xf, yf), so rounding never moves the end; mode 2 reverses them.
+template <class Avancer>
+void Parcourir(std::uint8_t mode, TPoints_2d& points, std::int32_t n, double x, double y,
+               double xf, double yf, Avancer avancer)
+{
+  points.Ajouter(x, y);
+  for (std::int32_t i = 1; i < n; ++i) {
+    avancer(x, y);
+    points.Ajouter(x, y);
+  }
+  points.Ajouter(xf, yf);
+  if (mode == 2) Inverser_points(points);
+}
+
+// The same, each step turning by the angle a about (xc, yc).
+void Parcourir_en_tournant(std::uint8_t mode, TPoints_2d& points, std::int32_t n, double xc,
+                           double yc, double a, double x, double y, double xf, double yf)
+{
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  Parcourir(mode, points, n, x, y, xf, yf,
+            [&](double& xp, double& yp) { tourner(xp, yp, xc, yc, c, s); });
+}
+
 }  // namespace
 
 double Precision_geometrique() { return 1e-4; }
@@ -225,56 +256,29 @@ void Discretiser_segment(std::uint8_t mode, TPoints_2d& points, double x1, doubl
   double ux = 0;
   double uy = 0;
   if (!Normer_vecteur(ux, uy, x2 - x1, y2 - y1)) return;
-  const std::int32_t n = std::max<std::int32_t>(points.parametre, 1);
+  const std::int32_t n = Nombre_de_pas(points);
   const double pas = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)) / n;
-  double x = x1;
-  double y = y1;
-  points.Ajouter(x, y);
-  for (std::int32_t i = 1; i < n; ++i) {
+  Parcourir(mode, points, n, x1, y1, x2, y2, [&](double& x, double& y) {
     x += pas * ux;
     y += pas * uy;
-    points.Ajouter(x, y);
-  }
-  points.Ajouter(x2, y2);
-  if (mode == 2) Inverser_points(points);
+  });
 }
 
 void Discretiser_arc(std::uint8_t mode, TPoints_2d& points, double xc, double yc, double x1,
                      double y1, double x2, double y2)
 {
   points.Vider();
-  const std::int32_t n = std::max<std::int32_t>(points.parametre, 1);
-  const double a = Angle_entre_vecteurs(x1, y1, x2, y2, xc, yc) / n;
-  const double c = std::cos(a);
-  const double s = std::sin(a);
-  double x = x1;
-  double y = y1;
-  points.Ajouter(x, y);
-  for (std::int32_t i = 1; i < n; ++i) {
-    tourner(x, y, xc, yc, c, s);
-    points.Ajouter(x, y);
-  }
-  points.Ajouter(x2, y2);
-  if (mode == 2) Inverser_points(points);
+  const std::int32_t n = Nombre_de_pas(points);
+  Parcourir_en_tournant(mode, points, n, xc, yc, Angle_entre_vecteurs(x1, y1, x2, y2, xc, yc) / n,
+                        x1, y1, x2, y2);
 }
 
 void Discretiser_cercle(std::uint8_t mode, TPoints_2d& points, double xc, double yc, double x0,
                         double y0)
 {
   points.Vider();
-  const std::int32_t n = std::max<std::int32_t>(points.parametre, 1);
-  const double a = 2 * pi / n;
-  const double c = std::cos(a);
-  const double s = std::sin(a);
-  double x = x0;
-  double y = y0;
-  points.Ajouter(x, y);
-  for (std::int32_t i = 1; i < n; ++i) {
-    tourner(x, y, xc, yc, c, s);
-    points.Ajouter(x, y);
-  }
-  points.Ajouter(x0, y0);
-  if (mode == 2) Inverser_points(points);
+  const std::int32_t n = Nombre_de_pas(points);
+  Parcourir_en_tournant(mode, points, n, xc, yc, 2 * pi / n, x0, y0, x0, y0);
 }
 
 void Points_ellipse(std::int32_t& n, double (&X)[201], double (&Y)[201], double a, double b)

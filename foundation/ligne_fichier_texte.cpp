@@ -4,22 +4,22 @@
 
 #include "foundation/textes.h"
 #include "kernel/chemins.h"
+#include "kernel/erreurs.h"
+#include "kernel/pages_de_codes.h"
 
 #include <cerrno>
 
 namespace {
 
-// The Windows code of a failed open, for Verifier_es.
+// The Windows code of a failed open, for Verifier_es: the platform's code
+// where Verifier_es has a message for it, otherwise a write fault.
 DWORD Code_es(int e) {
-  switch (e) {
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case EMFILE:
-    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS: return ERROR_ACCESS_DENIED;
+  const DWORD code = kelm_plateforme::Erreur_de_errno(e);
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_TOO_MANY_OPEN_FILES:
+    case ERROR_ACCESS_DENIED: return code;
     default: return ERROR_WRITE_FAULT;
   }
 }
@@ -48,14 +48,7 @@ bool TFichier_texte::Ouvrir_lecture(const std::string& nom) {
   std::size_t lus;
   while ((lus = std::fread(tampon, 1, sizeof tampon, f)) > 0) brut.append(tampon, lus);
   std::fclose(f);
-  bool ascii = true;
-  for (unsigned char c : brut) {
-    if (c >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  contenu = (!ascii && Est_utf8_valide(brut)) ? Cp1252(brut) : std::move(brut);
+  contenu = kelm_plateforme::Cp1252_de_fichier(brut);
   position = 0;
   lecture = true;
   return true;

@@ -26,6 +26,13 @@ void Remettre_a_zero(std::vector<T>& bloc) {
 constexpr std::int32_t pas_tableaux = 100;
 constexpr std::int32_t maximum_tableaux = 1000000;
 
+// Room for one more item: a full list grows by pas first; false when it
+// cannot grow.
+bool Place_pour_un(TListe& liste, std::int32_t pas) {
+  if (liste.capacite <= liste.nombre) liste.Fixer_capacite(liste.capacite + pas);
+  return liste.nombre < liste.capacite;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TListe
@@ -80,10 +87,7 @@ void TObjets::Vider() {
   Remettre_a_zero(donnees);
 }
 
-bool TObjets::Agrandir_si_plein() {
-  if (capacite <= nombre) Fixer_capacite(capacite + pas_croissance);
-  return nombre < capacite;
-}
+bool TObjets::Agrandir_si_plein() { return Place_pour_un(*this, pas_croissance); }
 
 std::int32_t TObjets::Ajouter(Classkelm* objet) {
   if (!Agrandir_si_plein()) {
@@ -157,8 +161,7 @@ void TReels::Fixer_capacite(std::int32_t n) {
 }
 
 std::int32_t TReels::Ajouter(double x) {
-  if (capacite <= nombre) Fixer_capacite(capacite + pas_tableaux);
-  if (nombre >= capacite) return 0;
+  if (!Place_pour_un(*this, pas_tableaux)) return 0;
   donnees[static_cast<std::size_t>(nombre)] = x;
   return ++nombre;
 }
@@ -178,8 +181,7 @@ void TEntiers::Fixer_capacite(std::int32_t n) {
 }
 
 std::int32_t TEntiers::Ajouter(std::int32_t n) {
-  if (capacite <= nombre) Fixer_capacite(capacite + pas_tableaux);
-  if (nombre >= capacite) return 0;
+  if (!Place_pour_un(*this, pas_tableaux)) return 0;
   donnees[static_cast<std::size_t>(nombre)] = n;
   return ++nombre;
 }
@@ -220,8 +222,7 @@ void TPoints_2d::Fixer_capacite(std::int32_t n) {
 void TPoints_2d::Fixer_parametre(std::int32_t n) { parametre = std::clamp(n, 1, 1000); }
 
 std::int32_t TPoints_2d::Ajouter(double px, double py) {
-  if (capacite <= nombre) Fixer_capacite(capacite + pas_tableaux);
-  if (nombre >= capacite) return 0;
+  if (!Place_pour_un(*this, pas_tableaux)) return 0;
   x[static_cast<std::size_t>(nombre)] = px;
   y[static_cast<std::size_t>(nombre)] = py;
   return ++nombre;

@@ -3,58 +3,14 @@
 
 #include "foundation/textes.h"
 
+#include "kernel/pages_de_codes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-// Unicode of the CP1252 bytes 0x80..0x9F; 0 for the unassigned ones.
-constexpr char16_t zone_80[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char Octet_cp1252(char32_t point) {
-  if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) return static_cast<char>(point);
-  for (int k = 0; k < 32; ++k) {
-    if (zone_80[k] == point) return static_cast<char>(0x80 + k);
-  }
-  return '?';
-}
-
-// Length of the UTF-8 sequence at s[p] and its code point; 0 when invalid.
-std::size_t Sequence_utf8(std::string_view s, std::size_t p, char32_t& point) {
-  const auto c = static_cast<unsigned char>(s[p]);
-  std::size_t n;
-  if (c < 0x80) {
-    point = c;
-    return 1;
-  }
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    point = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    point = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    point = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (p + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto suite = static_cast<unsigned char>(s[p + k]);
-    if ((suite & 0xC0) != 0x80) return 0;
-    point = (point << 6) | (suite & 0x3F);
-  }
-  const char32_t minimum = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
-  if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-  return n;
-}
 
 bool Est_chiffre(char c) { return c >= '0' && c <= '9'; }
 
@@ -125,32 +81,9 @@ std::string Scientifique_4(std::int32_t largeur, double x) {
 
 // ---------------------------------------------------------------- CP1252
 
-bool Est_utf8_valide(std::string_view texte) {
-  char32_t point;
-  for (std::size_t p = 0; p < texte.size();) {
-    const std::size_t n = Sequence_utf8(texte, p, point);
-    if (n == 0) return false;
-    p += n;
-  }
-  return true;
-}
+bool Est_utf8_valide(std::string_view texte) { return kelm_plateforme::Est_utf8_valide(texte); }
 
-std::string Cp1252(std::string_view utf8) {
-  std::string r;
-  r.reserve(utf8.size());
-  char32_t point;
-  for (std::size_t p = 0; p < utf8.size();) {
-    const std::size_t n = Sequence_utf8(utf8, p, point);
-    if (n == 0) {
-      r += '?';
-      ++p;
-      continue;
-    }
-    r += Octet_cp1252(point);
-    p += n;
-  }
-  return r;
-}
+std::string Cp1252(std::string_view utf8) { return kelm_plateforme::Cp1252_de_utf8(utf8); }
 
 std::string Couper(std::string_view s, std::size_t n) { return std::string(s.substr(0, n)); }
 

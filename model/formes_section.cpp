@@ -217,25 +217,11 @@ void TGeometrie_section_droite::Tourner_selon_code()
 
 bool TGeometrie_section_droite::Construire_forme_simple()
 {
-  const double* d = dimensions.data();
-  const double d1 = d[0], d2 = d[1], d3 = d[2], d4 = d[3], d5 = d[4], d6 = d[5], d7 = d[6];
+  const auto [d1, d2, d3, d4, d5, d6, d7] = Premieres_dimensions();
   const double m = d1 / 2;
   const double R = d1 / 2;
   const double c45 = 1 / std::sqrt(2.0);
 
-  // A closed polygon through the points in order; holes run clockwise.
-  auto polygone = [this](std::initializer_list<std::pair<double, double>> sommets,
-                         std::int32_t sens = 1) {
-    double Y[31] = {}, Z[31] = {};
-    std::int32_t n = 0;
-    for (const auto& [y, z] : sommets) {
-      if (n >= 30) break;
-      ++n;
-      Y[n] = y;
-      Z[n] = z;
-    }
-    Ajouter_polygone(true, sens, Y, Z, n);
-  };
   auto trou = [&](std::initializer_list<std::pair<double, double>> sommets) {
     Nouveau_contour();
     polygone(sommets, 2);

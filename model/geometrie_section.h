@@ -9,8 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TGeometrie_section_droite;
 class TFichier_texte;
@@ -178,4 +181,27 @@ class TGeometrie_section_droite : public Classkelm {
   // Applies f to every point and to the centre of every arc and circle.
   void Transformer(const std::function<void(double&, double&)>& f);
   bool Construire_forme_simple();
+
+  // Steps shared by the outline builders.
+  struct Sept_dimensions {
+    double d1, d2, d3, d4, d5, d6, d7;
+  };
+  Sept_dimensions Premieres_dimensions() const;
+  // A line starts a new composite line unless told otherwise.
+  void segment(std::int32_t a, std::int32_t b, bool nouvelle = true);
+  void arc(std::int32_t a, std::int32_t b, double yc, double zc, std::int32_t sens,
+           bool nouvelle = true);
+  // Segments p[i]-p[i+1] for i from de to a.
+  void chaine(const std::vector<std::int32_t>& p, std::int32_t de, std::int32_t a);
+  // A closed polygon through at most 30 points in order; holes run clockwise.
+  void polygone(std::initializer_list<std::pair<double, double>> sommets, std::int32_t sens = 1);
+  // The half outlines of the channel (103) and the rolled T (107) open on
+  // their axis, which the whole outlines continue; point numbers from 1.
+  std::vector<std::int32_t> demi_upn();
+  std::vector<std::int32_t> demi_te();
+  // The part of a parallel-flange I on the flange side of its axis, the
+  // flange's outer face at y_aile: half an I (102), or a whole T cut from
+  // one (108). The quarter outline closes on both axes.
+  std::vector<std::int32_t> demi_ipe(double y_aile, double b, double tw, double tf, double r);
+  void quart_ipe(double y_aile, double b, double tw, double tf, double r);
 };

@@ -94,25 +94,40 @@ Conges_T Conges_te(double b, double h, double tw, double tf, double r1, double r
   return c;
 }
 
+// A point of the equal angle given along its legs u1 = (-1, -1)/sqrt 2 and
+// u2 = (1, -1)/sqrt 2.
+std::pair<double, double> yz(double alpha, double beta)
+{
+  const double c45 = 1 / std::sqrt(2.0);
+  return {(beta - alpha) * c45, -(alpha + beta) * c45};
+}
+
+// Half widths, wall and corner radii of a square (109) or rectangular (110)
+// hollow section, whose dimensions differ only by the second side.
+struct Caisson {
+  double A, B, t, re, ri;
+};
+
+Caisson Cotes_caisson(std::int32_t code, double d1, double d2, double d3, double d4, double d5)
+{
+  if (std::abs(code) == 109) return {d1 / 2, d1 / 2, d2, d3, d4};
+  return {d1 / 2, d2 / 2, d3, d4, d5};
+}
+
+// Adds the points in order and appends their numbers to p.
+void Ajouter_points(TGeometrie_section_droite& g, std::vector<std::int32_t>& p,
+                    std::initializer_list<std::pair<double, double>> liste)
+{
+  for (const auto& [y, z] : liste) p.push_back(g.Ajouter_point(y, z));
+}
+
 // Adds the points in order and returns their numbers, indexed from 1.
 std::vector<std::int32_t> Points(TGeometrie_section_droite& g,
                                  std::initializer_list<std::pair<double, double>> liste)
 {
   std::vector<std::int32_t> p{0};
-  for (const auto& [y, z] : liste) p.push_back(g.Ajouter_point(y, z));
+  Ajouter_points(g, p, liste);
   return p;
-}
-
-void Polygone(TGeometrie_section_droite& g, std::initializer_list<std::pair<double, double>> liste)
-{
-  double Y[31] = {}, Z[31] = {};
-  std::int32_t n = 0;
-  for (const auto& [y, z] : liste) {
-    ++n;
-    Y[n] = y;
-    Z[n] = z;
-  }
-  g.Ajouter_polygone(true, 1, Y, Z, n);
 }
 
 // Outer contour of a hollow section with rounded corners, points from
@@ -127,15 +142,109 @@ std::vector<std::int32_t> Points_caisson(TGeometrie_section_droite& g, double A,
 
 }  // namespace
 
+TGeometrie_section_droite::Sept_dimensions TGeometrie_section_droite::Premieres_dimensions() const
+{
+  return {dimensions[0], dimensions[1], dimensions[2], dimensions[3],
+          dimensions[4], dimensions[5], dimensions[6]};
+}
+
+void TGeometrie_section_droite::segment(std::int32_t a, std::int32_t b, bool nouvelle)
+{
+  Ajouter_segment(a, b, nouvelle);
+}
+
+void TGeometrie_section_droite::arc(std::int32_t a, std::int32_t b, double yc, double zc,
+                                    std::int32_t sens, bool nouvelle)
+{
+  Ajouter_arc(a, b, yc, zc, nouvelle, sens);
+}
+
+void TGeometrie_section_droite::chaine(const std::vector<std::int32_t>& p, std::int32_t de,
+                                       std::int32_t a)
+{
+  for (std::int32_t i = de; i <= a; ++i)
+    segment(p[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(i + 1)]);
+}
+
+void TGeometrie_section_droite::polygone(std::initializer_list<std::pair<double, double>> sommets,
+                                         std::int32_t sens)
+{
+  double Y[31] = {}, Z[31] = {};
+  std::int32_t n = 0;
+  for (const auto& [y, z] : sommets) {
+    if (n >= 30) break;
+    ++n;
+    Y[n] = y;
+    Z[n] = z;
+  }
+  Ajouter_polygone(true, sens, Y, Z, n);
+}
+
+std::vector<std::int32_t> TGeometrie_section_droite::demi_upn()
+{
+  const auto [h, b, tw, tf, r, r1, d7] = Premieres_dimensions();
+  const Conges_U c = Conges_upn(h, b, tw, tf, r, r1);
+  const auto p = Points(*this, {{0, 0}, {0, -h / 2}, {b, -h / 2}, {b, -c.wt},
+                                {c.yt_aile, -c.wt_aile}, {c.yr_aile, -c.wr_aile},
+                                {tw, -c.wc}, {tw, 0}});
+  segment(p[1], p[2]);
+  segment(p[2], p[3]);
+  segment(p[3], p[4]);
+  arc(p[4], p[5], c.yt, -c.wt, 1, false);
+  segment(p[5], p[6]);
+  arc(p[7], p[6], c.yc, -c.wc, 2);
+  segment(p[7], p[8]);
+  return p;
+}
+
+std::vector<std::int32_t> TGeometrie_section_droite::demi_te()
+{
+  const auto [b, h, tw, tf, r1, r2, r3] = Premieres_dimensions();
+  const Conges_T c = Conges_te(b, h, tw, tf, r1, r2, r3);
+  const auto p = Points(*this, {{0, 0}, {0, -b / 2}, {c.yt, -b / 2},
+                                {c.yt_aile, -c.wt_aile}, {c.yr_aile, -c.wr_aile},
+                                {c.yr_ame, -c.wr_ame}, {c.yp_ame, -c.wp_ame}, {h, -c.wp},
+                                {h, 0}});
+  segment(p[1], p[2]);
+  segment(p[2], p[3]);
+  arc(p[3], p[4], c.yt, -c.wt, 1, false);
+  segment(p[4], p[5]);
+  arc(p[6], p[5], c.yr, -c.wr, 2);
+  segment(p[6], p[7]);
+  arc(p[7], p[8], c.yp, -c.wp, 1);
+  segment(p[8], p[9], false);
+  return p;
+}
+
+std::vector<std::int32_t> TGeometrie_section_droite::demi_ipe(double y_aile, double b, double tw,
+                                                           double tf, double r)
+{
+  const double a = y_aile - tf, ac = a - r, wc = tw / 2 + r;
+  const auto p = Points(*this, {{0, -tw / 2}, {ac, -tw / 2}, {a, -wc}, {a, -b / 2},
+                                {y_aile, -b / 2}, {y_aile, 0}, {y_aile, b / 2}, {a, b / 2},
+                                {a, wc}, {ac, tw / 2}, {0, tw / 2}});
+  segment(p[1], p[2]);
+  arc(p[3], p[2], ac, -wc, 2);
+  chaine(p, 3, 8);
+  arc(p[10], p[9], ac, wc, 2);
+  segment(p[10], p[11]);
+  return p;
+}
+
+void TGeometrie_section_droite::quart_ipe(double y_aile, double b, double tw, double tf, double r)
+{
+  const double a = y_aile - tf;
+  const auto p = Points(*this, {{0, 0}, {y_aile, 0}, {y_aile, b / 2}, {a, b / 2},
+                                {a, tw / 2 + r}, {a - r, tw / 2}, {0, tw / 2}});
+  chaine(p, 1, 4);
+  arc(p[6], p[5], a - r, tw / 2 + r, 2);
+  segment(p[6], p[7]);
+  segment(p[7], p[1]);
+}
+
 bool TGeometrie_section_droite::Construire_profile()
 {
-  const double d1 = dimensions[0], d2 = dimensions[1], d3 = dimensions[2], d4 = dimensions[3],
-               d5 = dimensions[4], d6 = dimensions[5], d7 = dimensions[6];
-  auto segment = [this](std::int32_t a, std::int32_t b, bool nouvelle = true) {
-    Ajouter_segment(a, b, nouvelle);
-  };
-  auto arc = [this](std::int32_t a, std::int32_t b, double yc, double zc, std::int32_t sens,
-                    bool nouvelle = true) { Ajouter_arc(a, b, yc, zc, nouvelle, sens); };
+  const auto [d1, d2, d3, d4, d5, d6, d7] = Premieres_dimensions();
 
   switch (std::abs(code_forme)) {
     case 101: {
@@ -177,19 +286,12 @@ bool TGeometrie_section_droite::Construire_profile()
     case 102: {
       const double h = d1, b = d2, tw = d3, tf = d4, r = d5;
       const double a = h / 2 - tf, ac = a - r, wc = tw / 2 + r;
-      const auto p = Points(*this, {
-          {0, -tw / 2}, {ac, -tw / 2}, {a, -wc}, {a, -b / 2}, {h / 2, -b / 2}, {h / 2, 0},
-          {h / 2, b / 2}, {a, b / 2}, {a, wc}, {ac, tw / 2}, {0, tw / 2}, {-ac, tw / 2},
-          {-a, wc}, {-a, b / 2}, {-h / 2, b / 2}, {-h / 2, 0}, {-h / 2, -b / 2},
-          {-a, -b / 2}, {-a, -wc}, {-ac, -tw / 2}});
-      segment(p[1], p[2]);
-      arc(p[3], p[2], ac, -wc, 2);
-      for (int i = 3; i <= 8; ++i) segment(p[i], p[i + 1]);
-      arc(p[10], p[9], ac, wc, 2);
-      segment(p[10], p[11]);
+      auto p = demi_ipe(h / 2, b, tw, tf, r);
+      Ajouter_points(*this, p, {{-ac, tw / 2}, {-a, wc}, {-a, b / 2}, {-h / 2, b / 2}, {-h / 2, 0},
+                                {-h / 2, -b / 2}, {-a, -b / 2}, {-a, -wc}, {-ac, -tw / 2}});
       segment(p[11], p[12]);
       arc(p[13], p[12], -ac, wc, 2);
-      for (int i = 13; i <= 18; ++i) segment(p[i], p[i + 1]);
+      chaine(p, 13, 18);
       arc(p[20], p[19], -ac, -wc, 2);
       segment(p[20], p[1]);
       break;
@@ -197,17 +299,9 @@ bool TGeometrie_section_droite::Construire_profile()
     case 103: {
       const double h = d1, b = d2, tw = d3, tf = d4, r = d5, r1 = d6;
       const Conges_U c = Conges_upn(h, b, tw, tf, r, r1);
-      const auto p = Points(*this, {
-          {0, 0}, {0, -h / 2}, {b, -h / 2}, {b, -c.wt}, {c.yt_aile, -c.wt_aile},
-          {c.yr_aile, -c.wr_aile}, {tw, -c.wc}, {tw, 0}, {tw, c.wc}, {c.yr_aile, c.wr_aile},
-          {c.yt_aile, c.wt_aile}, {b, c.wt}, {b, h / 2}, {0, h / 2}});
-      segment(p[1], p[2]);
-      segment(p[2], p[3]);
-      segment(p[3], p[4]);
-      arc(p[4], p[5], c.yt, -c.wt, 1, false);
-      segment(p[5], p[6]);
-      arc(p[7], p[6], c.yc, -c.wc, 2);
-      segment(p[7], p[8]);
+      auto p = demi_upn();
+      Ajouter_points(*this, p, {{tw, c.wc}, {c.yr_aile, c.wr_aile}, {c.yt_aile, c.wt_aile},
+                                {b, c.wt}, {b, h / 2}, {0, h / 2}});
       segment(p[8], p[9]);
       arc(p[10], p[9], c.yc, c.wc, 2);
       segment(p[10], p[11]);
@@ -223,22 +317,17 @@ bool TGeometrie_section_droite::Construire_profile()
       const auto p = Points(*this, {
           {0, 0}, {0, -h / 2}, {b, -h / 2}, {b, -a}, {tw + r, -a}, {tw, -ac}, {tw, 0},
           {tw, ac}, {tw + r, a}, {b, a}, {b, h / 2}, {0, h / 2}});
-      for (int i = 1; i <= 4; ++i) segment(p[i], p[i + 1]);
+      chaine(p, 1, 4);
       arc(p[6], p[5], tw + r, -ac, 2);
       segment(p[6], p[7]);
       segment(p[7], p[8]);
       arc(p[9], p[8], tw + r, ac, 2);
-      for (int i = 9; i <= 11; ++i) segment(p[i], p[i + 1]);
+      chaine(p, 9, 11);
       segment(p[12], p[1]);
       break;
     }
     case 105: {
       const double a = d1, t = d2, r = d3, r1 = d4;
-      const double c45 = 1 / std::sqrt(2.0);
-      // (alpha, beta) along the legs u1 = (-1, -1) c45 and u2 = (1, -1) c45.
-      auto yz = [c45](double alpha, double beta) {
-        return std::pair<double, double>{(beta - alpha) * c45, -(alpha + beta) * c45};
-      };
       const auto p = Points(*this, {
           yz(0, 0), yz(a, 0), yz(a, t - r1), yz(a - r1, t), yz(t + r, t), yz(t, t + r),
           yz(t, a - r1), yz(t - r1, a), yz(0, a)});
@@ -273,19 +362,10 @@ bool TGeometrie_section_droite::Construire_profile()
     case 107: {
       const double b = d1, h = d2, tw = d3, tf = d4, r1 = d5, r2 = d6, r3 = d7;
       const Conges_T c = Conges_te(b, h, tw, tf, r1, r2, r3);
-      const auto p = Points(*this, {
-          {0, 0}, {0, -b / 2}, {c.yt, -b / 2}, {c.yt_aile, -c.wt_aile},
-          {c.yr_aile, -c.wr_aile}, {c.yr_ame, -c.wr_ame}, {c.yp_ame, -c.wp_ame}, {h, -c.wp},
-          {h, 0}, {h, c.wp}, {c.yp_ame, c.wp_ame}, {c.yr_ame, c.wr_ame},
-          {c.yr_aile, c.wr_aile}, {c.yt_aile, c.wt_aile}, {c.yt, b / 2}, {0, b / 2}});
-      segment(p[1], p[2]);
-      segment(p[2], p[3]);
-      arc(p[3], p[4], c.yt, -c.wt, 1, false);
-      segment(p[4], p[5]);
-      arc(p[6], p[5], c.yr, -c.wr, 2);
-      segment(p[6], p[7]);
-      arc(p[7], p[8], c.yp, -c.wp, 1);
-      segment(p[8], p[9], false);
+      auto p = demi_te();
+      Ajouter_points(*this, p, {{h, c.wp}, {c.yp_ame, c.wp_ame}, {c.yr_ame, c.wr_ame},
+                                {c.yr_aile, c.wr_aile}, {c.yt_aile, c.wt_aile}, {c.yt, b / 2},
+                                {0, b / 2}});
       segment(p[9], p[10]);
       arc(p[10], p[11], c.yp, c.wp, 1, false);
       segment(p[11], p[12]);
@@ -297,24 +377,13 @@ bool TGeometrie_section_droite::Construire_profile()
       break;
     }
     case 108: {
-      const double h = d1, b = d2, tw = d3, tf = d4, r = d5;
-      const double a = h - tf, ac = a - r, wc = tw / 2 + r;
-      const auto p = Points(*this, {
-          {0, -tw / 2}, {ac, -tw / 2}, {a, -wc}, {a, -b / 2}, {h, -b / 2}, {h, 0},
-          {h, b / 2}, {a, b / 2}, {a, wc}, {ac, tw / 2}, {0, tw / 2}});
-      segment(p[1], p[2]);
-      arc(p[3], p[2], ac, -wc, 2);
-      for (int i = 3; i <= 8; ++i) segment(p[i], p[i + 1]);
-      arc(p[10], p[9], ac, wc, 2);
-      segment(p[10], p[11]);
+      const auto p = demi_ipe(d1, d2, d3, d4, d5);
       segment(p[11], p[1]);
       break;
     }
     case 109:
     case 110: {
-      const bool carre = std::abs(code_forme) == 109;
-      const double A = d1 / 2, B = (carre ? d1 : d2) / 2;
-      const double t = carre ? d2 : d3, re = carre ? d3 : d4, ri = carre ? d4 : d5;
+      const auto [A, B, t, re, ri] = Cotes_caisson(code_forme, d1, d2, d3, d4, d5);
       const auto p = Points_caisson(*this, A, B, re);
       const double ae = A - re, be = B - re;
       segment(p[1], p[2]);
@@ -354,34 +423,24 @@ bool TGeometrie_section_droite::Construire_profile()
 
 bool TGeometrie_section_droite::Construire_demi_section()
 {
-  const double d1 = dimensions[0], d2 = dimensions[1], d3 = dimensions[2], d4 = dimensions[3],
-               d5 = dimensions[4], d6 = dimensions[5], d7 = dimensions[6];
-  auto segment = [this](std::int32_t a, std::int32_t b, bool nouvelle = true) {
-    Ajouter_segment(a, b, nouvelle);
-  };
-  auto arc = [this](std::int32_t a, std::int32_t b, double yc, double zc, std::int32_t sens,
-                    bool nouvelle = true) { Ajouter_arc(a, b, yc, zc, nouvelle, sens); };
-  // Segments p[i]-p[i+1] for i from de to a.
-  auto chaine = [&](const std::vector<std::int32_t>& p, int de, int a) {
-    for (int i = de; i <= a; ++i) segment(p[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(i + 1)]);
-  };
+  const auto [d1, d2, d3, d4, d5, d6, d7] = Premieres_dimensions();
 
   switch (std::abs(code_forme)) {
     case 8: {
       const double h = d1, b = d2, tw = d3, tf = d4;
-      Polygone(*this, {{0, 0}, {h / 2, 0}, {h / 2, b / 2}, {h / 2 - tf, b / 2},
+      polygone({{0, 0}, {h / 2, 0}, {h / 2, b / 2}, {h / 2 - tf, b / 2},
                        {h / 2 - tf, tw / 2}, {0, tw / 2}});
       break;
     }
     case 9: {
       const double h = d1, bfs = d2, bfi = d3, tw = d4, tfs = d5, tfi = d6;
-      Polygone(*this, {{h, 0}, {h, bfs / 2}, {h - tfs, bfs / 2}, {h - tfs, tw / 2},
+      polygone({{h, 0}, {h, bfs / 2}, {h - tfs, bfs / 2}, {h - tfs, tw / 2},
                        {tfi, tw / 2}, {tfi, bfi / 2}, {0, bfi / 2}, {0, 0}});
       break;
     }
     case 12: {
       const double h = d1, b = d2, tw = d3, tf = d4;
-      Polygone(*this, {{tw, 0}, {tw, h / 2 - tf}, {b, h / 2 - tf}, {b, h / 2}, {0, h / 2},
+      polygone({{tw, 0}, {tw, h / 2 - tf}, {b, h / 2 - tf}, {b, h / 2}, {0, h / 2},
                        {0, 0}});
       break;
     }
@@ -401,30 +460,11 @@ bool TGeometrie_section_droite::Construire_demi_section()
       segment(p[8], p[1]);
       break;
     }
-    case 102: {
-      const double h = d1, b = d2, tw = d3, tf = d4, r = d5;
-      const double a = h / 2 - tf;
-      const auto p = Points(*this, {{0, 0}, {h / 2, 0}, {h / 2, b / 2}, {a, b / 2},
-                                    {a, tw / 2 + r}, {a - r, tw / 2}, {0, tw / 2}});
-      chaine(p, 1, 4);
-      arc(p[6], p[5], a - r, tw / 2 + r, 2);
-      segment(p[6], p[7]);
-      segment(p[7], p[1]);
+    case 102:
+      quart_ipe(d1 / 2, d2, d3, d4, d5);
       break;
-    }
     case 103: {
-      const double h = d1, b = d2, tw = d3, tf = d4, r = d5, r1 = d6;
-      const Conges_U c = Conges_upn(h, b, tw, tf, r, r1);
-      const auto p = Points(*this, {{0, 0}, {0, -h / 2}, {b, -h / 2}, {b, -c.wt},
-                                    {c.yt_aile, -c.wt_aile}, {c.yr_aile, -c.wr_aile},
-                                    {tw, -c.wc}, {tw, 0}});
-      segment(p[1], p[2]);
-      segment(p[2], p[3]);
-      segment(p[3], p[4]);
-      arc(p[4], p[5], c.yt, -c.wt, 1, false);
-      segment(p[5], p[6]);
-      arc(p[7], p[6], c.yc, -c.wc, 2);
-      segment(p[7], p[8]);
+      const auto p = demi_upn();
       segment(p[8], p[1]);
       break;
     }
@@ -441,10 +481,6 @@ bool TGeometrie_section_droite::Construire_demi_section()
     }
     case 105: {
       const double a = d1, t = d2, r = d3, r1 = d4;
-      const double c45 = 1 / std::sqrt(2.0);
-      auto yz = [c45](double alpha, double beta) {
-        return std::pair<double, double>{(beta - alpha) * c45, -(alpha + beta) * c45};
-      };
       const auto racine = yz(t + r, t + r), toe2 = yz(t - r1, a - r1);
       const auto p = Points(*this, {{0, 0}, {0, -(t + r) * std::sqrt(2.0) + r}, yz(t, t + r),
                                     yz(t, a - r1), yz(t - r1, a), yz(0, a)});
@@ -457,39 +493,16 @@ bool TGeometrie_section_droite::Construire_demi_section()
       break;
     }
     case 107: {
-      const double b = d1, h = d2, tw = d3, tf = d4, r1 = d5, r2 = d6, r3 = d7;
-      const Conges_T c = Conges_te(b, h, tw, tf, r1, r2, r3);
-      const auto p = Points(*this, {{0, 0}, {0, -b / 2}, {c.yt, -b / 2},
-                                    {c.yt_aile, -c.wt_aile}, {c.yr_aile, -c.wr_aile},
-                                    {c.yr_ame, -c.wr_ame}, {c.yp_ame, -c.wp_ame}, {h, -c.wp},
-                                    {h, 0}});
-      segment(p[1], p[2]);
-      segment(p[2], p[3]);
-      arc(p[3], p[4], c.yt, -c.wt, 1, false);
-      segment(p[4], p[5]);
-      arc(p[6], p[5], c.yr, -c.wr, 2);
-      segment(p[6], p[7]);
-      arc(p[7], p[8], c.yp, -c.wp, 1);
-      segment(p[8], p[9], false);
+      const auto p = demi_te();
       segment(p[9], p[1]);
       break;
     }
-    case 108: {
-      const double h = d1, b = d2, tw = d3, tf = d4, r = d5;
-      const double a = h - tf;
-      const auto p = Points(*this, {{0, 0}, {h, 0}, {h, b / 2}, {a, b / 2}, {a, tw / 2 + r},
-                                    {a - r, tw / 2}, {0, tw / 2}});
-      chaine(p, 1, 4);
-      arc(p[6], p[5], a - r, tw / 2 + r, 2);
-      segment(p[6], p[7]);
-      segment(p[7], p[1]);
+    case 108:
+      quart_ipe(d1, d2, d3, d4, d5);
       break;
-    }
     case 109:
     case 110: {
-      const bool carre = std::abs(code_forme) == 109;
-      const double A = d1 / 2, B = (carre ? d1 : d2) / 2;
-      const double t = carre ? d2 : d3, re = carre ? d3 : d4, ri = carre ? d4 : d5;
+      const auto [A, B, t, re, ri] = Cotes_caisson(code_forme, d1, d2, d3, d4, d5);
       const auto p = Points(*this, {{A, 0}, {A, B - re}, {A - re, B}, {0, B}, {0, B - t},
                                     {A - t - ri, B - t}, {A - t, B - t - ri}, {A - t, 0}});
       segment(p[1], p[2]);

@@ -85,6 +85,10 @@ void TSolveur_calcul::Terminer() {
 
 void TSolveur_calcul::Initialiser_equations(int32_t n_) {
   n = std::max(0, n_);
+  if (n > ddl_maximal) {
+    Erreur(Inserer_parametres(Message(1358), {Texte_entier_calcul(n), Texte_entier_calcul(ddl_maximal)}));
+    n = 0;
+  }
   adresses.assign(static_cast<std::size_t>(n) + 2, 0);
   numerotation = std::make_unique<TEntiers>(n);
 }
@@ -214,6 +218,18 @@ void TSolveur_calcul::Liberer_fichier(TFichier_vecteurs* fichier) {
   if (fichier == fichier_modes) fichier_modes = nullptr;
   if (fichier == second_fichier) second_fichier = nullptr;
   std::erase_if(fichiers, [fichier](const auto& f) { return f.get() == fichier; });
+}
+
+TFichier_vecteurs* TSolveur_calcul::Ouvrir_fichier_modes(int p) {
+  if (fichier_modes != nullptr) Liberer_fichier(fichier_modes);
+  TFichier_vecteurs* modes = Creer_fichier_vecteurs(34, p);
+  if (!modes->Preallouer() || !modes->Ouvrir()) {
+    Liberer_fichier(modes);
+    Erreur(Message(242));
+    return nullptr;
+  }
+  fichier_modes = modes;
+  return modes;
 }
 
 std::string TSolveur_calcul::Nom_vecteur_temporaire(int numero, int indice) const {

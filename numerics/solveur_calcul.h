@@ -46,7 +46,13 @@ public:
 
   // Numbering and skyline.
   void Initialiser_equations(int32_t n);
-  int32_t& Equation(int32_t i) { return numerotation->Valeur(i); }
+  // Equation number of dof i (1..n); a dof outside them reads and writes a
+  // spare slot, never beyond the list.
+  int32_t& Equation(int32_t i) {
+    if (numerotation == nullptr || i < 1 || i > n) return hors_limite = 0;
+    return numerotation->Valeur(i);
+  }
+  static constexpr int32_t ddl_maximal = 999999;
   void Definir_groupes(int32_t ddl_par_noeud, int32_t N1);
   void Definir_second_groupe(int32_t N2, const double* valeurs);
   // hauteurs: h(1..N), the terms stored above the diagonal of each column.
@@ -118,9 +124,13 @@ private:
   friend class TMatrice_globale;
   void Liberer_matrice(TMatrice_globale* matrice);
   void Liberer_fichier(TFichier_vecteurs* fichier);
+  // The mode file of p vectors in place of any earlier one, or null once
+  // message 242 is given.
+  TFichier_vecteurs* Ouvrir_fichier_modes(int p);
 
   std::vector<std::unique_ptr<TMatrice_globale>> matrices;
   std::vector<std::unique_ptr<TFichier_vecteurs>> fichiers;
   bool termine = false;
+  int32_t hors_limite = 0;
   bool log_ecrit = false;  // the log was asked for and opened
 };

@@ -121,13 +121,8 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
     return;
   }
   Log(Avec_blanc_final(Message(1355)) + Texte_entier_calcul(travail.iterations->Taille() / 1024) + " Ko");
-  TFichier_vecteurs* modes = Creer_fichier_vecteurs(34, p);
-  if (!modes->Preallouer() || !modes->Ouvrir()) {
-    Liberer_fichier(modes);
-    Erreur(Message(242));
-    return;
-  }
-  fichier_modes = modes;
+  TFichier_vecteurs* modes = Ouvrir_fichier_modes(p);
+  if (modes == nullptr) return;
   Log(Avec_blanc_final(Message(1355)) + Texte_entier_calcul(modes->Taille() / 1024) + " Ko");
 
   TFichier_vecteurs& F = *travail.iterations;
@@ -368,45 +363,33 @@ void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M
     return;
   }
   double *x = vx.data(), *y = vy.data(), *z = vz.data();
-  if (fichier_modes != nullptr) Liberer_fichier(fichier_modes);
-  TFichier_vecteurs* modes = Creer_fichier_vecteurs(34, p);
-  if (!modes->Preallouer() || !modes->Ouvrir()) {
-    Liberer_fichier(modes);
-    Erreur(Message(242));
-    return;
-  }
-  fichier_modes = modes;
+  TFichier_vecteurs* modes = Ouvrir_fichier_modes(p);
+  if (modes == nullptr) return;
   const double Dm = M->Plus_grande_diagonale();
 
   const bool frequences = nature == 15 || nature == 17;
   if (frequences) {
     sortie.Ecrire_ligne(10, Message(828));
     sortie.Ecrire_ligne(11, Message(1491));
-    sortie.Nouvelle_ligne();
-    sortie.Nouvelle_ligne();
-    Log(Message(1491));
-    journal.Ligne_vide();
-    sortie.Ecrire_texte(2, Message(829));
-    sortie.Ecrire_texte(10, Message(1487));
-    sortie.Ecrire_texte(25, Message(1488));
-    sortie.Ecrire_texte(38, Message(1489));
-    sortie.Nouvelle_ligne();
-    Log(Message(1490));
-    journal.Ligne_vide();
     eps *= eps;
   } else {
     sortie.Ecrire_texte(11, Message(1491));
-    sortie.Nouvelle_ligne();
-    sortie.Nouvelle_ligne();
-    Log(Message(1491));
-    journal.Ligne_vide();
-    sortie.Ecrire_texte(2, Message(829));
-    sortie.Ecrire_texte(10, Message(1487));
-    sortie.Ecrire_texte(25, Message(1492));
-    sortie.Nouvelle_ligne();
-    Log(Message(1493));
-    journal.Ligne_vide();
   }
+  sortie.Nouvelle_ligne();
+  sortie.Nouvelle_ligne();
+  Log(Message(1491));
+  journal.Ligne_vide();
+  sortie.Ecrire_texte(2, Message(829));
+  sortie.Ecrire_texte(10, Message(1487));
+  if (frequences) {
+    sortie.Ecrire_texte(25, Message(1488));
+    sortie.Ecrire_texte(38, Message(1489));
+  } else {
+    sortie.Ecrire_texte(25, Message(1492));
+  }
+  sortie.Nouvelle_ligne();
+  Log(Message(frequences ? 1490 : 1493));
+  journal.Ligne_vide();
 
   for (int m = 1; m <= p && !erreur; ++m) {
     sortie.Ecrire_texte(3, Texte_entier_calcul(m));

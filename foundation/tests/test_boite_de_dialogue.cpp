@@ -3,9 +3,9 @@
 // and the exact bytes handed to the dialog manager.
 
 #include "foundation/boite_de_dialogue.h"
-#include "foundation/installation.h"
 #include "foundation/textes.h"
 
+#include "catalogue_et_reponses.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
 
@@ -17,33 +17,7 @@
 
 namespace {
 
-// Messages from the French catalogue, message boxes answered by the driver.
-class Boite_dialogue : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kelm_test::Reinitialiser_reponses();
-    kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
-    precedente = Installation;
-    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
-    ASSERT_NE(installation.bibliotheque_messages, nullptr);
-    Installation = &installation;
-  }
-  void TearDown() override {
-    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
-    Installation = precedente;
-    kelm_test::Signaler_echecs_par(nullptr);
-    kelm_test::Reinitialiser_reponses();
-  }
-  // The texts of the message boxes shown so far.
-  static std::vector<std::string> Boites() {
-    std::vector<std::string> textes;
-    for (const auto& vu : kelm_test::Dialogues_vus()) textes.push_back(vu.texte);
-    return textes;
-  }
-
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
-};
+using Boite_dialogue = Catalogue_et_reponses;
 
 std::vector<std::uint16_t> Mots(const TBloc_memoire& bloc) {
   std::vector<std::uint16_t> mots(static_cast<std::size_t>(bloc.taille) / 2);

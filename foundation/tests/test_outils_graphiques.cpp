@@ -3,37 +3,18 @@
 #include "foundation/installation.h"
 #include "foundation/outils_graphiques.h"
 
+#include "dossier_donnees_temporaire.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-
-namespace fs = std::filesystem;
+#include <string>
 
 namespace {
 
-class Outils : public ::testing::Test {
+class Outils : public Dossier_donnees_temporaire {
  protected:
-  void SetUp() override {
-    dossier = fs::path(testing::TempDir()) /
-              ("kelm_outils_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dossier);
-    installation.dossier_donnees = dossier.string() + "/";
-    precedente = Installation;
-    Installation = &installation;
-  }
-  void TearDown() override {
-    Installation = precedente;
-    installation.dossier_donnees.clear();
-    fs::remove_all(dossier);
-  }
-  void Ecrire_ini(const std::string& config) {
-    std::ofstream(dossier / "kelmdat.ini") << "[config]\n" << config;
-  }
-  fs::path dossier;
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
+  void Ecrire_ini(const std::string& config) { Ecrire_donnees("kelmdat.ini", "[config]\n" + config); }
 };
 
 TEST(Couleurs, Table_et_indices_hors_table) {

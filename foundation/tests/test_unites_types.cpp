@@ -5,38 +5,18 @@
 #include "foundation/types_calcul.h"
 #include "foundation/unites.h"
 
+#include "dossier_donnees_temporaire.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-// An installation whose data folder is a fresh temporary folder holding the
-// given kelmdat.ini.
-class Avec_ini_donnees : public ::testing::Test {
+// The data folder holding the given kelmdat.ini.
+class Avec_ini_donnees : public Dossier_donnees_temporaire {
  protected:
-  void SetUp() override {
-    dossier = std::filesystem::path(testing::TempDir()) /
-              ("kelm_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dossier);
-    installation.dossier_donnees = dossier.string() + "/";
-    precedente = Installation;
-    Installation = &installation;
-  }
-  void TearDown() override {
-    Installation = precedente;
-    installation.dossier_donnees.clear();
-    std::filesystem::remove_all(dossier);
-  }
-  void Ecrire_ini(const std::string& contenu) {
-    std::ofstream(dossier / "kelmdat.ini", std::ios::binary) << contenu;
-  }
-  std::filesystem::path dossier;
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
+  void Ecrire_ini(const std::string& contenu) { Ecrire_donnees("kelmdat.ini", contenu); }
 };
 
 using Unites_lues = Avec_ini_donnees;

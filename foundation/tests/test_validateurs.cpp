@@ -2,10 +2,10 @@
 // texts judged with their conversion and range, the text kept, and the error
 // boxes with their bounds.
 
-#include "foundation/installation.h"
 #include "foundation/textes.h"
 #include "foundation/validateurs.h"
 
+#include "catalogue_et_reponses.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
 
@@ -17,23 +17,8 @@
 
 namespace {
 
-// Messages from the French catalogue, message boxes answered by the driver.
-class Validateur : public ::testing::Test {
+class Validateur : public Catalogue_et_reponses {
  protected:
-  void SetUp() override {
-    kelm_test::Reinitialiser_reponses();
-    kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
-    precedente = Installation;
-    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
-    ASSERT_NE(installation.bibliotheque_messages, nullptr);
-    Installation = &installation;
-  }
-  void TearDown() override {
-    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
-    Installation = precedente;
-    kelm_test::Signaler_echecs_par(nullptr);
-    kelm_test::Reinitialiser_reponses();
-  }
   // Judges the text and gives the error box it showed, empty when none.
   static std::string Boite_de(TValidateur& v, const std::string& texte, bool& verdict) {
     kelm_test::Reinitialiser_reponses();
@@ -43,9 +28,6 @@ class Validateur : public ::testing::Test {
     if (!montree) kelm_test::Reinitialiser_reponses();
     return montree ? kelm_test::Dialogues_vus().back().texte : std::string();
   }
-
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
 };
 
 }  // namespace

@@ -8,13 +8,21 @@
 #include <initializer_list>
 #include <memory>
 
-// A section of the given code built from dimensions in millimetres.
-inline std::unique_ptr<TSection_droite> Section_mm(int code, std::initializer_list<double> mm)
+// The dimensions of a shape given in millimetres, in metres.
+template <typename Suite>
+Dimensions_forme Dimensions_mm(int code, const Suite& mm)
 {
   Dimensions_forme d{};
   std::size_t i = 0;
   for (double v : mm) d[i++] = v;
   Dimensions_en_metres(code, d);
+  return d;
+}
+
+// A section of the given code built from dimensions in millimetres.
+inline std::unique_ptr<TSection_droite> Section_mm(int code, std::initializer_list<double> mm)
+{
+  const Dimensions_forme d = Dimensions_mm(code, mm);
   auto s = std::make_unique<TSection_droite>();
   s->Definir(code, d);
   s->Construire();

@@ -159,9 +159,7 @@ TEST(Formes_section, Chaque_forme_donne_des_contours_fermes_et_orientes)
   };
   for (const auto& c : cas) {
     TSection_droite s;
-    Dimensions_forme d{};
-    for (std::size_t i = 0; i < c.mm.size(); ++i) d[i] = c.mm[i];
-    Dimensions_en_metres(c.code, d);
+    const Dimensions_forme d = Dimensions_mm(c.code, c.mm);
     ASSERT_TRUE(Dimensions_valides(c.code, d)) << c.code;
     s.Definir(c.code, d);
     ASSERT_TRUE(s.Construire()) << c.code;
@@ -202,9 +200,7 @@ TEST(Formes_section, Points_des_contours_cites)
   };
   for (const auto& c : cas) {
     TSection_droite s;
-    Dimensions_forme d{};
-    for (std::size_t i = 0; i < c.mm.size(); ++i) d[i] = c.mm[i];
-    Dimensions_en_metres(c.code, d);
+    const Dimensions_forme d = Dimensions_mm(c.code, c.mm);
     s.Definir(c.code, d);
     if (c.reduit) s.Utiliser_symetrie();
     EXPECT_TRUE(s.Construire()) << c.code;
@@ -247,9 +243,7 @@ TEST(Formes_section, Demi_et_quart_de_section_gardent_leur_part_d_aire)
       {110, {200, 100, 8, 12, 8}, 4},
   };
   for (const auto& c : cas) {
-    Dimensions_forme d{};
-    for (std::size_t i = 0; i < c.mm.size(); ++i) d[i] = c.mm[i];
-    Dimensions_en_metres(c.code, d);
+    const Dimensions_forme d = Dimensions_mm(c.code, c.mm);
     TSection_droite entiere, reduite;
     entiere.Definir(c.code, d);
     entiere.Construire();
@@ -337,9 +331,7 @@ TEST(Formes_section, Formes_degenerees_videes)
   };
   for (const auto& c : cas) {
     TSection_droite s;
-    Dimensions_forme d{};
-    for (std::size_t i = 0; i < c.mm.size(); ++i) d[i] = c.mm[i];
-    Dimensions_en_metres(c.code, d);
+    const Dimensions_forme d = Dimensions_mm(c.code, c.mm);
     s.Definir(c.code, d);
     EXPECT_FALSE(s.Construire()) << c.code;
     EXPECT_EQ(s.Nombre_points(), 0) << c.code;

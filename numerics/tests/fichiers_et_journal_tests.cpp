@@ -214,6 +214,34 @@ TEST(Profil, Decoupage_en_blocs_et_rapport_de_taille) {
   EXPECT_FALSE(K->Element_dans_bloc(1, 2, aucun));
 }
 
+TEST(Profil, Matrice_sans_fichier_de_blocs_refusee_et_dite_au_journal) {
+  struct {
+    const char* nom;
+    bool place;
+    const char* dossier_travail;  // under the test folder
+  } cas[] = {
+      {"disque plein", false, ""},
+      {"dossier de travail absent", true, "/absent"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/m", dossier.chemin + c.dossier_travail + "/$TC",
+                        100);
+      ASSERT_TRUE(s.Demarrer("o", true));
+      TModele_test modele = Poutre_chaine(2, 1.0, 1.0, 1.0, 1.0);
+      Preparer_profil(s, modele, Numeroter(modele, {1, 2, 3}));
+      sortie.place = c.place;
+      EXPECT_EQ(s.Creer_matrice(19), nullptr);
+      EXPECT_TRUE(s.erreur);
+    }
+    EXPECT_NE(Lire(dossier.chemin + "/m.res").find("\n<242>\n"), std::string::npos);
+    EXPECT_EQ(dossier.Fichiers(), std::vector<std::string>{"m.res"});
+  }
+}
+
 TEST(Fichiers_travail, Fichier_de_blocs_vide_cree_vide) {
   TDossier_test dossier;
   TSortie_test sortie;

@@ -184,3 +184,13 @@ TEST(Valeurs_propres_limites, Sous_espace_en_memoire_ou_sur_disque_memes_resulta
   EXPECT_EQ(valeurs[0], valeurs[1]);
   EXPECT_EQ(mode[0], mode[1]);
 }
+
+TEST(Vecteurs, Modele_au_dela_de_999999_ddl_refuse_sans_ecrire_hors_de_la_numerotation) {
+  TCalcul_test c;
+  c.s.Initialiser_equations(1000000);
+  EXPECT_TRUE(c.s.erreur);
+  EXPECT_EQ(c.sortie.erreurs, std::vector<std::string>{"<232>|<1358 1000000 999999>"});
+  EXPECT_EQ(c.s.n, 0);
+  c.s.Equation(1000000) = 5;
+  EXPECT_EQ(c.s.Equation(1000000), 0);
+}

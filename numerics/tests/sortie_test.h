@@ -16,7 +16,7 @@ public:
     switch (numero) {
       case 233: case 1253: case 1309: case 1356: case 1357: case 1496: case 1500: case 1501:
         return "<" + std::to_string(numero) + " %s>";
-      case 1256: case 1257: case 1304: case 1328:
+      case 1256: case 1257: case 1304: case 1328: case 1358:
         return "<" + std::to_string(numero) + " %s %s>";
       default:
         return "<" + std::to_string(numero) + ">";

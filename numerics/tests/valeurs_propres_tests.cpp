@@ -44,12 +44,13 @@ struct TResultat_propre {
   std::vector<double> valeurs;
   std::vector<std::vector<double>> modes;
   std::vector<std::string> erreurs;
+  std::vector<std::string> lignes;  // the window's
 };
 
-// Assembles K and the second matrix (its sign given), shifts, factorises
-// and runs one eigen solver.
+// Assembles K and the second matrix (times a factor: a sign or a scale),
+// shifts, factorises and runs one eigen solver.
 TResultat_propre Calculer(const TCas_propre& c, const TParametres_valeurs_propres& par, bool inverse,
-                          double signe_seconde = 1.0) {
+                          double facteur_seconde = 1.0) {
   TDossier_test dossier;
   TSortie_test sortie;
   TResultat_propre r;
@@ -58,7 +59,7 @@ TResultat_propre Calculer(const TCas_propre& c, const TParametres_valeurs_propre
     EXPECT_TRUE(s.Demarrer("o", true));
     Preparer_profil(s, c.modele, c.num);
     TModele_test second = c.modele;
-    for (auto& el : second.elements) el.m *= signe_seconde;
+    for (auto& el : second.elements) el.m *= facteur_seconde;
     s.rigidite = Assembler(s, c.modele, c.num, 19, false);
     s.seconde_matrice = Assembler(s, second, c.num, 20, true);
     s.Decaler_spectre(par.decalage);
@@ -75,9 +76,20 @@ TResultat_propre Calculer(const TCas_propre& c, const TParametres_valeurs_propre
     }
   }
   r.erreurs = sortie.erreurs;
+  r.lignes = sortie.lignes;
   // Every work file is gone with the calculation; the log stays.
   EXPECT_EQ(dossier.Fichiers(), std::vector<std::string>{"modes.res"});
   return r;
+}
+
+// The number of the last iteration the window announced, 0 for none.
+int Derniere_iteration(const TResultat_propre& r) {
+  int derniere = 0;
+  for (const auto& l : r.lignes) {
+    const std::size_t k = l.find("<1250> ");
+    if (k != std::string::npos) derniere = std::stoi(l.substr(k + 7));
+  }
+  return derniere;
 }
 
 // Eigen's generalised solution of the same discrete problem.
@@ -152,22 +164,52 @@ TEST(Valeurs_propres, Sous_espace_refuse_les_demandes_impossibles) {
   struct {
     const char* nom;
     TCas_propre cas;
+    int nature;
     int nombre;
     bool masse_diagonale_partielle;
     const char* erreur;
   } cas[] = {
-      {"plus de modes que d'equations", Barre_encastree(4), 4, false, "<232>|<1506>"},
-      {"sous-espace trop grand", Barre_encastree(70), 51, false, "<232>|<1521>"},
-      {"masse sur trop peu d'equations", Barre_encastree(10), 3, true, "<232>|<1518>"},
+      {"plus de modes que d'equations", Barre_encastree(4), 15, 4, false, "<232>|<1506>"},
+      {"sous-espace trop grand", Barre_encastree(70), 15, 51, false, "<232>|<1521>"},
+      {"masse sur trop peu d'equations", Barre_encastree(10), 15, 3, true, "<232>|<1518>"},
+      {"flambement sur trop peu d'equations", Barre_encastree(10), 14, 3, true, "<232>|<1519>"},
   };
   for (auto& c : cas) {
     SCOPED_TRACE(c.nom);
     if (c.masse_diagonale_partielle)
       for (std::size_t e = 0; e < c.cas.modele.elements.size(); ++e)
         if (e != 4) c.cas.modele.elements[e].m.setZero();
-    TParametres_valeurs_propres par{15, c.nombre, 0.01, 0.0};
+    TParametres_valeurs_propres par{c.nature, c.nombre, 0.01, 0.0};
     TResultat_propre r = Calculer(c.cas, par, false);
     ASSERT_EQ(r.erreurs.size(), 1u);
     EXPECT_EQ(r.erreurs[0], c.erreur);
+  }
+}
+
+TEST(Valeurs_propres, Sous_espace_s_arrete_sans_resultat_en_cours_d_iteration) {
+  struct {
+    const char* nom;
+    double precision;
+    // A large shift brings the eigenvalues together, so the subspace
+    // converges slowly.
+    double decalage;
+    // K and M times these: with K far above M, K^-1 M v and so the new
+    // vectors are too short to divide by.
+    double echelle_rigidite, echelle_masse;
+    int iterations;
+    const char* erreur;
+  } cas[] = {
+      {"convergence trop lente", 1e-6, 10.0, 1.0, 1.0, 30, "<232>|<1253 30>"},
+      {"vecteur nouveau de norme nulle", 1e-3, 0.0, 1e41, 1e10, 1, "<232>|<1511>"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TCas_propre barre = Barre_encastree(10);
+    for (auto& el : barre.modele.elements) el.k *= c.echelle_rigidite;
+    TParametres_valeurs_propres par{15, 2, c.precision, c.decalage};
+    TResultat_propre r = Calculer(barre, par, false, c.echelle_masse);
+    EXPECT_EQ(r.erreurs, std::vector<std::string>{c.erreur});
+    EXPECT_EQ(Derniere_iteration(r), c.iterations);
+    EXPECT_TRUE(r.valeurs.empty());
   }
 }
