@@ -1,6 +1,8 @@
 // Thin forms of the system's own text routines, as the solvers use them.
 #include "numerics/formats_calcul.h"
 
+#include <algorithm>
+
 #include "foundation/textes.h"
 
 #include <limits>
@@ -34,6 +36,16 @@ std::string Inserer_parametres(const std::string& modele, std::initializer_list<
   std::string a = p != parametres.end() ? *p++ : std::string();
   std::string b = p != parametres.end() ? *p : std::string();
   return Substituer(modele, a, b);
+}
+
+std::string Inserer_chemin(const std::string& modele, const std::string& chemin,
+                           std::size_t longueur) {
+  const std::string complet = Inserer_parametres(modele, {chemin});
+  if (complet.size() <= longueur) return complet;
+  const std::size_t reste = Inserer_parametres(modele, {"..."}).size();
+  if (reste >= longueur) return Couper_texte(complet, longueur);
+  const std::size_t garde = std::min(chemin.size(), longueur - reste);
+  return Inserer_parametres(modele, {"..." + chemin.substr(chemin.size() - garde)});
 }
 
 std::string Duree_texte_calcul(uint32_t duree_ms) { return Texte_duree(duree_ms); }

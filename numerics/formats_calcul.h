@@ -26,6 +26,11 @@ std::string Texte_scientifique_23(double x);
 std::string Inserer_parametres(const std::string& modele,
                                std::initializer_list<std::string> parametres);
 
+// modele with its "%s" replaced by a file path, within longueur characters:
+// a path too long loses its beginning ("...") rather than its file name.
+std::string Inserer_chemin(const std::string& modele, const std::string& chemin,
+                           std::size_t longueur);
+
 // "1 h  2 min  3 s  4 ms" for a duration in milliseconds.
 std::string Duree_texte_calcul(uint32_t duree_ms);
 

@@ -35,7 +35,7 @@ bool TSolveur_calcul::Demarrer(const std::string& lettre_, bool ecrire_log) {
   std::string nom_log = nom_donnees + ".res";
   if (!journal.Creer(nom_log)) {
     // Say why the calculation does not start.
-    sortie.Message_erreur(Couper_texte(Inserer_parametres(Message(1356), {nom_log}), 80));
+    sortie.Message_erreur(Inserer_chemin(Message(1356), nom_log, 80));
     return false;
   }
   std::string titre;

@@ -251,4 +251,18 @@ TEST_F(Fenetre_calcul, Journal_impossible_a_creer_dit_son_chemin) {
   EXPECT_FALSE(fs::exists(nom + ".res"));
 }
 
+TEST_F(Fenetre_calcul, Journal_impossible_a_creer_garde_la_fin_d_un_long_chemin) {
+  // A path longer than a message line keeps its file name, not its root.
+  const std::string nom = (racine / "absent" / std::string(60, 'd') / "modele").string();
+  TFenetre_calcul* f = Creer(nom);
+  kelm_test::Attendre_boite_message(IDOK, "modele.res");
+  EXPECT_FALSE(f->Demarrer("o", true));
+  ASSERT_EQ(kelm_test::Dialogues_vus().size(), 1u);
+  const std::string texte = kelm_test::Dialogues_vus()[0].texte;
+  EXPECT_EQ(texte.size(), 80u);
+  EXPECT_EQ(texte.substr(texte.size() - 11), "/modele.res");
+  EXPECT_NE(texte.find("..."), std::string::npos);
+  f->Liberer();
+}
+
 }  // namespace
