@@ -180,6 +180,7 @@ TEST_F(Fenetre_calcul, Erreur_montre_une_boite_de_la_fenetre_et_leve_le_drapeau)
   EXPECT_EQ(vu.texte, "Pivot nul");
   // The window's own box, not the library's system-modal one.
   EXPECT_EQ(vu.style, static_cast<UINT>(MB_ICONHAND));
+  EXPECT_EQ(vu.proprietaire, f->handle);
   // Only the next start clears the flag.
   ASSERT_TRUE(f->Demarrer("o", false));
   EXPECT_FALSE(f->erreur);

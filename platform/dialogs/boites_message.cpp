@@ -99,7 +99,7 @@ int WINAPI MessageBoxA(HWND proprietaire, LPCSTR texte, LPCSTR titre, UINT style
   } else {
     reponse = Montrer(proprietaire, Qt_de_cp1252(t), Qt_de_cp1252(c), style, boutons);
   }
-  kelm_test::Noter_dialogue({kelm_test::Genre_dialogue::Boite_message, c, t, style, reponse});
+  kelm_test::Noter_dialogue({kelm_test::Genre_dialogue::Boite_message, c, t, style, reponse, proprietaire});
   return reponse;
 }
 

@@ -69,6 +69,8 @@ struct Dialogue_vu {
   std::string texte;
   UINT style = 0;
   int reponse = 0;
+  // The window the dialog belongs to (0 for none or not known).
+  HWND proprietaire = nullptr;
 };
 
 void Attendre(Reponse_dialogue reponse);
