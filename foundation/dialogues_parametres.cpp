@@ -1,4 +1,5 @@
-// The list, information and units dialogs.
+// The list, information, settings and units dialogs, and the template of the
+// materials palette of the frame program.
 
 #include "foundation/dialogues_parametres.h"
 
@@ -420,4 +421,48 @@ void TDialogue_unites::Valider() {
     }
   }
   TDialogue_indirect::Valider();
+}
+
+// ---------------------------------------------------------------- materials palette
+
+TBoite_de_dialogue* Boite_dialogue_materiaux() {
+  auto* b = new TBoite_de_dialogue(Message_numero(631), 20, 20, 270, 170);
+  // A modeless palette that its program shows on demand.
+  b->Invisible();
+  TElement_dialogue e;
+  auto ajouter = [&](std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l,
+                     std::int32_t h) {
+    Placer(e, id, x, y, l, h);
+    b->Ajouter(e);
+  };
+  for (int rangee = 0; rangee < 2; ++rangee) {
+    for (int k = 0; k < 10; ++k) {
+      b->Element_dessine(e);
+      ajouter(51 + 10 * rangee + k, 11 + 16 * k, 22 + 16 * rangee, 12, 12);
+    }
+  }
+  b->Element_dessine(e);
+  ajouter(49, 76, 65, 24, 24);
+  b->Element_groupe(e, Message_numero(125));
+  ajouter(1001, 6, 8, 168, 50);
+  b->Element_texte(e, Message_numero(141) + " :");
+  ajouter(1002, 9, 74, 62, 9);
+  b->Element_groupe(e, Message_numero(567) + " : ");
+  ajouter(1003, 6, 96, 169, 34);
+  b->Element_groupe(e, std::string());
+  ajouter(1004, 184, 8, 79, 50);
+  struct Bouton { std::int32_t id, message, x, y, largeur; };
+  constexpr Bouton boutons[] = {
+      {23, 128, 190, 18, 68}, {24, 130, 190, 37, 68}, {20, 763, 10, 110, 50},
+      {21, 83, 65, 110, 50},  {22, 782, 120, 110, 50}, {3, 131, 200, 110, 45},
+  };
+  for (const auto& bouton : boutons) {
+    b->Element_bouton(e);
+    e.texte = Message_numero(bouton.message);
+    ajouter(bouton.id, bouton.x, bouton.y, bouton.largeur, 14);
+  }
+  b->Element_bouton_defaut(e);
+  e.texte = Message_numero(336);
+  ajouter(IDCANCEL, b->largeur / 2 - 34, 145, 68, 14);
+  return b;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Ready-made dialogs of the framework, run modally by their callers: pick a
 // line of a list, show an information box, edit the display settings of the
-// data ini file, and choose the unit system.
+// data ini file, and choose the unit system. Also the template of the
+// materials palette, whose dialog class belongs to the frame program.
 
 #include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogue_indirect.h"
@@ -101,3 +102,9 @@ class TDialogue_unites : public TDialogue_indirect {
 };
 
 TBoite_de_dialogue* Boite_unites();
+
+// The materials palette, created hidden: colour buttons 51 to 70 and the
+// current-material button 49 (owner-drawn), buttons 20 to 22 giving the
+// material to beams, 23 and 24 defining it or taking it from the library,
+// help 3 and the closing button 2.
+TBoite_de_dialogue* Boite_dialogue_materiaux();

@@ -1,6 +1,8 @@
 // The settings dialog shows and writes the display keys of the data ini file;
 // the units dialog changes the global units; the list dialog answers the line
-// chosen, by OK or by a double click; the range text of the labels.
+// chosen, by OK or by a double click; the information box shows its lines
+// above its OK button; the materials palette template; the range text of the
+// labels.
 
 #include "foundation/application.h"
 #include "foundation/controles.h"
@@ -14,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -260,6 +264,141 @@ TEST_F(Dialogues_parametres, Liste_rend_la_ligne_choisie) {
     EXPECT_EQ(d->ligne_choisie, c.ligne);
     d->Liberer();
   }
+}
+
+// A child control of a shown dialog, as the window system has it.
+struct Controle_vu {
+  std::string classe;  // lower case
+  int id = 0;
+  std::string texte;
+  RECT rect{};
+};
+
+std::vector<Controle_vu> Controles(HWND dialogue) {
+  std::vector<Controle_vu> vus;
+  for (HWND e = GetWindow(dialogue, GW_CHILD); e; e = GetWindow(e, GW_HWNDNEXT)) {
+    Controle_vu k;
+    char t[128] = {};
+    GetClassNameA(e, t, sizeof t);
+    for (char* q = t; *q; ++q) *q = static_cast<char>(std::tolower(static_cast<unsigned char>(*q)));
+    k.classe = t;
+    k.id = GetDlgCtrlID(e);
+    GetWindowTextA(e, t, sizeof t);
+    k.texte = t;
+    GetWindowRect(e, &k.rect);
+    vus.push_back(k);
+  }
+  return vus;
+}
+
+TEST_F(Dialogues_parametres, Information_montre_ses_lignes_au_dessus_du_bouton_OK) {
+  const std::string titre = Cp1252("À propos");
+  const std::string ligne2 = Cp1252("Mémoire disponible : 512 Mo");
+  struct Cas { kelm_test::Action_dialogue fermer; int resultat; } cas[] = {
+      {Appuyer(IDOK), IDOK},
+      {kelm_test::Touche(VK_RETURN), IDOK},
+      {kelm_test::Touche(VK_ESCAPE), IDCANCEL},
+  };
+  for (const auto& c : cas) {
+    auto* b = new TBoite_de_dialogue_information(titre);
+    b->Ajouter_texte(1, 1, "Kelmframe 6");
+    b->Ajouter_texte(2, 1, ligne2);
+    auto* d = new TDialogue_information(nullptr, b);
+    std::string titre_vu;
+    std::vector<Controle_vu> vus;
+    kelm_test::Attendre_dialogue(titre, {Appeler([&](HWND h) {
+                                           char t[128] = {};
+                                           GetWindowTextA(h, t, sizeof t);
+                                           titre_vu = t;
+                                           vus = Controles(h);
+                                         }),
+                                         c.fermer});
+    EXPECT_EQ(d->Executer(), c.resultat);
+    d->Liberer();
+    EXPECT_EQ(titre_vu, titre);
+    const struct { const char* classe; int id; std::string texte; } attendus[] = {
+        {"static", 0, "Kelmframe 6"}, {"static", 0, ligne2}, {"button", IDOK, "OK"}};
+    ASSERT_EQ(vus.size(), std::size(attendus));
+    for (std::size_t i = 0; i < vus.size(); ++i) {
+      EXPECT_EQ(vus[i].classe, attendus[i].classe) << i;
+      EXPECT_EQ(vus[i].id, attendus[i].id) << i;
+      EXPECT_EQ(vus[i].texte, attendus[i].texte) << i;
+    }
+    // The template was fitted to its lines before the button went below them.
+    EXPECT_GT(vus[1].rect.top, vus[0].rect.top);
+    EXPECT_GE(vus[2].rect.top, vus[1].rect.bottom);
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+  }
+}
+
+TEST_F(Dialogues_parametres, Modele_des_materiaux_element_par_element) {
+  std::unique_ptr<TBoite_de_dialogue> b(Boite_dialogue_materiaux());
+  EXPECT_EQ(b->titre, Message_numero(631));
+  EXPECT_EQ(b->x, 20);
+  EXPECT_EQ(b->y, 20);
+  EXPECT_EQ(b->largeur, 270);
+  EXPECT_EQ(b->hauteur, 170);
+  EXPECT_EQ(b->style & WS_VISIBLE, 0u);
+  ASSERT_EQ(b->nombre_elements, 32);
+
+  enum Genre { Dessine, Groupe, Texte, Bouton, Defaut };
+  struct Cas {
+    int rang, id;
+    Genre genre;
+    int message;  // 0: no text
+    const char* suite;
+    int x, y, largeur, hauteur;
+  } cas[] = {
+      {21, 49, Dessine, 0, "", 76, 65, 24, 24},
+      {22, 1001, Groupe, 125, "", 6, 8, 168, 50},
+      {23, 1002, Texte, 141, " :", 9, 74, 62, 9},
+      {24, 1003, Groupe, 567, " : ", 6, 96, 169, 34},
+      {25, 1004, Groupe, 0, "", 184, 8, 79, 50},
+      {26, 23, Bouton, 128, "", 190, 18, 68, 14},
+      {27, 24, Bouton, 130, "", 190, 37, 68, 14},
+      {28, 20, Bouton, 763, "", 10, 110, 50, 14},
+      {29, 21, Bouton, 83, "", 65, 110, 50, 14},
+      {30, 22, Bouton, 782, "", 120, 110, 50, 14},
+      {31, 3, Bouton, 131, "", 200, 110, 45, 14},
+      {32, IDCANCEL, Defaut, 336, "", 101, 145, 68, 14},
+  };
+  const std::uint32_t enfant = WS_CHILD | WS_VISIBLE;
+  const struct { const char* classe; std::uint32_t style; } genres[] = {
+      {"button", enfant | BS_OWNERDRAW}, {"button", enfant | BS_GROUPBOX},
+      {"static", enfant | SS_LEFT},      {"button", enfant | BS_PUSHBUTTON},
+      {"button", enfant | BS_DEFPUSHBUTTON},
+  };
+  for (const auto& c : cas) {
+    TElement_dialogue e;
+    ASSERT_TRUE(b->Element(c.rang, e)) << c.rang;
+    EXPECT_EQ(e.identificateur, c.id) << c.rang;
+    EXPECT_EQ(e.classe, genres[c.genre].classe) << c.id;
+    EXPECT_EQ(e.style, genres[c.genre].style) << c.id;
+    if (c.message) {
+      EXPECT_FALSE(Message_numero(c.message).empty()) << c.message;
+      EXPECT_EQ(e.texte, Message_numero(c.message) + c.suite) << c.id;
+    } else {
+      EXPECT_EQ(e.texte, "") << c.id;
+    }
+    EXPECT_EQ(e.x, c.x) << c.id;
+    EXPECT_EQ(e.y, c.y) << c.id;
+    EXPECT_EQ(e.largeur, c.largeur) << c.id;
+    EXPECT_EQ(e.hauteur, c.hauteur) << c.id;
+  }
+  // First the colour buttons 51 to 70, two rows of ten, 12 by 12 every 16 units.
+  for (int rang = 1; rang <= 20; ++rang) {
+    TElement_dialogue e;
+    ASSERT_TRUE(b->Element(rang, e));
+    EXPECT_EQ(e.identificateur, 50 + rang);
+    EXPECT_EQ(e.classe, "button") << rang;
+    EXPECT_EQ(e.style, enfant | BS_OWNERDRAW) << rang;
+    EXPECT_EQ(e.x, 11 + 16 * ((rang - 1) % 10)) << rang;
+    EXPECT_EQ(e.y, rang <= 10 ? 22 : 38) << rang;
+    EXPECT_EQ(e.largeur, 12) << rang;
+    EXPECT_EQ(e.hauteur, 12) << rang;
+  }
+  EXPECT_TRUE(b->Verifier_identificateurs());
+  EXPECT_NE(b->Construire_modele(), nullptr);
 }
 
 }  // namespace
