@@ -1,8 +1,10 @@
 #pragma once
 // Test fixture for the foundation's dialogs and validators: the French message
 // catalogue installed, the message boxes answered by the test driver, and
-// every answer left unused or driver failure reported as a test failure.
+// every answer left unused or driver failure reported as a test failure; the
+// second fixture adds a current application for the dialogs that need one.
 
+#include "foundation/application.h"
 #include "foundation/installation.h"
 
 #include "test/reponses_dialogues.h"
@@ -38,4 +40,19 @@ class Catalogue_et_reponses : public ::testing::Test {
 
   TInstallation installation;
   TInstallation* precedente = nullptr;
+};
+
+class Catalogue_reponses_et_application : public Catalogue_et_reponses {
+ protected:
+  void SetUp() override {
+    Catalogue_et_reponses::SetUp();
+    if (HasFatalFailure()) return;
+    Application_courante = &application;
+  }
+  void TearDown() override {
+    Application_courante = nullptr;
+    Catalogue_et_reponses::TearDown();
+  }
+
+  TApplication application;
 };

@@ -2,13 +2,12 @@
 // loses the focus (message 1424), the focus-loss check never left disarmed,
 // and the status-bar layout.
 
-#include "foundation/application.h"
 #include "foundation/controles.h"
 #include "foundation/dialogue_indirect.h"
-#include "foundation/installation.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 
+#include "catalogue_et_reponses.h"
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
@@ -23,24 +22,12 @@ using kelm_test::Appeler;
 using kelm_test::Appuyer;
 using kelm_test::Mettre_texte;
 
-class Controle : public ::testing::Test {
+class Controle : public Catalogue_reponses_et_application {
  protected:
   void SetUp() override {
-    kelm_test::Reinitialiser_reponses();
-    kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
-    precedente = Installation;
-    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
-    ASSERT_NE(installation.bibliotheque_messages, nullptr);
-    Installation = &installation;
-    Application_courante = &application;
+    Catalogue_reponses_et_application::SetUp();
+    if (HasFatalFailure()) return;
     Controle_sur_perte_focus = true;
-  }
-  void TearDown() override {
-    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
-    Application_courante = nullptr;
-    Installation = precedente;
-    kelm_test::Signaler_echecs_par(nullptr);
-    kelm_test::Reinitialiser_reponses();
   }
   // Two edits (101 with a 0..255 validator, 102 free) with OK and Cancel.
   TDialogue_indirect* Dialogue_deux_saisies() {
@@ -72,9 +59,6 @@ class Controle : public ::testing::Test {
     return n;
   }
 
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
-  TApplication application;
   TEdit* edit = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "foundation/installation.h"
 #include "foundation/textes.h"
 
+#include "catalogue_et_reponses.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
 
@@ -23,30 +24,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Dialogue_fichier : public ::testing::Test {
+class Dialogue_fichier : public Catalogue_et_reponses {
  protected:
   void SetUp() override {
-    kelm_test::Reinitialiser_reponses();
-    kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
-    precedente = Installation;
-    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
-    ASSERT_NE(installation.bibliotheque_messages, nullptr);
+    Catalogue_et_reponses::SetUp();
+    if (HasFatalFailure()) return;
     dossier = fs::path(::testing::TempDir()) / "formulaires_fichiers";
     fs::create_directories(dossier / "X");
     installation.dossier_travail = (dossier / "X").string() + "/";
-    Installation = &installation;
     dossier_avant = fs::current_path();
   }
   void TearDown() override {
     fs::current_path(dossier_avant);
-    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
-    Installation = precedente;
-    kelm_test::Signaler_echecs_par(nullptr);
-    kelm_test::Reinitialiser_reponses();
+    Catalogue_et_reponses::TearDown();
   }
 
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
   fs::path dossier;
   fs::path dossier_avant;
 };

@@ -5,10 +5,10 @@
 #include "foundation/application.h"
 #include "foundation/controles.h"
 #include "foundation/dialogue_indirect.h"
-#include "foundation/installation.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 
+#include "catalogue_et_reponses.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
 
@@ -23,24 +23,8 @@ using kelm_test::Appuyer;
 using kelm_test::Cocher;
 using kelm_test::Mettre_texte;
 
-class Dialogue : public ::testing::Test {
+class Dialogue : public Catalogue_reponses_et_application {
  protected:
-  void SetUp() override {
-    kelm_test::Reinitialiser_reponses();
-    kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
-    precedente = Installation;
-    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
-    ASSERT_NE(installation.bibliotheque_messages, nullptr);
-    Installation = &installation;
-    Application_courante = &application;
-  }
-  void TearDown() override {
-    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
-    Application_courante = nullptr;
-    Installation = precedente;
-    kelm_test::Signaler_echecs_par(nullptr);
-    kelm_test::Reinitialiser_reponses();
-  }
   // A box of three check boxes, or of one edit, with OK and Cancel.
   static TBoite_de_dialogue* Boite(bool avec_cases, std::uint16_t double_id = 0) {
     auto* b = new TBoite_de_dialogue("Essai", 10, 10, 120, 20);
@@ -68,10 +52,6 @@ class Dialogue : public ::testing::Test {
     b->Ajouter_OK_Annuler(45);
     return b;
   }
-
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
-  TApplication application;
 };
 
 }  // namespace

@@ -2,12 +2,11 @@
 // (values typed, Tab, Enter, Escape, a value out of range), the values kept
 // when the user left a field alone, and a picture of a typical form.
 
-#include "foundation/application.h"
 #include "foundation/controles.h"
 #include "foundation/dialogue_standard.h"
-#include "foundation/installation.h"
 #include "foundation/textes.h"
 
+#include "catalogue_et_reponses.h"
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
@@ -37,31 +36,18 @@ std::string Parties(std::initializer_list<const char*> parties) {
   return t;
 }
 
-class Formulaire : public ::testing::Test {
+class Formulaire : public Catalogue_reponses_et_application {
  protected:
   void SetUp() override {
-    kelm_test::Reinitialiser_reponses();
-    kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
-    precedente = Installation;
-    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
-    ASSERT_NE(installation.bibliotheque_messages, nullptr);
-    Installation = &installation;
-    Application_courante = &application;
+    Catalogue_reponses_et_application::SetUp();
+    if (HasFatalFailure()) return;
     Controle_sur_perte_focus = true;
   }
   void TearDown() override {
-    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
     EXPECT_TRUE(Controle_sur_perte_focus);
-    Application_courante = nullptr;
-    Installation = precedente;
-    kelm_test::Signaler_echecs_par(nullptr);
-    kelm_test::Reinitialiser_reponses();
+    Catalogue_reponses_et_application::TearDown();
   }
   static int Focus() { return GetDlgCtrlID(GetFocus()); }
-
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
-  TApplication application;
 };
 
 }  // namespace

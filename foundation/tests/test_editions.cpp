@@ -7,6 +7,7 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 
+#include "programme_temporaire.h"
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 
@@ -15,18 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lire_tout(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // A report as the programs derive them: a title, a text of its library and
 // values in the units of its creation.
@@ -44,25 +37,20 @@ class TRapport_essai : public TEditions {
   }
 };
 
-class Editions : public ::testing::Test {
+class Editions : public Programme_temporaire {
  protected:
+  Editions() : Programme_temporaire("kelm_editions_") {}
+
   void SetUp() override {
-    racine = fs::path(testing::TempDir()) /
-             ("kelm_editions_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(racine);
-    programme = racine / "prog";
+    Programme_temporaire::SetUp();
     donnees = racine / "donnees";
-    fs::create_directories(programme / "messages");
     fs::create_directories(donnees);
-    for (const char* c : {"messkelm6.txt", "messang6.txt"})
-      fs::copy_file(fs::path(KELM_BIN_DIR) / "messages" / c, programme / "messages" / c);
+    for (const char* c : {"messkelm6.txt", "messang6.txt"}) Copier_catalogue(c);
     enregistrement = racine / "appels.txt";
     std::ofstream(donnees / "kelmdat.ini")
         << "[config]\nedit=" << KELM_BIN_DIR << "/enregistreur_editeur\n";
     setenv("KELM_ENREGISTREMENT", enregistrement.c_str(), 1);
 
-    precedente = Installation;
     installation = new TInstallation;
     installation->dossier_programme = programme.string() + "/";
     installation->dossier_donnees = donnees.string() + "/";
@@ -76,15 +64,12 @@ class Editions : public ::testing::Test {
     unites.code_contrainte = 3;
     unites.code_angle = 2;
     Unites = &unites;
-    kelm_test::Reinitialiser_reponses();
   }
   void TearDown() override {
     Unites = unites_precedentes;
     delete installation;
-    Installation = precedente;
     unsetenv("KELM_ENREGISTREMENT");
-    kelm_test::Reinitialiser_reponses();
-    fs::remove_all(racine);
+    Programme_temporaire::TearDown();
   }
   // The editor's record, once it has started.
   std::string Appel_editeur() {
@@ -95,9 +80,8 @@ class Editions : public ::testing::Test {
     return Lire_tout(enregistrement);
   }
 
-  fs::path racine, programme, donnees, enregistrement;
+  fs::path donnees, enregistrement;
   TInstallation* installation = nullptr;
-  TInstallation* precedente = nullptr;
   TUnites unites{"ossatures"};
   TUnites* unites_precedentes = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
+#include "programme_temporaire.h"
 #include "test/reponses_dialogues.h"
 
 #include <gtest/gtest.h>
@@ -11,50 +12,35 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lire_tout(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 void Ecrire(const fs::path& p, const std::string& contenu) {
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << contenu;
 }
 
-class Installation_temporaire : public ::testing::Test {
+class Installation_temporaire : public Programme_temporaire {
  protected:
+  Installation_temporaire() : Programme_temporaire("kelm_installation_") {}
+
   void SetUp() override {
-    racine = fs::path(testing::TempDir()) /
-             ("kelm_installation_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(racine);
-    programme = racine / "prog";
-    fs::create_directories(programme / "messages");
+    Programme_temporaire::SetUp();
     fs::create_directories(programme / "resources");
-    fs::copy_file(fs::path(KELM_BIN_DIR) / "messages" / "messkelm6.txt",
-                  programme / "messages" / "messkelm6.txt");
+    Copier_catalogue("messkelm6.txt");
     fs::copy_file(fs::path(KELM_BIN_DIR) / "resources" / "reskelm6.txt",
                   programme / "resources" / "reskelm6.txt");
     Ecrire(programme / "kelmdat.ini", "[config]\ndate=1\ndebug=non\nedit=true\n");
     Ecrire(programme / "bibli" / "materiau.dat", "acier\n");
     Ecrire_kelm_ini((racine / "travail/").string(), (racine / "donnees/").string());
     dossier_courant = fs::current_path();
-    kelm_test::Reinitialiser_reponses();
-    precedente = Installation;
   }
   void TearDown() override {
-    Installation = precedente;
+    // Back out of the tree before it goes.
     fs::current_path(dossier_courant);
-    kelm_test::Reinitialiser_reponses();
-    fs::remove_all(racine);
+    Programme_temporaire::TearDown();
   }
   void Ecrire_kelm_ini(const std::string& travail, const std::string& temp) {
     Ecrire(programme / "kelm.ini",
@@ -68,8 +54,7 @@ class Installation_temporaire : public ::testing::Test {
     return textes;
   }
 
-  fs::path racine, programme, dossier_courant;
-  TInstallation* precedente = nullptr;
+  fs::path dossier_courant;
 };
 
 TEST_F(Installation_temporaire, Premier_demarrage_cree_les_dossiers_et_copie_kelmdat) {

@@ -105,6 +105,10 @@ bool Verifier_emf(const std::vector<uint8_t>& octets, std::string* raison = null
 bool Ecrire_fichier(const char* nom, const std::vector<uint8_t>& octets);
 bool Lire_fichier(const char* nom, size_t taille_max, std::vector<uint8_t>& octets);
 
+// The metafile "bits" calls all answer alike: the size when given no buffer,
+// 0 when the buffer is too small, else the size once the bytes are copied.
+UINT Copier_octets(const std::vector<uint8_t>& octets, UINT taille, void* tampon);
+
 // Recording from the drawing calls.
 void Emf_valeur(Contexte_gdi* c, uint32_t type, uint32_t valeur);
 void Emf_selection(Contexte_gdi* c, Objet_gdi* objet);

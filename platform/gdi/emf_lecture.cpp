@@ -83,6 +83,15 @@ bool Lire_fichier(const char* nom, size_t taille_max, std::vector<uint8_t>& octe
   return bon;
 }
 
+UINT Copier_octets(const std::vector<uint8_t>& octets, UINT taille, void* tampon)
+{
+  const UINT n = static_cast<UINT>(octets.size());
+  if (!tampon) return n;
+  if (taille < octets.size()) return 0;
+  std::memcpy(tampon, octets.data(), octets.size());
+  return n;
+}
+
 HENHMETAFILE Enregistrer_metafichier(std::vector<uint8_t> octets)
 {
   auto* m = new Metafichier_emf{std::move(octets)};
@@ -376,11 +385,7 @@ UINT WINAPI GetEnhMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tam
 {
   Metafichier_emf* m = Metafichier_valide(metafichier);
   if (!m) return 0;
-  const UINT n = static_cast<UINT>(m->octets.size());
-  if (!tampon) return n;
-  if (taille < n) return 0;
-  std::memcpy(tampon, m->octets.data(), n);
-  return n;
+  return Copier_octets(m->octets, taille, tampon);
 }
 
 UINT WINAPI GetEnhMetaFileHeader(HENHMETAFILE metafichier, UINT taille, ENHMETAHEADER* entete)

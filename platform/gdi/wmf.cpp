@@ -420,10 +420,7 @@ UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tam
   (void)mode;  // coordinates stay the reference device's pixels, as MM_TEXT gives
   RECT boite;
   const std::vector<uint8_t> wmf = Convertisseur(m->octets).Convertir(boite);
-  if (!tampon) return static_cast<UINT>(wmf.size());
-  if (taille < wmf.size()) return 0;
-  std::memcpy(tampon, wmf.data(), wmf.size());
-  return static_cast<UINT>(wmf.size());
+  return Copier_octets(wmf, taille, tampon);
 }
 
 HMETAFILE WINAPI SetMetaFileBitsEx(UINT taille, const BYTE* octets)
@@ -438,11 +435,7 @@ UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafichier, UINT taille, LPVOID tampon)
 {
   Metafichier_wmf* m = Wmf_valide(metafichier);
   if (!m) return 0;
-  const UINT n = static_cast<UINT>(m->octets.size());
-  if (!tampon) return n;
-  if (taille < n) return 0;
-  std::memcpy(tampon, m->octets.data(), n);
-  return n;
+  return Copier_octets(m->octets, taille, tampon);
 }
 
 HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafichier, LPCSTR fichier)

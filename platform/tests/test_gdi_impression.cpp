@@ -1,11 +1,10 @@
 // Printing through a printer DC into a PDF file, read back with pdftoppm.
 #include "application_qt.h"
+#include "fichiers_gdi_temporaires.h"
 #include "gdi/impression.h"
 #include "win_gdi.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,35 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
-// Per process, since several test programs may run at once.
-std::string Temporaire(const std::string& nom)
-{
-  return testing::TempDir() + "kelm_gdi_" + std::to_string(getpid()) + "_" + nom;
-}
-
-// Removes this process's scratch files when the tests end.
-class Nettoyage : public testing::Environment {
- public:
-  void TearDown() override
-  {
-    QDir dossier(QString::fromStdString(testing::TempDir()));
-    const QString motif = QString("kelm_gdi_%1_*").arg(getpid());
-    for (const QString& nom : dossier.entryList({motif}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-      const QString chemin = dossier.filePath(nom);
-      if (QFileInfo(chemin).isDir()) QDir(chemin).removeRecursively();
-      else QFile::remove(chemin);
-    }
-  }
-};
-const testing::Environment* const nettoyage = testing::AddGlobalTestEnvironment(new Nettoyage);
+using kelm_essai::Temporaire;
 
 HDC Imprimante_pdf(const std::string& fichier, QPageLayout::Orientation orientation)
 {

@@ -1,6 +1,7 @@
 // Enhanced and Windows metafiles: recording, the file's header, replay,
 // refusal of damaged files, and reading by outside converters.
 #include "application_qt.h"
+#include "fichiers_gdi_temporaires.h"
 #include "gdi/dc_surface.h"
 #include "win_gdi.h"
 
@@ -11,8 +12,6 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -27,30 +26,9 @@
 
 namespace {
 
+using kelm_essai::Temporaire;
 using kelm_plateforme::Creer_dc_sur_image;
 using kelm_plateforme::Liberer_dc_sur_image;
-
-// Per process, since several test programs may run at once.
-std::string Temporaire(const std::string& nom)
-{
-  return testing::TempDir() + "kelm_gdi_" + std::to_string(getpid()) + "_" + nom;
-}
-
-// Removes this process's scratch files when the tests end.
-class Nettoyage : public testing::Environment {
- public:
-  void TearDown() override
-  {
-    QDir dossier(QString::fromStdString(testing::TempDir()));
-    const QString motif = QString("kelm_gdi_%1_*").arg(getpid());
-    for (const QString& nom : dossier.entryList({motif}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-      const QString chemin = dossier.filePath(nom);
-      if (QFileInfo(chemin).isDir()) QDir(chemin).removeRecursively();
-      else QFile::remove(chemin);
-    }
-  }
-};
-const testing::Environment* const nettoyage = testing::AddGlobalTestEnvironment(new Nettoyage);
 
 std::vector<uint8_t> Lire(const std::string& chemin)
 {
