@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,4 +90,31 @@ TEST(Catalogue_messages, La_verification_trouve_chaque_faute)
       "number 15 missing in French",
   };
   EXPECT_EQ(fautes, attendues);
+}
+
+TEST(Catalogue_messages, Chaque_numero_ecrit_dans_le_code_a_son_texte)
+{
+  // The numbers written literally in calls that fetch a text; a number with
+  // no text shows an empty line to the user.
+  namespace fs = std::filesystem;
+  const std::string racine = KELM_SOURCE_DIR;
+  const Lecture fr = Lire_catalogue(racine + "/data/messages/messkelm6.txt", "fr");
+  const std::regex appel(R"(\b(Message_numero|Message_formate|Message)\(\s*([0-9]+)\s*[,)])");
+  int appels = 0;
+  for (const char* dossier : {"foundation", "shell", "model", "numerics", "frame", "plane", "beam", "dideded"}) {
+    if (!fs::exists(racine + "/" + dossier)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(racine + "/" + dossier)) {
+      const std::string chemin = e.path().string();
+      if (!e.is_regular_file() || chemin.find("/tests/") != std::string::npos) continue;
+      if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+      std::ifstream f(chemin);
+      const std::string source((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator m(source.begin(), source.end(), appel), fin; m != fin; ++m) {
+        ++appels;
+        const long n = std::stol((*m)[2]);
+        if (!fr.textes.count(n)) ADD_FAILURE() << chemin << ": message " << n << " has no text";
+      }
+    }
+  }
+  EXPECT_GT(appels, 0);
 }
