@@ -1,6 +1,10 @@
 #include "application_qt.h"
 
+#include "user/fenetres_internes.h"
+#include "win_user.h"
+
 #include <QApplication>
+#include <QSessionManager>
 
 #include <clocale>
 #include <fstream>
@@ -34,10 +38,40 @@ QApplication* Assurer_application_qt()
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
   Lire_ligne_de_commande();
   auto* app = new QApplication(argc_qt, argv_qt.data());
+  // Only the program's own WM_CLOSE and WM_QUERYENDSESSION handling may end
+  // it: Qt quitting on its own would lose unsaved work.
+  app->setQuitOnLastWindowClosed(false);
+#ifndef QT_NO_SESSIONMANAGER
+  QObject::connect(
+      app, &QGuiApplication::commitDataRequest, app,
+      [](QSessionManager& gestionnaire) {
+        // The windows may ask the user whether to save.
+        const bool dialogue = gestionnaire.allowsInteraction();
+        if (!Demander_fin_de_session()) gestionnaire.cancel();
+        if (dialogue) gestionnaire.release();
+      },
+      Qt::DirectConnection);
+#endif
   // Qt takes the user's locale; numbers in files and on screen are written
   // and read the same everywhere, with a decimal point.
   std::setlocale(LC_NUMERIC, "C");
   return app;
+}
+
+bool Demander_fin_de_session()
+{
+  std::vector<HWND> principales;
+  for (HWND h : Toutes_les_fenetres())
+    if (Fenetre* f = Trouver_fenetre(h); f && !f->Enfant()) principales.push_back(h);
+  // Every window is asked, even after a refusal; those that agreed then hear
+  // whether the session really ends.
+  std::vector<HWND> d_accord;
+  for (HWND h : principales)
+    if (IsWindow(h) && SendMessageA(h, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) != 0) d_accord.push_back(h);
+  const bool acceptee = d_accord.size() == principales.size();
+  for (HWND h : d_accord)
+    if (IsWindow(h)) SendMessageA(h, WM_ENDSESSION, acceptee ? TRUE : FALSE, ENDSESSION_LOGOFF);
+  return acceptee;
 }
 
 }  // namespace kelm_plateforme

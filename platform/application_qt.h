@@ -8,4 +8,8 @@ namespace kelm_plateforme {
 
 QApplication* Assurer_application_qt();
 
+// The session manager asks to end the desktop session: every top-level
+// window gets WM_QUERYENDSESSION, then WM_ENDSESSION; false when one refused.
+bool Demander_fin_de_session();
+
 }

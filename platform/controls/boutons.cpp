@@ -1,6 +1,7 @@
-// BUTTON: push buttons, check boxes, radio buttons (exclusive inside their
-// WS_GROUP group when automatic), group boxes and owner-drawn buttons drawn
-// by the parent into an image through WM_DRAWITEM.
+// BUTTON: push buttons, check boxes (labelled on the left with BS_LEFTTEXT),
+// radio buttons (exclusive inside their WS_GROUP group when automatic), group
+// boxes and owner-drawn buttons drawn by the parent into an image through
+// WM_DRAWITEM.
 #include "controls/controles_internes.h"
 #include "controls/groupes.h"
 
@@ -8,9 +9,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 namespace kelm_plateforme {
 
@@ -62,6 +65,41 @@ class Bouton_dessine : public QAbstractButton {
   HWND fenetre_;
 };
 
+// A check box whose label stands left of the box (BS_LEFTTEXT). Qt's
+// right-to-left direction would put the box right but also reorder the
+// label's punctuation, so the box is placed as right-to-left and the text is
+// drawn left-to-right, flush left or, with BS_RIGHT, against the box.
+class Case_texte_a_gauche : public QCheckBox {
+ public:
+  Case_texte_a_gauche(const QString& texte, bool texte_a_droite, QWidget* parent)
+      : QCheckBox(texte, parent), texte_a_droite_(texte_a_droite) {}
+
+ protected:
+  // The whole control answers clicks, as on Windows.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter peintre(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.direction = Qt::RightToLeft;
+    const QRect boite = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    QRect zone_texte = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    zone_texte.setLeft(0);
+    zone_texte.setRight(boite.left() - 4);
+    QStyleOptionButton option_boite = option;
+    option_boite.rect = boite;
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option_boite, &peintre, this);
+    const int alignement = (texte_a_droite_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    style()->drawItemText(&peintre, zone_texte, alignement, option.palette, isEnabled(), text(),
+                          QPalette::WindowText);
+  }
+
+ private:
+  bool texte_a_droite_;
+};
+
 void Montrer_coche(HWND h, int etat)
 {
   QWidget* w = Widget_de(h);
@@ -108,6 +146,13 @@ QString Texte_qt(HWND h)
   return f ? Qt_de_cp1252(f->texte) : QString();
 }
 
+// Qt would make "&X" a shortcut of its own; the dialog manager handles it.
+void Donner_texte(QAbstractButton* b, const QString& texte)
+{
+  b->setText(texte);
+  b->setShortcut(QKeySequence());
+}
+
 }  // namespace
 
 QWidget* Fabriquer_bouton(HWND h, QWidget* parent)
@@ -123,7 +168,8 @@ QWidget* Fabriquer_bouton(HWND h, QWidget* parent)
   }
   QAbstractButton* b = nullptr;
   if (Est_case(type)) {
-    auto* c = new QCheckBox(Texte_qt(h), parent);
+    auto* c = (style & BS_LEFTTEXT) ? new Case_texte_a_gauche(Texte_qt(h), (style & BS_CENTER) == BS_RIGHT, parent)
+                                    : new QCheckBox(Texte_qt(h), parent);
     c->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
     b = c;
   } else if (Est_radio(type)) {
@@ -138,11 +184,12 @@ QWidget* Fabriquer_bouton(HWND h, QWidget* parent)
     p->setDefault(type == BS_DEFPUSHBUTTON);
     b = p;
   }
-  if ((style & BS_LEFTTEXT) && !Est_poussoir(type)) b->setLayoutDirection(Qt::RightToLeft);
+  if ((style & BS_LEFTTEXT) && Est_radio(type)) b->setLayoutDirection(Qt::RightToLeft);
   // A click from Qt: undo Qt's own toggle, then apply Windows' rule.
   QObject::connect(b, &QAbstractButton::clicked, b, [h] {
     if (Trouver_fenetre(h)) Cliquer(h);
   });
+  b->setShortcut(QKeySequence());
   w = b;
   Preparer_widget(w, h, true);
   return w;
@@ -158,7 +205,7 @@ LRESULT CALLBACK Procedure_bouton(HWND h, UINT message, WPARAM wparam, LPARAM lp
     case WM_SETTEXT: {
       r = DefWindowProcA(h, message, wparam, lparam);
       QWidget* w = Widget_de(h);
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Texte_qt(h));
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) Donner_texte(b, Texte_qt(h));
       else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Texte_qt(h));
       return r;
     }

@@ -1,6 +1,6 @@
 // The dialog manager: the dialog class procedure with DefDlgProc's default
-// handling, IsDialogMessageA's keyboard (Tab, group arrows, Enter, Escape),
-// and the Dlg* calls.
+// handling, IsDialogMessageA's keyboard (Tab, group arrows, Enter, Escape,
+// the labels' underlined letters), and the Dlg* calls.
 #include "dialogs/dialogues_internes.h"
 
 #include "controls/groupes.h"
@@ -45,6 +45,60 @@ void Presser(HWND dialogue, int identifiant)
     return;
   }
   SendMessageA(dialogue, WM_COMMAND, MAKEWPARAM(identifiant, BN_CLICKED), reinterpret_cast<LPARAM>(bouton));
+}
+
+char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The character after the single '&' of a label ("&&" shows one '&'); 0 if none.
+char Lettre_soulignee(HWND controle)
+{
+  char texte[256] = {};
+  GetWindowTextA(controle, texte, sizeof texte);
+  for (const char* c = texte; *c != '\0'; ++c) {
+    if (*c != '&') continue;
+    if (c[1] != '&') return Minuscule(c[1]);
+    ++c;
+  }
+  return 0;
+}
+
+// Alt+letter, or the letter alone where the focus takes no characters: the
+// next control after the focus whose label underlines it. A label (static or
+// group box) hands the focus to the control after it; a push button is
+// clicked; a check box or radio button takes the focus and is clicked.
+bool Mnemonique(HWND dialogue, char lettre)
+{
+  lettre = Minuscule(lettre);
+  if (lettre == '\0' || static_cast<unsigned char>(lettre) <= ' ') return false;
+  const std::vector<HWND> enfants = Enfants_de(dialogue);
+  const std::size_t n = enfants.size();
+  const auto ici = std::find(enfants.begin(), enfants.end(), GetFocus());
+  const std::size_t depart = ici == enfants.end() ? n - 1 : static_cast<std::size_t>(ici - enfants.begin());
+  for (std::size_t k = 1; k <= n; ++k) {
+    const std::size_t i = (depart + k) % n;
+    HWND e = enfants[i];
+    if (!Utilisable(e)) continue;
+    const LRESULT code = Code_dialogue(e, nullptr);
+    const bool etiquette = (code & DLGC_STATIC) != 0;
+    if (!etiquette && !(code & DLGC_BUTTON)) continue;
+    if (etiquette && (Style(e) & SS_NOPREFIX) && Meme_nom_de_classe(Trouver_fenetre(e)->classe->nom, "Static"))
+      continue;
+    if (Lettre_soulignee(e) != lettre) continue;
+    if (etiquette) {
+      for (std::size_t j = 1; j < n; ++j) {
+        HWND suivant = enfants[(i + j) % n];
+        if (Utilisable(suivant) && !(Code_dialogue(suivant, nullptr) & DLGC_STATIC)) {
+          Donner_focus_dialogue(dialogue, suivant);
+          break;
+        }
+      }
+    } else {
+      if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) Donner_focus_dialogue(dialogue, e);
+      SendMessageA(e, BM_CLICK, 0, 0);
+    }
+    return true;
+  }
+  return false;
 }
 
 LRESULT Traitement_par_defaut(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
@@ -223,6 +277,11 @@ BOOL WINAPI IsDialogMessageA(HWND dialogue, LPMSG message)
         default: break;
       }
     }
+  }
+  if (message->message == WM_SYSCHAR ||
+      (message->message == WM_CHAR && cible != dialogue &&
+       !(Code_dialogue(cible, message) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)))) {
+    if (Mnemonique(dialogue, static_cast<char>(message->wParam))) return TRUE;
   }
   TranslateMessage(message);
   DispatchMessageA(message);

@@ -11,12 +11,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
+#include <QVariant>
 
 #include <map>
 
 namespace kelm_plateforme {
 
 namespace {
+
+const char* const propriete_barre_active = "kelm_barre_active";
 
 std::map<HWND, QPointer<QMenuBar>>& Barres_qt()
 {
@@ -50,13 +54,30 @@ void Ajouter_element(QWidget* conteneur, const Element_menu& e, int position, HW
     HMENU sous = reinterpret_cast<HMENU>(e.identifiant);
     QMenu* q = qmenu ? qmenu->addMenu(Libelle_qt(e.texte)) : barre->addMenu(Libelle_qt(e.texte));
     q->setEnabled(actif);
-    // The owner may change the items when the pop-up opens (WM_INITMENUPOPUP).
-    QObject::connect(q, &QMenu::aboutToShow, q, [q, sous, position, proprietaire, choix, profondeur] {
+    // The owner may change the items when the pop-up opens (WM_INITMENUPOPUP),
+    // and hears WM_INITMENU first when the bar becomes active.
+    QPointer<QMenuBar> barre_active = barre;
+    QObject::connect(q, &QMenu::aboutToShow, q, [q, sous, position, proprietaire, choix, profondeur, barre_active] {
+      if (barre_active && !barre_active->property(propriete_barre_active).toBool()) {
+        barre_active->setProperty(propriete_barre_active, true);
+        if (IsWindow(proprietaire))
+          SendMessageA(proprietaire, WM_INITMENU, reinterpret_cast<WPARAM>(Menu_de_fenetre(proprietaire)), 0);
+      }
       if (IsWindow(proprietaire))
         SendMessageA(proprietaire, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sous), MAKELPARAM(position, 0));
       q->clear();
       Remplir(q, sous, proprietaire, choix, profondeur + 1);
     });
+    if (barre) {
+      // Moving to the next menu of the bar hides this one first: the bar stays
+      // active unless no menu of it is open once the events settle.
+      QObject::connect(q, &QMenu::aboutToHide, q, [barre_active] {
+        QTimer::singleShot(0, barre_active, [barre_active] {
+          if (barre_active && barre_active->activeAction() == nullptr)
+            barre_active->setProperty(propriete_barre_active, false);
+        });
+      });
+    }
     Remplir(q, sous, proprietaire, choix, profondeur + 1);
     return;
   }
@@ -151,7 +172,10 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT drapeaux, int x, int y, int, HWND pr
 {
   if (Menu_de_handle(menu) == nullptr || !IsWindow(proprietaire)) return FALSE;
   Assurer_application_qt();
+  SendMessageA(proprietaire, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+  if (Menu_de_handle(menu) == nullptr || !IsWindow(proprietaire)) return FALSE;
   SendMessageA(proprietaire, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+  if (Menu_de_handle(menu) == nullptr || !IsWindow(proprietaire)) return FALSE;
   UINT choisi = 0;
   if (auto r = kelm_test::Prendre_reponse(kelm_test::Genre_dialogue::Menu_surgissant, "")) {
     choisi = static_cast<UINT>(r->bouton);

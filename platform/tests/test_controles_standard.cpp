@@ -1,6 +1,6 @@
 // The standard controls: an edit whose keys pass through a subclass, list
 // boxes, scroll bars that leave their position to the parent, owner-drawn
-// buttons and statics coloured by their parent.
+// buttons and statics coloured by their parent, check boxes labelled on the left.
 #include "fenetre_essai.h"
 #include "programme_essai.h"
 #include "test/pilote.h"
@@ -241,4 +241,70 @@ TEST(Controles_integres, Existent_des_le_premier_appel_sans_initialisation)
   // A fresh process each: nothing registered the classes before.
   EXPECT_EQ(kelm_essai::Code_de_sortie("premiers_appels", {"edition"}), 0);
   EXPECT_EQ(kelm_essai::Code_de_sortie("premiers_appels", {"classe"}), 0);
+}
+
+namespace {
+
+QImage Image_de(HWND h) { return kelm_plateforme::Widget_de(h)->grab().toImage(); }
+
+// The first and last columns where two images of the same size differ.
+std::pair<int, int> Colonnes_differentes(const QImage& a, const QImage& b)
+{
+  int premiere = -1, derniere = -1;
+  for (int x = 0; x < a.width(); ++x)
+    for (int y = 0; y < a.height(); ++y)
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        if (premiere < 0) premiere = x;
+        derniere = x;
+        break;
+      }
+  return {premiere, derniere};
+}
+
+}  // namespace
+
+TEST_F(Controles_standard, Case_a_texte_a_gauche_met_la_boite_au_bout_droit)
+{
+  struct Cas {
+    DWORD style;
+    bool texte_contre_la_boite;
+  };
+  const Cas cas[] = {{BS_AUTOCHECKBOX | BS_LEFTTEXT, false},
+                     {BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_RIGHT, true},
+                     {BS_CHECKBOX | BS_LEFTTEXT | BS_RIGHT, true}};
+  const int largeur = 200;
+  int id = 310;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.style);
+    HWND vide = Enfant("Button", c.style, id++, "", 10, 10, largeur, 24);
+    HWND nommee = Enfant("Button", c.style, id++, "Nom (m):", 10, 40, largeur, 24);
+    // Only the box changes when the state does; only the text when the label does.
+    const QImage sans_texte = Image_de(vide);
+    const QImage decochee = Image_de(nommee);
+    SendMessageA(nommee, BM_SETCHECK, BST_CHECKED, 0);
+    const auto [boite_debut, boite_fin] = Colonnes_differentes(decochee, Image_de(nommee));
+    SendMessageA(nommee, BM_SETCHECK, BST_UNCHECKED, 0);
+    const auto [texte_debut, texte_fin] = Colonnes_differentes(sans_texte, decochee);
+    ASSERT_GE(boite_debut, 0);
+    ASSERT_GE(texte_debut, 0);
+    EXPECT_GT(boite_debut, largeur - 30);
+    EXPECT_LT(texte_fin, boite_debut);
+    if (c.texte_contre_la_boite) EXPECT_GT(texte_fin, boite_debut - 12);
+    else EXPECT_LT(texte_debut, 6);
+    // A click on the box or on the label is a click on the control; the
+    // automatic box toggles, the manual one leaves its state to the parent.
+    const bool automatique = (c.style & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+    int attendu = BST_UNCHECKED;
+    for (int x : {(boite_debut + boite_fin) / 2, (texte_debut + texte_fin) / 2}) {
+      Recus().clear();
+      pilote::Cliquer(nommee, x, 12);
+      pilote::Pomper_jusqu_au_repos();
+      ASSERT_EQ(Recus_de(WM_COMMAND).size(), 1u);
+      EXPECT_EQ(HIWORD(Recus_de(WM_COMMAND)[0].wparam), BN_CLICKED);
+      if (automatique) attendu = attendu == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+      EXPECT_EQ(SendMessageA(nommee, BM_GETCHECK, 0, 0), attendu);
+    }
+    DestroyWindow(vide);
+    DestroyWindow(nommee);
+  }
 }

@@ -1,6 +1,7 @@
 // Dialogs built from hand-made templates, run modally and answered by the
 // test driver: positions in dialog units, focus and Tab order, Enter and
-// Escape, automatic radio groups, the owner disabled, a dialog not expected.
+// Escape, automatic radio groups, the owner disabled, a dialog not expected,
+// the labels' underlined letters.
 #include "fenetre_essai.h"
 #include "modele_ecrit.h"
 #include "test/pilote.h"
@@ -321,4 +322,67 @@ TEST_F(Dialogue_boite, Couleurs_du_dialogue_resultat_DWL_MSGRESULT_et_saisie_qui
   EXPECT_EQ(statique, qRgb(0, 200, 0));
   EXPECT_EQ(notification, 5);
   EXPECT_EQ(focus_apres_tab, 101);  // DLGC_WANTTAB keeps Tab in the edit
+}
+
+namespace {
+
+std::vector<int> commandes_mnemoniques;
+
+INT_PTR CALLBACK Procedure_mnemoniques(HWND, UINT message, WPARAM wparam, LPARAM)
+{
+  if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) commandes_mnemoniques.push_back(LOWORD(wparam));
+  return message == WM_INITDIALOG;
+}
+
+}  // namespace
+
+TEST_F(Dialogue_boite, Lettre_soulignee_donne_le_focus_au_champ_de_l_etiquette_ou_clique_le_bouton)
+{
+  const Modele_ecrit m = Modele_ecrit::Ecrire(
+      0x90C808C0, 20, 20, 160, 80, "Personne", "MS Sans Serif",
+      {{Enfant | SS_LEFT, 4, 6, 40, 10, 0, "static", "&Nom"},
+       {Enfant | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 4, 60, 14, 101, "edit", ""},
+       {Enfant | SS_LEFT, 4, 24, 40, 10, 0, "static", "&Age"},
+       {Enfant | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 22, 60, 14, 102, "edit", ""},
+       {Enfant | WS_TABSTOP | BS_AUTOCHECKBOX, 4, 40, 60, 10, 301, "button", "&Garder"},
+       {Enfant | WS_TABSTOP | BS_DEFPUSHBUTTON, 17, 60, 45, 14, IDOK, "button", "&Valider"},
+       {Enfant | WS_TABSTOP | BS_PUSHBUTTON, 72, 60, 45, 14, IDCANCEL, "button", "Annuler"}});
+  HWND d = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr,
+                                      Procedure_mnemoniques, 0);
+  ASSERT_NE(d, nullptr);
+  struct Cas {
+    int focus_avant;
+    int touche;
+    bool alt;
+    int focus_apres;
+    std::vector<int> commandes;
+  };
+  const Cas cas[] = {
+      {102, 'N', true, 101, {}},
+      {101, 'A', true, 102, {}},
+      {IDCANCEL, 'N', false, 101, {}},  // a button takes no characters
+      {101, 'A', false, 101, {}},       // an edit does: the letter is typed
+      {101, 'G', true, 301, {301}},
+      {101, 'V', true, 101, {IDOK}},
+      {101, 'X', true, 101, {}},  // no such label
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.touche)) + (c.alt ? " alt" : ""));
+    SetFocus(GetDlgItem(d, c.focus_avant));
+    commandes_mnemoniques.clear();
+    kelm_plateforme::pilote::Taper_touche(c.touche, false, false, c.alt);
+    MSG msg;
+    for (int tours = 0; tours < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++tours)
+      if (!IsDialogMessageA(d, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+    EXPECT_EQ(Focus_id(), c.focus_apres);
+    EXPECT_EQ(commandes_mnemoniques, c.commandes);
+  }
+  char texte[16] = {};
+  GetDlgItemTextA(d, 101, texte, sizeof texte);
+  EXPECT_STREQ(texte, "a");
+  EXPECT_EQ(IsDlgButtonChecked(d, 301), BST_CHECKED);
+  DestroyWindow(d);
 }

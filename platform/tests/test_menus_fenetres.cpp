@@ -1,6 +1,7 @@
 // Menus on real windows: the bar above the client area, a menu item and an
 // accelerator both arriving as WM_COMMAND, TrackPopupMenu answered by the
-// test driver, and the system menu's deletions on the frame.
+// test driver, WM_INITMENU before WM_INITMENUPOPUP, and the system menu's
+// deletions on the frame.
 #include "fenetre_essai.h"
 #include "menus/menus_qt.h"
 #include "test/pilote.h"
@@ -158,4 +159,53 @@ TEST_F(Menus_fenetres, Menu_systeme_reduit_retire_les_boutons_du_cadre)
   DeleteMenu(systeme, SC_CLOSE, MF_BYCOMMAND);
   EXPECT_FALSE(cadre->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(GetSystemMenu(nullptr, FALSE), nullptr);
+}
+
+namespace {
+
+std::vector<std::pair<UINT, WPARAM>> initialisations;
+
+LRESULT CALLBACK Procedure_initialisations(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
+{
+  if (message == WM_INITMENU || message == WM_INITMENUPOPUP) initialisations.emplace_back(message, wparam);
+  return kelm_essai::Procedure_essai(h, message, wparam, lparam);
+}
+
+using Initialisations = std::vector<std::pair<UINT, WPARAM>>;
+WPARAM W(HMENU m) { return reinterpret_cast<WPARAM>(m); }
+
+}  // namespace
+
+TEST_F(Menus_fenetres, WM_INITMENU_precede_WM_INITMENUPOPUP)
+{
+  SetWindowLongPtrA(fenetre_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure_initialisations));
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, 61, "Noeud");
+  initialisations.clear();
+  kelm_test::Attendre_menu_surgissant(0);
+  TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, fenetre_, nullptr);
+  EXPECT_EQ(initialisations, (Initialisations{{WM_INITMENU, W(menu)}, {WM_INITMENUPOPUP, W(menu)}}));
+
+  // The bar: WM_INITMENU with the bar's handle once it becomes active, not
+  // again when the user moves to the next menu of the same bar.
+  HMENU barre = Barre_programme();
+  SetMenu(fenetre_, barre);
+  const QList<QAction*> menus = kelm_plateforme::Barre_qt_de(fenetre_)->actions();
+  initialisations.clear();
+  emit menus[0]->menu()->aboutToShow();
+  emit menus[0]->menu()->aboutToHide();
+  emit menus[1]->menu()->aboutToShow();
+  emit menus[1]->menu()->aboutToHide();
+  pilote::Pomper_jusqu_au_repos();
+  emit menus[0]->menu()->aboutToShow();
+  const Initialisations attendues{{WM_INITMENU, W(barre)},
+                                  {WM_INITMENUPOPUP, W(GetSubMenu(barre, 0))},
+                                  {WM_INITMENUPOPUP, W(GetSubMenu(barre, 1))},
+                                  {WM_INITMENU, W(barre)},
+                                  {WM_INITMENUPOPUP, W(GetSubMenu(barre, 0))}};
+  EXPECT_EQ(initialisations, attendues);
+  SetMenu(fenetre_, nullptr);
+  DestroyMenu(barre);
+  DestroyMenu(menu);
+  SetWindowLongPtrA(fenetre_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(kelm_essai::Procedure_essai));
 }

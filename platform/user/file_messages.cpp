@@ -267,8 +267,10 @@ BOOL WINAPI TranslateMessage(const MSG* msg)
   if (derniere_recuperee.touche && Meme_msg(*msg, derniere_recuperee.msg)) {
     touche = derniere_recuperee.touche;
     caracteres = Cp1252_de_qt(touche->texte);
-  } else {
-    // A key message made by the program itself: the characters of the key.
+  }
+  // A key message made by the program itself, or Alt+key whose Qt event may
+  // carry no text: the characters of the key.
+  if (caracteres.empty() && (!touche || msg->message == WM_SYSKEYDOWN)) {
     const int vk = static_cast<int>(msg->wParam);
     const bool maj = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
     if (vk >= 'A' && vk <= 'Z') caracteres = ctrl ? std::string(1, char(vk - 'A' + 1)) : std::string(1, char(maj ? vk : vk + 32));

@@ -48,6 +48,12 @@ class Filtre_touches : public QObject {
 
   bool eventFilter(QObject*, QEvent* e) override
   {
+    if (e->type() == QEvent::ShortcutOverride && !rejeu && Dans_un_dialogue()) {
+      // The dialog manager handles the labels' letters, as Windows does:
+      // Qt's own mnemonics must not take the key first.
+      e->accept();
+      return true;
+    }
     if (rejeu || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
     if (!Trouver_fenetre(fenetre_)) return false;
     Convertir_touche(fenetre_, *static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
@@ -55,6 +61,11 @@ class Filtre_touches : public QObject {
   }
 
  private:
+  bool Dans_un_dialogue() const
+  {
+    Fenetre* f = Trouver_fenetre(Fenetre_de_premier_niveau(fenetre_));
+    return f && f->classe && Meme_nom_de_classe(f->classe->nom, "#32770");
+  }
   HWND fenetre_;
 };
 
