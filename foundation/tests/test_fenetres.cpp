@@ -6,6 +6,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
+#include "test/reponses_dialogues.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +334,8 @@ TEST(Application, Fenetre_principale_impossible_termine_le_programme) {
         outils.Creer_outils();
         Application_impossible application;
         Application_courante = &application;
+        // The failure is told in an error box before the program ends.
+        kelm_test::Attendre_boite_message(IDOK);
         application.Executer();
       },
       testing::ExitedWithCode(EXIT_FAILURE), "");
