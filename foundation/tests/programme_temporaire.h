@@ -4,6 +4,7 @@
 // catalogues, and the current installation and scripted answers restored.
 
 #include "foundation/installation.h"
+#include "test/dossier_temporaire.h"
 
 #include "test/reponses_dialogues.h"
 
@@ -25,13 +26,11 @@ inline std::string Lire_tout(const std::filesystem::path& p) {
 
 class Programme_temporaire : public ::testing::Test {
  protected:
-  // The prefix keeps the trees of different test files apart.
+  // The prefix names the scratch tree after its test file.
   explicit Programme_temporaire(std::string prefixe_racine) : prefixe(std::move(prefixe_racine)) {}
 
   void SetUp() override {
-    racine = std::filesystem::path(testing::TempDir()) /
-             (prefixe + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(racine);
+    racine = dossier_essai.chemin();
     programme = racine / "prog";
     std::filesystem::create_directories(programme / "messages");
     kelm_test::Reinitialiser_reponses();
@@ -40,7 +39,6 @@ class Programme_temporaire : public ::testing::Test {
   void TearDown() override {
     Installation = precedente;
     kelm_test::Reinitialiser_reponses();
-    std::filesystem::remove_all(racine);
   }
   // A message catalogue of the built programs, copied into the program folder.
   void Copier_catalogue(const std::string& nom) {
@@ -49,6 +47,7 @@ class Programme_temporaire : public ::testing::Test {
   }
 
   std::string prefixe;
+  kelm_test::Dossier_temporaire dossier_essai{prefixe};
   std::filesystem::path racine, programme;
   TInstallation* precedente = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "catalogue_et_reponses.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
+#include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ class Dialogue_fichier : public Catalogue_et_reponses {
   void SetUp() override {
     Catalogue_et_reponses::SetUp();
     if (HasFatalFailure()) return;
-    dossier = fs::path(::testing::TempDir()) / "formulaires_fichiers";
+    dossier = temporaire.chemin();
     fs::create_directories(dossier / "X");
     installation.dossier_travail = (dossier / "X").string() + "/";
     dossier_avant = fs::current_path();
@@ -39,6 +40,7 @@ class Dialogue_fichier : public Catalogue_et_reponses {
     Catalogue_et_reponses::TearDown();
   }
 
+  kelm_test::Dossier_temporaire temporaire{"formulaires_fichiers"};
   fs::path dossier;
   fs::path dossier_avant;
 };

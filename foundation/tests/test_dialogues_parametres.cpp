@@ -13,6 +13,7 @@
 #include "foundation/unites.h"
 
 #include "test/reponses_dialogues.h"
+#include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,7 @@ namespace fs = std::filesystem;
 class Dialogues_parametres : public ::testing::Test {
  protected:
   void SetUp() override {
-    donnees = fs::path(testing::TempDir()) /
-              ("kelm_parametres_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(donnees);
-    fs::create_directories(donnees);
+    donnees = dossier_essai.chemin();
     std::ofstream(donnees / "kelmdat.ini")
         << "[config]\nlargeur_ecran=400\nfond=100\nbouton=bleu\nhauteur_bouton=12\n"
            "petit_curseur=non\nloupe=3\nbip=oui\nfond_dlg=jaune\ndebug=non\n";
@@ -63,7 +60,6 @@ class Dialogues_parametres : public ::testing::Test {
     Outils_graphiques = nullptr;
     Installation = precedente;
     installation.dossier_donnees.clear();
-    fs::remove_all(donnees);
   }
   std::string Cle(const char* cle) const {
     return TFichier_ini(installation.Fichier_ini_donnees()).Lire_texte("config", cle, "?");
@@ -75,6 +71,7 @@ class Dialogues_parametres : public ::testing::Test {
   }
   static bool Coche(HWND d, int id) { return IsDlgButtonChecked(d, id) == BST_CHECKED; }
 
+  kelm_test::Dossier_temporaire dossier_essai{"kelm_parametres"};
   fs::path donnees;
   TInstallation installation;
   TInstallation* precedente = nullptr;

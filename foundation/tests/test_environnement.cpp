@@ -11,6 +11,7 @@
 #include "foundation/unites.h"
 
 #include "test/reponses_dialogues.h"
+#include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,7 @@ std::vector<std::string> Boites() {
 class Environnement_temporaire : public ::testing::Test {
  protected:
   void SetUp() override {
-    racine = fs::path(testing::TempDir()) /
-             ("kelm_env_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(racine);
+    racine = dossier_essai.chemin();
     fs::create_directories(racine / "home");
     if (const char* h = std::getenv("HOME")) home_avant = h;
     setenv("HOME", (racine / "home").c_str(), 1);
@@ -49,8 +48,8 @@ class Environnement_temporaire : public ::testing::Test {
     fs::current_path(courant_avant);
     if (!home_avant.empty()) setenv("HOME", home_avant.c_str(), 1);
     kelm_test::Reinitialiser_reponses();
-    fs::remove_all(racine);
   }
+  kelm_test::Dossier_temporaire dossier_essai{"kelm_env"};
   fs::path racine;
   fs::path courant_avant;
   std::string home_avant;

@@ -1,6 +1,7 @@
 // Growth, ownership and bounds of the lists.
 
 #include "foundation/listes.h"
+#include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,8 @@ TEST(Compteur, Compte_et_trace_les_objets_vivants) {
 namespace {
 
 TEST(Tableaux, Reels_ecrits_puis_relus_sur_toute_la_capacite) {
-  const std::string nom = testing::TempDir() + "reels_kelm.bin";
+  const kelm_test::Dossier_temporaire d;
+  const std::string nom = d / "reels_kelm.bin";
   TReels a(150);
   a.Ajouter(1.5);
   a.Valeur(150) = -2;

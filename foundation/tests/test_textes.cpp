@@ -1,6 +1,7 @@
 // Conversions between numbers and text, the keyword test and text lines.
 
 #include "foundation/textes.h"
+#include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,8 @@ TEST(Ligne_fichier_texte, Mots_et_positions) {
 }
 
 TEST(Ligne_fichier_texte, Lit_un_fichier_windows_de_longues_lignes) {
-  const std::string nom = testing::TempDir() + "lignes_kelm.txt";
+  const kelm_test::Dossier_temporaire d;
+  const std::string nom = d / "lignes_kelm.txt";
   std::string beaucoup;
   for (int k = 1; k <= 70; ++k) beaucoup += std::to_string(k) + " ";
   {
@@ -185,7 +187,8 @@ TEST(Ligne_fichier_texte, Lit_un_fichier_windows_de_longues_lignes) {
 }
 
 TEST(Ligne_fichier_texte, Fichier_cp1252_lu_tel_quel) {
-  const std::string nom = testing::TempDir() + "cp1252_kelm.txt";
+  const kelm_test::Dossier_temporaire d;
+  const std::string nom = d / "cp1252_kelm.txt";
   {
     std::ofstream f(nom, std::ios::binary);
     f << "caf\xE9\n";
@@ -204,8 +207,9 @@ TEST(Ligne_fichier_texte, Fichier_cp1252_lu_tel_quel) {
 namespace {
 
 TEST(Fichier_texte, Temporaire_ne_suit_pas_un_lien_pose_a_sa_place) {
-  const std::string cible = testing::TempDir() + "cible_kelm.txt";
-  const std::string nom = testing::TempDir() + "$O7$";
+  const kelm_test::Dossier_temporaire d;
+  const std::string cible = d / "cible_kelm.txt";
+  const std::string nom = d / "$O7$";
   std::remove(nom.c_str());
   {
     std::ofstream f(cible);

@@ -6,6 +6,7 @@
 #include "foundation/unites.h"
 
 #include "dossier_donnees_temporaire.h"
+#include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,8 @@ TEST(Gauss, Fonctions_de_forme_partition_de_l_unite) {
 }
 
 TEST(Information_calcul, Bloc_ecrit_puis_relu) {
-  const std::string nom = testing::TempDir() + "pivot_kelm.txt";
+  const kelm_test::Dossier_temporaire d;
+  const std::string nom = d / "pivot_kelm.txt";
   TInformation_calcul info;
   info.pivot_1 = 12;
   info.pivot_2 = 3;

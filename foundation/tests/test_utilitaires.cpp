@@ -6,6 +6,7 @@
 #include "foundation/utilitaires.h"
 
 #include "test/reponses_dialogues.h"
+#include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ namespace {
 class Utilitaires : public ::testing::Test {
  protected:
   void SetUp() override {
-    racine = fs::path(testing::TempDir()) /
-             ("kelm_utilitaires_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(racine);
-    fs::create_directories(racine);
+    racine = dossier_essai.chemin();
     precedente = Installation;
     installation.bibliotheque_messages =
         LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());
@@ -35,7 +32,6 @@ class Utilitaires : public ::testing::Test {
   void TearDown() override {
     Installation = precedente;
     kelm_test::Reinitialiser_reponses();
-    fs::remove_all(racine);
   }
   void Creer(const std::string& nom, const std::string& contenu = "x") {
     std::ofstream(racine / nom, std::ios::binary) << contenu;
@@ -46,6 +42,7 @@ class Utilitaires : public ::testing::Test {
     return noms;
   }
 
+  kelm_test::Dossier_temporaire dossier_essai{"kelm_utilitaires"};
   fs::path racine;
   TInstallation installation;
   TInstallation* precedente = nullptr;

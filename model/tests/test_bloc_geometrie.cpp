@@ -6,6 +6,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "outils_sections.h"
+#include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,9 @@ std::string Donnee(const char* nom) { return std::string(KELM_TEST_DATA) + "/" +
 
 std::string Temporaire(const char* nom)
 {
-  return (std::filesystem::path(::testing::TempDir()) / nom).string();
+  // One folder for the process, removed at its end.
+  static const kelm_test::Dossier_temporaire dossier{"kelm_sections"};
+  return dossier / nom;
 }
 
 // Opens a block file and reads past its keyword line, as the section

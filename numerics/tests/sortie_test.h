@@ -4,6 +4,7 @@
 #pragma once
 
 #include "numerics/sortie_calcul.h"
+#include "test/dossier_temporaire.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,20 +53,15 @@ public:
 
 // A fresh folder under the system's temporary folder, removed at the end.
 class TDossier_test {
-public:
-  TDossier_test() {
-    std::string modele = (std::filesystem::temp_directory_path() / "kelm_numerics_XXXXXX").string();
-    chemin = ::mkdtemp(modele.data());
-  }
-  ~TDossier_test() {
-    std::error_code e;
-    std::filesystem::remove_all(chemin, e);
-  }
+ private:
+  kelm_test::Dossier_temporaire dossier_{"kelm_numerics"};
+
+ public:
   std::string Prefixe() const { return chemin + "/$TC"; }
   std::vector<std::string> Fichiers() const {
     std::vector<std::string> noms;
     for (const auto& f : std::filesystem::directory_iterator(chemin)) noms.push_back(f.path().filename().string());
     return noms;
   }
-  std::string chemin;
+  const std::string chemin = dossier_.chemin();
 };

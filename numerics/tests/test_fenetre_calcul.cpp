@@ -12,6 +12,7 @@
 #include "foundation/textes.h"
 #include "numerics/fenetre_calcul.h"
 
+#include "test/dossier_temporaire.h"
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 
@@ -39,9 +40,8 @@ class Fenetre_calcul : public ::testing::Test {
  protected:
   void SetUp() override {
     // Short, so that a path in a message box is not cut.
-    std::string modele = (fs::temp_directory_path() / "kcXXXXXX").string();
-    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-    racine = modele;
+    ASSERT_FALSE(dossier.chemin().empty());
+    racine = dossier.chemin();
     fs::create_directories(racine / "home");
     if (const char* h = std::getenv("HOME")) home_avant = h;
     setenv("HOME", (racine / "home").c_str(), 1);
@@ -69,7 +69,6 @@ class Fenetre_calcul : public ::testing::Test {
     Lettre_programme = lettre_avant;
     fs::current_path(courant_avant);
     if (!home_avant.empty()) setenv("HOME", home_avant.c_str(), 1);
-    fs::remove_all(racine);
   }
 
   TFenetre_calcul* Creer(const std::string& nom) {
@@ -85,6 +84,7 @@ class Fenetre_calcul : public ::testing::Test {
     return noms;
   }
 
+  kelm_test::Dossier_temporaire dossier{"kc"};
   fs::path racine, courant_avant;
   std::string home_avant, donnees;
   char lettre_avant = 'O';

@@ -1,5 +1,6 @@
 // Message boxes, the open and save dialogs and the print dialog, answered by
 // the test driver's queue.
+#include "test/dossier_temporaire.h"
 #include "test/reponses_dialogues.h"
 #include "win_dialogs.h"
 #include "win_gdi.h"
@@ -26,23 +27,16 @@ class Reponses : public testing::Test {
   }
 };
 
+// A scratch folder; the current folder, which the file dialogs move, is put back.
 class Dossier_temporaire {
  public:
-  Dossier_temporaire()
-  {
-    char modele[] = "/tmp/kelm_dialogues_XXXXXX";
-    chemin_ = mkdtemp(modele);
-    ancien_ = fs::current_path();
-  }
-  ~Dossier_temporaire()
-  {
-    fs::current_path(ancien_);
-    fs::remove_all(chemin_);
-  }
-  fs::path Chemin() const { return chemin_; }
+  Dossier_temporaire() : ancien_(fs::current_path()) {}
+  ~Dossier_temporaire() { fs::current_path(ancien_); }
+  fs::path Chemin() const { return dossier_.chemin(); }
 
  private:
-  fs::path chemin_, ancien_;
+  kelm_test::Dossier_temporaire dossier_{"kelm_dialogues"};
+  fs::path ancien_;
 };
 
 }  // namespace
