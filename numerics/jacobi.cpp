@@ -2,6 +2,7 @@
 
 #include "numerics/formats_calcul.h"
 #include "numerics/journal_calcul.h"
+#include "foundation/textes.h"
 
 #include <cmath>
 #include <memory>
@@ -89,11 +90,11 @@ void TJacobi::Resoudre(TStatut_jacobi& rapport, double precision) {
       if (s > 0)
         for (int k = 1; k <= n; ++k) V[k][i] /= s;
     }
-    statut.texte = Couper_texte(
+    statut.texte = Couper(
         Inserer_parametres(Message(1304), {std::to_string(balayage), std::to_string(rotations)}), 80);
   } else {
     statut.code = 1;
-    statut.texte = Couper_texte(Inserer_parametres(Message(1309), {"20"}), 80);
+    statut.texte = Couper(Inserer_parametres(Message(1309), {"20"}), 80);
   }
   rapport = statut;
 }
@@ -104,7 +105,7 @@ struct TTravail {
   TJacobi::Tableau t = {};
 };
 void Ecrire(TJournal_calcul* journal, const std::string& texte) {
-  if (journal != nullptr) journal->Ecrire_ligne(Couper_texte(texte, 80));
+  if (journal != nullptr) journal->Ecrire_ligne(Couper(texte, 80));
 }
 }  // namespace
 
@@ -117,7 +118,7 @@ bool TMethode_jacobi::Cholesky(TJournal_calcul* journal, double& pivot_min) {
     }
     if (i == 1 || B[i][i] < pivot_min) pivot_min = B[i][i];
     if (B[i][i] < 1e-30) {
-      Ecrire(journal, Message(1313) + Texte_scientifique_23(B[i][i]));
+      Ecrire(journal, Message(1313) + Reel_en_texte(B[i][i]));
       return false;
     }
     B[i][i] = std::sqrt(B[i][i]);
@@ -158,7 +159,7 @@ bool TMethode_jacobi::Resoudre(TJournal_calcul* journal, double precision) {
     Ecrire(journal, "");
     return false;
   }
-  Ecrire(journal, Message(1312) + Texte_scientifique_23(pivot_min));
+  Ecrire(journal, Message(1312) + Reel_en_texte(pivot_min));
   {
     auto travail_T = std::make_unique<TTravail>();
     auto travail_W = std::make_unique<TTravail>();

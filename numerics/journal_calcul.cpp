@@ -2,6 +2,7 @@
 
 #include "numerics/formats_calcul.h"
 #include "platform/kernel/chemins.h"
+#include "foundation/textes.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,7 +31,7 @@ void TJournal_calcul::Ecrire_ligne(const std::string& texte) {
 }
 
 void TJournal_calcul::Ecrire_titre_encadre(const std::string& titre) {
-  std::string t = Couper_texte(titre, 80);
+  std::string t = Couper(titre, 80);
   std::string cadre = std::string(t.size() + 2, '-');
   cadre.insert(cadre.begin(), '+');
   cadre.push_back('+');

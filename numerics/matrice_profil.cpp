@@ -4,6 +4,7 @@
 #include "numerics/formats_calcul.h"
 #include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
+#include "foundation/textes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,9 +189,9 @@ int TMatrice_globale::Verifier_diagonale() {
 
 void TMatrice_globale::Echec_pivot(int j, double d) {
   int numero_message = std::fabs(d) < TSolveur_calcul::pivot_minimal ? 1256 : 1257;
-  std::string texte = Couper_texte(
+  std::string texte = Couper(
       Inserer_parametres(proprietaire.Message(numero_message),
-                         {Texte_entier_calcul(j), Texte_reel_compact_calcul(20, -1, d)}),
+                         {Texte_entier_calcul(j), Format_reel_compact(20, -1, d)}),
       80);
   int32_t noeud, ddl;
   proprietaire.Noeud_de_l_equation(j, noeud, ddl);
@@ -292,10 +293,10 @@ bool TMatrice_globale::Factoriser() {
   TInformation_calcul& stat = proprietaire.statistiques;
   stat.pivot = pivot_min;
   proprietaire.Noeud_de_l_equation(equation_min, stat.pivot_1, stat.pivot_2);
-  sortie.Ecrire_ligne(14, Couper_texte(proprietaire.Message(1342) + Texte_scientifique_23(pivot_min) +
+  sortie.Ecrire_ligne(14, Couper(proprietaire.Message(1342) + Reel_en_texte(pivot_min) +
                                            "  - ddl = " + Texte_entier_calcul(stat.pivot_2),
                                        80));
-  proprietaire.Log(proprietaire.Message(1342) + Texte_scientifique_23(pivot_min));
+  proprietaire.Log(proprietaire.Message(1342) + Reel_en_texte(pivot_min));
   proprietaire.Log(proprietaire.Message(761) + " = " + Texte_entier_calcul(stat.pivot_1) +
                    "    ddl = " + Texte_entier_calcul(stat.pivot_2));
   return !proprietaire.erreur;

@@ -2,6 +2,7 @@
 
 #include "numerics/formats_calcul.h"
 #include "platform/kernel/chemins.h"
+#include "foundation/textes.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -10,24 +11,24 @@
 
 TSolveur_calcul::TSolveur_calcul(TSortie_calcul& sortie_, std::string nom_donnees_,
                                  std::string prefixe_travail_, int32_t taille_bloc_)
-    : nom_donnees(Couper_texte(nom_donnees_, 255)),
+    : nom_donnees(Couper(nom_donnees_, 255)),
       prefixe_travail(std::move(prefixe_travail_)),
       taille_bloc(std::clamp(taille_bloc_, 100, 200000)),
       sortie(sortie_) {}
 
 TSolveur_calcul::~TSolveur_calcul() { Terminer(); }
 
-std::string TSolveur_calcul::Couper_texte_80(const std::string& texte) { return Couper_texte(texte, 80); }
+std::string TSolveur_calcul::Couper_texte_80(const std::string& texte) { return Couper(texte, 80); }
 
 bool TSolveur_calcul::Demarrer(const std::string& lettre_, bool ecrire_log) {
-  std::string lettre = Couper_texte(lettre_, 3);
-  debut = Temps_ms_calcul();
+  std::string lettre = Couper(lettre_, 3);
+  debut = Temps_ms();
   erreur = false;
   journal.Fermer();
   {
     TBloc_memoire sonde(2048000);
     if (sonde.donnees == nullptr) {
-      sortie.Message_erreur(Couper_texte(Message(241), 80));
+      sortie.Message_erreur(Couper(Message(241), 80));
       return false;
     }
   }
@@ -43,16 +44,16 @@ bool TSolveur_calcul::Demarrer(const std::string& lettre_, bool ecrire_log) {
   if (c == 'e') titre = Message(668);
   else if (c == 'p') titre = Message(672);
   else if (c == 'o') titre = Message(662);
-  journal.Ecrire_titre_encadre(Couper_texte(titre, 80));
+  journal.Ecrire_titre_encadre(Couper(titre, 80));
   journal.Ecrire_ligne(Avec_blanc_final(Message(66)) + nom_donnees);
   journal.Ligne_vide();
-  journal.Ecrire_ligne(Avec_blanc_final(Message(65)) + Date_texte_calcul());
-  journal.Ecrire_ligne(Avec_blanc_final(Message(67)) + Heure_texte_calcul());
+  journal.Ecrire_ligne(Avec_blanc_final(Message(65)) + Date_texte());
+  journal.Ecrire_ligne(Avec_blanc_final(Message(67)) + Heure_texte());
   return true;
 }
 
 void TSolveur_calcul::Erreur(const std::string& texte_) {
-  std::string texte = Couper_texte(texte_, 80);
+  std::string texte = Couper(texte_, 80);
   sortie.Boite_erreur(texte, Message(232));
   if (journal.Ouvert()) {
     journal.Ecrire_titre_encadre(Message(232));
@@ -72,11 +73,11 @@ void TSolveur_calcul::Terminer() {
   fichiers.clear();
   blocs.reset();
   if (journal.Ouvert()) {
-    sortie.Ecrire_ligne(11, Couper_texte(Avec_blanc_final(Message(314)) + nom_donnees + ".res", 80));
+    sortie.Ecrire_ligne(11, Couper(Avec_blanc_final(Message(314)) + nom_donnees + ".res", 80));
     journal.Ligne_vide();
     journal.Ecrire_ligne(Message(1248));
     journal.Ligne_vide();
-    journal.Ecrire_ligne(Avec_blanc_final(Message(1249)) + Duree_texte_calcul(Temps_ms_calcul() - debut));
+    journal.Ecrire_ligne(Avec_blanc_final(Message(1249)) + Texte_duree(Temps_ms() - debut));
     journal.Ligne_vide();
     journal.Fermer();
   }

@@ -5,6 +5,7 @@
 #include "numerics/jacobi.h"
 #include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
+#include "foundation/textes.h"
 
 #include <cmath>
 #include <memory>
@@ -305,22 +306,22 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
         int r = J.Rang(i);
         if (frequences) {
           double omega = Omega(lambda[r], sigma);
-          sortie.Ecrire_texte(10, Texte_reel_calcul(13, 2, omega));
-          sortie.Ecrire_texte(24, Texte_reel_calcul(13, 2, Frequence(omega)));
-          Log(Texte_entier_calcul(i, 3) + Texte_reel_calcul(13, 4, omega) +
-              Texte_reel_calcul(13, 4, Frequence(omega)));
+          sortie.Ecrire_texte(10, Format_reel(13, 2, omega));
+          sortie.Ecrire_texte(24, Format_reel(13, 2, Frequence(omega)));
+          Log(Texte_entier_calcul(i, 3) + Format_reel(13, 4, omega) +
+              Format_reel(13, 4, Frequence(omega)));
         } else {
           double mu = -lambda[r];
-          sortie.Ecrire_texte(14, Texte_reel_calcul(13, 2, mu));
-          Log(Texte_entier_calcul(i, 3) + Texte_reel_calcul(13, 4, mu));
+          sortie.Ecrire_texte(14, Format_reel(13, 2, mu));
+          Log(Texte_entier_calcul(i, 3) + Format_reel(13, 4, mu));
         }
         sortie.Nouvelle_ligne();
       }
       journal.Ligne_vide();
       if (it > 1) {
-        Log(Message(1254) + " = " + Texte_scientifique_23(ecart));
+        Log(Message(1254) + " = " + Reel_en_texte(ecart));
         journal.Ligne_vide();
-        sortie.Ecrire_texte(2, Message(1254) + " = " + Texte_reel_calcul(10, -1, ecart));
+        sortie.Ecrire_texte(2, Message(1254) + " = " + Format_reel(10, -1, ecart));
         sortie.Nouvelle_ligne();
       }
       for (int i = 1; i <= TJacobi::ordre_maximal; ++i) lambda_prec[i] = lambda[i];
@@ -455,13 +456,13 @@ void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M
       prec = std::fabs(lambda);
       if (nature == 15) {
         double omega = Omega(lambda, sigma);
-        Log(Texte_entier_calcul(it, 10) + Texte_reel_calcul(17, 4, omega) +
-            Texte_reel_calcul(12, 4, Frequence(omega)));
-        sortie.Ecrire_texte(32, Texte_reel_calcul(13, 2, omega));
-        sortie.Ecrire_texte(46, Texte_reel_calcul(13, 2, Frequence(omega)));
+        Log(Texte_entier_calcul(it, 10) + Format_reel(17, 4, omega) +
+            Format_reel(12, 4, Frequence(omega)));
+        sortie.Ecrire_texte(32, Format_reel(13, 2, omega));
+        sortie.Ecrire_texte(46, Format_reel(13, 2, Frequence(omega)));
       } else {
-        Log(Texte_entier_calcul(it, 10) + Texte_reel_calcul(17, 4, lambda));
-        sortie.Ecrire_texte(32, Texte_reel_calcul(13, 3, lambda));
+        Log(Texte_entier_calcul(it, 10) + Format_reel(17, 4, lambda));
+        sortie.Ecrire_texte(32, Format_reel(13, 3, lambda));
       }
     } while (!(rel < eps) && it < 100);
     sortie.Nouvelle_ligne();
