@@ -48,7 +48,7 @@ class Editions : public Programme_temporaire {
     for (const char* c : {"messkelm6.txt", "messang6.txt"}) Copier_catalogue(c);
     enregistrement = racine / "appels.txt";
     std::ofstream(donnees / "kelmdat.ini")
-        << "[config]\nedit=" << KELM_BIN_DIR << "/enregistreur_editeur\n";
+        << "[config]\nedit=" << KELM_BIN_DIR << "/enregistreur_arguments\n";
     setenv("KELM_ENREGISTREMENT", enregistrement.c_str(), 1);
 
     installation = new TInstallation;
