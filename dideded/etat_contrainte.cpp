@@ -126,7 +126,7 @@ void TEtat_de_contrainte::Definir_facette(double x, double y, double z)
   normale = facette ? Vecteur{x / longueur, y / longueur, z / longueur} : Vecteur{};
 }
 
-double TEtat_de_contrainte::Contrainte_maximale() const
+double Maximum_principal(double s1, double s2, double s3)
 {
   double m = s1;
   if (s2 > m) m = s2;
@@ -134,7 +134,7 @@ double TEtat_de_contrainte::Contrainte_maximale() const
   return m;
 }
 
-double TEtat_de_contrainte::Contrainte_minimale() const
+double Minimum_principal(double s1, double s2, double s3)
 {
   double m = s1;
   if (s2 < m) m = s2;
@@ -142,12 +142,23 @@ double TEtat_de_contrainte::Contrainte_minimale() const
   return m;
 }
 
-double TEtat_de_contrainte::Von_Mises() const
+double Von_Mises_principal(double s1, double s2, double s3)
 {
   return std::sqrt(((s1 - s2) * (s1 - s2) + (s1 - s3) * (s1 - s3) + (s2 - s3) * (s2 - s3)) / 2);
 }
 
-double TEtat_de_contrainte::Tresca() const { return Contrainte_maximale() - Contrainte_minimale(); }
+double Tresca_principal(double s1, double s2, double s3)
+{
+  return Maximum_principal(s1, s2, s3) - Minimum_principal(s1, s2, s3);
+}
+
+double TEtat_de_contrainte::Contrainte_maximale() const { return Maximum_principal(s1, s2, s3); }
+
+double TEtat_de_contrainte::Contrainte_minimale() const { return Minimum_principal(s1, s2, s3); }
+
+double TEtat_de_contrainte::Von_Mises() const { return Von_Mises_principal(s1, s2, s3); }
+
+double TEtat_de_contrainte::Tresca() const { return Tresca_principal(s1, s2, s3); }
 
 double TEtat_de_contrainte::Energie() const { return 0.5 * (s1 * e1 + s2 * e2 + s3 * e3); }
 

@@ -11,6 +11,12 @@
 #include <cstdint>
 #include <string>
 
+// On three principal values: ties keep the earlier value.
+double Maximum_principal(double s1, double s2, double s3);
+double Minimum_principal(double s1, double s2, double s3);
+double Von_Mises_principal(double s1, double s2, double s3);
+double Tresca_principal(double s1, double s2, double s3);
+
 class TEtat_de_contrainte : public Classkelm {
  public:
   using Vecteur = std::array<double, 3>;
