@@ -19,16 +19,16 @@
 #include <fstream>
 #include <memory>
 
-// A rectangle 0..100 x 0..50: colour-4 frame around a white (colour 15) fill.
+// A rectangle 0..100 x 0..50: colour-12 (red) frame around a white (colour 15) fill.
 class Dessin_essai : public TFenetre_dessin {
  public:
   using TFenetre_dessin::TFenetre_dessin;
   void Peindre(HDC dc) override {
     Rectangle_plein(dc, 15, 15, 10, 10, 90, 40);
-    Segment(dc, 41, 0, 0, 100, 0);
-    Segment(dc, 41, 100, 0, 100, 50);
-    Segment(dc, 41, 100, 50, 0, 50);
-    Segment(dc, 41, 0, 50, 0, 0);
+    Segment(dc, 121, 0, 0, 100, 0);
+    Segment(dc, 121, 100, 0, 100, 50);
+    Segment(dc, 121, 100, 50, 0, 50);
+    Segment(dc, 121, 0, 50, 0, 0);
   }
 };
 
