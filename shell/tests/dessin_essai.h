@@ -41,6 +41,11 @@ class Dessin_essai : public TFenetre_dessin {
       polygones.push_back(Polygone{couleur, contour, {xs, xs + n}, {ys, ys + n}});
     TFenetre_dessin::Polygone_plein(dc, couleur, contour, n, xs, ys);
   }
+  void Traiter_message(TMessage_fenetre& m) override {
+    if (intercepter && intercepter(m)) return;
+    TFenetre_dessin::Traiter_message(m);
+  }
+  void Clic(TMessage_fenetre&) override { ++clics; }
   void Peindre(HDC dc) override {
     if (dessin) dessin(*this, dc);
   }
@@ -52,6 +57,9 @@ class Dessin_essai : public TFenetre_dessin {
   std::vector<Trace> traces;
   std::vector<Polygone> polygones;
   std::function<void(TFenetre_dessin&, HDC)> dessin;
+  // Sees each message first; true when it took it.
+  std::function<bool(TMessage_fenetre&)> intercepter;
+  int clics = 0;
 };
 
 class Fenetre_parente : public TWindow {
