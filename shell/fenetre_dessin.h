@@ -119,6 +119,9 @@ class TFenetre_dessin : public TWindow {
   // anchor on entry; on return the client pixel of the last message.
   void Pointer_grand_curseur(bool bande, bool& choisi, std::int32_t& px, std::int32_t& py);
   void Pointer_petit_curseur(bool bande, bool& choisi, std::int32_t& px, std::int32_t& py);
+  // Passes of the last picking loop: it waits for messages instead of
+  // spinning, so this stays small.
+  std::int32_t Tours_pointage() const { return tours_pointage; }
 
   // ------------------------------------------------------------ journal
   // Writes the journal of one repaint into a new file; false when the file
@@ -215,6 +218,8 @@ class TFenetre_dessin : public TWindow {
                       double a, double b, double c, double e);
 
  private:
+  std::int32_t tours_pointage = 0;
+
   HPEN Plume(std::int32_t code) const;
   void Journaliser_segment(std::int32_t code, double x1, double y1, double x2, double y2);
   void Journaliser_tirets_arc(bool cercle_complet, std::int32_t code, double xc, double yc,
