@@ -35,7 +35,12 @@ class Palette : public TFenetre_outils {
     visible_pendant = IsWindowVisible(handle) != 0;
     if (commande == 20) Mode_3002 = true;
   }
+  void Traitement_par_defaut(TMessage_fenetre& m) override {
+    if (m.Message == WM_NCACTIVATE) activations.push_back(m.WParam);
+    TFenetre_outils::Traitement_par_defaut(m);
+  }
   std::vector<std::int32_t> commandes;
+  std::vector<WPARAM> activations;
   bool visible_pendant = true;
 };
 
@@ -116,6 +121,14 @@ TEST_F(Fenetre_outils, Fermeture_cache_et_garde_l_etat) {
   EXPECT_TRUE(IsWindowVisible(p->handle));
   EXPECT_TRUE(p->Mode_3002);
   EXPECT_TRUE(p->Barre->Bouton_coche(3002));
+}
+
+TEST_F(Fenetre_outils, Legende_reste_active) {
+  Palette* p = Creer_palette();
+  p->activations.clear();
+  SendMessageA(p->handle, WM_NCACTIVATE, 0, 0);
+  SendMessageA(p->handle, WM_NCACTIVATE, 1, 0);
+  EXPECT_EQ(p->activations, (std::vector<WPARAM>{1, 1}));
 }
 
 TEST_F(Fenetre_outils, Bulles_des_commandes_communes) {
