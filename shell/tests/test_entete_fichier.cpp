@@ -272,3 +272,24 @@ TEST_F(Enregistrement, Vers_un_autre_dossier) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Entete_fichier, Sans_nom_le_dialogue_choisit_le_fichier) {
+  Ecrire(racine / "CHOISI.POR", "$debut du fichier\n$version\n6.1\n");
+  struct Cas { std::string chemin; double attendu; std::string nom; bool erreur; } cas[] = {
+      {(racine / "CHOISI.POR").string(), 6.1, (racine / "CHOISI").string(), false},
+      {"", 0, "", true},
+  };
+  for (const auto& c : cas) {
+    fenetre->Nom_fichier = "avant";
+    kelm_test::Attendre_fichier_ouvrir(c.chemin);
+    std::uint8_t octet = 0;
+    TFichier_texte f;
+    EXPECT_DOUBLE_EQ(fenetre->Lire_entete_fichier(f, "", ".POR", octet), c.attendu) << c.chemin;
+    EXPECT_EQ(fenetre->Nom_fichier, c.nom);
+    EXPECT_EQ(Erreur_globale, c.erreur);
+  }
+}
+
+}  // namespace
