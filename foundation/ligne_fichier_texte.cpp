@@ -36,17 +36,8 @@ bool Ouvrir_flux(std::FILE*& flux, const std::string& nom, const char* mode) {
   return flux != nullptr;
 }
 
-// Message 5030 with the path and the system's reason, within a message line:
-// a long path loses its beginning rather than its file name.
 void Erreur_remplacement(const std::string& chemin, int code) {
-  const std::string raison = Cp1252(std::strerror(code));
-  std::string texte = Message_formate(5030, chemin, raison);
-  if (texte.size() > 80) {
-    const std::size_t reste = Message_formate(5030, "...", raison).size();
-    const std::size_t garde = reste < 80 ? std::min(chemin.size(), 80 - reste) : 0;
-    texte = Message_formate(5030, "..." + chemin.substr(chemin.size() - garde), raison);
-  }
-  Message_erreur(texte);
+  Message_erreur(Message_chemin(5030, chemin, Cp1252(std::strerror(code))));
 }
 
 // A scratch name beside the target, made exclusively; -1 and errno when
@@ -65,6 +56,14 @@ int Creer_voisin_exclusif(const std::string& cible, std::string& nom) {
 }
 
 }  // namespace
+
+std::string Message_chemin(std::int32_t numero, const std::string& chemin, const std::string& raison) {
+  std::string texte = Message_formate(numero, chemin, raison);
+  if (texte.size() <= 80) return texte;
+  const std::size_t reste = Message_formate(numero, "...", raison).size();
+  const std::size_t garde = reste < 80 ? std::min(chemin.size(), 80 - reste) : 0;
+  return Message_formate(numero, "..." + chemin.substr(chemin.size() - garde), raison);
+}
 
 std::FILE* Creer_flux_exclusif(const std::string& nom) {
   kelm_plateforme::Supprimer_fichier(nom);

@@ -125,7 +125,7 @@ bool TFenetre_principale::Ecrire_journal(bool niveaux_de_gris) {
   if (niveaux_de_gris) Dessin->Niveaux_de_gris = true;
   const bool ecrit = Dessin->Exporter(nom);
   Dessin->Niveaux_de_gris = false;
-  if (!ecrit) Message_erreur(Message_formate(5031, nom));
+  if (!ecrit) Message_erreur(Message_chemin(5031, nom));
   return ecrit;
 }
 
