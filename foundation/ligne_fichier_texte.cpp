@@ -8,6 +8,7 @@
 #include "kernel/pages_de_codes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,6 +117,15 @@ bool TFichier_texte::Creer_remplacement(const std::string& nom, std::function<vo
   std::string nom_temporaire;
   const int fd = Creer_voisin_exclusif(nom, nom_temporaire);
   if (fd >= 0) {
+    // The new file keeps the old one's permissions, or gets a new file's.
+    struct stat ancien {};
+    if (stat(kelm_plateforme::Resoudre_chemin(nom).c_str(), &ancien) == 0) {
+      fchmod(fd, ancien.st_mode & 07777);
+    } else {
+      const mode_t masque = umask(0);
+      umask(masque);
+      fchmod(fd, 0666 & ~masque);
+    }
     flux = fdopen(fd, "wb");
     if (!flux) {
       const int code = errno;

@@ -192,6 +192,7 @@ class Enregistrement : public Entete_fichier {
 };
 
 TEST_F(Enregistrement, Remplace_le_meme_nom_sans_regard_a_la_casse) {
+  chmod((racine / "bati.por").c_str(), 0640);
   TFichier_texte f;
   ASSERT_TRUE(fenetre->Ecrire_entete_fichier((racine / "BATI").string(), ".POR", f));
   // Nothing changes before the file is in place.
@@ -201,6 +202,9 @@ TEST_F(Enregistrement, Remplace_le_meme_nom_sans_regard_a_la_casse) {
   ASSERT_TRUE(f.Fermer());
   EXPECT_EQ(Fichiers(racine), (std::set<std::string>{"bati.por"}));
   EXPECT_NE(Lire_tout(racine / "bati.por").find("BATI.POR\n$date"), std::string::npos);
+  struct stat s {};
+  ASSERT_EQ(stat((racine / "bati.por").c_str(), &s), 0);
+  EXPECT_EQ(s.st_mode & 0777, 0640u);
   EXPECT_FALSE(fenetre->Modifie);
   EXPECT_EQ(fenetre->Nom_fichier, (racine / "BATI").string());
 }
