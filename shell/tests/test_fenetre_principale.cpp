@@ -127,7 +127,7 @@ TEST_F(Fenetre_principale_essai, Dialogue_enregistrer_refuse_les_noms_de_travail
 
 // ---------------------------------------------------------------- picks
 
-class Pointage : public Fenetre_principale_essai {
+class Pointage_fenetre_principale : public Fenetre_principale_essai {
  protected:
   // The drawing window's clicks, run from the pick's own loop.
   void Script(const std::string& lignes) {
@@ -138,7 +138,7 @@ class Pointage : public Fenetre_principale_essai {
   }
 };
 
-TEST_F(Pointage, Rectangle_ordonne_et_clic_sans_deplacement_repete) {
+TEST_F(Pointage_fenetre_principale, Rectangle_ordonne_et_clic_sans_deplacement_repete) {
   Principale_essai* f = Creer();
   TFenetre_dessin& d = *f->Dessin;
   // The second click lands on the first corner: the band runs again.
@@ -156,7 +156,7 @@ TEST_F(Pointage, Rectangle_ordonne_et_clic_sans_deplacement_repete) {
   EXPECT_TRUE(f->Invite.empty());
 }
 
-TEST_F(Pointage, Echap_annule_le_zoom) {
+TEST_F(Pointage_fenetre_principale, Echap_annule_le_zoom) {
   Principale_essai* f = Creer();
   f->Vues_permises = true;
   const double largeur = f->Dessin->Xmax - f->Dessin->Xmin;
@@ -166,7 +166,7 @@ TEST_F(Pointage, Echap_annule_le_zoom) {
   EXPECT_DOUBLE_EQ(f->Dessin->Xmax - f->Dessin->Xmin, largeur);
 }
 
-TEST_F(Pointage, Centrer_vue_efface_son_invite) {
+TEST_F(Pointage_fenetre_principale, Centrer_vue_efface_son_invite) {
   Principale_essai* f = Creer();
   f->Vues_permises = true;
   TFenetre_dessin& d = *f->Dessin;
