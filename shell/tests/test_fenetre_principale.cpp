@@ -241,3 +241,24 @@ TEST_F(Fenetre_principale_essai, Exports_traceur_et_postscript_du_dessin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Fenetre_principale_essai, Metafichier_montre_dans_le_dessin) {
+  Principale_essai* f = Creer();
+  const std::string nom = (racine / "vue").string();
+  HDC enregistreur = CreateEnhMetaFileA(nullptr, (nom + ".EMF").c_str(), nullptr, nullptr);
+  ASSERT_NE(enregistreur, nullptr);
+  HBRUSH rouge = CreateSolidBrush(RGB(255, 0, 0));
+  RECT r{0, 0, 100, 100};
+  FillRect(enregistreur, &r, rouge);
+  DeleteEnhMetaFile(CloseEnhMetaFile(enregistreur));
+  DeleteObject(rouge);
+
+  kelm_test::Attendre_fichier_ouvrir(nom + ".EMF");
+  SendMessageA(f->handle, WM_COMMAND, 160, 0);
+  const RECT client = Client(f->Dessin->handle);
+  EXPECT_EQ(pilote::Pixel(f->Dessin->handle, client.right / 2, client.bottom / 2), RGB(255, 0, 0));
+}
+
+}  // namespace
