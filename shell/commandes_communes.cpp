@@ -181,6 +181,8 @@ void TFenetre_principale::Exporter_postscript() {
   postscript.Convertir(longueur, Nom_fichier_temporaire(2), nom + ".EPS");
 }
 
+// The metafile exports record a repaint through the metafile recorder, which
+// the shell does not have yet: until it does, these commands do nothing.
 void TFenetre_principale::Exporter_emf(bool vers_temporaire) { (void)vers_temporaire; }
 
 void TFenetre_principale::Exporter_wmf() {}
