@@ -21,13 +21,27 @@ constexpr double pi = 3.14159265358979323846;
 
 }  // namespace
 
+void Rects_de_coupe(const QImage& image, const QRegion* coupe, std::vector<QRect>& rects, QRect& boite)
+{
+  rects.clear();
+  boite = QRect();
+  if (image.isNull()) return;
+  QRegion r(image.rect());
+  if (coupe) r &= *coupe;
+  for (const QRect& rect : r) rects.push_back(rect);
+  boite = r.boundingRect();
+}
+
 Trame::Trame(QImage* image, const QRegion* coupe, int rop2) : image_(image), rop2_(rop2)
 {
   if (!image_ || image_->isNull()) return;
-  QRegion r(image_->rect());
-  if (coupe) r &= *coupe;
-  for (const QRect& rect : r) rects_.push_back(rect);
-  boite_ = r.boundingRect();
+  Rects_de_coupe(*image_, coupe, propres_, boite_);
+}
+
+Trame::Trame(QImage* image, const std::vector<QRect>& rects, const QRect& boite, int rop2)
+    : image_(image), rects_(&rects), boite_(boite), rop2_(rop2)
+{
+  if (!image_ || image_->isNull()) rects_ = &propres_;
 }
 
 uint32_t Trame::Combiner(uint32_t p, uint32_t d) const
@@ -46,7 +60,7 @@ uint32_t Trame::Combiner(uint32_t p, uint32_t d) const
 void Trame::Span_coupe(int y, int x0, int x1, uint32_t couleur)
 {
   auto* ligne = reinterpret_cast<uint32_t*>(image_->scanLine(y));
-  for (const QRect& r : rects_) {
+  for (const QRect& r : *rects_) {
     if (y < r.top() || y > r.bottom()) continue;
     const int a = std::max(x0, r.left());
     const int b = std::min(x1, r.right());
@@ -64,7 +78,7 @@ void Trame::Pixel(int x, int y, uint32_t couleur) { Span(y, x, x, couleur); }
 
 void Trame::Span(int y, int64_t x0, int64_t x1, uint32_t couleur)
 {
-  if (rects_.empty() || y < boite_.top() || y > boite_.bottom()) return;
+  if (rects_->empty() || y < boite_.top() || y > boite_.bottom()) return;
   x0 = std::max<int64_t>(x0, boite_.left());
   x1 = std::min<int64_t>(x1, boite_.right());
   if (x0 > x1) return;
@@ -81,7 +95,7 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
   for (int l : motif) periode += l;
   const int depart_phase = phase;
   phase = periode > 0 ? static_cast<int>((phase + n % periode) % periode) : 0;
-  if (rects_.empty()) return;
+  if (rects_->empty()) return;
   const bool axe_x = std::llabs(dx) >= std::llabs(dy);
   const int64_t m0 = axe_x ? xa : ya, s = (axe_x ? dx : dy) > 0 ? 1 : -1;
   const int64_t mineur0 = axe_x ? ya : xa, dmineur = axe_x ? dy : dx;
@@ -141,7 +155,7 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
 void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool enroulement,
                     uint32_t couleur)
 {
-  if (rects_.empty()) return;
+  if (rects_->empty()) return;
   struct Arete {
     double x0, y0, x1, y1;
     int sens;
@@ -199,7 +213,7 @@ void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool e
 
 void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int largeur, uint32_t couleur)
 {
-  if (rects_.empty() || points.empty()) return;
+  if (rects_->empty() || points.empty()) return;
   const double h = largeur / 2.0;
   const double marge = largeur + 4.0;
   const double bx0 = boite_.left() - marge, by0 = boite_.top() - marge;
@@ -240,7 +254,7 @@ void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int 
 void Trame::Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, int epaisseur,
                     bool avec_contour, uint32_t contour, bool avec_interieur, uint32_t interieur)
 {
-  if (rects_.empty() || droite <= gauche || bas <= haut) return;
+  if (rects_->empty() || droite <= gauche || bas <= haut) return;
   const double cx = (double(gauche) + double(droite)) / 2, cy = (double(haut) + double(bas)) / 2;
   const double a = (double(droite) - double(gauche)) / 2, b = (double(bas) - double(haut)) / 2;
   // Span of row y of the ellipse of half-axes (ra, rb); empty when first > second.
