@@ -46,7 +46,10 @@ class Trame {
 
   bool Vide() const { return rects_->empty(); }
   QRect Boite() const { return boite_; }
-  QRect Modifie() const { return modifie_; }
+  QRect Modifie() const
+  {
+    return modifie_x1_ < modifie_x0_ ? QRect() : QRect(QPoint(modifie_x0_, modifie_y0_), QPoint(modifie_x1_, modifie_y1_));
+  }
 
  private:
   uint32_t Combiner(uint32_t p, uint32_t d) const;
@@ -55,7 +58,11 @@ class Trame {
   std::vector<QRect> propres_;
   const std::vector<QRect>* rects_ = &propres_;
   QRect boite_;
-  QRect modifie_;
+  // The pixels changed, as a box (empty while x1 < x0).
+  int modifie_x0_ = 0, modifie_y0_ = 0, modifie_x1_ = -1, modifie_y1_ = -1;
+  // The image's pixels, taken at the first pixel written.
+  uchar* bits_ = nullptr;
+  qsizetype octets_par_ligne_ = 0;
   int rop2_;
 };
 
