@@ -4,11 +4,11 @@
 // filter and the last cut letter; its two node orderings for the equation
 // numbering; and the settings of the mesh generator.
 
-#include "foundation/classkelm.h"
 #include "model/contours_maillage.h"
 #include "model/elements_maillage.h"
 #include "model/grandeur_elements.h"
 #include "model/noeuds_maillage.h"
+#include "model/structure.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,10 +17,8 @@ class TMateriau;
 
 bool Probleme_axisymetrique(std::int32_t type);
 
-class TMaillage : public Classkelm {
+class TMaillage : public TStructure {
  public:
-  std::int32_t type_de_probleme = 0;
-
   std::unique_ptr<TNoeuds> noeuds;
   std::unique_ptr<TElements> elements;
   // A third list that derived models may create.
@@ -43,7 +41,7 @@ class TMaillage : public Classkelm {
   ~TMaillage() override;
 
   void Vider();
-  // Material k (1..20) of the structure's list.
+  // Material k (1..20) of the structure's list; nil outside it.
   const TMateriau* Materiau(std::int32_t k) const;
 
   // mode 1: fronts perpendicular to P1P2 from P1; otherwise sectors about
