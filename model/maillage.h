@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+class TCoupe;
+class TFenetre_principale;
 class TMateriau;
 
 bool Probleme_axisymetrique(std::int32_t type);
@@ -50,6 +52,13 @@ class TMaillage : public TStructure {
   // Slices of 1/120 of the longer extent; the window-free part of
   // Renumeroter_noeuds.
   void Numeroter_par_tranches();
+  // Numeroter_par_tranches under the hourglass, with message 1329.
+  void Renumeroter_noeuds(TFenetre_principale& fenetre);
+
+  // Cut lines picked by the user; the caller owns the cut, empty (genre 0)
+  // when cancelled or shorter than 3 points.
+  std::unique_ptr<TCoupe> Coupe_droite(TFenetre_principale& fenetre);
+  std::unique_ptr<TCoupe> Coupe_contour(TFenetre_principale& fenetre);
 };
 
 class TParametres_du_maillage : public Classkelm {
