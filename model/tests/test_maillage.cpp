@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 TEST_F(Maillage_essai, Maillage_neuf_et_vide)
 {
@@ -202,5 +203,57 @@ TEST_F(Maillage_essai, Parametres_du_maillage_lus_dans_l_ini)
     EXPECT_EQ(p.nombre_elements, c.attendu) << (c.valeur ? c.valeur : "absent");
     EXPECT_EQ(p.type_element, 11);
     EXPECT_EQ(p.limite_jacobien, 0.7);
+  }
+}
+
+TEST_F(Maillage_essai, Grille_de_tri6_partage_chaque_cote_interieur)
+{
+  // 4 x 3 squares, each cut along a diagonal; the boundary sides carry
+  // their mid-side node, the interior ones 0.
+  const int nx = 4, ny = 3;
+  auto coin = [](int i, int j) { return j * (nx + 1) + i + 1; };
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) Noeud(i, j);
+  std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> milieux;
+  auto milieu = [&](std::int32_t a, std::int32_t b) -> std::int32_t {
+    const TNoeud* pa = maillage->noeuds->Noeud(a);
+    const TNoeud* pb = maillage->noeuds->Noeud(b);
+    const bool bord = (pa->x == pb->x && (pa->x == 0 || pa->x == nx)) ||
+                      (pa->y == pb->y && (pa->y == 0 || pa->y == ny));
+    if (!bord) return 0;
+    auto& m = milieux[{std::min(a, b), std::max(a, b)}];
+    if (m == 0) m = Noeud((pa->x + pb->x) / 2, (pa->y + pb->y) / 2);
+    return m;
+  };
+  auto tri6 = [&](std::int32_t a, std::int32_t b, std::int32_t c) {
+    Element(11, {a, milieu(a, b), b, milieu(b, c), c, milieu(c, a)});
+  };
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      tri6(coin(i, j), coin(i + 1, j), coin(i + 1, j + 1));
+      tri6(coin(i + 1, j + 1), coin(i, j + 1), coin(i, j));
+    }
+  const std::int32_t avant = maillage->noeuds->nombre;
+  ASSERT_TRUE(maillage->elements->Ajouter_noeuds_milieux());
+  // Interior sides: the vertical and horizontal ones inside, and every diagonal.
+  const int interieurs = (nx - 1) * ny + nx * (ny - 1) + nx * ny;
+  EXPECT_EQ(maillage->noeuds->nombre, avant + interieurs);
+  std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> vus;
+  constexpr int cotes[3][3] = {{1, 0, 2}, {3, 2, 4}, {5, 4, 0}};
+  for (std::int32_t e = 1; e <= maillage->elements->nombre; ++e) {
+    const TElement_maille* el = maillage->elements->Element(e);
+    for (const auto& c : cotes) {
+      const std::int32_t a = el->noeuds[c[1]], b = el->noeuds[c[2]], m = el->noeuds[c[0]];
+      ASSERT_NE(m, 0);
+      const TNoeud* p = maillage->noeuds->Noeud(m);
+      const TNoeud* pa = maillage->noeuds->Noeud(a);
+      const TNoeud* pb = maillage->noeuds->Noeud(b);
+      EXPECT_EQ(p->x, (pa->x + pb->x) / 2);
+      EXPECT_EQ(p->y, (pa->y + pb->y) / 2);
+      auto [it, nouveau] = vus.insert({{std::min(a, b), std::max(a, b)}, m});
+      if (!nouveau) {
+        EXPECT_EQ(it->second, m);
+      }
+    }
   }
 }
