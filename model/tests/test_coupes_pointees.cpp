@@ -68,3 +68,43 @@ TEST_F(Coupes_pointees, Second_point_trop_proche_repris_puis_trois_points)
   EXPECT_EQ(maillage.lettre_coupe, 'A');
   Erreur_globale = false;
 }
+
+TEST_F(Coupes_pointees, Coupe_contour_par_trois_noeuds_pointes)
+{
+  Principale_essai* f = Creer();
+  TFenetre_dessin& d = *f->Dessin;
+  const double x0 = d.Xmin, y0 = d.Ymin, lx = d.Xmax - d.Xmin, ly = d.Ymax - d.Ymin;
+  // A strip of four squares across the view; boundary nodes 1 to 10 in turn.
+  TMaillage maillage;
+  auto point = [&](int i, int j) {
+    return std::pair{x0 + lx * (0.1 + 0.2 * i), y0 + ly * (0.4 + 0.2 * j)};
+  };
+  for (int i = 0; i <= 4; ++i) {
+    const auto [x, y] = point(i, 0);
+    maillage.noeuds->Ajouter(new TNoeud(&maillage, x, y, 0));
+  }
+  for (int i = 4; i >= 0; --i) {
+    const auto [x, y] = point(i, 1);
+    maillage.noeuds->Ajouter(new TNoeud(&maillage, x, y, 0));
+  }
+  for (int i = 0; i < 4; ++i) {
+    const std::int32_t n[9] = {1 + i, 2 + i, 9 - i, 10 - i};
+    maillage.elements->Ajouter(new TElement_maille(&maillage, 12, 1, n));
+  }
+  TMaillage_frontiere frontiere;
+  for (int i = 1; i <= 10; ++i)
+    frontiere.elements->Ajouter(new TElement_frontiere(&frontiere, i, i % 10 + 1, 0, 1));
+  ASSERT_TRUE(maillage.contours->Construire_cotes(frontiere));
+  auto clic_noeud = [&](std::int32_t k) {
+    const TNoeud* p = maillage.noeuds->Noeud(k);
+    return Clic(d, p->x, p->y);
+  };
+  // Start 2, end 4; the passage picked on the start again, then on node 8.
+  Script(clic_noeud(2) + clic_noeud(4) + clic_noeud(2) + clic_noeud(8));
+  const auto coupe = maillage.Coupe_contour(*f);
+  EXPECT_FALSE(Erreur_globale);
+  ASSERT_EQ(coupe->genre, 2);
+  EXPECT_EQ(coupe->noeud_passage, 8);
+  EXPECT_EQ(coupe->nombre, 9);
+  EXPECT_EQ(maillage.lettre_coupe, 'A');
+}
