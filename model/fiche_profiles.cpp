@@ -193,7 +193,7 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
   f.Ecrire_ligne();
   f.Ecrire_ligne("  " + options.titre);
   f.Ecrire_ligne();
-  f.Ecrire_ligne("  Date : " + (options.date ? *options.date : Date_texte()));
+  f.Ecrire_ligne("  Date : " + (options.date.empty() ? Date_texte() : options.date));
   if (!entete.reference.empty()) {
     f.Ecrire_ligne();
     f.Ecrire_ligne(Cp1252("  Référence : ") + entete.reference);
@@ -269,7 +269,8 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
   }
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(1249) +
-                 (options.duree_ms ? Texte_duree(*options.duree_ms) : Duree_texte(debut_ms)));
+                 (options.duree_ms >= 0 ? Texte_duree(static_cast<std::uint32_t>(options.duree_ms))
+                                          : Duree_texte(debut_ms)));
   return f.Fermer();
 }
 

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,9 +65,9 @@ struct TOptions_fiche {
   // Heading line 4 of the sheet.
   std::string titre;
   // The date and elapsed time written in the sheet; the current ones when
-  // absent (a fixed pair makes the sheet reproducible).
-  std::optional<std::string> date;
-  std::optional<std::uint32_t> duree_ms;
+  // empty or negative (a fixed pair makes the sheet reproducible).
+  std::string date;
+  std::int64_t duree_ms = -1;
   TAnalyse_profile analyse;
   // Show failures in a warning box; otherwise they are only returned.
   bool avertir = true;

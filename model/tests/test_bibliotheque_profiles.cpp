@@ -273,7 +273,8 @@ TEST_F(Choix_profile, LApercuDessineLeContourDeLaLigneChoisie)
 
 TEST_F(Choix_profile, Mode1A90DegresRendLAxeFaible)
 {
-  kelm_test::Attendre_dialogue("Biblioth", {Cocher(505), Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("Biblioth",
+                               {Cocher(505), Appeler(Regarder("profils_mode1_90.png")), Appuyer(IDOK)});
   kelm_test::Attendre_dialogue("IPE", {Choisir_ligne(101, 10), Appuyer(IDOK)});
   TFamille_profiles famille;
   TSection_profile p;
