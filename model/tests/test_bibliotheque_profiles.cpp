@@ -271,6 +271,20 @@ TEST_F(Choix_profile, LApercuDessineLeContourDeLaLigneChoisie)
   EXPECT_EQ(vus, (std::vector<COLORREF>{Couleur(14), Couleur(14), Couleur(1), Couleur(1)}));
 }
 
+TEST_F(Choix_profile, UnDoubleClicValideLaLigne)
+{
+  // HEB selected, then a double click on the first line (IPE).
+  kelm_test::Attendre_dialogue("Biblioth",
+                               {Choisir_ligne(501, 2), Appeler([](HWND h) {
+                                  kelm_plateforme::pilote::Double_cliquer(GetDlgItem(h, 501), 10, 4);
+                                })});
+  std::int32_t angle = 45;
+  std::string nom;
+  Choisir_famille_profiles(nullptr, 2, angle, nom);
+  EXPECT_EQ(nom, "IPE");
+  EXPECT_EQ(angle, 0);
+}
+
 TEST_F(Choix_profile, Mode1A90DegresRendLAxeFaible)
 {
   kelm_test::Attendre_dialogue("Biblioth",
