@@ -6,6 +6,7 @@
 #include "model/formes_parametrees.h"
 #include "model/menu_attribut.h"
 #include "model/profiles_standard.h"
+#include "model/geometrie_section.h"
 
 #include "foundation/controles.h"
 #include "foundation/dialogues_parametres.h"
@@ -192,13 +193,20 @@ TEST_F(Donnees_profiles, LesContoursInstallesTiennentDansLApercu)
   TFormes_section_profils f;
   f.Charger();
   ASSERT_GT(f.Nombre_points, 0);
+  // Every shape code with dimensions has its outline; the library's
+  // families among them.
+  for (std::int32_t code = 1; code <= 110; ++code) {
+    std::int32_t n, p[6], d[6];
+    f.Etendue(code, n, p, d);
+    EXPECT_EQ(n > 0, Nombre_dimensions_forme(code) > 0) << code;
+    for (std::int32_t i = f.Premiers[code]; n > 0 && i <= f.Derniers[code]; ++i)
+      EXPECT_LE(std::max(std::fabs(f.Points_x[static_cast<std::size_t>(i)]),
+                         std::fabs(f.Points_y[static_cast<std::size_t>(i)])), 55.0) << code;
+  }
   for (std::int32_t code : {2, 101, 102, 103, 104, 105, 106, 109, 110}) {
     std::int32_t n, p[6], d[6];
     f.Etendue(code, n, p, d);
     EXPECT_EQ(n, code == 2 || code >= 109 ? 2 : 1) << code;
-    for (std::int32_t i = f.Premiers[code]; i <= f.Derniers[code]; ++i)
-      EXPECT_LE(std::max(std::fabs(f.Points_x[static_cast<std::size_t>(i)]),
-                         std::fabs(f.Points_y[static_cast<std::size_t>(i)])), 55.0) << code;
   }
   EXPECT_TRUE(Boites().empty());
 }
