@@ -143,6 +143,71 @@ TEST_F(Calcul_famille, LesMomentsDeReferenceDonnentLEcartMaximal)
   EXPECT_EQ(fiche.find("DIY"), std::string::npos);
 }
 
+TEST_F(Calcul_famille, LAnalyseBrancheeRemplitSesColonnes)
+{
+  std::vector<std::int32_t> cibles;
+  TOptions_fiche options;
+  options.date = "1/1/2027";
+  options.duree_ms = 0;
+  options.avertir = false;
+  options.analyse = [&](std::int32_t code, const Dimensions_forme& d, const TSection_droite& s,
+                        std::int32_t elements, TResultats_analyse_section& r) {
+    cibles.push_back(elements);
+    EXPECT_EQ(code, 102);
+    EXPECT_DOUBLE_EQ(d[0], 0.2);
+    EXPECT_GT(s.aire, 0);
+    if (d[1] > 0.15) return false;
+    r.y_cisaillement = 0.01;
+    r.z_cisaillement = -0.02;
+    r.torsion = 7e-8;
+    r.facteur_cisaillement_y = 2;
+    r.facteur_cisaillement_z = 4;
+    r.gauchissement = 1.3e-8;
+    r.beta_w = 2e-9;
+    r.module_plastique_y = 4.4e-5;
+    r.module_plastique_z = 2.2e-4;
+    r.noeuds = 120;
+    r.elements = 200;
+    return true;
+  };
+  for (const char* maillage : {"50", "5000", "x"}) {
+    Ecrire(dossier / "F.SEC", std::string("$ver\n1\n$mail\n") + maillage +
+                                  "\n$for\n102\n$dim\n200 100 5.6 8.5 12 *I 200\n");
+    std::string erreur;
+    EXPECT_EQ(Calculer_famille_profiles((dossier / "F.SEC").string(), options, erreur), 1);
+    EXPECT_EQ(erreur, "");
+  }
+  EXPECT_EQ(cibles, (std::vector<std::int32_t>{200, 3000, 400}));
+  TFamille_profiles famille;
+  const std::string temporaire = (dossier / "tailles").string();
+  ASSERT_TRUE(Lire_fiche_profiles((dossier / "F.pro").string(), 0, famille, temporaire));
+  const auto t = Lire_enregistrements_profiles(temporaire);
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_NEAR(t[0].TOR, 7, 1e-9);
+  EXPECT_NEAR(t[0].kyy, 0.5, 1e-9);
+  EXPECT_NEAR(t[0].kzz, 0.25, 1e-9);
+  EXPECT_NEAR(t[0].iww, 13000, 1e-6);
+  EXPECT_NEAR(t[0].btw, 2000, 1e-6);
+  EXPECT_NEAR(t[0].wpy, 44, 1e-9);
+  EXPECT_NEAR(t[0].wpz, 220, 1e-9);
+  EXPECT_NEAR(t[0].yci, 1, 1e-9);
+  EXPECT_NEAR(t[0].zci, -2, 1e-9);
+  std::ifstream f(dossier / "F.pro", std::ios::binary);
+  std::ostringstream texte;
+  texte << f.rdbuf();
+  EXPECT_NE(texte.str().find(Message_numero(683) + " : 120 " + Message_numero(780) + "  200 " +
+                             Message_numero(792)),
+            std::string::npos);
+
+  // A failed analysis fails its row: no sheet.
+  Ecrire(dossier / "F.SEC", "$ver\n1\n$for\n102\n$dim\n200 100 5.6 8.5 12\n200 200 9 15 18\n");
+  fs::remove(dossier / "F.pro");
+  std::string erreur;
+  EXPECT_EQ(Calculer_famille_profiles((dossier / "F.SEC").string(), options, erreur), 2);
+  EXPECT_NE(erreur.find(Message_numero(1197) + " 2"), std::string::npos) << erreur;
+  EXPECT_FALSE(fs::exists(dossier / "F.pro"));
+}
+
 // ---------------------------------------------------------------- outlines
 
 class Formes_parametrees : public Bibliotheque_essai {};
