@@ -76,8 +76,8 @@ class Donnees_profiles : public Bibliotheque_essai {
 };
 
 // Every sheet's deviation lines: computed second moments against the
-// tables' own. The deep channels differ more: the shape takes their flange
-// thickness at mid-flange, the tables at a quarter of it.
+// tables' own. The deep channels, whose flanges slope at 5 %, differ more:
+// their outline has 0.8 % less area than the tables give, whatever the size.
 TEST_F(Donnees_profiles, EcartsAuxTablesSousUnPourCent)
 {
   const std::map<std::string, double> exceptions = {
