@@ -4,8 +4,9 @@
 
 void TFenetre_bitmaps::Icone_flexion_13()
 {
+  if (!DC_memoire) return;
   const double w = Largeur_case();
-  const double x0 = Xmin, y0 = Ymin;
+  const double x0 = 0, y0 = 0;
   // Fractions of the cell, counter-clockwise from the foot of the stem.
   static constexpr double crochet[12][2] = {{0.44, 0.30}, {0.56, 0.30}, {0.56, 0.45}, {0.72, 0.58},
                                             {0.72, 0.80}, {0.58, 0.90}, {0.38, 0.90}, {0.26, 0.78},
@@ -15,6 +16,6 @@ void TFenetre_bitmaps::Icone_flexion_13()
     xs[i] = x0 + crochet[i][0] * w;
     ys[i] = y0 + crochet[i][1] * w;
   }
-  Polygone_plein(nullptr, 14, 14, 12, xs, ys);
-  Rectangle_plein(nullptr, 14, 14, x0 + 0.44 * w, y0 + 0.1 * w, x0 + 0.56 * w, y0 + 0.22 * w);
+  Polygone_plein(DC_memoire, 14, 14, 12, xs, ys);
+  Rectangle_plein(DC_memoire, 14, 14, x0 + 0.44 * w, y0 + 0.1 * w, x0 + 0.56 * w, y0 + 0.22 * w);
 }
