@@ -19,7 +19,7 @@ bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, do
   const double n = dy != 0 ? dx / dy : 0;
   // Every move puts one end on an edge line; more than eight moves only
   // happen with rounding at huge or non-finite coordinates: taken as unseen.
-  for (int deplacements = 0; deplacements <= 8; ++deplacements) {
+  for (int deplacements = 0;; ++deplacements) {
     const std::int32_t c1 = Code_region_rectangle(a1, b1, xmin, ymin, xmax, ymax);
     const std::int32_t c2 = Code_region_rectangle(a2, b2, xmin, ymin, xmax, ymax);
     if (c1 == 0 && c2 == 0) {
@@ -29,7 +29,7 @@ bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, do
       y2 = b2;
       return true;
     }
-    if (c1 & c2) return false;
+    if ((c1 & c2) || deplacements == 8) return false;
     const bool premier = c1 != 0;
     double& x = premier ? a1 : a2;
     double& y = premier ? b1 : b2;
@@ -48,5 +48,4 @@ bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, do
       y = ymax;
     }
   }
-  return false;
 }
