@@ -168,7 +168,14 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
     return bas;
   };
   int64_t j0, j1;
-  if (croissant) {
+  // Both ends in the box: every step is, the searches are not needed.
+  const bool entiere = xa >= boite_.left() && xa <= boite_.right() && xb >= boite_.left() &&
+                       xb <= boite_.right() && ya >= boite_.top() && ya <= boite_.bottom() &&
+                       yb >= boite_.top() && yb <= boite_.bottom();
+  if (entiere) {
+    j0 = i0;
+    j1 = i1;
+  } else if (croissant) {
     j0 = premier([&](int64_t i) { return mineur(i) >= bmin0; });
     j1 = premier([&](int64_t i) { return mineur(i) > bmin1; }) - 1;
   } else {
