@@ -67,6 +67,25 @@ inline void Ajouter_contour(TMaillage_frontiere& f, const Polygone& p, double pa
   }
 }
 
+// A circle of n edges whose nodes, middle nodes included, lie on the arc;
+// horaire gives a hole.
+inline void Ajouter_cercle(TMaillage_frontiere& f, double cx, double cy, double r, int n,
+                           bool trois_noeuds, bool horaire = false) {
+  std::int32_t premier = f.noeuds->nombre + 1;
+  int m = trois_noeuds ? 2 * n : n;
+  double sens = horaire ? -1 : 1;
+  for (int k = 0; k < m; ++k) {
+    double a = sens * 2 * std::numbers::pi * k / m;
+    f.noeuds->Ajouter(new TNoeud_frontiere(cx + r * std::cos(a), cy + r * std::sin(a)));
+  }
+  int pas = trois_noeuds ? 2 : 1;
+  for (int k = 0; k < m; k += pas) {
+    std::int32_t a = premier + k, b = k + pas < m ? premier + k + pas : premier;
+    if (trois_noeuds) f.elements->Ajouter(new TElement_frontiere(&f, a, a + 1, b, 1));
+    else f.elements->Ajouter(new TElement_frontiere(&f, a, b, 0, 1));
+  }
+}
+
 // An open polyline inside the domain, as 2-node interior lines (drapeau 0).
 inline void Ajouter_ligne_interieure(TMaillage_frontiere& f, double x1, double y1, double x2,
                                      double y2, int n) {
