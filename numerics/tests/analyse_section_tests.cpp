@@ -280,3 +280,99 @@ TEST(Analyse_section, Resultats_independants_de_E_et_nu) {
   b.r.Valeurs(rb);
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(ra[i], rb[i], 1e-6 * (std::abs(ra[i]) + 1e-9)) << i;
 }
+
+namespace {
+
+// A tube of radii R and r cut by a slot of width s across the wall at
+// angle 0, as one contour of 3-node edges with their middle nodes on the
+// arcs.
+void Tube_fendu(TMaillage_frontiere& f, double R, double r, double s, int n) {
+  const double aR = std::asin(s / 2 / R), ar = std::asin(s / 2 / r);
+  std::vector<std::pair<double, double>> points;
+  for (int k = 0; k <= 2 * n; ++k) {
+    double a = aR + (2 * std::numbers::pi - 2 * aR) * k / (2 * n);
+    points.emplace_back(R * std::cos(a), R * std::sin(a));
+  }
+  auto milieu = [](std::pair<double, double> p, std::pair<double, double> q) {
+    return std::pair{(p.first + q.first) / 2, (p.second + q.second) / 2};
+  };
+  std::pair<double, double> fin_r{r * std::cos(-ar), r * std::sin(-ar)};
+  points.push_back(milieu(points.back(), fin_r));
+  for (int k = 0; k <= 2 * n; ++k) {
+    double a = -ar - (2 * std::numbers::pi - 2 * ar) * k / (2 * n);
+    points.emplace_back(r * std::cos(a), r * std::sin(a));
+  }
+  points.push_back(milieu(points.back(), points.front()));
+  std::int32_t premier = f.noeuds->nombre + 1;
+  for (auto [x, y] : points) f.noeuds->Ajouter(new TNoeud_frontiere(x, y));
+  const std::int32_t m = static_cast<std::int32_t>(points.size());
+  for (std::int32_t k = 0; k < m; k += 2)
+    f.elements->Ajouter(new TElement_frontiere(&f, premier + k, premier + k + 1,
+                                               k + 2 < m ? premier + k + 2 : premier, 1));
+}
+
+}  // namespace
+
+TEST(Analyse_section, Tube_de_Pilkey_entier_et_fendu) {
+  {
+    TMaillage_frontiere f;
+    Ajouter_cercle(f, 0, 0, 4, 96, true);
+    Ajouter_cercle(f, 0, 0, 3.75, 96, true, true);
+    Analyse a = Analyser(f);
+    ASSERT_TRUE(a.reussi);
+    EXPECT_NEAR(a.r.J, 91.49, 0.005 * 91.49);
+  }
+  {
+    TMaillage_frontiere f;
+    Tube_fendu(f, 4, 3.75, 0.05, 96);
+    Analyse a = Analyser(f);
+    ASSERT_TRUE(a.reussi);
+    std::printf("tube fendu : %d elements, J %.4f\n", a.elements, a.r.J);
+    EXPECT_NEAR(a.r.J, 0.13, 0.05 * 0.13);
+  }
+}
+
+TEST(Analyse_section, Champs_nodaux_par_couple_et_par_effort) {
+  TMaillage_frontiere f;
+  Ajouter_cercle(f, 0, 0, 1, 32, true);
+  TMaillage maillage;
+  TSortie_Delaunay_test sortie_maillage;
+  ASSERT_TRUE(Mailler(f, 11, 3, maillage, sortie_maillage));
+  Inerties in = Inerties_maillage(maillage);
+  TMateriau acier = Acier();
+  for (std::int32_t probleme : {8, 7}) {
+    SCOPED_TRACE(probleme);
+    TSortie_test sortie;
+    TDossier_test dossier;
+    TSolveur_calcul solveur(sortie, dossier.chemin + "/section", dossier.Prefixe());
+    const std::string nom = dossier.chemin + "/champs";
+    {
+      TCalcul_section calcul(solveur, maillage, in.A, in.Ixx, in.Iyy, {}, &acier);
+      ASSERT_TRUE(calcul.Executer_torsion(probleme, nom));
+    }
+    std::ifstream fichier(nom, std::ios::binary);
+    std::vector<double> r(9);
+    std::int32_t N = maillage.noeuds->Nombre_total(), lus = 0;
+    double tau_max = 0, cis_max = 0, omega_max = 0;
+    while (fichier.read(reinterpret_cast<char*>(r.data()), 72)) {
+      ++lus;
+      omega_max = std::max(omega_max, std::abs(r[0]));
+      tau_max = std::max(tau_max, std::hypot(r[3], r[4]));
+      cis_max = std::max(cis_max, std::hypot(r[5], r[6]));
+    }
+    EXPECT_EQ(lus, N);
+    // Torque T on a circle: tau = T r / J, so 1 / J at the rim; no warping.
+    if (probleme == 8) {
+      EXPECT_NEAR(tau_max, 2 / std::numbers::pi, 0.01);
+    } else {
+      EXPECT_EQ(tau_max, 0);
+    }
+    EXPECT_LT(omega_max, 1e-6);
+    // Shear force V on a circle: between V / A and 1.5 V / A across the
+    // neutral line; only the order is checked.
+    EXPECT_GT(cis_max, 1.0 / in.A);
+    EXPECT_LT(cis_max, 2.0 / in.A);
+    // The store went with the analysis.
+    for (const std::string& n : dossier.Fichiers()) EXPECT_EQ(n.find("40$"), std::string::npos) << n;
+  }
+}
