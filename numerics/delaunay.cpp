@@ -78,7 +78,7 @@ void TTriangulation_de_Delaunay::Tailles_noeuds() {
   for (std::int32_t v = 1; v <= noeuds->nombre; ++v) {
     TNoeud_Delaunay* n = noeuds->Noeud(v);
     if (n->type == 2 && nombre[static_cast<std::size_t>(v)] > 0)
-      n->taille = somme[static_cast<std::size_t>(v)] / nombre[static_cast<std::size_t>(v)];
+      noeuds->Fixer_taille(v, somme[static_cast<std::size_t>(v)] / nombre[static_cast<std::size_t>(v)]);
   }
 }
 

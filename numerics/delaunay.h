@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -73,6 +74,25 @@ class TNoeuds_Delaunay : public TObjets {
   std::int32_t Orientation(std::int32_t i, std::int32_t j, std::int32_t k) const;
   double Distance(std::int32_t i, std::int32_t j) const;
   std::int32_t Noeud_proche(std::int32_t ix, std::int32_t iy) const;
+  // A node whose distance to the point is below its own size.
+  bool Dans_une_taille(double x, double y) const;
+  void Fixer_taille(std::int32_t i, double h);
+  void Supprimer(std::int32_t i) override;
+  // Nodes were moved: the search grid is rebuilt at its next use.
+  void Invalider() { grille_valide = false; }
+
+ private:
+  // Search grid over the nodes, giving the list scans' answers.
+  static constexpr std::int32_t cote_case = 256;
+  static constexpr std::int32_t origine_grille = -1024;
+  static constexpr std::int32_t cases = 182;
+  mutable std::vector<std::vector<std::int32_t>> grille;
+  mutable bool grille_valide = false;
+  double taille_maximale = 0;
+  void Indexer() const;
+  void Ranger(std::int32_t i) const;
+  template <typename Test>
+  bool Chercher(double x, double y, double rayon, Test&& test) const;
 };
 
 class TTriangle : public Classkelm {
@@ -151,6 +171,11 @@ class TTriangles_Delaunay : public TTable_triangles {
   void Vider() override { Initialiser(); }
   std::int32_t Ajouter(Classkelm* objet) override;
   std::int32_t Remplacer(std::int32_t i, Classkelm* objet) override;
+  void Supprimer(std::int32_t i) override;
+  // Triangles were changed in place: the side index is rebuilt at its next use.
+  void Invalider_aretes() { aretes_valides = false; }
+  // Where the next insertion's walk starts.
+  void Retenir(std::int32_t i) { dernier = i; }
 
   std::int32_t Triangle_contenant(std::int32_t ix, std::int32_t iy) const;
   std::int32_t Triangle_par_cote(std::int32_t ix, std::int32_t iy, std::int32_t& a,
@@ -166,6 +191,19 @@ class TTriangles_Delaunay : public TTable_triangles {
 
  private:
   double Qualite_minimale(const std::int32_t* boule, std::int32_t n) const;
+  // The candidates of an insertion that can join its cavity, in table
+  // order, found by a walk and a search across sides; false when the walk
+  // cannot reach the point, and the table is scanned instead.
+  bool Candidats_voisins(std::int32_t x, std::int32_t y, TListe_triangles& liste);
+  void Indexer_aretes() const;
+  void Indexer(const TTriangle* t, std::int32_t i) const;
+  void Desindexer(const TTriangle* t, std::int32_t i) const;
+  // Directed side -> the first triangle holding it, kept up to date by
+  // additions and replacements.
+  mutable std::unordered_map<std::int64_t, std::int32_t> par_arete;
+  mutable bool aretes_valides = false;
+  mutable std::int32_t nombre_indexe = 0;
+  std::int32_t dernier = 0;
 };
 
 // Triangles of the table gathered for one operation (an insertion cavity,
@@ -229,6 +267,9 @@ class TSegments_frontiere : public TObjets {
  private:
   bool Contours();
   void Placer_par_contour();
+  // Unordered node pairs of the segments, rebuilt when the count changes.
+  mutable std::unordered_set<std::int64_t> paires;
+  mutable std::int32_t paires_comptees = -1;
 };
 
 class TSegment_interieur : public Classkelm {
@@ -243,6 +284,8 @@ class TSegments_interieurs : public TObjets {
   explicit TSegments_interieurs(TNoeuds_Delaunay* noeuds)
       : TObjets(100, maximum_absolu, 100), noeuds(noeuds) {}
   std::int32_t Ajouter(Classkelm* objet) override;
+  // Whether Ajouter would keep the side a -> b.
+  bool Accepte(std::int32_t a, std::int32_t b) const;
   TSegment_interieur* Segment(std::int32_t i) const {
     return static_cast<TSegment_interieur*>(Element(i));
   }

@@ -24,11 +24,14 @@ std::int64_t Cle(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
+bool TSegments_interieurs::Accepte(std::int32_t a, std::int32_t b) const {
+  double ha = noeuds->Noeud(a)->taille, hb = noeuds->Noeud(b)->taille;
+  return 0.55 * (ha + hb) < noeuds->Distance(a, b) && cles.count(Cle(b, a)) == 0;
+}
+
 std::int32_t TSegments_interieurs::Ajouter(Classkelm* objet) {
   auto* s = static_cast<TSegment_interieur*>(objet);
-  double ha = noeuds->Noeud(s->a)->taille, hb = noeuds->Noeud(s->b)->taille;
-  if (0.55 * (ha + hb) >= noeuds->Distance(s->a, s->b) ||
-      cles.count(Cle(s->b, s->a)) != 0) {
+  if (!Accepte(s->a, s->b)) {
     delete s;
     return 0;
   }
@@ -62,7 +65,7 @@ void TTriangulation_de_Delaunay::Raffiner() {
     float s = Moyenne_carree(noeuds->Noeud(tr->v1)->taille, noeuds->Noeud(tr->v2)->taille,
                              noeuds->Noeud(tr->v3)->taille);
     double d = p->valeur > 0 ? p->valeur : 1;
-    noeuds->Noeud(k)->taille = std::sqrt(s) / d;
+    noeuds->Fixer_taille(k, std::sqrt(s) / d);
     if (!triangles->Inserer_noeud(k)) {
       Erreur(1, Message_numero(1740));
       return;
@@ -102,7 +105,7 @@ void TTriangulation_de_Delaunay::Inserer_centres() {
     std::int32_t Y = Arrondi((n1->y * w1 + n2->y * w2 + n3->y * w3) / W);
     if (noeuds->Noeud_proche(X, Y) != 0) continue;
     std::int32_t k = noeuds->Ajouter(new TNoeud_Delaunay(X, 4, Y));
-    if (k != 0) noeuds->Noeud(k)->taille = std::sqrt(s);
+    if (k != 0) noeuds->Fixer_taille(k, std::sqrt(s));
   }
   for (std::int32_t k = n0 + 1; k <= noeuds->nombre; ++k) {
     if (!triangles->Inserer_noeud(k)) {
@@ -118,7 +121,7 @@ bool TTriangulation_de_Delaunay::Diviser_aretes() {
     std::int32_t s[4];
     triangles->Triangle(i)->Sommets_cycle(s);
     for (int k = 0; k < 3; ++k)
-      if (!segments->Est_segment(s[k], s[k + 1]))
+      if (!segments->Est_segment(s[k], s[k + 1]) && liste.Accepte(s[k], s[k + 1]))
         liste.Ajouter(new TSegment_interieur(s[k], s[k + 1]));
   }
   for (std::int32_t i = 1; i <= liste.nombre && !En_erreur(); ++i) {
@@ -167,12 +170,9 @@ void TTriangulation_de_Delaunay::Division_geometrique(std::int32_t a, std::int32
 }
 
 void TTriangulation_de_Delaunay::Ajouter_point(double x, double y, double h) {
-  for (std::int32_t i = 1; i <= noeuds->nombre; ++i) {
-    const TNoeud_Delaunay* m = noeuds->Noeud(i);
-    if (std::hypot(m->x - x, m->y - y) < m->taille) return;
-  }
+  if (noeuds->Dans_une_taille(x, y)) return;
   std::int32_t k = noeuds->Ajouter(new TNoeud_Delaunay(Arrondi(x), 4, Arrondi(y)));
-  if (k != 0) noeuds->Noeud(k)->taille = h;
+  if (k != 0) noeuds->Fixer_taille(k, h);
 }
 
 // ---------------------------------------------------------------- smoothing
@@ -208,19 +208,40 @@ void TTriangulation_de_Delaunay::Passe_lissage(const std::vector<std::int32_t>& 
 void TTriangulation_de_Delaunay::Lisser() {
   std::int32_t p = niveau;
   if (p <= 0) return;
+  noeuds->Invalider();
   sortie->Ajouter_ligne(Message_numero(1754));
   std::vector<std::int32_t> debuts, boules;
   Triangles_autour_noeuds(debuts, boules);
   std::int32_t passes = p > 2 ? p - 1 : p;
   for (std::int32_t k = 0; k < passes; ++k) Passe_lissage(debuts, boules);
 
+  // Triangle counts per node, kept up to date through the removals, so that
+  // only the nodes of three or four triangles gather their ball.
+  std::vector<std::int32_t> compte(static_cast<std::size_t>(noeuds->nombre) + 1, 0);
+  for (std::int32_t i = 1; i <= triangles->nombre; ++i) {
+    const TTriangle* t = triangles->Triangle(i);
+    for (std::int32_t s : {t->v1, t->v2, t->v3}) ++compte[static_cast<std::size_t>(s)];
+  }
   for (std::int32_t v = 1; v <= noeuds->nombre; ++v) {
-    if (noeuds->Noeud(v)->type != 4) continue;
+    std::int32_t c = compte[static_cast<std::size_t>(v)];
+    if (noeuds->Noeud(v)->type != 4 || (c != 3 && c != 4)) continue;
     std::unique_ptr<TListe_triangles> boule = triangles->Triangles_autour(v);
     bool retire = false;
     if (boule->nombre == 4) retire = boule->Supprimer_noeud_4();
     else if (boule->nombre == 3) retire = boule->Supprimer_noeud_3();
-    if (retire) --v;
+    if (!retire) continue;
+    const std::vector<std::int32_t>& P = boule->contour;
+    if (P.size() == 3) {
+      for (std::int32_t s : P) --compte[static_cast<std::size_t>(s)];
+    } else {
+      // The two outline nodes off the chosen diagonal lose a triangle.
+      const TTriangle* t = triangles->Triangle(boule->positions[0]);
+      bool diagonale_02 = t->A_sommet(P[0]) && t->A_sommet(P[2]);
+      --compte[static_cast<std::size_t>(diagonale_02 ? P[1] : P[0])];
+      --compte[static_cast<std::size_t>(diagonale_02 ? P[3] : P[2])];
+    }
+    compte.erase(compte.begin() + v);
+    --v;
   }
 
   std::int32_t nt = triangles->nombre;

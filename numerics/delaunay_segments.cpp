@@ -187,11 +187,15 @@ bool TSegments_frontiere::Extremite_contour(std::int32_t v) const {
 }
 
 bool TSegments_frontiere::Est_segment(std::int32_t u, std::int32_t v) const {
-  for (std::int32_t i = 1; i <= nombre; ++i) {
-    const TSegment_frontiere* s = Segment(i);
-    if ((s->a == u && s->b == v) || (s->a == v && s->b == u)) return true;
+  if (paires_comptees != nombre) {
+    paires.clear();
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+      const TSegment_frontiere* s = Segment(i);
+      paires.insert(Cle(std::min(s->a, s->b), std::max(s->a, s->b)));
+    }
+    paires_comptees = nombre;
   }
-  return false;
+  return paires.count(Cle(std::min(u, v), std::max(u, v))) != 0;
 }
 
 double TSegments_frontiere::Aire_contour(std::int32_t c) const {
@@ -288,7 +292,10 @@ void TListe_triangles::Forcer_segment(std::int32_t a, std::int32_t b) {
           ++k;
         }
       }
-      if (!succes && nombre >= 4) Echanger_diagonale(noeuds, Triangle(2), Triangle(3));
+      if (!succes && nombre >= 4) {
+        Echanger_diagonale(noeuds, Triangle(2), Triangle(3));
+        table->Invalider_aretes();
+      }
     }
     if (balayages >= 200 && nombre >= 3) proprietaire->Erreur(1, Message_numero(1741));
   }

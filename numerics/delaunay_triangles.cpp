@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 std::int32_t Arrondi(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
@@ -55,16 +56,72 @@ void TNoeuds_Delaunay::Construire() {
   }
 }
 
+void TNoeuds_Delaunay::Ranger(std::int32_t i) const {
+  const TNoeud_Delaunay* n = Noeud(i);
+  std::int32_t cx = std::clamp((n->x - origine_grille) / cote_case, 0, cases - 1);
+  std::int32_t cy = std::clamp((n->y - origine_grille) / cote_case, 0, cases - 1);
+  grille[static_cast<std::size_t>(cy * cases + cx)].push_back(i);
+}
+
+void TNoeuds_Delaunay::Indexer() const {
+  grille.assign(static_cast<std::size_t>(cases * cases), {});
+  for (std::int32_t i = 1; i <= nombre; ++i) Ranger(i);
+  grille_valide = true;
+}
+
+// Every node within the square of half side rayon about the point is
+// offered to the test, cell by cell; true when one passed.
+template <typename Test>
+bool TNoeuds_Delaunay::Chercher(double x, double y, double rayon, Test&& test) const {
+  if (!grille_valide) Indexer();
+  auto cellule = [](double v) {
+    return std::clamp(static_cast<std::int32_t>(std::floor((v - origine_grille) / cote_case)), 0,
+                      cases - 1);
+  };
+  std::int32_t x0 = cellule(x - rayon), x1 = cellule(x + rayon);
+  std::int32_t y0 = cellule(y - rayon), y1 = cellule(y + rayon);
+  bool trouve = false;
+  for (std::int32_t cy = y0; cy <= y1; ++cy)
+    for (std::int32_t cx = x0; cx <= x1; ++cx)
+      for (std::int32_t i : grille[static_cast<std::size_t>(cy * cases + cx)])
+        if (test(i)) trouve = true;
+  return trouve;
+}
+
 std::int32_t TNoeuds_Delaunay::Ajouter(Classkelm* objet) {
   auto* n = static_cast<TNoeud_Delaunay*>(objet);
-  for (std::int32_t i = 1; i <= nombre; ++i) {
+  bool proche = Chercher(n->x, n->y, 4, [&](std::int32_t i) {
     const TNoeud_Delaunay* m = Noeud(i);
-    if (std::abs(m->x - n->x) < 4 && std::abs(m->y - n->y) < 4) {
-      delete n;
-      return 0;
-    }
+    return std::abs(m->x - n->x) < 4 && std::abs(m->y - n->y) < 4;
+  });
+  if (proche) {
+    delete n;
+    return 0;
   }
-  return TObjets::Ajouter(n);
+  std::int32_t i = TObjets::Ajouter(n);
+  if (i > 0) {
+    taille_maximale = std::max(taille_maximale, n->taille);
+    if (grille_valide) Ranger(i);
+  }
+  return i;
+}
+
+void TNoeuds_Delaunay::Supprimer(std::int32_t i) {
+  TObjets::Supprimer(i);
+  grille_valide = false;
+}
+
+void TNoeuds_Delaunay::Fixer_taille(std::int32_t i, double h) {
+  Noeud(i)->taille = h;
+  taille_maximale = std::max(taille_maximale, h);
+}
+
+bool TNoeuds_Delaunay::Dans_une_taille(double x, double y) const {
+  return Chercher(x, y, taille_maximale, [&](std::int32_t i) {
+    const TNoeud_Delaunay* m = Noeud(i);
+    double dx = m->x - x, dy = m->y - y;
+    return std::sqrt(dx * dx + dy * dy) < m->taille;
+  });
 }
 
 void TNoeuds_Delaunay::Vers_grille(double x, double y, std::int32_t& ix, std::int32_t& iy) const {
@@ -79,16 +136,20 @@ std::int32_t TNoeuds_Delaunay::Orientation(std::int32_t i, std::int32_t j, std::
 
 double TNoeuds_Delaunay::Distance(std::int32_t i, std::int32_t j) const {
   const TNoeud_Delaunay *a = Noeud(i), *b = Noeud(j);
-  return std::hypot(static_cast<double>(b->x - a->x), static_cast<double>(b->y - a->y));
+  double dx = b->x - a->x, dy = b->y - a->y;
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 std::int32_t TNoeuds_Delaunay::Noeud_proche(std::int32_t ix, std::int32_t iy) const {
-  for (std::int32_t i = 1; i <= nombre; ++i) {
+  std::int32_t premier = 0;
+  Chercher(ix, iy, 0.75 * taille_maximale, [&](std::int32_t i) {
     const TNoeud_Delaunay* m = Noeud(i);
-    double d = std::hypot(static_cast<double>(m->x - ix), static_cast<double>(m->y - iy));
-    if (d < 0.75 * m->taille) return i;
-  }
-  return 0;
+    double dx = m->x - ix, dy = m->y - iy;
+    bool proche = std::sqrt(dx * dx + dy * dy) < 0.75 * m->taille;
+    if (proche && (premier == 0 || i < premier)) premier = i;
+    return proche;
+  });
+  return premier;
 }
 
 // ---------------------------------------------------------------- triangle
@@ -150,14 +211,16 @@ void TTriangle::Cercle_circonscrit() {
   double D = static_cast<double>(d);
   cx = (static_cast<double>(by) * u - static_cast<double>(ay) * w) / D;
   cy = (static_cast<double>(ax) * w - static_cast<double>(bx) * u) / D;
-  rayon = std::hypot(cx - x[0], cy - y[0]);
+  const double dx = cx - x[0], dy = cy - y[0];
+  rayon = std::sqrt(dx * dx + dy * dy);
 }
 
 bool TTriangle::Dans_cercle(double x, double y) const {
   constexpr double e = 1e-12;
   if (x <= cx - rayon - e || x >= cx + rayon + e || y <= cy - rayon - e || y >= cy + rayon + e)
     return false;
-  return std::hypot(x - cx, y - cy) < rayon + e;
+  const double dx = x - cx, dy = y - cy;
+  return std::sqrt(dx * dx + dy * dy) < rayon + e;
 }
 
 void TTriangle::Orientations(std::int32_t x, std::int32_t y, std::int32_t (&o)[3]) const {
@@ -255,10 +318,39 @@ TTriangles_Delaunay::TTriangles_Delaunay(TTriangulation_de_Delaunay* proprietair
 
 void TTriangles_Delaunay::Initialiser() {
   TObjets::Vider();
+  aretes_valides = false;
   noeuds = proprietaire->noeuds.get();
   const std::int32_t* c = noeuds->coins;
   Ajouter(new TTriangle(c[0], c[1], c[2], noeuds));
   Ajouter(new TTriangle(c[0], c[2], c[3], noeuds));
+}
+
+namespace {
+std::int64_t Cle_arete(std::int32_t a, std::int32_t b) {
+  return (static_cast<std::int64_t>(a) << 32) | static_cast<std::uint32_t>(b);
+}
+}  // namespace
+
+void TTriangles_Delaunay::Indexer(const TTriangle* t, std::int32_t i) const {
+  par_arete[Cle_arete(t->v1, t->v2)] = i;
+  par_arete[Cle_arete(t->v2, t->v3)] = i;
+  par_arete[Cle_arete(t->v3, t->v1)] = i;
+}
+
+void TTriangles_Delaunay::Desindexer(const TTriangle* t, std::int32_t i) const {
+  for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
+    auto it = par_arete.find(c);
+    if (it != par_arete.end() && it->second == i) par_arete.erase(it);
+  }
+}
+
+void TTriangles_Delaunay::Indexer_aretes() const {
+  par_arete.clear();
+  par_arete.reserve(static_cast<std::size_t>(nombre) * 3 + 16);
+  // Last first, so that the first holder of a side stays.
+  for (std::int32_t i = nombre; i >= 1; --i) Indexer(Triangle(i), i);
+  nombre_indexe = nombre;
+  aretes_valides = true;
 }
 
 std::int32_t TTriangles_Delaunay::Ajouter(Classkelm* objet) {
@@ -266,6 +358,13 @@ std::int32_t TTriangles_Delaunay::Ajouter(Classkelm* objet) {
   std::int32_t i = TObjets::Ajouter(t);
   if (i >= 1) {
     t->Cercle_circonscrit();
+    if (aretes_valides && nombre_indexe == i - 1) {
+      for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
+        par_arete.emplace(c, i);
+      nombre_indexe = i;
+    } else {
+      aretes_valides = false;
+    }
   } else {
     // A holed mesh would pass for a good one: the run stops instead.
     proprietaire->Erreur(1, Message_formate(message_table_triangles_pleine,
@@ -275,8 +374,27 @@ std::int32_t TTriangles_Delaunay::Ajouter(Classkelm* objet) {
 }
 
 std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
-  static_cast<TTriangle*>(objet)->Cercle_circonscrit();
+  auto* t = static_cast<TTriangle*>(objet);
+  t->Cercle_circonscrit();
+  const TTriangle* ancien = Triangle(i);
+  if (aretes_valides && nombre_indexe == nombre && ancien != nullptr && ancien != t) {
+    Desindexer(ancien, i);
+    std::int32_t r = TObjets::Remplacer(i, objet);
+    if (r != 0) {
+      for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
+        auto it = par_arete.find(c);
+        if (it == par_arete.end() || it->second > i) par_arete[c] = i;
+      }
+    }
+    return r;
+  }
+  aretes_valides = false;
   return TObjets::Remplacer(i, objet);
+}
+
+void TTriangles_Delaunay::Supprimer(std::int32_t i) {
+  TObjets::Supprimer(i);
+  aretes_valides = false;
 }
 
 std::int32_t TTriangles_Delaunay::Triangle_contenant(std::int32_t ix, std::int32_t iy) const {
@@ -293,9 +411,9 @@ std::int32_t TTriangles_Delaunay::Triangle_par_cote(std::int32_t ix, std::int32_
 }
 
 std::int32_t TTriangles_Delaunay::Triangle_par_arete(std::int32_t a, std::int32_t b) const {
-  for (std::int32_t i = 1; i <= nombre; ++i)
-    if (Triangle(i)->Contient_arete(a, b)) return i;
-  return 0;
+  if (!aretes_valides || nombre_indexe != nombre) Indexer_aretes();
+  auto it = par_arete.find(Cle_arete(a, b));
+  return it == par_arete.end() ? 0 : it->second;
 }
 
 std::unique_ptr<TListe_triangles> TTriangles_Delaunay::Triangles_autour(std::int32_t v) const {
@@ -307,6 +425,7 @@ std::unique_ptr<TListe_triangles> TTriangles_Delaunay::Triangles_autour(std::int
 }
 
 void TTriangles_Delaunay::Supprimer_noeud(std::int32_t k) {
+  aretes_valides = false;
   for (std::int32_t i = 1; i <= nombre; ++i) {
     TTriangle* t = Triangle(i);
     if (t->v1 > k) --t->v1;
@@ -320,8 +439,9 @@ bool TTriangles_Delaunay::Inserer_noeud(std::int32_t k) {
   TListe_triangles liste(proprietaire);
   liste.noeud = k;
   const TNoeud_Delaunay* p = noeuds->Noeud(k);
-  for (std::int32_t i = 1; i <= nombre; ++i)
-    if (Triangle(i)->Dans_cercle(p->x, p->y)) liste.Ajouter_position(Triangle(i), i);
+  if (!Candidats_voisins(p->x, p->y, liste))
+    for (std::int32_t i = 1; i <= nombre; ++i)
+      if (Triangle(i)->Dans_cercle(p->x, p->y)) liste.Ajouter_position(Triangle(i), i);
   if (liste.nombre == 0) {
     proprietaire->Erreur(1, Cp1252("Insérer un point"));
     return false;
@@ -332,6 +452,64 @@ bool TTriangles_Delaunay::Inserer_noeud(std::int32_t k) {
     return false;
   }
   return liste.Valider();
+}
+
+bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
+                                            TListe_triangles& liste) {
+  if (nombre == 0) return false;
+  if (!aretes_valides || nombre_indexe != nombre) Indexer_aretes();
+  // Walk towards the point across the sides it lies beyond.
+  std::int32_t t = dernier >= 1 && dernier <= nombre ? dernier : nombre;
+  std::int32_t pas = 0;
+  for (;; ++pas) {
+    if (pas > nombre) return false;
+    const TTriangle* tr = Triangle(t);
+    std::int32_t s[4];
+    tr->Sommets_cycle(s);
+    std::int32_t suivant = 0;
+    for (int k = 0; k < 3 && suivant == 0; ++k) {
+      const TNoeud_Delaunay *a = noeuds->Noeud(s[k]), *b = noeuds->Noeud(s[k + 1]);
+      if (::Orientation(a->x, a->y, b->x, b->y, x, y) < 0) {
+        suivant = Triangle_par_arete(s[k + 1], s[k]);
+        if (suivant == 0) return false;
+      }
+    }
+    if (suivant == 0) break;
+    t = suivant;
+  }
+  // The cavity grows from the triangles holding the point through sides
+  // into triangles whose circle holds it: the scan's list after its
+  // selection, gathered without the scan.
+  std::vector<std::int32_t> pile, trouves;
+  std::unordered_set<std::int32_t> vus;
+  auto offrir = [&](std::int32_t i) {
+    if (i == 0 || !vus.insert(i).second) return;
+    if (Triangle(i)->Dans_cercle(x, y)) {
+      pile.push_back(i);
+      trouves.push_back(i);
+    }
+  };
+  offrir(t);
+  {
+    const TTriangle* tr = Triangle(t);
+    std::int32_t s[4];
+    tr->Sommets_cycle(s);
+    for (int k = 0; k < 3; ++k) {
+      const TNoeud_Delaunay *a = noeuds->Noeud(s[k]), *b = noeuds->Noeud(s[k + 1]);
+      if (::Orientation(a->x, a->y, b->x, b->y, x, y) == 0) offrir(Triangle_par_arete(s[k + 1], s[k]));
+    }
+  }
+  while (!pile.empty()) {
+    std::int32_t i = pile.back();
+    pile.pop_back();
+    std::int32_t s[4];
+    Triangle(i)->Sommets_cycle(s);
+    for (int k = 0; k < 3; ++k) offrir(Triangle_par_arete(s[k + 1], s[k]));
+  }
+  if (trouves.empty()) return false;
+  std::sort(trouves.begin(), trouves.end());
+  for (std::int32_t i : trouves) liste.Ajouter_position(Triangle(i), i);
+  return true;
 }
 
 // ---------------------------------------------------------------- working list
@@ -434,6 +612,7 @@ bool TListe_triangles::Valider() {
       if (positions[static_cast<std::size_t>(j - 1)] > p) --positions[static_cast<std::size_t>(j - 1)];
   }
   nouveaux->non_proprietaire = true;
+  if (n > 0) table->Retenir(positions.empty() ? table->nombre : positions[0]);
   for (std::int32_t i = 1; i <= n; ++i) {
     TTriangle* t = nouveaux->Triangle(i);
     if (i <= m) {
