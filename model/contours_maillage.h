@@ -5,10 +5,14 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
+class TFenetre_dessin;
+class TFenetre_principale;
 class TMaillage;
 class TMaillage_frontiere;
 
@@ -27,6 +31,8 @@ class TCote_element : public Classkelm {
   void Definir_element(std::int32_t i, std::int32_t e) { elements[i - 1] = e; }
   std::int32_t Nombre_de_noeuds() const { return noeuds[2] == 0 ? 2 : 3; }
   std::int32_t Dernier_noeud() const { return noeuds[2] != 0 ? noeuds[2] : noeuds[1]; }
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
+  void Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc) const;
 };
 
 class TSegment_element : public Classkelm {
@@ -70,6 +76,10 @@ class TContours : public TObjets {
   void Charger(std::int32_t mode);
   TCote_element* Cote(std::int32_t i) const { return static_cast<TCote_element*>(Element(i)); }
   std::unique_ptr<TSegments_exterieurs> Cotes_exterieurs();
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code);
+  void Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc);
+  // A boundary node picked by the user; 0 when cancelled.
+  std::int32_t Designer_noeud_contour(TFenetre_principale& fenetre);
   static std::string Nom_fichier();
 };
 

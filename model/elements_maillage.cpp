@@ -175,7 +175,7 @@ void TElements::Vers_element_plan(std::int32_t i, TElement_plan& E) const
   E.region = e->region;
   std::copy(e->noeuds, e->noeuds + 9, E.noeuds);
   e->Coordonnees(E.x, E.y);
-  E.type_de_probleme = maillage->type_de_probleme;
+  E.type_de_probleme = maillage->Type_de_probleme;
   E.axisymetrique = Probleme_axisymetrique(E.type_de_probleme);
   if (!E.axisymetrique && e->attribut_epaisseur <= 20)
     E.epaisseur = maillage->epaisseurs[e->attribut_epaisseur];

@@ -7,8 +7,11 @@
 #include "foundation/listes.h"
 #include "model/element_fini.h"
 
+#include "windows.h"
+
 #include <cstdint>
 
+class TFenetre_dessin;
 class TMaillage;
 
 class TElement_maille : public Classkelm {
@@ -40,6 +43,19 @@ class TElement_maille : public Classkelm {
   void Sous_triangles(std::int32_t& n, std::int32_t (&t)[8][4]) const;
   void Sous_triangles_noeuds(std::int32_t& n, std::int32_t (&t)[8][4]) const;
   std::int32_t Position_noeud(std::int32_t noeud) const;
+
+  // Drawing: nothing unless Visible; a colour or pen of 0 is the element's.
+  bool Visible(const TFenetre_dessin& fenetre) const;
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
+  void Marquer_centre(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
+  // The outline moved inwards by 0.35 character heights, less in small elements.
+  void Sommets_reduits(const TFenetre_dessin& fenetre, std::int32_t& n, double (&xs)[10],
+                       double (&ys)[10]) const;
+  void Dessiner_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
+  void Remplir_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
+  void Dessiner_contour(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
+  void Dessiner_rempli(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur,
+                       std::int32_t contour) const;
 };
 
 // A plane element that can write corrected coordinates back to its mesh.
@@ -72,4 +88,11 @@ class TElements : public TObjets {
   bool Ajouter_noeuds_milieux();
   // mauvais: the last element still folded after the corrections, 0 when none.
   void Controler_elements(std::int32_t& mauvais, double limite);
+
+  // Into a journal or a metafile each shared side is drawn once; then the
+  // mid-side nodes are marked.
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  void Dessiner_reduits(TFenetre_dessin& fenetre, HDC dc) const;
+  void Remplir_reduits(TFenetre_dessin& fenetre, HDC dc) const;
+  void Dessiner_contours(TFenetre_dessin& fenetre, HDC dc) const;
 };

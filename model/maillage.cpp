@@ -5,6 +5,7 @@
 #include "foundation/geometrie_plane.h"
 #include "foundation/installation.h"
 #include "foundation/textes.h"
+#include "model/materiaux.h"
 #include "model/section_droite.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ TMaillage::~TMaillage()
 
 void TMaillage::Vider()
 {
-  type_de_probleme = 0;
+  Effacer();
+  Type_de_probleme = 0;
   noeuds->Vider();
   elements->Vider();
   if (liste_supplementaire) liste_supplementaire->Vider();
@@ -48,7 +50,10 @@ void TMaillage::Vider()
   contours->Vider();
 }
 
-const TMateriau* TMaillage::Materiau(std::int32_t) const { return nullptr; }
+const TMateriau* TMaillage::Materiau(std::int32_t k) const
+{
+  return k >= 1 && k <= TMateriaux::nombre_materiaux ? Materiaux->Materiau(k) : nullptr;
+}
 
 void TMaillage::Ordonner_noeuds(std::int32_t mode, double x1, double y1, double x2, double y2)
 {

@@ -4,23 +4,23 @@
 // filter and the last cut letter; its two node orderings for the equation
 // numbering; and the settings of the mesh generator.
 
-#include "foundation/classkelm.h"
 #include "model/contours_maillage.h"
 #include "model/elements_maillage.h"
 #include "model/grandeur_elements.h"
 #include "model/noeuds_maillage.h"
+#include "model/structure.h"
 
 #include <cstdint>
 #include <memory>
 
+class TCoupe;
+class TFenetre_principale;
 class TMateriau;
 
 bool Probleme_axisymetrique(std::int32_t type);
 
-class TMaillage : public Classkelm {
+class TMaillage : public TStructure {
  public:
-  std::int32_t type_de_probleme = 0;
-
   std::unique_ptr<TNoeuds> noeuds;
   std::unique_ptr<TElements> elements;
   // A third list that derived models may create.
@@ -43,7 +43,7 @@ class TMaillage : public Classkelm {
   ~TMaillage() override;
 
   void Vider();
-  // Material k (1..20) of the structure's list.
+  // Material k (1..20) of the structure's list; nil outside it.
   const TMateriau* Materiau(std::int32_t k) const;
 
   // mode 1: fronts perpendicular to P1P2 from P1; otherwise sectors about
@@ -52,6 +52,13 @@ class TMaillage : public Classkelm {
   // Slices of 1/120 of the longer extent; the window-free part of
   // Renumeroter_noeuds.
   void Numeroter_par_tranches();
+  // Numeroter_par_tranches under the hourglass, with message 1329.
+  void Renumeroter_noeuds(TFenetre_principale& fenetre);
+
+  // Cut lines picked by the user; the caller owns the cut, empty (genre 0)
+  // when cancelled or shorter than 3 points.
+  std::unique_ptr<TCoupe> Coupe_droite(TFenetre_principale& fenetre);
+  std::unique_ptr<TCoupe> Coupe_contour(TFenetre_principale& fenetre);
 };
 
 class TParametres_du_maillage : public Classkelm {

@@ -5,9 +5,13 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <memory>
 
+class TFenetre_dessin;
+class TFenetre_principale;
 class TMaillage;
 
 class TNoeud : public Classkelm {
@@ -39,6 +43,8 @@ class TNoeud : public Classkelm {
     y = yn;
   }
   bool Proche_de(double xp, double yp, double tolerance) const;
+  bool Dans_fenetre(const TFenetre_dessin& fenetre) const;
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
 };
 
 class TNoeuds : public TObjets {
@@ -60,6 +66,10 @@ class TNoeuds : public TObjets {
   void Coordonnees_de_deux(std::int32_t a, std::int32_t b, double& xa, double& ya, double& xb,
                            double& yb) const;
   void Limites(double& dx, double& dy) const;
+  // Picks until a node is hit; 0 when the pick is cancelled.
+  std::int32_t Designer(TFenetre_principale& fenetre) const;
+  void Dessiner_segment(TFenetre_dessin& fenetre, HDC dc, std::int32_t a, std::int32_t b,
+                        std::int32_t code) const;
   bool Ecrire_fichier() const;
   // Empties both lists; false when the file is missing or inconsistent.
   bool Lire_fichier();

@@ -25,6 +25,18 @@ class TConnexions : public TObjets {
 std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions,
                                  const std::int32_t* p);
 
+// The order in which the selection scan numbers nodes of fixed keys: again
+// and again, the unnumbered node whose key is strictly below a running
+// minimum held in single precision, scanning indices upwards. With
+// reference_taille, only nodes of the size of the lowest unnumbered index
+// compete. numero[i] receives the number 1..n of node i + 1.
+void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* tailles,
+                       bool reference_taille, std::int32_t* numero);
+
+// Reverse Cuthill-McKee from a pseudo-peripheral node of each component.
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
+                                     std::int32_t* numero);
+
 // numerotation: entry i the number of node i, a permutation of 1..n; in
 // and out. False, untouched, when Erreur_globale is set on entry.
 bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers& numerotation);
