@@ -281,37 +281,6 @@ TEST(Analyse_section, Resultats_independants_de_E_et_nu) {
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(ra[i], rb[i], 1e-6 * (std::abs(ra[i]) + 1e-9)) << i;
 }
 
-namespace {
-
-// A tube of radii R and r cut by a slot of width s across the wall at
-// angle 0, as one contour of 3-node edges with their middle nodes on the
-// arcs.
-void Tube_fendu(TMaillage_frontiere& f, double R, double r, double s, int n) {
-  const double aR = std::asin(s / 2 / R), ar = std::asin(s / 2 / r);
-  std::vector<std::pair<double, double>> points;
-  for (int k = 0; k <= 2 * n; ++k) {
-    double a = aR + (2 * std::numbers::pi - 2 * aR) * k / (2 * n);
-    points.emplace_back(R * std::cos(a), R * std::sin(a));
-  }
-  auto milieu = [](std::pair<double, double> p, std::pair<double, double> q) {
-    return std::pair{(p.first + q.first) / 2, (p.second + q.second) / 2};
-  };
-  std::pair<double, double> fin_r{r * std::cos(-ar), r * std::sin(-ar)};
-  points.push_back(milieu(points.back(), fin_r));
-  for (int k = 0; k <= 2 * n; ++k) {
-    double a = -ar - (2 * std::numbers::pi - 2 * ar) * k / (2 * n);
-    points.emplace_back(r * std::cos(a), r * std::sin(a));
-  }
-  points.push_back(milieu(points.back(), points.front()));
-  std::int32_t premier = f.noeuds->nombre + 1;
-  for (auto [x, y] : points) f.noeuds->Ajouter(new TNoeud_frontiere(x, y));
-  const std::int32_t m = static_cast<std::int32_t>(points.size());
-  for (std::int32_t k = 0; k < m; k += 2)
-    f.elements->Ajouter(new TElement_frontiere(&f, premier + k, premier + k + 1,
-                                               k + 2 < m ? premier + k + 2 : premier, 1));
-}
-
-}  // namespace
 
 TEST(Analyse_section, Tube_de_Pilkey_entier_et_fendu) {
   {

@@ -82,3 +82,50 @@ TEST(Delaunay_maillage, Section_en_I_en_tri6_passe_le_controle) {
   std::printf("section en I : %d elements, %d noeuds\n", maillage.elements->nombre,
               maillage.noeuds->Nombre_total());
 }
+
+TEST(Delaunay_maillage, Fente_et_profil_mince_a_chaque_niveau) {
+  struct Cas {
+    const char* nom;
+    void (*construire)(TMaillage_frontiere&);
+  };
+  const Cas cas[] = {
+      {"tube fendu", [](TMaillage_frontiere& f) { Tube_fendu(f, 4, 3.75, 0.05, 96); }},
+      {"I mince",
+       [](TMaillage_frontiere& f) {
+         auto s = Section_mm(8, {300, 150, 7.1, 10.7, 0, 0});
+         s->Calculer_proprietes(true);
+         s->Construire_maillage_frontiere(11, 600, f);
+       }},
+  };
+  for (const Cas& c : cas) {
+    for (std::int32_t niveau : {-1, 0, 3}) {
+      TMaillage_frontiere f;
+      c.construire(f);
+      TMaillage maillage;
+      TSortie_Delaunay_test sortie;
+      ASSERT_TRUE(Mailler(f, 11, niveau, maillage, sortie)) << c.nom << " " << niveau;
+      double aire = 0, angle = 180;
+      for (std::int32_t i = 1; i <= maillage.elements->nombre; ++i) {
+        TElement_plan p;
+        maillage.elements->Vers_element_plan(i, p);
+        aire += p.Surface();
+        const TElement_maille* e = maillage.elements->Element(i);
+        double x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+          const TNoeud* n = maillage.noeuds->Noeud(e->noeuds[2 * k]);
+          x[k] = n->x, y[k] = n->y;
+        }
+        for (int k = 0; k < 3; ++k) {
+          double ux = x[(k + 1) % 3] - x[k], uy = y[(k + 1) % 3] - y[k];
+          double vx = x[(k + 2) % 3] - x[k], vy = y[(k + 2) % 3] - y[k];
+          angle = std::min(angle, std::atan2(std::abs(ux * vy - uy * vx), ux * vx + uy * vy) * 180 /
+                                      std::numbers::pi);
+        }
+      }
+      std::printf("%-10s niveau %2d : %5d elements, angle minimal %5.1f, aire %.6g\n", c.nom,
+                  niveau, maillage.elements->nombre, angle, aire);
+      EXPECT_GT(angle, 0);
+      EXPECT_TRUE(sortie.erreurs.empty());
+    }
+  }
+}
