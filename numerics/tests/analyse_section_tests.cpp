@@ -48,6 +48,7 @@ TMateriau Acier(double E = 2.1e11, double nu = 0.3) {
 
 struct Analyse {
   TResultats_section r;
+  double k_xy = 0, k_yx = 0;
   Inerties inerties;
   bool reussi = false;
   std::int32_t elements = 0;
@@ -56,11 +57,11 @@ struct Analyse {
 // Meshes the boundary in six-node triangles and analyses the section; with
 // symmetries the mesh is the part and the moments are those of the whole.
 Analyse Analyser(TMaillage_frontiere& f, TSymetries_section sym = {}, const TMateriau& materiau = Acier(),
-                 std::int32_t maximum = TTriangles_Delaunay::maximum_programmes) {
+                 std::uint8_t type = 11) {
   Analyse a;
   TMaillage maillage;
   TSortie_Delaunay_test sortie_maillage;
-  EXPECT_TRUE(Mailler(f, 11, 3, maillage, sortie_maillage, nullptr, maximum));
+  EXPECT_TRUE(Mailler(f, type, 3, maillage, sortie_maillage));
   a.elements = maillage.elements->nombre;
   a.inerties = Inerties_maillage(maillage);
   double facteur = (sym.plan_41 ? 2 : 1) * (sym.plan_42 ? 2 : 1);
@@ -70,6 +71,8 @@ Analyse Analyser(TMaillage_frontiere& f, TSymetries_section sym = {}, const TMat
   TCalcul_section calcul(solveur, maillage, facteur * a.inerties.A, facteur * a.inerties.Ixx,
                          facteur * a.inerties.Iyy, sym, &materiau);
   a.reussi = calcul.Executer(8, a.r);
+  a.k_xy = calcul.k_xy;
+  a.k_yx = calcul.k_yx;
   return a;
 }
 
@@ -190,6 +193,8 @@ TEST(Analyse_section, Rectangles_entiers_et_quarts) {
       EXPECT_NEAR(a.r.module_plastique_y, t * b * b / 4, 0.005 * t * b * b / 4);
       EXPECT_NEAR(a.r.x_centre, 0, 1e-6 * b);
       EXPECT_NEAR(a.r.y_centre, 0, 1e-6 * b);
+      EXPECT_NEAR(a.k_xy, 0, 1e-6);
+      EXPECT_NEAR(a.k_yx, 0, 1e-6);
     }
   }
   std::printf("beta 2:1 = %.4f, 10:1 = %.4f\n", J_rectangle(2, 1) / 2, J_rectangle(10, 1) / 10);
@@ -267,6 +272,16 @@ TEST(Analyse_section, Profils_minces_U_et_I) {
     // Turned a quarter: the strong axis is y here.
     EXPECT_NEAR(a.r.module_plastique_y, Z, 0.005 * Z);
   }
+}
+
+TEST(Analyse_section, Noeuds_milieux_sans_element_en_tri3) {
+  // Three-node edges meshed in TRI3: their middle nodes are in no element
+  // and take no equation.
+  TMaillage_frontiere f;
+  Ajouter_cercle(f, 0, 0, 1, 48, true);
+  Analyse a = Analyser(f, {}, Acier(), 10);
+  ASSERT_TRUE(a.reussi);
+  EXPECT_NEAR(a.r.J, std::numbers::pi / 2, 0.05 * std::numbers::pi / 2);
 }
 
 TEST(Analyse_section, Resultats_independants_de_E_et_nu) {
