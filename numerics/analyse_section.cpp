@@ -31,9 +31,9 @@ void TResultats_section::Valeurs(double (&r)[9]) const {
 
 TCalcul_section::TCalcul_section(TSolveur_calcul& solveur_, TMaillage& maillage_, double A_,
                                  double Ix, double Iy, TSymetries_section symetries_,
-                                 const TMateriau* materiau_defaut_)
+                                 const TMateriau* materiau_impose_)
     : solveur(solveur_), maillage(&maillage_), symetries(symetries_),
-      materiau_defaut(materiau_defaut_) {
+      materiau_impose(materiau_impose_) {
   Initialiser_resultats();
   double E = 0, G = 0;
   if (maillage->elements->nombre > 0) {
@@ -75,7 +75,7 @@ std::unique_ptr<TElement_section> TCalcul_section::Element(std::int32_t i, doubl
   auto e = std::make_unique<TElement_section>();
   maillage->elements->Vers_element_plan(i, *e);
   e->maillage = maillage;
-  e->materiau_defaut = materiau_defaut;
+  if (materiau_impose != nullptr) e->materiau = materiau_impose;
   e->Preparer(equations.empty() ? nullptr : equations.data());
   e->champ = champ;
   return e;
@@ -544,11 +544,11 @@ bool TCalcul_section::Ecrire_resultats_nodaux(std::int32_t probleme, const std::
 
 TAnalyse_section::TAnalyse_section(TWindowsObject* parent_, const std::string& nom,
                                    TMaillage& maillage, double A, double Ix, double Iy,
-                                   TSymetries_section symetries, const TMateriau* materiau_defaut)
+                                   TSymetries_section symetries, const TMateriau* materiau_impose)
     : TFenetre_calcul(parent_, nom) {
   // Hidden: the section window shows the results, not the log.
   style &= ~static_cast<DWORD>(WS_VISIBLE);
-  calcul = std::make_unique<TCalcul_section>(*this, maillage, A, Ix, Iy, symetries, materiau_defaut);
+  calcul = std::make_unique<TCalcul_section>(*this, maillage, A, Ix, Iy, symetries, materiau_impose);
 }
 
 TAnalyse_section::~TAnalyse_section() {

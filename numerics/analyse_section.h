@@ -45,8 +45,9 @@ class TCalcul_section {
   TSolveur_calcul& solveur;
   TMaillage* maillage;
   TSymetries_section symetries;
-  // For the elements the mesh gives no material.
-  const TMateriau* materiau_defaut;
+  // When given, the material of every element (a section of one material
+  // analysed apart from the model's list).
+  const TMateriau* materiau_impose;
   double A = 0;
   double EA = 0;
   double EIx = 0;
@@ -68,7 +69,7 @@ class TCalcul_section {
 
   // I_x = ∫ y² dA and I_y = ∫ x² dA of the whole section.
   TCalcul_section(TSolveur_calcul& solveur, TMaillage& maillage, double A, double Ix, double Iy,
-                  TSymetries_section symetries = {}, const TMateriau* materiau_defaut = nullptr);
+                  TSymetries_section symetries = {}, const TMateriau* materiau_impose = nullptr);
   ~TCalcul_section();
   TCalcul_section(const TCalcul_section&) = delete;
   TCalcul_section& operator=(const TCalcul_section&) = delete;
@@ -110,7 +111,7 @@ class TAnalyse_section : public TFenetre_calcul {
 
   TAnalyse_section(TWindowsObject* parent, const std::string& nom, TMaillage& maillage, double A,
                    double Ix, double Iy, TSymetries_section symetries = {},
-                   const TMateriau* materiau_defaut = nullptr);
+                   const TMateriau* materiau_impose = nullptr);
   ~TAnalyse_section() override;
 
   // r: the nine values r0 to r8.

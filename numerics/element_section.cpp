@@ -36,7 +36,6 @@ void TElement_section::Preparer(const std::int32_t* equations) {
   if (equations != nullptr)
     for (std::int32_t k = 0; k < nombre_de_noeuds; ++k)
       ddl[k] = noeuds[k] > 0 ? equations[noeuds[k] - 1] : 0;
-  if (materiau == nullptr) materiau = materiau_defaut;
   Matrice_de_comportement();
 }
 

@@ -21,8 +21,6 @@ class TElement_section : public TElement_plan {
   TMaillage* maillage = nullptr;
   // Node-indexed values, node i at index i - 1; not owned.
   double* champ = nullptr;
-  // Used when the mesh gives the element no material.
-  const TMateriau* materiau_defaut = nullptr;
 
   TElement_section() = default;
 

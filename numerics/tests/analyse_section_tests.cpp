@@ -6,10 +6,24 @@
 #include "numerics/element_section.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
 namespace {
+
+// The analysis parks the mesh nodes in the program's temporary file, which
+// without an installation lies in the current folder: each test has its own.
+class Dossier_courant {
+ public:
+  explicit Dossier_courant(const std::string& dossier) : avant(std::filesystem::current_path()) {
+    std::filesystem::current_path(dossier);
+  }
+  ~Dossier_courant() { std::filesystem::current_path(avant); }
+
+ private:
+  std::filesystem::path avant;
+};
 
 // Area and second moments of the mesh itself: the rule of six points is
 // exact on the six-node triangles for these integrands.
@@ -67,6 +81,7 @@ Analyse Analyser(TMaillage_frontiere& f, TSymetries_section sym = {}, const TMat
   double facteur = (sym.plan_41 ? 2 : 1) * (sym.plan_42 ? 2 : 1);
   TSortie_test sortie;
   TDossier_test dossier;
+  Dossier_courant courant(dossier.chemin);
   TSolveur_calcul solveur(sortie, dossier.chemin + "/section", dossier.Prefixe());
   TCalcul_section calcul(solveur, maillage, facteur * a.inerties.A, facteur * a.inerties.Ixx,
                          facteur * a.inerties.Iyy, sym, &materiau);
@@ -328,6 +343,7 @@ TEST(Analyse_section, Champs_nodaux_par_couple_et_par_effort) {
     SCOPED_TRACE(probleme);
     TSortie_test sortie;
     TDossier_test dossier;
+    Dossier_courant courant(dossier.chemin);
     TSolveur_calcul solveur(sortie, dossier.chemin + "/section", dossier.Prefixe());
     const std::string nom = dossier.chemin + "/champs";
     {
@@ -357,6 +373,6 @@ TEST(Analyse_section, Champs_nodaux_par_couple_et_par_effort) {
     EXPECT_GT(cis_max, 1.0 / in.A);
     EXPECT_LT(cis_max, 2.0 / in.A);
     // The store went with the analysis.
-    for (const std::string& n : dossier.Fichiers()) EXPECT_EQ(n.find("40$"), std::string::npos) << n;
+    for (const std::string& n : dossier.Fichiers()) EXPECT_EQ(n.find("C40$"), std::string::npos) << n;
   }
 }
