@@ -174,8 +174,8 @@ class TTriangles_Delaunay : public TTable_triangles {
   void Supprimer(std::int32_t i) override;
   // Triangles were changed in place: the side index is rebuilt at its next use.
   void Invalider_aretes() { aretes_valides = false; }
-  // Where the next insertion's walk starts.
-  void Retenir(std::int32_t i) { dernier = i; }
+  // A triangle near (x, y), where later walks to points about it start.
+  void Retenir(std::int32_t i, std::int32_t x, std::int32_t y);
 
   std::int32_t Triangle_contenant(std::int32_t ix, std::int32_t iy) const;
   std::int32_t Triangle_par_cote(std::int32_t ix, std::int32_t iy, std::int32_t& a,
@@ -204,6 +204,11 @@ class TTriangles_Delaunay : public TTable_triangles {
   mutable bool aretes_valides = false;
   mutable std::int32_t nombre_indexe = 0;
   std::int32_t dernier = 0;
+  // Start triangles of the walks by cell of the grid: any start gives the
+  // same answer, a near one a short walk.
+  static constexpr std::int32_t cases_depart = 64;
+  std::vector<std::int32_t> departs;
+  static std::int32_t Case_depart(std::int32_t x, std::int32_t y);
 };
 
 // Triangles of the table gathered for one operation (an insertion cavity,

@@ -454,27 +454,43 @@ bool TTriangles_Delaunay::Inserer_noeud(std::int32_t k) {
   return liste.Valider();
 }
 
+std::int32_t TTriangles_Delaunay::Case_depart(std::int32_t x, std::int32_t y) {
+  auto c = [](std::int32_t v) { return std::clamp((v + 1000) * cases_depart / 46341, 0, cases_depart - 1); };
+  return c(y) * cases_depart + c(x);
+}
+
+void TTriangles_Delaunay::Retenir(std::int32_t i, std::int32_t x, std::int32_t y) {
+  dernier = i;
+  if (departs.empty()) departs.assign(static_cast<std::size_t>(cases_depart * cases_depart), 0);
+  departs[static_cast<std::size_t>(Case_depart(x, y))] = i;
+}
+
 bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
                                             TListe_triangles& liste) {
   if (nombre == 0) return false;
   if (!aretes_valides || nombre_indexe != nombre) Indexer_aretes();
   // Walk towards the point across the sides it lies beyond.
-  std::int32_t t = dernier >= 1 && dernier <= nombre ? dernier : nombre;
+  std::int32_t t = departs.empty() ? 0 : departs[static_cast<std::size_t>(Case_depart(x, y))];
+  if (t < 1 || t > nombre) t = dernier >= 1 && dernier <= nombre ? dernier : nombre;
   std::int32_t pas = 0;
   for (;; ++pas) {
     if (pas > nombre) return false;
     const TTriangle* tr = Triangle(t);
     std::int32_t s[4];
     tr->Sommets_cycle(s);
+    // Across the first side the point lies beyond that has a neighbour; a
+    // hole in the way may leave another side to go round it.
     std::int32_t suivant = 0;
+    bool au_dela = false;
     for (int k = 0; k < 3 && suivant == 0; ++k) {
       const TNoeud_Delaunay *a = noeuds->Noeud(s[k]), *b = noeuds->Noeud(s[k + 1]);
       if (::Orientation(a->x, a->y, b->x, b->y, x, y) < 0) {
+        au_dela = true;
         suivant = Triangle_par_arete(s[k + 1], s[k]);
-        if (suivant == 0) return false;
       }
     }
-    if (suivant == 0) break;
+    if (!au_dela) break;
+    if (suivant == 0) return false;
     t = suivant;
   }
   // The cavity grows from the triangles holding the point through sides
@@ -612,7 +628,10 @@ bool TListe_triangles::Valider() {
       if (positions[static_cast<std::size_t>(j - 1)] > p) --positions[static_cast<std::size_t>(j - 1)];
   }
   nouveaux->non_proprietaire = true;
-  if (n > 0) table->Retenir(positions.empty() ? table->nombre : positions[0]);
+  if (n > 0) {
+    const TNoeud_Delaunay* p = noeuds->Noeud(noeud);
+    table->Retenir(positions.empty() ? table->nombre : positions[0], p->x, p->y);
+  }
   for (std::int32_t i = 1; i <= n; ++i) {
     TTriangle* t = nouveaux->Triangle(i);
     if (i <= m) {
