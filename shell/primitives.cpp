@@ -389,7 +389,8 @@ void TFenetre_dessin::Texte_valeur(HDC dc, std::int32_t code, double x_, double 
 void TFenetre_dessin::Ecrire_entete(HDC dc) {
   Contexte contexte(dc, handle);
   if (!contexte.Dc()) return;
+  std::string version = Message_numero(62);
+  if (!version.empty() && version.back() != ' ') version += ' ';
   Ecrire_texte_case_simple(contexte.Dc(), 10, 3, Nombre_de_lignes() - 1,
-                           "KELM - " + Message_numero(62) + Version_texte() + " - " +
-                               Date_version_texte());
+                           "KELM - " + version + Version_texte() + " - " + Date_version_texte());
 }
