@@ -7,6 +7,8 @@
 #include "shell/fenetre_principale.h"
 #include "shell/fenetres_annexes.h"
 
+#include <algorithm>
+
 TMessage_ecran::TMessage_ecran(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne,
                                std::int32_t ligne, const std::string& texte)
     : Colonne(colonne), Ligne(ligne), Fond(fond), Couleur(couleur), Texte(Couper(texte, 80)) {}
@@ -39,8 +41,15 @@ void TFenetre_messages::Ajuster_taille(const std::string& titre_, std::int32_t c
   Lignes->Vider();
   Ecrire_titre(Couper(titre_, 80));
   if (!handle) return;
-  MoveWindow(handle, x, y, colonnes * Largeur_caractere(),
-             GetSystemMetrics(SM_CYCAPTION) + lignes * Hauteur_caractere(), FALSE);
+  // The cells fill the client area: the caption and the frame come on top.
+  RECT fenetre{}, client{};
+  GetWindowRect(handle, &fenetre);
+  GetClientRect(handle, &client);
+  const std::int32_t cadre_x = (fenetre.right - fenetre.left) - (client.right - client.left);
+  const std::int32_t cadre_y = (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
+  MoveWindow(handle, x, y, colonnes * Largeur_caractere() + cadre_x,
+             lignes * Hauteur_caractere() + std::max(cadre_y, GetSystemMetrics(SM_CYCAPTION)),
+             FALSE);
   Montrer_et_activer();
   InvalidateRect(handle, nullptr, TRUE);
 }

@@ -11,6 +11,7 @@
 #include "test/dossier_temporaire.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -103,13 +104,27 @@ std::vector<Ligne_journal> Lire_journal(const std::string& nom) {
   return lignes;
 }
 
+// On the dark ground of the screen settings, whatever ground the class got.
+class Graphe_essai : public TDessin_graphe {
+ public:
+  using TDessin_graphe::TDessin_graphe;
+  void Peindre(HDC dc) override {
+    RECT r{};
+    GetClientRect(handle, &r);
+    HBRUSH fond = CreateSolidBrush(RGB(0, 0, 64));
+    FillRect(dc, &r, fond);
+    DeleteObject(fond);
+    TDessin_graphe::Peindre(dc);
+  }
+};
+
 class Trace_graphe : public Fixture_dessin {
  protected:
   void SetUp() override {
     Fixture_dessin::SetUp();
     parent = new kelm_essai::Fenetre_parente;
     ASSERT_TRUE(parent->Creer_fenetre());
-    graphe = new TDessin_graphe(parent, &courbe);
+    graphe = new Graphe_essai(parent, &courbe);
     ASSERT_TRUE(graphe->Creer_fenetre());
     graphe->Deplacer(0, 0, 400, 300, true);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
@@ -224,11 +239,17 @@ TEST_F(Trace_graphe, Vingt_cinq_points_petites_croix_courbe_constante_et_deux_po
     xs[static_cast<std::size_t>(i)] = i;
     ys[static_cast<std::size_t>(i)] = i * i;
   }
+  courbe.Titre_courbe = "Moment le long de la poutre";
   courbe.Definir_points(25, xs, ys);
   auto j = Journal();
   // Point 2 (x 1, y 1): X = 35 + 350 / 24, Y = 45 + 240 / 576.
   const double X = 35 + 350.0 / 24, Y = 45 + 240.0 / 576;
   EXPECT_TRUE(Contient(De_code(j, 'S', 151), X - 0.8, Y + 0.8, X + 0.8, Y - 0.8));
+  if (const char* d = std::getenv("KELM_IMAGES")) {
+    graphe->Mettre_a_jour();
+    EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(graphe->handle,
+                                                                  std::string(d) + "/courbe.png"));
+  }
 
   // Every ordinate 5: the range becomes 4.5 to 5.5, the points on the middle line.
   courbe.Definir_points(3, Tableau({0, 1, 2}), Tableau({5, 5, 5}));
