@@ -23,8 +23,10 @@ TFenetre_messages::TFenetre_messages(TFenetre_principale* proprietaire)
 
 TFenetre_messages::~TFenetre_messages() {
   Lignes.reset();
-  // The owner must not keep a pane that is gone.
-  if (Proprietaire) {
+  // The owner must not keep a pane that is gone. An owner being destroyed,
+  // which frees its children last, is no longer a main window by then: its
+  // own fields are gone and are left alone.
+  if (Proprietaire && dynamic_cast<TFenetre_principale*>(parent) == Proprietaire) {
     Proprietaire->Volet_ouvert = false;
     if (Proprietaire->Volet_messages == this) Proprietaire->Volet_messages = nullptr;
   }

@@ -65,7 +65,13 @@ bool TMetafichier::Commencer(const Description_metafichier& d) {
   const std::string temporaire = Nom_fichier_temporaire(3);
   kelm_plateforme::Supprimer_fichier(temporaire);
   Fichier_differes = kelm_plateforme::Ouvrir_flux(temporaire, "w+bx");
-  if (!Fichier_differes) return false;
+  if (!Fichier_differes) {
+    // Nothing is left of a recording that cannot run.
+    if (HENHMETAFILE vide = CloseEnhMetaFile(Dc_metafichier)) DeleteEnhMetaFile(vide);
+    Dc_metafichier = nullptr;
+    Effacer_fichier(Nom);
+    return false;
+  }
   Fichier_ouvert = true;
   Nombre_differes = 0;
   Couleurs_differes.clear();

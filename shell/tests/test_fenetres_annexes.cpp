@@ -182,6 +182,16 @@ TEST_F(Fenetres_annexes, Volet_de_messages_en_cases_colorees_et_rendu_a_son_prop
   pilote::Pomper_jusqu_au_repos();
   EXPECT_EQ(f->Volet_messages, nullptr);
   EXPECT_FALSE(f->Volet_ouvert);
+
+  // The owner may open a new pane.
+  auto* nouveau = new TFenetre_messages(f);
+  f->Volet_messages = nouveau;
+  ASSERT_NE(application.Creer_fenetre(nouveau), nullptr);
+  f->Volet_ouvert = true;
+  nouveau->Ajuster_taille("Encore", 20, 3);
+  pilote::Pomper_jusqu_au_repos();
+  EXPECT_TRUE(IsWindowVisible(nouveau->handle));
+  // Freed with its owner.
 }
 
 class Secondaire_essai : public TFenetre_secondaire {

@@ -257,6 +257,15 @@ TEST_F(Metafichier_essai, Refus_et_bornes_du_recorder) {
   EXPECT_FALSE(Fichier_existe(d.Nom));
 
   d.Fenetre = f.handle;
+  d.Nom = dossier.chemin() + "/sans_temporaire.EMF";
+  installation.dossier_donnees = dossier.chemin() + "/absent/";
+  {
+    TMetafichier m;
+    EXPECT_FALSE(m.Commencer(d));  // no scratch file
+  }
+  EXPECT_FALSE(Fichier_existe(d.Nom));
+  installation.dossier_donnees = dossier.chemin() + "/";
+
   d.Nom = dossier.chemin() + "/bornes.EMF";
   std::size_t polygones = 0;
   {
