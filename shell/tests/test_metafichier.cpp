@@ -53,7 +53,8 @@ std::vector<Record> Records(const std::vector<std::uint8_t>& o) {
 }
 
 constexpr std::uint32_t emr_polygone = 3, emr_polygone16 = 86, emr_selection = 37,
-                        emr_brosse = 39, emr_lineto = 54, emr_eof = 14;
+                        emr_brosse = 39, emr_lineto = 54, emr_deplacement = 27,
+                        emr_eof = 14;
 
 // One shape of the converter's SVG: its kind, geometry and paints.
 struct Forme {
@@ -298,6 +299,36 @@ TEST_F(Metafichier_essai, Refus_et_bornes_du_recorder) {
   }
   EXPECT_EQ(polygones, 2u);
   EXPECT_FALSE(Fichier_existe(Nom_fichier_temporaire(3)));
+}
+
+TEST_F(Metafichier_essai, Plumes_changees_seulement_quand_le_code_change_traits_enchaines) {
+  auto& f = Dessin(400, 300, true);
+  Description_metafichier d;
+  d.Fenetre = f.handle;
+  d.Xmax = 400;
+  d.Ymax = 300;
+  d.Nom = dossier.chemin() + "/plumes.EMF";
+  {
+    TMetafichier m;
+    ASSERT_TRUE(m.Commencer(d));
+    m.Segment(91, 0, 300, 10, 290);   // a new pen, from the origin: no move
+    m.Segment(96, 10, 290, 20, 300);  // style 6 keeps the pen; connected
+    m.Segment(91, 30, 300, 40, 300);  // code changed: the same thin pen again, a move
+    m.Segment(94, 40, 300, 50, 300);  // thick pen, connected
+  }
+  const auto o = Lire(d.Nom);
+  // Selections, moves and lines in file order.
+  std::string suite;
+  for (const auto& r : Records(o)) {
+    if (r.type == emr_lineto) suite += 'L';
+    if (r.type == emr_deplacement) suite += 'M';
+    if (r.type == emr_selection) suite += 'S';
+  }
+  // Commencer selects its pen and brush and moves to the origin; the end
+  // selects the former objects again.
+  const auto debut = suite.find('L');
+  ASSERT_NE(debut, std::string::npos) << suite;
+  EXPECT_EQ(suite.substr(debut - 1, 8), "SLLSMLSL") << suite;
 }
 
 }  // namespace
