@@ -16,10 +16,12 @@ namespace {
 
 std::int32_t Indice_couleur(std::int32_t c) { return c < 0 || c >= nombre_couleurs ? 0 : c; }
 
+// To the nearest, a half to the even neighbour as on screen; far points are
+// held within the 32-bit range.
 std::int32_t Arrondi(double v) {
   if (!(v < 2e9)) return 2000000000;
   if (!(v > -2e9)) return -2000000000;
-  return static_cast<std::int32_t>(std::lround(v));
+  return static_cast<std::int32_t>(std::nearbyint(v));
 }
 
 void Ecrire_entier(std::uint8_t* p, std::int32_t v) {
