@@ -4,6 +4,8 @@
 
 #include "shell/fenetre_principale.h"
 
+#include "shell/fenetre_messages.h"
+
 #include "foundation/application.h"
 #include "foundation/controles.h"
 #include "foundation/dialogue_fichier.h"
@@ -140,6 +142,18 @@ void TFenetre_principale::Dialogue_enregistrer_sous(const std::string& nom, cons
 void TFenetre_principale::Ouvrir_dans_editeur(const std::string& nom) {
   const UINT code = WinExecA((Nom_editeur() + " " + nom).c_str(), SW_SHOWMAXIMIZED);
   if (code <= 31) Avertir(Cp1252("éditer ") + nom);
+}
+
+bool TFenetre_principale::Ouvrir_fenetre_messages() {
+  if (Volet_ouvert) return true;
+  Volet_messages = new TFenetre_messages(this);
+  if (Application_courante && Application_courante->Creer_fenetre(Volet_messages)) {
+    Volet_ouvert = true;
+    Volet_messages->Centrer();
+    return true;
+  }
+  Avertir(Message_numero(241));
+  return false;
 }
 
 bool TFenetre_principale::Ouvrir_fenetre(TWindowsObject* fenetre) {

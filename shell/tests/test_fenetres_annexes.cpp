@@ -143,10 +143,13 @@ TEST_F(Fenetres_annexes, Titre_aux_deux_tiers_de_l_ecran_centre_et_son_image) {
 
 TEST_F(Fenetres_annexes, Volet_de_messages_en_cases_colorees_et_rendu_a_son_proprietaire) {
   Principale_essai* f = Creer();
-  auto* volet = new TFenetre_messages(f);
-  f->Volet_messages = volet;
-  ASSERT_NE(application.Creer_fenetre(volet), nullptr);
-  f->Volet_ouvert = true;
+  ASSERT_TRUE(f->Ouvrir_fenetre_messages());
+  auto* volet = f->Volet_messages;
+  ASSERT_NE(volet, nullptr);
+  ASSERT_TRUE(f->Volet_ouvert);
+  // Opened once: a second call keeps the same pane.
+  EXPECT_TRUE(f->Ouvrir_fenetre_messages());
+  EXPECT_EQ(f->Volet_messages, volet);
   EXPECT_FALSE(IsWindowVisible(volet->handle));
   Verifier_menu_reduit(volet->handle);
 
@@ -184,10 +187,9 @@ TEST_F(Fenetres_annexes, Volet_de_messages_en_cases_colorees_et_rendu_a_son_prop
   EXPECT_FALSE(f->Volet_ouvert);
 
   // The owner may open a new pane.
-  auto* nouveau = new TFenetre_messages(f);
-  f->Volet_messages = nouveau;
-  ASSERT_NE(application.Creer_fenetre(nouveau), nullptr);
-  f->Volet_ouvert = true;
+  ASSERT_TRUE(f->Ouvrir_fenetre_messages());
+  auto* nouveau = f->Volet_messages;
+  ASSERT_NE(nouveau, nullptr);
   nouveau->Ajuster_taille("Encore", 20, 3);
   pilote::Pomper_jusqu_au_repos();
   EXPECT_TRUE(IsWindowVisible(nouveau->handle));
