@@ -50,7 +50,8 @@ std::int32_t Texte_code_liaison(const std::string& texte) {
 }
 
 std::string Texte_relaxation(std::int32_t code) {
-  if (code < 1 || code > 11) return Message_numero(0);
+  // Codes without a text show nothing.
+  if (code < 1 || code > 11) return std::string();
   const Mots_code& m = mots_codes[code];
   std::string texte = Mot(m.premier, m.axe_premier);
   if (m.second != 0) texte += " - " + Mot(m.second, m.axe_second);
