@@ -1,0 +1,92 @@
+// A small space frame drawn: beams in their section pens, hinge and pin
+// symbols, section outlines across the beams, nodal frames and a spring,
+// saved as a picture.
+
+#include "shell/tests/dessin_essai.h"
+
+#include "model/noeuds_ossature.h"
+#include "model/ossature.h"
+#include "model/parametres_dessin.h"
+#include "model/poutres.h"
+#include "model/ressorts.h"
+#include "model/sections_poutres.h"
+#include "test/dossier_temporaire.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+class Dessin_ossature : public kelm_essai::Fixture_dessin {
+ protected:
+  std::string Chemin(const char* nom) {
+    const char* d = std::getenv("KELM_IMAGES");
+    return (d ? std::string(d) : dossier.chemin()) + "/" + nom;
+  }
+  kelm_test::Dossier_temporaire dossier{"kelm_dessin_ossature"};
+};
+
+void Forme(TSection_poutre& s, int code, Dimensions_forme d) {
+  s.Logo = static_cast<std::int8_t>(code);
+  s.Definir_type(TSection_poutre::parametree);
+  s.Definir_dimensions(d);
+  s.Construire_geometrie();
+}
+
+}  // namespace
+
+TEST_F(Dessin_ossature, Portique_avec_rotules_sections_et_reperes) {
+  TOssature ossature;
+  TOssature_courante courante(ossature);
+  ossature.Type_de_probleme = 8;
+  Forme(*ossature.Sections->Section(1), 8, {0.3, 0.15, 0.01, 0.015});
+  Forme(*ossature.Sections->Section(2), 5, {0.3, 0.5});
+  Forme(*ossature.Sections->Section(3), 2, {0.3, 0.03});
+  struct Barre {
+    double a[3], b[3];
+    std::uint8_t code, section;
+  };
+  const Barre barres[] = {
+      {{0, 0, 0}, {0, 0, 3}, 1, 1}, {{0, 0, 3}, {4, 0, 3}, 7, 2}, {{4, 0, 3}, {4, 0, 0}, 1, 1},
+      {{4, 0, 3}, {4, 3, 3}, 4, 3}, {{0, 0, 3}, {0, 3, 3}, 2, 3},
+  };
+  for (const Barre& b : barres) {
+    ossature.Section_courante = b.section;
+    const std::int32_t k = ossature.Poutres->Ajouter_entre_points(1e-4, b.a, b.b);
+    ASSERT_GT(k, 0);
+    ossature.Poutres->Poutre(k)->Liaison = b.code;
+  }
+  const std::int32_t n = ossature.Noeuds->Ajouter_noeud(1e-4, 6, 0, 0);
+  ossature.Ressorts->Ajouter(new TRessort(4, n, 1, 1000, 0));
+  const double ax[3] = {1, 0, 1}, ay[3] = {0, 1, 0};
+  ossature.Reperes->Ajouter(new TChangement_repere(1, ax, ay));
+  ossature.Poutres->Dimension_reference = 0.5;
+  ossature.Parametres_dessin->Echelle_logo = 15;
+
+  outils.facteur_ecran = 3;
+  auto& f = Dessin(640, 480, true);
+  f.Repere->Initialiser(8);
+  f.Ecrire_largeur(640);
+  f.Ecrire_hauteur(480);
+  ossature.Noeuds->Cadrer(f);
+  f.dessin = [&](TFenetre_dessin& d, HDC dc) {
+    ossature.Poutres->Dessiner_tout(d, dc);
+    for (std::int32_t i = 1; i <= ossature.Poutres->nombre; ++i)
+      ossature.Poutres->Poutre(i)->Dessiner_section(d, dc, ossature.Poutres->Poutre(i)->Plume_section());
+    ossature.Reperes->Dessiner(d, dc);
+    ossature.Ressorts->Dessiner(d, dc);
+    ossature.Noeuds->Ecrire_numeros(d, dc);
+  };
+  f.Mettre_a_jour();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(f.handle, Chemin("portique.png")));
+  auto compte = [&](std::int32_t code) {
+    return std::count_if(f.traces.begin(), f.traces.end(), [code](const kelm_essai::Trace& t) { return t.code == code; });
+  };
+  // Section outlines, the PYPY beam's two pin bars, the first beam's I pen.
+  EXPECT_GT(compte(131), 30);
+  EXPECT_EQ(compte(114), 2);
+  EXPECT_GT(compte(14), 0);
+}
