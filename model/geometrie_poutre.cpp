@@ -35,10 +35,9 @@ void TGeometrie_poutre::Contour_suivant() {
 
 void TGeometrie_poutre::Contour_points(const TGeometrie_section_droite& g, std::int32_t c,
                                        double pas, TPoints_2d& points) const {
-  auto& geometrie = const_cast<TGeometrie_section_droite&>(g);
   TPoints_2d morceau(40);
   for (std::int32_t i = 1; i <= g.Nombre_lignes(); ++i) {
-    const TLigne_frontiere& l = *geometrie.Ligne(i);
+    const TLigne_frontiere& l = *g.lignes->Ligne(i);
     if (l.numero_contour != c) continue;
     double y1, z1, y2, z2, yc, zc;
     l.Extremites(y1, z1, y2, z2, yc, zc);

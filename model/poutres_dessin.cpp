@@ -35,9 +35,8 @@ void Dessiner_geometrie(TFenetre_dessin& fenetre, HDC dc, const double (&R)[9],
     const double e[3] = {origine[0] + d[0], origine[1] + d[1], origine[2] + d[2]};
     Projeter(fenetre, e, u, v);
   };
-  auto& geometrie = const_cast<TGeometrie_section_droite&>(g);
   for (std::int32_t i = 1; i <= g.Nombre_lignes(); ++i) {
-    const TLigne_frontiere& l = *geometrie.Ligne(i);
+    const TLigne_frontiere& l = *g.lignes->Ligne(i);
     double y1, z1, y2, z2, yc, zc;
     l.Extremites(y1, z1, y2, z2, yc, zc);
     std::int32_t n = 1;

@@ -90,3 +90,25 @@ TEST_F(Dessin_ossature, Portique_avec_rotules_sections_et_reperes) {
   EXPECT_EQ(compte(114), 2);
   EXPECT_GT(compte(14), 0);
 }
+
+TEST_F(Dessin_ossature, Noeud_et_poutre_proches_du_point_clique) {
+  TOssature ossature;
+  TOssature_courante courante(ossature);
+  auto& f = Dessin(400, 300);
+  f.Repere->Initialiser(7);
+  const double a[3] = {0, 0, 0}, b[3] = {100, 0, 0}, c[3] = {100, 100, 0};
+  ossature.Section_courante = 1;
+  ossature.Poutres->Ajouter_entre_points(1e-4, a, b);
+  ossature.Section_courante = 2;
+  ossature.Poutres->Ajouter_entre_points(1e-4, b, c);
+  // One pixel a drawing unit: nodes and beams are found within 1.5 units.
+  EXPECT_EQ(ossature.Noeuds->Noeud_proche(f, 101, 1), 2);
+  EXPECT_EQ(ossature.Noeuds->Noeud_proche(f, 102, 0), 0);
+  EXPECT_EQ(ossature.Poutres->Poutre_proche(f, 50, 1), 1);
+  EXPECT_EQ(ossature.Poutres->Poutre_proche(f, 99, 50), 2);
+  ossature.Parametres_dessin->Filtre_section = 1;
+  EXPECT_EQ(ossature.Poutres->Poutre_proche(f, 99, 50), 0);
+  ossature.Parametres_dessin->Filtre_section = 0;
+  ossature.Poutres->Poutre(2)->Liaison = 0;
+  EXPECT_EQ(ossature.Poutres->Poutre_proche(f, 99, 50), 0);
+}
