@@ -62,8 +62,8 @@ void TRessort::Direction(double (&R)[9]) const {
   for (int i = 0; i < 9; ++i) R[i] = M[i];
 }
 
-bool TRessort::Dialogue(TFenetre_principale& fenetre) {
-  TDialogue_standard dialogue(&fenetre, Message_numero(1025));
+bool TRessort::Dialogue(TWindowsObject* parent) {
+  TDialogue_standard dialogue(parent, Message_numero(1025));
   dialogue.Ajouter_reel(Message_numero(1118) + " [ " + Unites->Nom_force_lineique() + " ] ",
                         Raideur / Unites->Facteur_force_lineique(), 10, 3, 1e-10, 1e30);
   dialogue.Ajouter_reel(Message_numero(1512) + " [ kg ] ", Masse, 10, 3, 0, 1e30);
@@ -204,7 +204,7 @@ void TRessorts::Supprimer_designe(TFenetre_principale& fenetre) {
 
 void TRessorts::Saisir(TFenetre_principale& fenetre) {
   TRessort prototype(0, 0, 0, 0, 0);
-  if (!prototype.Dialogue(fenetre) || !Ossature_courante) return;
+  if (!prototype.Dialogue(&fenetre) || !Ossature_courante) return;
   do {
     std::int32_t a = 0, b = 0;
     if (Ossature_courante->Noeuds->Designer_deux_noeuds(fenetre, a, b)) {

@@ -12,6 +12,7 @@
 class TFenetre_dessin;
 class TFenetre_principale;
 class TFichier_texte;
+class TWindowsObject;
 
 class TRessort : public TEntite_dessin {
  public:
@@ -30,7 +31,8 @@ class TRessort : public TEntite_dessin {
                     double& v2) const;
   // Rows: the spring's axis, then two axes across it.
   void Direction(double (&R)[9]) const;
-  bool Dialogue(TFenetre_principale& fenetre);
+  // parent: the window the dialog belongs to, null for none.
+  bool Dialogue(TWindowsObject* parent);
   std::int32_t Couleur() const;
   void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
   void Dessiner_noir(TFenetre_dessin& fenetre) const;

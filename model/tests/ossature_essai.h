@@ -13,10 +13,10 @@
 
 #include <memory>
 
-class Ossature_essai : public Catalogue_et_reponses {
+class Ossature_essai : public Catalogue_reponses_et_application {
  protected:
   void SetUp() override {
-    Catalogue_et_reponses::SetUp();
+    Catalogue_reponses_et_application::SetUp();
     installation.dossier_donnees = dossier.chemin() + "/";
     ossature = std::make_unique<TOssature>();
     courante = std::make_unique<TOssature_courante>(*ossature);
@@ -24,7 +24,7 @@ class Ossature_essai : public Catalogue_et_reponses {
   void TearDown() override {
     courante.reset();
     ossature.reset();
-    Catalogue_et_reponses::TearDown();
+    Catalogue_reponses_et_application::TearDown();
   }
 
   std::int32_t Noeud(double x, double y, double z = 0) {

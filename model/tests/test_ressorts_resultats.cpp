@@ -3,6 +3,8 @@
 
 #include "ossature_essai.h"
 
+#include "foundation/textes.h"
+#include "foundation/unites.h"
 #include "model/deplacements.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +160,22 @@ TEST_F(Ressorts_resultats, Deplacements_d_un_mode) {
     ASSERT_TRUE(d.Noeud(2, t, r));
     EXPECT_EQ(t[2], -3);
   }
+}
+
+TEST_F(Ressorts_resultats, Dialogue_de_raideur_dans_les_unites_choisies) {
+  TUnites unites("ossatures");
+  TUnites* precedentes = Unites;
+  Unites = &unites;
+  TRessort r(1, 2, 0, 1000, 0);
+  kelm_test::Attendre_dialogue(Message_numero(1025), {kelm_test::Mettre_texte(100, "2.5"),
+                                                      kelm_test::Mettre_texte(200, "12"),
+                                                      kelm_test::Appuyer(IDOK)});
+  EXPECT_TRUE(r.Dialogue(nullptr));
+  EXPECT_NEAR(r.Raideur, 2.5 * unites.Facteur_force_lineique(), 1e-9);
+  EXPECT_EQ(r.Masse, 12);
+  kelm_test::Attendre_dialogue(Message_numero(1025), {kelm_test::Mettre_texte(100, "7"),
+                                                      kelm_test::Appuyer(IDCANCEL)});
+  EXPECT_FALSE(r.Dialogue(nullptr));
+  EXPECT_EQ(r.Masse, 12);
+  Unites = precedentes;
 }
