@@ -4,6 +4,7 @@
 
 #include "shell/tests/dessin_essai.h"
 
+#include "model/geometrie_poutre.h"
 #include "model/noeuds_ossature.h"
 #include "model/ossature.h"
 #include "model/parametres_dessin.h"
@@ -111,4 +112,42 @@ TEST_F(Dessin_ossature, Noeud_et_poutre_proches_du_point_clique) {
   ossature.Parametres_dessin->Filtre_section = 0;
   ossature.Poutres->Poutre(2)->Liaison = 0;
   EXPECT_EQ(ossature.Poutres->Poutre_proche(f, 99, 50), 0);
+}
+
+TEST_F(Dessin_ossature, Section_variable_dessinee_en_deux_carres) {
+  TOssature ossature;
+  TOssature_courante courante(ossature);
+  TSection_poutre& s = *ossature.Sections->Section(1);
+  s.Logo = 8;
+  s.Definir_type(TSection_poutre::variable);
+  s.Definir_dimensions({0.2, 0.1, 0.006, 0.01});
+  s.Definir_dimensions_fin({0.4, 0.1, 0.006, 0.01});
+  s.Construire_geometrie();
+  TGeometrie_poutre g(s);
+  g.Construire_fibres();
+  outils.facteur_ecran = 2;
+  auto& f = Dessin(300, 600, true);
+  f.Cadrer(0, -20, 10, 0);
+  f.dessin = [&](TFenetre_dessin& d, HDC dc) { g.Dessiner_section(d, dc, 0, 0, 10); };
+  f.Mettre_a_jour();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(f.handle, Chemin("section_variable.png")));
+  EXPECT_DOUBLE_EQ(f.Xmax, 10);
+  EXPECT_DOUBLE_EQ(f.Ymin, -20);
+  // The outline in both squares: the second end's twice as high.
+  double haut_1 = -1e9, bas_1 = 1e9, haut_2 = -1e9, bas_2 = 1e9;
+  for (const kelm_essai::Trace& t : f.traces) {
+    if (t.code != 141) continue;
+    for (double y : {t.y1, t.y2}) {
+      if (y > -10) {
+        haut_1 = std::max(haut_1, y);
+        bas_1 = std::min(bas_1, y);
+      } else {
+        haut_2 = std::max(haut_2, y);
+        bas_2 = std::min(bas_2, y);
+      }
+    }
+  }
+  EXPECT_NEAR(haut_1 - bas_1, (haut_2 - bas_2) / 2, 1e-9);
+  EXPECT_NEAR(haut_2 - bas_2, 0.7 * 10, 1e-9);
 }
