@@ -351,10 +351,12 @@ void TPoutres::Ecrire(TFichier_texte& fichier) {
 
 namespace {
 
-// Node, section and material numbers a beam line may carry.
+// Node, section and material numbers a beam line may carry. Section 0 is a
+// beam drawn before any section was chosen: the model keeps it, and so must
+// the file.
 bool Numeros_valides(std::int32_t n1, std::int32_t n2, std::int32_t section, std::int32_t materiau) {
   const std::int32_t noeuds = Ossature_courante ? Ossature_courante->Noeuds->nombre : 0;
-  return n1 >= 1 && n1 <= noeuds && n2 >= 1 && n2 <= noeuds && section >= 1 &&
+  return n1 >= 1 && n1 <= noeuds && n2 >= 1 && n2 <= noeuds && section >= 0 &&
          section <= TSections_poutres::nombre_sections && materiau >= 1 && materiau <= 20;
 }
 

@@ -56,7 +56,8 @@ TEST_F(Blocs_ossature, Chaque_bloc_se_relit_octet_pour_octet) {
        [](TOssature& o, TFichier_texte& f) { o.Noeuds->Ecrire(f); }},
       {"poutres",
        "$poutres ( 3 )\n   1 RORI     1    2  0.00000000000E+00  0.00000000000E+00  1.00000000000E+00  1 11\n"
-       "   2 NULL     2    3  0.00000000000E+00  0.00000000000E+00  1.00000000000E+00 12  3\n"
+       // Beam 2 has no section yet: it is kept.
+       "   2 NULL     2    3  0.00000000000E+00  0.00000000000E+00  1.00000000000E+00  0  3\n"
        "   3 PZPZ     3    1  0.00000000000E+00  0.00000000000E+00 -1.00000000000E+00 80 20\n   0\n",
        true, [](TOssature& o, TFichier_texte& f) { return o.Poutres->Lire(f, 6); },
        [](TOssature& o, TFichier_texte& f) { o.Poutres->Ecrire(f); }},

@@ -248,8 +248,10 @@ TEST(Application_titre, Avec_un_fichier_se_ferme_sur_sa_minuterie_courte) {
   ASSERT_EQ(r.code, 0) << r.sortie;
   long long ms = -1;
   ASSERT_EQ(std::sscanf(r.sortie.c_str(), "fermee %lld", &ms), 1) << r.sortie;
-  EXPECT_GE(ms, 300);
-  EXPECT_LT(ms, 3000);  // not the three seconds of a start without file
+  // The 300 ms timer, which Qt's coarse timers may fire a little early, and
+  // not the three seconds of a start without a file.
+  EXPECT_GE(ms, 250);
+  EXPECT_LT(ms, 3000);
 }
 
 }  // namespace
