@@ -247,7 +247,10 @@ TEST(Application_titre, Avec_un_fichier_se_ferme_sur_sa_minuterie_courte) {
       {std::string(KELM_BIN_DIR) + "/titre_ossature", "MODELE.POR"});
   ASSERT_EQ(r.code, 0) << r.sortie;
   long long ms = -1;
-  ASSERT_EQ(std::sscanf(r.sortie.c_str(), "fermee %lld", &ms), 1) << r.sortie;
+  // Qt may warn on the same output first.
+  const std::size_t ligne = r.sortie.find("fermee ");
+  ASSERT_NE(ligne, std::string::npos) << r.sortie;
+  ASSERT_EQ(std::sscanf(r.sortie.c_str() + ligne, "fermee %lld", &ms), 1) << r.sortie;
   // The 300 ms timer, which Qt's coarse timers may fire a little early, and
   // not the three seconds of a start without a file.
   EXPECT_GE(ms, 250);
