@@ -7,7 +7,13 @@
 #include "kernel/erreurs.h"
 #include "kernel/pages_de_codes.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -28,6 +34,34 @@ bool Ouvrir_flux(std::FILE*& flux, const std::string& nom, const char* mode) {
   flux = kelm_plateforme::Ouvrir_flux(nom, mode);
   SetLastError(flux ? 0 : Code_es(errno));
   return flux != nullptr;
+}
+
+// Message 5030 with the path and the system's reason, within a message line:
+// a long path loses its beginning rather than its file name.
+void Erreur_remplacement(const std::string& chemin, int code) {
+  const std::string raison = Cp1252(std::strerror(code));
+  std::string texte = Message_formate(5030, chemin, raison);
+  if (texte.size() > 80) {
+    const std::size_t reste = Message_formate(5030, "...", raison).size();
+    const std::size_t garde = reste < 80 ? std::min(chemin.size(), 80 - reste) : 0;
+    texte = Message_formate(5030, "..." + chemin.substr(chemin.size() - garde), raison);
+  }
+  Message_erreur(texte);
+}
+
+// A scratch name beside the target, made exclusively; -1 and errno when
+// none could be made.
+int Creer_voisin_exclusif(const std::string& cible, std::string& nom) {
+  static unsigned compteur = 0;
+  const std::string dossier = kelm_plateforme::Partie_dossier(cible);
+  const unsigned graine = static_cast<unsigned>(getpid()) * 2654435761u ^
+                          static_cast<unsigned>(std::time(nullptr));
+  for (int essai = 0; essai < 100; ++essai) {
+    nom = dossier + ".kelm_" + std::to_string(graine % 1000000u) + "_" + std::to_string(++compteur) + ".tmp";
+    const int fd = kelm_plateforme::Creer_exclusif(nom);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -74,7 +108,86 @@ bool TFichier_texte::Ouvrir_ajout(const std::string& nom) {
   return Ouvrir_flux(flux, nom, "ab");
 }
 
+TFichier_texte::~TFichier_texte() { Abandonner(); }
+
+bool TFichier_texte::Creer_remplacement(const std::string& nom, std::function<void()> apres) {
+  Fermer();
+  erreur_ecriture = false;
+  errno_ecriture = 0;
+  std::string nom_temporaire;
+  const int fd = Creer_voisin_exclusif(nom, nom_temporaire);
+  if (fd >= 0) {
+    flux = fdopen(fd, "wb");
+    if (!flux) {
+      const int code = errno;
+      close(fd);
+      kelm_plateforme::Supprimer_fichier(nom_temporaire);
+      errno = code;
+    }
+  }
+  if (!flux) {
+    const int code = errno;
+    SetLastError(Code_es(code));
+    Erreur_remplacement(nom, code);
+    return false;
+  }
+  SetLastError(0);
+  cible = nom;
+  temporaire = nom_temporaire;
+  apres_remplacement = std::move(apres);
+  return true;
+}
+
+bool TFichier_texte::Valider_remplacement() {
+  int code = erreur_ecriture ? errno_ecriture : 0;
+  if (!code && std::fflush(flux) != 0) code = errno;
+  if (!code && std::ferror(flux)) code = EIO;
+  if (!code && fsync(fileno(flux)) != 0) code = errno;
+  if (std::fclose(flux) != 0 && !code) code = errno;
+  flux = nullptr;
+  if (!code && !kelm_plateforme::Renommer(temporaire, cible, true)) code = errno;
+  if (!code) {
+    // The rename itself reaches the disk with its folder.
+    const std::string dossier = kelm_plateforme::Resoudre_chemin(kelm_plateforme::Partie_dossier(cible));
+    const int d = open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY);
+    if (d >= 0) {
+      fsync(d);
+      close(d);
+    }
+  }
+  const std::string nom = cible;
+  std::function<void()> apres = std::move(apres_remplacement);
+  if (code) kelm_plateforme::Supprimer_fichier(temporaire);
+  cible.clear();
+  temporaire.clear();
+  apres_remplacement = nullptr;
+  erreur_ecriture = false;
+  if (code) {
+    SetLastError(Code_es(code));
+    Erreur_remplacement(nom, code);
+    return false;
+  }
+  SetLastError(0);
+  if (apres) apres();
+  return true;
+}
+
+void TFichier_texte::Abandonner() {
+  if (temporaire.empty()) {
+    Fermer();
+    return;
+  }
+  if (flux) std::fclose(flux);
+  flux = nullptr;
+  kelm_plateforme::Supprimer_fichier(temporaire);
+  cible.clear();
+  temporaire.clear();
+  apres_remplacement = nullptr;
+  erreur_ecriture = false;
+}
+
 bool TFichier_texte::Fermer() {
+  if (!temporaire.empty() && flux) return Valider_remplacement();
   bool ok = !erreur_ecriture;
   if (flux) {
     if (std::fclose(flux) != 0) ok = false;
@@ -102,12 +215,17 @@ bool TFichier_texte::Lire_ligne(std::string& ligne) {
 
 void TFichier_texte::Ecrire(std::string_view texte) {
   if (!flux || texte.empty()) return;
-  if (std::fwrite(texte.data(), 1, texte.size(), flux) != texte.size()) erreur_ecriture = true;
+  if (std::fwrite(texte.data(), 1, texte.size(), flux) != texte.size()) Noter_erreur_ecriture();
 }
 
 void TFichier_texte::Ecrire_ligne(std::string_view texte) {
   Ecrire(texte);
-  if (flux && std::fputc('\n', flux) == EOF) erreur_ecriture = true;
+  if (flux && std::fputc('\n', flux) == EOF) Noter_erreur_ecriture();
+}
+
+void TFichier_texte::Noter_erreur_ecriture() {
+  if (!erreur_ecriture) errno_ecriture = errno ? errno : EIO;
+  erreur_ecriture = true;
 }
 
 // ---------------------------------------------------------------- TLigne_fichier_texte

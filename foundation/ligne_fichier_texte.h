@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,8 @@ class TFichier_texte {
   TFichier_texte() = default;
   TFichier_texte(const TFichier_texte&) = delete;
   TFichier_texte& operator=(const TFichier_texte&) = delete;
-  ~TFichier_texte() { Fermer(); }
+  // A replacing file dropped without Fermer is discarded.
+  ~TFichier_texte();
 
   // Each sets the pending result that Verifier_es reads: 0 on success.
   bool Ouvrir_lecture(const std::string& nom);
@@ -30,8 +32,17 @@ class TFichier_texte {
   // exclusively, so a link planted under its name is never followed.
   bool Creer_temporaire(const std::string& nom);
   bool Ouvrir_ajout(const std::string& nom);
-  // False when a write failed since the file was opened.
+  // Writes into a scratch file made exclusively in nom's folder; Fermer
+  // flushes it to the disk and renames it over nom (an existing file of that
+  // name in any case), then calls apres. Until then, and after any failure,
+  // nom keeps its old content. Failures (here or in Fermer) show an error box
+  // with the path and the system's reason.
+  bool Creer_remplacement(const std::string& nom, std::function<void()> apres = {});
+  // False when a write failed since the file was opened; in replacing mode
+  // also when the file could not be put in place.
   bool Fermer();
+  // Drops a replacing file without touching its target; Fermer otherwise.
+  void Abandonner();
 
   bool Ouvert() const { return lecture || flux; }
   bool Fin() const { return !lecture || position >= contenu.size(); }
@@ -46,6 +57,15 @@ class TFichier_texte {
   std::size_t position = 0;
   std::FILE* flux = nullptr;
   bool erreur_ecriture = false;
+  // errno of the first failed write.
+  int errno_ecriture = 0;
+  // Replacing mode: the target and the scratch file written in its place.
+  std::string cible;
+  std::string temporaire;
+  std::function<void()> apres_remplacement;
+
+  bool Valider_remplacement();
+  void Noter_erreur_ecriture();
 };
 
 class TLigne_fichier_texte : public Classkelm {

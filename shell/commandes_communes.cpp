@@ -1,0 +1,175 @@
+// The table of the commands every main window shares, after the program
+// windows' own: settings, help pages, drawing modes, the print command and
+// the exports of the drawing.
+
+#include "shell/fenetre_principale.h"
+
+#include "foundation/controles.h"
+#include "foundation/dialogue_fichier.h"
+#include "foundation/dialogue_standard.h"
+#include "foundation/dialogues_parametres.h"
+#include "foundation/imprimante.h"
+#include "foundation/installation.h"
+#include "foundation/outils_graphiques.h"
+#include "foundation/textes.h"
+#include "foundation/unites.h"
+#include "shell/fenetre_dessin.h"
+#include "shell/fenetre_imprimante.h"
+
+#include <cmath>
+
+std::int32_t Mode_de_commande(std::int32_t commande) {
+  static constexpr std::int32_t table[][2] = {{451, 33}, {452, 34}, {467, 1}, {468, 2}, {469, 3},
+                                              {472, 4},  {474, 7},  {476, 6}, {477, 5}, {478, 32}};
+  for (const auto& ligne : table) {
+    if (ligne[0] == commande) return ligne[1];
+  }
+  return 0;
+}
+
+void TFenetre_principale::Executer_commande(TMessage_fenetre& m) {
+  const std::int32_t commande = Numero_commande(m);
+  switch (commande) {
+    case 101: A_propos(); break;
+    case 102: Configurer_ecran(); break;
+    case 108: Aide_contextuelle(); break;
+    case 109: Choisir_unites(); break;
+    case 110: Informations_systeme(); break;
+    case 119: Ouvrir_page_locale(); break;
+    case 126: Ouvrir_site_internet(); break;
+    case 132: Aide_elasticite(); break;
+    case 148: Imprimer_dessin(); break;
+    case 149:
+      if (Imprimante) Imprimante->Configurer(this);
+      break;
+    case 150: Exporter_hpgl(); break;
+    case 151: Exporter_hpgl2(); break;
+    case 152: Exporter_postscript(); break;
+    case 153: Exporter_wmf(); break;
+    case 154: Exporter_emf(false); break;
+    case 160: Afficher_emf(); break;
+    case 171: Zoom_fenetre(); break;
+    case 172: Zoom_avant(); break;
+    case 173: Zoom_arriere(); break;
+    case 174: Vue_initiale(); break;
+    case 175: Redessiner_tout(); break;
+    case 177: Centrer_vue(); break;
+    case 178: Configurer_affichage(); break;
+    default:
+      if (Mode_de_commande(commande) != 0) Choisir_mode_commande(commande);
+      else m.Result = 1;
+      break;
+  }
+}
+
+void TFenetre_principale::Choisir_mode_commande(std::int32_t commande) {
+  const std::int32_t mode = Mode_de_commande(commande);
+  if (mode != 0) Choisir_mode(mode);
+}
+
+// ---------------------------------------------------------------- settings
+
+void TFenetre_principale::Configurer_ecran() {
+  auto* dialogue = new TConfigurer_kelm(this);
+  dialogue->Executer();
+  dialogue->Liberer();
+}
+
+void TFenetre_principale::Choisir_unites() {
+  auto* dialogue = new TDialogue_unites(this);
+  if (dialogue->Executer() == IDOK) {
+    if (Unites) Unites->Ecrire();
+    if (Dessin) Dessin->Rafraichir();
+    if (Barre_d_etat) Barre_d_etat->Effacer();
+  }
+  dialogue->Liberer();
+}
+
+void TFenetre_principale::Configurer_affichage() {
+  if (!Outils_graphiques) return;
+  TDialogue_standard forme(this, Message_numero(375));
+  forme.Ajouter_choix(Message_numero(506) + Separateur + Message_numero(1692) + Separateur +
+                          Message_numero(1693),
+                      Outils_graphiques->isovaleurs ? 1 : 2);
+  if (!forme.Executer()) return;
+  Outils_graphiques->isovaleurs = forme.Lire_choix(1) == 1;
+  Outils_graphiques->Ecrire_configuration();
+}
+
+// ---------------------------------------------------------------- help and pages
+
+void TFenetre_principale::Aide_elasticite() { Aide(Fichier_aide_elasticite(), 10); }
+
+void TFenetre_principale::Ouvrir_page_locale() {
+  Ouvrir_document(this, (Installation ? Installation->dossier_programme : std::string()) + "kelm.htm");
+}
+
+void TFenetre_principale::Ouvrir_site_internet() { Ouvrir_document(this, Adresse_site_internet()); }
+
+void Appeler_aide(TWindowsObject* fenetre, const std::string& fichier_aide, UINT commande,
+                  ULONG_PTR donnee) {
+  WinHelpA(fenetre ? fenetre->handle : nullptr, fichier_aide.c_str(), commande, donnee);
+}
+
+void Ouvrir_document(TWindowsObject* fenetre, const std::string& chemin) {
+  ShellExecuteA(fenetre ? fenetre->handle : nullptr, "open", chemin.c_str(), "", "", SW_SHOWDEFAULT);
+}
+
+// ---------------------------------------------------------------- printing and exports
+
+bool TFenetre_principale::Ecrire_journal(bool niveaux_de_gris) {
+  if (!Dessin) return false;
+  const std::string nom = Nom_fichier_temporaire(2);
+  if (niveaux_de_gris) Dessin->Niveaux_de_gris = true;
+  const bool ecrit = Dessin->Exporter(nom);
+  Dessin->Niveaux_de_gris = false;
+  if (!ecrit) Message_erreur(Message_formate(5031, nom));
+  return ecrit;
+}
+
+void TFenetre_principale::Imprimer_dessin() {
+  if (!Imprimante) return;
+  TDialogue_standard forme(this, std::string());
+  forme.Ajouter_case(Message_numero(120), Imprimante->couleur);
+  forme.Ajouter_reel(Message_numero(333), Imprimante->longueur / 10.0, 10, 0, 1, 100);
+  if (!forme.Executer()) return;
+  Imprimante->couleur = forme.Lire_case(1);
+  Imprimante->longueur = static_cast<std::int32_t>(std::trunc(forme.Lire_reel(2) * 10));
+  Imprimante->Ecrire_parametres();
+
+  if (!Ecrire_journal(!Imprimante->couleur)) return;
+  HDC dc = Imprimante->Choisir(this);
+  if (!dc) return;
+  auto* imprimante = new TFenetre_imprimante(Nom_fichier_temporaire(2), dc, Imprimante->couleur,
+                                             Imprimante->longueur);
+  imprimante->Imprimer();
+  imprimante->Liberer();
+}
+
+void TFenetre_principale::Exporter_traceur(std::int32_t genre) {
+  // The HP-GL writers are wired where they are built.
+  (void)genre;
+}
+
+void TFenetre_principale::Exporter_postscript() {}
+
+void TFenetre_principale::Exporter_emf(bool vers_temporaire) { (void)vers_temporaire; }
+
+void TFenetre_principale::Exporter_wmf() {}
+
+void TFenetre_principale::Afficher_emf() {
+  if (!Dessin || !Dessin->handle) return;
+  std::string nom;
+  Dialogue_ouvrir("EMF", nom);
+  if (nom.empty()) return;
+  HENHMETAFILE metafichier = GetEnhMetaFileA((nom + ".EMF").c_str());
+  if (!metafichier) return;
+  HDC dc = GetDC(Dessin->handle);
+  if (dc) {
+    RECT r{};
+    GetClientRect(Dessin->handle, &r);
+    PlayEnhMetaFile(dc, metafichier, &r);
+    ReleaseDC(Dessin->handle, dc);
+  }
+  DeleteEnhMetaFile(metafichier);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The system's stroke font: each glyph is a list of grid points joined in
+// pairs; x in quarters of the character width (0 to 5), y in sixths of its
+// height (-2 to 6). Codes are those of the OEM character set.
+
+#include <cstdint>
+#include <vector>
+
+struct TPoint_glyphe {
+  std::int8_t x = 0;
+  std::int8_t y = 0;
+};
+
+constexpr std::int32_t nombre_glyphes = 102;
+
+// The glyph of an OEM character, 0 for one the font does not draw.
+std::int32_t Glyphe_du_caractere(unsigned char code);
+// The points of glyph g (1 to 102), already expanded; empty outside.
+const std::vector<TPoint_glyphe>& Points_glyphe(std::int32_t g);
