@@ -3,11 +3,11 @@
 
 #include "beam/fichier_flexion.h"
 
-#include "beam/entete_flexion.h"
 #include "beam/lecture_flexion.h"
 #include "beam/poutre_droite.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "shell/fenetre_principale.h"
 
 namespace {
 
@@ -70,16 +70,19 @@ void Lire_blocs_flexion(TFichier_texte& f, double v, TPoutre_droite& p) {
   }
 }
 
-bool Ecrire_fichier_flexion(const std::string& nom, TPoutre_droite& poutre) {
+bool Ecrire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom,
+                            TPoutre_droite& poutre) {
   TFichier_texte f;
-  if (!Ecrire_entete_flexion(nom, f)) return false;
+  if (!fenetre.Ecrire_entete_fichier(nom, ".fle", f)) return false;
   Ecrire_blocs_flexion(f, poutre);
   return f.Fermer();
 }
 
-double Lire_fichier_flexion(const std::string& nom, TPoutre_droite& poutre) {
+double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom,
+                            TPoutre_droite& poutre) {
   TFichier_texte f;
-  const double v = Lire_entete_flexion(f, nom);
+  std::uint8_t octet = 0;
+  const double v = fenetre.Lire_entete_fichier(f, nom, ".fle", octet);
   if (v < 3) return 0;
   Lire_blocs_flexion(f, v, poutre);
   f.Fermer();

@@ -4,6 +4,7 @@
 #include "poutre_essai.h"
 
 #include "beam/fichier_flexion.h"
+#include "shell/fenetre_principale.h"
 
 #include "test/dossier_temporaire.h"
 
@@ -62,16 +63,17 @@ class Fichier_flexion : public Poutre_essai {
   }
 
   kelm_test::Dossier_temporaire dossier{"kelm_fle"};
+  TFenetre_principale fenetre{nullptr, "essai", 640, 480};
 };
 
 TEST_F(Fichier_flexion, Ecrit_le_fichier_de_reference_et_le_relit) {
   Poutre_complete();
-  ASSERT_TRUE(Ecrire_fichier_flexion(dossier / "poutre", p));
+  ASSERT_TRUE(Ecrire_fichier_flexion(fenetre, dossier / "poutre", p));
   const std::string ecrit = Lire_tout(dossier / "poutre.fle");
   EXPECT_EQ(Masquer_dates(ecrit), Lire_tout(std::string(KELM_TEST_DATA) + "/poutre.fle"));
   // Writing normalised the supports: the list read back is the written one.
   TPoutre_droite relue;
-  EXPECT_NEAR(Lire_fichier_flexion(dossier / "poutre", relue), 6.15, 1e-12);
+  EXPECT_NEAR(Lire_fichier_flexion(fenetre, dossier / "poutre", relue), 6.15, 1e-12);
   EXPECT_EQ(relue.materiau.nom, "S235");
   EXPECT_EQ(relue.materiau.Propriete(5), 2.35e8);
   EXPECT_EQ(relue.materiau.Propriete(1), 2.1e11);
@@ -103,13 +105,13 @@ TEST_F(Fichier_flexion, Ecrit_le_fichier_de_reference_et_le_relit) {
 
 TEST_F(Fichier_flexion, Poutre_vide_et_poids_propre_seul) {
   p.charges.poids_propre = true;
-  ASSERT_TRUE(Ecrire_fichier_flexion(dossier / "vide", p));
+  ASSERT_TRUE(Ecrire_fichier_flexion(fenetre, dossier / "vide", p));
   const std::string t = Lire_tout(dossier / "vide.fle");
   EXPECT_NE(t.find("$noeuds\n0\n$charges\npesanteur\n////\n$fin du fichier\n"), std::string::npos);
   EXPECT_EQ(t.find("$sections"), std::string::npos);
   EXPECT_EQ(t.find("$liaisons"), std::string::npos);
   TPoutre_droite relue;
-  Lire_fichier_flexion(dossier / "vide", relue);
+  Lire_fichier_flexion(fenetre, dossier / "vide", relue);
   EXPECT_TRUE(relue.charges.poids_propre);
 }
 
@@ -125,7 +127,7 @@ TEST_F(Fichier_flexion, Ancien_fichier_converti_de_ses_unites) {
                                  "$FORCES\n1\n2 -100\n$COUPLES\n1\n3 50\n"
                                  "$REPARTIES\n1\n1 3 -10 -20\n$POIDS\n$FIN\n");
   TPoutre_droite q;
-  EXPECT_NEAR(Lire_fichier_flexion(dossier / "ancien", q), 3.5, 1e-12);
+  EXPECT_NEAR(Lire_fichier_flexion(fenetre, dossier / "ancien", q), 3.5, 1e-12);
   EXPECT_EQ(q.materiau.Propriete(1), 2.1e11);
   EXPECT_EQ(q.materiau.Propriete(5), 2.4e8);
   EXPECT_EQ(q.materiau.nom, "Acier ancien");
@@ -153,12 +155,12 @@ TEST_F(Fichier_flexion, Versions_hors_limites_refusees) {
   for (const char* v : {"3.4", "6.2"}) {
     Ecrire_texte("v.fle", std::string("$debut du fichier\n$version\n") + v + "\n$noeuds\n1\n1 0\n");
     TPoutre_droite q;
-    EXPECT_EQ(Lire_fichier_flexion(dossier / "v", q), 0) << v;
+    EXPECT_EQ(Lire_fichier_flexion(fenetre, dossier / "v", q), 0) << v;
     EXPECT_EQ(q.noeuds.nombre, 0);
   }
   Ecrire_texte("v.fle", "// commentaire\n$debut du fichier\n$version\n6.15\n$noeuds\n1\n1 0\n");
   TPoutre_droite q;
-  EXPECT_EQ(Lire_fichier_flexion(dossier / "v", q), 0);
+  EXPECT_EQ(Lire_fichier_flexion(fenetre, dossier / "v", q), 0);
 }
 
 TEST_F(Fichier_flexion, Numeros_de_noeud_hors_poutre_signales_et_lecture_poursuivie) {
@@ -171,7 +173,7 @@ TEST_F(Fichier_flexion, Numeros_de_noeud_hors_poutre_signales_et_lecture_poursui
   for (const char* ligne : {"noe 1 7", "sup 2 9", "sup 2 x", "nodale 0 -1 0", "nodale 2 zz 0"})
     kelm_test::Attendre_boite_message(IDOK, std::string(" : ") + ligne);
   TPoutre_droite q;
-  Lire_fichier_flexion(dossier / "faux", q);
+  Lire_fichier_flexion(fenetre, dossier / "faux", q);
   ASSERT_EQ(q.sections.nombre, 1);
   EXPECT_EQ(q.sections.Section(1)->aire, 2);
   ASSERT_EQ(q.liaisons.nombre, 1);
