@@ -12,6 +12,8 @@
 
 #include <Eigen/SparseCholesky>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -250,6 +252,19 @@ void Enregistrer() {
       ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
+// The BLAS that CHOLMOD reached through the loader: OpenBLAS says so itself;
+// anything else is taken for the reference BLAS.
+std::string Blas_de_cholmod() {
+  using Config = char* (*)();
+  using Fils = int (*)();
+  auto config = reinterpret_cast<Config>(dlsym(RTLD_DEFAULT, "openblas_get_config"));
+  if (!config) return "reference BLAS";
+  std::string texte = config();  // starts with "OpenBLAS" and its version
+  if (auto fils = reinterpret_cast<Fils>(dlsym(RTLD_DEFAULT, "openblas_get_num_threads")))
+    texte += ", " + std::to_string(fils()) + " thread(s)";
+  return texte;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,5 +283,6 @@ int main(int argc, char** argv) {
                   secondes.count(std::string("cholmod ") + nom) ? t / secondes[std::string("cholmod ") + nom] : 0.0);
     }
   }
+  std::printf("CHOLMOD's BLAS: %s\n", Blas_de_cholmod().c_str());
   return 0;
 }

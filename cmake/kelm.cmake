@@ -21,6 +21,10 @@ endfunction()
 # One GoogleTest program per library; tests run from the programs' folder so
 # the installed data sits beside them.
 function(kelm_tests nom)
+  # A fuzzing build makes only the fuzz targets.
+  if(KELM_FUZZ)
+    return()
+  endif()
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   list(FILTER tests EXCLUDE REGEX "/tests/programmes/")
   if(NOT tests)

@@ -7,8 +7,8 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "model/combinaisons.h"
-#include "model/document_modifie.h"
 #include "model/structure.h"
+#include "shell/fenetre_principale.h"
 
 #include "windows.h"
 
@@ -62,7 +62,7 @@ TBoite_de_dialogue* Boite_combinaisons() {
   return b;
 }
 
-TDialogue_combinaisons::TDialogue_combinaisons(TWindowsObject* parent_, TStructure* structure)
+TDialogue_combinaisons::TDialogue_combinaisons(TFenetre_principale* parent_, TStructure* structure)
     : TDialogue_indirect(parent_, Boite_combinaisons()),
       Parent(parent_),
       Structure(structure),
@@ -136,6 +136,6 @@ void TDialogue_combinaisons::Traiter_message(TMessage_fenetre& message) {
 
 void TDialogue_combinaisons::Valider() {
   Copier_combinaisons(*Copie, *Structure->Combinaisons);
-  Document_modifie(Parent);
+  if (Parent) Parent->Document_modifie();
   TDialogue_indirect::Valider();
 }

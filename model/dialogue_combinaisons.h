@@ -9,18 +9,19 @@
 #include <memory>
 
 class TCombinaisons;
+class TFenetre_principale;
 class TListBox;
 class TStructure;
 
 class TDialogue_combinaisons : public TDialogue_indirect {
  public:
-  TWindowsObject* Parent;  // the main window, not owned
+  TFenetre_principale* Parent;  // not owned
   std::int32_t Selection = 0;  // from 0
   TStructure* Structure;       // not owned
   std::unique_ptr<TCombinaisons> Copie;
   TListBox* Liste = nullptr;  // a child of the dialog
 
-  TDialogue_combinaisons(TWindowsObject* parent_, TStructure* structure);
+  TDialogue_combinaisons(TFenetre_principale* parent_, TStructure* structure);
   ~TDialogue_combinaisons() override;
 
   bool Apres_creation() override;

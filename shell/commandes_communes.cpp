@@ -15,6 +15,8 @@
 #include "foundation/unites.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_imprimante.h"
+#include "shell/hpgl.h"
+#include "shell/postscript.h"
 
 #include <cmath>
 
@@ -146,12 +148,38 @@ void TFenetre_principale::Imprimer_dessin() {
   imprimante->Liberer();
 }
 
-void TFenetre_principale::Exporter_traceur(std::int32_t genre) {
-  // The HP-GL writers are wired where they are built.
-  (void)genre;
+namespace {
+
+// The printed length in centimetres and the file to write, or false.
+bool Demander_export(TFenetre_principale& fenetre, const std::string& extension, std::int32_t& longueur,
+                     std::string& nom) {
+  TDialogue_standard forme(&fenetre, std::string());
+  if (!forme.Demander_entier(Message_numero(333), 25, 1, 100)) return false;
+  longueur = forme.Entier();
+  TDialogue_fichier dialogue(&fenetre);
+  nom = dialogue.Enregistrer("*" + extension);
+  return !nom.empty();
 }
 
-void TFenetre_principale::Exporter_postscript() {}
+}  // namespace
+
+void TFenetre_principale::Exporter_traceur(std::int32_t genre) {
+  if (!Ecrire_journal(false)) return;
+  std::int32_t longueur = 0;
+  std::string nom;
+  if (!Demander_export(*this, ".HGL", longueur, nom)) return;
+  THpgl traceur;
+  traceur.Convertir(genre, longueur, Nom_fichier_temporaire(2), nom + ".HGL");
+}
+
+void TFenetre_principale::Exporter_postscript() {
+  if (!Ecrire_journal(false)) return;
+  std::int32_t longueur = 0;
+  std::string nom;
+  if (!Demander_export(*this, ".EPS", longueur, nom)) return;
+  TPostscript postscript;
+  postscript.Convertir(longueur, Nom_fichier_temporaire(2), nom + ".EPS");
+}
 
 void TFenetre_principale::Exporter_emf(bool vers_temporaire) { (void)vers_temporaire; }
 

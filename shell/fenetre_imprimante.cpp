@@ -2,13 +2,10 @@
 
 #include "shell/fenetre_imprimante.h"
 
-#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -19,21 +16,6 @@ std::int32_t Indice_couleur(std::int32_t c) { return c >= 0 && c < nombre_couleu
 
 // White would vanish on paper: it prints black.
 COLORREF Couleur_papier(std::int32_t i) { return Couleur(i == 15 ? 0 : i); }
-
-// The reals of words premier.. of a record; false when one does not read.
-bool Reels(const TLigne_fichier_texte& ligne, std::int32_t premier, std::int32_t n, double* x) {
-  for (std::int32_t k = 0; k < n; ++k) {
-    if (!ligne.Mot_reel(premier + k, x[k])) return false;
-  }
-  return true;
-}
-
-bool Entiers(const TLigne_fichier_texte& ligne, std::int32_t premier, std::int32_t n, std::int32_t* v) {
-  for (std::int32_t k = 0; k < n; ++k) {
-    if (!ligne.Mot_entier(premier + k, v[k])) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -181,15 +163,15 @@ void TFenetre_imprimante::Segment_coupe(HDC dc, std::int32_t code, double x1, do
 
 // ---------------------------------------------------------------- filled shapes
 
-void TFenetre_imprimante::Choisir_remplissage(std::int32_t couleur, std::int32_t contour) {
+void TFenetre_imprimante::Choisir_remplissage(HDC dc, std::int32_t couleur, std::int32_t contour) {
   couleur = Indice_couleur(couleur);
   contour = Indice_couleur(contour);
   if (couleur != Couleur_pinceau) {
-    SelectObject(Contexte, Pinceaux[static_cast<std::size_t>(couleur)]->Handle());
+    SelectObject(dc, Pinceaux[static_cast<std::size_t>(couleur)]->Handle());
     Couleur_pinceau = couleur;
   }
   if (Style_courant != 1 || Couleur_plume != contour) {
-    SelectObject(Contexte, Plumes_minces[static_cast<std::size_t>(contour)]->Handle());
+    SelectObject(dc, Plumes_minces[static_cast<std::size_t>(contour)]->Handle());
     Style_courant = 1;
     Couleur_plume = contour;
   }
@@ -204,18 +186,16 @@ void TFenetre_imprimante::Polygone_plein(HDC dc, std::int32_t couleur, std::int3
     Vers_ecran(xs[i], ys[i], px, py);
     points[i] = POINT{px, py};
   }
-  (void)dc;
-  Choisir_remplissage(couleur, contour);
-  Polygon(Contexte, points, n);
+  Choisir_remplissage(dc, couleur, contour);
+  Polygon(dc, points, n);
 }
 
 void TFenetre_imprimante::Cercle(HDC dc, std::int32_t couleur, std::int32_t contour, float x, float y, float r) {
   std::int32_t px1 = 0, py1 = 0, px2 = 0, py2 = 0;
   Vers_ecran(static_cast<double>(x) - r, static_cast<double>(y) - r, px1, py1);
   Vers_ecran(static_cast<double>(x) + r, static_cast<double>(y) + r, px2, py2);
-  (void)dc;
-  Choisir_remplissage(couleur, contour);
-  Ellipse(Contexte, std::min(px1, px2), std::min(py1, py2), std::max(px1, px2), std::max(py1, py2));
+  Choisir_remplissage(dc, couleur, contour);
+  Ellipse(dc, std::min(px1, px2), std::min(py1, py2), std::max(px1, px2), std::max(py1, py2));
 }
 
 // ---------------------------------------------------------------- printing
@@ -227,84 +207,47 @@ bool TFenetre_imprimante::Imprimer() {
   document.lpszDocName = "";
   if (StartDocA(Contexte, &document) <= 0) return false;
   StartPage(Contexte);
-  TFichier_texte journal;
-  if (!journal.Ouvrir_lecture(Nom_journal) || !Rejouer(journal)) {
+  TLecteur_journal lecteur;
+  if (!lecteur.Ouvrir(Nom_journal) || !Rejouer(lecteur)) {
     SetLastError(0);
     AbortDoc(Contexte);
     Message_erreur(Message_formate(5032, Nom_journal));
     return false;
   }
-  journal.Fermer();
   EndPage(Contexte);
   EndDoc(Contexte);
   return true;
 }
 
-bool TFenetre_imprimante::Rejouer(TFichier_texte& journal) {
+bool TFenetre_imprimante::Rejouer(TLecteur_journal& lecteur) {
   HDC dc = Contexte;
-  TLigne_fichier_texte ligne;
-  std::string texte;
-  while (journal.Lire_ligne(texte)) {
-    if (texte.empty()) continue;
-    ligne.Decouper(texte);
-    const char lettre = static_cast<char>(std::toupper(static_cast<unsigned char>(texte[0])));
-    double r[6] = {};
-    std::int32_t e[3] = {};
-    switch (lettre) {
-      case 'F':
-        if (!Reels(ligne, 2, 4, r)) return false;
-        Zone(dc, r[0], r[2], r[1], r[3]);
+  TEnregistrement_journal e;
+  bool cadre_vu = false;
+  while (lecteur.Lire(e)) {
+    const double* r = e.reels;
+    if (!cadre_vu) {
+      // Without its frame first, nothing of the journal can be placed.
+      if (e.lettre != 'F' || !e.valide || !(r[1] > r[0])) return false;
+      cadre_vu = true;
+    }
+    // Records that do not read, and polygons of more than 19 vertices, are
+    // skipped.
+    if (!e.valide) continue;
+    switch (e.lettre) {
+      case 'F': Zone(dc, r[0], r[2], r[1], r[3]); break;
+      case 'R': Limiter(dc, r[0], r[1], r[2], r[3]); break;
+      case 'S': Segment_coupe(dc, e.code, r[0], r[1], r[2], r[3]); break;
+      case 'C': Fleche_angle(dc, e.code, r[0], r[1], std::hypot(r[2] - r[0], r[3] - r[1])); break;
+      case 'A': Fleche(dc, e.code, r[0], r[1], r[2], r[3], r[4], r[5]); break;
+      case 'T': Ecrire_texte_dc(dc, e.code, r[0], r[1], r[2], r[3], r[4], e.texte); break;
+      case 'P':
+        Polygone_plein(dc, e.couleur, e.contour, static_cast<std::int32_t>(e.xs.size()), e.xs.data(), e.ys.data());
         break;
-      case 'R':
-        if (!Reels(ligne, 2, 4, r)) return false;
-        Limiter(dc, r[0], r[1], r[2], r[3]);
-        break;
-      case 'S':
-        if (!Reels(ligne, 2, 4, r) || !Entiers(ligne, 6, 1, e)) return false;
-        Segment_coupe(dc, e[0], r[0], r[1], r[2], r[3]);
-        break;
-      case 'C':
-        if (!Reels(ligne, 2, 4, r) || !Entiers(ligne, 6, 1, e)) return false;
-        Fleche_angle(dc, e[0], r[0], r[1], std::hypot(r[2] - r[0], r[3] - r[1]));
-        break;
-      case 'A':
-        if (!Reels(ligne, 2, 6, r) || !Entiers(ligne, 8, 1, e)) return false;
-        Fleche(dc, e[0], r[0], r[1], r[2], r[3], r[4], r[5]);
-        break;
-      case 'T': {
-        if (ligne.nombre_mots < 7 || !Reels(ligne, 2, 5, r) || !Entiers(ligne, 7, 1, e)) return false;
-        // The text follows the blank after the pen code.
-        const std::size_t fin_code = ligne.debut_mot[6] - 1u + ligne.longueur_mot[6];
-        const std::string t = fin_code + 1 < texte.size() ? Couper(std::string_view(texte).substr(fin_code + 1), 80)
-                                                          : std::string();
-        Ecrire_texte_dc(dc, e[0], r[0], r[1], r[2], r[3], r[4], t);
-        break;
-      }
-      case 'P': {
-        if (!Entiers(ligne, 2, 3, e)) return false;
-        const std::int32_t n = e[2];
-        if (n < 0) return false;
-        std::vector<double> xs, ys;
-        for (std::int32_t i = 0; i < n; ++i) {
-          std::string sommet;
-          if (!journal.Lire_ligne(sommet)) return false;
-          TLigne_fichier_texte mots;
-          mots.Decouper(sommet);
-          double p[2] = {};
-          if (!Reels(mots, 1, 2, p)) return false;
-          xs.push_back(p[0]);
-          ys.push_back(p[1]);
-        }
-        // A polygon of more vertices than a record may hold is skipped.
-        if (n >= 1 && n <= sommets_polygone) Polygone_plein(dc, e[0], e[1], n, xs.data(), ys.data());
-        break;
-      }
       case 'E':
-        if (!Entiers(ligne, 2, 2, e) || !Reels(ligne, 4, 3, r)) return false;
-        Cercle(dc, e[0], e[1], static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]));
+        Cercle(dc, e.couleur, e.contour, static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]));
         break;
       default: break;
     }
   }
-  return true;
+  return cadre_vu;
 }

@@ -5,6 +5,7 @@
 // portrait page; lines are drawn with pens sized in millimetres.
 
 #include "shell/fenetre_dessin.h"
+#include "shell/traducteur_journal.h"
 
 #include "foundation/outils_graphiques.h"
 
@@ -55,6 +56,6 @@ class TFenetre_imprimante : public TFenetre_dessin {
                       const double* ys) override;
 
  private:
-  bool Rejouer(TFichier_texte& journal);
-  void Choisir_remplissage(std::int32_t couleur, std::int32_t contour);
+  bool Rejouer(TLecteur_journal& lecteur);
+  void Choisir_remplissage(HDC dc, std::int32_t couleur, std::int32_t contour);
 };

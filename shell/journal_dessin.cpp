@@ -21,7 +21,7 @@ std::string Reel_journal(double x) {
   if (std::isnan(x)) x = 0;
   if (x > 1e30) x = 1e30;
   if (x < -1e30) x = -1e30;
-  return Format_reel_compact(11, 4, x);
+  return Format_reel_compact(11, -1, x);
 }
 
 std::string Record_vue(double xmin, double xmax, double ymin, double ymax) {

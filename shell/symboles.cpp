@@ -238,8 +238,8 @@ void TFenetre_dessin::Symbole_encastrement(HDC dc, std::int32_t couleur, std::in
   Points_fleche_courbe(px, py, x_, y_, R, alpha, theta, h_, w1, w2);
   double xs[21], ys[21];
   std::uint8_t n = 5;
-  // The inner radius first: the outline then runs from the inner end of the
-  // shaft through the head back to its outer end.
+  // The inner radius first: the sector's outline then ends on the outer side
+  // at the head, so the head's points follow without crossing.
   Points_secteur_annulaire(n, xs, ys, x_, y_, R - w2, R + w2, alpha, theta);
   std::int32_t m = n + 1;
   const int tete[3] = {3, 2, 1};

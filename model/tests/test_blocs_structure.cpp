@@ -265,3 +265,22 @@ TEST(Blocs_structure, Sur_un_plan_est_strict) {
   EXPECT_FALSE(s.Sur_un_plan(0.5, 9, 9, 2.5));
   EXPECT_FALSE(s.Sur_un_plan(0.5, 2.0, 2.0, 9));
 }
+
+TEST(Blocs_structure, Reactions_de_plaque_hors_SI_en_moments) {
+  kelm_test::Dossier_temporaire dossier("kelm_blocs");
+  TUnites unites("elements_finis");
+  unites.Fichier_en_SI = false;
+  TUnites* precedentes = Unites;
+  Unites = &unites;
+  TStructure structure;
+  structure.Type_de_probleme = 4;
+  TFichier_texte f;
+  ASSERT_TRUE(Ouvrir_apres_cle(dossier, "$reactions\n1\n3 10 2000 3000\n", f));
+  EXPECT_TRUE(structure.Reactions->Lire(f));
+  Unites = precedentes;
+  const TReaction& r = *structure.Reactions->Reaction(1);
+  EXPECT_DOUBLE_EQ(r.Valeurs[0], 10);
+  EXPECT_DOUBLE_EQ(r.Valeurs[1], 2000);
+  EXPECT_DOUBLE_EQ(r.Valeurs[2], 3);
+  EXPECT_EQ(structure.Reactions->Somme_reactions[0], 0);
+}

@@ -5,8 +5,8 @@
 #include "foundation/textes.h"
 #include "model/combinaisons.h"
 #include "model/dialogue_combinaisons.h"
-#include "model/document_modifie.h"
 #include "model/structure.h"
+#include "shell/fenetre_principale.h"
 
 #include <gtest/gtest.h>
 
@@ -155,8 +155,12 @@ TEST(Etudes_statiques, Cas_puis_combinaisons) {
 
 namespace {
 
-std::int32_t modifications = 0;
-void Compter_modification(TWindowsObject*) { ++modifications; }
+class Fenetre_comptee : public TFenetre_principale {
+ public:
+  Fenetre_comptee() : TFenetre_principale(nullptr, "essai", 400, 300) {}
+  void Document_modifie() override { ++modifications; }
+  std::int32_t modifications = 0;
+};
 
 }  // namespace
 
@@ -165,9 +169,7 @@ TEST_F(Combinaisons, Dialogue_ajoute_supprime_puis_valide) {
   structure.Nombre_de_cas = 2;
   structure.Combinaisons->Ajouter(new TCombinaison(0, Termes({{1, 1.35}, {2, 1.5}})));
   structure.Combinaisons->Ajouter(new TCombinaison(0, Termes({{2, 0.8}})));
-  TWindowsObject principale(nullptr);
-  modifications = 0;
-  Procedure_document_modifie = Compter_modification;
+  Fenetre_comptee principale;
   std::vector<std::string> lignes;
   kelm_test::Attendre_dialogue(
       "Combinaisons de charges",
@@ -188,26 +190,23 @@ TEST_F(Combinaisons, Dialogue_ajoute_supprime_puis_valide) {
   auto* dialogue = new TDialogue_combinaisons(&principale, &structure);
   EXPECT_EQ(dialogue->Executer(), IDOK);
   dialogue->Liberer();
-  Procedure_document_modifie = nullptr;
   EXPECT_EQ(lignes, (std::vector<std::string>{"Cas de charges 2",
                                               "Combinaison 2 =  - 1.00 Cas 2 + 2.00 Cas 1"}));
   ASSERT_EQ(structure.Combinaisons->nombre, 2);
   EXPECT_EQ(structure.Combinaisons->Combinaison(1)->Cas(1), 2);
   EXPECT_DOUBLE_EQ(structure.Combinaisons->Combinaison(2)->Coefficient(1), -1);
-  EXPECT_EQ(modifications, 1);
+  EXPECT_EQ(principale.modifications, 1);
 }
 
 TEST_F(Combinaisons, Dialogue_annule_garde_les_combinaisons) {
   TStructure structure;
   structure.Nombre_de_cas = 2;
   structure.Combinaisons->Ajouter(new TCombinaison(0, Termes({{1, 1.35}, {2, 1.5}})));
-  modifications = 0;
-  Procedure_document_modifie = Compter_modification;
+  Fenetre_comptee principale;
   kelm_test::Attendre_dialogue("Combinaisons de charges", {Appuyer(33), Appuyer(IDCANCEL)});
-  auto* dialogue = new TDialogue_combinaisons(nullptr, &structure);
+  auto* dialogue = new TDialogue_combinaisons(&principale, &structure);
   EXPECT_EQ(dialogue->Executer(), IDCANCEL);
   dialogue->Liberer();
-  Procedure_document_modifie = nullptr;
   EXPECT_EQ(structure.Combinaisons->nombre, 1);
-  EXPECT_EQ(modifications, 0);
+  EXPECT_EQ(principale.modifications, 0);
 }

@@ -27,7 +27,8 @@ class Lecteur {
   bool Lire_octets(void* destination, std::size_t nombre)
   {
     if (!Reste(nombre)) return false;
-    std::memcpy(destination, debut_ + position_, nombre);
+    // An empty read may have no destination at all (an empty vector's data).
+    if (nombre > 0) std::memcpy(destination, debut_ + position_, nombre);
     position_ += nombre;
     return true;
   }

@@ -122,7 +122,12 @@ BOOL WINAPI MoveFileExA(LPCSTR ancien, LPCSTR nouveau, DWORD options)
 {
   if (!ancien || !nouveau || !*ancien || !*nouveau) return Echec(ERROR_INVALID_PARAMETER);
   if (Renommer(ancien, nouveau, (options & MOVEFILE_REPLACE_EXISTING) != 0)) return TRUE;
-  return Echec(errno == EEXIST ? ERROR_ALREADY_EXISTS : Erreur_chemin(ancien));
+  if (errno == EEXIST) return Echec(ERROR_ALREADY_EXISTS);
+  // The source is there: what is missing is the target's folder.
+  const int erreur = errno;
+  if (erreur == ENOENT && Existe(ancien)) return Echec(ERROR_PATH_NOT_FOUND);
+  errno = erreur;
+  return Echec(Erreur_chemin(ancien));
 }
 
 BOOL WINAPI MoveFileA(LPCSTR ancien, LPCSTR nouveau)
@@ -134,7 +139,11 @@ BOOL WINAPI CopyFileA(LPCSTR source, LPCSTR destination, BOOL echouer_si_existe)
 {
   if (!source || !destination || !*source || !*destination) return Echec(ERROR_INVALID_PARAMETER);
   if (Copier_fichier(source, destination, echouer_si_existe != FALSE)) return TRUE;
-  return Echec(errno == EEXIST ? ERROR_FILE_EXISTS : Erreur_chemin(source));
+  if (errno == EEXIST) return Echec(ERROR_FILE_EXISTS);
+  const int erreur = errno;
+  if (erreur == ENOENT && Existe(source)) return Echec(ERROR_PATH_NOT_FOUND);
+  errno = erreur;
+  return Echec(Erreur_chemin(source));
 }
 
 BOOL WINAPI CreateDirectoryA(LPCSTR nom, LPSECURITY_ATTRIBUTES)
@@ -239,10 +248,7 @@ HANDLE WINAPI CreateFileA(LPCSTR nom, DWORD acces, DWORD, LPSECURITY_ATTRIBUTES,
   const int fd = Ouvrir_descripteur(nom, drapeaux, 0666);
   if (fd < 0) {
     const bool refus_existant = errno == EEXIST || (creation == CREATE_NEW && errno == ELOOP);
-    SetLastError(refus_existant ? ERROR_FILE_EXISTS
-                 : errno == ENOENT ? (creation == OPEN_EXISTING || creation == TRUNCATE_EXISTING
-                                          ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND)
-                                   : Erreur_de_errno(errno));
+    SetLastError(refus_existant ? ERROR_FILE_EXISTS : Erreur_chemin(nom));
     return INVALID_HANDLE_VALUE;
   }
   auto fichier = std::make_unique<Fichier_ouvert>();

@@ -193,7 +193,8 @@ DWORD Copier_liste(const std::vector<std::string>& noms, LPSTR tampon, DWORD tai
   size_t pos = 0;
   for (const std::string& nom : noms) {
     if (pos + nom.size() + 1 > size_t(taille) - 1) {
-      const size_t reste = size_t(taille) - 2 - pos;
+      // The names before may already fill the room up to the two closing nulls.
+      const size_t reste = pos < size_t(taille) - 2 ? size_t(taille) - 2 - pos : 0;
       std::memcpy(tampon + pos, nom.data(), std::min(reste, nom.size()));
       tampon[taille - 2] = '\0';
       tampon[taille - 1] = '\0';

@@ -10,6 +10,8 @@
 
 #include "user/fenetres_internes.h"
 
+#include <sys/resource.h>
+
 #include <QImage>
 #include <QWidget>
 
@@ -385,4 +387,25 @@ TEST_F(Dialogue_boite, Lettre_soulignee_donne_le_focus_au_champ_de_l_etiquette_o
   EXPECT_STREQ(texte, "a");
   EXPECT_EQ(IsDlgButtonChecked(d, 301), BST_CHECKED);
   DestroyWindow(d);
+}
+
+// A template as large as its fields allow (32767 dialog units a side) with an
+// edit as large: the window images stay bounded and the process lives on.
+TEST_F(Dialogue_boite, Dialogue_immense_borne_sa_memoire)
+{
+  const Modele_ecrit m = Modele_ecrit::Ecrire(
+      WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT, 0, 0, 32767, 32767, "immense", "MS Sans Serif",
+      {{Enfant | ES_LEFT | WS_BORDER, 0, 0, 32767, 32767, 101, "edit", "texte"}});
+  HWND d = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr, nullptr, 0);
+  ASSERT_NE(d, nullptr);
+  InvalidateRect(d, nullptr, TRUE);
+  UpdateWindow(d);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  HDC dc = GetDC(GetDlgItem(d, 101));
+  if (dc) ReleaseDC(GetDlgItem(d, 101), dc);
+  EXPECT_TRUE(DestroyWindow(d));
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss, 700L * 1024) << "peak resident size in kB";
 }

@@ -156,3 +156,18 @@ TEST(Dialogue_modele, Refuse_une_chaine_sans_fin_et_un_nombre_d_elements_trop_gr
   const WORD etendu[] = {1, 0xFFFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_FALSE(Lire_modele_dialogue(etendu, sizeof etendu).has_value());
 }
+
+// A size word of 2 counts only itself: no creation data, and nothing copied.
+TEST(Dialogue_modele, Donnees_de_creation_vides_quand_le_mot_vaut_deux)
+{
+  Modele_ecrit m = Modele_ecrit::Ecrire(0x80C80000, 0, 0, 50, 20, "t", "",
+                                        {{0x50000000, 4, 4, 40, 10, 7, "static", "x"}});
+  auto* octets = reinterpret_cast<BYTE*>(m.stockage.data());
+  octets[m.taille - 2] = 2;
+  octets[m.taille - 1] = 0;
+  auto d = Lire_modele_dialogue(m.Donnees(), m.taille);
+  ASSERT_TRUE(d.has_value());
+  ASSERT_EQ(d->elements.size(), 1u);
+  EXPECT_TRUE(d->elements[0].donnees_creation.empty());
+  EXPECT_EQ(d->elements[0].identifiant, 7);
+}

@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include "test/outils_exterieurs.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,7 +70,7 @@ TEST(GdiImpression, Ordre_des_appels_est_verifie)
 
 TEST(GdiImpression, Page_pdf_porte_le_dessin)
 {
-  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+  if (!kelm_plateforme::outils::Outil_present("pdftoppm"))
     GTEST_SKIP() << "pdftoppm absent (Debian package poppler-utils)";
   const std::string pdf = Temporaire("page.pdf");
   QFile::remove(QString::fromStdString(pdf));
@@ -96,7 +98,8 @@ TEST(GdiImpression, Page_pdf_porte_le_dessin)
   ASSERT_GT(EndDoc(dc), 0);
   EXPECT_TRUE(DeleteDC(dc));
   const std::string racine = Temporaire("page");
-  ASSERT_EQ(std::system(("pdftoppm -r 20 -png '" + pdf + "' '" + racine + "'").c_str()), 0);
+  const auto r = kelm_plateforme::outils::Lancer_outil({"pdftoppm", "-r", "20", "-png", pdf, racine});
+  ASSERT_EQ(r.code, 0) << r.sortie;
   QImage p1(QString::fromStdString(racine + "-1.png")), p2(QString::fromStdString(racine + "-2.png"));
   ASSERT_FALSE(p1.isNull());
   ASSERT_FALSE(p2.isNull());

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include "test/outils_exterieurs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,11 +45,8 @@ uint32_t U32(const std::vector<uint8_t>& o, size_t p)
   return v;
 }
 
-bool Outil_present(const char* outil)
-{
-  const std::string commande = std::string("command -v ") + outil + " >/dev/null 2>&1";
-  return std::system(commande.c_str()) == 0;
-}
+using kelm_plateforme::outils::Lancer_outil;
+using kelm_plateforme::outils::Outil_present;
 
 // The drawing of these tests: a red polyline by LineTo, a blue triangle, an
 // ellipse, a green rectangle, text, and objects created and deleted on the way.
@@ -296,7 +295,8 @@ TEST(GdiEmf, Convertisseur_exterieur_lit_les_traits_ou_ils_sont)
   Reference ref;
   const std::string chemin = Enregistrer("exterieur.emf", ref);
   const std::string svg = Temporaire("exterieur.svg");
-  ASSERT_EQ(std::system(("emf2svg-conv -i '" + chemin + "' -o '" + svg + "'").c_str()), 0);
+  const auto r = Lancer_outil({"emf2svg-conv", "-i", chemin, "-o", svg});
+  ASSERT_EQ(r.code, 0) << r.sortie;
   const std::vector<uint8_t> o = Lire(svg);
   const std::string texte(o.begin(), o.end());
   EXPECT_NE(texte.find("M 10.0000,20.0000 L 150.0000,20.0000"), std::string::npos) << texte;
@@ -393,7 +393,8 @@ TEST(GdiWmf, Convertisseur_exterieur_lit_les_traits)
   Reference ref;
   const std::string chemin = Ecrire_wmf("exterieur", ref);
   const std::string svg = Temporaire("exterieur_wmf.svg");
-  ASSERT_EQ(std::system(("wmf2svg -o '" + svg + "' '" + chemin + "' 2>/dev/null").c_str()), 0);
+  const auto r = Lancer_outil({"wmf2svg", "-o", svg, chemin});
+  ASSERT_EQ(r.code, 0) << r.sortie;
   const std::vector<uint8_t> o = Lire(svg);
   const std::string texte(o.begin(), o.end());
   ASSERT_FALSE(texte.empty());

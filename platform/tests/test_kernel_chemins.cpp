@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 using kelm_test_noyau::Dossier_temporaire;
@@ -233,4 +234,55 @@ TEST_F(Chemins, Lecture_et_position_par_handle)
   EXPECT_EQ(CreateFileA(Windows("absent.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
             INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+}
+
+// A caller tells a missing folder (3) from a missing file (2) by the code.
+TEST_F(Chemins, Dossier_absent_distingue_du_fichier_absent)
+{
+  const auto ouvrir = [&](const char* nom, DWORD creation) {
+    HANDLE h = CreateFileA(Windows(nom).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, creation, 0, nullptr);
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    return h != INVALID_HANDLE_VALUE;
+  };
+  struct Cas {
+    const char* quoi;
+    std::function<bool()> appel;
+    DWORD code;
+  } cas[] = {
+    {"ouvrir un fichier absent", [&] { return ouvrir("absent.txt", OPEN_EXISTING); }, ERROR_FILE_NOT_FOUND},
+    {"ouvrir dans un dossier absent", [&] { return ouvrir("absent\\x.txt", OPEN_EXISTING); }, ERROR_PATH_NOT_FOUND},
+    {"tronquer dans un dossier absent", [&] { return ouvrir("absent\\x.txt", TRUNCATE_EXISTING); },
+     ERROR_PATH_NOT_FOUND},
+    {"creer dans un dossier absent", [&] { return ouvrir("absent\\x.txt", CREATE_ALWAYS); }, ERROR_PATH_NOT_FOUND},
+    {"creer sous un fichier", [&] { return ouvrir("r.e1\\x.txt", CREATE_NEW); }, ERROR_PATH_NOT_FOUND},
+    {"chercher dans un dossier absent",
+     [&] {
+       WIN32_FIND_DATAA donnees;
+       return FindFirstFileA(Windows("absent\\*.*").c_str(), &donnees) != INVALID_HANDLE_VALUE;
+     },
+     ERROR_PATH_NOT_FOUND},
+    {"chercher un motif sans fichier",
+     [&] {
+       WIN32_FIND_DATAA donnees;
+       return FindFirstFileA(Windows("*.absent").c_str(), &donnees) != INVALID_HANDLE_VALUE;
+     },
+     ERROR_FILE_NOT_FOUND},
+    {"dossier sous un parent absent",
+     [&] { return CreateDirectoryA(Windows("absent\\neuf").c_str(), nullptr) != FALSE; }, ERROR_PATH_NOT_FOUND},
+    {"deplacer vers un dossier absent",
+     [&] { return MoveFileA(Windows("r.e1").c_str(), Windows("absent\\r.e1").c_str()) != FALSE; },
+     ERROR_PATH_NOT_FOUND},
+    {"deplacer un fichier absent",
+     [&] { return MoveFileA(Windows("absent.txt").c_str(), Windows("y.txt").c_str()) != FALSE; },
+     ERROR_FILE_NOT_FOUND},
+    {"copier vers un dossier absent",
+     [&] { return CopyFileA(Windows("r.e1").c_str(), Windows("absent\\r.e1").c_str(), FALSE) != FALSE; },
+     ERROR_PATH_NOT_FOUND},
+  };
+  for (const Cas& c : cas) {
+    SetLastError(0);
+    EXPECT_FALSE(c.appel()) << c.quoi;
+    EXPECT_EQ(GetLastError(), c.code) << c.quoi;
+  }
+  EXPECT_TRUE(std::filesystem::exists(d / "r.e1"));
 }

@@ -149,3 +149,42 @@ TEST(Ini, Nom_de_fichier_sans_regard_a_la_casse)
   ASSERT_TRUE(WritePrivateProfileStringA("config", "temp", "x", windows.c_str()));
   EXPECT_EQ(Lire(d / "kelm.ini"), "[config]\ntravail=/tmp/\ntemp=x\n");
 }
+
+// Lists cut at every buffer size: never a byte past the buffer, two nulls at
+// the end, and size - 2 returned when the list did not fit.
+TEST(Ini, Listes_coupees_a_chaque_taille_de_tampon)
+{
+  Dossier_temporaire d;
+  const std::string f = d / "liste.ini";
+  Ecrire(f, "[Donnees]\r\n[Resultats]\r\ncle=1\r\nautre_cle=2\r\n");
+  struct Cas {
+    const char* section;
+    std::string complete;
+  } cas[] = {{nullptr, std::string("Donnees\0Resultats\0", 18)},
+             {"Resultats", std::string("cle\0autre_cle\0", 14)}};
+  constexpr size_t garde = 32;
+  for (const Cas& c : cas)
+    for (DWORD taille = 1; taille <= c.complete.size() + 2; ++taille) {
+      std::string tampon(taille + garde, '\x7F');
+      const DWORD n = GetPrivateProfileStringA(c.section, nullptr, "", tampon.data(), taille, f.c_str());
+      EXPECT_EQ(tampon.substr(taille), std::string(garde, '\x7F')) << "taille " << taille;
+      if (taille < 2) {
+        EXPECT_EQ(n, 0u);
+        EXPECT_EQ(tampon[0], '\0');
+      } else if (taille <= c.complete.size()) {
+        EXPECT_EQ(n, taille - 2) << "taille " << taille;
+        EXPECT_EQ(tampon[taille - 2], '\0');
+        EXPECT_EQ(tampon[taille - 1], '\0');
+        // What is kept is the start of the full list.
+        EXPECT_EQ(tampon.substr(0, taille - 2), c.complete.substr(0, taille - 2)) << "taille " << taille;
+      } else {
+        EXPECT_EQ(n, c.complete.size());
+        EXPECT_EQ(tampon.substr(0, n + 1), c.complete + '\0');
+      }
+    }
+  // The short cases found outside.
+  Ecrire(f, "[\n[ab");
+  std::string tampon(2 + garde, '\x7F');
+  GetPrivateProfileStringA(nullptr, nullptr, "", tampon.data(), 2, f.c_str());
+  EXPECT_EQ(tampon.substr(2), std::string(garde, '\x7F'));
+}

@@ -173,6 +173,10 @@ bool File_vide();
 void Traiter_evenements_qt(bool attendre);
 
 // Painting.
+// What a window may take in pixels, whatever size it claims (a template may
+// ask for 32767 dialog units a side): at most 16384 a side and 2^24 in all,
+// 64 MB at 4 bytes a pixel, for its image as for Qt's surface under it.
+QSize Taille_pixels_bornee(int largeur, int hauteur);
 bool Fenetre_a_peindre(HWND filtre, HWND* fenetre);
 void Redimensionner_image(Fenetre* f);
 void Liberer_dc_de(Fenetre* f);

@@ -21,11 +21,16 @@ QRect Zone_de_travail()
 
 QRect Rect_qt_attendu(const Fenetre* f)
 {
-  if (f->Enfant()) return f->rect;
+  if (f->Enfant()) {
+    // Children draw into their parent's surface: bounded there.
+    return QRect(f->rect.topLeft(), Taille_pixels_bornee(f->rect.width(), f->rect.height()));
+  }
   const QMargins& m = f->marges;
-  return QRect(f->rect.left() + m.left(), f->rect.top() + m.top() - f->hauteur_menu,
-               std::max(1, f->rect.width() - m.left() - m.right()),
-               std::max(1, f->rect.height() - m.top() - m.bottom() + f->hauteur_menu));
+  // Qt gives a top-level widget a surface of its size: the window's record
+  // keeps the size asked, the widget only what can be had.
+  return QRect(QPoint(f->rect.left() + m.left(), f->rect.top() + m.top() - f->hauteur_menu),
+               Taille_pixels_bornee(f->rect.width() - m.left() - m.right(),
+                                    f->rect.height() - m.top() - m.bottom() + f->hauteur_menu));
 }
 
 void Envoyer_taille_et_position(Fenetre* f, bool taille, bool position)

@@ -5,6 +5,7 @@
 #include "gdi/dc_surface.h"
 #include "gdi/gdi_interne.h"
 #include "win_gdi.h"
+#include "win_kernel.h"
 
 #include <QAbstractEventDispatcher>
 #include <QPainter>
@@ -27,13 +28,23 @@ RECT Vers_rect(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.wid
 
 QRect De_rect(const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
+// A blank image of that size; a null one when memory cannot be had.
+QImage Image_blanche(const QSize& taille)
+{
+  QImage image(taille, QImage::Format_RGB32);
+  if (!image.isNull()) image.fill(0xffffffffu);
+  return image;
+}
+
 HDC Ouvrir_dc(Fenetre* f)
 {
   if (f->image.isNull()) {
     // Controls get an image only when somebody draws into them.
-    const QRect c = f->Rect_client_local();
-    f->image = QImage(std::max(1, c.width()), std::max(1, c.height()), QImage::Format_RGB32);
-    f->image.fill(0xffffffffu);
+    f->image = Image_blanche(Taille_pixels_bornee(f->Rect_client_local().width(), f->Rect_client_local().height()));
+    if (f->image.isNull()) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
   }
   HWND h = f->hwnd;
   HDC dc = Creer_dc_sur_image(&f->image, [h](const QRect& zone) {
@@ -74,15 +85,30 @@ void Limiter_a_la_region(HDC dc, const QRegion& region)
 
 }  // namespace
 
+QSize Taille_pixels_bornee(int largeur, int hauteur)
+{
+  constexpr int cote_max = 16384;
+  constexpr qint64 pixels_max = qint64(1) << 24;
+  const int l = std::clamp(largeur, 1, cote_max);
+  int h = std::clamp(hauteur, 1, cote_max);
+  if (qint64(l) * h > pixels_max) h = int(std::max<qint64>(1, pixels_max / l));
+  return QSize(l, h);
+}
+
 void Redimensionner_image(Fenetre* f)
 {
   if (f->classe->fabrique && f->image.isNull()) return;
   const QRect c = f->Rect_client_local();
   if (f->minimisee) return;
-  const QSize taille(std::max(1, c.width()), std::max(1, c.height()));
+  const QSize taille = Taille_pixels_bornee(c.width(), c.height());
   if (f->image.size() == taille) return;
-  QImage nouvelle(taille, QImage::Format_RGB32);
-  nouvelle.fill(0xffffffffu);
+  QImage nouvelle = Image_blanche(taille);
+  if (nouvelle.isNull()) {
+    // No memory for it: the window keeps no image and its DCs fail.
+    Liberer_dc_de(f);
+    f->image = QImage();
+    return;
+  }
   if (!f->image.isNull()) {
     QPainter p(&nouvelle);
     p.drawImage(0, 0, f->image);

@@ -1,0 +1,146 @@
+#include "dideded/editions_dideded.h"
+
+#include "dideded/etat_contrainte.h"
+#include "foundation/textes.h"
+
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr const char* retrait = "   ";
+constexpr const char* marge = "      ";
+constexpr const char* axes[3] = {"X", "Y", "Z"};
+
+}  // namespace
+
+void TEditions_dideded::Ecrire()
+{
+  if (!ouvert || etat.Type_etat == 0) return;
+  auto ligne = [this](const std::string& t = std::string()) { fichier.Ecrire_ligne(t); };
+  auto vides = [&](int n) {
+    for (int i = 0; i < n; ++i) ligne();
+  };
+  const bool rosette = etat.Type_etat >= 1 && etat.Type_etat <= 3;
+
+  vides(2);
+  ligne(Message(65) + Date_du_jour());
+  vides(3);
+  ligne(Message_numero(631) + " :");
+  ligne();
+  if (!etat.nom_materiau.empty()) ligne(retrait + etat.nom_materiau);
+  ligne(retrait + Message_numero(634) + " = " + Format_reel_compact(7, 0, etat.E) + " MPa");
+  ligne(retrait + Message_numero(635) + " = " + Format_reel_compact(5, 2, etat.nu));
+  ligne();
+
+  if (rosette) {
+    vides(2);
+    ligne(Message_formate(1171, std::to_string(etat.Angle_dideded())) + " :");
+    ligne();
+    ligne(retrait + Message_numero(1174));
+    ligne();
+    const char* jauges = "ABC";
+    const double lectures[3] = {etat.rA, etat.rB, etat.rC};
+    for (int i = 0; i < 3; ++i)
+      ligne(std::string(marge) + "E" + jauges[i] + " = " + Format_reel(4, 0, lectures[i] * 1e6) + " E-6");
+    vides(2);
+    ligne(Message(90) + " { x,y,z } :");
+    ligne();
+    ligne(retrait + Message(1180));
+    ligne(retrait + Message(1179));
+  }
+
+  vides(2);
+  ligne(Message(1631) + " :");
+  ligne();
+  ligne(retrait + Message(1629) + " [ MPa ] :");
+  ligne();
+  for (const auto& rangee : etat.sigma) {
+    std::string t = marge;
+    for (double v : rangee) t += Format_reel(8, 2, v);
+    ligne(t);
+  }
+  ligne();
+  ligne(retrait + Message(1630) + " [ MPa ] :");
+  ligne();
+  {
+    std::string t = marge;
+    const double s[3] = {etat.s1, etat.s2, etat.s3};
+    for (int i = 0; i < 3; ++i) t += std::string("S") + axes[i] + " = " + Format_reel_compact(10, 2, s[i]) + "  ";
+    ligne(t.substr(0, 80));
+  }
+  ligne();
+  ligne(retrait + Message(520) + " :");
+  ligne();
+  for (int i = 0; i < 3; ++i) {
+    std::string t = std::string(marge) + axes[i] + "  =  ";
+    for (double v : etat.directions[i]) t += Format_reel(8, 4, v);
+    ligne(t);
+  }
+  ligne();
+  if (rosette) {
+    ligne(retrait + Message_numero(1173) + " = " +
+          Format_reel_compact(10, 2, etat.Angle_principal() * 180.0 / std::numbers::pi) + Cp1252("°"));
+    ligne();
+  }
+  const double vm = Von_Mises_principal(etat.s1, etat.s2, etat.s3);
+  const double tresca = Tresca_principal(etat.s1, etat.s2, etat.s3);
+  ligne(retrait + Message(1633) + " = " + Format_reel_compact(10, 2, vm) + " MPa");
+  ligne();
+  ligne(retrait + Message(1632) + " = " + Format_reel_compact(10, 2, tresca) + " MPa");
+  ligne();
+  ligne(retrait + Message(1643) + " = " + Format_reel_compact(10, 2, tresca * 0.5) + " MPa");
+  vides(3);
+
+  ligne(Message(1654) + " :");
+  ligne();
+  ligne(retrait + Message(1655) + " :");
+  ligne();
+  for (const auto& rangee : etat.epsilon) {
+    std::string t = marge;
+    for (double v : rangee) t += Format_reel(10, 6, v);
+    ligne(t);
+  }
+  ligne();
+  ligne(retrait + Message(1644) + " :");
+  ligne();
+  {
+    std::string t = marge;
+    const double e[3] = {etat.e1, etat.e2, etat.e3};
+    for (int i = 0; i < 3; ++i) t += std::string("E") + axes[i] + " = " + Format_reel_compact(10, 6, e[i]) + "  ";
+    ligne(t);
+  }
+  ligne();
+  ligne(retrait + Message(1656) + " : dV/V = " + Format_reel_compact(10, 6, etat.Variation_de_volume()));
+  ligne();
+  ligne(retrait + Message(1652) + " = " + Format_reel_compact(12, 0, etat.Energie() * 1e6) + " J/m3");
+  ligne();
+
+  if (!etat.facette) return;
+  vides(2);
+  ligne(Message(1651) + " :");
+  vides(2);
+  auto composantes = [](const TEtat_de_contrainte::Vecteur& v, int decimales) {
+    std::string t;
+    for (double x : v) t += Format_reel(8, decimales, x);
+    return t;
+  };
+  auto compactes = [](const TEtat_de_contrainte::Vecteur& v) {
+    std::string t;
+    for (double x : v) t += Format_reel_compact(10, 2, x) + "  ";
+    return t;
+  };
+  ligne(retrait + Message(1649) + " :" + composantes(etat.normale_saisie, 2));
+  ligne();
+  ligne(retrait + Message(1650) + " :" + composantes(etat.normale, 4));
+  ligne();
+  ligne(retrait + Message(1653) + " : " + compactes(etat.Vecteur_contrainte()) + " MPa");
+  ligne();
+  ligne(retrait + Message(469) + " = " + Format_reel_compact(10, 2, etat.Contrainte_normale()) + " MPa");
+  ligne();
+  ligne(retrait + Message(505) + " = " + compactes(etat.Vecteur_tangentiel()) + " MPa");
+  ligne();
+  ligne(retrait + Message(1446) + " = " + Format_reel_compact(10, 2, etat.Cisaillement()) + " MPa");
+  ligne();
+  ligne(retrait + Message(1172) + " = " + Format_reel_compact(10, 6, etat.Allongement_unitaire()));
+}

@@ -1,0 +1,35 @@
+// One reader's entry for fuzzing. Built with KELM_FUZZ, each target file is a
+// libFuzzer program of its own; otherwise the targets register by name and
+// the replay test runs every stored input through the same entry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace kelm_fuzz {
+
+using Entree = int (*)(const std::uint8_t* donnees, std::size_t taille);
+
+std::map<std::string, Entree>& Cibles();
+inline bool Enregistrer(const char* nom, Entree entree)
+{
+  Cibles()[nom] = entree;
+  return true;
+}
+
+// A scratch file of this process holding the input, for readers that take a
+// file name; the same name each call, so a run does not litter.
+std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::size_t taille);
+
+}  // namespace kelm_fuzz
+
+#ifdef KELM_FUZZ
+#define KELM_CIBLE_FUZZ(nom) extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
+#else
+#define KELM_CIBLE_FUZZ(nom)                                                              \
+  static int Cible_##nom(const std::uint8_t* donnees, std::size_t taille);                \
+  [[maybe_unused]] static const bool cible_##nom = kelm_fuzz::Enregistrer(#nom, Cible_##nom); \
+  static int Cible_##nom(const std::uint8_t* donnees, std::size_t taille)
+#endif

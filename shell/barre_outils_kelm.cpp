@@ -1,0 +1,122 @@
+// Building a button bar from its declared buttons and its painted strip.
+
+#include "shell/barre_outils_kelm.h"
+
+#include "foundation/textes.h"
+#include "shell/fenetre_bitmaps.h"
+
+#include <algorithm>
+#include <vector>
+
+TBarre_outils_kelm::TBarre_outils_kelm(TWindowsObject* proprietaire, std::int32_t lignes_,
+                                       std::int32_t colonnes_)
+    : TToolBar(proprietaire, lignes_, colonnes_),
+      Proprietaire(proprietaire),
+      Boutons(std::make_unique<TBoutons_kelm>()),
+      Commandes(std::make_unique<TEntiers>(std::max(1, lignes_ * colonnes_))) {}
+
+TBarre_outils_kelm::~TBarre_outils_kelm() {
+  if (Bitmap) DeleteObject(Bitmap);
+}
+
+void TBarre_outils_kelm::Ajouter_bouton(std::int32_t commande, std::int32_t image) {
+  auto* b = new TBouton_kelm(commande, image);
+  Boutons->Ajouter(b);
+}
+
+void TBarre_outils_kelm::Ajouter_separateurs(std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) Ajouter_separateur();
+}
+
+void TBarre_outils_kelm::Ajouter_boutons_mode() {
+  Ajouter_separateurs(2);
+  Ajouter_bouton(mode_3000, 1);
+  Ajouter_bouton(mode_3002, 1);
+}
+
+void TBarre_outils_kelm::Erreur() const { Message_erreur(Nom_classe()); }
+
+bool TBarre_outils_kelm::Apres_creation() {
+  const bool ok = TToolBar::Apres_creation();
+  Construire();
+  return ok;
+}
+
+void TBarre_outils_kelm::Construire() {
+  if (!Source_images || !Source_images->handle) return;
+  Bitmap = Source_images->Creer_bitmap();
+  Nombre_images = Source_images->Nombre_cases;
+  Image_3000_inactif = Source_images->Image_3000_inactif;
+  Image_3000_actif = Source_images->Image_3000_actif;
+  Image_3002_inactif = Source_images->Image_3002_inactif;
+  Image_3002_actif = Source_images->Image_3002_actif;
+  Source_images->Liberer();
+  Source_images = nullptr;
+  if (!Bitmap || Nombre_images == 0) {
+    Erreur();
+    return;
+  }
+  TBADDBITMAP ajout{nullptr, reinterpret_cast<UINT_PTR>(Bitmap)};
+  if (Envoyer_message(TB_ADDBITMAP, static_cast<WPARAM>(Nombre_images),
+                      reinterpret_cast<LPARAM>(&ajout)) == -1) {
+    Erreur();
+    return;
+  }
+  const std::int32_t declares = Boutons->nombre;
+  // A bar may have nothing to offer for the data shown: it stays empty.
+  if (declares == 0) {
+    Boutons.reset();
+    return;
+  }
+  const std::int32_t n = std::min(declares, boutons_maximum);
+  if (declares > boutons_maximum) Erreur();
+  std::vector<TBBUTTON> tableau(static_cast<std::size_t>(n));
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const TBouton_kelm* b = Boutons->Bouton(i);
+    TBBUTTON& t = tableau[static_cast<std::size_t>(i - 1)];
+    t = TBBUTTON{};
+    if (b->Commande > 0) {
+      std::int32_t indice = b->Image - 1;
+      // A mode button shows its own picture when the strip has one.
+      if (b->Commande == mode_3000 && Image_3000_actif >= 1) indice = Image_3000_actif - 1;
+      if (b->Commande == mode_3002 && Image_3002_inactif >= 1) indice = Image_3002_inactif - 1;
+      if (indice < 0 || indice > Nombre_images - 1) {
+        Erreur();
+        indice = 0;
+      }
+      t.iBitmap = indice;
+      t.idCommand = b->Commande;
+    }
+    // Separators count for the wrapping too.
+    t.fsState = (colonnes > 0 && i % colonnes == 0) ? TBSTATE_WRAP : 0;
+    t.fsStyle = TBSTYLE_SEP;
+    if (b->Commande != 0) {
+      t.fsState |= TBSTATE_ENABLED;
+      t.fsStyle = TBSTYLE_BUTTON;
+      Commandes->Ajouter(b->Commande);
+    }
+  }
+  if (Envoyer_message(TB_ADDBUTTONS, static_cast<WPARAM>(n),
+                      reinterpret_cast<LPARAM>(tableau.data())) == 0) {
+    Commandes->Vider();
+    Erreur();
+    return;
+  }
+  Boutons.reset();
+  std::int32_t droite = 0, bas = 0;
+  for (std::int32_t i = 1; i <= Commandes->nombre; ++i) {
+    RECT r{};
+    if (!Rectangle_commande(Commandes->Valeur(i), r)) continue;
+    droite = std::max(droite, static_cast<std::int32_t>(r.right));
+    bas = std::max(bas, static_cast<std::int32_t>(r.bottom));
+  }
+  Deplacer(0, 0, droite, bas, true);
+}
+
+void TBarre_outils_kelm::Activer_tous() {
+  for (std::int32_t i = 1; i <= Commandes->nombre; ++i) Activer_bouton(Commandes->Valeur(i));
+}
+
+void TBarre_outils_kelm::Desactiver_tous() {
+  for (std::int32_t i = 1; i <= Commandes->nombre; ++i) Desactiver_bouton(Commandes->Valeur(i));
+}
