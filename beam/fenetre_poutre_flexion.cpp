@@ -3,6 +3,7 @@
 
 #include "beam/fenetre_poutre_flexion.h"
 
+#include "beam/barres_flexion.h"
 #include "beam/dessin_poutre_flexion.h"
 #include "beam/editions_flexion.h"
 #include "beam/fenetre_optimisation.h"
@@ -138,6 +139,11 @@ TFenetre_poutre_flexion::TFenetre_poutre_flexion(TWindowsObject* parent_)
   dessin = new TDessin_poutre_flexion(this);
   Dessin = dessin;
   Barre_d_etat = new TMessages_flexion(this);
+  Barre_haut = new TBarre_horizontale_flexion(this);
+  Barre_gauche = new TBarre_verticale_flexion(this);
+  palette_sections = new TMenu_sections_flexion(this);
+  palette_liaisons = new TMenu_liaisons_flexion(this);
+  palette_charges = new TMenu_charges_flexion(this);
 }
 
 TFenetre_poutre_flexion::~TFenetre_poutre_flexion() = default;
@@ -183,6 +189,7 @@ bool TFenetre_poutre_flexion::Resultat_affiche() const {
 
 void TFenetre_poutre_flexion::Actualiser_commandes() {
   TFenetre_principale::Actualiser_commandes();
+  if (auto* l = dynamic_cast<TMenu_liaisons_flexion*>(palette_liaisons)) l->Activer_boutons();
   if (poutre->noeuds.nombre == 0) Choisir_mode(0);
   else if (!poutre->resultats_valides) Choisir_mode(mode_donnees);
 }
