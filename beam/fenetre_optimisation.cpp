@@ -39,11 +39,7 @@ TFenetre_optimisation::~TFenetre_optimisation() {
   if (!recherche.fichier_catalogue.empty()) Effacer_fichier(recherche.fichier_catalogue);
 }
 
-bool TFenetre_optimisation::Peut_fermer() {
-  // Closing only hides it: it lives as long as the main window.
-  Cacher();
-  return false;
-}
+void TFenetre_optimisation::Fermeture(TMessage_fenetre&) { Cacher(); }
 
 void TFenetre_optimisation::Effacer() { recherche.Effacer(); }
 

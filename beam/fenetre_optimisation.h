@@ -24,7 +24,8 @@ class TFenetre_optimisation : public TFenetre_principale {
 
   void Executer_commande(TMessage_fenetre& message) override;
   void Peindre(HDC dc) override;
-  bool Peut_fermer() override;
+  // Closing only hides it: it lives as long as the main window.
+  void Fermeture(TMessage_fenetre& message) override;
 
   void Effacer();
   void Limites();
