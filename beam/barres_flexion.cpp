@@ -3,11 +3,21 @@
 #include "beam/barres_flexion.h"
 
 #include "beam/fenetre_poutre_flexion.h"
+#include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
 #include "shell/icones_flexion.h"
 
 // ---------------------------------------------------------------- pictures
+
+void TBitmaps_flexion::Remplir_classe(WNDCLASSA& classe) {
+  TFenetre_bitmaps::Remplir_classe(classe);
+  if (Outils_graphiques) {
+    const std::int32_t c = Outils_graphiques->couleur_bouton;
+    if (c >= 0 && c < nombre_couleurs && Outils_graphiques->pinceaux[c])
+      classe.hbrBackground = Outils_graphiques->pinceaux[c];
+  }
+}
 
 void TBitmaps_barre_horizontale_flexion::Icone_contraintes() {
   if (!DC_memoire) return;
@@ -60,9 +70,9 @@ void TBitmaps_barre_verticale_flexion::Dessiner_images() {
 
 namespace {
 
-class TBitmaps_liaisons_flexion : public TFenetre_bitmaps {
+class TBitmaps_liaisons_flexion : public TBitmaps_flexion {
  public:
-  explicit TBitmaps_liaisons_flexion(TWindowsObject* barre) : TFenetre_bitmaps(barre, 11) {}
+  explicit TBitmaps_liaisons_flexion(TWindowsObject* barre) : TBitmaps_flexion(barre, 11) {}
   void Dessiner_images() override {
     Choisir_case(1); Icone_liaisons_encastrement(*this);
     Choisir_case(2); Icone_liaisons_3();
@@ -82,9 +92,9 @@ class TBitmaps_liaisons_flexion : public TFenetre_bitmaps {
   }
 };
 
-class TBitmaps_charges_flexion : public TFenetre_bitmaps {
+class TBitmaps_charges_flexion : public TBitmaps_flexion {
  public:
-  explicit TBitmaps_charges_flexion(TWindowsObject* barre) : TFenetre_bitmaps(barre, 8) {}
+  explicit TBitmaps_charges_flexion(TWindowsObject* barre) : TBitmaps_flexion(barre, 8) {}
   void Dessiner_images() override {
     Choisir_case(1);
     Icone_charges_1();
@@ -96,9 +106,9 @@ class TBitmaps_charges_flexion : public TFenetre_bitmaps {
   }
 };
 
-class TBitmaps_sections : public TFenetre_bitmaps {
+class TBitmaps_sections : public TBitmaps_flexion {
  public:
-  explicit TBitmaps_sections(TWindowsObject* barre) : TFenetre_bitmaps(barre, 13) {}
+  explicit TBitmaps_sections(TWindowsObject* barre) : TBitmaps_flexion(barre, 13) {}
   void Dessiner_images() override {
     if (!DC_memoire) return;
     const double w = Largeur_case();

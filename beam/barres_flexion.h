@@ -9,16 +9,24 @@
 
 class TFenetre_poutre_flexion;
 
-class TBitmaps_barre_horizontale_flexion : public TFenetre_bitmaps {
+// The beam program's image sources paint on the button colour.
+class TBitmaps_flexion : public TFenetre_bitmaps {
  public:
-  explicit TBitmaps_barre_horizontale_flexion(TWindowsObject* barre) : TFenetre_bitmaps(barre, 19) {}
+  using TFenetre_bitmaps::TFenetre_bitmaps;
+  std::string Nom_de_classe() const override { return "kelm_vx_6.15_fenetre_bitmap_flexion"; }
+  void Remplir_classe(WNDCLASSA& classe) override;
+};
+
+class TBitmaps_barre_horizontale_flexion : public TBitmaps_flexion {
+ public:
+  explicit TBitmaps_barre_horizontale_flexion(TWindowsObject* barre) : TBitmaps_flexion(barre, 19) {}
   void Dessiner_images() override;
   void Icone_contraintes();
 };
 
-class TBitmaps_barre_verticale_flexion : public TFenetre_bitmaps {
+class TBitmaps_barre_verticale_flexion : public TBitmaps_flexion {
  public:
-  explicit TBitmaps_barre_verticale_flexion(TWindowsObject* barre) : TFenetre_bitmaps(barre, 6) {}
+  explicit TBitmaps_barre_verticale_flexion(TWindowsObject* barre) : TBitmaps_flexion(barre, 6) {}
   void Dessiner_images() override;
   void Icone_noeud();
 };

@@ -15,6 +15,7 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -122,6 +123,12 @@ void TMenu_poutre_flexion::Actualiser() {
 
 TMessages_flexion::TMessages_flexion(TWindowsObject* parent_)
     : TStatusBar(parent_, TLargeurs_parties{1, {30 * Largeur_caractere()}}) {}
+
+bool TMessages_flexion::Apres_creation() {
+  // The character width is known once the window's font is.
+  largeurs[0] = 30 * std::max<std::int32_t>(Largeur_caractere(), 6);
+  return TStatusBar::Apres_creation();
+}
 
 void TMessages_flexion::Effacer() {
   TStatusBar::Effacer();

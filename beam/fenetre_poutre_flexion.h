@@ -28,6 +28,7 @@ class TMenu_poutre_flexion : public TMenu {
 class TMessages_flexion : public TStatusBar {
  public:
   explicit TMessages_flexion(TWindowsObject* parent_);
+  bool Apres_creation() override;
   // Every part emptied, then the units summary.
   void Effacer() override;
 };
