@@ -8,6 +8,7 @@
 #include "kernel/pages_de_codes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,17 +37,8 @@ bool Ouvrir_flux(std::FILE*& flux, const std::string& nom, const char* mode) {
   return flux != nullptr;
 }
 
-// Message 5030 with the path and the system's reason, within a message line:
-// a long path loses its beginning rather than its file name.
 void Erreur_remplacement(const std::string& chemin, int code) {
-  const std::string raison = Cp1252(std::strerror(code));
-  std::string texte = Message_formate(5030, chemin, raison);
-  if (texte.size() > 80) {
-    const std::size_t reste = Message_formate(5030, "...", raison).size();
-    const std::size_t garde = reste < 80 ? std::min(chemin.size(), 80 - reste) : 0;
-    texte = Message_formate(5030, "..." + chemin.substr(chemin.size() - garde), raison);
-  }
-  Message_erreur(texte);
+  Message_erreur(Message_chemin(5030, chemin, Cp1252(std::strerror(code))));
 }
 
 // A scratch name beside the target, made exclusively; -1 and errno when
@@ -65,6 +57,14 @@ int Creer_voisin_exclusif(const std::string& cible, std::string& nom) {
 }
 
 }  // namespace
+
+std::string Message_chemin(std::int32_t numero, const std::string& chemin, const std::string& raison) {
+  std::string texte = Message_formate(numero, chemin, raison);
+  if (texte.size() <= 80) return texte;
+  const std::size_t reste = Message_formate(numero, "...", raison).size();
+  const std::size_t garde = reste < 80 ? std::min(chemin.size(), 80 - reste) : 0;
+  return Message_formate(numero, "..." + chemin.substr(chemin.size() - garde), raison);
+}
 
 std::FILE* Creer_flux_exclusif(const std::string& nom) {
   kelm_plateforme::Supprimer_fichier(nom);
@@ -117,6 +117,15 @@ bool TFichier_texte::Creer_remplacement(const std::string& nom, std::function<vo
   std::string nom_temporaire;
   const int fd = Creer_voisin_exclusif(nom, nom_temporaire);
   if (fd >= 0) {
+    // The new file keeps the old one's permissions, or gets a new file's.
+    struct stat ancien {};
+    if (stat(kelm_plateforme::Resoudre_chemin(nom).c_str(), &ancien) == 0) {
+      fchmod(fd, ancien.st_mode & 07777);
+    } else {
+      const mode_t masque = umask(0);
+      umask(masque);
+      fchmod(fd, 0666 & ~masque);
+    }
     flux = fdopen(fd, "wb");
     if (!flux) {
       const int code = errno;

@@ -127,7 +127,7 @@ void TDialogue_profiles::Traiter_message(TMessage_fenetre& message)
       Selection = Liste->Selection() + 1;
       if (Selection != Selection_precedente) Dessin->Rafraichir();
       Selection_precedente = Selection;
-      if (HIWORD(message.WParam) == LBN_DBLCLK) TDialogue_indirect::Valider();
+      if (HIWORD(message.WParam) == LBN_DBLCLK) Valider();
       return;
     }
     if (id == id_dessin || (id >= id_radio && id <= id_radio + 2)) {

@@ -125,7 +125,7 @@ bool TFenetre_principale::Ecrire_journal(bool niveaux_de_gris) {
   if (niveaux_de_gris) Dessin->Niveaux_de_gris = true;
   const bool ecrit = Dessin->Exporter(nom);
   Dessin->Niveaux_de_gris = false;
-  if (!ecrit) Message_erreur(Message_formate(5031, nom));
+  if (!ecrit) Message_erreur(Message_chemin(5031, nom));
   return ecrit;
 }
 
@@ -181,6 +181,8 @@ void TFenetre_principale::Exporter_postscript() {
   postscript.Convertir(longueur, Nom_fichier_temporaire(2), nom + ".EPS");
 }
 
+// The metafile exports record a repaint through the metafile recorder, which
+// the shell does not have yet: until it does, these commands do nothing.
 void TFenetre_principale::Exporter_emf(bool vers_temporaire) { (void)vers_temporaire; }
 
 void TFenetre_principale::Exporter_wmf() {}

@@ -56,6 +56,8 @@ class TFenetre_bitmaps : public TFenetre_dessin {
   void Icone_ouvrir();
   void Icone_enregistrer();
   void Icone_aide();
+  // Help of the beam and dideded programs.
+  void Icone_flexion_13();
   void Icone_imprimer();
   void Icone_editions();
   void Icone_redessiner();

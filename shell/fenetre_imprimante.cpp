@@ -211,7 +211,7 @@ bool TFenetre_imprimante::Imprimer() {
   if (!lecteur.Ouvrir(Nom_journal) || !Rejouer(lecteur)) {
     SetLastError(0);
     AbortDoc(Contexte);
-    Message_erreur(Message_formate(5032, Nom_journal));
+    Message_erreur(Message_chemin(5032, Nom_journal));
     return false;
   }
   EndPage(Contexte);

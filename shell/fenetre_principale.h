@@ -110,6 +110,8 @@ class TFenetre_principale : public TWindow {
 
   // The common commands.
   void Configurer_ecran();
+  // The installation settings of the plane and beam programs are these.
+  void Configurer_installation() { Configurer_ecran(); }
   void Choisir_unites();
   void Informations_systeme();
   void Ouvrir_page_locale();

@@ -13,31 +13,6 @@
 #include <algorithm>
 #include <cstdint>
 
-// ---------------------------------------------------------------- registry
-
-void TRegistre::Fermer() {
-  if (cle) RegCloseKey(cle);
-  cle = nullptr;
-}
-
-bool TRegistre_CPU::Lire_frequence() {
-  Fermer();
-  if (RegOpenKeyExA(racine, "Hardware\\Description\\System\\CentralProcessor\\0", 0, KEY_QUERY_VALUE,
-                    &cle) != ERROR_SUCCESS) {
-    cle = nullptr;
-    return false;
-  }
-  DWORD valeur = 0;
-  DWORD taille = sizeof valeur;
-  DWORD type = 0;
-  if (RegQueryValueExA(cle, "~MHz", nullptr, &type, reinterpret_cast<LPBYTE>(&valeur), &taille) !=
-      ERROR_SUCCESS) {
-    return false;
-  }
-  frequence = static_cast<std::int32_t>(valeur);
-  return true;
-}
-
 // ---------------------------------------------------------------- settings
 
 namespace {
@@ -139,7 +114,9 @@ void Afficher_a_propos(TWindowsObject* fenetre, const std::string& titre) {
   icone.y = static_cast<std::int16_t>(Hauteur_caractere() / 2);
   boite->Ajouter(icone);
   boite->Ajouter_texte(1, 12, Message_numero(61));
-  boite->Ajouter_texte(2, 12, Message_numero(62) + Version_texte());
+  std::string version = Message_numero(62);
+  if (!version.empty() && version.back() != ' ') version += ' ';
+  boite->Ajouter_texte(2, 12, version + Version_texte());
   boite->Ajouter_texte(3, 12, Date_version_texte());
   boite->Ajouter_trait(4, 75);
   boite->Ajouter_texte(5, 2, Message_numero(146));

@@ -27,11 +27,31 @@ const std::vector<int>& Motif(int style)
   }
 }
 
+const Decoupe_en_cache& Decoupe(Contexte_gdi* c, const QImage* image)
+{
+  Decoupe_en_cache& d = c->decoupe;
+  const QSize taille = image ? image->size() : QSize();
+  const bool active = c->etat.coupe_active;
+  if (d.valide && d.taille == taille && d.active == active && (!active || d.coupe == c->etat.coupe))
+    return d;
+  d.valide = true;
+  d.taille = taille;
+  d.active = active;
+  d.coupe = active ? c->etat.coupe : QRegion();
+  if (image) {
+    Rects_de_coupe(*image, active ? &d.coupe : nullptr, d.rects, d.boite);
+  } else {
+    d.rects.clear();
+    d.boite = QRect();
+  }
+  return d;
+}
+
 struct Dessin {
-  explicit Dessin(Contexte_gdi* contexte, int rop2 = 0)
+  explicit Dessin(Contexte_gdi* contexte, int rop2 = 0) : Dessin(contexte, Image_du_dc(contexte), rop2) {}
+  Dessin(Contexte_gdi* contexte, QImage* image, int rop2)
       : c(contexte),
-        trame(Image_du_dc(contexte), contexte->etat.coupe_active ? &contexte->etat.coupe : nullptr,
-              rop2 ? rop2 : contexte->etat.rop2)
+        trame(image, Decoupe(contexte, image).rects, contexte->decoupe.boite, rop2 ? rop2 : contexte->etat.rop2)
   {
   }
   ~Dessin() { Marquer(c, trame.Modifie()); }

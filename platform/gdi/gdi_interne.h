@@ -85,6 +85,17 @@ struct Etat_dc {
 struct Enregistreur_emf;
 struct Imprimante_gdi;
 
+// The clip of the last drawing call intersected with the image, kept while
+// neither changes: the calls of one paint share it.
+struct Decoupe_en_cache {
+  bool valide = false;
+  QSize taille;
+  bool active = false;
+  QRegion coupe;
+  std::vector<QRect> rects;
+  QRect boite;
+};
+
 struct Contexte_gdi {
   Genre_dc genre = Genre_dc::image;
   QImage* image = nullptr;  // where drawing lands (none for a metafile)
@@ -95,6 +106,7 @@ struct Contexte_gdi {
   std::vector<Etat_dc> pile;
   // Position in the dash pattern, carried along connected lines.
   int phase_tirets = 0;
+  Decoupe_en_cache decoupe;
   std::unique_ptr<QImage> image_propre;  // screen scratch or printer page
   std::unique_ptr<Imprimante_gdi> imprimante;
   std::unique_ptr<Enregistreur_emf> emf;

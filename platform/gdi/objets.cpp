@@ -134,8 +134,17 @@ Pinceau_gdi* Pinceau_systeme(int index)
   return pinceaux[index];
 }
 
+// Drawing calls come in long runs on one DC with a few pens and brushes:
+// the last ones found are kept, and forgotten when they are freed.
+const void* dernier_dc_valide = nullptr;
+constexpr int objets_retenus = 4;
+const void* objets_recents[objets_retenus] = {};
+int prochain_objet_recent = 0;
+
 void Liberer_objet(Objet_gdi* o)
 {
+  for (const void*& r : objets_recents)
+    if (r == o) r = nullptr;
   Oublier_objet_dans_enregistreurs(o);
   Registre_objets().erase(o);
   delete o;
@@ -152,14 +161,25 @@ void Selectionner(Objet_gdi*& place, Objet_gdi* nouveau)
 
 }  // namespace
 
+
 Contexte_gdi* Dc_valide(HDC dc)
 {
-  return dc && Registre_dc().count(dc) ? reinterpret_cast<Contexte_gdi*>(dc) : nullptr;
+  if (!dc) return nullptr;
+  if (dc == dernier_dc_valide) return reinterpret_cast<Contexte_gdi*>(dc);
+  if (!Registre_dc().count(dc)) return nullptr;
+  dernier_dc_valide = dc;
+  return reinterpret_cast<Contexte_gdi*>(dc);
 }
 
 Objet_gdi* Objet_valide(HGDIOBJ objet)
 {
-  return objet && Registre_objets().count(objet) ? static_cast<Objet_gdi*>(objet) : nullptr;
+  if (!objet) return nullptr;
+  for (const void* o : objets_recents)
+    if (o == objet) return static_cast<Objet_gdi*>(objet);
+  if (!Registre_objets().count(objet)) return nullptr;
+  objets_recents[prochain_objet_recent] = objet;
+  prochain_objet_recent = (prochain_objet_recent + 1) % objets_retenus;
+  return static_cast<Objet_gdi*>(objet);
 }
 
 HDC Enregistrer_dc(std::unique_ptr<Contexte_gdi> contexte)
@@ -177,6 +197,7 @@ void Detruire_dc(HDC dc)
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return;
   Registre_dc().erase(c);
+  if (dernier_dc_valide == c) dernier_dc_valide = nullptr;
   delete c;
 }
 

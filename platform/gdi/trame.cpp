@@ -21,13 +21,27 @@ constexpr double pi = 3.14159265358979323846;
 
 }  // namespace
 
+void Rects_de_coupe(const QImage& image, const QRegion* coupe, std::vector<QRect>& rects, QRect& boite)
+{
+  rects.clear();
+  boite = QRect();
+  if (image.isNull()) return;
+  QRegion r(image.rect());
+  if (coupe) r &= *coupe;
+  for (const QRect& rect : r) rects.push_back(rect);
+  boite = r.boundingRect();
+}
+
 Trame::Trame(QImage* image, const QRegion* coupe, int rop2) : image_(image), rop2_(rop2)
 {
   if (!image_ || image_->isNull()) return;
-  QRegion r(image_->rect());
-  if (coupe) r &= *coupe;
-  for (const QRect& rect : r) rects_.push_back(rect);
-  boite_ = r.boundingRect();
+  Rects_de_coupe(*image_, coupe, propres_, boite_);
+}
+
+Trame::Trame(QImage* image, const std::vector<QRect>& rects, const QRect& boite, int rop2)
+    : image_(image), rects_(&rects), boite_(boite), rop2_(rop2)
+{
+  if (!image_ || image_->isNull()) rects_ = &propres_;
 }
 
 uint32_t Trame::Combiner(uint32_t p, uint32_t d) const
@@ -45,8 +59,30 @@ uint32_t Trame::Combiner(uint32_t p, uint32_t d) const
 
 void Trame::Span_coupe(int y, int x0, int x1, uint32_t couleur)
 {
-  auto* ligne = reinterpret_cast<uint32_t*>(image_->scanLine(y));
-  for (const QRect& r : rects_) {
+  if (!bits_) {
+    bits_ = image_->bits();
+    octets_par_ligne_ = image_->bytesPerLine();
+  }
+  auto* ligne = reinterpret_cast<uint32_t*>(bits_ + y * octets_par_ligne_);
+  if (x0 == x1) {
+    // One pixel, as thin lines draw them: in at most one clip rectangle.
+    for (const QRect& r : *rects_) {
+      if (y < r.top() || y > r.bottom() || x0 < r.left() || x0 > r.right()) continue;
+      ligne[x0] = rop2_ == 13 ? couleur : Combiner(couleur, ligne[x0]);
+      if (modifie_x1_ < modifie_x0_) {
+        modifie_x0_ = modifie_x1_ = x0;
+        modifie_y0_ = modifie_y1_ = y;
+      } else {
+        modifie_x0_ = std::min(modifie_x0_, x0);
+        modifie_x1_ = std::max(modifie_x1_, x0);
+        modifie_y0_ = std::min(modifie_y0_, y);
+        modifie_y1_ = std::max(modifie_y1_, y);
+      }
+      return;
+    }
+    return;
+  }
+  for (const QRect& r : *rects_) {
     if (y < r.top() || y > r.bottom()) continue;
     const int a = std::max(x0, r.left());
     const int b = std::min(x1, r.right());
@@ -56,7 +92,16 @@ void Trame::Span_coupe(int y, int x0, int x1, uint32_t couleur)
     } else {
       for (int x = a; x <= b; ++x) ligne[x] = Combiner(couleur, ligne[x]);
     }
-    modifie_ |= QRect(a, y, b - a + 1, 1);
+    if (modifie_x1_ < modifie_x0_) {
+      modifie_x0_ = a;
+      modifie_x1_ = b;
+      modifie_y0_ = modifie_y1_ = y;
+    } else {
+      modifie_x0_ = std::min(modifie_x0_, a);
+      modifie_x1_ = std::max(modifie_x1_, b);
+      modifie_y0_ = std::min(modifie_y0_, y);
+      modifie_y1_ = std::max(modifie_y1_, y);
+    }
   }
 }
 
@@ -64,7 +109,7 @@ void Trame::Pixel(int x, int y, uint32_t couleur) { Span(y, x, x, couleur); }
 
 void Trame::Span(int y, int64_t x0, int64_t x1, uint32_t couleur)
 {
-  if (rects_.empty() || y < boite_.top() || y > boite_.bottom()) return;
+  if (rects_->empty() || y < boite_.top() || y > boite_.bottom()) return;
   x0 = std::max<int64_t>(x0, boite_.left());
   x1 = std::min<int64_t>(x1, boite_.right());
   if (x0 > x1) return;
@@ -81,12 +126,19 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
   for (int l : motif) periode += l;
   const int depart_phase = phase;
   phase = periode > 0 ? static_cast<int>((phase + n % periode) % periode) : 0;
-  if (rects_.empty()) return;
+  if (rects_->empty()) return;
   const bool axe_x = std::llabs(dx) >= std::llabs(dy);
   const int64_t m0 = axe_x ? xa : ya, s = (axe_x ? dx : dy) > 0 ? 1 : -1;
   const int64_t mineur0 = axe_x ? ya : xa, dmineur = axe_x ? dy : dx;
-  // Minor coordinate of step i: rounded exactly in 128-bit arithmetic.
+  // Minor coordinate of step i: rounded exactly, in 128-bit arithmetic only
+  // where 64 bits could overflow.
+  const bool court = n <= (int64_t(1) << 30) && std::llabs(dmineur) <= (int64_t(1) << 30);
   auto mineur = [&](int64_t i) {
+    if (court) {
+      const int64_t a = 2 * i * dmineur + n, b = 2 * n;
+      const int64_t q = a / b;
+      return mineur0 + ((a % b != 0 && a < 0) ? q - 1 : q);
+    }
     return mineur0 + Division_plancher(Grand(2) * i * dmineur + n, Grand(2) * n);
   };
   const int64_t bmaj0 = axe_x ? boite_.left() : boite_.top();
@@ -123,7 +175,36 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
     j0 = premier([&](int64_t i) { return mineur(i) <= bmin1; });
     j1 = premier([&](int64_t i) { return mineur(i) < bmin0; }) - 1;
   }
+  // Along the steps, floor((2 i dmineur + n) / 2n) moves by a fixed quotient
+  // and remainder: kept incrementally where 64 bits hold it.
+  const int64_t deux_n = 2 * n;
+  int64_t q = 0, r = 0, q_pas = 0, r_pas = 0;
+  if (court && j0 <= j1) {
+    const int64_t a = 2 * j0 * dmineur + n;
+    q = a / deux_n;
+    r = a % deux_n;
+    if (r < 0) {
+      r += deux_n;
+      --q;
+    }
+    q_pas = (2 * dmineur) / deux_n;
+    r_pas = (2 * dmineur) % deux_n;
+    if (r_pas < 0) {
+      r_pas += deux_n;
+      --q_pas;
+    }
+  }
   for (int64_t i = j0; i <= j1; ++i) {
+    int64_t mi_courant = 0;
+    if (court) {
+      mi_courant = mineur0 + q;
+      q += q_pas;
+      r += r_pas;
+      if (r >= deux_n) {
+        r -= deux_n;
+        ++q;
+      }
+    }
     bool trait = true;
     if (periode > 0) {
       int64_t pos = (depart_phase + i) % periode;
@@ -132,7 +213,7 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
       trait = (k % 2) == 0;
     }
     if (!trait && !fond_opaque) continue;
-    const int64_t maj = m0 + s * i, mi = mineur(i);
+    const int64_t maj = m0 + s * i, mi = court ? mi_courant : mineur(i);
     const int x = static_cast<int>(axe_x ? maj : mi), y = static_cast<int>(axe_x ? mi : maj);
     Span_coupe(y, x, x, trait ? couleur : fond);
   }
@@ -141,17 +222,29 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
 void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool enroulement,
                     uint32_t couleur)
 {
-  if (rects_.empty()) return;
+  if (rects_->empty()) return;
   struct Arete {
     double x0, y0, x1, y1;
     int sens;
   };
-  std::vector<Arete> aretes;
+  // Scratch lists kept from one fill to the next: a paint fills thousands of
+  // small contours (every thick line is one), one thread at a time.
+  static std::vector<Arete> aretes;
+  static std::vector<const Arete*> actives;
+  static std::vector<std::pair<double, int>> croisements;
+  static std::vector<Point_reel> coupe;
+  aretes.clear();
+  actives.clear();
   const double cx0 = boite_.left() - 2.0, cy0 = boite_.top() - 2.0;
   const double cx1 = boite_.right() + 3.0, cy1 = boite_.bottom() + 3.0;
   double ymin = 1e300, ymax = -1e300;
   for (const auto& brut : contours) {
-    const std::vector<Point_reel> c = Couper_contour(brut, cx0, cy0, cx1, cy1);
+    // A contour inside the box comes out of the clipping as it went in.
+    const bool entier = std::all_of(brut.begin(), brut.end(), [&](const Point_reel& p) {
+      return p.x >= cx0 && p.x <= cx1 && p.y >= cy0 && p.y <= cy1;
+    });
+    if (!entier) coupe = Couper_contour(brut, cx0, cy0, cx1, cy1);
+    const std::vector<Point_reel>& c = entier ? brut : coupe;
     const size_t k = c.size();
     if (k < 3) continue;
     for (size_t i = 0; i < k; ++i) {
@@ -168,9 +261,7 @@ void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool e
   std::sort(aretes.begin(), aretes.end(), [](const Arete& a, const Arete& b) { return a.y0 < b.y0; });
   const int ya = std::max(boite_.top(), static_cast<int>(std::floor(ymin - 0.5)));
   const int yb = std::min(boite_.bottom(), static_cast<int>(std::ceil(ymax)));
-  std::vector<const Arete*> actives;
   size_t suivante = 0;
-  std::vector<std::pair<double, int>> croisements;
   for (int y = ya; y <= yb; ++y) {
     const double yc = y + 0.5;
     while (suivante < aretes.size() && aretes[suivante].y0 <= yc) actives.push_back(&aretes[suivante++]);
@@ -199,7 +290,7 @@ void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool e
 
 void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int largeur, uint32_t couleur)
 {
-  if (rects_.empty() || points.empty()) return;
+  if (rects_->empty() || points.empty()) return;
   const double h = largeur / 2.0;
   const double marge = largeur + 4.0;
   const double bx0 = boite_.left() - marge, by0 = boite_.top() - marge;
@@ -208,6 +299,7 @@ void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int 
   std::vector<std::vector<Point_reel>> capsules;
   const size_t n = points.size();
   const size_t nombre = ferme ? n : n - 1;
+  capsules.reserve(nombre);
   for (size_t i = 0; i < nombre; ++i) {
     Point_reel a = points[i], b = points[(i + 1) % n];
     if (a.x == b.x && a.y == b.y) continue;
@@ -219,6 +311,7 @@ void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int 
     const double ux = lx / l, uy = ly / l, nx = -uy, ny = ux;
     const double angle = std::atan2(ny, nx);
     std::vector<Point_reel> c;
+    c.reserve(static_cast<size_t>(2 * pas_arc + 2));
     c.push_back({a.x + nx * h, a.y + ny * h});
     c.push_back({b.x + nx * h, b.y + ny * h});
     // Same orientation for every capsule, so a winding fill makes their union.
@@ -240,7 +333,7 @@ void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int 
 void Trame::Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, int epaisseur,
                     bool avec_contour, uint32_t contour, bool avec_interieur, uint32_t interieur)
 {
-  if (rects_.empty() || droite <= gauche || bas <= haut) return;
+  if (rects_->empty() || droite <= gauche || bas <= haut) return;
   const double cx = (double(gauche) + double(droite)) / 2, cy = (double(haut) + double(bas)) / 2;
   const double a = (double(droite) - double(gauche)) / 2, b = (double(bas) - double(haut)) / 2;
   // Span of row y of the ellipse of half-axes (ra, rb); empty when first > second.

@@ -21,6 +21,11 @@ class Trame {
  public:
   // coupe: device pixels, intersected with the image here.
   Trame(QImage* image, const QRegion* coupe, int rop2);
+  // The rectangles of image and clip already intersected (Rects_de_coupe),
+  // kept by the caller for the life of the object.
+  Trame(QImage* image, const std::vector<QRect>& rects, const QRect& boite, int rop2);
+  Trame(const Trame&) = delete;
+  Trame& operator=(const Trame&) = delete;
 
   void Pixel(int x, int y, uint32_t couleur);
   // Pixels x0..x1 inclusive of row y.
@@ -39,19 +44,30 @@ class Trame {
   void Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, int epaisseur,
                bool avec_contour, uint32_t contour, bool avec_interieur, uint32_t interieur);
 
-  bool Vide() const { return rects_.empty(); }
+  bool Vide() const { return rects_->empty(); }
   QRect Boite() const { return boite_; }
-  QRect Modifie() const { return modifie_; }
+  QRect Modifie() const
+  {
+    return modifie_x1_ < modifie_x0_ ? QRect() : QRect(QPoint(modifie_x0_, modifie_y0_), QPoint(modifie_x1_, modifie_y1_));
+  }
 
  private:
   uint32_t Combiner(uint32_t p, uint32_t d) const;
   void Span_coupe(int y, int x0, int x1, uint32_t couleur);
   QImage* image_;
-  std::vector<QRect> rects_;
+  std::vector<QRect> propres_;
+  const std::vector<QRect>* rects_ = &propres_;
   QRect boite_;
-  QRect modifie_;
+  // The pixels changed, as a box (empty while x1 < x0).
+  int modifie_x0_ = 0, modifie_y0_ = 0, modifie_x1_ = -1, modifie_y1_ = -1;
+  // The image's pixels, taken at the first pixel written.
+  uchar* bits_ = nullptr;
+  qsizetype octets_par_ligne_ = 0;
   int rop2_;
 };
+
+// The rectangles of the image intersected with the clip, and their box.
+void Rects_de_coupe(const QImage& image, const QRegion* coupe, std::vector<QRect>& rects, QRect& boite);
 
 // Liang-Barsky: clips the segment to the box in place; false when nothing is left.
 bool Couper_segment_reel(Point_reel& a, Point_reel& b, double x0, double y0, double x1, double y1);

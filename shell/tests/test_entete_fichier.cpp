@@ -192,6 +192,7 @@ class Enregistrement : public Entete_fichier {
 };
 
 TEST_F(Enregistrement, Remplace_le_meme_nom_sans_regard_a_la_casse) {
+  chmod((racine / "bati.por").c_str(), 0640);
   TFichier_texte f;
   ASSERT_TRUE(fenetre->Ecrire_entete_fichier((racine / "BATI").string(), ".POR", f));
   // Nothing changes before the file is in place.
@@ -201,6 +202,9 @@ TEST_F(Enregistrement, Remplace_le_meme_nom_sans_regard_a_la_casse) {
   ASSERT_TRUE(f.Fermer());
   EXPECT_EQ(Fichiers(racine), (std::set<std::string>{"bati.por"}));
   EXPECT_NE(Lire_tout(racine / "bati.por").find("BATI.POR\n$date"), std::string::npos);
+  struct stat s {};
+  ASSERT_EQ(stat((racine / "bati.por").c_str(), &s), 0);
+  EXPECT_EQ(s.st_mode & 0777, 0640u);
   EXPECT_FALSE(fenetre->Modifie);
   EXPECT_EQ(fenetre->Nom_fichier, (racine / "BATI").string());
 }
@@ -269,6 +273,27 @@ TEST_F(Enregistrement, Vers_un_autre_dossier) {
   EXPECT_TRUE(fs::exists(racine / "bati.o1"));
   EXPECT_EQ(fenetre->Nom_fichier, (autre / "BATI").string());
   EXPECT_FALSE(fenetre->Modifie);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entete_fichier, Sans_nom_le_dialogue_choisit_le_fichier) {
+  Ecrire(racine / "CHOISI.POR", "$debut du fichier\n$version\n6.1\n");
+  struct Cas { std::string chemin; double attendu; std::string nom; bool erreur; } cas[] = {
+      {(racine / "CHOISI.POR").string(), 6.1, (racine / "CHOISI").string(), false},
+      {"", 0, "", true},
+  };
+  for (const auto& c : cas) {
+    fenetre->Nom_fichier = "avant";
+    kelm_test::Attendre_fichier_ouvrir(c.chemin);
+    std::uint8_t octet = 0;
+    TFichier_texte f;
+    EXPECT_DOUBLE_EQ(fenetre->Lire_entete_fichier(f, "", ".POR", octet), c.attendu) << c.chemin;
+    EXPECT_EQ(fenetre->Nom_fichier, c.nom);
+    EXPECT_EQ(Erreur_globale, c.erreur);
+  }
 }
 
 }  // namespace

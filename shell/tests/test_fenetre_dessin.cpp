@@ -12,9 +12,9 @@ using kelm_essai::Fixture_dessin;
 
 namespace {
 
-using Vue = Fixture_dessin;
+using Vue_dessin = Fixture_dessin;
 
-TEST_F(Vue, Vue_de_reference_un_pixel_par_unite_origine_en_bas_a_gauche) {
+TEST_F(Vue_dessin, Vue_de_reference_un_pixel_par_unite_origine_en_bas_a_gauche) {
   auto& f = Dessin();
   EXPECT_EQ(f.Echelle, 1);
   EXPECT_EQ(f.Xmax, 400);
@@ -36,7 +36,7 @@ TEST_F(Vue, Vue_de_reference_un_pixel_par_unite_origine_en_bas_a_gauche) {
   EXPECT_DOUBLE_EQ(y, 250);
 }
 
-TEST_F(Vue, Cadrer_centre_le_sens_qui_a_de_la_place) {
+TEST_F(Vue_dessin, Cadrer_centre_le_sens_qui_a_de_la_place) {
   auto& f = Dessin();
   f.Cadrer(0, 0, 10, 5);
   EXPECT_DOUBLE_EQ(f.Echelle, 40);
@@ -59,7 +59,7 @@ TEST_F(Vue, Cadrer_centre_le_sens_qui_a_de_la_place) {
   EXPECT_NEAR(f.Ymax - f.Ymin, 300 / 1e7, 1e-18);
 }
 
-TEST_F(Vue, Points_lointains_et_non_finis_bornes_a_un_milliard) {
+TEST_F(Vue_dessin, Points_lointains_et_non_finis_bornes_a_un_milliard) {
   auto& f = Dessin();
   struct Cas {
     double x, y;
@@ -78,7 +78,7 @@ TEST_F(Vue, Points_lointains_et_non_finis_bornes_a_un_milliard) {
   }
 }
 
-TEST_F(Vue, Le_decalage_ne_sert_qu_a_l_aller) {
+TEST_F(Vue_dessin, Le_decalage_ne_sert_qu_a_l_aller) {
   auto& f = Dessin();
   f.Decalage_x = 10;
   f.Decalage_y = 5;
@@ -92,7 +92,7 @@ TEST_F(Vue, Le_decalage_ne_sert_qu_a_l_aller) {
   EXPECT_DOUBLE_EQ(y, 5);
 }
 
-TEST_F(Vue, Le_redimensionnement_garde_l_echelle_et_le_coin_haut_gauche) {
+TEST_F(Vue_dessin, Le_redimensionnement_garde_l_echelle_et_le_coin_haut_gauche) {
   auto& f = Dessin(400, 300, true);
   f.Cadrer(0, 0, 10, 5);
   MoveWindow(f.handle, 0, 0, 200, 100, TRUE);
@@ -119,7 +119,7 @@ TEST_F(Vue, Le_redimensionnement_garde_l_echelle_et_le_coin_haut_gauche) {
   EXPECT_DOUBLE_EQ(f.Ymax, 480);
 }
 
-TEST_F(Vue, Decoupage_de_segments) {
+TEST_F(Vue_dessin, Decoupage_de_segments) {
   auto& f = Dessin();
   f.Xmin = 0;
   f.Ymin = 0;
@@ -159,7 +159,7 @@ TEST_F(Vue, Decoupage_de_segments) {
   EXPECT_EQ(f.Code_region(1, 0), 0);
 }
 
-TEST_F(Vue, Decoupage_de_points_non_finis_s_arrete) {
+TEST_F(Vue_dessin, Decoupage_de_points_non_finis_s_arrete) {
   const double inf = std::numeric_limits<double>::infinity();
   const double cas[][4] = {{std::nan(""), 0.5, 2, 0.5}, {-inf, 0.5, 0.5, 0.5}, {-inf, -inf, inf, inf}};
   for (const auto& c : cas) {
@@ -169,7 +169,7 @@ TEST_F(Vue, Decoupage_de_points_non_finis_s_arrete) {
   SUCCEED();
 }
 
-TEST_F(Vue, Trace_visible_suit_le_dernier_segment) {
+TEST_F(Vue_dessin, Trace_visible_suit_le_dernier_segment) {
   auto& f = Dessin();
   f.Segment(nullptr, 11, -10, -10, -5, -5);
   EXPECT_FALSE(f.Trace_visible);
@@ -179,7 +179,7 @@ TEST_F(Vue, Trace_visible_suit_le_dernier_segment) {
   EXPECT_FALSE(f.Trace_visible);
 }
 
-TEST_F(Vue, Palettes_en_couleur_et_en_gris) {
+TEST_F(Vue_dessin, Palettes_en_couleur_et_en_gris) {
   auto& f = Dessin();
   std::int32_t p[10];
   std::int32_t b[6];
@@ -199,7 +199,7 @@ TEST_F(Vue, Palettes_en_couleur_et_en_gris) {
   EXPECT_EQ(p[0], 21);
 }
 
-TEST_F(Vue, Changer_de_mode_cache_la_palette_d_outils) {
+TEST_F(Vue_dessin, Changer_de_mode_cache_la_palette_d_outils) {
   auto& f = Dessin(400, 300, true);
   auto* outils_mode = new kelm_essai::Fenetre_parente;
   ASSERT_TRUE(outils_mode->Creer_fenetre());

@@ -7,6 +7,7 @@
 #include "test/script.h"
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -212,6 +213,52 @@ TEST_F(Fenetre_principale_essai, Formulaire_d_impression) {
   std::ifstream ini(racine / "kelmdat.ini");
   std::string tout((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
   EXPECT_NE(tout.find("longueur=125"), std::string::npos) << tout;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fenetre_principale_essai, Exports_traceur_et_postscript_du_dessin) {
+  Principale_essai* f = Creer();
+  struct Cas { int commande; const char* nom; const char* debut; } cas[] = {
+      {150, "dessin.HGL", "IN"}, {151, "dessin2.HGL", "IN"}, {152, "dessin.EPS", "%!PS"},
+  };
+  for (const auto& c : cas) {
+    const std::filesystem::path sortie = racine / c.nom;
+    kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "20"), kelm_test::Appuyer(IDOK)});
+    kelm_test::Attendre_fichier_enregistrer(sortie.string());
+    SendMessageA(f->handle, WM_COMMAND, static_cast<WPARAM>(c.commande), 0);
+    std::ifstream lu(sortie, std::ios::binary);
+    std::string debut(std::strlen(c.debut), '\0');
+    lu.read(debut.data(), static_cast<std::streamsize>(debut.size()));
+    EXPECT_EQ(debut, c.debut) << c.nom;
+  }
+  // A cancelled length ends the command: no save dialog follows (one would
+  // fail the test as unexpected).
+  kelm_test::Attendre_dialogue("", {kelm_test::Appuyer(IDCANCEL)});
+  SendMessageA(f->handle, WM_COMMAND, 152, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fenetre_principale_essai, Metafichier_montre_dans_le_dessin) {
+  Principale_essai* f = Creer();
+  const std::string nom = (racine / "vue").string();
+  HDC enregistreur = CreateEnhMetaFileA(nullptr, (nom + ".EMF").c_str(), nullptr, nullptr);
+  ASSERT_NE(enregistreur, nullptr);
+  HBRUSH rouge = CreateSolidBrush(RGB(255, 0, 0));
+  RECT r{0, 0, 100, 100};
+  FillRect(enregistreur, &r, rouge);
+  DeleteEnhMetaFile(CloseEnhMetaFile(enregistreur));
+  DeleteObject(rouge);
+
+  kelm_test::Attendre_fichier_ouvrir(nom + ".EMF");
+  SendMessageA(f->handle, WM_COMMAND, 160, 0);
+  const RECT client = Client(f->Dessin->handle);
+  EXPECT_EQ(pilote::Pixel(f->Dessin->handle, client.right / 2, client.bottom / 2), RGB(255, 0, 0));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using kelm_essai::Fixture_dessin;
 
 namespace {
 
-class Images : public Fixture_dessin {
+class Images_dessin : public Fixture_dessin {
  protected:
   std::string Chemin(const char* nom) {
     const char* d = std::getenv("KELM_IMAGES");
@@ -77,7 +77,7 @@ void Tout_dessiner(TFenetre_dessin& d, HDC dc) {
   d.Texte_reel(dc, 131, 69, 2, 3 * u, 1.8 * u, "1.25E+03");
 }
 
-TEST_F(Images, Toutes_les_primitives_et_symboles) {
+TEST_F(Images_dessin, Toutes_les_primitives_et_symboles) {
   outils.facteur_ecran = 2.5;
   auto& f = Dessin(720, 500, true);
   f.Cadrer(0, 0, 72, 50);
@@ -102,7 +102,7 @@ TEST_F(Images, Toutes_les_primitives_et_symboles) {
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(f.handle, Chemin("primitives_nb.png")));
 }
 
-TEST_F(Images, Police_a_deux_tailles) {
+TEST_F(Images_dessin, Police_a_deux_tailles) {
   auto& f = Dessin(760, 660, true);
   // Every glyph, the accented ones through their ANSI forms.
   f.dessin = [](TFenetre_dessin& d, HDC dc) {

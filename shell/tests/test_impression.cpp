@@ -152,4 +152,41 @@ TEST_F(Impression, Page_pas_plus_haute_que_large_centree_sans_tourner) {
   DeleteObject(image);
 }
 
+TEST_F(Impression, Journal_rejoue_tel_qu_il_est_lu) {
+  // The vertices of a square, for polygons of n vertices (the last repeats).
+  auto polygone = [](int couleur, int n) {
+    std::string p = "P " + std::to_string(couleur) + " " + std::to_string(couleur) + " " + std::to_string(n) + "\n";
+    const char* coins[4] = {"1.0000E+01 1.0000E+01", "9.0000E+01 1.0000E+01", "9.0000E+01 4.0000E+01",
+                            "1.0000E+01 4.0000E+01"};
+    for (int i = 0; i < n; ++i) p += std::string(coins[std::min(i, 3)]) + "\n";
+    return p;
+  };
+  const std::string cadre = "F 0.0000E+00 1.0000E+02 0.0000E+00 5.0000E+01\n";
+  struct Cas { std::string journal; bool imprime; bool encre; } cas[] = {
+      // Colours outside the table print in colour 0.
+      {cadre + polygone(99, 4), true, true},
+      // More vertices than a record holds: skipped.
+      {cadre + polygone(1, 20) + "Z n'importe quoi\n", true, false},
+      // No frame first: nothing can be placed.
+      {"S 0.0000E+00 0.0000E+00 1.0000E+01 1.0000E+01 11\n", false, false},
+  };
+  for (const auto& c : cas) {
+    const fs::path journal = fs::path(dossier.chemin()) / "journal.txt";
+    std::ofstream(journal, std::ios::binary) << c.journal;
+    fs::remove(pdf);
+    kelm_test::Attendre_impression(IDOK);
+    HDC dc = Imprimante->Choisir(nullptr);
+    ASSERT_NE(dc, nullptr);
+    if (!c.imprime) kelm_test::Attendre_boite_message(IDOK, "journal.txt");
+    auto* p = new TFenetre_imprimante(journal.string(), dc, true, 100);
+    EXPECT_EQ(p->Imprimer(), c.imprime) << c.journal;
+    p->Liberer();
+    if (!c.imprime) continue;
+    Image page;
+    ASSERT_TRUE(Lire_pdf(pdf, page)) << c.journal;
+    EXPECT_EQ(page.Encre(), c.encre) << c.journal;
+    EXPECT_EQ(page.colores, 0) << c.journal;
+  }
+}
+
 }  // namespace

@@ -12,7 +12,7 @@ using kelm_essai::Fixture_dessin;
 
 namespace {
 
-class Journal : public Fixture_dessin {
+class Journal_dessin : public Fixture_dessin {
  protected:
   std::string Lire(const std::string& nom) {
     std::ifstream f(nom, std::ios::binary);
@@ -24,7 +24,7 @@ class Journal : public Fixture_dessin {
   kelm_test::Dossier_temporaire dossier{"kelm_journal"};
 };
 
-TEST_F(Journal, Petit_dessin_enregistre_tel_qu_ecrit) {
+TEST_F(Journal_dessin, Petit_dessin_enregistre_tel_qu_ecrit) {
   outils.facteur_ecran = 2;  // a drawing unit is 0.05 world units below
   auto& f = Dessin(400, 300, true);
   f.Cadrer(0, 0, 10, 5);
@@ -77,7 +77,7 @@ TEST_F(Journal, Petit_dessin_enregistre_tel_qu_ecrit) {
   EXPECT_EQ(Lire(Nom("dessin.jnl")), attendu);
 }
 
-TEST_F(Journal, Arc_en_tirets_ecrit_ses_tirets) {
+TEST_F(Journal_dessin, Arc_en_tirets_ecrit_ses_tirets) {
   outils.facteur_ecran = 2;
   auto& f = Dessin(400, 300, true);
   f.Cadrer(0, 0, 10, 5);
@@ -96,7 +96,7 @@ TEST_F(Journal, Arc_en_tirets_ecrit_ses_tirets) {
   EXPECT_EQ(n, 4);
 }
 
-TEST_F(Journal, Dessin_vide_et_fichier_impossible) {
+TEST_F(Journal_dessin, Dessin_vide_et_fichier_impossible) {
   auto& f = Dessin(400, 300, true);
   int peintures = 0;
   f.dessin = [&](TFenetre_dessin&, HDC) { ++peintures; };
@@ -108,7 +108,7 @@ TEST_F(Journal, Dessin_vide_et_fichier_impossible) {
   EXPECT_FALSE(f.Journal_ouvert);
 }
 
-TEST_F(Journal, Long_tiret_limite_a_151_parties) {
+TEST_F(Journal_dessin, Long_tiret_limite_a_151_parties) {
   auto& f = Dessin(400, 300, true);
   f.dessin = [](TFenetre_dessin& d, HDC dc) { d.Segment(dc, 72, 0, 100, 400, 100); };
   ASSERT_TRUE(f.Exporter(Nom("long.jnl")));

@@ -13,7 +13,7 @@ using kelm_essai::Fixture_dessin;
 
 namespace {
 
-class Pointage : public Fixture_dessin {
+class Pointage_dessin : public Fixture_dessin {
  protected:
   void Script(const std::string& texte) {
     const std::string nom = dossier.chemin() + "/pointage.txt";
@@ -24,7 +24,7 @@ class Pointage : public Fixture_dessin {
   kelm_test::Dossier_temporaire dossier{"kelm_pointage"};
 };
 
-TEST_F(Pointage, Fin_par_clic_bouton_droit_ou_echappement) {
+TEST_F(Pointage_dessin, Fin_par_clic_bouton_droit_ou_echappement) {
   auto& f = Dessin(400, 300, true);
   SetFocus(f.handle);
   struct Cas {
@@ -57,7 +57,7 @@ TEST_F(Pointage, Fin_par_clic_bouton_droit_ou_echappement) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(Pointage, Attend_les_messages_sans_tourner_a_vide) {
+TEST_F(Pointage_dessin, Attend_les_messages_sans_tourner_a_vide) {
   auto& f = Dessin(400, 300, true);
   f.intercepter = [&](TMessage_fenetre& m) {
     if (m.Message != WM_TIMER) return false;
@@ -76,7 +76,7 @@ TEST_F(Pointage, Attend_les_messages_sans_tourner_a_vide) {
   EXPECT_LT(f.Tours_pointage(), 200);
 }
 
-TEST_F(Pointage, Fin_du_programme_pendant_le_pointage) {
+TEST_F(Pointage_dessin, Fin_du_programme_pendant_le_pointage) {
   auto& f = Dessin(400, 300, true);
   PostQuitMessage(4);
   bool choisi = true;

@@ -1,0 +1,176 @@
+// The Mohr diagram read back from the drawing journal of one repaint: the
+// circles where Mohr's construction puts them, the gauge rays at twice the
+// gauges' angles, the facet point, and only the heading without a state.
+#include "dideded/dessin_dideded.h"
+#include "dideded/etat_contrainte.h"
+
+#include "foundation/ligne_fichier_texte.h"
+#include "shell/tests/dessin_essai.h"
+#include "test/dossier_temporaire.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct Journal {
+  std::vector<std::vector<double>> cercles;  // xc, yc, x1, y1, code
+  std::vector<std::vector<double>> segments; // x1, y1, x2, y2, code
+  std::vector<std::string> textes;
+  std::vector<std::vector<double>> carres;   // centres of the four-sided polygons
+  double xmax = 0, ymax = 0;
+};
+
+class Dessin_dideded : public kelm_essai::Fixture_dessin {
+ protected:
+  Journal Dessiner(const TEtat_de_contrainte& etat)
+  {
+    parent = new kelm_essai::Fenetre_parente;
+    EXPECT_TRUE(parent->Creer_fenetre());
+    auto* d = new TDessin_dideded(parent, etat);
+    dessin = d;
+    EXPECT_TRUE(d->Creer_fenetre());
+    d->Deplacer(0, 0, 800, 600, true);
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    const std::string chemin = dossier / "journal.txt";
+    EXPECT_TRUE(d->Exporter(chemin));
+    Journal j;
+    TFichier_texte f;
+    EXPECT_TRUE(f.Ouvrir_lecture(chemin));
+    std::string ligne;
+    while (f.Lire_ligne(ligne)) {
+      std::istringstream mots(ligne);
+      std::string genre;
+      mots >> genre;
+      std::vector<double> v;
+      if (genre == "T") {
+        double a[5];
+        int code;
+        mots >> a[0] >> a[1] >> a[2] >> a[3] >> a[4] >> code;
+        std::string texte;
+        std::getline(mots, texte);
+        j.textes.push_back(texte.substr(1));
+        continue;
+      }
+      for (double x; mots >> x;) v.push_back(x);
+      if (genre == "F") {
+        j.xmax = v[1];
+        j.ymax = v[3];
+      } else if (genre == "C") j.cercles.push_back(v);
+      else if (genre == "S") j.segments.push_back(v);
+      else if (genre == "P") {
+        // Centre of the vertices and their count.
+        double cx = 0, cy = 0;
+        for (int i = 0; i < v[2]; ++i) {
+          std::string sommet;
+          f.Lire_ligne(sommet);
+          std::istringstream s(sommet);
+          double x, y;
+          s >> x >> y;
+          cx += x / v[2];
+          cy += y / v[2];
+        }
+        if (v[2] == 4) j.carres.push_back({cx, cy});
+      }
+    }
+    return j;
+  }
+  void TearDown() override
+  {
+    if (dessin) dessin->Liberer();
+    dessin = nullptr;
+    Fixture_dessin::TearDown();
+  }
+  TDessin_dideded* dessin = nullptr;
+  kelm_test::Dossier_temporaire dossier{"kelm_dessin_dideded"};
+};
+
+TEtat_de_contrainte Rosette_45()
+{
+  TEtat_de_contrainte e;
+  e.E = 200000;
+  e.nu = 0.3;
+  e.Type_etat = 1;
+  e.rA = 500e-6;
+  e.rB = 300e-6;
+  e.rC = -100e-6;
+  e.Calculer();
+  return e;
+}
+
+bool Contient(const std::vector<std::string>& textes, const std::string& debut)
+{
+  for (const auto& t : textes)
+    if (t.rfind(debut, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Dessin_dideded, Cercles_de_mohr_et_rayons_des_jauges)
+{
+  const TEtat_de_contrainte e = Rosette_45();
+  const Journal j = Dessiner(e);
+  ASSERT_EQ(j.cercles.size(), 3u);
+  // sigma = 0 sits 10 units in; the circle of s1 and s2 is centred on 57.14
+  // with radius 48.65 in the same scale.
+  const auto& c = j.cercles[0];
+  const double cx = c[0], h = c[1], R = std::hypot(c[2] - c[0], c[3] - c[1]);
+  EXPECT_NEAR(h, j.ymax / 2, 1e-3);
+  const double k = (cx - 10) / 57.1425;
+  EXPECT_NEAR(R / k, 48.65, 0.01);
+  // The big circle spans 0 to s1.
+  const auto& g = j.cercles[1];
+  EXPECT_NEAR(g[0] - std::hypot(g[2] - g[0], g[3] - g[1]), 10, 1e-3);
+  // Gauge A's ray: at -2 phi, drawn above the axis.
+  bool rayon_a = false;
+  for (const auto& s : j.segments)
+    if (std::fabs(s[0] - cx) < 1e-3 && std::fabs(s[1] - h) < 1e-3 &&
+        std::fabs(s[2] - (cx + 0.9487 * R)) < 0.01 * R && std::fabs(s[3] - (h + 0.3162 * R)) < 0.01 * R)
+      rayon_a = true;
+  EXPECT_TRUE(rayon_a);
+  EXPECT_TRUE(Contient(j.textes, "SIGMA VON MISES = "));
+  EXPECT_TRUE(Contient(j.textes, "EA ="));
+}
+
+TEST_F(Dessin_dideded, Tenseur_sans_rosette_et_facette_sur_l_axe)
+{
+  TEtat_de_contrainte e;
+  e.E = 200000;
+  e.nu = 0.3;
+  e.Type_etat = 4;
+  e.sigma = {{{50, 0, 0}, {0, -20, 0}, {0, 0, 10}}};
+  e.Definir_facette(1, 0, 0);
+  e.Calculer();
+  const Journal j = Dessiner(e);
+  EXPECT_EQ(j.cercles.size(), 3u);
+  EXPECT_FALSE(Contient(j.textes, "EA ="));
+  // No shear on the facet: its square sits on the sigma axis.
+  ASSERT_EQ(j.carres.size(), 1u);
+  EXPECT_NEAR(j.carres[0][1], j.ymax / 2, 1e-3);
+}
+
+TEST_F(Dessin_dideded, Sans_etat_seul_l_entete)
+{
+  TEtat_de_contrainte e;
+  const Journal j = Dessiner(e);
+  EXPECT_TRUE(j.cercles.empty());
+  EXPECT_TRUE(j.carres.empty());
+}
+
+TEST_F(Dessin_dideded, Tenseur_hydrostatique_garde_le_cadre_et_la_colonne)
+{
+  TEtat_de_contrainte e;
+  e.E = 200000;
+  e.nu = 0.3;
+  e.Type_etat = 4;
+  e.sigma = {{{30, 0, 0}, {0, 30, 0}, {0, 0, 30}}};
+  e.Calculer();
+  const Journal j = Dessiner(e);
+  EXPECT_TRUE(j.cercles.empty());
+  EXPECT_GE(j.segments.size(), 5u);  // the frame's four sides and the separator
+  EXPECT_FALSE(j.textes.empty());
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The boundary of a meshed domain: its sides (two or three nodes, the
+// elements on either side) parked in a work file and loaded on demand, the
+// same boundary as two-node segments, and the zone limits list of a mesh.
+
+#include "foundation/listes.h"
+
+#include "windows.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TFenetre_dessin;
+class TFenetre_principale;
+class TMaillage;
+class TMaillage_frontiere;
+
+class TCote_element : public Classkelm {
+ public:
+  // Third node 0 for a two-node side.
+  std::int32_t noeuds[3] = {};
+  // The element on the side, and the one on the other side (0 when none).
+  std::int32_t elements[2] = {};
+  TMaillage* maillage = nullptr;
+
+  explicit TCote_element(TMaillage* maillage) : maillage(maillage) {}
+  std::int32_t Noeud(std::int32_t i) const { return noeuds[i - 1]; }
+  void Definir_noeud(std::int32_t i, std::int32_t n) { noeuds[i - 1] = n; }
+  std::int32_t Element(std::int32_t i) const { return elements[i - 1]; }
+  void Definir_element(std::int32_t i, std::int32_t e) { elements[i - 1] = e; }
+  std::int32_t Nombre_de_noeuds() const { return noeuds[2] == 0 ? 2 : 3; }
+  std::int32_t Dernier_noeud() const { return noeuds[2] != 0 ? noeuds[2] : noeuds[1]; }
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
+  void Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc) const;
+};
+
+class TSegment_element : public Classkelm {
+ public:
+  std::int32_t noeud_1 = 0;
+  std::int32_t noeud_2 = 0;
+
+  TSegment_element(std::int32_t a, std::int32_t b) : noeud_1(a), noeud_2(b) {}
+};
+
+class TSegment_exterieur : public TSegment_element {
+ public:
+  // The element that owns the segment.
+  std::int32_t element = 0;
+
+  TSegment_exterieur(std::int32_t a, std::int32_t b, std::int32_t e)
+      : TSegment_element(a, b), element(e) {}
+};
+
+class TSegments_exterieurs : public TObjets {
+ public:
+  TSegments_exterieurs() : TObjets(200, maximum_absolu, 100) {}
+  TSegment_exterieur* Segment(std::int32_t i) const
+  {
+    return static_cast<TSegment_exterieur*>(Element(i));
+  }
+};
+
+class TContours : public TObjets {
+ public:
+  static constexpr std::int32_t numero_fichier = 32;
+
+  TMaillage* maillage = nullptr;
+
+  explicit TContours(TMaillage* maillage)
+      : TObjets(1000, maximum_absolu, 200), maillage(maillage) {}
+
+  bool Construire_cotes(const TMaillage_frontiere& frontiere);
+  // Mode 1 outer sides only (stops at the first inner one); 2 also sides
+  // between thickness attributes; 3 between materials.
+  void Charger(std::int32_t mode);
+  TCote_element* Cote(std::int32_t i) const { return static_cast<TCote_element*>(Element(i)); }
+  std::unique_ptr<TSegments_exterieurs> Cotes_exterieurs();
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code);
+  void Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc);
+  // A boundary node picked by the user; 0 when cancelled.
+  std::int32_t Designer_noeud_contour(TFenetre_principale& fenetre);
+  static std::string Nom_fichier();
+};
+
+class TLimites_des_zones : public TObjets {
+ public:
+  TMaillage* maillage = nullptr;
+
+  explicit TLimites_des_zones(TMaillage* maillage)
+      : TObjets(10, maximum_absolu, 10), maillage(maillage) {}
+};

@@ -1,0 +1,98 @@
+#pragma once
+// Mesh elements: the element record of the mesh generator, the owning
+// element list with its conversion into computing elements, the completion
+// of six-node triangles and the shape check that pulls distorted mid-side
+// nodes back towards the middle of their side.
+
+#include "foundation/listes.h"
+#include "model/element_fini.h"
+
+#include "windows.h"
+
+#include <cstdint>
+
+class TFenetre_dessin;
+class TMaillage;
+
+class TElement_maille : public Classkelm {
+ public:
+  TMaillage* maillage = nullptr;
+  // 10 TRI3, 11 TRI6, 12 QUA4, 13 QUA8, 14 QUA9.
+  std::uint8_t type_element = 0;
+  std::uint8_t zone = 1;
+  std::uint8_t attribut_epaisseur = 11;
+  std::uint8_t attribut_materiau = 11;
+  std::int32_t region = 0;
+  // Element order of the plane element; a QUA8 also keeps its centre in 9.
+  std::int32_t noeuds[9] = {};
+
+  TElement_maille(TMaillage* maillage, std::uint8_t type, std::int32_t region,
+                  const std::int32_t (&noeuds)[9]);
+
+  std::int32_t Nombre_de_noeuds() const;
+  // Positions used by the drawing and the sub-triangles: 9 for QUA8.
+  std::int32_t Nombre_de_positions() const;
+  void Coordonnees(Valeurs_nodales& xn, Valeurs_nodales& yn) const;
+  bool Zone_active() const;
+  // Outline nodes followed by a copy of the first.
+  void Noeuds_contour(std::int32_t& n, std::int32_t (&liste)[10]) const;
+  void Sommets(std::int32_t& n, double (&xs)[10], double (&ys)[10]) const;
+  void Centre(double& xc, double& yc) const;
+  std::int32_t Couleur() const;
+  // Triangles of local positions, each written (a, b, c, a).
+  void Sous_triangles(std::int32_t& n, std::int32_t (&t)[8][4]) const;
+  void Sous_triangles_noeuds(std::int32_t& n, std::int32_t (&t)[8][4]) const;
+  std::int32_t Position_noeud(std::int32_t noeud) const;
+
+  // Drawing: nothing unless Visible; a colour or pen of 0 is the element's.
+  bool Visible(const TFenetre_dessin& fenetre) const;
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
+  void Marquer_centre(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
+  // The outline moved inwards by 0.35 character heights, less in small elements.
+  void Sommets_reduits(const TFenetre_dessin& fenetre, std::int32_t& n, double (&xs)[10],
+                       double (&ys)[10]) const;
+  void Dessiner_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
+  void Remplir_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
+  void Dessiner_contour(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
+  void Dessiner_rempli(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur,
+                       std::int32_t contour) const;
+};
+
+// A plane element that can write corrected coordinates back to its mesh.
+class TElement_cao : public TElement_plan {
+ public:
+  TMaillage* maillage = nullptr;
+
+  // Moves each mid-side node of a TRI6 a tenth of the way to its side's middle.
+  void Corriger();
+};
+
+class TElements : public TObjets {
+ public:
+  static constexpr std::int32_t nombre_maximal = 14000;
+
+  TMaillage* maillage = nullptr;
+
+  explicit TElements(TMaillage* maillage);
+
+  TElement_maille* Element(std::int32_t i) const
+  {
+    return static_cast<TElement_maille*>(TObjets::Element(i));
+  }
+  std::int32_t Nombre_de_type(std::int32_t type) const;
+  void Vers_element_plan(std::int32_t i, TElement_plan& E) const;
+  void Vers_element_cao(std::int32_t i, TElement_cao& E) const;
+  std::int32_t Element_du_cote(std::int32_t a, std::int32_t b) const;
+  // Gives interior TRI6 sides their mid-side node; false when the node list
+  // is full or a side has no later neighbour.
+  bool Ajouter_noeuds_milieux();
+  // mauvais: the last element still folded after the corrections, 0 when none.
+  void Controler_elements(std::int32_t& mauvais, double limite);
+
+  // Into a journal or a metafile each shared side is drawn once; then the
+  // mid-side nodes are marked.
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  void Dessiner_reduits(TFenetre_dessin& fenetre, HDC dc) const;
+  void Remplir_reduits(TFenetre_dessin& fenetre, HDC dc) const;
+  void Dessiner_contours(TFenetre_dessin& fenetre, HDC dc) const;
+};

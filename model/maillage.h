@@ -1,0 +1,78 @@
+#pragma once
+// The finite-element mesh model: nodes and elements, boundary sides, zone
+// limits, the per-element value file, thicknesses by attribute, the zone
+// filter and the last cut letter; its two node orderings for the equation
+// numbering; and the settings of the mesh generator.
+
+#include "model/contours_maillage.h"
+#include "model/elements_maillage.h"
+#include "model/grandeur_elements.h"
+#include "model/noeuds_maillage.h"
+#include "model/structure.h"
+
+#include <cstdint>
+#include <memory>
+
+class TCoupe;
+class TFenetre_principale;
+class TMateriau;
+
+bool Probleme_axisymetrique(std::int32_t type);
+
+class TMaillage : public TStructure {
+ public:
+  std::unique_ptr<TNoeuds> noeuds;
+  std::unique_ptr<TElements> elements;
+  // A third list that derived models may create.
+  std::unique_ptr<TObjets> liste_supplementaire;
+  std::uint8_t degre = 1;
+  std::uint8_t nombre_de_structures = 1;
+  // 0 shows every zone.
+  std::uint8_t zone_affichee = 0;
+  std::unique_ptr<TContours> contours;
+  std::unique_ptr<TLimites_des_zones> limites_des_zones;
+  // Thickness by thickness attribute 0..20.
+  double epaisseurs[21] = {};
+  // Character code of the last cut letter; 64 is the one before 'A'.
+  std::uint8_t lettre_coupe = 64;
+  std::unique_ptr<TGrandeur_elements> grandeurs;
+
+  TMaillage();
+  TMaillage(const TMaillage&) = delete;
+  TMaillage& operator=(const TMaillage&) = delete;
+  ~TMaillage() override;
+
+  void Vider();
+  // Material k (1..20) of the structure's list; nil outside it.
+  const TMateriau* Materiau(std::int32_t k) const;
+
+  // mode 1: fronts perpendicular to P1P2 from P1; otherwise sectors about
+  // P2 from the direction of P1.
+  void Ordonner_noeuds(std::int32_t mode, double x1, double y1, double x2, double y2);
+  // Slices of 1/120 of the longer extent; the window-free part of
+  // Renumeroter_noeuds.
+  void Numeroter_par_tranches();
+  // Numeroter_par_tranches under the hourglass, with message 1329.
+  void Renumeroter_noeuds(TFenetre_principale& fenetre);
+
+  // Cut lines picked by the user; the caller owns the cut, empty (genre 0)
+  // when cancelled or shorter than 3 points.
+  std::unique_ptr<TCoupe> Coupe_droite(TFenetre_principale& fenetre);
+  std::unique_ptr<TCoupe> Coupe_contour(TFenetre_principale& fenetre);
+};
+
+class TParametres_du_maillage : public Classkelm {
+ public:
+  std::int32_t type_element = 11;
+  std::int32_t lissage = 3;
+  std::int32_t nombre_elements = 300;
+  double reel_1 = 15.0;
+  double rapport = 1.3;
+  double limite_jacobien = 0.7;
+  double reel_2 = 0;
+  bool par_nombre_elements = true;
+
+  TParametres_du_maillage();
+  // [maillage] nelements of the data ini file, 100 to 3000, else 300.
+  void Lire_ini();
+};

@@ -1,0 +1,178 @@
+// Profile-reducing renumbering: the worked chain, the selection order
+// against a literal scan, and the result against reverse Cuthill-McKee.
+
+#include "model/renumerotation.h"
+
+#include "foundation/programme.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<TConnexions> Connexions(const std::vector<std::pair<int, int>>& paires)
+{
+  auto c = std::make_unique<TConnexions>();
+  for (const auto& [a, b] : paires) c->Ajouter(new TConnexion(a, b));
+  return c;
+}
+
+TEntiers Numerotation(const std::vector<std::int32_t>& valeurs)
+{
+  TEntiers t(static_cast<std::int32_t>(valeurs.size()));
+  for (std::int32_t v : valeurs) t.Ajouter(v);
+  return t;
+}
+
+std::vector<std::int32_t> Valeurs(const TEntiers& t, std::int32_t n)
+{
+  return std::vector<std::int32_t>(t.Donnees(), t.Donnees() + n);
+}
+
+// The selection as the scan makes it, one full scan per number.
+std::vector<std::int32_t> Balayage(const std::vector<double>& cles,
+                                   const std::vector<std::int32_t>& tailles, bool reference)
+{
+  const std::size_t n = cles.size();
+  std::vector<std::int32_t> numero(n, 0);
+  const double borne = std::max(1e6, *std::max_element(cles.begin(), cles.end()) + 1);
+  for (std::int32_t rang = 1; rang <= static_cast<std::int32_t>(n); ++rang) {
+    float minimum = static_cast<float>(borne);
+    std::int64_t choisi = -1;
+    std::int32_t taille = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (numero[i] != 0 || !(cles[i] < minimum)) continue;
+      if (reference && choisi >= 0 && tailles[i] != taille) continue;
+      if (choisi < 0) taille = tailles[i];
+      choisi = static_cast<std::int64_t>(i);
+      minimum = static_cast<float>(cles[i]);
+    }
+    numero[static_cast<std::size_t>(choisi)] = rang;
+  }
+  return numero;
+}
+
+struct Graphe {
+  std::int32_t n;
+  std::unique_ptr<TConnexions> connexions;
+};
+
+// A random planar-like graph: a jittered grid with random diagonals, nodes
+// shuffled so that the given numbering is poor.
+Graphe Graphe_aleatoire(std::mt19937& alea, int nx, int ny)
+{
+  const std::int32_t n = nx * ny;
+  std::vector<std::int32_t> melange(static_cast<std::size_t>(n));
+  std::iota(melange.begin(), melange.end(), 1);
+  std::shuffle(melange.begin(), melange.end(), alea);
+  auto id = [&](int i, int j) { return melange[static_cast<std::size_t>(j * nx + i)]; };
+  std::vector<std::pair<int, int>> paires;
+  std::bernoulli_distribution diagonale(0.5);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      if (i + 1 < nx) paires.push_back({id(i, j), id(i + 1, j)});
+      if (j + 1 < ny) paires.push_back({id(i, j), id(i, j + 1)});
+      if (i + 1 < nx && j + 1 < ny) {
+        if (diagonale(alea))
+          paires.push_back({id(i, j), id(i + 1, j + 1)});
+        else
+          paires.push_back({id(i + 1, j), id(i, j + 1)});
+      }
+    }
+  return {n, Connexions(paires)};
+}
+
+}  // namespace
+
+TEST(Renumerotation, Chaine_mal_numerotee_devient_1_4_2_5_3)
+{
+  auto c = Connexions({{1, 3}, {3, 5}, {5, 2}, {2, 4}});
+  TEntiers p = Numerotation({1, 2, 3, 4, 5});
+  EXPECT_EQ(Profil_numerotation(5, *c, p.Donnees()), 7);
+  ASSERT_TRUE(Renumeroter_noeuds(5, *c, p));
+  EXPECT_EQ(Valeurs(p, 5), (std::vector<std::int32_t>{1, 4, 2, 5, 3}));
+  EXPECT_EQ(Profil_numerotation(5, *c, p.Donnees()), 4);
+}
+
+TEST(Renumerotation, Chaine_deja_bonne_et_noeud_seul_restent)
+{
+  auto c = Connexions({{1, 2}, {2, 3}, {3, 4}, {4, 5}});
+  TEntiers p = Numerotation({1, 2, 3, 4, 5});
+  ASSERT_TRUE(Renumeroter_noeuds(5, *c, p));
+  EXPECT_EQ(Valeurs(p, 5), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+  TConnexions aucune;
+  TEntiers seul = Numerotation({1});
+  EXPECT_EQ(Profil_numerotation(1, aucune, seul.Donnees()), 0);
+  ASSERT_TRUE(Renumeroter_noeuds(1, aucune, seul));
+  EXPECT_EQ(seul.Valeur(1), 1);
+}
+
+TEST(Renumerotation, Erreur_globale_laisse_la_numerotation)
+{
+  auto c = Connexions({{1, 3}, {3, 5}, {5, 2}, {2, 4}});
+  TEntiers p = Numerotation({1, 2, 3, 4, 5});
+  Erreur_globale = true;
+  EXPECT_FALSE(Renumeroter_noeuds(5, *c, p));
+  Erreur_globale = false;
+  EXPECT_EQ(Valeurs(p, 5), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+}
+
+TEST(Renumerotation, Tri_par_cle_donne_le_choix_du_balayage)
+{
+  std::mt19937 alea(7);
+  std::uniform_int_distribution<int> somme(1, 60), taille(1, 6);
+  // Means of small integers repeat and round up or down in single
+  // precision; a few values sit within one float step of each other.
+  for (int essai = 0; essai < 200; ++essai) {
+    const std::size_t n = 1 + static_cast<std::size_t>(essai % 40);
+    std::vector<double> moyennes(n), sommes(n);
+    std::vector<std::int32_t> tailles(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      tailles[i] = taille(alea);
+      sommes[i] = somme(alea);
+      moyennes[i] = sommes[i] / tailles[i];
+      if (i % 7 == 3) moyennes[i] = std::nextafter(moyennes[i - 1], 1e9);
+      if (i % 11 == 5) moyennes[i] = 0.1;
+    }
+    for (const auto& [cles, reference] :
+         {std::pair{moyennes, false}, std::pair{sommes, false}, std::pair{sommes, true}}) {
+      std::vector<std::int32_t> numero(n);
+      Numeroter_par_cle(static_cast<std::int32_t>(n), cles.data(), tailles.data(), reference,
+                        numero.data());
+      ASSERT_EQ(numero, Balayage(cles, tailles, reference)) << essai << " " << reference;
+    }
+  }
+}
+
+TEST(Renumerotation, Jamais_au_dessus_de_cuthill_mckee_inverse)
+{
+  std::mt19937 alea(2024);
+  for (int essai = 0; essai < 12; ++essai) {
+    Graphe g = Graphe_aleatoire(alea, 4 + essai, 3 + essai % 5);
+    TEntiers p(g.n);
+    for (std::int32_t i = 1; i <= g.n; ++i) p.Ajouter(i);
+    const std::int64_t depart = Profil_numerotation(g.n, *g.connexions, p.Donnees());
+    ASSERT_TRUE(Renumeroter_noeuds(g.n, *g.connexions, p));
+    std::vector<std::int32_t> rcm(static_cast<std::size_t>(g.n));
+    Numeroter_cuthill_mckee_inverse(g.n, *g.connexions, rcm.data());
+    const std::int64_t obtenu = Profil_numerotation(g.n, *g.connexions, p.Donnees());
+    EXPECT_LE(obtenu, Profil_numerotation(g.n, *g.connexions, rcm.data())) << essai;
+    EXPECT_LE(obtenu, depart);
+    // Both are permutations.
+    std::set<std::int32_t> vus(p.Donnees(), p.Donnees() + g.n);
+    EXPECT_EQ(vus.size(), static_cast<std::size_t>(g.n));
+    EXPECT_EQ(*vus.begin(), 1);
+    EXPECT_EQ(*vus.rbegin(), g.n);
+    std::set<std::int32_t> vus_rcm(rcm.begin(), rcm.end());
+    EXPECT_EQ(vus_rcm.size(), static_cast<std::size_t>(g.n));
+  }
+}

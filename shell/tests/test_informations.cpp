@@ -1,0 +1,59 @@
+// The system-information and about boxes: what they show.
+
+#include "fenetre_principale_essai.h"
+
+#include "foundation/textes.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Textes(HWND dialogue) {
+  std::vector<std::string> textes;
+  for (HWND e = GetWindow(dialogue, GW_CHILD); e; e = GetWindow(e, GW_HWNDNEXT)) {
+    char t[128] = {};
+    GetWindowTextA(e, t, sizeof t);
+    textes.push_back(t);
+  }
+  return textes;
+}
+
+bool Contient(const std::vector<std::string>& textes, const std::string& t) {
+  return std::find(textes.begin(), textes.end(), t) != textes.end();
+}
+
+TEST_F(Fenetre_principale_essai, Informations_systeme_en_mo_de_1048576_octets) {
+  Principale_essai* f = Creer();
+  std::vector<std::string> vus;
+  kelm_test::Attendre_dialogue(Message_numero(26), {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }),
+                                                    kelm_test::Appuyer(IDOK)});
+  f->Informations_systeme();
+  MEMORYSTATUS m{};
+  Etat_memoire(m);
+  EXPECT_TRUE(Contient(vus, Message_numero(42))) << vus.size();
+  EXPECT_TRUE(Contient(vus, std::to_string(m.dwTotalPhys / 1048576u) + " Mo"));
+  EXPECT_TRUE(Contient(vus, std::to_string(m.dwTotalVirtual / 1048576u) + " Mo"));
+  EXPECT_TRUE(Contient(vus, std::to_string(m.dwMemoryLoad) + " %"));
+  EXPECT_TRUE(std::any_of(vus.begin(), vus.end(), [](const std::string& t) {
+    return t.rfind(Message_numero(50), 0) == 0 && t.size() > 4 && t.substr(t.size() - 4) == " MHz";
+  }));
+}
+
+TEST_F(Fenetre_principale_essai, A_propos_montre_les_auteurs_des_reglages) {
+  installation.dossier_programme = racine.string() + "/";
+  std::ofstream(racine / "kelm.ini") << "[auteurs]\nnom=Alice\ninstitution=Institut\ndepartement=Structures\n"
+                                        "adresse=alice@example.org\n";
+  Principale_essai* f = Creer();
+  std::vector<std::string> vus;
+  kelm_test::Attendre_dialogue("Kelm", {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }),
+                                        kelm_test::Appuyer(IDOK)});
+  Afficher_a_propos(f, "Kelm");
+  for (const char* t : {"Alice", "Institut", "Structures", "alice@example.org"}) EXPECT_TRUE(Contient(vus, t)) << t;
+  EXPECT_TRUE(Contient(vus, Message_numero(145)));
+  EXPECT_TRUE(Contient(vus, Date_version_texte()));
+}
+
+}  // namespace
