@@ -47,7 +47,7 @@ void TBitmaps_barre_horizontale_flexion::Dessiner_images() {
   Choisir_case(15); Icone_contrainte('\0');
   Choisir_case(16); Icone_contraintes();
   Choisir_case(17); Icone_unites();
-  Choisir_case(18); Icone_flexion_13(*this);
+  Choisir_case(18); Icone_flexion_13();
   Choisir_case(19); Icone_valeur(*this);
 }
 
@@ -97,8 +97,7 @@ class TBitmaps_charges_flexion : public TBitmaps_flexion {
   explicit TBitmaps_charges_flexion(TWindowsObject* barre) : TBitmaps_flexion(barre, 8) {}
   void Dessiner_images() override {
     Choisir_case(1);
-    Icone_charges_1();
-    Icone_charges_3_flexion(*this);
+    Icone_force_moment(*this);
     Choisir_case(2); Icone_charge_uniforme(*this, true);
     Choisir_case(3); Icone_charge_trapeze(*this, true);
     Choisir_case(4); Icone_charges_6();
@@ -146,7 +145,7 @@ class TBitmaps_sections : public TBitmaps_flexion {
     }
     Choisir_case(11); rect(10, 0.35, 0.3);
     Choisir_case(12); Icone_sections_flexion(*this);
-    Choisir_case(13); Icone_flexion_13(*this);
+    Choisir_case(13); Icone_flexion_13();
   }
 };
 

@@ -49,16 +49,26 @@ void Unite_resultat(std::int32_t code, double& f, std::string& nom) {
 }  // namespace
 
 TDessin_poutre_flexion::TDessin_poutre_flexion(TFenetre_poutre_flexion* p)
-    : TFenetre_dessin(p, "", 100, 100), proprietaire(p) {}
+    : TFenetre_dessin(p, "", 100, 100), proprietaire(p) {
+  sonde = new TAnalyse_flexion(this);
+}
+
+bool TDessin_poutre_flexion::Resultat_dessine() const {
+  for (std::int32_t m : {218, 330, 552, 555, 559, 560, 583, 584})
+    if (Mode == m) return Poutre().resultats_valides;
+  return false;
+}
 
 TPoutre_droite& TDessin_poutre_flexion::Poutre() const { return *proprietaire->poutre; }
 
 void TDessin_poutre_flexion::Traiter_message(TMessage_fenetre& m) {
   if (m.Message == WM_RBUTTONDOWN) {
-    const std::int32_t px = static_cast<std::int16_t>(LOWORD(m.LParam));
-    const std::int32_t py = static_cast<std::int16_t>(HIWORD(m.LParam));
-    Designer(px, py);
-    proprietaire->Ecrire_message(Texte_sonde());
+    Clic(m);
+    return;
+  }
+  // Only the right button probes.
+  if (m.Message == WM_LBUTTONDOWN) {
+    TWindow::Traiter_message(m);
     return;
   }
   TFenetre_dessin::Traiter_message(m);
@@ -416,42 +426,113 @@ void TDessin_poutre_flexion::Dessiner_contraintes(HDC dc) {
   }
 }
 
-std::int32_t TDessin_poutre_flexion::Designer(std::int32_t px, std::int32_t py) {
-  noeud_designe = element_designe = 0;
+void TDessin_poutre_flexion::Clic(TMessage_fenetre& m) {
+  const std::int32_t px = static_cast<std::int16_t>(LOWORD(m.LParam));
+  const std::int32_t py = static_cast<std::int16_t>(HIWORD(m.LParam));
   double x = 0, y = 0;
   Vers_monde(px, py, x, y);
+  if (!sonde) return;
+  sonde->Cacher();
+  sonde->Effacer_selection();
   TPoutre_droite& p = Poutre();
   if (std::abs(y) < 3 * Hauteur_caractere()) {
-    noeud_designe = p.Noeud_proche(x, Taille_symbole());
-    if (noeud_designe == 0) element_designe = p.Element_en(x);
+    sonde->Noeud_designe = p.Noeud_proche(x, Taille_symbole());
+    if (sonde->Noeud_designe == 0) sonde->Element_designe = p.Element_en(x);
   }
-  return noeud_designe > 0 ? noeud_designe : -element_designe;
+  if (!sonde->Selection_presente()) return;
+  if (sonde->Noeud_designe != 0) sonde->Dimensionner(57, 4);
+  else sonde->Dimensionner(55, p.resultats_valides ? 8 : 13);
+  if (sonde->handle) InvalidateRect(sonde->handle, nullptr, TRUE);
 }
 
-std::string TDessin_poutre_flexion::Texte_sonde() const {
-  const TPoutre_droite& p = Poutre();
+// ---------------------------------------------------------------- probe
+
+TAnalyse_flexion::TAnalyse_flexion(TDessin_poutre_flexion* d) : TFenetre_analyse(d), dessin(d) {}
+
+void TAnalyse_flexion::Peindre(HDC dc) {
+  if (Noeud_designe != 0) Afficher_noeud(dc);
+  else if (Element_designe != 0) Afficher_element(dc);
+}
+
+void TAnalyse_flexion::Afficher_noeud(HDC dc) {
+  const TPoutre_droite& p = dessin->Poutre();
+  const std::int32_t n = Noeud_designe;
+  if (n < 1 || n > p.noeuds.nombre) return;
+  Ecrire_titre(Message_numero(761) + " " + std::to_string(n));
   const double fl = F_longueur();
   const std::string nl = Unites ? Unites->Nom_longueur() : "m";
-  if (noeud_designe > 0) {
-    std::string t = Message_numero(761) + " " + std::to_string(noeud_designe) + " : ";
-    if (p.resultats_valides && Mode != mode_donnees) {
-      double v, r1, r2;
-      const std::int32_t lus = p.Rotations_au_noeud(noeud_designe, v, r1, r2);
-      const double fa = Unites ? Unites->Facteur_angle() : 1;
-      const std::string na = Unites ? Unites->Nom_angle() : "rad";
-      t += Message_numero(1202) + " = " + Format_reel_compact(0, 3, v / fl) + " " + nl + "     " +
-           Message_numero(1203) + " = " + Format_reel_compact(0, 5, r1 / fa) + " " + na;
-      if (lus == 2) t += " , " + Format_reel_compact(0, 5, r2 / fa) + " " + na;
-    } else {
-      t += Message_numero(1833) + " = " + Format_reel_compact(0, 3, p.noeuds.Abscisse(noeud_designe) / fl) +
-           " " + nl;
+  if (!dessin->Resultat_dessine()) {
+    Ecrire_texte_case_simple(dc, 10, 2, 1, Message_numero(1833) + " = " +
+                                               Format_reel_compact(0, 3, p.noeuds.Abscisse(n) / fl) + " " + nl);
+    return;
+  }
+  double v, r1, r2;
+  const std::int32_t lus = p.Rotations_au_noeud(n, v, r1, r2);
+  double fa = Unites ? Unites->Facteur_angle() : 1, ff = Unites ? Unites->Facteur_force() : 1,
+         fm = Unites ? Unites->Facteur_moment() : 1;
+  const std::string na = Unites ? Unites->Nom_angle() : "rad", nf = Unites ? Unites->Nom_force() : "N",
+                    nm = Unites ? Unites->Nom_moment() : "N.m";
+  std::string t = Message_numero(1202) + " = " + Format_reel_compact(0, 3, v / fl) + " " + nl + "     " +
+                  Message_numero(1203) + " = " + Format_reel_compact(0, 5, r1 / fa) + " " + na;
+  if (lus == 2) t += " , " + Format_reel_compact(0, 5, r2 / fa) + " " + na;
+  Ecrire_texte_case_simple(dc, 10, 2, 1, t);
+  std::string r;
+  for (std::int32_t i = 1; i <= p.liaisons.nombre; ++i) {
+    const auto* l = p.liaisons.Liaison(i);
+    if (l->noeud != n) continue;
+    if (l->code == 2 || l->code == 12 || l->code == 22 || l->code == 31)
+      r += "RY = " + Format_reel_compact(0, 3, l->reaction_y / ff) + " " + nf + "      ";
+    if (l->code == 6 || l->code == 16 || l->code == 26 || l->code == 31)
+      r += "MZ = " + Format_reel_compact(0, 3, l->reaction_mz / fm) + " " + nm + "      ";
+  }
+  bool appui = false;
+  for (std::int32_t i = 1; i <= p.liaisons.nombre; ++i) appui = appui || p.liaisons.Liaison(i)->noeud == n;
+  Ecrire_texte_case_simple(dc, 13, 2, 2, appui ? r : Message_numero(1566));
+}
+
+void TAnalyse_flexion::Afficher_element(HDC dc) {
+  const TPoutre_droite& p = dessin->Poutre();
+  const std::int32_t e = Element_designe;
+  if (e < 1 || e > p.elements.nombre) return;
+  const auto* el = p.elements.Element(e);
+  Ecrire_titre(Message_numero(763) + " [ " + std::to_string(el->noeud_1) + " - " + std::to_string(el->noeud_2) +
+               " ] : " + el->Texte_type());
+  const std::string nl = Unites ? Unites->Nom_longueur() : "m", na = Unites ? Unites->Nom_angle() : "rad",
+                    nf = Unites ? Unites->Nom_force() : "N", nm = Unites ? Unites->Nom_moment() : "N.m";
+  const double fl = F_longueur(), fa = Unites ? Unites->Facteur_angle() : 1,
+               ff = Unites ? Unites->Facteur_force() : 1, fm = Unites ? Unites->Facteur_moment() : 1;
+  if (dessin->Resultat_dessine()) {
+    Ecrire_texte_case_couleur(dc, 4, 14, 1, 1, " " + Message_numero(1202) + " - " + Message_numero(1203) +
+                                                   " [ " + nl + " , " + na + " ]");
+    const auto& d = el->deplacements;
+    const auto& f = el->efforts;
+    for (int k = 0; k < 2; ++k) {
+      const std::int32_t col = k == 0 ? 2 : 26;
+      const std::string n = std::to_string(k == 0 ? el->noeud_1 : el->noeud_2);
+      Ecrire_texte_case_simple(dc, 10, col, 2, "v [" + n + "] = " + Format_reel_compact(0, 6, d[2 * k] / fl));
+      Ecrire_texte_case_simple(dc, 10, col, 3, "rot [" + n + "] = " + Format_reel_compact(0, 6, d[2 * k + 1] / fa));
+      const double signe = k == 0 ? -1 : 1;
+      Ecrire_texte_case_simple(dc, 10, col, 5, "TY [" + n + "] = " + Format_reel_compact(0, 2, signe * f[2 * k] / ff));
+      Ecrire_texte_case_simple(dc, 10, col, 6,
+                               "MfZ [" + n + "] = " + Format_reel_compact(0, 2, signe * f[2 * k + 1] / fm));
     }
-    return t;
+    Ecrire_texte_case_couleur(dc, 4, 14, 1, 4, " " + Message_numero(977) + " - " + Message_numero(978) +
+                                                   " [ " + nf + " , " + nm + " ]");
+    return;
   }
-  if (element_designe > 0) {
-    const auto* el = p.elements.Element(element_designe);
-    return Message_numero(763) + " [ " + std::to_string(el->noeud_1) + " - " + std::to_string(el->noeud_2) +
-           " ] : " + el->Texte_type();
+  Ecrire_texte_case_couleur(dc, 4, 14, 1, 1, " " + Message_numero(1071) + " : ");
+  const TSection* s = p.sections.Section(el->section);
+  if (s && s->aire > 1e-10) {
+    Ecrire_texte_case_simple(dc, 10, 2, 2, s->nom + "   " + s->designation);
+    Ecrire_texte_case_simple(dc, 10, 2, 3, Message_numero(1075) + " = " + Format_reel_compact(0, 2, s->aire * 1e4) + " cm2");
+    Ecrire_texte_case_simple(dc, 10, 2, 4, "IZ = " + Format_reel_compact(0, 2, s->inertie * 1e8) + " cm4 ");
+    Ecrire_texte_case_simple(dc, 10, 2, 5, s->Texte_fibre('s'));
+    Ecrire_texte_case_simple(dc, 10, 2, 6, s->Texte_fibre('i'));
   }
-  return std::string();
+  const TMateriau& m = p.materiau;
+  Ecrire_texte_case_couleur(dc, 4, 14, 1, 7, " " + Message_numero(631) + " : ");
+  Ecrire_texte_case_simple(dc, 10, 2, 8, m.nom);
+  Ecrire_texte_case_simple(dc, 10, 2, 9, Message_numero(634) + " = " + Format_reel_compact(0, 0, m.Propriete(1) * 1e-6) + " MPa");
+  Ecrire_texte_case_simple(dc, 10, 2, 10, Message_numero(636) + " = " + Format_reel_compact(0, 0, m.Propriete(3)) + " kg/m3");
+  Ecrire_texte_case_simple(dc, 10, 2, 11, Message_numero(638) + " = " + Format_reel_compact(0, 0, m.Propriete(5) * 1e-6) + " MPa");
 }

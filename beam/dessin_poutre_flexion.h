@@ -4,6 +4,7 @@
 // legend, the coloured stress view, and the right-click probe.
 
 #include "shell/fenetre_dessin.h"
+#include "shell/fenetres_annexes.h"
 
 #include <cstdint>
 #include <string>
@@ -13,9 +14,25 @@ class TPoutre_droite;
 class TLiaison_flexion;
 class TCharge_flexion;
 
+class TDessin_poutre_flexion;
+
+// The probe window: a node's displacements and reactions or an element's
+// end values, or their data before a solve.
+class TAnalyse_flexion : public TFenetre_analyse {
+ public:
+  explicit TAnalyse_flexion(TDessin_poutre_flexion* dessin_);
+  void Peindre(HDC dc) override;
+  void Afficher_noeud(HDC dc);
+  void Afficher_element(HDC dc);
+
+ private:
+  TDessin_poutre_flexion* dessin;
+};
+
 class TDessin_poutre_flexion : public TFenetre_dessin {
  public:
   TFenetre_poutre_flexion* proprietaire;  // not owned
+  TAnalyse_flexion* sonde = nullptr;      // a child window
   double intensite_max = 0;
   double force_max = 0;
 
@@ -31,20 +48,16 @@ class TDessin_poutre_flexion : public TFenetre_dessin {
   void Dessiner_contraintes(HDC dc);
   void Dessiner_liaison(HDC dc, const TLiaison_flexion& liaison);
   void Dessiner_charge(HDC dc, const TCharge_flexion& charge);
-  // What a right click at that pixel designates: a node (positive), an
-  // element (negative), 0 for nothing.
-  std::int32_t Designer(std::int32_t px, std::int32_t py);
-
-  // The probe's last designation, shown in the status line.
-  std::int32_t noeud_designe = 0;
-  std::int32_t element_designe = 0;
+  // A right click: the probe designates the node or element under the
+  // pixel and opens on it.
+  void Clic(TMessage_fenetre& message) override;
+  TPoutre_droite& Poutre() const;
+  bool Resultat_dessine() const;
 
  private:
-  TPoutre_droite& Poutre() const;
   void Axes_et_noeuds(HDC dc);
   void Fleche_charge(HDC dc, bool force, double p, double c, double x);
   void Legende(HDC dc, std::int32_t code, double s);
   void Colorier_niveau(HDC dc, const double (&x)[3], const double (&y)[3], const double (&v)[3],
                        const double (&niveaux)[11], const std::int32_t (&couleurs)[10]);
-  std::string Texte_sonde() const;
 };

@@ -39,18 +39,6 @@ void Bloc(TFenetre_bitmaps& b) { Rect(b, 12, 4, 0.05, 0.05, 0.95, 0.25); }
 
 }  // namespace
 
-void Icone_flexion_13(TFenetre_bitmaps& b) {
-  if (!b.DC_memoire) return;
-  const double w = b.Largeur_case();
-  const double px[12] = {0.3, 0.35, 0.5, 0.65, 0.7, 0.7, 0.6, 0.55, 0.55, 0.45, 0.45, 0.3};
-  const double py[12] = {0.75, 0.88, 0.92, 0.88, 0.75, 0.62, 0.52, 0.48, 0.38, 0.38, 0.55, 0.68};
-  double xs[12], ys[12];
-  for (int i = 0; i < 12; ++i) xs[i] = px[i] * w, ys[i] = py[i] * w;
-  // The outline of a question mark, then its dot.
-  b.Polygone_plein(b.DC_memoire, 14, 14, 12, xs, ys);
-  Rect(b, 14, 14, 0.45, 0.12, 0.55, 0.26);
-}
-
 void Motif_commun_flexion(TFenetre_bitmaps& b) {
   if (!b.DC_memoire) return;
   const double w = b.Largeur_case();
@@ -167,6 +155,13 @@ void Icone_charges_3_flexion(TFenetre_bitmaps& b) {
   const double w = b.Largeur_case();
   b.Symbole_encastrement(b.DC_memoire, 9, 15, 0.55 * w, 0.1 * w, 0.45 * w, 0.7853981633974483,
                          1.3508848410436112);
+}
+
+void Icone_force_moment(TFenetre_bitmaps& b) {
+  if (!b.DC_memoire) return;
+  const double w = b.Largeur_case();
+  b.Symbole_cercle(b.DC_memoire, 9, 15, 0.3 * w, 0.95 * w, 0.3 * w, 0.25 * w);
+  Icone_charges_3_flexion(b);
 }
 
 namespace {

@@ -6,8 +6,6 @@
 
 class TFenetre_bitmaps;
 
-// Help: a filled twelve-corner outline above a small rectangle.
-void Icone_flexion_13(TFenetre_bitmaps& b);
 // A filled outline with a straight and a parabolic edge, a line, a
 // quadrilateral and a rectangle: the ground of the two pictures below.
 void Motif_commun_flexion(TFenetre_bitmaps& b);
@@ -22,6 +20,8 @@ void Icone_liaisons_rotation_imposee(TFenetre_bitmaps& b);
 void Icone_ressort(TFenetre_bitmaps& b, bool double_);
 void Icone_ressort_rotation(TFenetre_bitmaps& b);
 void Icone_charges_3_flexion(TFenetre_bitmaps& b);
+// A force arrow and the moment arc of the beam program.
+void Icone_force_moment(TFenetre_bitmaps& b);
 void Icone_charge_uniforme(TFenetre_bitmaps& b, bool fleches);
 void Icone_charge_trapeze(TFenetre_bitmaps& b, bool fleches);
 void Icone_rotation(TFenetre_bitmaps& b);

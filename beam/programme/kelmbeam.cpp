@@ -2,6 +2,7 @@
 // sequence around the title window and the main application.
 
 #include "beam/fenetre_poutre_flexion.h"
+#include "beam/titre_flexion.h"
 #include "foundation/application.h"
 #include "foundation/environnement.h"
 #include "foundation/programme.h"
@@ -26,6 +27,12 @@ int main() {
     return 1;
   }
   std::int32_t statut = 0;
+  {
+    TApplication_titre_flexion titre;
+    Application_courante = &titre;
+    titre.Executer();
+    Application_courante = nullptr;
+  }
   {
     TApplication_kelm_flexion application;
     Application_courante = &application;
