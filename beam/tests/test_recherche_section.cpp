@@ -6,6 +6,7 @@
 
 #include "beam/recherche_section.h"
 #include "foundation/textes.h"
+#include "model/profiles_standard.h"
 
 #include "test/dossier_temporaire.h"
 
@@ -154,6 +155,59 @@ TEST_F(Recherche, Catalogues_donnent_le_plus_leger_de_la_force_brute) {
     ASSERT_TRUE(trouve);
     EXPECT_EQ(r.textes[1], attendu);
     Travee();
+  }
+}
+
+TEST_F(Recherche, Familles_installees_donnent_le_plus_leger_de_la_force_brute) {
+  for (const char* nom : {"IPE", "HEA"}) {
+    TFamille_profiles famille;
+    const std::string travail = dossier / (std::string(nom) + ".o");
+    ASSERT_TRUE(Lire_fiche_profiles(std::string(KELM_SOURCE_DIR) + "/data/bibli/" + nom + ".pro", 0, famille,
+                                    travail));
+    // Every record of the family, as the search reads them.
+    std::vector<std::string> noms;
+    {
+      std::FILE* f = std::fopen(travail.c_str(), "rb");
+      ASSERT_NE(f, nullptr);
+      TProfil_catalogue pc;
+      while (Lire_profil_catalogue(f, pc)) noms.push_back(pc.designation);
+      std::fclose(f);
+    }
+    ASSERT_GT(noms.size(), 10u) << nom;
+    for (double v_adm : {0.02, 0.005}) {
+      Travee();
+      TRecherche_section r(p);
+      r.fichier_catalogue = travail;
+      r.nom_famille = famille.Nom;
+      r.v_adm = v_adm;
+      const bool trouve = r.Optimiser();
+      // Brute force: each record alone on the beam, the lightest within
+      // the three limits.
+      std::string meilleur;
+      double aire = 1e30;
+      std::FILE* f = std::fopen(travail.c_str(), "rb");
+      TProfil_catalogue pc;
+      while (Lire_profil_catalogue(f, pc)) {
+        p.sections.Vider();
+        auto* s = new TSection(1, 3);
+        s->aire = pc.aire_cm2 * 1e-4;
+        s->inertie = pc.inertie_cm4 * 1e-8;
+        s->v_sup = pc.v_sup_cm * 0.01;
+        s->v_inf = pc.v_inf_cm * 0.01;
+        p.sections.Ajouter(s);
+        p.Selectionner_tout();
+        p.Resoudre();
+        if (p.resultats_valides && p.Maximum(218) <= r.v_adm && p.Maximum(552) <= r.rot_adm &&
+            p.Maximum(560) <= r.sigma_lim && s->aire < aire) {
+          aire = s->aire;
+          meilleur = pc.designation;
+        }
+      }
+      std::fclose(f);
+      ASSERT_FALSE(meilleur.empty()) << nom << " " << v_adm;
+      ASSERT_TRUE(trouve) << nom << " " << v_adm;
+      EXPECT_EQ(r.textes[1], Couper(meilleur, 30)) << nom << " " << v_adm;
+    }
   }
 }
 
