@@ -172,7 +172,7 @@ void TDessin_poutre_flexion::Dessiner_liaison(HDC dc, const TLiaison_flexion& l)
       Segment(dc, 124, x - 3 * u, -11 * u, x + 3 * u, -11 * u);
       break;
     }
-    case 26: Marque_carree(dc, 124, x, 0, 3.5 * u / 2); break;
+    case 26: Marque_carree(dc, 124, x, 0, 3.5 * u); break;
     case 31:
       Rectangle_oriente(*this, dc, 5 * u, 10 * u, l.noeud == p.Premier_noeud() ? 0 : std::numbers::pi, x, 0);
       break;

@@ -385,6 +385,7 @@ TWinFlex::TWinFlex(TWindowsObject* parent_) : TFenetre_poutre_flexion(parent_) {
 
 bool TWinFlex::Apres_creation() {
   const bool ok = TFenetre_poutre_flexion::Apres_creation();
+  if (Installation && Installation->recree) Configurer_installation();
   if (Application_courante) {
     const std::string nom = Application_courante->Fichier_en_parametre(".fle");
     if (!nom.empty()) Lire_fichier(nom);

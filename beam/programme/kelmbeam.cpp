@@ -10,6 +10,7 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -41,6 +42,9 @@ int main() {
     Application_courante = nullptr;
   }
   Terminer_environnement();
+  // The window layer's run-time keeps megabytes of caches to the end of the
+  // process, so the heap count is a real leak report only on request; the
+  // object counter reports the system's own objects still alive anyway.
   const std::size_t tas_final = Tas_utilise();
   if (tas_final > tas_initial && std::getenv("KELM_MEMOIRE_NON_RECUPEREE"))
     Message_erreur(Cp1252("Mémoire dynamique non récupérée : ") + std::to_string(tas_final - tas_initial));
