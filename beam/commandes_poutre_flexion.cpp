@@ -304,34 +304,7 @@ void TFenetre_poutre_flexion::Ajouter_section(TSection* section) {
     return;
   }
   p.sections.Ajouter(section);
-  p.Construire();
-  // One section per maximal run of identical sections, in beam order.
-  TSections runs;
-  std::int32_t courant = -1;
-  std::int32_t debut = 0;
-  for (std::int32_t e = 1; e <= p.elements.nombre; ++e) {
-    auto* el = p.elements.Element(e);
-    const std::int32_t id = p.sections.Premiere_identique(el->section);
-    if (id != courant) {
-      if (courant >= 0) {
-        TSection* c = p.sections.Section(courant)->Copie();
-        c->noeud_debut = debut;
-        c->noeud_fin = el->noeud_1;
-        runs.Ajouter(c);
-      }
-      courant = id;
-      debut = el->noeud_1;
-    }
-    if (e == p.elements.nombre) {
-      TSection* c = p.sections.Section(courant)->Copie();
-      c->noeud_debut = debut;
-      c->noeud_fin = el->noeud_2;
-      runs.Ajouter(c);
-    }
-  }
-  p.sections.Vider();
-  for (std::int32_t i = 1; i <= runs.nombre; ++i) p.sections.Ajouter(runs.Section(i)->Copie());
-  p.Construire();
+  p.Regrouper_sections();
   Document_modifie();
   Redessiner_tout();
 }

@@ -90,3 +90,33 @@ std::int32_t TPoutre_droite::Element_en(double x) {
   }
   return trouve;
 }
+
+void TPoutre_droite::Regrouper_sections() {
+  Construire();
+  TSections runs;
+  std::int32_t courant = -1;
+  std::int32_t debut = 0;
+  for (std::int32_t e = 1; e <= elements.nombre; ++e) {
+    const auto* el = elements.Element(e);
+    const std::int32_t id = sections.Premiere_identique(el->section);
+    if (id != courant) {
+      if (courant >= 0) {
+        TSection* c = sections.Section(courant)->Copie();
+        c->noeud_debut = debut;
+        c->noeud_fin = el->noeud_1;
+        runs.Ajouter(c);
+      }
+      courant = id;
+      debut = el->noeud_1;
+    }
+    if (e == elements.nombre) {
+      TSection* c = sections.Section(courant)->Copie();
+      c->noeud_debut = debut;
+      c->noeud_fin = el->noeud_2;
+      runs.Ajouter(c);
+    }
+  }
+  sections.Vider();
+  for (std::int32_t i = 1; i <= runs.nombre; ++i) sections.Ajouter(runs.Section(i)->Copie());
+  Construire();
+}

@@ -46,6 +46,9 @@ class TPoutre_droite : public Classkelm {
   // The highest-numbered node with |x - xi| < tolerance, 0 when none.
   std::int32_t Noeud_proche(double x, double tolerance) const;
   std::int32_t Element_en(double x);
+  // After a section was appended: one section per maximal run of identical
+  // sections along the beam, in beam order; the elements rebuilt.
+  void Regrouper_sections();
 
   // Solver.
   void Construire();

@@ -117,3 +117,50 @@ TEST_F(Modele, Reinitialiser_fixe_l_acier_par_defaut) {
 }
 
 }  // namespace
+
+namespace {
+
+TSection* Cercle(std::int32_t a, std::int32_t b, double d) {
+  auto* s = new TSection(a, b);
+  s->genre = 1;
+  s->dimensions[0] = d;
+  s->Calculer();
+  return s;
+}
+
+TEST_F(Modele, Sections_regroupees_par_suites_identiques) {
+  p.Reinitialiser();
+  for (double x : {0.0, 2.0, 4.0, 6.0}) p.noeuds.Ajouter(x);
+  p.sections.Ajouter(Cercle(1, 4, 0.1));
+  p.Regrouper_sections();
+  // The same section on a middle stretch leaves one section.
+  p.sections.Ajouter(Cercle(3, 2, 0.1));
+  p.Regrouper_sections();
+  ASSERT_EQ(p.sections.nombre, 1);
+  EXPECT_EQ(p.sections.Section(1)->noeud_debut, 1);
+  EXPECT_EQ(p.sections.Section(1)->noeud_fin, 4);
+  // Another one in the middle splits it in three runs.
+  p.sections.Ajouter(Cercle(2, 3, 0.2));
+  p.Regrouper_sections();
+  ASSERT_EQ(p.sections.nombre, 3);
+  const std::int32_t bornes[3][2] = {{1, 2}, {2, 3}, {3, 4}};
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(p.sections.Section(i)->noeud_debut, bornes[i - 1][0]);
+    EXPECT_EQ(p.sections.Section(i)->noeud_fin, bornes[i - 1][1]);
+  }
+  EXPECT_EQ(p.sections.Section(2)->designation, "D = 200.00 (mm)");
+  for (std::int32_t e = 1; e <= 3; ++e) EXPECT_EQ(p.elements.Element(e)->section, e);
+}
+
+TEST_F(Modele, Element_sans_section_forme_une_suite_de_la_section_vide) {
+  p.Reinitialiser();
+  for (double x : {0.0, 2.0, 4.0}) p.noeuds.Ajouter(x);
+  p.sections.Ajouter(Cercle(1, 2, 0.1));
+  p.Regrouper_sections();
+  ASSERT_EQ(p.sections.nombre, 2);
+  EXPECT_EQ(p.sections.Section(2)->inertie, 0);
+  EXPECT_EQ(p.sections.Section(2)->noeud_debut, 2);
+  EXPECT_EQ(p.sections.Section(2)->noeud_fin, 3);
+}
+
+}  // namespace
