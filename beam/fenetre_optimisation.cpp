@@ -46,7 +46,7 @@ void TFenetre_optimisation::Effacer() { recherche.Effacer(); }
 void TFenetre_optimisation::Executer_commande(TMessage_fenetre& m) {
   switch (const std::int32_t c = Numero_commande(m)) {
     case 117: Limites(); break;
-    case 142: Cacher(); break;
+    case 142: Cacher_fenetre(); break;
     case 213: Optimiser(); break;
     case 630: case 632: case 636: Choisir_famille(c); break;
     default: TFenetre_principale::Executer_commande(m); break;

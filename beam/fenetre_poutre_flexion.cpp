@@ -109,7 +109,8 @@ void TMenu_poutre_flexion::Actualiser() {
   const std::int32_t n = poutre.noeuds.nombre;
   Activer_position(handle, menu_affichage, n > 0);
   Activer_position(handle, menu_donnees, n > 0);
-  for (std::int32_t c : {143, 148, 149, 147, 150, 151, 152, 153, 154}) Activer(c, n > 0);
+  for (std::int32_t c : {143, 148, 149, 147}) Activer(c, n > 0);
+  Activer_exportations(n > 0);
   Activer(171, n > 2);
   Activer(174, n > 2);
   const bool calculable = Liaisons_et_charges(poutre);

@@ -4,6 +4,8 @@
 
 #include "shell/fenetre_principale.h"
 
+#include "shell/fenetre_messages.h"
+
 #include "foundation/application.h"
 #include "foundation/controles.h"
 #include "foundation/dialogue_fichier.h"
@@ -149,4 +151,9 @@ bool TFenetre_principale::Ouvrir_fenetre(TWindowsObject* fenetre) {
   }
   Avertir(Message_numero(241));
   return false;
+}
+
+void TFenetre_principale::Cacher_fenetre() {
+  Cacher();
+  if (Volet_ouvert && Volet_messages) Volet_messages->Fermer();
 }
