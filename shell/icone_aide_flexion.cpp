@@ -4,6 +4,8 @@
 
 void TFenetre_bitmaps::Icone_flexion_13()
 {
+  // Into the strip being painted, as every picture.
+  if (!DC_memoire) return;
   const double w = Largeur_case();
   const double x0 = Xmin, y0 = Ymin;
   // Fractions of the cell, counter-clockwise from the foot of the stem.
@@ -15,6 +17,6 @@ void TFenetre_bitmaps::Icone_flexion_13()
     xs[i] = x0 + crochet[i][0] * w;
     ys[i] = y0 + crochet[i][1] * w;
   }
-  Polygone_plein(nullptr, 14, 14, 12, xs, ys);
-  Rectangle_plein(nullptr, 14, 14, x0 + 0.44 * w, y0 + 0.1 * w, x0 + 0.56 * w, y0 + 0.22 * w);
+  Polygone_plein(DC_memoire, 14, 14, 12, xs, ys);
+  Rectangle_plein(DC_memoire, 14, 14, x0 + 0.44 * w, y0 + 0.1 * w, x0 + 0.56 * w, y0 + 0.22 * w);
 }

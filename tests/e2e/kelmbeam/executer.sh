@@ -20,6 +20,7 @@ cp "$source"/data/*.fle "$sortie/"
 sed "s|@SORTIE@|$sortie|g" "$source/$cas.txt" > "$maison/script.txt"
 arguments=()
 [ "$cas" = fichier ] && arguments=("$sortie/travee.fle")
+[ "$cas" = articulation ] && arguments=("$sortie/articulee.fle")
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} HOME=$maison XDG_RUNTIME_DIR=$maison/xdg KELM_SCRIPT=$maison/script.txt \
   timeout 50 "$programme" "${arguments[@]}"
 if [ -n "${KELM_E2E_IMAGES:-}" ]; then
@@ -38,6 +39,12 @@ case "$cas" in
     diff "$sortie/rapport_masque.txt" "$source/attendu/rapport_travee.txt"
     grep -q '^nom Cercle plein$' "$sortie/optimisee.fle"
     grep -q '^des D = 108\.[0-9][0-9] (mm)$' "$sortie/optimisee.fle"
+    ;;
+  articulation)
+    # The moment is gone and no rotation was imposed at the hinge.
+    ! grep -q '^nodale' "$sortie/articulee_modifiee.fle"
+    ! grep -q '^imp ' "$sortie/articulee_modifiee.fle"
+    grep -q '^rot 2$' "$sortie/articulee_modifiee.fle"
     ;;
   dialogues)
     masquer "$sortie/nouvelle.fle" | iconv -f cp1252 -t utf-8 > "$sortie/nouvelle_masquee.fle"
