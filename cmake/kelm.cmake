@@ -1,9 +1,10 @@
 # kelm_library(NAME [INCLUDE dirs...] DEPS...): a static library of every .cpp
-# below the calling folder (tests/ aside), and its test program from tests/.
+# below the calling folder (tests/ and a program's programme/ aside), and its
+# test program from tests/.
 function(kelm_library nom)
   cmake_parse_arguments(ARG "" "" "INCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/tests/")
+  list(FILTER sources EXCLUDE REGEX "/tests/|/programme/")
   if(sources)
     add_library(${nom} STATIC ${sources})
     set(portee PUBLIC)

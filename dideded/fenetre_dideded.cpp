@@ -136,8 +136,9 @@ void TBitmaps_barre_horizontale_dideded::Dessiner_images()
 
 void TBitmaps_barre_horizontale_dideded::Icones_didededs(double angle)
 {
+  if (!DC_memoire) return;
   const double w = Largeur_case();
-  const double x0 = Xmin, y0 = Ymin;
+  const double x0 = 0, y0 = 0;
   // One gauge strip, then turned twice about the rosette's centre.
   const double xs[4] = {0.5 * w - 0.07 * w, 0.5 * w + 0.07 * w, 0.5 * w + 0.07 * w, 0.5 * w - 0.07 * w};
   const double ys[4] = {0.15 * w, 0.15 * w, 0.75 * w, 0.75 * w};
@@ -149,38 +150,40 @@ void TBitmaps_barre_horizontale_dideded::Icones_didededs(double angle)
       px[i] = x0 + cx + (xs[i] - cx) * c - (ys[i] - cy) * s;
       py[i] = y0 + cy + (xs[i] - cx) * s + (ys[i] - cy) * c;
     }
-    Polygone_plein(nullptr, 11, 11, 4, px, py);
+    Polygone_plein(DC_memoire, 11, 11, 4, px, py);
   }
 }
 
 void TBitmaps_barre_horizontale_dideded::Icone_tenseur()
 {
+  if (!DC_memoire) return;
   const double w = Largeur_case();
-  const double x0 = Xmin, y0 = Ymin, m = 0.1 * w;
+  const double x0 = 0, y0 = 0, m = 0.1 * w;
   // Two brackets.
   for (int cote = 0; cote < 2; ++cote) {
     const double x = cote == 0 ? x0 + m : x0 + w - m;
     const double d = cote == 0 ? 0.08 * w : -0.08 * w;
-    Segment(nullptr, 141, x + d, y0 + m, x, y0 + m);
-    Segment(nullptr, 141, x, y0 + m, x, y0 + w - m);
-    Segment(nullptr, 141, x, y0 + w - m, x + d, y0 + w - m);
+    Segment(DC_memoire, 141, x + d, y0 + m, x, y0 + m);
+    Segment(DC_memoire, 141, x, y0 + m, x, y0 + w - m);
+    Segment(DC_memoire, 141, x, y0 + w - m, x + d, y0 + w - m);
   }
   // Nine terms.
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       const double x = x0 + 0.3 * w + 0.2 * w * j;
       const double y = y0 + 0.22 * w + 0.25 * w * i;
-      Segment(nullptr, 134, x, y, x, y + 0.1 * w);
+      Segment(DC_memoire, 134, x, y, x, y + 0.1 * w);
     }
 }
 
 void TBitmaps_barre_horizontale_dideded::Icone_facette()
 {
+  if (!DC_memoire) return;
   const double w = Largeur_case();
-  const double x0 = Xmin, y0 = Ymin;
-  Quadrilatere(nullptr, 10, 10, x0 + 0.1 * w, y0 + 0.15 * w, x0 + 0.6 * w, y0 + 0.1 * w, x0 + 0.75 * w,
+  const double x0 = 0, y0 = 0;
+  Quadrilatere(DC_memoire, 10, 10, x0 + 0.1 * w, y0 + 0.15 * w, x0 + 0.6 * w, y0 + 0.1 * w, x0 + 0.75 * w,
                y0 + 0.55 * w, x0 + 0.25 * w, y0 + 0.6 * w);
-  Fleche_simple(nullptr, 151, x0 + 0.42 * w, y0 + 0.35 * w, x0 + 0.85 * w, y0 + 0.9 * w);
+  Fleche_simple(DC_memoire, 151, x0 + 0.42 * w, y0 + 0.35 * w, x0 + 0.85 * w, y0 + 0.9 * w);
 }
 
 // ---------------------------------------------------------------- status bar

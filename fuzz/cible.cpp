@@ -1,5 +1,12 @@
 #include "fuzz/cible.h"
 
+#include "application_qt.h"
+#include "foundation/installation.h"
+#include "kernel/modules.h"
+#include "test/reponses_dialogues.h"
+#include "windows.h"
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +19,29 @@ std::map<std::string, Entree>& Cibles()
   static std::map<std::string, Entree> cibles;
   return cibles;
 }
+
+void Preparer_programme()
+{
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  kelm_plateforme::Assurer_application_qt();
+  kelm_test::Activer_reponses_automatiques(true);
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string dossier =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/kelm_fuzz_prog_" + std::to_string(::getpid()) + "/";
+  ::mkdir(dossier.c_str(), 0700);
+  // Kept for the whole run and never freed, as a program's is.
+  static TInstallation& installation = *new TInstallation;
+  installation.dossier_programme = kelm_plateforme::Dossier_programme();
+  installation.dossier_bibliotheque = dossier;
+  installation.dossier_travail = dossier;
+  installation.dossier_donnees = dossier;
+  installation.bibliotheque_messages = LoadLibraryA((installation.dossier_programme + "messkelm6.dll").c_str());
+  Installation = &installation;
+}
+
+void Oublier_boites() { kelm_test::Reinitialiser_reponses(); }
 
 std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::size_t taille)
 {

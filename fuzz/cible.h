@@ -19,6 +19,14 @@ inline bool Enregistrer(const char* nom, Entree entree)
   return true;
 }
 
+// Readers that show their errors, write scratch files or fetch texts need
+// what a program has: the layer's application with every box answered (and
+// forgotten) at once, an installation whose folders are a private scratch
+// folder of the process, and the message catalogue. Made once.
+void Preparer_programme();
+// Clears the record of the boxes answered, so that a long run stays bounded.
+void Oublier_boites();
+
 // A scratch file of this process holding the input, for readers that take a
 // file name; the same name each call, so a run does not litter.
 std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::size_t taille);

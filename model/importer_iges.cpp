@@ -113,7 +113,8 @@ class TLecture_iges {
   // and transformations are read past their type.
   bool Lire_directory(std::int32_t r, TDirectory_iges& d)
   {
-    if (r < premier_D || r + 1 >= premier_P) {
+    // A file without a directory section has premier_D 0: no record 0.
+    if (r < 1 || r < premier_D || r + 1 >= premier_P) {
       e = 271;
       return false;
     }

@@ -84,6 +84,14 @@ void TSolveur_calcul::Terminer() {
   if (!prefixe_travail.empty()) Effacer_fichiers_travail(prefixe_travail);
 }
 
+void TSolveur_calcul::Liberer_objets() {
+  rigidite = seconde_matrice = nullptr;
+  fichier_modes = second_fichier = nullptr;
+  matrices.clear();
+  fichiers.clear();
+  blocs.reset();
+}
+
 void TSolveur_calcul::Initialiser_equations(int32_t n_) {
   n = std::max(0, n_);
   if (n > ddl_maximal) {

@@ -43,6 +43,9 @@ public:
   // Log footer, owned objects freed, work files erased. Runs once; the
   // window calls it before its own destruction, the destructor otherwise.
   void Terminer();
+  // The matrices, vector files and blocks freed (their files erased), so a
+  // new system can be set up in the same calculation.
+  void Liberer_objets();
 
   // Numbering and skyline.
   void Initialiser_equations(int32_t n);

@@ -17,11 +17,12 @@ bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, do
   double a1 = x1, b1 = y1, a2 = x2, b2 = y2;
   const double dx = x2 - x1;
   const double dy = y2 - y1;
-  const double m = dx != 0 ? dy / dx : 0;
-  const double n = dy != 0 ? dx / dy : 0;
+  // The slopes of the ends as passed in, worked out at the first move only:
+  // most segments need none.
+  double m = 0, n = 0;
   // Every move puts one end on an edge line; more than eight moves only
   // happen with rounding at huge or non-finite coordinates: taken as unseen.
-  for (int deplacements = 0; deplacements <= 8; ++deplacements) {
+  for (int deplacements = 0;; ++deplacements) {
     const std::int32_t c1 = Code_region_rectangle(a1, b1, xmin, ymin, xmax, ymax);
     const std::int32_t c2 = Code_region_rectangle(a2, b2, xmin, ymin, xmax, ymax);
     if (c1 == 0 && c2 == 0) {
@@ -31,7 +32,11 @@ bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, do
       y2 = b2;
       return true;
     }
-    if (c1 & c2) return false;
+    if ((c1 & c2) || deplacements == 8) return false;
+    if (deplacements == 0) {
+      m = dx != 0 ? dy / dx : 0;
+      n = dy != 0 ? dx / dy : 0;
+    }
     const bool premier = c1 != 0;
     double& x = premier ? a1 : a2;
     double& y = premier ? b1 : b2;
@@ -50,7 +55,6 @@ bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, do
       y = ymax;
     }
   }
-  return false;
 }
 
 namespace {

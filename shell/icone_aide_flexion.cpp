@@ -4,10 +4,9 @@
 
 void TFenetre_bitmaps::Icone_flexion_13()
 {
-  // Into the strip being painted, as every picture.
   if (!DC_memoire) return;
   const double w = Largeur_case();
-  const double x0 = Xmin, y0 = Ymin;
+  const double x0 = 0, y0 = 0;
   // Fractions of the cell, counter-clockwise from the foot of the stem.
   static constexpr double crochet[12][2] = {{0.44, 0.30}, {0.56, 0.30}, {0.56, 0.45}, {0.72, 0.58},
                                             {0.72, 0.80}, {0.58, 0.90}, {0.38, 0.90}, {0.26, 0.78},

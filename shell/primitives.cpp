@@ -77,7 +77,10 @@ void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, doubl
   Contexte contexte(dc, handle);
   if (!contexte.Dc()) return;
   HPEN plume = Plume(code);
-  HGDIOBJ ancienne = plume ? SelectObject(contexte.Dc(), plume) : nullptr;
+  // A caller drawing many strokes of one pen may have selected it already.
+  HGDIOBJ ancienne = plume && GetCurrentObject(contexte.Dc(), OBJ_PEN) != plume
+                         ? SelectObject(contexte.Dc(), plume)
+                         : nullptr;
   MoveToEx(contexte.Dc(), px1, py1, nullptr);
   LineTo(contexte.Dc(), px2, py2);
   if (ancienne) SelectObject(contexte.Dc(), ancienne);
@@ -336,6 +339,9 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
   const double uy = hauteur_ / 6;
   const bool sans_rotation = std::fabs(c - 1) < 1e-8;
   Contexte contexte(dc, handle);
+  // Every stroke has the text's pen: selected once for all of them.
+  HPEN plume = contexte.Dc() ? Plume(code) : nullptr;
+  HGDIOBJ ancienne = plume ? SelectObject(contexte.Dc(), plume) : nullptr;
   for (const char caractere : oem) {
     const auto& points = Points_glyphe(Glyphe_du_caractere(static_cast<unsigned char>(caractere)));
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
@@ -350,6 +356,7 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
     x_ += 1.4 * largeur_ * c;
     y_ += 1.4 * largeur_ * s;
   }
+  if (ancienne) SelectObject(contexte.Dc(), ancienne);
 }
 
 void TFenetre_dessin::Texte(HDC dc, std::int32_t code, double x_, double y_, double angle,
@@ -382,7 +389,8 @@ void TFenetre_dessin::Texte_valeur(HDC dc, std::int32_t code, double x_, double 
 void TFenetre_dessin::Ecrire_entete(HDC dc) {
   Contexte contexte(dc, handle);
   if (!contexte.Dc()) return;
+  std::string version = Message_numero(62);
+  if (!version.empty() && version.back() != ' ') version += ' ';
   Ecrire_texte_case_simple(contexte.Dc(), 10, 3, Nombre_de_lignes() - 1,
-                           "KELM - " + Message_numero(62) + Version_texte() + " - " +
-                               Date_version_texte());
+                           "KELM - " + version + Version_texte() + " - " + Date_version_texte());
 }

@@ -2,6 +2,7 @@
 // lines on the window and in the ".res" log, errors go to a box of the
 // window, freeing it ends the log and erases the work files.
 
+#include "maillage_test.h"
 #include "modele_test.h"
 
 #include "foundation/application.h"
@@ -10,6 +11,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
+#include "numerics/analyse_section.h"
 #include "numerics/fenetre_calcul.h"
 
 #include "test/dossier_temporaire.h"
@@ -264,6 +266,83 @@ TEST_F(Fenetre_calcul, Journal_impossible_a_creer_garde_la_fin_d_un_long_chemin)
   EXPECT_EQ(texte.substr(texte.size() - 11), "/modele.res");
   EXPECT_NE(texte.find("..."), std::string::npos);
   f->Liberer();
+}
+
+// Two squares on the line y = 0, apart: with the plane y = 0 the torsion
+// fixes both, the shear along x only the first node, so its system is
+// singular.
+void Deux_carres(TMaillage& m) {
+  const double p[8][2] = {{-1, 0}, {-0.5, 0}, {-0.5, 0.5}, {-1, 0.5},
+                          {0.5, 0},  {1, 0},    {1, 0.5},    {0.5, 0.5}};
+  for (const auto& q : p) m.noeuds->Ajouter(new TNoeud(&m, q[0], q[1], 0));
+  const std::int32_t t[4][9] = {{1, 2, 3}, {1, 3, 4}, {5, 6, 7}, {5, 7, 8}};
+  for (const auto& n : t) m.elements->Ajouter(new TElement_maille(&m, 10, 1, n));
+}
+
+TEST_F(Fenetre_calcul, Analyse_de_section_cachee_garde_le_maillage_du_portique) {
+  const std::string maillage_portique = Nom_fichier_temporaire_c(25);
+  for (bool singulier : {false, true}) {
+    SCOPED_TRACE(singulier);
+    std::ofstream(maillage_portique) << "maillage";
+    // G = 1 in the singular case: the solver's pivot threshold is absolute.
+    TMateriau acier;
+    acier.Fixer_propriete(1, singulier ? 2.0 : 2.1e11);
+    acier.Fixer_propriete(2, singulier ? 0.0 : 0.3);
+    TMaillage maillage;
+    TSymetries_section sym;
+    if (singulier) {
+      Deux_carres(maillage);
+      sym.plan_41 = true;
+    } else {
+      TMaillage_frontiere f;
+      Ajouter_contour(f, Rectangle_polygone(-1, -0.5, 1, 0.5), 0.25, true);
+      TSortie_Delaunay_test s;
+      ASSERT_TRUE(Mailler(f, 11, 3, maillage, s));
+    }
+    auto* a = new TAnalyse_section(application.fenetre_principale, donnees + "section", maillage,
+                                   2, 1.0 / 6, 2.0 / 3, sym, &acier);
+    ASSERT_TRUE(a->Creer_fenetre());
+    EXPECT_FALSE(IsWindowVisible(a->handle));
+    EXPECT_TRUE(fs::exists(Nom_fichier_temporaire_c(40)));
+    if (singulier) kelm_test::Attendre_boite_message(IDOK);
+    double r[9];
+    EXPECT_EQ(a->Executer(8, r), !singulier);
+    if (!singulier) {
+      EXPECT_NEAR(r[2], 0.4574, 0.01);
+      EXPECT_NEAR(r[3], 1.2, 0.02);
+    }
+    EXPECT_EQ(kelm_test::Dialogues_vus().size(), singulier ? 1u : 0u);
+    a->Liberer();
+    EXPECT_FALSE(fs::exists(Nom_fichier_temporaire_c(40)));
+    EXPECT_FALSE(fs::exists(Nom_fichier_travail(Prefixe_temporaire_c(), 19)));
+    EXPECT_TRUE(fs::exists(maillage_portique));
+    EXPECT_FALSE(fs::exists(donnees + "section.res"));
+    kelm_test::Reinitialiser_reponses();
+  }
+}
+
+TEST_F(Fenetre_calcul, Mailleur_montre_sa_fenetre_et_une_seule_boite_d_erreur) {
+  for (bool croise : {false, true}) {
+    SCOPED_TRACE(croise);
+    TMaillage_frontiere f;
+    if (croise) Ajouter_contour(f, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, 0.3);
+    else Ajouter_cercle(f, 0, 0, 1, 24, true);
+    TMaillage maillage;
+    for (std::int32_t i = 1; i <= f.noeuds->nombre; ++i)
+      maillage.noeuds->Ajouter(new TNoeud(&maillage, f.noeuds->Noeud(i)->x, f.noeuds->Noeud(i)->y, 0));
+    TParametres_du_maillage parametres;
+    if (croise) kelm_test::Attendre_boite_message(IDOK, Message_numero(1744));
+    {
+      TTriangulation_de_Delaunay m(application.fenetre_principale, parametres, maillage, f);
+      ASSERT_NE(m.fenetre_messages, nullptr);
+      EXPECT_TRUE(IsWindow(m.fenetre_messages->handle));
+      m.Executer();
+    }
+    EXPECT_EQ(kelm_test::Dialogues_vus().size(), croise ? 1u : 0u);
+    EXPECT_EQ(maillage.elements->nombre > 0, !croise);
+    EXPECT_EQ(maillage.noeuds->nombre >= f.noeuds->nombre, true);
+    kelm_test::Reinitialiser_reponses();
+  }
 }
 
 }  // namespace

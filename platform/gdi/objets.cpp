@@ -161,7 +161,6 @@ void Selectionner(Objet_gdi*& place, Objet_gdi* nouveau)
 
 }  // namespace
 
-
 Contexte_gdi* Dc_valide(HDC dc)
 {
   if (!dc) return nullptr;

@@ -168,7 +168,14 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
     return bas;
   };
   int64_t j0, j1;
-  if (croissant) {
+  // Both ends in the box: every step is, the searches are not needed.
+  const bool entiere = xa >= boite_.left() && xa <= boite_.right() && xb >= boite_.left() &&
+                       xb <= boite_.right() && ya >= boite_.top() && ya <= boite_.bottom() &&
+                       yb >= boite_.top() && yb <= boite_.bottom();
+  if (entiere) {
+    j0 = i0;
+    j1 = i1;
+  } else if (croissant) {
     j0 = premier([&](int64_t i) { return mineur(i) >= bmin0; });
     j1 = premier([&](int64_t i) { return mineur(i) > bmin1; }) - 1;
   } else {
@@ -192,6 +199,47 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
     if (r_pas < 0) {
       r_pas += deux_n;
       --q_pas;
+    }
+  }
+  if (court && periode == 0 && j0 <= j1) {
+    // A solid line whose pixels all lie in one clip rectangle (the usual
+    // case in a paint) is written straight into the image.
+    const int64_t maj_a = m0 + s * j0, maj_b = m0 + s * j1;
+    const int64_t mi_a = mineur(j0), mi_b = mineur(j1);
+    const int64_t xa_ = axe_x ? std::min(maj_a, maj_b) : std::min(mi_a, mi_b);
+    const int64_t xb_ = axe_x ? std::max(maj_a, maj_b) : std::max(mi_a, mi_b);
+    const int64_t ya_ = axe_x ? std::min(mi_a, mi_b) : std::min(maj_a, maj_b);
+    const int64_t yb_ = axe_x ? std::max(mi_a, mi_b) : std::max(maj_a, maj_b);
+    for (const QRect& rect : *rects_) {
+      if (xa_ < rect.left() || xb_ > rect.right() || ya_ < rect.top() || yb_ > rect.bottom()) continue;
+      if (!bits_) {
+        bits_ = image_->bits();
+        octets_par_ligne_ = image_->bytesPerLine();
+      }
+      for (int64_t i = j0; i <= j1; ++i) {
+        const int64_t maj = m0 + s * i, mi = mineur0 + q;
+        q += q_pas;
+        r += r_pas;
+        if (r >= deux_n) {
+          r -= deux_n;
+          ++q;
+        }
+        const int64_t x = axe_x ? maj : mi, y = axe_x ? mi : maj;
+        auto* pixel = reinterpret_cast<uint32_t*>(bits_ + y * octets_par_ligne_) + x;
+        *pixel = rop2_ == 13 ? couleur : Combiner(couleur, *pixel);
+      }
+      if (modifie_x1_ < modifie_x0_) {
+        modifie_x0_ = int(xa_);
+        modifie_x1_ = int(xb_);
+        modifie_y0_ = int(ya_);
+        modifie_y1_ = int(yb_);
+      } else {
+        modifie_x0_ = std::min(modifie_x0_, int(xa_));
+        modifie_x1_ = std::max(modifie_x1_, int(xb_));
+        modifie_y0_ = std::min(modifie_y0_, int(ya_));
+        modifie_y1_ = std::max(modifie_y1_, int(yb_));
+      }
+      return;
     }
   }
   for (int64_t i = j0; i <= j1; ++i) {

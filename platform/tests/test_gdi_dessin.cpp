@@ -448,3 +448,29 @@ TEST(GdiDessin, Capacites_du_peripherique)
 }
 
 }  // namespace
+
+TEST(GdiDessin, Poignees_liberees_refusees_apres_usage)
+{
+  HPEN p = CreatePen(PS_SOLID, 1, rouge);
+  {
+    Toile t;
+    HGDIOBJ ancienne = SelectObject(t.dc, p);
+    MoveToEx(t.dc, 0, 5, nullptr);
+    LineTo(t.dc, 5, 5);
+    EXPECT_EQ(t.Px(4, 5), rouge);
+    SelectObject(t.dc, ancienne);
+    EXPECT_TRUE(DeleteObject(p));
+    EXPECT_EQ(SelectObject(t.dc, p), nullptr);
+    // The clip of the last lines is not kept once the image grows.
+    t.image = QImage(128, 48, QImage::Format_RGB32);
+    t.image.fill(0xffffffffu);
+    MoveToEx(t.dc, 0, 6, nullptr);
+    LineTo(t.dc, 120, 6);
+    EXPECT_EQ(t.Px(110, 6), noir);
+  }
+  Toile autre;
+  HDC ancien = autre.dc;
+  Liberer_dc_sur_image(ancien);
+  EXPECT_FALSE(MoveToEx(ancien, 0, 0, nullptr));
+  autre.dc = Creer_dc_sur_image(&autre.image, {}, nullptr);
+}

@@ -76,9 +76,9 @@ class Fenetre_parente : public TWindow {
 class Fixture_dessin : public ::testing::Test {
  protected:
   void SetUp() override {
-    outils.Creer_outils();
     outils.facteur_ecran = 1;
     outils.facteur_aspect = 1;
+    outils.isovaleurs = true;
     Outils_graphiques = &outils;
     Application_courante = &application;
   }
@@ -103,7 +103,16 @@ class Fixture_dessin : public ::testing::Test {
     return *fenetre;
   }
 
-  TOutils_graphiques outils;
+  // One set for the whole program, as in the programs: the window class
+  // keeps the background brush of the first.
+  static TOutils_graphiques& Outils_partages() {
+    static TOutils_graphiques o;
+    static const bool crees = o.Creer_outils();
+    (void)crees;
+    return o;
+  }
+
+  TOutils_graphiques& outils = Outils_partages();
   TApplication application;
   Fenetre_parente* parent = nullptr;
   Dessin_essai* fenetre = nullptr;

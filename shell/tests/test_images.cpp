@@ -117,7 +117,7 @@ TEST_F(Images_dessin, Police_a_deux_tailles) {
       for (std::size_t i = 0, ligne = 0; i < tous.size(); i += par_ligne, ++ligne) {
         std::string t;
         for (char c : tous.substr(i, par_ligne)) (t += c) += ' ';
-        d.Ecrire_texte_dc(dc, 11, 10, haut - ligne * h * 1.8, 0, h, l, t);
+        d.Ecrire_texte_dc(dc, 141, 10, haut - ligne * h * 1.8, 0, h, l, t);
       }
     }
   };

@@ -164,3 +164,24 @@ TEST_F(Primitives, Textes_places_par_leur_fin_ou_leur_milieu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Primitives, Le_contexte_garde_sa_plume_et_son_pinceau) {
+  auto& f = Dessin(400, 300, true);
+  HDC dc = GetDC(f.handle);
+  HGDIOBJ plume = GetStockObject(BLACK_PEN);
+  HGDIOBJ pinceau = GetStockObject(WHITE_BRUSH);
+  SelectObject(dc, plume);
+  SelectObject(dc, pinceau);
+  f.Segment(dc, 94, 10, 10, 100, 10);
+  f.Segment(dc, 123, 10, 20, 100, 20);
+  f.Texte_entier(dc, 121, 50, 50, "Kelm");
+  f.Cercle(dc, 12, 3, 200, 150, 20);
+  f.Rectangle_plein(dc, 9, 1, 10, 100, 50, 140);
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), plume);
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), pinceau);
+  ReleaseDC(f.handle, dc);
+}
+
+}  // namespace

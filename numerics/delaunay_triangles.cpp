@@ -1,0 +1,645 @@
+// The mesher's grid nodes, triangle geometry, triangle table and the
+// insertion of one node by cavity.
+#include "numerics/delaunay.h"
+
+#include "foundation/textes.h"
+#include "model/maillage_frontiere.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace {
+std::int32_t Arrondi(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
+}  // namespace
+
+// Twice the area fits 32 bits on the grid; the products alone do not.
+std::int32_t Orientation(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb,
+                         std::int32_t xc, std::int32_t yc) {
+  std::int64_t d = static_cast<std::int64_t>(xb - xa) * (yc - ya) -
+                   static_cast<std::int64_t>(yb - ya) * (xc - xa);
+  return static_cast<std::int32_t>(d);
+}
+
+// ---------------------------------------------------------------- nodes
+
+TNoeuds_Delaunay::TNoeuds_Delaunay(TTriangulation_de_Delaunay* proprietaire)
+    : TObjets(1000, maximum_absolu, 500), proprietaire(proprietaire) {}
+
+void TNoeuds_Delaunay::Construire() {
+  TMaillage_frontiere& frontiere = *proprietaire->frontiere;
+  std::int32_t n = frontiere.noeuds->nombre;
+  double xmax = 0, ymax = 0;
+  frontiere.Limites(xmin, ymin, xmax, ymax);
+  double etendue = std::max(xmax - xmin, ymax - ymin);
+  if (n < 3 || !(etendue > 0) || !std::isfinite(etendue)) {
+    proprietaire->Erreur(1743, Message_numero(1743));
+    return;
+  }
+  echelle = echelle_grille / etendue;
+  std::unique_ptr<TEntiers> types = frontiere.Types_noeuds();
+  for (std::int32_t i = 1; i <= n; ++i) {
+    TNoeud_frontiere* f = frontiere.noeuds->Noeud(i);
+    std::int32_t ix = 0, iy = 0;
+    Vers_grille(f->x, f->y, ix, iy);
+    if (Ajouter(new TNoeud_Delaunay(ix, types->Valeur(i), iy)) == 0) {
+      proprietaire->Erreur(1747, Message_numero(1747));
+      return;
+    }
+  }
+  static constexpr std::int32_t cx[4] = {-1000, 45340, 45340, -1000};
+  static constexpr std::int32_t cy[4] = {-1000, -1000, 45340, 45340};
+  for (int c = 0; c < 4; ++c) {
+    coins[c] = Ajouter(new TNoeud_Delaunay(cx[c], 1, cy[c]));
+    if (coins[c] == 0)
+      proprietaire->Erreur(237, Message_formate(237, Message_numero(354)));
+  }
+}
+
+void TNoeuds_Delaunay::Ranger(std::int32_t i) const {
+  const TNoeud_Delaunay* n = Noeud(i);
+  std::int32_t cx = std::clamp((n->x - origine_grille) / cote_case, 0, cases - 1);
+  std::int32_t cy = std::clamp((n->y - origine_grille) / cote_case, 0, cases - 1);
+  grille[static_cast<std::size_t>(cy * cases + cx)].push_back(i);
+}
+
+void TNoeuds_Delaunay::Indexer() const {
+  grille.assign(static_cast<std::size_t>(cases * cases), {});
+  for (std::int32_t i = 1; i <= nombre; ++i) Ranger(i);
+  grille_valide = true;
+}
+
+// Every node within the square of half side rayon about the point is
+// offered to the test, cell by cell; true when one passed.
+template <typename Test>
+bool TNoeuds_Delaunay::Chercher(double x, double y, double rayon, Test&& test) const {
+  if (!grille_valide) Indexer();
+  auto cellule = [](double v) {
+    return std::clamp(static_cast<std::int32_t>(std::floor((v - origine_grille) / cote_case)), 0,
+                      cases - 1);
+  };
+  std::int32_t x0 = cellule(x - rayon), x1 = cellule(x + rayon);
+  std::int32_t y0 = cellule(y - rayon), y1 = cellule(y + rayon);
+  bool trouve = false;
+  for (std::int32_t cy = y0; cy <= y1; ++cy)
+    for (std::int32_t cx = x0; cx <= x1; ++cx)
+      for (std::int32_t i : grille[static_cast<std::size_t>(cy * cases + cx)])
+        if (test(i)) trouve = true;
+  return trouve;
+}
+
+std::int32_t TNoeuds_Delaunay::Ajouter(Classkelm* objet) {
+  auto* n = static_cast<TNoeud_Delaunay*>(objet);
+  bool proche = Chercher(n->x, n->y, 4, [&](std::int32_t i) {
+    const TNoeud_Delaunay* m = Noeud(i);
+    return std::abs(m->x - n->x) < 4 && std::abs(m->y - n->y) < 4;
+  });
+  if (proche) {
+    delete n;
+    return 0;
+  }
+  std::int32_t i = TObjets::Ajouter(n);
+  if (i > 0) {
+    taille_maximale = std::max(taille_maximale, n->taille);
+    if (grille_valide) Ranger(i);
+  }
+  return i;
+}
+
+void TNoeuds_Delaunay::Supprimer(std::int32_t i) {
+  TObjets::Supprimer(i);
+  grille_valide = false;
+}
+
+void TNoeuds_Delaunay::Fixer_taille(std::int32_t i, double h) {
+  Noeud(i)->taille = h;
+  taille_maximale = std::max(taille_maximale, h);
+}
+
+bool TNoeuds_Delaunay::Dans_une_taille(double x, double y) const {
+  return Chercher(x, y, taille_maximale, [&](std::int32_t i) {
+    const TNoeud_Delaunay* m = Noeud(i);
+    double dx = m->x - x, dy = m->y - y;
+    return std::sqrt(dx * dx + dy * dy) < m->taille;
+  });
+}
+
+void TNoeuds_Delaunay::Vers_grille(double x, double y, std::int32_t& ix, std::int32_t& iy) const {
+  ix = Arrondi((x - xmin) * echelle);
+  iy = Arrondi((y - ymin) * echelle);
+}
+
+std::int32_t TNoeuds_Delaunay::Orientation(std::int32_t i, std::int32_t j, std::int32_t k) const {
+  const TNoeud_Delaunay *a = Noeud(i), *b = Noeud(j), *c = Noeud(k);
+  return ::Orientation(a->x, a->y, b->x, b->y, c->x, c->y);
+}
+
+double TNoeuds_Delaunay::Distance(std::int32_t i, std::int32_t j) const {
+  const TNoeud_Delaunay *a = Noeud(i), *b = Noeud(j);
+  double dx = b->x - a->x, dy = b->y - a->y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+std::int32_t TNoeuds_Delaunay::Noeud_proche(std::int32_t ix, std::int32_t iy) const {
+  std::int32_t premier = 0;
+  Chercher(ix, iy, 0.75 * taille_maximale, [&](std::int32_t i) {
+    const TNoeud_Delaunay* m = Noeud(i);
+    double dx = m->x - ix, dy = m->y - iy;
+    bool proche = std::sqrt(dx * dx + dy * dy) < 0.75 * m->taille;
+    if (proche && (premier == 0 || i < premier)) premier = i;
+    return proche;
+  });
+  return premier;
+}
+
+// ---------------------------------------------------------------- triangle
+
+void TTriangle::Coordonnees(std::int32_t (&x)[3], std::int32_t (&y)[3]) const {
+  const std::int32_t s[3] = {v1, v2, v3};
+  for (int k = 0; k < 3; ++k) noeuds->Noeud(s[k])->Coordonnees(x[k], y[k]);
+}
+
+std::int32_t TTriangle::Double_aire() const { return noeuds->Orientation(v1, v2, v3); }
+
+double TTriangle::Longueur_cote(std::int32_t k) const {
+  switch (k) {
+    case 1: return noeuds->Distance(v1, v2);
+    case 2: return noeuds->Distance(v2, v3);
+    case 3: return noeuds->Distance(v3, v1);
+    default: return 0;
+  }
+}
+
+void TTriangle::Autres_sommets(std::int32_t v, std::int32_t& p, std::int32_t& q) const {
+  if (v == v1) {
+    p = v2;
+    q = v3;
+  } else if (v == v2) {
+    p = v3;
+    q = v1;
+  } else {
+    p = v1;
+    q = v2;
+  }
+}
+
+std::int32_t TTriangle::Sommet_oppose(std::int32_t a, std::int32_t b) const {
+  if (v1 != a && v1 != b) return v1;
+  if (v2 != a && v2 != b) return v2;
+  return v3;
+}
+
+void TTriangle::Cercle_circonscrit() {
+  std::int32_t x[3], y[3];
+  Coordonnees(x, y);
+  std::int64_t ax = x[1] - x[0], ay = y[1] - y[0], bx = x[2] - x[0], by = y[2] - y[0];
+  std::int64_t d = ax * by - ay * bx;
+  double u = (static_cast<double>(ax * (x[1] + x[0])) + static_cast<double>(ay * (y[1] + y[0]))) / 2;
+  double w = (static_cast<double>(bx * (x[2] + x[0])) + static_cast<double>(by * (y[2] + y[0]))) / 2;
+  if (d == 0) {
+    // A flat triangle: the circle on its longest side keeps every later
+    // test finite; the run stops at its next check.
+    double l[3] = {Longueur_cote(1), Longueur_cote(2), Longueur_cote(3)};
+    int k = static_cast<int>(std::max_element(l, l + 3) - l);
+    int s = (k + 1) % 3;
+    cx = (x[k] + x[s]) / 2.0;
+    cy = (y[k] + y[s]) / 2.0;
+    rayon = l[k] / 2;
+    noeuds->proprietaire->Erreur(1739, Message_numero(1739));
+    return;
+  }
+  double D = static_cast<double>(d);
+  cx = (static_cast<double>(by) * u - static_cast<double>(ay) * w) / D;
+  cy = (static_cast<double>(ax) * w - static_cast<double>(bx) * u) / D;
+  const double dx = cx - x[0], dy = cy - y[0];
+  rayon = std::sqrt(dx * dx + dy * dy);
+}
+
+bool TTriangle::Dans_cercle(double x, double y) const {
+  constexpr double e = 1e-12;
+  if (x <= cx - rayon - e || x >= cx + rayon + e || y <= cy - rayon - e || y >= cy + rayon + e)
+    return false;
+  const double dx = x - cx, dy = y - cy;
+  return std::sqrt(dx * dx + dy * dy) < rayon + e;
+}
+
+void TTriangle::Orientations(std::int32_t x, std::int32_t y, std::int32_t (&o)[3]) const {
+  const TNoeud_Delaunay *a = noeuds->Noeud(v1), *b = noeuds->Noeud(v2), *c = noeuds->Noeud(v3);
+  o[0] = ::Orientation(a->x, a->y, b->x, b->y, x, y);
+  o[1] = ::Orientation(b->x, b->y, c->x, c->y, x, y);
+  o[2] = ::Orientation(c->x, c->y, a->x, a->y, x, y);
+}
+
+bool TTriangle::Contient_point(std::int32_t x, std::int32_t y) const {
+  if (!Dans_cercle(x, y)) return false;
+  std::int32_t o[3];
+  Orientations(x, y, o);
+  return o[0] >= 0 && o[1] >= 0 && o[2] >= 0;
+}
+
+bool TTriangle::Contient_point_strict(std::int32_t x, std::int32_t y) const {
+  if (!Dans_cercle(x, y)) return false;
+  std::int32_t o[3];
+  Orientations(x, y, o);
+  return o[0] > 0 && o[1] > 0 && o[2] > 0;
+}
+
+bool TTriangle::Point_sur_cote(std::int32_t x, std::int32_t y, std::int32_t& a,
+                               std::int32_t& b) const {
+  std::int32_t o[3];
+  Orientations(x, y, o);
+  if (o[0] == 0 && o[1] > 0 && o[2] > 0) {
+    a = v1;
+    b = v2;
+  } else if (o[0] > 0 && o[1] == 0 && o[2] > 0) {
+    a = v2;
+    b = v3;
+  } else if (o[0] > 0 && o[1] > 0 && o[2] == 0) {
+    a = v3;
+    b = v1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TTriangle::Du_meme_cote(std::int32_t a, std::int32_t b) const {
+  std::int32_t o[3] = {noeuds->Orientation(a, b, v1), noeuds->Orientation(a, b, v2),
+                       noeuds->Orientation(a, b, v3)};
+  return (o[0] >= 0 && o[1] >= 0 && o[2] >= 0) || (o[0] <= 0 && o[1] <= 0 && o[2] <= 0);
+}
+
+double TTriangle::Qualite() const {
+  double a = Longueur_cote(1), b = Longueur_cote(2), c = Longueur_cote(3);
+  double p = a + b + c, m = std::max({a, b, c});
+  if (p <= 0) return 0;
+  return 3.4641016 * Double_aire() / p / m;
+}
+
+bool Echanger_diagonale(TNoeuds_Delaunay* noeuds, TTriangle* t1, TTriangle* t2) {
+  std::int32_t v;
+  if (t2->Contient_arete(t1->v2, t1->v1)) v = t1->v3;
+  else if (t2->Contient_arete(t1->v3, t1->v2)) v = t1->v1;
+  else if (t2->Contient_arete(t1->v1, t1->v3)) v = t1->v2;
+  else return false;
+  std::int32_t p = 0, q = 0;
+  t1->Autres_sommets(v, p, q);
+  std::int32_t w = t2->Sommet_oppose(p, q);
+  if (noeuds->Orientation(v, w, p) < 0 && noeuds->Orientation(v, w, q) > 0) {
+    t1->v1 = v, t1->v2 = p, t1->v3 = w;
+    t2->v1 = v, t2->v2 = w, t2->v3 = q;
+    t1->Cercle_circonscrit();
+    t2->Cercle_circonscrit();
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- edges
+
+std::int32_t TAretes::Ajouter(Classkelm* objet) {
+  auto* e = static_cast<TArete*>(objet);
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    const TArete* f = Arete(i);
+    if (f->de == e->vers && f->vers == e->de) {
+      Supprimer(i);
+      delete e;
+      return 0;
+    }
+  }
+  return TObjets::Ajouter(e);
+}
+
+// ---------------------------------------------------------------- table
+
+TTriangles_Delaunay::TTriangles_Delaunay(TTriangulation_de_Delaunay* proprietaire,
+                                         std::int32_t maximum)
+    : TTable_triangles(1000, maximum, 500), proprietaire(proprietaire) {}
+
+void TTriangles_Delaunay::Initialiser() {
+  TObjets::Vider();
+  aretes_valides = false;
+  noeuds = proprietaire->noeuds.get();
+  const std::int32_t* c = noeuds->coins;
+  Ajouter(new TTriangle(c[0], c[1], c[2], noeuds));
+  Ajouter(new TTriangle(c[0], c[2], c[3], noeuds));
+}
+
+namespace {
+std::int64_t Cle_arete(std::int32_t a, std::int32_t b) {
+  return (static_cast<std::int64_t>(a) << 32) | static_cast<std::uint32_t>(b);
+}
+}  // namespace
+
+void TTriangles_Delaunay::Indexer(const TTriangle* t, std::int32_t i) const {
+  par_arete[Cle_arete(t->v1, t->v2)] = i;
+  par_arete[Cle_arete(t->v2, t->v3)] = i;
+  par_arete[Cle_arete(t->v3, t->v1)] = i;
+}
+
+void TTriangles_Delaunay::Desindexer(const TTriangle* t, std::int32_t i) const {
+  for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
+    auto it = par_arete.find(c);
+    if (it != par_arete.end() && it->second == i) par_arete.erase(it);
+  }
+}
+
+void TTriangles_Delaunay::Indexer_aretes() const {
+  par_arete.clear();
+  par_arete.reserve(static_cast<std::size_t>(nombre) * 3 + 16);
+  // Last first, so that the first holder of a side stays.
+  for (std::int32_t i = nombre; i >= 1; --i) Indexer(Triangle(i), i);
+  nombre_indexe = nombre;
+  aretes_valides = true;
+}
+
+std::int32_t TTriangles_Delaunay::Ajouter(Classkelm* objet) {
+  auto* t = static_cast<TTriangle*>(objet);
+  std::int32_t i = TObjets::Ajouter(t);
+  if (i >= 1) {
+    t->Cercle_circonscrit();
+    if (aretes_valides && nombre_indexe == i - 1) {
+      for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
+        par_arete.emplace(c, i);
+      nombre_indexe = i;
+    } else {
+      aretes_valides = false;
+    }
+  } else {
+    // A holed mesh would pass for a good one: the run stops instead.
+    proprietaire->Erreur(1, Message_formate(message_table_triangles_pleine,
+                                            Entier_en_texte_court(capacite_maximale)));
+  }
+  return i;
+}
+
+std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
+  auto* t = static_cast<TTriangle*>(objet);
+  t->Cercle_circonscrit();
+  const TTriangle* ancien = Triangle(i);
+  if (aretes_valides && nombre_indexe == nombre && ancien != nullptr && ancien != t) {
+    Desindexer(ancien, i);
+    std::int32_t r = TObjets::Remplacer(i, objet);
+    if (r != 0) {
+      for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
+        auto it = par_arete.find(c);
+        if (it == par_arete.end() || it->second > i) par_arete[c] = i;
+      }
+    }
+    return r;
+  }
+  aretes_valides = false;
+  return TObjets::Remplacer(i, objet);
+}
+
+void TTriangles_Delaunay::Supprimer(std::int32_t i) {
+  TObjets::Supprimer(i);
+  aretes_valides = false;
+}
+
+std::int32_t TTriangles_Delaunay::Triangle_contenant(std::int32_t ix, std::int32_t iy) const {
+  for (std::int32_t i = 1; i <= nombre; ++i)
+    if (Triangle(i)->Contient_point_strict(ix, iy)) return i;
+  return 0;
+}
+
+std::int32_t TTriangles_Delaunay::Triangle_par_cote(std::int32_t ix, std::int32_t iy,
+                                                    std::int32_t& a, std::int32_t& b) const {
+  for (std::int32_t i = 1; i <= nombre; ++i)
+    if (Triangle(i)->Point_sur_cote(ix, iy, a, b)) return i;
+  return 0;
+}
+
+std::int32_t TTriangles_Delaunay::Triangle_par_arete(std::int32_t a, std::int32_t b) const {
+  if (!aretes_valides || nombre_indexe != nombre) Indexer_aretes();
+  auto it = par_arete.find(Cle_arete(a, b));
+  return it == par_arete.end() ? 0 : it->second;
+}
+
+std::unique_ptr<TListe_triangles> TTriangles_Delaunay::Triangles_autour(std::int32_t v) const {
+  auto liste = std::make_unique<TListe_triangles>(proprietaire);
+  liste->noeud = v;
+  for (std::int32_t i = 1; i <= nombre; ++i)
+    if (Triangle(i)->A_sommet(v)) liste->Ajouter_position(Triangle(i), i);
+  return liste;
+}
+
+void TTriangles_Delaunay::Supprimer_noeud(std::int32_t k) {
+  aretes_valides = false;
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    TTriangle* t = Triangle(i);
+    if (t->v1 > k) --t->v1;
+    if (t->v2 > k) --t->v2;
+    if (t->v3 > k) --t->v3;
+  }
+  noeuds->Supprimer(k);
+}
+
+bool TTriangles_Delaunay::Inserer_noeud(std::int32_t k) {
+  TListe_triangles liste(proprietaire);
+  liste.noeud = k;
+  const TNoeud_Delaunay* p = noeuds->Noeud(k);
+  if (!Candidats_voisins(p->x, p->y, liste))
+    for (std::int32_t i = 1; i <= nombre; ++i)
+      if (Triangle(i)->Dans_cercle(p->x, p->y)) liste.Ajouter_position(Triangle(i), i);
+  if (liste.nombre == 0) {
+    proprietaire->Erreur(1, Cp1252("Insérer un point"));
+    return false;
+  }
+  liste.Construire_cavite();
+  if (liste.nombre == 0) {
+    proprietaire->Erreur(1, Message_numero(1740));
+    return false;
+  }
+  return liste.Valider();
+}
+
+std::int32_t TTriangles_Delaunay::Case_depart(std::int32_t x, std::int32_t y) {
+  auto c = [](std::int32_t v) { return std::clamp((v + 1000) * cases_depart / 46341, 0, cases_depart - 1); };
+  return c(y) * cases_depart + c(x);
+}
+
+void TTriangles_Delaunay::Retenir(std::int32_t i, std::int32_t x, std::int32_t y) {
+  dernier = i;
+  if (departs.empty()) departs.assign(static_cast<std::size_t>(cases_depart * cases_depart), 0);
+  departs[static_cast<std::size_t>(Case_depart(x, y))] = i;
+}
+
+bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
+                                            TListe_triangles& liste) {
+  if (nombre == 0) return false;
+  if (!aretes_valides || nombre_indexe != nombre) Indexer_aretes();
+  // Walk towards the point across the sides it lies beyond.
+  std::int32_t t = departs.empty() ? 0 : departs[static_cast<std::size_t>(Case_depart(x, y))];
+  if (t < 1 || t > nombre) t = dernier >= 1 && dernier <= nombre ? dernier : nombre;
+  std::int32_t pas = 0;
+  for (;; ++pas) {
+    if (pas > nombre) return false;
+    const TTriangle* tr = Triangle(t);
+    std::int32_t s[4];
+    tr->Sommets_cycle(s);
+    // Across the first side the point lies beyond that has a neighbour; a
+    // hole in the way may leave another side to go round it.
+    std::int32_t suivant = 0;
+    bool au_dela = false;
+    for (int k = 0; k < 3 && suivant == 0; ++k) {
+      const TNoeud_Delaunay *a = noeuds->Noeud(s[k]), *b = noeuds->Noeud(s[k + 1]);
+      if (::Orientation(a->x, a->y, b->x, b->y, x, y) < 0) {
+        au_dela = true;
+        suivant = Triangle_par_arete(s[k + 1], s[k]);
+      }
+    }
+    if (!au_dela) break;
+    if (suivant == 0) return false;
+    t = suivant;
+  }
+  // The cavity grows from the triangles holding the point through sides
+  // into triangles whose circle holds it: the scan's list after its
+  // selection, gathered without the scan.
+  std::vector<std::int32_t> pile, trouves;
+  std::unordered_set<std::int32_t> vus;
+  auto offrir = [&](std::int32_t i) {
+    if (i == 0 || !vus.insert(i).second) return;
+    if (Triangle(i)->Dans_cercle(x, y)) {
+      pile.push_back(i);
+      trouves.push_back(i);
+    }
+  };
+  offrir(t);
+  {
+    const TTriangle* tr = Triangle(t);
+    std::int32_t s[4];
+    tr->Sommets_cycle(s);
+    for (int k = 0; k < 3; ++k) {
+      const TNoeud_Delaunay *a = noeuds->Noeud(s[k]), *b = noeuds->Noeud(s[k + 1]);
+      if (::Orientation(a->x, a->y, b->x, b->y, x, y) == 0) offrir(Triangle_par_arete(s[k + 1], s[k]));
+    }
+  }
+  while (!pile.empty()) {
+    std::int32_t i = pile.back();
+    pile.pop_back();
+    std::int32_t s[4];
+    Triangle(i)->Sommets_cycle(s);
+    for (int k = 0; k < 3; ++k) offrir(Triangle_par_arete(s[k + 1], s[k]));
+  }
+  if (trouves.empty()) return false;
+  std::sort(trouves.begin(), trouves.end());
+  for (std::int32_t i : trouves) liste.Ajouter_position(Triangle(i), i);
+  return true;
+}
+
+// ---------------------------------------------------------------- working list
+
+TListe_triangles::TListe_triangles(TTriangulation_de_Delaunay* proprietaire)
+    : TTable_triangles(20, maximum_absolu, 20, true),
+      proprietaire(proprietaire),
+      noeuds(proprietaire->noeuds.get()),
+      table(proprietaire->triangles.get()),
+      nouveaux(std::make_unique<TTable_triangles>(20, maximum_absolu, 20)) {}
+
+std::int32_t TListe_triangles::Ajouter_position(TTriangle* t, std::int32_t position) {
+  std::int32_t i = TObjets::Ajouter(t);
+  if (i > 0) positions.push_back(position);
+  return i;
+}
+
+void TListe_triangles::Retirer(std::int32_t i) {
+  Supprimer(i);
+  positions.erase(positions.begin() + (i - 1));
+}
+
+void TListe_triangles::Aretes_cavite() {
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    const TTriangle* t = Triangle(i);
+    aretes->Ajouter(new TArete(t->v1, t->v2));
+    aretes->Ajouter(new TArete(t->v2, t->v3));
+    aretes->Ajouter(new TArete(t->v3, t->v1));
+  }
+}
+
+void TListe_triangles::Construire_cavite() {
+  const TNoeud_Delaunay* p = noeuds->Noeud(noeud);
+  std::vector<std::uint8_t> drapeaux;
+  for (;;) {
+    nouveaux->Vider();
+    aretes->Vider();
+    contour.clear();
+    if (nombre == 0) {
+      proprietaire->Erreur(1740, Message_numero(1740));
+      return;
+    }
+    drapeaux.assign(static_cast<std::size_t>(nombre), 0);
+    bool un = false;
+    for (std::int32_t i = 1; i <= nombre; ++i)
+      if (Triangle(i)->Contient_point(p->x, p->y)) drapeaux[static_cast<std::size_t>(i - 1)] = 1, un = true;
+    if (!un) {
+      proprietaire->Erreur(1740, Message_numero(1740));
+      while (nombre > 0) Retirer(nombre);
+      return;
+    }
+    for (bool change = true; change;) {
+      change = false;
+      for (std::int32_t i = 1; i <= nombre; ++i) {
+        if (drapeaux[static_cast<std::size_t>(i - 1)]) continue;
+        const TTriangle* u = Triangle(i);
+        for (std::int32_t j = 1; j <= nombre; ++j) {
+          if (!drapeaux[static_cast<std::size_t>(j - 1)]) continue;
+          const TTriangle* t = Triangle(j);
+          if (u->Contient_arete(t->v2, t->v1) || u->Contient_arete(t->v3, t->v2) ||
+              u->Contient_arete(t->v1, t->v3)) {
+            drapeaux[static_cast<std::size_t>(i - 1)] = 1;
+            change = true;
+            break;
+          }
+        }
+      }
+    }
+    for (std::int32_t i = nombre; i >= 1; --i)
+      if (!drapeaux[static_cast<std::size_t>(i - 1)]) Retirer(i);
+    Aretes_cavite();
+    for (std::int32_t e = 1; e <= aretes->nombre; ++e) {
+      const TArete* a = aretes->Arete(e);
+      nouveaux->Ajouter(new TTriangle(noeud, a->de, a->vers, noeuds));
+    }
+    bool repare = false;
+    for (std::int32_t j = 1; j <= nouveaux->nombre; ++j) {
+      if (nouveaux->Triangle(j)->Double_aire() >= 0) continue;
+      const TArete* a = aretes->Arete(j);
+      for (std::int32_t i = 1; i <= nombre; ++i) {
+        if (Triangle(i)->Contient_arete(a->de, a->vers)) {
+          Retirer(i);
+          repare = true;
+          break;
+        }
+      }
+    }
+    for (std::int32_t j = 1; j <= nouveaux->nombre; ++j)
+      if (nouveaux->Triangle(j)->Double_aire() == 0) proprietaire->Erreur(1739, Message_numero(1739));
+    if (!repare) return;
+  }
+}
+
+bool TListe_triangles::Valider() {
+  std::int32_t m = nombre, n = nouveaux->nombre;
+  for (std::int32_t i = n + 1; i <= m; ++i) {
+    std::int32_t p = positions[static_cast<std::size_t>(i - 1)];
+    table->Supprimer(p);
+    for (std::int32_t j = i + 1; j <= m; ++j)
+      if (positions[static_cast<std::size_t>(j - 1)] > p) --positions[static_cast<std::size_t>(j - 1)];
+  }
+  nouveaux->non_proprietaire = true;
+  if (n > 0) {
+    const TNoeud_Delaunay* p = noeuds->Noeud(noeud);
+    table->Retenir(positions.empty() ? table->nombre : positions[0], p->x, p->y);
+  }
+  for (std::int32_t i = 1; i <= n; ++i) {
+    TTriangle* t = nouveaux->Triangle(i);
+    if (i <= m) {
+      table->Remplacer(positions[static_cast<std::size_t>(i - 1)], t);
+    } else if (table->Ajouter(t) == 0) {
+      for (std::int32_t k = i + 1; k <= n; ++k) delete nouveaux->Triangle(k);
+      return false;
+    }
+  }
+  return true;
+}
