@@ -8,45 +8,37 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
-#include <malloc.h>
+#include "windows.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-std::size_t Tas_utilise() { return mallinfo2().uordblks; }
+template <class Application>
+void Executer_application() {
+  Application application;
+  Application_courante = &application;
+  application.Executer();
+  Application_courante = nullptr;
+}
 
 }  // namespace
 
 int main() {
-  const std::size_t tas_initial = Tas_utilise();
+  // What the layer keeps for the whole process is made before the heap
+  // counter is read, so that the check sees what the program leaves.
+  GetSystemMetrics(SM_CXSCREEN);
+  const SIZE_T tas_initial = Octets_tas_en_usage();
   Lettre_programme = 'F';
-  if (!Instance_unique("kelm_vx_6.15_flexion")) return 0;
-  if (!Initialiser_environnement(1024000)) {
+  if (Instance_unique("kelm_vx_6.15_flexion")) {
+    if (Initialiser_environnement(1024000)) {
+      Executer_application<TApplication_titre_flexion>();
+      Executer_application<TApplication_kelm_flexion>();
+    }
     Terminer_environnement();
-    return 1;
   }
-  std::int32_t statut = 0;
-  {
-    TApplication_titre_flexion titre;
-    Application_courante = &titre;
-    titre.Executer();
-    Application_courante = nullptr;
-  }
-  {
-    TApplication_kelm_flexion application;
-    Application_courante = &application;
-    application.Executer();
-    statut = application.statut;
-    Application_courante = nullptr;
-  }
-  Terminer_environnement();
-  // The window layer's run-time keeps megabytes of caches to the end of the
-  // process, so the heap count is a real leak report only on request; the
-  // object counter reports the system's own objects still alive anyway.
-  const std::size_t tas_final = Tas_utilise();
-  if (tas_final > tas_initial && std::getenv("KELM_MEMOIRE_NON_RECUPEREE"))
+  const SIZE_T tas_final = Octets_tas_en_usage();
+  if (tas_final > tas_initial)
     Message_erreur(Cp1252("Mémoire dynamique non récupérée : ") + std::to_string(tas_final - tas_initial));
-  return statut;
+  return 0;
 }
