@@ -6,6 +6,7 @@
 #include "foundation/tests/catalogue_et_reponses.h"
 
 #include "test/dossier_temporaire.h"
+#include "test/pilote.h"
 
 #include <filesystem>
 
@@ -99,6 +100,50 @@ TEST_F(Fenetre_flexion, Dialogue_de_section_t_retourne_et_section_saisie) {
   TSection refusee;
   Attendre_dialogue(Message_numero(1087), {Mettre_texte(100, "100"), Mettre_texte(200, "50"), Appuyer(IDOK)});
   EXPECT_FALSE(Definir_section(nullptr, 2, refusee));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fenetre_flexion, Liberer_la_fenetre_rend_toute_sa_memoire) {
+  // The first window warms the caches of the texts and classes.
+  for (int tour = 0; tour < 3; ++tour) {
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    const SIZE_T avant = Octets_tas_en_usage();
+    auto* f = new TFenetre_poutre_flexion(nullptr);
+    ASSERT_NE(Application_courante->Creer_fenetre(f), nullptr);
+    f->poutre->noeuds.Ajouter(0);
+    f->poutre->noeuds.Ajouter(5);
+    f->poutre->Construire();
+    f->Liberer();
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    // The layer's own tables may keep a few bytes; a window's worth is
+    // tens of kilobytes.
+    if (tour == 2) {
+      EXPECT_LE(Octets_tas_en_usage(), avant + 1024);
+    }
+  }
+}
+
+TEST_F(Fenetre_flexion, Un_calcul_et_ses_diagrammes_rendent_leur_memoire) {
+  TPoutre_droite& p = *fenetre->poutre;
+  auto* s = new TSection(1, 2);
+  s->genre = 1;
+  s->dimensions[0] = 0.1;
+  s->Calculer();
+  p.sections.Ajouter(s);
+  p.liaisons.Ajouter(new TLiaison_flexion(1, 31));
+  p.charges.Ajouter(TCharge_flexion::Create_nodale(2, -1000, 0));
+  p.Resoudre();
+  p.Calculer_graphe(560);
+  const SIZE_T avant = Octets_tas_en_usage();
+  for (int i = 0; i < 3; ++i) {
+    p.Resoudre();
+    p.Calculer_graphe(560);
+  }
+  EXPECT_TRUE(p.resultats_valides);
+  EXPECT_LE(Octets_tas_en_usage(), avant);
 }
 
 }  // namespace
