@@ -4,6 +4,10 @@
 
 #include "shell/fenetre_principale.h"
 
+#include "shell/metafichier.h"
+
+#include <vector>
+
 #include "foundation/controles.h"
 #include "foundation/dialogue_fichier.h"
 #include "foundation/dialogue_standard.h"
@@ -16,9 +20,11 @@
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_imprimante.h"
 #include "shell/hpgl.h"
+#include "shell/metafichier.h"
 #include "shell/postscript.h"
 
 #include <cmath>
+#include <vector>
 
 std::int32_t Mode_de_commande(std::int32_t commande) {
   static constexpr std::int32_t table[][2] = {{451, 33}, {452, 34}, {467, 1}, {468, 2}, {469, 3},
@@ -181,11 +187,66 @@ void TFenetre_principale::Exporter_postscript() {
   postscript.Convertir(longueur, Nom_fichier_temporaire(2), nom + ".EPS");
 }
 
-// The metafile exports record a repaint through the metafile recorder, which
-// the shell does not have yet: until it does, these commands do nothing.
-void TFenetre_principale::Exporter_emf(bool vers_temporaire) { (void)vers_temporaire; }
+void TFenetre_principale::Exporter_emf(bool vers_temporaire) {
+  if (!Dessin || !Dessin->handle) return;
+  std::string nom;
+  if (vers_temporaire) {
+    nom = Nom_fichier_temporaire(41);
+  } else {
+    TDialogue_fichier dialogue(this);
+    nom = dialogue.Enregistrer("*.EMF");
+    if (nom.empty()) return;
+  }
+  Description_metafichier d;
+  d.Fenetre = Dessin->handle;
+  d.Echelle = Dessin->Echelle;
+  d.Xmin = Dessin->Xmin;
+  d.Ymin = Dessin->Ymin;
+  d.Xmax = Dessin->Xmax;
+  d.Ymax = Dessin->Ymax;
+  d.Blanc_en_noir = true;
+  d.Nom = Couper(nom + ".EMF", 255);
+  auto* enregistreur = new TMetafichier;
+  Dessin->Metafichier = enregistreur;
+  const bool ouvert = enregistreur->Commencer(d);
+  if (ouvert) {
+    InvalidateRect(Dessin->handle, nullptr, TRUE);
+    Dessin->Mettre_a_jour();
+    UpdateWindow(Dessin->handle);
+  }
+  Dessin->Metafichier = nullptr;
+  delete enregistreur;
+  // A file that could not be made is said, not left for the user to find.
+  if (!ouvert || !Fichier_existe(d.Nom)) Avertir(Message_chemin(5001, d.Nom));
+}
 
-void TFenetre_principale::Exporter_wmf() {}
+void TFenetre_principale::Exporter_wmf() {
+  if (!Dessin || !Dessin->handle) return;
+  TDialogue_fichier dialogue(this);
+  const std::string nom = dialogue.Enregistrer("*.WMF");
+  if (nom.empty()) return;
+  Exporter_emf(true);
+  const std::string emf = Nom_fichier_temporaire(41) + ".EMF";
+  HENHMETAFILE metafichier = GetEnhMetaFileA(emf.c_str());
+  HDC dc = GetDC(Dessin->handle);
+  bool ecrit = false;
+  if (metafichier && dc) {
+    const UINT taille = GetWinMetaFileBits(metafichier, 0, nullptr, MM_TEXT, dc);
+    std::vector<BYTE> bits(taille);
+    if (taille > 0 && GetWinMetaFileBits(metafichier, taille, bits.data(), MM_TEXT, dc) == taille) {
+      if (HMETAFILE wmf = SetMetaFileBitsEx(taille, bits.data())) {
+        if (HMETAFILE copie = CopyMetaFileA(wmf, (nom + ".WMF").c_str())) {
+          DeleteMetaFile(copie);
+          ecrit = true;
+        }
+        DeleteMetaFile(wmf);
+      }
+    }
+  }
+  if (metafichier) DeleteEnhMetaFile(metafichier);
+  if (dc) ReleaseDC(Dessin->handle, dc);
+  if (metafichier && dc && !ecrit) Avertir(Message_chemin(5001, nom + ".WMF"));
+}
 
 void TFenetre_principale::Afficher_emf() {
   if (!Dessin || !Dessin->handle) return;

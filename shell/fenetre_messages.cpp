@@ -7,6 +7,8 @@
 #include "shell/fenetre_principale.h"
 #include "shell/fenetres_annexes.h"
 
+#include <algorithm>
+
 TMessage_ecran::TMessage_ecran(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne,
                                std::int32_t ligne, const std::string& texte)
     : Colonne(colonne), Ligne(ligne), Fond(fond), Couleur(couleur), Texte(Couper(texte, 80)) {}
@@ -21,8 +23,10 @@ TFenetre_messages::TFenetre_messages(TFenetre_principale* proprietaire)
 
 TFenetre_messages::~TFenetre_messages() {
   Lignes.reset();
-  // The owner must not keep a pane that is gone.
-  if (Proprietaire) {
+  // The owner must not keep a pane that is gone. An owner being destroyed,
+  // which frees its children last, is no longer a main window by then: its
+  // own fields are gone and are left alone.
+  if (Proprietaire && dynamic_cast<TFenetre_principale*>(parent) == Proprietaire) {
     Proprietaire->Volet_ouvert = false;
     if (Proprietaire->Volet_messages == this) Proprietaire->Volet_messages = nullptr;
   }
@@ -39,8 +43,15 @@ void TFenetre_messages::Ajuster_taille(const std::string& titre_, std::int32_t c
   Lignes->Vider();
   Ecrire_titre(Couper(titre_, 80));
   if (!handle) return;
-  MoveWindow(handle, x, y, colonnes * Largeur_caractere(),
-             GetSystemMetrics(SM_CYCAPTION) + lignes * Hauteur_caractere(), FALSE);
+  // The cells fill the client area: the caption and the frame come on top.
+  RECT fenetre{}, client{};
+  GetWindowRect(handle, &fenetre);
+  GetClientRect(handle, &client);
+  const std::int32_t cadre_x = (fenetre.right - fenetre.left) - (client.right - client.left);
+  const std::int32_t cadre_y = (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
+  MoveWindow(handle, x, y, colonnes * Largeur_caractere() + cadre_x,
+             lignes * Hauteur_caractere() + std::max(cadre_y, GetSystemMetrics(SM_CYCAPTION)),
+             FALSE);
   Montrer_et_activer();
   InvalidateRect(handle, nullptr, TRUE);
 }

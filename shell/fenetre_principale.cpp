@@ -144,6 +144,18 @@ void TFenetre_principale::Ouvrir_dans_editeur(const std::string& nom) {
   if (code <= 31) Avertir(Cp1252("éditer ") + nom);
 }
 
+bool TFenetre_principale::Ouvrir_fenetre_messages() {
+  if (Volet_ouvert) return true;
+  Volet_messages = new TFenetre_messages(this);
+  if (Application_courante && Application_courante->Creer_fenetre(Volet_messages)) {
+    Volet_ouvert = true;
+    Volet_messages->Centrer();
+    return true;
+  }
+  Avertir(Message_numero(241));
+  return false;
+}
+
 bool TFenetre_principale::Ouvrir_fenetre(TWindowsObject* fenetre) {
   if (Application_courante && Application_courante->Creer_fenetre(fenetre)) {
     fenetre->Montrer_et_activer();

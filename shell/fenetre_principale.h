@@ -89,6 +89,8 @@ class TFenetre_principale : public TWindow {
                                  std::string& resultat);
   void Ouvrir_dans_editeur(const std::string& nom);
   bool Ouvrir_fenetre(TWindowsObject* fenetre);
+  // The message pane, made and opened once; true when it is open.
+  bool Ouvrir_fenetre_messages();
 
   // Pointing and view.
   double Tolerance_pointage() const;

@@ -31,7 +31,7 @@ TFenetre_image::TFenetre_image(TWindowsObject* parent_, const std::string& titre
   y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
       GetSystemMetrics(SM_CYSIZEFRAME);
   largeur = Pixels(w) + GetSystemMetrics(SM_CXBORDER);
-  hauteur = Pixels(h) + 2 * GetSystemMetrics(SM_CYBORDER) + Hauteur_caractere();
+  hauteur = Pixels(h) + 2 * GetSystemMetrics(SM_CYBORDER) + ::Hauteur_caractere();
   if (titre.empty()) hauteur += GetSystemMetrics(SM_CYCAPTION);
 }
 

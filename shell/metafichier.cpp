@@ -16,10 +16,12 @@ namespace {
 
 std::int32_t Indice_couleur(std::int32_t c) { return c < 0 || c >= nombre_couleurs ? 0 : c; }
 
+// To the nearest, a half to the even neighbour as on screen; far points are
+// held within the 32-bit range.
 std::int32_t Arrondi(double v) {
   if (!(v < 2e9)) return 2000000000;
   if (!(v > -2e9)) return -2000000000;
-  return static_cast<std::int32_t>(std::lround(v));
+  return static_cast<std::int32_t>(std::nearbyint(v));
 }
 
 void Ecrire_entier(std::uint8_t* p, std::int32_t v) {
@@ -65,7 +67,13 @@ bool TMetafichier::Commencer(const Description_metafichier& d) {
   const std::string temporaire = Nom_fichier_temporaire(3);
   kelm_plateforme::Supprimer_fichier(temporaire);
   Fichier_differes = kelm_plateforme::Ouvrir_flux(temporaire, "w+bx");
-  if (!Fichier_differes) return false;
+  if (!Fichier_differes) {
+    // Nothing is left of a recording that cannot run.
+    if (HENHMETAFILE vide = CloseEnhMetaFile(Dc_metafichier)) DeleteEnhMetaFile(vide);
+    Dc_metafichier = nullptr;
+    Effacer_fichier(Nom);
+    return false;
+  }
   Fichier_ouvert = true;
   Nombre_differes = 0;
   Couleurs_differes.clear();

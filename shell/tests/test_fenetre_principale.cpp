@@ -2,6 +2,7 @@
 // a calculation window, the view commands, the picks and the command table.
 
 #include "fenetre_principale_essai.h"
+#include "test/outils_exterieurs.h"
 
 #include "foundation/textes.h"
 #include "test/script.h"
@@ -259,6 +260,36 @@ TEST_F(Fenetre_principale_essai, Metafichier_montre_dans_le_dessin) {
   SendMessageA(f->handle, WM_COMMAND, 160, 0);
   const RECT client = Client(f->Dessin->handle);
   EXPECT_EQ(pilote::Pixel(f->Dessin->handle, client.right / 2, client.bottom / 2), RGB(255, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Commands 154 and 153: the drawing recorded into an EMF, and that EMF
+// converted to a WMF, both read by outside readers.
+TEST_F(Fenetre_principale_essai, Exports_metafichiers_lus_par_les_lecteurs_exterieurs) {
+  using kelm_plateforme::outils::Lancer_outil;
+  using kelm_plateforme::outils::Outil_present;
+  Principale_essai* f = Creer();
+  const std::filesystem::path emf = racine / "dessin.EMF", wmf = racine / "dessin.WMF";
+  kelm_test::Attendre_fichier_enregistrer(emf.string());
+  SendMessageA(f->handle, WM_COMMAND, 154, 0);
+  ASSERT_TRUE(std::filesystem::exists(emf));
+  kelm_test::Attendre_fichier_enregistrer(wmf.string());
+  SendMessageA(f->handle, WM_COMMAND, 153, 0);
+  ASSERT_TRUE(std::filesystem::exists(wmf));
+  EXPECT_EQ(f->Dessin->Metafichier, nullptr);
+  if (Outil_present("emf2svg-conv")) {
+    const auto r = Lancer_outil({"emf2svg-conv", "-i", emf.string(), "-o", (racine / "emf.svg").string()});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_GT(std::filesystem::file_size(racine / "emf.svg"), 200u);
+  }
+  if (Outil_present("wmf2svg")) {
+    const auto r = Lancer_outil({"wmf2svg", "-o", (racine / "wmf.svg").string(), wmf.string()});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_GT(std::filesystem::file_size(racine / "wmf.svg"), 200u);
+  }
 }
 
 }  // namespace
