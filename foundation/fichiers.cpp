@@ -112,6 +112,12 @@ void Editer_fichier(const std::string& nom) {
   WinExecA((Nom_editeur() + " " + nom).c_str(), SW_SHOWMAXIMIZED);
 }
 
+bool Renommer_fichier(const std::string& ancien, const std::string& nouveau) {
+  Effacer_fichier(nouveau);
+  if (!Fichier_existe(ancien)) return false;
+  return MoveFileA(ancien.c_str(), nouveau.c_str()) != 0;
+}
+
 // ---------------------------------------------------------------- time
 
 std::uint32_t Temps_ms() { return GetTickCount(); }

@@ -166,6 +166,13 @@ std::int32_t TReels::Ajouter(double x) {
   return ++nombre;
 }
 
+void TReels::Supprimer(std::int32_t i) {
+  if (i < 1 || i > nombre) return;
+  donnees.erase(donnees.begin() + (i - 1));
+  donnees.push_back(0.0);
+  --nombre;
+}
+
 void TReels::Vider() {
   nombre = 0;
   Remettre_a_zero(donnees);

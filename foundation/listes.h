@@ -67,6 +67,9 @@ class TReels : public TListe {
   void Fixer_capacite(std::int32_t n) override;
   virtual std::int32_t Ajouter(double x);
   void Vider();
+  // Removes value i (1..nombre), moving the later ones down; any other i
+  // changes nothing.
+  void Supprimer(std::int32_t i);
   // The whole block (capacity times 8 bytes, little-endian), raw.
   bool Ecrire_fichier(const std::string& nom) const;
   bool Lire_fichier(const std::string& nom);

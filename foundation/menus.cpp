@@ -91,6 +91,10 @@ void TMenu::Supprimer(HMENU menu, std::int32_t commande) {
   if (menu) DeleteMenu(menu, static_cast<UINT>(commande), MF_BYCOMMAND);
 }
 
+void TMenu::Activer_exportations(bool actif) {
+  for (std::int32_t c = 150; c <= 154; ++c) Activer(c, actif);
+}
+
 void TMenu::Ajouter_exportation(HMENU menu) {
   if (!menu) return;
   HMENU exportation = CreatePopupMenu();

@@ -40,6 +40,8 @@ class TMenu : public Classkelm {
   HMENU Sous_menu(std::int32_t i) const;
 
   void Activer(std::int32_t commande, bool actif);
+  // The five export commands 150 to 154.
+  void Activer_exportations(bool actif);
   void Griser(std::int32_t commande) { Activer(commande, false); }
   void Cocher(std::int32_t commande, bool coche);
 

@@ -81,6 +81,9 @@ std::string Fichier_temp_txt();
 
 bool Fichier_existe(const std::string& nom);
 bool Effacer_fichier(const std::string& nom);
+// Erases any file named nouveau, then renames ancien to it; false when
+// ancien is missing or the rename fails.
+bool Renommer_fichier(const std::string& ancien, const std::string& nouveau);
 void Effacer_fichiers(const std::string& masque);
 void Effacer_fichiers_temporaires();
 void Editer_fichier(const std::string& nom);

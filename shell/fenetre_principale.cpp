@@ -164,3 +164,8 @@ bool TFenetre_principale::Ouvrir_fenetre(TWindowsObject* fenetre) {
   Avertir(Message_numero(241));
   return false;
 }
+
+void TFenetre_principale::Cacher_fenetre() {
+  Cacher();
+  if (Volet_ouvert && Volet_messages) Volet_messages->Fermer();
+}

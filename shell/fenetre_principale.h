@@ -75,6 +75,8 @@ class TFenetre_principale : public TWindow {
   void Ecrire_message(const std::string& texte);
   void Choisir_mode(std::int32_t mode);
   void Redessiner_tout();
+  // Hides the window and closes its message pane when it is open.
+  void Cacher_fenetre();
   void Marquer_enregistre() { Modifie = false; }
   bool Est_modifie() const { return Modifie; }
 

@@ -93,6 +93,15 @@ void TFenetre_analyse::Commande(TMessage_fenetre& message) {
   Traitement_par_defaut(message);
 }
 
+void TFenetre_analyse::Effacer_selection() {
+  Limite_designee = Noeud_designe = Element_designe = Point_limite_1 = Point_limite_2 = 0;
+}
+
+bool TFenetre_analyse::Selection_presente() const {
+  return Limite_designee != 0 || Noeud_designe != 0 || Element_designe != 0 || Point_limite_1 != 0 ||
+         Point_limite_2 != 0;
+}
+
 void TFenetre_analyse::Dimensionner(std::int32_t colonnes, std::int32_t lignes) {
   if (!handle) return;
   RECT r{};

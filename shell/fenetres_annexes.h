@@ -39,6 +39,16 @@ class TFenetre_analyse : public TFenetre_dessin {
   // Sizes the window to columns x lines character cells, its corner staying
   // where it is, and shows it with the focus.
   void Dimensionner(std::int32_t colonnes, std::int32_t lignes);
+
+  // What the probe designates: a zone limit, a node, an element and the two
+  // points of a limit; 0 for none.
+  std::int32_t Limite_designee = 0;
+  std::int32_t Noeud_designe = 0;
+  std::int32_t Element_designe = 0;
+  std::int32_t Point_limite_1 = 0;
+  std::int32_t Point_limite_2 = 0;
+  void Effacer_selection();
+  bool Selection_presente() const;
 };
 
 // The system-menu items left to the pop-up windows of the programs: Move,

@@ -234,3 +234,18 @@ TEST(Tableaux, Reels_ecrits_puis_relus_sur_toute_la_capacite) {
 }
 
 }  // namespace
+
+TEST(Tableaux, Reels_supprimer_decale_les_suivants_et_ignore_hors_liste) {
+  TReels r(10);
+  for (double x : {1.0, 2.0, 3.0, 4.0}) r.Ajouter(x);
+  r.Supprimer(2);
+  ASSERT_EQ(r.nombre, 3);
+  EXPECT_EQ(r.Valeur(1), 1.0);
+  EXPECT_EQ(r.Valeur(2), 3.0);
+  EXPECT_EQ(r.Valeur(3), 4.0);
+  r.Supprimer(3);
+  ASSERT_EQ(r.nombre, 2);
+  EXPECT_EQ(r.Valeur(2), 3.0);
+  for (std::int32_t i : {0, 3, -1}) r.Supprimer(i);
+  EXPECT_EQ(r.nombre, 2);
+}

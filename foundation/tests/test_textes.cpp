@@ -233,3 +233,17 @@ TEST(Fichier_texte, Temporaire_ne_suit_pas_un_lien_pose_a_sa_place) {
 }
 
 }  // namespace
+
+TEST(Fichiers, Renommer_remplace_la_cible_et_efface_la_cible_meme_sans_source) {
+  kelm_test::Dossier_temporaire d("kelm_renommer");
+  std::ofstream(d / "a") << "a";
+  std::ofstream(d / "b") << "b";
+  EXPECT_TRUE(Renommer_fichier(d / "a", d / "b"));
+  EXPECT_FALSE(Fichier_existe(d / "a"));
+  std::ifstream lu(d / "b");
+  std::string texte;
+  lu >> texte;
+  EXPECT_EQ(texte, "a");
+  EXPECT_FALSE(Renommer_fichier(d / "absent", d / "b"));
+  EXPECT_FALSE(Fichier_existe(d / "b"));
+}

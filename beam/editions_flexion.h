@@ -1,0 +1,27 @@
+#pragma once
+// The text report of the beam: header, data (material, nodes, sections,
+// weight, supports, loads) and, with valid results, the nodal displacements,
+// end forces, extremes and reactions, in the display units.
+
+#include "foundation/editions.h"
+
+#include <string>
+
+class TPoutre_droite;
+
+class TEditions_flexion : public TEditions {
+ public:
+  // The report of this beam, saved under that document name.
+  TEditions_flexion(TPoutre_droite& poutre, std::string nom_document);
+
+  void Editer();
+
+ private:
+  void Ecrire_entete();
+  void Ecrire_donnees();
+  void Ecrire_resultats();
+  std::string Contrainte(std::int32_t largeur, double x) const;
+
+  TPoutre_droite& poutre;
+  std::string nom_document;
+};
