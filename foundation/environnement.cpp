@@ -60,4 +60,5 @@ void Terminer_environnement() {
   // Last: its destructor reports the objects still alive.
   delete Qualite_logiciel;
   Qualite_logiciel = nullptr;
+  Liberer_reliquats_de_la_couche();
 }

@@ -64,7 +64,11 @@ TImprimante::TImprimante() {
 }
 
 // The layer keeps the device mode and names of a run itself.
-TImprimante::~TImprimante() = default;
+TImprimante::~TImprimante() {
+  // The default printer's settings were given to this object to keep.
+  if (dialogue_impression.hDevMode) GlobalFree(dialogue_impression.hDevMode);
+  if (dialogue_impression.hDevNames) GlobalFree(dialogue_impression.hDevNames);
+}
 
 void TImprimante::Ecrire_parametres() {
   std::string chemin;

@@ -335,3 +335,7 @@ int WINAPI MultiByteToWideChar(UINT page, DWORD options, LPCSTR source, int octe
                                LPWSTR destination, int caracteres);
 int WINAPI WideCharToMultiByte(UINT page, DWORD options, LPCWSTR source, int caracteres,
                                LPSTR destination, int octets, LPCSTR defaut, BOOL* defaut_utilise);
+
+// Frees a global memory handle; here only the print dialog's settings and
+// device-name handles exist. Null on success, the handle when unknown.
+HGLOBAL WINAPI GlobalFree(HGLOBAL memoire);

@@ -568,3 +568,8 @@ BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy);
 BOOL WINAPI IntersectRect(LPRECT destination, const RECT* a, const RECT* b);
 BOOL WINAPI UnionRect(LPRECT destination, const RECT* a, const RECT* b);
 BOOL WINAPI EqualRect(const RECT* a, const RECT* b);
+
+// Not of Windows: what the layer left for its event loop to free (windows
+// and timers destroyed, deleted once the loop comes back) is freed now. A
+// program calls it as it shuts down, before it compares its heap.
+void Liberer_reliquats_de_la_couche();

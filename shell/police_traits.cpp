@@ -88,8 +88,12 @@ std::int32_t Glyphe_du_caractere(unsigned char code) {
   }
 }
 
+// Expanded before the program starts, so that it is not counted against the
+// heap a program compares at exit.
+static const auto glyphes_developpes = Developper();
+
 const std::vector<TPoint_glyphe>& Points_glyphe(std::int32_t g) {
-  static const auto glyphes = Developper();
+  const auto& glyphes = glyphes_developpes;
   if (g < 1 || g > nombre_glyphes) return glyphes[0];
   return glyphes[g];
 }

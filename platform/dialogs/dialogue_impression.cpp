@@ -3,6 +3,7 @@
 // installed a PDF file stands in. PD_RETURNDC hands the set-up QPrinter to
 // the GDI part, which makes the printer device context.
 #include "win_dialogs.h"
+#include "win_kernel.h"
 
 #include "application_qt.h"
 #include "dialogs/erreur_dialogues.h"
@@ -61,6 +62,23 @@ void Nouveau_reglage(PRINTDLGA* pd, std::unique_ptr<Reglage_impression> reglage)
   pd->hDevMode = reinterpret_cast<HGLOBAL>(numero);
   pd->hDevNames = reinterpret_cast<HGLOBAL>(numero + 1);
 }
+
+}  // namespace
+
+// The print dialog's handles are the only global memory the system asks for:
+// freeing the settings handle frees the pair, the names handle alone nothing.
+HGLOBAL WINAPI GlobalFree(HGLOBAL memoire)
+{
+  if (!memoire) return nullptr;
+  auto& t = Reglages();
+  const auto numero = reinterpret_cast<std::uintptr_t>(memoire);
+  if (t.reglages.erase(numero) > 0) return nullptr;
+  if (t.reglages.count(numero - 1) > 0) return nullptr;
+  SetLastError(ERROR_INVALID_HANDLE);
+  return memoire;
+}
+
+namespace {
 
 QString Fichier_pdf_par_defaut()
 {

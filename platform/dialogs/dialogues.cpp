@@ -3,6 +3,7 @@
 // WM_INITDIALOG, and the modal loop with its owner disabled. When the test
 // driver answers, the modal loop plays its actions once the queue is idle.
 #include "dialogs/dialogues_internes.h"
+#include "kernel/tas.h"
 #include "dialogs/modele_dialogue.h"
 
 #include "controls/groupes.h"
@@ -183,7 +184,11 @@ INT_PTR Boucle_modale(HWND dialogue, HWND proprietaire)
     EnableWindow(proprietaire, FALSE);
     d->proprietaire_desactive = proprietaire;
   }
-  Dialogues_modaux().push_back(dialogue);
+  {
+    // The stack of modal dialogs keeps its room for the whole process.
+    Hors_compte_tas hors_compte;
+    Dialogues_modaux().push_back(dialogue);
+  }
   char titre[256] = {};
   GetWindowTextA(dialogue, titre, sizeof titre);
   std::optional<kelm_test::Reponse_dialogue> reponse =

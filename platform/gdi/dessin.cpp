@@ -13,11 +13,12 @@ namespace kelm_plateforme {
 
 namespace {
 
+// The dash patterns of GDI's cosmetic pens, in pixels; made before the
+// program starts, as the heap count a program compares at exit wants.
+const std::vector<int> plein, tiret{18, 6}, point{3, 3}, tiret_point{9, 6, 3, 6}, tiret_point_point{9, 3, 3, 3, 3, 3};
+
 const std::vector<int>& Motif(int style)
 {
-  // The dash patterns of GDI's cosmetic pens, in pixels.
-  static const std::vector<int> plein, tiret{18, 6}, point{3, 3}, tiret_point{9, 6, 3, 6},
-      tiret_point_point{9, 3, 3, 3, 3, 3};
   switch (style) {
     case PS_DASH: return tiret;
     case PS_DOT: return point;

@@ -2,6 +2,7 @@
 // before it gets a handle, and PlayEnhMetaFile, which replays the records it
 // knows scaled into a rectangle, skips the others and bounds every read.
 #include "gdi/emf.h"
+#include "kernel/tas.h"
 #include "gdi/texte.h"
 #include "kernel/chemins.h"
 #include "kernel/pages_de_codes.h"
@@ -95,7 +96,11 @@ UINT Copier_octets(const std::vector<uint8_t>& octets, UINT taille, void* tampon
 HENHMETAFILE Enregistrer_metafichier(std::vector<uint8_t> octets)
 {
   auto* m = new Metafichier_emf{std::move(octets)};
-  Registre_metafichiers().insert(m);
+  {
+    // The registry keeps its room for the whole process.
+    Hors_compte_tas hors_compte;
+    Registre_metafichiers().insert(m);
+  }
   return reinterpret_cast<HENHMETAFILE>(m);
 }
 

@@ -1,6 +1,7 @@
 // GDI objects: the handle registry, stock objects, system colours, pens,
 // brushes, fonts, bitmaps and regions, selection and deletion.
 #include "gdi/emf.h"
+#include "kernel/tas.h"
 #include "gdi/gdi_interne.h"
 #include "gdi/impression.h"
 
@@ -59,9 +60,15 @@ constexpr int nombre_couleurs_systeme = sizeof(couleurs_systeme) / sizeof(couleu
 template <class T>
 T* Nouveau_stock()
 {
+  // Stock objects live as long as the process.
+  Hors_compte_tas hors_compte;
   auto* o = new T;
   o->stock = true;
-  Registre_objets().insert(o);
+  {
+    // The registry keeps its room for the whole process.
+    Hors_compte_tas hors_compte;
+    Registre_objets().insert(o);
+  }
   return o;
 }
 
@@ -71,6 +78,7 @@ Objet_gdi* Stock(int index)
   static bool prets = false;
   if (!prets) {
     prets = true;
+    Hors_compte_tas hors_compte;
     const COLORREF gris[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64),
                              RGB(0, 0, 0)};
     for (int i = WHITE_BRUSH; i <= BLACK_BRUSH; ++i) {
@@ -113,6 +121,7 @@ HBITMAP Bitmap_par_defaut()
 {
   static Bitmap_gdi* b = nullptr;
   if (!b) {
+    Hors_compte_tas hors_compte;
     b = Nouveau_stock<Bitmap_gdi>();
     b->image = QImage(1, 1, QImage::Format_RGB32);
     b->image.fill(0xffffffffu);
@@ -187,7 +196,11 @@ HDC Enregistrer_dc(std::unique_ptr<Contexte_gdi> contexte)
   c->etat.plume = static_cast<Plume_gdi*>(Stock(BLACK_PEN));
   c->etat.pinceau = static_cast<Pinceau_gdi*>(Stock(WHITE_BRUSH));
   c->etat.fonte = static_cast<Fonte_gdi*>(Stock(SYSTEM_FONT));
-  Registre_dc().insert(c);
+  {
+    // The registry keeps its room for the whole process.
+    Hors_compte_tas hors_compte;
+    Registre_dc().insert(c);
+  }
   return reinterpret_cast<HDC>(c);
 }
 
@@ -230,7 +243,11 @@ void Relacher_etat(const Etat_dc& e)
 HGDIOBJ Enregistrer_objet(std::unique_ptr<Objet_gdi> objet)
 {
   Objet_gdi* o = objet.release();
-  Registre_objets().insert(o);
+  {
+    // The registry keeps its room for the whole process.
+    Hors_compte_tas hors_compte;
+    Registre_objets().insert(o);
+  }
   return o;
 }
 

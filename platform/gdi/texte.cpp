@@ -1,6 +1,7 @@
 // Fonts and text: LOGFONT to installed Qt families, CP1252 and Symbol bytes
 // to Unicode, text metrics from the real font, and the text drawing calls.
 #include "application_qt.h"
+#include "kernel/tas.h"
 #include "gdi/emf.h"
 #include "gdi/gdi_interne.h"
 #include "gdi/texte.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstring>
 
@@ -114,6 +116,9 @@ const QFont& Police_de(Fonte_gdi* f)
     const int moyenne = std::max(1, m.averageCharWidth());
     p.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * lf.lfWidth / moyenne)), 1, 4000));
   }
+  // A stock font keeps its Qt font for the whole process.
+  std::optional<Hors_compte_tas> hors_compte;
+  if (f->stock) hors_compte.emplace();
   f->police = std::make_unique<QFont>(p);
   return *f->police;
 }

@@ -1,4 +1,5 @@
 #include "gdi/trame.h"
+#include "kernel/tas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,6 +271,8 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
 void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool enroulement,
                     uint32_t couleur)
 {
+  // Its work lists keep their room from one fill to the next.
+  Hors_compte_tas hors_compte;
   if (rects_->empty()) return;
   struct Arete {
     double x0, y0, x1, y1;

@@ -3,6 +3,7 @@
 // and written to a file with the placeable header that readers use for the
 // picture's size.
 #include "gdi/emf.h"
+#include "kernel/tas.h"
 #include "gdi/trame.h"
 #include "kernel/pages_de_codes.h"
 
@@ -68,7 +69,11 @@ Metafichier_wmf* Wmf_valide(HMETAFILE h)
 HMETAFILE Enregistrer_wmf(Metafichier_wmf m)
 {
   auto* p = new Metafichier_wmf(std::move(m));
-  Registre_wmf().insert(p);
+  {
+    // The registry keeps its room for the whole process.
+    Hors_compte_tas hors_compte;
+    Registre_wmf().insert(p);
+  }
   return reinterpret_cast<HMETAFILE>(p);
 }
 

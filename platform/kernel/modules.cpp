@@ -2,6 +2,7 @@
 // GetProcAddress and LoadStringA over the catalogue files. A library name is
 // only ever mapped to a text file of the same stem: no code is loaded.
 #include "kernel/modules.h"
+#include "kernel/tas.h"
 
 #include "win_kernel.h"
 
@@ -180,6 +181,8 @@ const Catalogue* Catalogue_du_module(HMODULE module)
   if (!module || module == Handle_programme()) {
     // The program's own resources are those of the installed resource library.
     static const std::unique_ptr<Catalogue> du_programme = [] {
+      // Kept for the whole process.
+      Hors_compte_tas hors_compte;
       auto c = std::make_unique<Catalogue>();
       const std::string chemin = Chercher_catalogue(Dossier_programme() + "reskelm6.dll");
       if (chemin.empty() || !Lire_catalogue(chemin, *c)) c.reset();
@@ -203,6 +206,7 @@ const Ressource* Trouver_ressource(HMODULE module, LPCSTR nom, Genre_ressource g
 
 void Enregistrer_procedure(const std::string& module, const std::string& nom, FARPROC procedure)
 {
+  Hors_compte_tas hors_compte;
   Procedures()[En_minuscules(Souche(module))][nom] = procedure;
 }
 

@@ -1,4 +1,5 @@
 #include "kernel/ressources.h"
+#include "kernel/tas.h"
 
 #include "win_kernel.h"
 
@@ -96,6 +97,8 @@ using namespace kelm_plateforme;
 
 HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR nom)
 {
+  // Icons are kept, loaded once, for the whole process.
+  Hors_compte_tas hors_compte;
   if (!nom) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;

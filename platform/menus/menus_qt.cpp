@@ -2,6 +2,7 @@
 // DrawMenuBar, placed above the client area by the window part), the system
 // menu's deletions honoured on the frame's buttons, and TrackPopupMenu.
 #include "menus/menus_internes.h"
+#include "kernel/tas.h"
 #include "menus/menus_qt.h"
 
 #include "application_qt.h"
@@ -118,6 +119,7 @@ void Actualiser_barre(HWND fenetre)
     }
     return;
   }
+  Hors_compte_tas hors_compte;
   QPointer<QMenuBar>& barre = barres[fenetre];
   if (!barre) barre = new QMenuBar;
   barre->clear();

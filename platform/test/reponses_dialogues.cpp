@@ -1,4 +1,5 @@
 #include "test/reponses_dialogues.h"
+#include "kernel/tas.h"
 
 #include "application_qt.h"
 #include "win_dialogs.h"
@@ -35,6 +36,8 @@ std::string Decrire(Genre_dialogue genre, const std::string& titre, const std::s
 
 void Echouer(const std::string& message)
 {
+  // The driver's records are not the program's.
+  kelm_plateforme::Hors_compte_tas hors_compte;
   auto& e = Etat();
   e.echecs.push_back(message);
   if (e.signaler) e.signaler(message);
@@ -108,6 +111,7 @@ Action_dialogue Appeler(std::function<void(HWND)> appel)
 
 void Attendre(Reponse_dialogue reponse)
 {
+  kelm_plateforme::Hors_compte_tas hors_compte;
   Etat().attendues.push_back(std::move(reponse));
   Etat().actif = true;
 }
@@ -299,6 +303,7 @@ void Activer_reponses_automatiques(bool actif) { Etat().actif = actif; }
 std::optional<Reponse_dialogue> Prendre_reponse(Genre_dialogue genre, const std::string& titre,
                                                 const std::string& texte)
 {
+  kelm_plateforme::Hors_compte_tas hors_compte;
   if (!Reponses_automatiques()) return std::nullopt;
   auto& e = Etat();
   Reponse_dialogue annuler;
@@ -324,7 +329,13 @@ std::optional<Reponse_dialogue> Prendre_reponse(Genre_dialogue genre, const std:
   return r;
 }
 
-void Noter_dialogue(Dialogue_vu vu) { Etat().vus.push_back(std::move(vu)); }
+void Noter_dialogue(Dialogue_vu vu)
+{
+  // A copy made here, so that its texts too are the driver's.
+  kelm_plateforme::Hors_compte_tas hors_compte;
+  Dialogue_vu copie = vu;
+  Etat().vus.push_back(std::move(copie));
+}
 
 void Signaler_echec(const std::string& message) { Echouer(message); }
 

@@ -1,4 +1,5 @@
 #include "test/script.h"
+#include "kernel/tas.h"
 
 #include "application_qt.h"
 #include "test/pilote.h"
@@ -199,6 +200,8 @@ Resultat_action Action_reponse(const std::string& genre, const std::vector<std::
 
 std::map<std::string, Action_script> Actions_de_la_couche()
 {
+  // The script runner's tables are not the program's.
+  Hors_compte_tas hors_compte;
   std::map<std::string, Action_script> actions = {
       {"commande", Action_commande},
       {"touche", Action_touche},
@@ -236,7 +239,14 @@ std::map<std::string, Action_script>& Actions()
 bool Etape()
 {
   if (prochaine >= lignes.size()) {
-    if (reveil) reveil->stop();
+    // Done: nothing of the script is kept to the end of the program.
+    if (reveil) {
+      reveil->stop();
+      reveil->deleteLater();
+      reveil = nullptr;
+    }
+    std::vector<Ligne>().swap(lignes);
+    prochaine = 0;
     return false;
   }
   const Ligne& l = lignes[prochaine];
@@ -290,6 +300,7 @@ Resultat_action Executer_ligne(const std::string& ligne, std::string* erreur)
 
 bool Charger(const std::string& chemin, std::string* erreur)
 {
+  Hors_compte_tas hors_compte;
   std::ifstream f(chemin);
   if (!f) {
     if (erreur) *erreur = "cannot read " + chemin;
@@ -304,6 +315,12 @@ bool Charger(const std::string& chemin, std::string* erreur)
     if (!mots.empty() && mots[0][0] != '#') lignes.push_back(Ligne{numero, texte});
   }
   Definir_crochet_repos(Etape);
+  // A dialog the script did not expect is cancelled; it is also said, so
+  // that a run that met one (a leak box at exit, an error box) is seen.
+  kelm_test::Signaler_echecs_par([](const std::string& message) {
+    std::fprintf(stderr, "KELM_SCRIPT: %s\n", message.c_str());
+    std::fflush(stderr);
+  });
   Assurer_application_qt();
   if (!reveil) {
     reveil = new QTimer();

@@ -1,3 +1,4 @@
+#include "kernel/tas.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>
@@ -204,4 +205,22 @@ TEST(Kernel_pages_de_codes, Multioctet_vers_large)
   EXPECT_EQ(WideCharToMultiByte(1252, 0, texte, -1, octets, 8, nullptr, &remplace), 4);
   EXPECT_STREQ(octets, "\x80\xE9?");
   EXPECT_TRUE(remplace);
+}
+
+// What the layer keeps for the process is made outside the count, and a
+// block freed by other code than the one that made it still balances.
+TEST(Kernel_systeme, Tas_hors_compte_et_liberation_croisee)
+{
+  const SIZE_T octets = Octets_tas_en_usage();
+  char* garde = nullptr;
+  {
+    kelm_plateforme::Hors_compte_tas hors_compte;
+    garde = new char[1 << 16];
+  }
+  EXPECT_LT(Octets_tas_en_usage(), octets + 4096);
+  auto compte = std::make_unique<char[]>(1 << 16);
+  delete[] garde;  // uncounted: takes nothing off the count
+  EXPECT_GE(Octets_tas_en_usage(), octets + (1 << 16));
+  compte.reset();
+  EXPECT_LT(std::llabs(static_cast<long long>(Octets_tas_en_usage()) - static_cast<long long>(octets)), 4096);
 }

@@ -1,6 +1,7 @@
 // Cursors: the standard shapes, cursors made by the resource catalogue,
 // SetCursor on the window under the mouse and ShowCursor's display counter.
 #include "user/fenetres_internes.h"
+#include "kernel/tas.h"
 
 #include "application_qt.h"
 
@@ -32,6 +33,8 @@ Curseur* Valide(HCURSOR h)
 
 HCURSOR Standard(int identifiant)
 {
+  // Cursors are kept, made once, for the whole process.
+  Hors_compte_tas hors_compte;
   static std::map<int, HCURSOR> charges;
   auto it = charges.find(identifiant);
   if (it != charges.end()) return it->second;
@@ -88,6 +91,7 @@ using namespace kelm_plateforme;
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR nom)
 {
+  Hors_compte_tas hors_compte;
   if (!nom) return nullptr;
   // A window class is often filled in before anything else of the layer runs,
   // and a Qt cursor needs the application.

@@ -2,6 +2,7 @@
 // of Windows (posted and input messages, then quit, then paint, then timers),
 // and the Qt events processed while the queue is empty.
 #include "user/fenetres_internes.h"
+#include "kernel/tas.h"
 
 #include "application_qt.h"
 
@@ -128,7 +129,11 @@ void Poster_entree(const MSG& msg, std::shared_ptr<Donnees_touche> touche)
     file.back().modificateurs = Modificateurs_physiques();
     return;
   }
-  file.push_back(Message_en_file{msg, std::move(touche), Modificateurs_physiques()});
+  {
+    // The queue keeps its room for the whole process.
+    Hors_compte_tas hors_compte;
+    file.push_back(Message_en_file{msg, std::move(touche), Modificateurs_physiques()});
+  }
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
@@ -174,7 +179,10 @@ BOOL WINAPI PostMessageA(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
   if (h && !Trouver_fenetre(h)) return FALSE;
   MSG m{h, message, wparam, lparam, Temps_courant(), {0, 0}};
   GetCursorPos(&m.pt);
-  file.push_back(Message_en_file{m, nullptr, -1});
+  {
+    Hors_compte_tas hors_compte;
+    file.push_back(Message_en_file{m, nullptr, -1});
+  }
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
   return TRUE;
 }
@@ -301,3 +309,9 @@ DWORD WINAPI GetMessagePos()
 }
 
 LONG WINAPI GetMessageTime() { return static_cast<LONG>(derniere_recuperee.msg.time); }
+
+void Liberer_reliquats_de_la_couche()
+{
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

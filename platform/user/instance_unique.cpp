@@ -4,6 +4,7 @@
 // restore and raise that window. Requests are single short lines from a peer
 // of the same user; anything else closes the connection.
 #include "user/fenetres_internes.h"
+#include "kernel/tas.h"
 
 #include "application_qt.h"
 
@@ -164,6 +165,7 @@ void Annoncer_fenetre_principale(Fenetre* f)
   }
   const HWND h = f->hwnd;
   QObject::connect(serveur, &QLocalServer::newConnection, serveur, [serveur, h] { Accepter(serveur, h); });
+  Hors_compte_tas hors_compte;
   annonces.push_back(Annonce{classe, h, serveur});
 }
 

@@ -1,6 +1,7 @@
 // SetTimer and KillTimer: a Qt timer per Windows timer; an elapsed timer is a
 // WM_TIMER waiting, at the lowest priority of the queue, never more than one.
 #include "user/fenetres_internes.h"
+#include "kernel/tas.h"
 
 #include "application_qt.h"
 
@@ -83,7 +84,10 @@ UINT_PTR WINAPI SetTimer(HWND h, UINT_PTR identifiant, UINT delai, TIMERPROC pro
   for (auto& existante : minuteries)
     if (existante->fenetre == h && existante->identifiant == identifiant) m = existante.get();
   if (!m) {
-    minuteries.push_back(std::make_unique<Minuterie>());
+    {
+      Hors_compte_tas hors_compte;
+      minuteries.push_back(std::make_unique<Minuterie>());
+    }
     m = minuteries.back().get();
     m->fenetre = h;
     m->identifiant = identifiant;

@@ -1,6 +1,7 @@
 // The window table: classes, creation and destruction, window longs, texts,
 // parents and the search for windows.
 #include "user/fenetres_internes.h"
+#include "kernel/tas.h"
 #include "user/widgets_fenetres.h"
 
 #include "application_qt.h"
@@ -179,6 +180,8 @@ std::shared_ptr<Classe_fenetre> Trouver_classe(LPCSTR nom)
 
 ATOM Enregistrer_classe_integree(const Classe_fenetre& classe)
 {
+  // Classes stay registered for the whole process, as on Windows.
+  Hors_compte_tas hors_compte;
   auto c = std::make_shared<Classe_fenetre>(classe);
   c->integree = true;
   return Ajouter_classe(c);
@@ -252,6 +255,7 @@ using namespace kelm_plateforme;
 ATOM WINAPI RegisterClassA(const WNDCLASSA* wc)
 {
   if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName)) return 0;
+  Hors_compte_tas hors_compte;
   auto c = std::make_shared<Classe_fenetre>();
   c->nom = wc->lpszClassName;
   c->style = wc->style;
