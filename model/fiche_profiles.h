@@ -41,8 +41,8 @@ using TAnalyse_profile = std::function<bool(std::int32_t code, const Dimensions_
                                             std::int32_t nombre_elements,
                                             TResultats_analyse_section& resultats)>;
 
-// One computed size (the design's TCalcul_section: that name is the section
-// analysis's own in the numerics library, which the generator links too).
+// One computed size: its mesh counts and the errors of its second moments
+// (TCalcul_section is the section analysis's own class, in the same program).
 class TCalcul_taille_section : public Classkelm {
  public:
   std::int32_t noeuds = 0;
