@@ -156,7 +156,14 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "generer_profils fiches FOLDER/ [DATE] | formes SHAPES.txt OUTLINE.dat\n");
     return 2;
   }
+  // The analysis parks each mesh's nodes in the data folder: the work folder.
+  TDossier_travail travail;
+  if (travail.chemin.empty()) {
+    std::fprintf(stderr, "no work folder for the section analysis\n");
+    return 1;
+  }
   TInstallation installation;
+  installation.dossier_donnees = travail.chemin + "/";
   installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
   if (!installation.bibliotheque_messages) {
     std::fprintf(stderr, "messkelm6.dll: the message catalogue is missing\n");
@@ -166,11 +173,6 @@ int main(int argc, char** argv)
   std::string erreur;
   int code = 0;
   if (commande == "fiches") {
-    TDossier_travail travail;
-    if (travail.chemin.empty()) {
-      std::fprintf(stderr, "no work folder for the section analysis\n");
-      return 1;
-    }
     TOptions_fiche options;
     options.date = argc > 3 ? argv[3] : "26/12/2026";
     options.duree_ms = 0;
