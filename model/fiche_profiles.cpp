@@ -77,7 +77,7 @@ void TCalculs_section::Erreur_maximale(std::int32_t genre, std::int32_t& indice,
   indice = 0;
   valeur = 0;
   for (std::int32_t i = 1; i <= nombre; ++i) {
-    const TCalcul_section* c = Calcul(i);
+    const TCalcul_taille_section* c = Calcul(i);
     const double e = std::fabs(genre == 2 ? c->erreur_iyy : c->erreur_izz);
     if (e > valeur) {
       valeur = e;
@@ -89,7 +89,7 @@ void TCalculs_section::Erreur_maximale(std::int32_t genre, std::int32_t& indice,
 bool Calculer_taille_profile(const TLigne_fichier_texte& ligne, std::int32_t code,
                              const TCalculs_section& calculs, std::int32_t nombre_elements,
                              const TAnalyse_profile& analyse, TSection_profile& p,
-                             TCalcul_section& calcul, std::string& erreur)
+                             TCalcul_taille_section& calcul, std::string& erreur)
 {
   p = TSection_profile{};
   p.kyy = p.kzz = 0;
@@ -222,7 +222,7 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
 
   for (std::size_t k = 0; k < profiles.size(); ++k) {
     TSection_profile p = profiles[k];
-    const TCalcul_section* c = calculs.Calcul(static_cast<std::int32_t>(k + 1));
+    const TCalcul_taille_section* c = calculs.Calcul(static_cast<std::int32_t>(k + 1));
     f.Ecrire_ligne("$section " + std::to_string(k + 1));
     std::string t;
     for (std::int32_t i = 0; i < entete.nombre_dimensions; ++i) t += V(12, 3, p.Dimensions[i]) + " ";
@@ -320,7 +320,7 @@ std::int32_t Calculer_famille_profiles(const std::string& chemin, const TOptions
       while (!fichier.Fin()) {
         ligne.Lire(fichier);
         if (ligne.Commence_par("$fin")) break;
-        auto* calcul = new TCalcul_section;
+        auto* calcul = new TCalcul_taille_section;
         calculs.Ajouter(calcul);
         TSection_profile p;
         std::string raison;

@@ -4,7 +4,8 @@
 // becomes the ".pro" sheet that the profiles library reads. The contour
 // integration gives area, moments, fibre distances, perimeter and betas; the
 // torsion, shear, warping and plastic constants come from a section analysis
-// that the caller plugs in (without one they are written as 0).
+// that the caller plugs in (without one they are written as 0): the model
+// lies below the analysis, so the program that links both supplies it.
 
 #include "model/profiles_standard.h"
 #include "model/section_droite.h"
@@ -40,7 +41,9 @@ using TAnalyse_profile = std::function<bool(std::int32_t code, const Dimensions_
                                             std::int32_t nombre_elements,
                                             TResultats_analyse_section& resultats)>;
 
-class TCalcul_section : public Classkelm {
+// One computed size: its mesh counts and the errors of its second moments
+// (TCalcul_section is the section analysis's own class, in the same program).
+class TCalcul_taille_section : public Classkelm {
  public:
   std::int32_t noeuds = 0;
   std::int32_t elements = 0;
@@ -55,7 +58,10 @@ class TCalculs_section : public TObjets {
   bool reference_izz = false;
 
   TCalculs_section() : TObjets(20, 1000000, 20) {}
-  TCalcul_section* Calcul(std::int32_t i) const { return static_cast<TCalcul_section*>(Element(i)); }
+  TCalcul_taille_section* Calcul(std::int32_t i) const
+  {
+    return static_cast<TCalcul_taille_section*>(Element(i));
+  }
   // The largest absolute error (kind 2: Iyy, otherwise Izz) and the first
   // size, from 1, where it occurs; 0 and 0 when every error is 0.
   void Erreur_maximale(std::int32_t genre, std::int32_t& indice, double& valeur) const;
@@ -82,7 +88,7 @@ std::string Designation_profile(std::int32_t code, const Dimensions_forme& mm);
 bool Calculer_taille_profile(const TLigne_fichier_texte& ligne, std::int32_t code,
                              const TCalculs_section& calculs, std::int32_t nombre_elements,
                              const TAnalyse_profile& analyse, TSection_profile& profile,
-                             TCalcul_section& calcul, std::string& erreur);
+                             TCalcul_taille_section& calcul, std::string& erreur);
 
 // The family file chemin (".SEC") computed into the sheet beside it (".pro").
 // The number of sizes handled; the sheet is written only when every row

@@ -16,7 +16,10 @@
 #include "bibliotheque_essai.h"
 #include "test/pilote.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -160,19 +163,104 @@ TEST_F(Donnees_profiles, AiresEtModulesDesTables)
   EXPECT_DOUBLE_EQ(chs[0].TOR, 2 * chs[0].IYY);
 }
 
+// Plastic moduli of the tables about the strong and the weak axis (0: the
+// table gives none), from the section analysis of the meshed outline.
+struct Reference_plastique {
+  const char* famille;
+  const char* taille;
+  double fort, faible;
+};
+const Reference_plastique modules_plastiques[] = {
+    {"IPE", "IPE 80", 23.22, 5.82},      {"IPE", "IPE 240", 366.6, 73.92},
+    {"IPE", "IPE 600", 3512, 485.6},     {"HEA", "HEA 100", 83.01, 41.14},
+    {"HEA", "HEA 300", 1383, 641.2},     {"HEA", "HEA 1000", 12820, 1470},
+    {"HEB", "HEB 100", 104.2, 51.42},    {"HEB", "HEB 300", 1869, 870.1},
+    {"HEB", "HEB 1000", 14860, 1716},    {"HEM", "HEM 100", 235.8, 116.3},
+    {"HEM", "HEM 300", 4078, 1913},      {"HEM", "HEM 1000", 16570, 1940},
+    {"IPN", "IPN 80", 22.8, 0},          {"IPN", "IPN 300", 762, 0},
+    {"IPN", "IPN 600", 5460, 0},         {"UPN", "UPN 200", 228, 0},
+    {"CHS", "CHS 21.3x2.6", 0.915, 0.915}, {"CHS", "CHS 168.3x8", 206, 206},
+    {"CHS", "CHS 508x12.5", 3070, 3070},
+};
+
+TEST_F(Donnees_profiles, ModulesPlastiquesDesTables)
+{
+  std::map<std::string, std::vector<TSection_profile>> lues;
+  for (const Reference_plastique& r : modules_plastiques) {
+    auto& tailles = lues[r.famille];
+    if (tailles.empty()) tailles = Famille(r.famille);
+    const TSection_profile* p = nullptr;
+    for (const auto& t : tailles)
+      if (t.Texte_nom() == r.taille) p = &t;
+    ASSERT_NE(p, nullptr) << r.taille;
+    // The channels stand with their web along z: their strong axis is y.
+    const bool u = std::string(r.famille) == "UPN";
+    EXPECT_NEAR(u ? p->wpy : p->wpz, r.fort, 0.01 * r.fort) << r.taille;
+    if (r.faible != 0) {
+      EXPECT_NEAR(u ? p->wpz : p->wpy, r.faible, 0.01 * r.faible) << r.taille;
+    }
+  }
+}
+
+// The tables take It and Iw from thin-walled formulas: for rolled I and H
+// sections It = 2/3 (b - 0.63 tf) tf^3 + 1/3 (h - 2 tf) tw^3 with the
+// web-to-flange fillets' share, and Iw = tf b^3 (h - tf)^2 / 24 of the
+// flanges alone; for hollow
+// sections of mean corner radius Rc, It = t^3 p / 3 + 2 K Ah with the mean
+// perimeter p and the enclosed area Ah. The analysis of the full outline
+// differs most on the thick-flanged H sections.
+TEST_F(Donnees_profiles, TorsionEtGauchissementDesFormulesDesTables)
+{
+  const double pi = 3.14159265358979323846;
+  auto Ecart = [](double calcule, double table) { return std::fabs(calcule - table) / table; };
+  for (const char* nom : {"IPE", "HEA", "HEB", "HEM"}) {
+    double plus_grand_it = 0, plus_grand_iw = 0;
+    const auto tailles = Famille(nom);
+    ASSERT_GT(tailles.size(), 10u) << nom;
+    for (const TSection_profile& p : tailles) {
+      const double h = p.Dimensions[0], b = p.Dimensions[1], tw = p.Dimensions[2],
+                   tf = p.Dimensions[3], r = p.Dimensions[4];
+      const double D = ((r + tw / 2) * (r + tw / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf);
+      const double it = (2.0 / 3 * (b - 0.63 * tf) * tf * tf * tf + (h - 2 * tf) * tw * tw * tw / 3 +
+                         2 * (tw / tf) * (0.145 + 0.1 * r / tf) * D * D * D * D) * 1e-4;
+      const double iw = tf * b * b * b * (h - tf) * (h - tf) / 24 * 1e-6;
+      plus_grand_it = std::max(plus_grand_it, Ecart(p.TOR, it));
+      plus_grand_iw = std::max(plus_grand_iw, Ecart(p.iww, iw));
+      EXPECT_LE(Ecart(p.TOR, it), 0.05) << p.Texte_nom();
+      EXPECT_LE(Ecart(p.iww, iw), 0.05) << p.Texte_nom();
+    }
+    std::printf("%s : It %.2f %%, Iw %.2f %%\n", nom, 100 * plus_grand_it, 100 * plus_grand_iw);
+  }
+  for (const char* nom : {"SHS", "RHS"}) {
+    double plus_grand = 0;
+    for (const TSection_profile& p : Famille(nom)) {
+      const bool carre = std::string(nom) == "SHS";
+      const double H = p.Dimensions[0], B = carre ? H : p.Dimensions[1],
+                   t = p.Dimensions[carre ? 1 : 2];
+      const double Rc = (1.5 * t + t) / 2;
+      const double perimetre = 2 * ((B - t) + (H - t)) - 2 * Rc * (4 - pi);
+      const double Ah = (B - t) * (H - t) - Rc * Rc * (4 - pi);
+      const double it = (t * t * t * perimetre / 3 + 2 * (2 * Ah * t / perimetre) * Ah) * 1e-4;
+      plus_grand = std::max(plus_grand, Ecart(p.TOR, it));
+      EXPECT_LE(Ecart(p.TOR, it), 0.05) << p.Texte_nom();
+    }
+    std::printf("%s : It %.2f %%\n", nom, 100 * plus_grand);
+  }
+}
+
 TEST_F(Donnees_profiles, LesFichesSeRegenerentALIdentique)
 {
   for (const auto& f : fs::directory_iterator(donnees / "bibli")) {
     const std::string e = f.path().extension().string();
     if (e == ".SEC" || e == ".bib") fs::copy_file(f.path(), dossier / "bibli" / f.path().filename());
   }
-  TOptions_fiche options;
-  options.date = "26/12/2026";
-  options.duree_ms = 0;
-  options.avertir = false;
+  // The generator runs the section analysis, which the model does not link.
+  const std::string commande = "'" + std::string(KELM_BIN_DIR) + "/generer_profils' fiches '" +
+                               (dossier / "bibli").string() + "/' > '" +
+                               (dossier / "generation.txt").string() + "' 2>&1";
+  EXPECT_EQ(std::system(commande.c_str()), 0) << Contenu(dossier / "generation.txt");
+  EXPECT_EQ(Contenu(dossier / "generation.txt"), "306 sizes\n");
   std::string erreur;
-  EXPECT_GT(Calculer_bibliotheque_profiles((dossier / "bibli").string() + "/", options, erreur), 300);
-  EXPECT_EQ(erreur, "");
   for (const std::string& nom : Familles())
     EXPECT_TRUE(Contenu(dossier / "bibli" / (nom + ".pro")) ==
                 Contenu(donnees / "bibli" / (nom + ".pro")))
