@@ -16,14 +16,6 @@
 
 namespace {
 
-// An integer right-aligned in its width, with a leading blank when it fills
-// it, so that neighbouring fields never merge.
-std::string Champ(std::int32_t n, std::int32_t largeur) {
-  std::string t = Entier_en_texte(n, largeur);
-  if (static_cast<std::int32_t>(t.size()) >= largeur) t = " " + t;
-  return t;
-}
-
 double Facteur_fichier() { return (Unites && !Unites->Fichier_en_SI) ? 0.001 : 1.0; }
 
 // The count line of a block.
@@ -46,6 +38,12 @@ bool Ligne_suivante(TFichier_texte& f, TLigne_fichier_texte& ligne) {
 }
 
 }  // namespace
+
+std::string Entier_en_champ(std::int32_t n, std::int32_t largeur) {
+  std::string t = Entier_en_texte(n, largeur);
+  if (Longueur_entier(n) >= largeur) t = " " + t;
+  return t;
+}
 
 // ---------------------------------------------------------------- nodes
 
@@ -70,8 +68,8 @@ void TNoeuds::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TNoeud* n = Noeud_principal(i);
-    f.Ecrire_ligne(Champ(i, 4) + " " + Format_reel(17, -1, n->x) + " " + Format_reel(17, -1, n->y) +
-                   " " + Champ(n->nouveau_numero, 5) + " " + Champ(n->code, 5));
+    f.Ecrire_ligne(Entier_en_champ(i, 4) + " " + Format_reel(17, -1, n->x) + " " + Format_reel(17, -1, n->y) +
+                   " " + Entier_en_champ(n->nouveau_numero, 5) + " " + Entier_en_champ(n->code, 5));
   }
 }
 
@@ -126,10 +124,10 @@ void TElements::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TElement_maille* e = Element(i);
-    std::string t = Champ(i, 4) + " " + Mot_type_element(e->type_element) + " " +
-                    Entier_en_texte_court(e->zone) + Champ(e->region, 4) +
-                    Champ(e->attribut_materiau, 4) + Champ(e->attribut_epaisseur, 4);
-    for (std::int32_t k = 0; k < e->Nombre_de_noeuds(); ++k) t += " " + Champ(e->noeuds[k], 6);
+    std::string t = Entier_en_champ(i, 4) + " " + Mot_type_element(e->type_element) + " " +
+                    Entier_en_texte_court(e->zone) + Entier_en_champ(e->region, 4) +
+                    Entier_en_champ(e->attribut_materiau, 4) + Entier_en_champ(e->attribut_epaisseur, 4);
+    for (std::int32_t k = 0; k < e->Nombre_de_noeuds(); ++k) t += " " + Entier_en_champ(e->noeuds[k], 6);
     f.Ecrire_ligne(t);
   }
 }
@@ -210,7 +208,7 @@ void TLimites_des_zones::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TLimite_de_zone* l = Element_de_limite(i);
-    f.Ecrire_ligne(Champ(i, 3) + Champ(l->premier_noeud, 5) + Champ(l->dernier_noeud, 5));
+    f.Ecrire_ligne(Entier_en_champ(i, 3) + Entier_en_champ(l->premier_noeud, 5) + Entier_en_champ(l->dernier_noeud, 5));
   }
 }
 

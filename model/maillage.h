@@ -20,6 +20,9 @@ class TFenetre_principale;
 class TMateriau;
 
 bool Probleme_axisymetrique(std::int32_t type);
+// An integer right-aligned in a fixed-width field of the mesh blocks, with a
+// leading blank when it fills the width so that fields never merge.
+std::string Entier_en_champ(std::int32_t n, std::int32_t largeur);
 
 class TMaillage : public TStructure {
  public:

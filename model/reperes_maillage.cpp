@@ -79,9 +79,7 @@ void TChangements_repere_maillage::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne("$repere");
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TChangement_repere_maillage* r = Repere(i);
-    std::string n = Entier_en_texte(r->noeud, 3);
-    if (n.size() >= 3) n = " " + n;
-    f.Ecrire_ligne(n + " " + Format_reel(14, -1, r->c) + " " + Format_reel(14, -1, r->s));
+    f.Ecrire_ligne(Entier_en_champ(r->noeud, 3) + " " + Format_reel(14, -1, r->c) + " " + Format_reel(14, -1, r->s));
   }
   f.Ecrire_ligne("  0");
 }

@@ -38,21 +38,30 @@ void TLimite_de_zone_dao::Polyligne(std::int32_t K, double D, TPoints_2d& poly, 
 
 namespace {
 
-// Places each abscissa on the polyline; a target within the tolerance of
-// a junction goes on the first piece (marquer) or the last one.
+// Places each abscissa on the piece of the polyline that holds it: the
+// first such piece (marquer) or the last one. The tolerance only catches
+// the rounding of the last targets; a target is never extrapolated beyond
+// its piece, which would put it off the limit.
 void Placer(const TPoints_2d& poly, const std::vector<double>& cibles, double tolerance, bool marquer,
             std::vector<double>& X, std::vector<double>& Y) {
   std::vector<bool> place(cibles.size(), false);
+  double total = 0;
+  for (std::int32_t k = 1; k < poly.nombre; ++k) total += poly.Distance(k, k + 1);
+  const double eps = 1e-12 * std::max(total, 1.0);
   double s = 0;
   for (std::int32_t k = 1; k < poly.nombre; ++k) {
     double x1, y1, x2, y2;
     poly.Point(k, x1, y1);
     poly.Point(k + 1, x2, y2);
     const double d = std::hypot(x2 - x1, y2 - y1);
+    const bool derniere = k + 1 == poly.nombre;
     for (std::size_t j = 0; j < cibles.size(); ++j) {
       const double t = cibles[j];
-      if ((marquer && place[j]) || !(s - tolerance < t && t < s + d + tolerance)) continue;
-      const double u = d > 0 ? (t - s) / d : 0;
+      if (marquer && place[j]) continue;
+      const bool dedans = marquer ? (s - tolerance < t && (t <= s + d + eps || (derniere && t < s + d + tolerance)))
+                                  : ((t >= s - eps || k == 1) && t < s + d + tolerance);
+      if (!dedans) continue;
+      const double u = d > 0 ? std::clamp((t - s) / d, 0.0, 1.0) : 0;
       X[j] = x1 + u * (x2 - x1);
       Y[j] = y1 + u * (y2 - y1);
       place[j] = true;

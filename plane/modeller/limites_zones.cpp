@@ -187,22 +187,13 @@ void TLimites_des_zones_dao::Creer_noeuds() {
   m->noeuds->Numeroter();
 }
 
-namespace {
-// Right-aligned in its width, a leading blank when it fills it.
-std::string Champ(std::int32_t n, std::int32_t largeur) {
-  std::string t = Entier_en_texte(n, largeur);
-  if (static_cast<std::int32_t>(t.size()) >= largeur) t = " " + t;
-  return t;
-}
-}  // namespace
-
 void TLimites_des_zones_dao::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne("$limites de zones");
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TLimite_de_zone_dao* l = Limite(i);
-    f.Ecrire_ligne(Champ(i, 3) + Champ(l->premier_noeud, 5) + Champ(l->dernier_noeud, 5) +
-                   Champ(l->divisions, 4) + Champ(l->zone_1, 4) + Champ(l->zone_2, 4) +
-                   Champ(l->premier_point, 5) + Champ(l->dernier_point, 5));
+    f.Ecrire_ligne(Entier_en_champ(i, 3) + Entier_en_champ(l->premier_noeud, 5) + Entier_en_champ(l->dernier_noeud, 5) +
+                   Entier_en_champ(l->divisions, 4) + Entier_en_champ(l->zone_1, 4) + Entier_en_champ(l->zone_2, 4) +
+                   Entier_en_champ(l->premier_point, 5) + Entier_en_champ(l->dernier_point, 5));
   }
 }

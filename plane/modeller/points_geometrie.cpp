@@ -6,6 +6,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "model/maillage.h"
 
 #include <cmath>
 
@@ -45,9 +46,7 @@ void TPoints::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TPoint* p = Point(i);
-    std::string numero = Entier_en_texte(i, 4);
-    if (numero.size() >= 4) numero = " " + numero;
-    f.Ecrire_ligne(numero + " " + Format_reel(18, -1, p->x) + " " + Format_reel(18, -1, p->y) + " " +
+    f.Ecrire_ligne(Entier_en_champ(i, 4) + " " + Format_reel(18, -1, p->x) + " " + Format_reel(18, -1, p->y) + " " +
                    Entier_en_texte_court(p->genre) + " " + Format_reel(5, 2, p->coefficient));
   }
 }
