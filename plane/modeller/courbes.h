@@ -50,6 +50,9 @@ class TCourbe : public Classdao {
   void Origine(double& x, double& y) const;
   void Extremite(double& x, double& y) const;
   bool Dans_rectangle(double x1, double y1, double x2, double y2) const;
+  // A forced code of 0 draws with the curve's own code.
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code_force);
+  void Effacer(TFenetre_dessin& fenetre);
 };
 
 class TSegment : public TCourbe {
@@ -158,6 +161,12 @@ class TCourbes : public TObjets {
   bool Lire(TFichier_texte& fichier, std::string& erreur);
   bool Lire_segments(TFichier_texte& fichier, std::string& erreur);
   bool Lire_arcs(TFichier_texte& fichier, std::string& erreur);
+
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  // 0 when the user cancels.
+  std::int32_t Designer(TFenetre_principale& fenetre) const;
+  std::int32_t Designer_segment(TFenetre_principale& fenetre, double& x, double& y) const;
+  std::int32_t Designer_arc(TFenetre_principale& fenetre, double& x, double& y) const;
 
  private:
   bool Ajouter_lue(TCourbe* c, const std::string& ligne, std::string& erreur);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class TFenetre_dessin;
 class TMaillage;
 class TParametres_du_maillage;
 
@@ -44,6 +45,11 @@ class TGeometrie : public Classkelm {
   // that frame the geometry in w by h pixels; sets the reference length.
   void Cadrage(std::int32_t w, std::int32_t h, double (&vue)[4], double& echelle);
   void Grouper_limites();
+
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc);
+  void Dessiner_axes(TFenetre_dessin& fenetre, HDC dc) const;
+  // Frames the geometry in the window, which takes it as its reference view.
+  void Cadrer(TFenetre_dessin& fenetre);
 };
 
 // A zone seen as a block of 3 or 4 sides, corners counter-clockwise.

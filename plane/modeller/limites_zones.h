@@ -12,6 +12,7 @@
 #include <vector>
 
 class TEntiers;
+class TFenetre_dessin;
 class TFenetre_principale;
 class TPoints_2d;
 
@@ -44,6 +45,7 @@ class TFrontieres : public TObjets {
   // The same, and on failure: the bad points circled, a beep, message 1757.
   bool Construire(TFenetre_principale& fenetre);
   std::int32_t Premier_noeud() const;
+  void Dessiner_sens(TFenetre_dessin& fenetre) const;
 };
 
 class TLimite_de_zone_dao : public Classdao {
@@ -86,6 +88,10 @@ class TLimite_de_zone_dao : public Classdao {
   void Discretiser(TPoints_2d& liste) const;
   void Points_aux_tiers(std::int32_t noeud, double& x1, double& y1, double& x2, double& y2) const;
 
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code_force) const;
+  void Dessiner_divisions(TFenetre_dessin& fenetre, HDC dc) const;
+  void Effacer_divisions(TFenetre_dessin& fenetre) const;
+
  private:
   // The fine polyline of the chain and its length.
   void Polyligne(std::int32_t K, double D, TPoints_2d& poly, double& longueur) const;
@@ -110,4 +116,7 @@ class TLimites_des_zones_dao : public TObjets {
   // replaced).
   void Creer_noeuds();
   void Ecrire(TFichier_texte& fichier) const;
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code_force) const;
+  // The zone limit of the picked curve; 0 when cancelled.
+  std::int32_t Designer(TFenetre_principale& fenetre) const;
 };

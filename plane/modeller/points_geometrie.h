@@ -4,9 +4,13 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <string>
 
+class TFenetre_dessin;
+class TFenetre_principale;
 class TFichier_texte;
 class TGeometrie;
 
@@ -41,6 +45,9 @@ class TPoint : public Classkelm {
   bool Proche(double& xp, double& yp, double tolerance) const;
   // Strictly inside the rectangle of the two corners, in any order.
   bool Dans_rectangle(double x1, double y1, double x2, double y2) const;
+  // Nothing outside the window; a cross for a node, a square otherwise.
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  void Effacer(TFenetre_dessin& fenetre) const;
 };
 
 class TPoints : public TObjets {
@@ -62,4 +69,13 @@ class TPoints : public TObjets {
   // After the block key. False at the first line that does not read (the
   // line is given in erreur), or when the list is full.
   bool Lire(TFichier_texte& fichier, std::string& erreur);
+
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  // Only the points of non-zero kind.
+  void Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc) const;
+  // Picks until a point is hit; 0 when the user cancels.
+  std::int32_t Designer(TFenetre_principale& fenetre) const;
+  std::int32_t Designer_noeud(TFenetre_principale& fenetre) const;
+  void Placer_noeuds_isoles(TFenetre_principale& fenetre);
+  void Retirer_noeuds_isoles(TFenetre_principale& fenetre);
 };
