@@ -108,6 +108,18 @@ double TElement_plan::Fleche_des_cotes() const {
   return 2 * maximum;
 }
 
+// ---------------------------------------------------------------- nodes
+
+bool TNoeud::Visible() const { return !maillage || maillage->zone_affichee == 0 || maillage->zone_affichee == marque; }
+
+std::string TNoeud::Texte_coordonnees() const {
+  const double f = Unites ? Unites->Facteur_longueur() : 1.0;
+  const std::string unite = Unites ? Unites->Nom_longueur() : std::string("m");
+  return Couper(" [ " + Format_reel_compact(12, 3, x / f) + " , " + Format_reel_compact(12, 3, y / f) + " " + unite +
+                    " ]",
+                80);
+}
+
 // ---------------------------------------------------------------- mesh element
 
 void TElement_maille::Centre_pondere(double& xc, double& yc) const {

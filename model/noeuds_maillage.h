@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class TFenetre_dessin;
 class TFenetre_principale;
@@ -46,6 +47,11 @@ class TNoeud : public Classkelm {
   bool Proche_de(double xp, double yp, double tolerance) const;
   bool Dans_fenetre(const TFenetre_dessin& fenetre) const;
   void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+
+  // The plane program's additions: shown when the mesh shows every
+  // structure or this node's; " [ x , y unit ]" in the user's length unit.
+  bool Visible() const;
+  std::string Texte_coordonnees() const;
 };
 
 class TNoeuds : public TObjets {

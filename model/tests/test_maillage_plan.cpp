@@ -347,3 +347,34 @@ TEST_F(Maillage_plan, Noms_des_axes_et_reperes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Maillage_plan, Symetries_rattachees_aux_noeuds) {
+  Noeud(0, 0), Noeud(1, 2), Noeud(3, 2), Noeud(3, 5);
+  // An old file: the planes hold only their coordinates.
+  maillage->Symetries->Fixer(42, 1, 2.000001);
+  maillage->Symetries->Fixer(43, 1, 7);
+  maillage->Rattacher_symetries(4);
+  EXPECT_EQ(maillage->Symetries->Noeud_du_plan(42), 3);
+  EXPECT_EQ(maillage->Symetries->Noeud_du_plan(43), 0);
+  // From version 5 the node gives the coordinate; a node outside the list
+  // unties its plane.
+  maillage->Symetries->Fixer(42, 4, 0);
+  maillage->Symetries->Fixer(43, 9, 1);
+  maillage->Rattacher_symetries(6);
+  EXPECT_DOUBLE_EQ(maillage->Symetries->Coordonnee(42), 5);
+  EXPECT_FALSE(maillage->Symetries->Active(43));
+}
+
+TEST_F(Maillage_plan, Noeud_visible_et_ses_coordonnees) {
+  Noeud(1.5, -0.25);
+  maillage->noeuds->Noeud(1)->marque = 2;
+  EXPECT_TRUE(maillage->noeuds->Noeud(1)->Visible());
+  maillage->zone_affichee = 1;
+  EXPECT_FALSE(maillage->noeuds->Noeud(1)->Visible());
+  EXPECT_EQ(maillage->noeuds->Noeud(1)->Texte_coordonnees(),
+            " [ 1.500 , -0.250 " + unites.Nom_longueur() + " ]");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "plane/modeller/tests/geometrie_essai.h"
 
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/listes.h"
 #include "model/maillage.h"
 
@@ -340,6 +341,35 @@ TEST_F(Decoupage, Gradue_sans_pas_interieur_et_sans_taille) {
   l->Fixer_nombre_divisions(5);
   l->Discretiser(liste);
   EXPECT_EQ(liste.nombre, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Geometrie_essai, Limites_ecrites_pour_le_maillage_et_relues_par_lui) {
+  Polygone({{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+  ASSERT_TRUE(g->limites->Construire());
+  g->limites->Creer_noeuds();
+  g->limites->Limite(2)->Fixer_nombre_divisions(12);
+  const std::string nom = (dossier / "limites.txt").string();
+  {
+    TFichier_texte f;
+    ASSERT_TRUE(f.Creer(nom));
+    g->limites->Ecrire(f);
+    ASSERT_TRUE(f.Fermer());
+  }
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(nom));
+  std::string cle;
+  f.Lire_ligne(cle);
+  EXPECT_EQ(cle, "$limites de zones");
+  ASSERT_TRUE(maillage->limites_des_zones->Lire(f));
+  ASSERT_EQ(maillage->limites_des_zones->nombre, 4);
+  for (std::int32_t i = 1; i <= 4; ++i) {
+    EXPECT_EQ(maillage->limites_des_zones->Element_de_limite(i)->premier_noeud, g->limites->Limite(i)->premier_noeud);
+    EXPECT_EQ(maillage->limites_des_zones->Element_de_limite(i)->dernier_noeud, g->limites->Limite(i)->dernier_noeud);
+  }
 }
 
 }  // namespace
