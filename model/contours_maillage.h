@@ -106,6 +106,7 @@ class TLimite_de_zone : public Classkelm {
       : code(code_), premier_noeud(n1), dernier_noeud(n2), maillage(m) {}
   // The chain from the given end (the first node, else the last).
   std::unique_ptr<TEntiers> Noeuds(std::int32_t depart) const;
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
 };
 
 class TLimites_des_zones : public TObjets {
@@ -126,4 +127,10 @@ class TLimites_des_zones : public TObjets {
   // False (message 271 with the line, list emptied) at a line that does not
   // read or an end node outside the node list.
   bool Lire(TFichier_texte& fichier);
+  void Dessiner_toutes(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
+  // The chain of the picked limit from its first node; nil when cancelled.
+  std::unique_ptr<TEntiers> Designer_limite(TFenetre_principale& fenetre) const;
+  // The same along the outer contour in the elements' node order; limits
+  // not on it are refused and picked again.
+  std::unique_ptr<TEntiers> Designer_limite_orientee(TFenetre_principale& fenetre) const;
 };

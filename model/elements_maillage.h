@@ -13,6 +13,7 @@
 #include <string>
 
 class TFenetre_dessin;
+class TFenetre_principale;
 class TFichier_texte;
 class TMaillage;
 
@@ -74,6 +75,8 @@ class TElement_maille : public Classkelm {
   bool Contient_point(double x, double y) const;
   // Sides in node order (start, second, third; third 0 when straight).
   std::int32_t Cotes_orientes(std::int32_t (&cotes)[4][3]) const;
+  // Filled with the colour of its thickness (mode 2) or material number.
+  void Dessiner_attribut(TFenetre_dessin& fenetre, HDC dc, std::int32_t mode) const;
 };
 
 // A plane element that can write corrected coordinates back to its mesh.
@@ -132,6 +135,12 @@ class TElements : public TObjets {
   // unknown type, a node outside the node list, a material or thickness
   // outside 1..20 or a structure outside 1..255.
   bool Lire(std::int32_t version, TFichier_texte& fichier);
+  void Dessiner_numero(TFenetre_dessin& fenetre, std::int32_t couleur, std::int32_t i) const;
+  void Dessiner_numeros(TFenetre_dessin& fenetre, std::int32_t couleur) const;
+  void Afficher_numeros(TFenetre_dessin& fenetre) const { Dessiner_numeros(fenetre, 15); }
+  void Dessiner_attributs(TFenetre_dessin& fenetre, HDC dc, std::int32_t mode) const;
+  // Picks until an element is hit; 0 when the user cancels.
+  std::int32_t Designer_element(TFenetre_principale& fenetre) const;
 };
 
 // The type word of a mesh element ("TRI3"...), empty for another type.

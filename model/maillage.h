@@ -88,6 +88,9 @@ class TMaillage : public TStructure {
   // coordinates from their nodes; nodes outside the list untie the plane.
   void Rattacher_symetries(std::int32_t version);
   bool Corriger_jacobien(std::int32_t i, double limite);
+  // One picked node, or the chain of a picked zone limit from its last
+  // node; nil when cancelled.
+  std::unique_ptr<TEntiers> Designer_noeuds(TFenetre_principale& fenetre);
 };
 
 class TParametres_du_maillage : public Classkelm {

@@ -92,4 +92,13 @@ class TNoeuds : public TObjets {
   // After the key; replaces both lists. False (message 271 with the line,
   // lists emptied) when a line does not read.
   bool Lire(TFichier_texte& fichier);
+  void Dessiner_tous(TFenetre_dessin& fenetre, HDC dc) const;
+  void Dessiner_numero(TFenetre_dessin& fenetre, std::int32_t couleur, std::int32_t i) const;
+  void Dessiner_numeros(TFenetre_dessin& fenetre, std::int32_t couleur) const;
+  // Within the window's alignment tolerance of the segment from i to j.
+  bool Point_sur_segment(TFenetre_principale& fenetre, std::int32_t i, std::int32_t j, double x,
+                         double y) const;
+  // The visible nodes framed with a margin (screen units); without nodes
+  // the box from (0, 0) to the default corner. Becomes the reference view.
+  void Boite_englobante(TFenetre_dessin& fenetre, double marge, double x_defaut, double y_defaut) const;
 };

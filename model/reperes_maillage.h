@@ -4,8 +4,12 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 
+class TFenetre_dessin;
+class TFenetre_principale;
 class TFichier_texte;
 class TMaillage;
 
@@ -40,4 +44,10 @@ class TChangements_repere_maillage : public TObjets {
   // False (message 271 with the line, list emptied) at a node outside the
   // mesh or a line that does not read.
   bool Lire(TFichier_texte& fichier);
+  // At each frame's node an arrow along its x axis, a segment along y.
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
+  void Effacer_repere(std::int32_t i, TFenetre_dessin& fenetre) const;
+  // The commands that give frames to picked nodes and take them away.
+  void Designer_noeuds(TMaillage& m, TFenetre_principale& fenetre);
+  void Supprimer_aux_noeuds(TMaillage& m, TFenetre_principale& fenetre);
 };
