@@ -93,6 +93,12 @@ class TContours : public TObjets {
   std::int32_t Cote_de_limite(std::int32_t a, std::int32_t b, std::int32_t& direction);
 };
 
+// The value list of the result plots.
+class TReels_graphe : public TReels {
+ public:
+  explicit TReels_graphe(std::int32_t n) : TReels(n) {}
+};
+
 // A zone limit of a mesh: its end nodes; the nodes strictly inside carry
 // its code as their limit code.
 class TLimite_de_zone : public Classkelm {

@@ -11,6 +11,7 @@
 #include "foundation/unites.h"
 #include "model/erreur_format.h"
 #include "model/maillage.h"
+#include "shell/fenetre_dessin.h"
 #include "shell/fenetre_principale.h"
 
 #include <algorithm>
@@ -174,7 +175,25 @@ bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& 
     Erreur_format_ligne(erreur);
     return false;
   }
+  if (fenetre.Dessin) Appliquer_vue(*fenetre.Dessin, vue);
   return true;
+}
+
+TVue_geometrie Vue_reference(const TFenetre_dessin& fenetre) {
+  return {fenetre.Xmin_ref, fenetre.Xmax_ref, fenetre.Ymin_ref, fenetre.Ymax_ref};
+}
+
+void Appliquer_vue(TFenetre_dessin& fenetre, const TVue_geometrie& vue) {
+  if (fenetre.Largeur_dessin <= 0 || fenetre.Hauteur_dessin <= 0) return;
+  TVue_geometrie v = vue;
+  double echelle = 1;
+  Ajuster_vue(v, fenetre.Largeur_dessin, fenetre.Hauteur_dessin, echelle);
+  fenetre.Xmin_ref = v.xmin;
+  fenetre.Xmax_ref = v.xmax;
+  fenetre.Ymin_ref = v.ymin;
+  fenetre.Ymax_ref = v.ymax;
+  fenetre.Echelle_ref = echelle;
+  fenetre.Vue_initiale();
 }
 
 void Ajuster_vue(TVue_geometrie& vue, std::int32_t w, std::int32_t h, double& echelle) {

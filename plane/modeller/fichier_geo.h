@@ -32,9 +32,18 @@ bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeo
                 const TVue_geometrie& vue);
 // Empties the geometry and reads the file. A refused header reads nothing;
 // a data error shows message 271 with the line, leaves the geometry empty
-// and the window without a file name.
+// and the window without a file name. The view read is applied to the
+// window's drawing when it has one.
 bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g,
               TVue_geometrie& vue);
+
+class TFenetre_dessin;
+
+// The drawing window's reference view, as the file stores it.
+TVue_geometrie Vue_reference(const TFenetre_dessin& fenetre);
+// The view read, fitted to the window, becomes its reference and current
+// view.
+void Appliquer_vue(TFenetre_dessin& fenetre, const TVue_geometrie& vue);
 
 // The view widened to fill w by h pixels without distortion, lower-left
 // corner kept; the scale in pixels per metre.
