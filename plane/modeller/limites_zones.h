@@ -110,6 +110,7 @@ class TLimites_des_zones_dao : public TObjets {
   }
   void Vider() override;
   bool Construire();
+  using TObjets::Ajouter;
   TLimite_de_zone_dao* Ajouter(std::int32_t p1, std::int32_t p2, bool contour);
   std::int32_t Nombre_de_zones() const;
   // Nodes of the geometry's mesh at the limit ends (the mesh's nodes are
