@@ -8,6 +8,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "model/maillage.h"
+#include "shell/fenetre_dessin.h"
 #include "shell/fenetre_principale.h"
 
 #include <filesystem>
@@ -229,6 +230,29 @@ TEST_F(Fichier_geo, Echec_d_enregistrement_sans_dommage) {
   EXPECT_EQ(fenetre->Nom_fichier, Nom("garde"));
   EXPECT_EQ(Lire_tout(dossier / "garde.geo"), avant);
   EXPECT_TRUE(fs::is_directory(dossier / "bloque.geo"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fichier_geo, Cadrage_et_vue_lue_dans_la_fenetre_de_dessin) {
+  TFenetre_dessin dessin(nullptr, std::string(), 600, 600);
+  dessin.Largeur_dessin = 600;
+  dessin.Hauteur_dessin = 300;
+  Polygone({{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+  g->Cadrer(dessin);
+  EXPECT_DOUBLE_EQ(dessin.Echelle_ref, 125);
+  EXPECT_NEAR(dessin.Xmax_ref - dessin.Xmin_ref, 4.8, 1e-12);
+  EXPECT_DOUBLE_EQ(dessin.Echelle, 125);
+  // A view of 2 by 2 read from a file fills 600 by 300 pixels at 150.
+  Appliquer_vue(dessin, TVue_geometrie{1, 3, 0, 2});
+  EXPECT_DOUBLE_EQ(dessin.Echelle_ref, 150);
+  EXPECT_DOUBLE_EQ(dessin.Xmin_ref, 1);
+  EXPECT_DOUBLE_EQ(dessin.Xmax_ref, 5);
+  EXPECT_DOUBLE_EQ(dessin.Ymax_ref, 2);
+  const TVue_geometrie v = Vue_reference(dessin);
+  EXPECT_DOUBLE_EQ(v.xmax, 5);
 }
 
 }  // namespace
