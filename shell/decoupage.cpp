@@ -1,5 +1,7 @@
 #include "shell/decoupage.h"
 
+#include <algorithm>
+
 std::int32_t Code_region_rectangle(double x, double y, double xmin, double ymin, double xmax,
                                    double ymax) {
   std::int32_t c = 0;
@@ -49,4 +51,37 @@ bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, do
     }
   }
   return false;
+}
+
+namespace {
+
+// Point-in-polygon by crossings.
+bool Contient(std::int32_t n, const double* xs, const double* ys, double x, double y) {
+  bool dedans = false;
+  for (std::int32_t i = 0, j = n - 1; i < n; j = i++) {
+    if ((ys[i] > y) != (ys[j] > y) &&
+        x < (xs[j] - xs[i]) * (y - ys[i]) / (ys[j] - ys[i]) + xs[i])
+      dedans = !dedans;
+  }
+  return dedans;
+}
+
+}  // namespace
+
+bool Polygone_visible_rectangle(std::int32_t n, const double* xs, const double* ys, double xmin,
+                                double ymin, double xmax, double ymax) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t j = i + 1 < n ? i + 1 : 0;
+    double a1 = xs[i], b1 = ys[i], a2 = xs[j], b2 = ys[j];
+    if (Couper_segment_rectangle(a1, b1, a2, b2, xmin, ymin, xmax, ymax)) return true;
+  }
+  // A zone larger than the rectangle has no edge in it but still covers it.
+  return Contient(n, xs, ys, (xmin + xmax) / 2, (ymin + ymax) / 2);
+}
+
+bool Disque_visible_rectangle(double x, double y, double r, double xmin, double ymin, double xmax,
+                              double ymax) {
+  const double ex = std::max({xmin - x, 0.0, x - xmax});
+  const double ey = std::max({ymin - y, 0.0, y - ymax});
+  return ex * ex + ey * ey <= r * r;
 }

@@ -7,7 +7,9 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
+#include "shell/decoupage.h"
 #include "shell/fenetre_dessin.h"
+#include "shell/metafichier.h"
 #include "shell/journal_dessin.h"
 #include "shell/police_traits.h"
 
@@ -53,17 +55,6 @@ HBRUSH Pinceau(std::int32_t couleur) {
   return Outils_graphiques ? Outils_graphiques->pinceaux[Indice_couleur(couleur)] : nullptr;
 }
 
-// Point-in-polygon by crossings, for a filled zone that covers the view.
-bool Contient(std::int32_t n, const double* xs, const double* ys, double x, double y) {
-  bool dedans = false;
-  for (std::int32_t i = 0, j = n - 1; i < n; j = i++) {
-    if ((ys[i] > y) != (ys[j] > y) &&
-        x < (xs[j] - xs[i]) * (y - ys[i]) / (ys[j] - ys[i]) + xs[i])
-      dedans = !dedans;
-  }
-  return dedans;
-}
-
 }  // namespace
 
 HPEN TFenetre_dessin::Plume(std::int32_t code) const {
@@ -77,6 +68,8 @@ HPEN TFenetre_dessin::Plume(std::int32_t code) const {
 
 void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2,
                                      double y2) {
+  // The metafile gets the colour the screen shows.
+  if (Metafichier) Metafichier->Segment(En_couleur ? code : code % 10, x1, y1, x2, y2);
   std::int32_t px1 = 0, py1 = 0, px2 = 0, py2 = 0;
   Vers_ecran(x1, y1, px1, py1);
   Vers_ecran(x2, y2, px2, py2);
@@ -244,15 +237,9 @@ void TFenetre_dessin::Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t 
   std::copy(ys, ys + n, y_);
   x_[n] = x_[0];
   y_[n] = y_[0];
-  bool visible = false;
-  for (std::int32_t i = 0; i < n && !visible; ++i) {
-    double a1 = x_[i], b1 = y_[i], a2 = x_[i + 1], b2 = y_[i + 1];
-    visible = Couper_segment(a1, b1, a2, b2);
-  }
-  // A zone larger than the view has no edge in it but still covers it.
-  if (!visible) visible = Contient(n, x_, y_, (Xmin + Xmax) / 2, (Ymin + Ymax) / 2);
-  if (!visible) return;
+  if (!Polygone_visible_rectangle(n, x_, y_, Xmin, Ymin, Xmax, Ymax)) return;
   if (!En_couleur) couleur = contour = 0;
+  if (Metafichier) Metafichier->Polygone(couleur, contour, n, x_, y_);
   Contexte contexte(dc, handle);
   if (contexte.Dc()) {
     POINT sommets[sommets_polygone];
@@ -314,11 +301,9 @@ void TFenetre_dessin::Quadrilatere_contour(HDC dc, std::int32_t couleur, std::in
 
 void TFenetre_dessin::Cercle(HDC dc, std::int32_t couleur, std::int32_t contour, double x_,
                              double y_, double r) {
-  // Visible when any part of the disc meets the view, not only its centre.
-  const double ex = std::max({Xmin - x_, 0.0, x_ - Xmax});
-  const double ey = std::max({Ymin - y_, 0.0, y_ - Ymax});
-  if (!(ex * ex + ey * ey <= r * r)) return;
+  if (!Disque_visible_rectangle(x_, y_, r, Xmin, Ymin, Xmax, Ymax)) return;
   if (!En_couleur) couleur = contour = 0;
+  if (Metafichier) Metafichier->Cercle(couleur, contour, x_, y_, r);
   Contexte contexte(dc, handle);
   if (contexte.Dc()) {
     std::int32_t px1 = 0, py1 = 0, px2 = 0, py2 = 0;

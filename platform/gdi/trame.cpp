@@ -64,6 +64,24 @@ void Trame::Span_coupe(int y, int x0, int x1, uint32_t couleur)
     octets_par_ligne_ = image_->bytesPerLine();
   }
   auto* ligne = reinterpret_cast<uint32_t*>(bits_ + y * octets_par_ligne_);
+  if (x0 == x1) {
+    // One pixel, as thin lines draw them: in at most one clip rectangle.
+    for (const QRect& r : *rects_) {
+      if (y < r.top() || y > r.bottom() || x0 < r.left() || x0 > r.right()) continue;
+      ligne[x0] = rop2_ == 13 ? couleur : Combiner(couleur, ligne[x0]);
+      if (modifie_x1_ < modifie_x0_) {
+        modifie_x0_ = modifie_x1_ = x0;
+        modifie_y0_ = modifie_y1_ = y;
+      } else {
+        modifie_x0_ = std::min(modifie_x0_, x0);
+        modifie_x1_ = std::max(modifie_x1_, x0);
+        modifie_y0_ = std::min(modifie_y0_, y);
+        modifie_y1_ = std::max(modifie_y1_, y);
+      }
+      return;
+    }
+    return;
+  }
   for (const QRect& r : *rects_) {
     if (y < r.top() || y > r.bottom()) continue;
     const int a = std::max(x0, r.left());
@@ -157,7 +175,36 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
     j0 = premier([&](int64_t i) { return mineur(i) <= bmin1; });
     j1 = premier([&](int64_t i) { return mineur(i) < bmin0; }) - 1;
   }
+  // Along the steps, floor((2 i dmineur + n) / 2n) moves by a fixed quotient
+  // and remainder: kept incrementally where 64 bits hold it.
+  const int64_t deux_n = 2 * n;
+  int64_t q = 0, r = 0, q_pas = 0, r_pas = 0;
+  if (court && j0 <= j1) {
+    const int64_t a = 2 * j0 * dmineur + n;
+    q = a / deux_n;
+    r = a % deux_n;
+    if (r < 0) {
+      r += deux_n;
+      --q;
+    }
+    q_pas = (2 * dmineur) / deux_n;
+    r_pas = (2 * dmineur) % deux_n;
+    if (r_pas < 0) {
+      r_pas += deux_n;
+      --q_pas;
+    }
+  }
   for (int64_t i = j0; i <= j1; ++i) {
+    int64_t mi_courant = 0;
+    if (court) {
+      mi_courant = mineur0 + q;
+      q += q_pas;
+      r += r_pas;
+      if (r >= deux_n) {
+        r -= deux_n;
+        ++q;
+      }
+    }
     bool trait = true;
     if (periode > 0) {
       int64_t pos = (depart_phase + i) % periode;
@@ -166,7 +213,7 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
       trait = (k % 2) == 0;
     }
     if (!trait && !fond_opaque) continue;
-    const int64_t maj = m0 + s * i, mi = mineur(i);
+    const int64_t maj = m0 + s * i, mi = court ? mi_courant : mineur(i);
     const int x = static_cast<int>(axe_x ? maj : mi), y = static_cast<int>(axe_x ? mi : maj);
     Span_coupe(y, x, x, trait ? couleur : fond);
   }

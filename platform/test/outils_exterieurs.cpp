@@ -1,11 +1,14 @@
 #include "test/outils_exterieurs.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 
 extern char** environ;
@@ -31,7 +34,9 @@ bool Outil_present(const std::string& programme)
   return false;
 }
 
-Resultat_outil Lancer_outil(const std::vector<std::string>& arguments)
+namespace {
+
+Resultat_outil Lancer(const std::vector<std::string>& arguments, char** environnement, int secondes)
 {
   Resultat_outil r;
   if (arguments.empty()) return r;
@@ -51,7 +56,7 @@ Resultat_outil Lancer_outil(const std::vector<std::string>& arguments)
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int erreur = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int erreur = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environnement);
   posix_spawn_file_actions_destroy(&actions);
   ::close(tube[1]);
   if (erreur != 0) {
@@ -59,19 +64,58 @@ Resultat_outil Lancer_outil(const std::vector<std::string>& arguments)
     r.sortie = arguments[0] + ": cannot start (errno " + std::to_string(erreur) + ")";
     return r;
   }
+  // Read without blocking past the deadline: the program may hang.
+  ::fcntl(tube[0], F_SETFL, ::fcntl(tube[0], F_GETFL) | O_NONBLOCK);
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
+  int statut = 0;
+  bool ferme = false;  // end of its output
   char tampon[4096];
   for (;;) {
-    const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    r.sortie.append(tampon, size_t(n));
+    if (!ferme) {
+      const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
+      if (n > 0) {
+        r.sortie.append(tampon, size_t(n));
+        continue;
+      }
+      ferme = n == 0 || (errno != EAGAIN && errno != EINTR);
+    }
+    // Ended: what it wrote is in; a child it left may keep the pipe open.
+    if (::waitpid(pid, &statut, WNOHANG) == pid) {
+      for (ssize_t n; !ferme && (n = ::read(tube[0], tampon, sizeof tampon)) > 0;) r.sortie.append(tampon, size_t(n));
+      break;
+    }
+    if (std::chrono::steady_clock::now() > fin) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &statut, 0);
+      ::close(tube[0]);
+      r.code = -1;
+      r.sortie += "\n(killed after " + std::to_string(secondes) + " s)";
+      return r;
+    }
+    ::usleep(20000);
   }
   ::close(tube[0]);
-  int statut = 0;
-  while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
-  }
   r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
   return r;
+}
+
+}  // namespace
+
+Resultat_outil Lancer_outil(const std::vector<std::string>& arguments) { return Lancer(arguments, environ, 3600); }
+
+Resultat_outil Lancer_programme(const std::vector<std::string>& arguments,
+                                const std::map<std::string, std::string>& variables, int secondes)
+{
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    if (!variables.count(v.substr(0, v.find('=')))) env.push_back(v);
+  }
+  for (const auto& [cle, valeur] : variables) env.push_back(cle + "=" + valeur);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  return Lancer(arguments, envp.data(), secondes);
 }
 
 }  // namespace kelm_plateforme::outils

@@ -3,6 +3,7 @@
 // it is there and fails, the test fails with the program's own words.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,11 @@ bool Outil_present(const std::string& programme);
 
 // Runs the program with its arguments (no shell), waits, and keeps its output.
 Resultat_outil Lancer_outil(const std::vector<std::string>& arguments);
+
+// Runs a program of the suite with extra environment variables, its output
+// kept as above; code -1 when it had not ended after the seconds given (it
+// is then killed).
+Resultat_outil Lancer_programme(const std::vector<std::string>& arguments,
+                                const std::map<std::string, std::string>& variables, int secondes);
 
 }  // namespace kelm_plateforme::outils

@@ -4,16 +4,14 @@
 // calculation window exists.
 
 #include "test/dossier_temporaire.h"
+#include "test/outils_exterieurs.h"
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,37 +20,16 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a program with extra environment variables; its exit code, or -1
-// when it did not end within the time given.
+// A program's exit code, -1 when it had not ended in time; what it wrote
+// goes to the test's output.
 int Lancer(const std::vector<std::string>& mots, const std::map<std::string, std::string>& variables, int secondes) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string v = *e;
-    if (!variables.count(v.substr(0, v.find('=')))) env.push_back(v);
-  }
-  for (const auto& [cle, valeur] : variables) env.push_back(cle + "=" + valeur);
-  std::vector<char*> argv, envp;
-  std::vector<std::string> copie = mots;
-  for (auto& m : copie) argv.push_back(m.data());
-  argv.push_back(nullptr);
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -2;
-  int statut = 0;
-  for (int i = 0; i < secondes * 20; ++i) {
-    if (waitpid(pid, &statut, WNOHANG) == pid) return WIFEXITED(statut) ? WEXITSTATUS(statut) : -3;
-    usleep(50000);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &statut, 0);
-  return -1;
+  const auto r = kelm_plateforme::outils::Lancer_programme(mots, variables, secondes);
+  if (r.code != 0) std::fprintf(stderr, "%s\n", r.sortie.c_str());
+  return r.code;
 }
 
 std::vector<double> Nombres(const std::string& ligne) {
