@@ -5,6 +5,10 @@
 #include "frame/engine/element_poutre.h"
 
 #include "foundation/types_calcul.h"
+#include "model/materiaux.h"
+#include "model/ossature.h"
+#include "model/poutres.h"
+#include "model/sections_poutres.h"
 
 #include <cmath>
 
@@ -26,7 +30,70 @@ void Produit_matrices(const double (&A)[9], const double (&B)[9], double (&C)[9]
     }
 }
 
+bool TSection_modele::Constante() const { return section == nullptr || section->Constante(); }
+
+void TSection_modele::Caracteristiques_en(double s, double& A, double& J, double& Iyy,
+                                          double& Izz) const
+{
+  A = J = Iyy = Izz = 0;
+  if (section) section->Caracteristiques_en(s, A, J, Iyy, Izz);
+}
+
+double TSection_modele::Propriete_en(std::int32_t k, double s) const
+{
+  return section ? section->Propriete_en(k, s) : 0;
+}
+
 TElement_poutre::TElement_poutre() { nombre_ddl = 12; }
+
+TElement_poutre::TElement_poutre(const TElement_poutre& autre) : TElement(autre)
+{
+  code = autre.code;
+  code_poutre = autre.code_poutre;
+  statut = autre.statut;
+  poutre = autre.poutre;
+  noeud_1 = autre.noeud_1;
+  noeud_2 = autre.noeud_2;
+  noeud_modele_origine = autre.noeud_modele_origine;
+  noeud_modele_extremite = autre.noeud_modele_extremite;
+  x1 = autre.x1;
+  x2 = autre.x2;
+  longueur_poutre = autre.longueur_poutre;
+  for (int i = 0; i < 9; ++i) repere[i] = autre.repere[i];
+  repere_noeud_origine = autre.repere_noeud_origine;
+  repere_noeud_extremite = autre.repere_noeud_extremite;
+  noeud_1_est_modele = autre.noeud_1_est_modele;
+  noeud_2_est_modele = autre.noeud_2_est_modele;
+  section_modele = autre.section_modele;
+  section = autre.section == &autre.section_modele ? &section_modele : autre.section;
+  negliger_cisaillement = autre.negliger_cisaillement;
+  raideur_ressort = autre.raideur_ressort;
+  solution = autre.solution;
+}
+
+bool TElement_poutre::Initialiser(std::int32_t numero_poutre, const TOssature* ossature)
+{
+  const TOssature* o = ossature ? ossature : Ossature_courante;
+  const TPoutre* b = (o && o->Poutres) ? o->Poutres->Poutre(numero_poutre) : nullptr;
+  if (b == nullptr) return false;
+  numero = poutre = numero_poutre;
+  code = code_poutre = b->Liaison;
+  attribut_epaisseur = b->Section;
+  attribut_materiau = b->Materiau;
+  type_de_probleme = o->Type_de_probleme;
+  noeud_1 = b->Noeud_1;
+  noeud_2 = b->Noeud_2;
+  noeud_modele_origine = noeud_modele_extremite = 0;
+  x1 = 0;
+  x2 = longueur_poutre = b->Longueur();
+  b->Repere_local(repere, 0);
+  section_modele.section = o->Sections ? o->Sections->Section(b->Section) : nullptr;
+  section = &section_modele;
+  materiau = o->Materiaux ? o->Materiaux->Materiau(b->Materiau) : nullptr;
+  negliger_cisaillement = o->Sans_cisaillement;
+  solution = nullptr;
+  return true;
+}
 
 double TElement_poutre::Module_young() const { return materiau ? materiau->Propriete(1) : 0; }
 

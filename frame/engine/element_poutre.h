@@ -11,6 +11,8 @@
 
 class TCharge;
 class TListe_charges;
+class TOssature;
+class TSection_poutre;
 
 // What the element reads of its beam's section, at a relative abscissa s
 // along the parent beam.
@@ -42,6 +44,17 @@ class TSection_prismatique : public TSection_element {
   {
     return k == 12 ? kyy : k == 13 ? kzz : 0;
   }
+};
+
+// A section of the frame model.
+class TSection_modele : public TSection_element {
+ public:
+  const TSection_poutre* section = nullptr;
+
+  bool Constante() const override;
+  void Caracteristiques_en(double s, double& A, double& J, double& Iyy,
+                           double& Izz) const override;
+  double Propriete_en(std::int32_t k, double s) const override;
 };
 
 // Release codes of a beam's ends.
@@ -79,8 +92,16 @@ class TElement_poutre : public TElement {
   double raideur_ressort = 0;
   // Indexed by equation number from 1; not owned.
   const double* solution = nullptr;
+  // The model's section seen by the element, when made from the model.
+  TSection_modele section_modele;
 
   TElement_poutre();
+  TElement_poutre(const TElement_poutre& autre);
+  TElement_poutre& operator=(const TElement_poutre&) = delete;
+
+  // The element over a whole beam of the model (the current one when none):
+  // no nodal frames, no solution. False when the beam is missing.
+  bool Initialiser(std::int32_t numero_poutre, const TOssature* ossature = nullptr);
 
   // Whether a code bends in the first (v, tz) or second (w, ty) plane, and
   // the degree of freedom a one-end release condenses (0 for none).
