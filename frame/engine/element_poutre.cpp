@@ -60,8 +60,12 @@ TElement_poutre::TElement_poutre(const TElement_poutre& autre) : TElement(autre)
   x2 = autre.x2;
   longueur_poutre = autre.longueur_poutre;
   for (int i = 0; i < 9; ++i) repere[i] = autre.repere[i];
-  repere_noeud_origine = autre.repere_noeud_origine;
-  repere_noeud_extremite = autre.repere_noeud_extremite;
+  avec_repere_origine = autre.avec_repere_origine;
+  avec_repere_extremite = autre.avec_repere_extremite;
+  for (int i = 0; i < 9; ++i) {
+    repere_noeud_origine[i] = autre.repere_noeud_origine[i];
+    repere_noeud_extremite[i] = autre.repere_noeud_extremite[i];
+  }
   noeud_1_est_modele = autre.noeud_1_est_modele;
   noeud_2_est_modele = autre.noeud_2_est_modele;
   section_modele = autre.section_modele;
@@ -84,6 +88,7 @@ bool TElement_poutre::Initialiser(std::int32_t numero_poutre, const TOssature* o
   noeud_1 = b->Noeud_1;
   noeud_2 = b->Noeud_2;
   noeud_modele_origine = noeud_modele_extremite = 0;
+  avec_repere_origine = avec_repere_extremite = false;
   x1 = 0;
   x2 = longueur_poutre = b->Longueur();
   b->Repere_local(repere, 0);
@@ -193,6 +198,8 @@ std::int32_t TElement_poutre::Ddl_libere(std::int32_t code)
 void TElement_poutre::Rigidite_locale(Matrice_element& K) const
 {
   Effacer_matrice(K);
+  // A deleted beam keeps its place in the mesh and adds nothing.
+  if (code == 0) return;
   if (code == code_resl) {
     Terme(K, 1, 1) = Terme(K, 7, 7) = raideur_ressort;
     Terme(K, 1, 7) = Terme(K, 7, 1) = -raideur_ressort;
@@ -257,17 +264,13 @@ void TElement_poutre::Matrices_rotation(double (&T)[4][9]) const
 {
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < 9; ++i) T[k][i] = repere[i];
-  if (noeud_modele_origine != 0 && repere_noeud_origine != nullptr) {
-    double N[9];
-    for (int i = 0; i < 9; ++i) N[i] = repere_noeud_origine[i];
-    Produit_matrices(repere, N, T[0]);
+  if (noeud_modele_origine != 0 && avec_repere_origine) {
+    Produit_matrices(repere, repere_noeud_origine, T[0]);
     if (noeud_1_est_modele)
       for (int i = 0; i < 9; ++i) T[1][i] = T[0][i];
   }
-  if (noeud_modele_extremite != 0 && repere_noeud_extremite != nullptr) {
-    double N[9];
-    for (int i = 0; i < 9; ++i) N[i] = repere_noeud_extremite[i];
-    Produit_matrices(repere, N, T[2]);
+  if (noeud_modele_extremite != 0 && avec_repere_extremite) {
+    Produit_matrices(repere, repere_noeud_extremite, T[2]);
     if (noeud_2_est_modele)
       for (int i = 0; i < 9; ++i) T[3][i] = T[2][i];
   }

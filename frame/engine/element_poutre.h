@@ -81,9 +81,10 @@ class TElement_poutre : public TElement {
   double longueur_poutre = 0;
   double repere[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   // Nodal frames of the model nodes at start and end, transposed (columns
-  // are the frame's axes); null for none.
-  const double* repere_noeud_origine = nullptr;
-  const double* repere_noeud_extremite = nullptr;
+  // are the frame's axes), when they have one.
+  bool avec_repere_origine = false, avec_repere_extremite = false;
+  double repere_noeud_origine[9] = {};
+  double repere_noeud_extremite[9] = {};
   // Whether the calculation nodes are those model nodes (false at an extra
   // hinge node, whose rotations stay in the beam's frame).
   bool noeud_1_est_modele = true, noeud_2_est_modele = true;

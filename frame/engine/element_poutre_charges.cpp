@@ -223,6 +223,7 @@ void TElement_poutre::Forces_nodales_equivalentes(const TListe_charges& charges,
                                                   Vecteur_element& F) const
 {
   Effacer_vecteur(F);
+  if (code == 0 || code == code_resl) return;
   const double L = Longueur();
   double D[6];
   Deplacements_console(charges, L, D);

@@ -274,9 +274,9 @@ TEST(Element_poutre, Repere_nodal_change_les_translations_seules_au_noeud_charni
   // Nodal frame turned by 90 degrees about z: columns are its axes.
   const double N[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
   p.e.noeud_modele_origine = 1;
-  p.e.repere_noeud_origine = N;
+  p.e.avec_repere_origine = p.e.avec_repere_extremite = true;
+  for (int i = 0; i < 9; ++i) p.e.repere_noeud_origine[i] = p.e.repere_noeud_extremite[i] = N[i];
   p.e.noeud_modele_extremite = 2;
-  p.e.repere_noeud_extremite = N;
   p.e.noeud_2_est_modele = false;
   double T[4][9];
   p.e.Matrices_rotation(T);
