@@ -4,6 +4,7 @@
 #include "frame/engine/calcul_ossature.h"
 
 #include "frame/engine/charges.h"
+#include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/element_poutre.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/maillage_ossature.h"

@@ -15,27 +15,13 @@
 #include <vector>
 
 class TCas_de_charges;
+class TCharges_sur_poutres;
 class TCharge;
 class TElement_poutre;
 class TListe_charges;
 class TLiaisons_ossature;
 class TMaillage_ossature;
 class TOssature;
-
-// The loads of one static study on every beam, in the beams' local axes and
-// multiplied by the study's factors; weight and temperature loads apply to
-// every beam.
-class TCharges_sur_poutres {
- public:
-  std::unique_ptr<TListe_charges> Charges;
-
-  TCharges_sur_poutres();
-  ~TCharges_sur_poutres();
-  // False when a case file cannot be read.
-  bool Construire(const TOssature& ossature, std::int32_t etude);
-  // The loads of beam i with every weight and temperature load; not owning.
-  void Charges_de_poutre(std::int32_t i, TListe_charges& liste) const;
-};
 
 // End forces of one element: 1..12 the ends in local axes, 15..18 the
 // largest |Ty|, |Tz|, |My|, |Mz| along it.

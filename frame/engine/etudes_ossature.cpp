@@ -5,6 +5,7 @@
 #include "frame/engine/calcul_ossature.h"
 
 #include "frame/engine/charges.h"
+#include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/element_poutre.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/maillage_ossature.h"
@@ -55,6 +56,10 @@ TTermes Termes_etude(const TOssature& o, std::int32_t s)
 {
   TTermes t;
   if (s <= 0) return t;
+  if (o.Etudes && !o.Etudes->Vide()) {
+    const TCombinaison* e = o.Etudes->Etude(s);
+    return e ? e->Termes : t;
+  }
   if (s <= o.Nombre_de_cas) {
     t.nombre = 1;
     t.cas[0] = s;
@@ -66,55 +71,6 @@ TTermes Termes_etude(const TOssature& o, std::int32_t s)
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- loads by beam
-
-TCharges_sur_poutres::TCharges_sur_poutres() : Charges(std::make_unique<TListe_charges>()) {}
-
-TCharges_sur_poutres::~TCharges_sur_poutres() = default;
-
-bool TCharges_sur_poutres::Construire(const TOssature& o, std::int32_t etude)
-{
-  Charges->Vider();
-  const TTermes t = Termes_etude(o, etude);
-  for (std::int32_t k = 0; k < t.nombre; ++k) {
-    TCas_de_charges cas;
-    if (!cas.Charger(t.cas[k])) return false;
-    const double f = t.coefficient[k];
-    for (std::int32_t i = 1; i <= cas.nombre; ++i) {
-      const TCharge* q = cas.Charge(i);
-      if (q->Charge_nodale()) continue;
-      auto* c = new TCharge(*q);
-      if (c->genre == charge_poids || c->genre == charge_temperature ||
-          c->genre == charge_temperature_poutre) {
-        c->d[0] *= f;
-      } else {
-        for (int j = 0; j < 6; ++j) c->d[j] *= f;
-        const TPoutre* b = o.Poutres->Poutre(c->cible);
-        if (b == nullptr || !b->Active()) {
-          delete c;
-          continue;
-        }
-        double R[9];
-        b->Repere_local(R, 0);
-        c->Vers_repere_local(R, b->Longueur(), o.Type_de_probleme);
-      }
-      Charges->Ajouter(c);
-    }
-  }
-  return true;
-}
-
-void TCharges_sur_poutres::Charges_de_poutre(std::int32_t i, TListe_charges& liste) const
-{
-  liste.non_proprietaire = true;
-  liste.Vider();
-  for (std::int32_t k = 1; k <= Charges->nombre; ++k) {
-    TCharge* c = Charges->Charge(k);
-    const bool partout = c->genre == charge_poids || c->genre == charge_temperature;
-    if (partout || c->cible == i) liste.Ajouter(c);
-  }
-}
 
 // ---------------------------------------------------------------- along a beam
 
@@ -159,9 +115,11 @@ void TCalcul_ossature::Resoudre_etudes()
   Charges_etudes.clear();
   Charges_etudes.resize(static_cast<std::size_t>(ne) + 1);
   for (std::int32_t s = 0; s <= ne; ++s) {
-    Charges_etudes[static_cast<std::size_t>(s)] = std::make_unique<TCharges_sur_poutres>();
-    if (!Charges_etudes[static_cast<std::size_t>(s)]->Construire(*ossature, s)) {
-      Erreur(Inserer_chemin(Message(1357), TCas_de_charges::Nom_fichier(s), 80));
+    auto& charges = Charges_etudes[static_cast<std::size_t>(s)];
+    charges = std::make_unique<TCharges_sur_poutres>();
+    charges->Numero = s;
+    if (!charges->Construire(ossature)) {
+      Erreur(Inserer_chemin(Message(1357), charges->Nom_fichier(), 80));
       return;
     }
   }
@@ -218,17 +176,16 @@ void TCalcul_ossature::Forces_encastrement(std::int32_t c)
 {
   auto& store = Forces[static_cast<std::size_t>(c)];
   const TCharges_sur_poutres& charges = *Charges_etudes[static_cast<std::size_t>(c)];
-  TListe_charges liste;
   for (std::int32_t i = 1; i <= Maillage->Elements->nombre; ++i) {
     Forces_element& F = store[static_cast<std::size_t>(i - 1)];
     F.fill(0);
     const TElement_ossature* m = Maillage->Elements->Element(i);
     if (m->code == code_resl || m->code == 0) continue;
-    charges.Charges_de_poutre(m->numero, liste);
-    if (liste.nombre == 0) continue;
+    const auto liste = charges.Charges_de_poutre(m->numero);
+    if (liste->nombre == 0) continue;
     auto e = Maillage->Elements->Element_poutre(i);
     Vecteur_element f;
-    e->Forces_nodales_equivalentes(liste, f);
+    e->Forces_nodales_equivalentes(*liste, f);
     for (int k = 0; k < 18; ++k) F[static_cast<std::size_t>(k)] = f[k];
   }
 }
@@ -304,7 +261,6 @@ void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<dou
   auto& store = Forces[static_cast<std::size_t>(s)];
   const TCharges_sur_poutres& charges = *Charges_etudes[static_cast<std::size_t>(s)];
   TReactions& reactions = *ossature->Reactions;
-  TListe_charges liste;
   for (std::int32_t i = 1; i <= Maillage->Elements->nombre; ++i) {
     auto e = Maillage->Elements->Element_poutre(i);
     e->Localiser(C.data(), U.data());
@@ -318,8 +274,7 @@ void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<dou
     for (int k = 0; k < 12; ++k) R[static_cast<std::size_t>(k)] += f[k];
     const TElement_ossature* m = Maillage->Elements->Element(i);
     if (m->code != code_resl && m->code != 0) {
-      charges.Charges_de_poutre(m->numero, liste);
-      Maxima_efforts(*e, R, liste);
+      Maxima_efforts(*e, R, *charges.Charges_de_poutre(m->numero));
     } else {
       for (int k = 14; k < 18; ++k) R[static_cast<std::size_t>(k)] = 0;
     }
@@ -423,7 +378,7 @@ void TCalcul_ossature::Ecrire_resultats_statiques(std::int32_t s, const std::vec
     f.Ecrire_ligne(l3);
   }
   f.Ecrire_ligne("$travee");
-  const TListe_charges& charges = *Charges_etudes[static_cast<std::size_t>(s)]->Charges;
+  const TListe_charges& charges = *Charges_etudes[static_cast<std::size_t>(s)];
   f.Ecrire_ligne(std::to_string(charges.nombre));
   for (std::int32_t i = 1; i <= charges.nombre; ++i) {
     const TCharge& c = *charges.Charge(i);

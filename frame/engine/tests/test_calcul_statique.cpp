@@ -457,3 +457,54 @@ TEST_F(Calcul, Modele_refuse_avec_l_element_nomme)
   EXPECT_NE(sortie.erreurs.back().find("5247"), std::string::npos);
   EXPECT_FALSE(Fichier_existe(c.Nom_resultats(1)));
 }
+
+TEST_F(Calcul, Appui_incline_a_30_degres_contre_le_modele_tourne)
+{
+  const double L = 4, c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+  const double F[2] = {2e3, -5e3}, q = 1e3;
+  // The model, then the same turned by -30 degrees so that the incline's
+  // normal is global y.
+  auto tourner = [&](double x, double y, double (&r)[2]) {
+    r[0] = c * x + s * y;
+    r[1] = -s * x + c * y;
+  };
+  Resultat r[2];
+  for (int i = 0; i < 2; ++i) {
+    Nouveau();
+    ossature->Type_de_probleme = 7;
+    double p[2] = {L, 0}, f[2] = {F[0], F[1]}, g[2] = {0, -q};
+    if (i == 1) {
+      tourner(L, 0, p);
+      tourner(F[0], F[1], f);
+      tourner(0, -q, g);
+    }
+    Poutre({0, 0, 0}, {p[0], p[1], 0});
+    Liaison(1, 30);
+    if (i == 0) {
+      ossature->Reperes->Ajouter(new TChangement_repere(2, {-s, c, 0}, {c, s, 0}));
+      Liaison(2, 1);
+    } else {
+      Liaison(2, 2);
+    }
+    Cas(1, {TCharge::Create_nodale(charge_force_noeud, {f[0], f[1], 0}, 2),
+            TCharge::Create_uniforme(1, {g[0], g[1], 0})});
+    r[i] = Lancer();
+    Equilibre(r[i], 1e4);
+  }
+  // Results are global: turn the second model's back by +30 degrees.
+  auto retour = [&](double x, double y, double (&v)[2]) {
+    v[0] = c * x - s * y;
+    v[1] = s * x + c * y;
+  };
+  double u[2], R2[2];
+  retour(r[1].noeuds[1][0], r[1].noeuds[1][1], u);
+  EXPECT_NEAR(r[0].noeuds[1][0], u[0], 1e-9 * std::fabs(u[0]) + 1e-15);
+  EXPECT_NEAR(r[0].noeuds[1][1], u[1], 1e-9 * std::fabs(u[1]) + 1e-15);
+  EXPECT_NEAR(r[0].noeuds[1][5], r[1].noeuds[1][5], 1e-9 * std::fabs(r[1].noeuds[1][5]));
+  // Reactions are written with 13 characters.
+  retour(r[1].reactions.at(2)[0], r[1].reactions.at(2)[1], R2);
+  EXPECT_NEAR(r[0].reactions.at(2)[0], R2[0], 1e-6 * 1e4);
+  EXPECT_NEAR(r[0].reactions.at(2)[1], R2[1], 1e-6 * 1e4);
+  for (std::size_t k = 0; k < 12; ++k)
+    EXPECT_NEAR(r[0].elements[0][k], r[1].elements[0][k], 1e-9 * 1e4 * L);
+}
