@@ -80,7 +80,3 @@ class TCalcul_ossature : public TSolveur_calcul {
   std::int32_t Nombre_etudes() const;
   bool Verifier_section(std::int32_t b);
 };
-
-// Largest |Ty|, |Tz|, |My|, |Mz| along an element from its end forces and
-// loads, into F[14..17].
-void Maxima_efforts(const TElement_poutre& e, Forces_element& F, const TListe_charges& charges);

@@ -143,6 +143,25 @@ class TElement_poutre : public TElement {
   void Efforts_aux_points(std::int32_t n, const Vecteur_element& F, double (*points)[8],
                           const TListe_charges& charges) const;
 
+  // Along the beam: n in, the number of intervals; out, the last record.
+  // Records (X, N, Ty, Tz, Mx, My, Mz, strain energy per length), at most 201.
+  static constexpr std::int32_t points_maximum = 201;
+  void Efforts_le_long(std::int32_t& n, const Vecteur_element& F, double (*points)[8],
+                       const TListe_charges& charges) const;
+  // F[14..17] := largest |Ty|, |Tz|, |My|, |Mz| along the beam.
+  void Maxima_efforts(Vecteur_element& F, const TListe_charges& charges) const;
+  void Integrales_flexibilite_partielles(double X, double (&F)[8]) const;
+  // Records (X, u, v, w) in local axes; the caller sets the abscissae.
+  // t1, r1, t2: the end nodes' displacements in global axes.
+  void Deformee_en_un_point(const Vecteur_element& F, const TListe_charges& charges,
+                            const double (&t1)[3], const double (&r1)[3], const double (&t2)[3],
+                            double (*points)[4], std::int32_t n) const;
+  double Volume() const;
+  double Masse() const;
+  double Poids() const;
+  // First moment of the mass about the origin; P1, P2 the end points.
+  void Moment_statique(const double (&P1)[3], const double (&P2)[3], double (&S)[3]) const;
+
  private:
   // The properties at relative abscissa s; zeros without a section.
   void Proprietes(double s, double& A, double& J, double& Iyy, double& Izz) const;

@@ -72,30 +72,6 @@ TTermes Termes_etude(const TOssature& o, std::int32_t s)
 
 }  // namespace
 
-// ---------------------------------------------------------------- along a beam
-
-void Maxima_efforts(const TElement_poutre& e, Forces_element& F, const TListe_charges& charges)
-{
-  Vecteur_element f = {};
-  for (int k = 0; k < 12; ++k) f[k] = F[static_cast<std::size_t>(k)];
-  const double L = e.longueur_poutre;
-  constexpr int n = 101;
-  double points[n][8] = {};
-  for (int i = 0; i < n; ++i) {
-    // Stations stay inside the beam, so a point load at an end is counted once.
-    points[i][0] = std::clamp(L * i / (n - 1), 1e-6, std::max(1e-6, L - 1e-6));
-  }
-  e.Efforts_aux_points(n, f, points, charges);
-  double m[4] = {};
-  for (auto& p : points) {
-    m[0] = std::max(m[0], std::fabs(p[2]));
-    m[1] = std::max(m[1], std::fabs(p[3]));
-    m[2] = std::max(m[2], std::fabs(p[5]));
-    m[3] = std::max(m[3], std::fabs(p[6]));
-  }
-  for (int k = 0; k < 4; ++k) F[static_cast<std::size_t>(14 + k)] = m[k];
-}
-
 // ---------------------------------------------------------------- the studies
 
 void TCalcul_ossature::Resoudre_etudes()
@@ -274,7 +250,10 @@ void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<dou
     for (int k = 0; k < 12; ++k) R[static_cast<std::size_t>(k)] += f[k];
     const TElement_ossature* m = Maillage->Elements->Element(i);
     if (m->code != code_resl && m->code != 0) {
-      Maxima_efforts(*e, R, *charges.Charges_de_poutre(m->numero));
+      Vecteur_element v = {};
+      for (int k = 0; k < 18; ++k) v[k] = R[static_cast<std::size_t>(k)];
+      e->Maxima_efforts(v, *charges.Charges_de_poutre(m->numero));
+      for (int k = 14; k < 18; ++k) R[static_cast<std::size_t>(k)] = v[k];
     } else {
       for (int k = 14; k < 18; ++k) R[static_cast<std::size_t>(k)] = 0;
     }

@@ -210,8 +210,7 @@ TEST_F(Calcul, Poutre_bi_encastree_sous_charge_repartie)
   // End moment qL^2/12 at the clamp, qL^2/24 at midspan.
   EXPECT_LT(Relatif(std::fabs(r.elements[0][5]), q * L * L / 12), 1e-9);
   EXPECT_LT(Relatif(std::fabs(r.elements[0][11]), q * L * L / 24), 1e-9);
-  // Stations keep 1e-6 m inside the ends.
-  EXPECT_LT(Relatif(r.elements[0][15], q * L * L / 12), 1e-5);
+  EXPECT_LT(Relatif(r.elements[0][15], q * L * L / 12), 1e-9);
   Equilibre(r, q * L);
   EXPECT_LT(Relatif(r.reactions.at(1)[1], q * L / 2), 1e-9);
 }
