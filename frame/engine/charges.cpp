@@ -239,7 +239,7 @@ std::int32_t TListe_charges::Nombre_de_type(std::int32_t genre) const
   return n;
 }
 
-std::int32_t TCas_de_charges::Indice_charge(std::int32_t genre, std::int32_t cible) const
+std::int32_t TListe_charges::Indice_charge(std::int32_t genre, std::int32_t cible) const
 {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == genre && Charge(i)->cible == cible) return i;

@@ -79,6 +79,8 @@ class TListe_charges : public TObjets {
   TListe_charges() : TObjets(10, maximum_absolu, 10) {}
   TCharge* Charge(std::int32_t i) const { return static_cast<TCharge*>(Element(i)); }
   std::int32_t Nombre_de_type(std::int32_t genre) const;
+  // Position of the first load of that kind and target, 0 when none.
+  std::int32_t Indice_charge(std::int32_t genre, std::int32_t cible) const;
 };
 
 class TCas_de_charges : public TListe_charges {
@@ -94,7 +96,6 @@ class TCas_de_charges : public TListe_charges {
   void Imposer_temperature(double valeur);
   void Supprimer_poids();
   void Supprimer_temperature();
-  std::int32_t Indice_charge(std::int32_t genre, std::int32_t cible) const;
   double Temperature() const;
 
   // The case's temporary file; false on an I/O error (already shown).

@@ -7,6 +7,7 @@
 #include "frame/engine/charges.h"
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/element_poutre.h"
+#include "frame/engine/forces_elementaires.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/maillage_ossature.h"
 
@@ -136,6 +137,20 @@ void TCalcul_ossature::Resoudre_etudes()
     U.insert(U.begin(), 0.0);
     Forces_elementaires(s, U);
     Reactions_charges_nodales(s);
+    // The store of the study, for the result windows and the buckling run.
+    TForces_elementaires store;
+    if (!store.Ouvrir(s)) {
+      Erreur(Inserer_chemin(Message(1357), TForces_elementaires::Nom_fichier(s), 80));
+      return;
+    }
+    for (std::size_t i = 0; i < Forces[static_cast<std::size_t>(s)].size(); ++i) {
+      double R[18];
+      for (std::size_t k = 0; k < 18; ++k) R[k] = Forces[static_cast<std::size_t>(s)][i][k];
+      if (!store.Ecrire(static_cast<std::int32_t>(i + 1), R)) {
+        Erreur(Inserer_chemin(Message(1357), TForces_elementaires::Nom_fichier(s), 80));
+        return;
+      }
+    }
     const std::string ecrit = Message(314) + Nom_resultats(s);
     Ligne(14, ecrit);
     journal.Ecrire_ligne(ecrit);

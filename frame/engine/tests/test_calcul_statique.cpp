@@ -6,6 +6,10 @@
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/element_poutre.h"
+#include "frame/engine/charges_sur_poutres.h"
+#include "frame/engine/forces_elementaires.h"
+#include "model/deplacements.h"
+#include "foundation/unites.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/maillage_ossature.h"
 
@@ -506,4 +510,115 @@ TEST_F(Calcul, Appui_incline_a_30_degres_contre_le_modele_tourne)
   EXPECT_NEAR(r[0].reactions.at(2)[1], R2[1], 1e-6 * 1e4);
   for (std::size_t k = 0; k < 12; ++k)
     EXPECT_NEAR(r[0].elements[0][k], r[1].elements[0][k], 1e-9 * 1e4 * L);
+}
+
+TEST_F(Calcul, Charges_par_poutre_d_une_combinaison)
+{
+  ossature->Type_de_probleme = 7;
+  // A beam at 60 degrees from x.
+  Poutre({0, 0, 0}, {1, std::sqrt(3.0), 0});
+  {
+    TCas_de_charges c1, c2;
+    c1.Numero = 1;
+    c1.Imposer_poids(1);
+    c1.Imposer_temperature(20);
+    c1.Ajouter(TCharge::Create_verticale(1, -2e3));
+    c2.Numero = 2;
+    c2.Imposer_poids(1);
+    c2.Imposer_temperature(-10);
+    c2.Ajouter(TCharge::Create_temperature_poutre(1, 5));
+    ASSERT_TRUE(c1.Sauver());
+    ASSERT_TRUE(c2.Sauver());
+  }
+  ossature->Nombre_de_cas = 2;
+  TTermes t;
+  t.nombre = 2;
+  t.cas[0] = 1;
+  t.coefficient[0] = 1.35;
+  t.cas[1] = 2;
+  t.coefficient[1] = 1.5;
+  ossature->Combinaisons->Ajouter(new TCombinaison(1, t));
+  ossature->Etudes->Initialiser(false);
+  TCharges_sur_poutres charges;
+  charges.Numero = 3;
+  ASSERT_TRUE(charges.Construire(ossature.get()));
+  ASSERT_EQ(charges.Nombre_de_type(charge_poids), 1);
+  ASSERT_EQ(charges.Nombre_de_type(charge_temperature), 1);
+  const std::int32_t k = charges.Indice_charge(charge_poids, 0);
+  EXPECT_NEAR(charges.Charge(k)->d[0], 2.85, 1e-15);
+  EXPECT_NEAR(charges.Charge(charges.Indice_charge(charge_temperature, 0))->d[0], 1.35 * 20 - 15, 1e-12);
+  const TCharge* beton = charges.Charge(charges.Indice_charge(charge_temperature_poutre, 1));
+  EXPECT_EQ(beton->d[0], 7.5);
+  // Per projected length: 0.5 of the load along global y, in local axes.
+  const TCharge* v = charges.Charge(charges.Indice_charge(charge_uniforme, 1));
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->En_repere_global());
+  EXPECT_NEAR(v->d[0], 1.35 * -2e3 * 0.5 * std::sqrt(3.0) / 2, 1e-9);
+  EXPECT_NEAR(v->d[1], 1.35 * -2e3 * 0.5 * 0.5, 1e-9);
+  TCharges_sur_poutres relu;
+  relu.Numero = 3;
+  ASSERT_TRUE(relu.Charger());
+  EXPECT_EQ(relu.nombre, charges.nombre);
+  // Opposite temperatures cancel out and add no load.
+  t.coefficient[0] = 1;
+  t.coefficient[1] = 2;
+  ossature->Combinaisons->Remplacer(1, new TCombinaison(1, t));
+  ossature->Etudes->Initialiser(false);
+  ASSERT_TRUE(charges.Construire(ossature.get()));
+  EXPECT_EQ(charges.Nombre_de_type(charge_temperature), 0);
+}
+
+TEST_F(Calcul, Magasin_des_efforts_et_poids_de_l_ossature)
+{
+  ossature->Type_de_probleme = 7;
+  for (int i = 0; i < 4; ++i) Poutre({double(i), 0, 0}, {double(i + 1), 0, 0});
+  TForces_elementaires store;
+  ASSERT_TRUE(store.Initialiser(0, ossature.get()));
+  EXPECT_EQ(Lire_octets(TForces_elementaires::Nom_fichier(0)).size(), 576u);
+  double R[18];
+  for (double& x : R) x = 7;
+  store.Lire(5, R);
+  EXPECT_EQ(R[0], 0);
+  EXPECT_EQ(R[11], 0);
+  EXPECT_EQ(R[14], 7);
+  ossature->Poutres->Poutre(4)->Liaison = 0;
+  const double g = Parametres_calcul ? Parametres_calcul->acceleration_pesanteur : 10;
+  EXPECT_NEAR(Poids_ossature(ossature.get()), 3 * A * 7850 * g, 1e-9);
+  EXPECT_NEAR(Masse_ossature(ossature.get()), 3 * A * 7850, 1e-9);
+  double G[3];
+  Centre_de_gravite_ossature(G, ossature.get());
+  EXPECT_NEAR(G[0], 1.5, 1e-12);
+  EXPECT_NEAR(G[1], 0, 1e-12);
+}
+
+TEST_F(Calcul, Diagrammes_et_deformee_de_la_console_vue)
+{
+  const double L = 3, P = 1e4;
+  ossature->Type_de_probleme = 7;
+  Poutre({0, 0, 0}, {L, 0, 0});
+  Liaison(1, 31);
+  Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -P, 0}, 2)});
+  Lancer();
+  // The displacements of study 1 as the result window reads them.
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(calcul->Nom_resultats(1)));
+  std::string ligne;
+  while (f.Lire_ligne(ligne) && ligne != "$noeuds") {
+  }
+  ossature->Deplacements->Initialiser();
+  ASSERT_TRUE(ossature->Deplacements->Lire(f));
+  TGraphe_sur_poutre moment(1);
+  moment.Calculer(559, ossature.get());
+  EXPECT_EQ(moment.n, 70);
+  EXPECT_NEAR(std::fabs(moment.points[0][1]) * (Unites ? Unites->Facteur_moment() : 1), P * L, 1e-6 * P * L);
+  EXPECT_NEAR(moment.points[70][1], 0, 1e-6 * P * L);
+  TGraphe_sur_poutre fleche(1);
+  fleche.Calculer(369, ossature.get());
+  EXPECT_EQ(fleche.n, 50);
+  const double f_unite = Unites ? Unites->Facteur_longueur() : 1;
+  for (std::int32_t i = 0; i <= 50; ++i) {
+    const double x = fleche.points[i][0];
+    const double v = -P * x * x * (3 * L - x) / (6 * E * Izz);
+    EXPECT_NEAR(fleche.points[i][1] * f_unite, v, 1e-6 * P * L * L * L / (3 * E * Izz)) << i;
+  }
 }
