@@ -3,6 +3,7 @@
 
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
+#include "frame/engine/masses.h"
 
 #include "foundation/textes.h"
 #include "model/tests/ossature_essai.h"
@@ -243,4 +244,34 @@ TEST_F(Blocs, Liaisons_des_anciens_fichiers)
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->Axe_y[0], -std::sqrt(0.5), 1e-12);
   EXPECT_NEAR(r->Axe_y[1], std::sqrt(0.5), 1e-12);
+}
+
+TEST_F(Blocs, Masses_relues_sans_changement)
+{
+  TMasses vide;
+  EXPECT_EQ(Ecrit(dossier, [&](TFichier_texte& f) { vide.Ecrire(f); }), "");
+  TMasses m;
+  m.Ajouter(new TMasse(1, 10, 2));
+  m.Ajouter(new TMasse(2, 2, 1));
+  const std::string ecrit = Ecrit(dossier, [&](TFichier_texte& f) { m.Ecrire(f); });
+  EXPECT_EQ(ecrit, "$masses ( 2 )\nnodale 2 " + Format_reel(12, -1, 10) + "\nuniforme 1 " +
+                       Format_reel(12, -1, 2) + "\n///\n");
+  TMasses relu;
+  TFichier_texte f;
+  ASSERT_TRUE(Ouvrir_apres_cle(dossier, ecrit, f));
+  relu.Lire(f, 6);
+  EXPECT_EQ(Ecrit(dossier, [&](TFichier_texte& s) { relu.Ecrire(s); }), ecrit);
+  // 10 kg and 2 kg/m on a 3 m beam.
+  Noeud(0, 0);
+  Noeud(3, 0);
+  ossature->Poutres->Ajouter(new TPoutre(1, 2));
+  EXPECT_NEAR(relu.Masse_totale(ossature.get()), 16, 1e-12);
+  // Old layout: an unknown key gives an inert kind-0 mass written back as uniform.
+  TMasses ancien;
+  TFichier_texte g;
+  ASSERT_TRUE(Ouvrir_apres_cle(dossier, "$MASSES\n2\nNOD 1 5.0\nXYZ 1 2.0\n", g));
+  ancien.Lire(g, 4);
+  ASSERT_EQ(ancien.nombre, 2);
+  EXPECT_EQ(ancien.Masse(2)->genre, 0);
+  EXPECT_NEAR(ancien.Masse_totale(ossature.get()), 5 + 2 * 3, 1e-12);
 }
