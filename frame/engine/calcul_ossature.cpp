@@ -22,6 +22,7 @@
 #include "model/symetries.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 TCalcul_ossature::TCalcul_ossature(TSortie_calcul& sortie_, const std::string& nom,
@@ -176,7 +177,11 @@ void TCalcul_ossature::Calcul_statique()
   sortie.Nouvelle_ligne();
   Ligne(11, Message(1341));
   journal.Ecrire_titre_encadre(Message(1341));
-  if (!rigidite->Factoriser() || erreur) return;
+  const auto debut_factorisation = std::chrono::steady_clock::now();
+  const bool factorisee = rigidite->Factoriser();
+  duree_factorisation =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut_factorisation).count();
+  if (!factorisee || erreur) return;
   Resoudre_etudes();
 }
 

@@ -40,6 +40,8 @@ class TCalcul_ossature : public TSolveur_calcul {
   // Element-forces store and loads by beam, per study number.
   std::vector<std::vector<Forces_element>> Forces;
   std::vector<std::unique_ptr<TCharges_sur_poutres>> Charges_etudes;
+  // Seconds spent in the factorisation of the last run, for the benchmarks.
+  double duree_factorisation = 0;
 
   TCalcul_ossature(TSortie_calcul& sortie, const std::string& nom_donnees,
                    const std::string& prefixe_travail, const TOssature* modele = nullptr);
