@@ -419,18 +419,19 @@ void TCalcul_ossature::Assembler_rigidite()
   if (K == nullptr || !K->Preparer() || erreur) return;
   rigidite = K;
   Ligne(14, Message(1337));
-  // The elements do not change from block to block: make them once.
-  std::vector<std::unique_ptr<TElement_poutre>> elements;
+  // The elements do not change from block to block nor from study to
+  // study: make them once.
+  Elements_calcul.clear();
   for (std::int32_t i = 1; i <= Maillage->Elements->nombre; ++i) {
-    elements.push_back(Maillage->Elements->Element_poutre(i));
-    elements.back()->Localiser(C.data(), nullptr);
+    Elements_calcul.push_back(Maillage->Elements->Element_poutre(i));
+    Elements_calcul.back()->Localiser(C.data(), nullptr);
   }
   Matrice_element Ke;
   TMatrice_globale::Matrice_element M;
   for (int b = 1; b <= blocs->Nombre(); ++b) {
     sortie.Ecrire_texte(1, Entier_en_texte(b, 3) + " ");
     K->Effacer_bloc();
-    for (auto& e : elements) {
+    for (auto& e : Elements_calcul) {
       if (!K->Element_dans_bloc(b, e->nombre_ddl, e->ddl)) continue;
       e->Matrice_de_rigidite(Ke);
       for (int i = 0; i < 18; ++i)

@@ -40,6 +40,8 @@ class TCalcul_ossature : public TSolveur_calcul {
   // Element-forces store and loads by beam, per study number.
   std::vector<std::vector<Forces_element>> Forces;
   std::vector<std::unique_ptr<TCharges_sur_poutres>> Charges_etudes;
+  // The mesh's elements, made once for the assembly and the studies.
+  std::vector<std::unique_ptr<TElement_poutre>> Elements_calcul;
   // Seconds spent in the factorisation of the last run, for the benchmarks.
   double duree_factorisation = 0;
 

@@ -107,6 +107,38 @@ std::unique_ptr<TCharges_sur_poutre> TCharges_sur_poutres::Charges_de_poutre(std
   return liste;
 }
 
+void TCharges_sur_poutres::Indexer() const
+{
+  if (nombre_indexe == nombre) return;
+  index.clear();
+  partout.clear();
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    const TCharge* c = Charge(i);
+    if (c->genre == charge_poids || c->genre == charge_temperature) {
+      partout.push_back(i);
+    } else if (c->cible > 0) {
+      if (index.size() <= static_cast<std::size_t>(c->cible)) index.resize(static_cast<std::size_t>(c->cible) + 1);
+      index[static_cast<std::size_t>(c->cible)].push_back(i);
+    }
+  }
+  nombre_indexe = nombre;
+}
+
+void TCharges_sur_poutres::Charges_de_poutre(std::int32_t b, TListe_charges& vue) const
+{
+  Indexer();
+  vue.non_proprietaire = true;
+  vue.Vider();
+  // List order: merge the beam's own positions with the common ones.
+  static const std::vector<std::int32_t> aucune;
+  const auto& propres = b > 0 && static_cast<std::size_t>(b) < index.size() ? index[static_cast<std::size_t>(b)] : aucune;
+  std::size_t i = 0, j = 0;
+  while (i < propres.size() || j < partout.size()) {
+    const bool prendre_propre = j >= partout.size() || (i < propres.size() && propres[i] < partout[j]);
+    vue.Ajouter(Charge(prendre_propre ? propres[i++] : partout[j++]));
+  }
+}
+
 bool TCharges_sur_poutres::Lire_resultats(TFichier_texte& fichier)
 {
   Vider();

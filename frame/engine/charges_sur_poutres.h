@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TFichier_texte;
 class TOssature;
@@ -29,7 +30,17 @@ class TCharges_sur_poutres : public TListe_charges {
   bool Ouvrir_courant();
   // Copies of the loads of beam b and of every weight and temperature.
   std::unique_ptr<TCharges_sur_poutre> Charges_de_poutre(std::int32_t b) const;
+  // The same loads, not copied, into a list that does not own them.
+  void Charges_de_poutre(std::int32_t b, TListe_charges& vue) const;
   // From the load lines of a result file, after its "$travee" line; the
   // list becomes study 1's and is saved.
   bool Lire_resultats(TFichier_texte& fichier);
+
+ private:
+  // Positions of each beam's loads and of the loads on every beam, rebuilt
+  // when the list's size changed.
+  mutable std::vector<std::vector<std::int32_t>> index;
+  mutable std::vector<std::int32_t> partout;
+  mutable std::int32_t nombre_indexe = -1;
+  void Indexer() const;
 };

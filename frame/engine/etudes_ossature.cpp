@@ -112,6 +112,29 @@ void TCalcul_ossature::Resoudre_etudes()
     Combinaisons(V);
   }
   rigidite->Second_membre_impose();
+  // Every study's load vector is known before any solution: one pass over
+  // the factor solves them all.
+  std::vector<std::vector<double>> solutions;
+  std::vector<std::array<double, 3>> sommes;
+  for (std::int32_t s = premiere; s <= ne; ++s) {
+    std::vector<double> U = V[static_cast<std::size_t>(s)];
+    Somme_des_charges(U);
+    sommes.push_back({ossature->Reactions->Somme[0], ossature->Reactions->Somme[1],
+                      ossature->Reactions->Somme[2]});
+    rigidite->Resoudre_plusieurs_reels(static_cast<int>(n), U.data());
+    rigidite->Reactions(U.data());
+    solutions.push_back(std::move(U));
+  }
+  std::vector<double*> membres;
+  for (auto& U : solutions) membres.push_back(U.data());
+  rigidite->Resoudre_plusieurs_membres(static_cast<int>(membres.size()), membres.data());
+  if (erreur) return;
+  if (ni > 0) {
+    std::vector<double> imposees(n, 0.0);
+    Lire_vecteur_temporaire(28, 0, imposees.data());
+    for (auto& U : solutions)
+      for (std::int32_t i = nf; i < nf + ni; ++i) U[static_cast<std::size_t>(i)] = imposees[static_cast<std::size_t>(i)];
+  }
   for (std::int32_t s = premiere; s <= ne && !erreur; ++s) {
     const TCombinaison* etude = ossature->Etudes ? ossature->Etudes->Etude(s) : nullptr;
     const std::string texte = etude ? etude->Texte() : std::to_string(s);
@@ -120,12 +143,9 @@ void TCalcul_ossature::Resoudre_etudes()
     journal.Ecrire_ligne(texte);
     Ligne(14, Message(1547));
     journal.Ecrire_ligne(Message(1547));
-    std::vector<double> U = V[static_cast<std::size_t>(s)];
-    Somme_des_charges(U);
-    rigidite->Resoudre_plusieurs_reels(static_cast<int>(n), U.data());
-    rigidite->Reactions(U.data());
-    rigidite->Resoudre_cas(U.data());
-    if (erreur) return;
+    std::vector<double>& U = solutions[static_cast<std::size_t>(s - premiere)];
+    ossature->Reactions->Effacer_valeurs();
+    for (int k = 0; k < 3; ++k) ossature->Reactions->Somme[k] = sommes[static_cast<std::size_t>(s - premiere)][static_cast<std::size_t>(k)];
     for (std::int32_t e = 0; e < nf + ni; ++e)
       if (!std::isfinite(U[static_cast<std::size_t>(e)])) {
         Erreur(Message(5251));
@@ -167,16 +187,17 @@ void TCalcul_ossature::Forces_encastrement(std::int32_t c)
 {
   auto& store = Forces[static_cast<std::size_t>(c)];
   const TCharges_sur_poutres& charges = *Charges_etudes[static_cast<std::size_t>(c)];
+  TListe_charges liste;
   for (std::int32_t i = 1; i <= Maillage->Elements->nombre; ++i) {
     Forces_element& F = store[static_cast<std::size_t>(i - 1)];
     F.fill(0);
     const TElement_ossature* m = Maillage->Elements->Element(i);
     if (m->code == code_resl || m->code == 0) continue;
-    const auto liste = charges.Charges_de_poutre(m->numero);
-    if (liste->nombre == 0) continue;
-    auto e = Maillage->Elements->Element_poutre(i);
+    charges.Charges_de_poutre(m->numero, liste);
+    if (liste.nombre == 0) continue;
+    const TElement_poutre* e = Elements_calcul[static_cast<std::size_t>(i - 1)].get();
     Vecteur_element f;
-    e->Forces_nodales_equivalentes(*liste, f);
+    e->Forces_nodales_equivalentes(liste, f);
     for (int k = 0; k < 18; ++k) F[static_cast<std::size_t>(k)] = f[k];
   }
 }
@@ -198,7 +219,7 @@ void TCalcul_ossature::Second_membre(std::int32_t c, std::vector<double>& R)
   for (std::int32_t i = 1; i <= Maillage->Elements->nombre; ++i) {
     const Forces_element& F = store[static_cast<std::size_t>(i - 1)];
     if (std::all_of(F.begin(), F.begin() + 12, [](double x) { return x == 0; })) continue;
-    auto e = Maillage->Elements->Element_poutre(i);
+    const TElement_poutre* e = Elements_calcul[static_cast<std::size_t>(i - 1)].get();
     Vecteur_element a = {}, g;
     for (int k = 0; k < 12; ++k) a[k] = F[static_cast<std::size_t>(k)];
     e->Vecteur_local_vers_global(a, g);
@@ -252,8 +273,9 @@ void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<dou
   auto& store = Forces[static_cast<std::size_t>(s)];
   const TCharges_sur_poutres& charges = *Charges_etudes[static_cast<std::size_t>(s)];
   TReactions& reactions = *ossature->Reactions;
+  TListe_charges liste;
   for (std::int32_t i = 1; i <= Maillage->Elements->nombre; ++i) {
-    auto e = Maillage->Elements->Element_poutre(i);
+    TElement_poutre* e = Elements_calcul[static_cast<std::size_t>(i - 1)].get();
     e->Localiser(C.data(), U.data());
     Matrice_element K;
     e->Rigidite_locale(K);
@@ -267,7 +289,8 @@ void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<dou
     if (m->code != code_resl && m->code != 0) {
       Vecteur_element v = {};
       for (int k = 0; k < 18; ++k) v[k] = R[static_cast<std::size_t>(k)];
-      e->Maxima_efforts(v, *charges.Charges_de_poutre(m->numero));
+      charges.Charges_de_poutre(m->numero, liste);
+      e->Maxima_efforts(v, liste);
       for (int k = 14; k < 18; ++k) R[static_cast<std::size_t>(k)] = v[k];
     } else {
       for (int k = 14; k < 18; ++k) R[static_cast<std::size_t>(k)] = 0;

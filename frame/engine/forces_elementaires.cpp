@@ -61,7 +61,7 @@ bool TForces_elementaires::Ecrire(std::int32_t i, const double (&R)[18])
 {
   return fichier && i >= 1 &&
          std::fseek(fichier, static_cast<long>(i - 1) * taille_enregistrement, SEEK_SET) == 0 &&
-         std::fwrite(R, sizeof(double), 18, fichier) == 18 && std::fflush(fichier) == 0;
+         std::fwrite(R, sizeof(double), 18, fichier) == 18;
 }
 
 bool TForces_elementaires::Initialiser(std::int32_t k, const TOssature* modele)
@@ -72,7 +72,7 @@ bool TForces_elementaires::Initialiser(std::int32_t k, const TOssature* modele)
   const std::int32_t nb = o && o->Poutres ? o->Poutres->nombre : 0;
   for (std::int32_t i = 1; i <= nb; ++i)
     if (!Ecrire(i, zero)) return false;
-  return true;
+  return std::fflush(fichier) == 0;
 }
 
 namespace {
