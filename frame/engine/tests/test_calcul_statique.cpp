@@ -622,3 +622,29 @@ TEST_F(Calcul, Diagrammes_et_deformee_de_la_console_vue)
     EXPECT_NEAR(fleche.points[i][1] * f_unite, v, 1e-6 * P * L * L * L / (3 * E * Izz)) << i;
   }
 }
+
+TEST_F(Calcul, Fichier_de_resultats_d_un_cas_sans_charge)
+{
+  ossature->Type_de_probleme = 7;
+  ossature->Heure = "12:34:56";
+  Poutre({0, 0, 0}, {2, 0, 0});
+  Poutre({2, 0, 0}, {4, 0, 0});
+  Liaison(1, 31);
+  Cas(1, {});
+  Lancer();
+  const std::string z = Format_reel(16, -1, 0) + " ";
+  const std::string noeud = z + z + z + z + z + z + "0\n";
+  const std::string bout = noeud;
+  const std::string maxima = z + z + z + z + "\n";
+  std::string attendu = "$debut\n$heure\n12:34:56\n$version\n" + Version_texte() + "\n$noeuds\n" +
+                        noeud + noeud + noeud + "$elements\n";
+  for (int e = 0; e < 2; ++e) attendu += bout + bout + maxima;
+  std::string reaction = "1 ";
+  for (int k = 0; k < 6; ++k) reaction += Format_reel(13, -1, 0) + " ";
+  attendu += "$travee\n0\n$reactions\n1\n" + reaction + "\n$somme\n" +
+             " 0.00000000000000E+0000  0.00000000000000E+0000  0.00000000000000E+0000\n";
+  const std::string ecrit = Lire_octets(calcul->Nom_resultats(1));
+  EXPECT_EQ(ecrit.substr(0, attendu.size()), attendu);
+  EXPECT_NE(ecrit.find("\n$calculs\npivot "), std::string::npos);
+  EXPECT_EQ(ecrit.substr(ecrit.size() - 10), "////\n$fin\n");
+}
