@@ -5,6 +5,7 @@
 
 #include "frame/engine/element_poutre.h"
 
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "model/materiaux.h"
 #include "model/noeuds_ossature.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 void TNoeuds_calcul::Vider()
 {
@@ -296,4 +298,73 @@ void TMaillage_ossature::Rapport(TJournal_calcul& journal) const
                          Format_reel_compact(12, -1, e->abscisse_2));
   }
   journal.Ligne_vide();
+}
+
+void TMaillage_ossature::Ecrire(TFichier_texte& fichier) const
+{
+  fichier.Ecrire_ligne("$maillage");
+  for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
+    const TElement_ossature* e = Elements->Element(i);
+    fichier.Ecrire_ligne(Code_liaison_texte(e->code) + " " + std::to_string(e->numero) + " " +
+                         std::to_string(e->noeud_1) + " " + std::to_string(e->noeud_2) + " " +
+                         std::to_string(e->noeud_modele_origine) + " " +
+                         std::to_string(e->noeud_modele_extremite) + " " +
+                         Reel_en_texte_18(e->abscisse_1) + " " + Reel_en_texte_18(e->abscisse_2));
+  }
+  fichier.Ecrire_ligne("////");
+}
+
+bool TMaillage_ossature::Lire(TFichier_texte& fichier)
+{
+  Vider();
+  const std::int32_t N = Noeuds->nombre_noeuds_modele;
+  const TOssature& o = Modele();
+  std::vector<std::unique_ptr<TNoeud_calcul>> nouveaux;
+  std::string ligne;
+  TLigne_fichier_texte mots;
+  bool bon = true;
+  while (fichier.Lire_ligne(ligne)) {
+    const std::int32_t code = Texte_code_liaison(Couper(ligne, 4));
+    if (code == 0) break;
+    mots.Decouper(ligne);
+    auto* e = new TElement_ossature(this);
+    e->code = static_cast<std::uint8_t>(code);
+    std::int32_t v[5] = {};
+    for (int k = 0; k < 5; ++k) mots.Mot_entier(2 + k, v[k]);
+    e->numero = v[0];
+    e->noeud_1 = v[1];
+    e->noeud_2 = v[2];
+    e->noeud_modele_origine = v[3];
+    e->noeud_modele_extremite = v[4];
+    mots.Mot_reel(7, e->abscisse_1);
+    mots.Mot_reel(8, e->abscisse_2);
+    if (e->noeud_modele_origine == 0 && e->noeud_1 <= N) e->noeud_modele_origine = e->noeud_1;
+    if (e->noeud_modele_extremite == 0 && e->noeud_2 <= N) e->noeud_modele_extremite = e->noeud_2;
+    Elements->Ajouter(e);
+    const TPoutre* p = o.Poutres ? o.Poutres->Poutre(e->numero) : nullptr;
+    for (int bout = 0; bout < 2; ++bout) {
+      const std::int32_t n = bout == 0 ? e->noeud_1 : e->noeud_2;
+      if (n <= N) continue;
+      const std::size_t k = static_cast<std::size_t>(n - N - 1);
+      if (n < 1 || k >= 1000000) {
+        bon = false;
+        continue;
+      }
+      if (nouveaux.size() <= k) nouveaux.resize(k + 1);
+      if (nouveaux[k]) continue;
+      nouveaux[k] = std::make_unique<TNoeud_calcul>(this);
+      if (p) p->Point_a_abscisse(bout == 0 ? e->abscisse_1 : e->abscisse_2, nouveaux[k]->x,
+                                 nouveaux[k]->y, nouveaux[k]->z);
+    }
+  }
+  // Extra nodes are N + 1 to N + m, each once: a gap is refused.
+  for (auto& n : nouveaux) {
+    if (!n) {
+      bon = false;
+      break;
+    }
+    Noeuds->Ajouter(n.release());
+  }
+  if (!bon) Vider();
+  return bon;
 }

@@ -13,6 +13,7 @@ class TElement_poutre;
 class TMaillage_ossature;
 class TOssature;
 class TJournal_calcul;
+class TFichier_texte;
 
 class TNoeud_calcul : public Classkelm {
  public:
@@ -90,6 +91,10 @@ class TMaillage_ossature : public Classkelm {
   void Ordre_initial(TEntiers& P) const;
   void Rapport(TJournal_calcul& journal) const;
   std::int32_t Noeud_du_modele(std::int32_t noeud) const;
+  // The "$maillage" block; Lire follows its keyword line and refuses extra
+  // node numbers other than N + 1 to N + m.
+  void Ecrire(TFichier_texte& fichier) const;
+  bool Lire(TFichier_texte& fichier);
 
  private:
   std::int32_t Ajouter_noeud(double x, double y, double z);
