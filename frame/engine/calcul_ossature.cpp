@@ -81,7 +81,7 @@ bool TCalcul_ossature::Verifier_modele()
       return false;
     }
     if (p->Liaison > code_resl - 1) {
-      Erreur(Substituer(Message(5240), t));
+      Erreur(Substituer(Message(5252), t));
       return false;
     }
     if (!ossature->Materiaux || ossature->Materiaux->Materiau(p->Materiau) == nullptr) {
@@ -157,12 +157,13 @@ bool TCalcul_ossature::Chargement_lu(std::int32_t c, TCas_de_charges& cas)
 void TCalcul_ossature::Calcul_statique()
 {
   if (!Maillage || ossature == nullptr) return;
+  // The model is checked before anything reads it, with the log open.
+  if (!Demarrer("o", true)) return;
+  if (!Verifier_modele()) return;
   if (!Maillage->Construire(true)) {
     Erreur(Message(5250));
     return;
   }
-  if (!Demarrer("o", true)) return;
-  if (!Verifier_modele()) return;
   if (!Resume()) return;
   if (ossature->Etudes && ossature->Etudes->Etude_unique()) return;
   journal.Ecrire_titre_encadre(Message(1330));
@@ -330,7 +331,9 @@ void TCalcul_ossature::Numeroter_ddl()
 
 void TCalcul_ossature::Ddl_noeud(std::int32_t noeud, std::int32_t (&L)[6]) const
 {
-  for (int k = 0; k < 6; ++k) L[k] = C[static_cast<std::size_t>(6 * (noeud - 1) + k + 1)];
+  // A deleted beam may name a node that is gone: it has no equation.
+  const bool existe = noeud >= 1 && noeud <= Maillage->Noeuds->nombre;
+  for (int k = 0; k < 6; ++k) L[k] = existe ? C[static_cast<std::size_t>(6 * (noeud - 1) + k + 1)] : 0;
 }
 
 void TCalcul_ossature::Ddl_element(std::int32_t i, std::int32_t (&L)[18]) const
@@ -424,7 +427,8 @@ void TCalcul_ossature::Assembler_rigidite()
   Elements_calcul.clear();
   for (std::int32_t i = 1; i <= Maillage->Elements->nombre; ++i) {
     Elements_calcul.push_back(Maillage->Elements->Element_poutre(i));
-    Elements_calcul.back()->Localiser(C.data(), nullptr);
+    // A deleted beam keeps its place and adds nothing.
+    if (Elements_calcul.back()->code != 0) Elements_calcul.back()->Localiser(C.data(), nullptr);
   }
   Matrice_element Ke;
   TMatrice_globale::Matrice_element M;

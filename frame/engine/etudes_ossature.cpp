@@ -276,6 +276,7 @@ void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<dou
   TListe_charges liste;
   for (std::int32_t i = 1; i <= Maillage->Elements->nombre; ++i) {
     TElement_poutre* e = Elements_calcul[static_cast<std::size_t>(i - 1)].get();
+    if (e->code == 0) continue;
     e->Localiser(C.data(), U.data());
     Matrice_element K;
     e->Rigidite_locale(K);

@@ -151,6 +151,8 @@ bool TMaillage_ossature::Construire(bool entier)
 bool TMaillage_ossature::Diviser_poutre(std::int32_t b, bool entier)
 {
   const TPoutre* p = Modele().Poutres->Poutre(b);
+  // A cut mesh leaves deleted beams out; a whole one keeps their place.
+  if (!entier && !p->Active()) return true;
   const std::int32_t i = p->Noeud_1, j = p->Noeud_2;
   const std::int32_t c = p->Liaison;
   const std::int32_t n = entier ? 1 : std::clamp<std::int32_t>(p->Subdivisions, 1, 100);
@@ -241,9 +243,11 @@ bool TMaillage_ossature::Numeroter()
 {
   const std::int32_t n = Noeuds->nombre;
   TConnexions connexions;
+  auto valide = [n](std::int32_t a) { return a >= 1 && a <= n; };
   for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
     const TElement_ossature* e = Elements->Element(i);
-    connexions.Ajouter(new TConnexion(e->noeud_1, e->noeud_2));
+    if (valide(e->noeud_1) && valide(e->noeud_2))
+      connexions.Ajouter(new TConnexion(e->noeud_1, e->noeud_2));
   }
   for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
     const TElement_ossature* e = Elements->Element(i);

@@ -22,6 +22,7 @@
 #include "numerics/tests/sortie_test.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -447,18 +448,40 @@ TEST_F(Calcul, Combinaison_avec_tassement)
 
 TEST_F(Calcul, Modele_refuse_avec_l_element_nomme)
 {
-  ossature->Type_de_probleme = 7;
-  Poutre({0, 0, 0}, {3, 0, 0});
-  Liaison(1, 31);
-  Cas(1, {TCharge::Create_uniforme(7, {0, -1, 0})});
-  ossature->Etudes->Initialiser(false);
-  TCalcul_ossature c(sortie, dossier / "portique", dossier / "$KC", ossature.get());
-  c.Liaisons = liaisons.get();
-  c.Calcul_statique();
-  EXPECT_TRUE(c.erreur);
-  ASSERT_FALSE(sortie.erreurs.empty());
-  EXPECT_NE(sortie.erreurs.back().find("5247"), std::string::npos);
-  EXPECT_FALSE(Fichier_existe(c.Nom_resultats(1)));
+  struct Refus {
+    const char* message;
+    std::function<void()> gater;
+  };
+  const Refus refus[] = {
+      {"5247", [this] { Cas(1, {TCharge::Create_uniforme(7, {0, -1, 0})}); }},
+      {"5245", [this] { Liaison(9, 31); }},
+      {"5246", [this] { Liaison(2, 17); }},
+      {"5244", [this] { Section(1).Definir_propriete_constante(TSection_poutre::IZZ, 0); }},
+      {"5242", [this] { ossature->Poutres->Poutre(1)->Materiau = 0; }},
+      {"5240",
+       [this] {
+         ossature->Noeuds->Ajouter(new TNoeud_ossature(3, 1e-7, 0));
+         ossature->Poutres->Ajouter_direct(new TPoutre(2, 3));
+       }},
+  };
+  for (const Refus& r : refus) {
+    SCOPED_TRACE(r.message);
+    Nouveau();
+    sortie.erreurs.clear();
+    ossature->Type_de_probleme = 7;
+    Poutre({0, 0, 0}, {3, 0, 0});
+    Liaison(1, 31);
+    Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -1, 0}, 2)});
+    r.gater();
+    ossature->Etudes->Initialiser(false);
+    TCalcul_ossature c(sortie, dossier / "refus", dossier / "$KC", ossature.get());
+    c.Liaisons = liaisons.get();
+    c.Calcul_statique();
+    EXPECT_TRUE(c.erreur);
+    ASSERT_FALSE(sortie.erreurs.empty());
+    EXPECT_NE(sortie.erreurs.back().find(r.message), std::string::npos) << sortie.erreurs.back();
+    EXPECT_FALSE(Fichier_existe(c.Nom_resultats(1)));
+  }
 }
 
 TEST_F(Calcul, Appui_incline_a_30_degres_contre_le_modele_tourne)
@@ -647,4 +670,22 @@ TEST_F(Calcul, Fichier_de_resultats_d_un_cas_sans_charge)
   EXPECT_EQ(ecrit.substr(0, attendu.size()), attendu);
   EXPECT_NE(ecrit.find("\n$calculs\npivot "), std::string::npos);
   EXPECT_EQ(ecrit.substr(ecrit.size() - 10), "////\n$fin\n");
+}
+
+TEST_F(Calcul, Poutre_supprimee_garde_sa_place_sans_rien_ajouter)
+{
+  const double L = 3, P = 1e4;
+  ossature->Type_de_probleme = 7;
+  // The deleted beam lies under the live one.
+  Poutre({0, 0, 0}, {L, 0, 0});
+  ossature->Poutres->Ajouter_direct(new TPoutre(1, 2));
+  ossature->Poutres->Poutre(1)->Liaison = 0;
+  Liaison(1, 31);
+  Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -P, 0}, 2),
+          TCharge::Create_uniforme(1, {0, -P, 0})});
+  const Resultat r = Lancer();
+  ASSERT_EQ(r.elements.size(), 2u);
+  for (double x : r.elements[0]) EXPECT_EQ(x, 0);
+  EXPECT_LT(Relatif(r.noeuds[1][1], -P * L * L * L / (3 * E * Izz)), 1e-9);
+  Equilibre(r, P);
 }
