@@ -15,8 +15,12 @@
 #include "model/ressorts.h"
 #include "model/sections_poutres.h"
 #include "numerics/journal_calcul.h"
+#include "kernel/chemins.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -371,4 +375,94 @@ bool TMaillage_ossature::Lire(TFichier_texte& fichier)
   }
   if (!bon) Vider();
   return bon;
+}
+
+namespace {
+
+template <typename T>
+void Poser(std::string& s, T v)
+{
+  char o[sizeof v];
+  std::memcpy(o, &v, sizeof v);
+  s.append(o, sizeof v);
+}
+
+template <typename T>
+bool Prendre(const std::string& s, std::size_t& p, T& v)
+{
+  if (p + sizeof v > s.size()) return false;
+  std::memcpy(&v, s.data() + p, sizeof v);
+  p += sizeof v;
+  return true;
+}
+
+}  // namespace
+
+static_assert(std::endian::native == std::endian::little, "the mesh file is little-endian");
+
+bool TMaillage_ossature::Sauver_maillage_temporaire() const
+{
+  std::string o;
+  Poser(o, Noeuds->nombre);
+  for (std::int32_t i = 1; i <= Noeuds->nombre; ++i) {
+    const TNoeud_calcul* n = Noeuds->Noeud(i);
+    Poser(o, n->x);
+    Poser(o, n->y);
+    Poser(o, n->z);
+    Poser(o, n->nombre_ddl);
+    o.append(3, '\0');
+    Poser(o, n->numero_ordre);
+  }
+  Poser(o, Elements->nombre);
+  for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
+    const TElement_ossature* e = Elements->Element(i);
+    for (std::int32_t v : {e->numero, e->noeud_1, e->noeud_2, e->noeud_modele_origine,
+                           e->noeud_modele_extremite})
+      Poser(o, v);
+    Poser(o, e->code);
+    o.append(3, '\0');
+    Poser(o, e->abscisse_1);
+    Poser(o, e->abscisse_2);
+  }
+  std::FILE* f = Creer_flux_exclusif(Nom_fichier_temporaire_c(25));
+  if (f == nullptr) return false;
+  const bool ecrit = std::fwrite(o.data(), 1, o.size(), f) == o.size();
+  return std::fclose(f) == 0 && ecrit;
+}
+
+bool TMaillage_ossature::Reconstruire_noeuds()
+{
+  std::FILE* f = kelm_plateforme::Ouvrir_flux(Nom_fichier_temporaire_c(25), "rb");
+  if (f == nullptr) return false;
+  std::string s;
+  char tampon[65536];
+  std::size_t lus;
+  while ((lus = std::fread(tampon, 1, sizeof tampon, f)) > 0) s.append(tampon, lus);
+  std::fclose(f);
+  Noeuds = std::make_unique<TNoeuds_calcul>(this);
+  Elements->Vider();
+  std::size_t p = 0;
+  std::int32_t n = 0;
+  if (!Prendre(s, p, n) || n < 0 || static_cast<std::size_t>(n) * 32 > s.size()) return false;
+  for (std::int32_t i = 0; i < n; ++i) {
+    auto* m = new TNoeud_calcul(this);
+    std::uint8_t vide[3];
+    bool bon = Prendre(s, p, m->x) && Prendre(s, p, m->y) && Prendre(s, p, m->z) &&
+               Prendre(s, p, m->nombre_ddl) && Prendre(s, p, vide) && Prendre(s, p, m->numero_ordre);
+    Noeuds->Ajouter(m);
+    if (!bon) return false;
+  }
+  std::int32_t ne = 0;
+  if (!Prendre(s, p, ne) || ne < 0 || static_cast<std::size_t>(ne) * 40 > s.size()) return false;
+  for (std::int32_t i = 0; i < ne; ++i) {
+    auto* e = new TElement_ossature(this);
+    std::uint8_t vide[3];
+    bool bon = Prendre(s, p, e->numero) && Prendre(s, p, e->noeud_1) && Prendre(s, p, e->noeud_2) &&
+               Prendre(s, p, e->noeud_modele_origine) && Prendre(s, p, e->noeud_modele_extremite) &&
+               Prendre(s, p, e->code) && Prendre(s, p, vide) && Prendre(s, p, e->abscisse_1) &&
+               Prendre(s, p, e->abscisse_2);
+    Elements->Ajouter(e);
+    if (!bon) return false;
+  }
+  return true;
 }

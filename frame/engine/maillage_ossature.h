@@ -95,6 +95,9 @@ class TMaillage_ossature : public Classkelm {
   // node numbers other than N + 1 to N + m.
   void Ecrire(TFichier_texte& fichier) const;
   bool Lire(TFichier_texte& fichier);
+  // The whole mesh in its work file, and back (no model node is added).
+  bool Sauver_maillage_temporaire() const;
+  bool Reconstruire_noeuds();
 
  private:
   std::int32_t Ajouter_noeud(double x, double y, double z);

@@ -55,6 +55,16 @@ TEST_F(Ossature_essai, Maillage_coupe_codes_des_morceaux_et_bloc_relu)
     EXPECT_NEAR(relu.Noeuds->Noeud(i)->x, m.Noeuds->Noeud(i)->x, 1e-12);
     EXPECT_NEAR(relu.Noeuds->Noeud(i)->y, m.Noeuds->Noeud(i)->y, 1e-12);
   }
+  // The work file gives the same mesh, without model node count.
+  ASSERT_TRUE(m.Sauver_maillage_temporaire());
+  TMaillage_ossature garde(ossature.get());
+  ASSERT_TRUE(garde.Reconstruire_noeuds());
+  EXPECT_EQ(garde.Noeuds->nombre_noeuds_modele, 0);
+  ASSERT_EQ(garde.Noeuds->nombre, m.Noeuds->nombre);
+  ASSERT_EQ(garde.Elements->nombre, m.Elements->nombre);
+  EXPECT_EQ(garde.Noeuds->Noeud(8)->x, m.Noeuds->Noeud(8)->x);
+  EXPECT_EQ(garde.Elements->Element(7)->abscisse_2, m.Elements->Element(7)->abscisse_2);
+  EXPECT_EQ(garde.Elements->Element(7)->code, code_pyri);
   // A block whose extra nodes skip a number is refused.
   TFichier_texte g;
   ASSERT_TRUE(Ouvrir_apres_cle(dossier, "$maillage\nRIRI 1 1 5 1 0 0 2\nRIRI 1 5 2 0 2 2 4\n////\n", g));
