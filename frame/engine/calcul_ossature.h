@@ -1,0 +1,86 @@
+#pragma once
+// The frame calculation: the model's checks, the calculation mesh, the
+// numbering of the equations (supports, symmetry planes, hinges, problem
+// type, imposed displacements), the profile, the stiffness assembly and its
+// factorisation, then every static study: loads by beam, load vectors,
+// combinations, solution, element forces, reactions and the ".o" files.
+// It runs on the solver state and its output, so it needs no window.
+
+#include "numerics/solveur_calcul.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCas_de_charges;
+class TCharges_sur_poutres;
+class TCharge;
+class TElement_poutre;
+class TListe_charges;
+class TLiaisons_ossature;
+class TMaillage_ossature;
+class TOssature;
+
+// End forces of one element: 1..12 the ends in local axes, 15..18 the
+// largest |Ty|, |Tz|, |My|, |Mz| along it.
+using Forces_element = std::array<double, 18>;
+
+class TCalcul_ossature : public TSolveur_calcul {
+ public:
+  const TOssature* ossature;
+  // Set by the caller before the run; not owned.
+  const TLiaisons_ossature* Liaisons = nullptr;
+  std::int32_t type_probleme = 0;
+  std::unique_ptr<TMaillage_ossature> Maillage;
+  // Dof table from position 1 (entry 0 unused), then equation numbers.
+  std::vector<std::int32_t> C;
+  std::int32_t nf = 0, ni = 0;
+  // Element-forces store and loads by beam, per study number.
+  std::vector<std::vector<Forces_element>> Forces;
+  std::vector<std::unique_ptr<TCharges_sur_poutres>> Charges_etudes;
+  // The mesh's elements, made once for the assembly and the studies.
+  std::vector<std::unique_ptr<TElement_poutre>> Elements_calcul;
+  // Seconds spent in the factorisation of the last run, for the benchmarks.
+  double duree_factorisation = 0;
+
+  TCalcul_ossature(TSortie_calcul& sortie, const std::string& nom_donnees,
+                   const std::string& prefixe_travail, const TOssature* modele = nullptr);
+  ~TCalcul_ossature() override;
+
+  // False, with an error naming the item, for a model the analyses refuse.
+  bool Verifier_modele();
+  void Calcul_statique();
+  bool Resume();
+  void Equations(bool avec_reactions);
+  void Numeroter_ddl();
+  void Codes_relaxations();
+  void Profil();
+  void Preparer_reactions();
+  void Assembler_rigidite();
+  void Ddl_noeud(std::int32_t noeud, std::int32_t (&L)[6]) const;
+  void Ddl_element(std::int32_t i, std::int32_t (&L)[18]) const;
+
+  // Static studies.
+  void Resoudre_etudes();
+  void Forces_encastrement(std::int32_t c);
+  void Second_membre(std::int32_t c, std::vector<double>& R);
+  void Combinaisons(std::vector<std::vector<double>>& V);
+  void Somme_des_charges(const std::vector<double>& U);
+  void Forces_elementaires(std::int32_t s, const std::vector<double>& U);
+  void Reactions_charges_nodales(std::int32_t s);
+  void Deplacements_noeud(std::int32_t noeud, const std::vector<double>& U, double (&D)[6]) const;
+  // Frame components of a model node back to global ones.
+  void Vers_repere_global_noeud(std::int32_t noeud, double (&D)[6]) const;
+  void Ecrire_resultats_statiques(std::int32_t s, const std::vector<double>& U);
+  std::string Nom_resultats(std::int32_t s) const;
+
+  TMatrice_globale* Rigidite() const { return rigidite; }
+
+ private:
+  void Ligne(int colonne, const std::string& texte) { sortie.Ecrire_ligne(colonne, texte); }
+  bool Chargement_lu(std::int32_t c, TCas_de_charges& cas);
+  std::int32_t Nombre_etudes() const;
+  bool Verifier_section(std::int32_t b);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The supports of a frame: blocked, imposed and elastic degrees of freedom,
+// pins and clamps, their "$LIAISONS" block in the current and older
+// layouts (inclined supports of older files become nodal frames) and the
+// conversion of old units.
+
+#include "model/liaisons.h"
+
+#include <cstdint>
+
+class TFichier_texte;
+class TOssature;
+
+class TLiaison_ossature : public TLiaison {
+ public:
+  TLiaison_ossature(std::int32_t noeud_, std::int32_t genre_, double valeur_)
+      : TLiaison(noeud_, genre_, valeur_) {}
+  // Files before version 4 held millimetres, degrees and tens of newtons.
+  void Convertir_anciennes_unites();
+};
+
+class TLiaisons_ossature : public TLiaisons {
+ public:
+  // The owning main window; none for work copies.
+  void* Proprietaire = nullptr;
+
+  // Supports of the given model (the current one when none).
+  explicit TLiaisons_ossature(void* proprietaire = nullptr, TOssature* ossature = nullptr);
+  TLiaison_ossature* Liaison(std::int32_t i) const {
+    return static_cast<TLiaison_ossature*>(Element(i));
+  }
+  void Ecrire(TFichier_texte& fichier) const;
+  // The "$LIA" line has been read.
+  void Lire(TFichier_texte& fichier, std::int32_t version);
+
+ private:
+  TOssature* Ossature() const;
+  void Repere_incline(std::int32_t noeud, const double (&d)[3]) const;
+};
