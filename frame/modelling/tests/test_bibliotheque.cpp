@@ -438,6 +438,15 @@ TEST_F(Bibliotheque, Liste_des_poutres_pleine_avertit_une_fois) {
   EXPECT_EQ(Poutres(), 3000);
 }
 
+TEST_F(Bibliotheque, Liste_des_noeuds_pleine_arrete_le_modele) {
+  Fenetre_essai fenetre;
+  // 101 by 61 grid points, all made before any member.
+  kelm_test::Attendre_boite_message(IDOK, Message_formate(5371, "5000"));
+  Construire(120, {2, 8, 90, 100, 60}, 7, &fenetre);
+  EXPECT_EQ(Noeuds(), 5000);
+  EXPECT_EQ(Poutres(), 0);
+}
+
 TEST_F(Bibliotheque, Formulaire_dans_l_unite_de_longueur_courante) {
   TUnites unites("ossature");
   unites.Fixer_longueur(3);
