@@ -353,11 +353,14 @@ std::int32_t Forces_du_cas(const TStructure_plane& s, const TCas_de_charges_elas
             texte = Message_formate(5303, Entier_en_texte_court(N), nom);
             return 5303;
           }
-        if (s.elements->Element_du_cote(nn[0], trois ? nn[1] : nn[2]) == 0) {
+        const std::int32_t proprietaire = s.elements->Element_du_cote(nn[0], trois ? nn[1] : nn[2]);
+        if (proprietaire == 0) {
           texte = Message_formate(5301, Entier_en_texte_court(nn[0]) + "-" +
                                             Entier_en_texte_court(nn[2]), nom);
           return 5301;
         }
+        const std::uint8_t attribut = s.elements->Element(proprietaire)->attribut_epaisseur;
+        const double epaisseur = attribut <= 20 ? s.epaisseurs[attribut] : 0;
         double xs[3] = {}, ys[3] = {};
         for (int k = 0; k < 3; ++k)
           if (nn[k] != 0) xs[k] = s.noeuds->Noeud(nn[k])->x, ys[k] = s.noeuds->Noeud(nn[k])->y;
@@ -372,7 +375,9 @@ std::int32_t Forces_du_cas(const TStructure_plane& s, const TCas_de_charges_elas
           double x = 0, dx = 0, dy = 0;
           for (int k = 0; k < 3; ++k) x += N[k] * xs[k], dx += dN[k] * xs[k], dy += dN[k] * ys[k];
           if (!trois) N[0] = (1 - z) / 2, N[1] = 0, N[2] = (1 + z) / 2;
-          const double r = axi ? deux_pi * x : 1;
+          // A pressure takes the thickness of the side's element; a line load
+          // is per unit length already.
+          const double r = axi ? deux_pi * x : c.genre == C::pression ? epaisseur : 1;
           // Pressure along the left normal (-dy, dx); a line load per unit length.
           double tx = -c.valeur_1 * dy, ty = c.valeur_1 * dx;
           if (c.genre == C::lineique) {

@@ -94,7 +94,8 @@ struct Grille {
         }
         Ajouter(s, type, n);
       }
-    // The QUA8 centre points come after every real node.
+    // The QUA8 centre points are the mesh's second node list, numbered after
+    // every real node.
     if (type == 13)
       for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
         TElement_maille* el = s.elements->Element(e);
@@ -103,7 +104,8 @@ struct Grille {
           xc += s.noeuds->Noeud(el->noeuds[k])->x / 4;
           yc += s.noeuds->Noeud(el->noeuds[k])->y / 4;
         }
-        el->noeuds[8] = s.noeuds->Ajouter(new TNoeud(&s, xc, yc, 0));
+        el->noeuds[8] =
+            s.noeuds->nombre + s.noeuds->noeuds_supplementaires->Ajouter(new TNoeud(&s, xc, yc, 0));
       }
   }
 

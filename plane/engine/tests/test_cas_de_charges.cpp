@@ -127,7 +127,7 @@ TEST_F(Cas_de_charges, Pression_et_charge_lineique)
   for (std::int32_t type : {12, 13}) {
     for (std::int32_t probleme : {1, 3}) {
       TStructure_plane s;
-      Materiau(s, probleme, 1, 0.3, 1000);
+      Materiau(s, probleme, 1, 0.3, 1000, 0, 0.5);
       Grille g(s, type, 1, 1, 1, 0, 2, 1);
       TCas_de_charges_elasticite c;
       c.numero = 1;
@@ -146,7 +146,7 @@ TEST_F(Cas_de_charges, Pression_et_charge_lineique)
       double fx = 0, fy = 0;
       for (std::size_t i = 0; i < F.size(); i += 2) fx += F[i], fy += F[i + 1];
       // Bottom: r from 1 to 3, int 2 pi r dr = 8 pi; right side at r = 3.
-      EXPECT_NEAR(fy, probleme == 3 ? 5 * 8 * pi : 5 * 2, 1e-12);
+      EXPECT_NEAR(fy, probleme == 3 ? 5 * 8 * pi : 5 * 2 * 0.5, 1e-12);
       EXPECT_NEAR(fx, probleme == 3 ? 3 * 2 * pi * 3 : 3, 1e-12);
     }
   }
