@@ -13,6 +13,7 @@
 #include <vector>
 
 class TCas_de_charges_elasticite;
+class TContraintes;
 class TElement_elasticite;
 class TLiaisons;
 class TStructure_plane;
@@ -64,6 +65,17 @@ class TThermo_elasticite {
   void Centres_QUA8(std::vector<double>& u);
   // The eigen solution after both assemblies; frequencies in hertz.
   bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences);
+
+  // The solution's raw values (the nodes' own components) in node-dof
+  // order, the QUA8 centre places included.
+  std::vector<double> Solution_par_ddl(const std::vector<double>& u);
+  // nom + ".E" + k from the equation-ordered solution (centres filled), the
+  // smoothed store of the same study and the reactions; false, with no
+  // file left, on a write error.
+  bool Ecrire_resultats_cas(const std::string& nom, std::int32_t k, const std::vector<double>& u,
+                            TContraintes& store);
+  // nom + ".ed" from the modes of the solver's mode file.
+  bool Ecrire_modes(const std::string& nom, const std::vector<double>& frequences);
 
  private:
   void Numeroter_ddl();
