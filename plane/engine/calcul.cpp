@@ -70,11 +70,14 @@ bool TCalcul::Calcul_statique()
   return true;
 }
 
-bool TCalcul::Calcul_modal(const TParametres_valeurs_propres& parametres)
+bool TCalcul::Calcul_modal()
 {
+  const TParametres_analyse_modale& p = *Structure.Parametres_modaux;
+  const TParametres_valeurs_propres parametres{p.Nature, p.Nombre, p.Precision, p.Decalage};
+  Masses = Structure.Masses.get();
   if (!Preparer_equations()) return false;
   if (!Assembler_rigidite() || !Assembler_masse()) return false;
   std::vector<double> frequences;
-  if (!Modes(parametres, frequences)) return false;
+  if (!Modes(parametres, frequences, p.Methode)) return false;
   return Ecrire_modes(Nom, frequences);
 }

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <string>
 
-class TParametres_analyse_modale;
-
 class TCalcul : public TThermo_elasticite {
  public:
   // nom: the data file's path without its extension.
@@ -20,5 +18,6 @@ class TCalcul : public TThermo_elasticite {
   // The cases are read from their scratch files (1 to the structure's
   // count); one ".E" file per study of the structure's list.
   bool Calcul_statique();
-  bool Calcul_modal(const TParametres_valeurs_propres& parametres);
+  // With the structure's eigenvalue parameters and added masses.
+  bool Calcul_modal();
 };

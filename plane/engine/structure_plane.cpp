@@ -2,7 +2,12 @@
 
 #include <cmath>
 
-TStructure_plane::TStructure_plane() = default;
+TStructure_plane::TStructure_plane()
+    : Parametres_modaux(std::make_unique<TParametres_analyse_modale>(
+          TParametres_analyse_modale::modes_propres)),
+      Masses(std::make_unique<TMasses_elements_finis>())
+{
+}
 
 bool TStructure_plane::Rotation_noeud(std::int32_t noeud, double (&R)[4]) const
 {

@@ -1,16 +1,22 @@
 #pragma once
 // The model of the plane programs: a mesh with the local frames of its
-// nodes. A node with a frame has its two degrees of freedom along the
-// frame's axes.
+// nodes, its eigenvalue parameters and its added masses. A node with a
+// frame has its two degrees of freedom along the frame's axes.
 
 #include "model/maillage.h"
+#include "model/parametres_analyse_modale.h"
+#include "plane/engine/masses.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 class TStructure_plane : public TMaillage {
  public:
   TStructure_plane();
+
+  std::unique_ptr<TParametres_analyse_modale> Parametres_modaux;
+  std::unique_ptr<TMasses_elements_finis> Masses;
 
   // Rows of the rotation from global to local components of node N:
   // (c, s) and (-s, c). False, and the identity, for a node without a frame.

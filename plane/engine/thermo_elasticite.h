@@ -16,15 +16,8 @@ class TCas_de_charges_elasticite;
 class TContraintes;
 class TElement_elasticite;
 class TLiaisons;
+class TMasses_elements_finis;
 class TStructure_plane;
-
-// An added mass: kind 1 on a node, kind 2 on an element (spread over its
-// real nodes); kilograms.
-struct TMasse_ajoutee {
-  std::int32_t genre = 1;
-  std::int32_t numero = 0;
-  double valeur = 0;
-};
 
 class TThermo_elasticite {
  public:
@@ -34,7 +27,9 @@ class TThermo_elasticite {
   TSolveur_calcul& Solveur;
   TStructure_plane& Structure;
   const TLiaisons* Liaisons;
-  std::vector<TMasse_ajoutee> Masses;
+  // Added masses of a modal run, not owned: a mass of an element is spread
+  // over its real nodes.
+  const TMasses_elements_finis* Masses = nullptr;
   double Masse_totale = 0;
   // Real nodes and the free and imposed equation counts.
   std::int32_t N = 0, nL = 0, nI = 0;
@@ -63,8 +58,10 @@ class TThermo_elasticite {
                          double& u2);
   // Displacements of the QUA8 centre points, into their places in u.
   void Centres_QUA8(std::vector<double>& u);
-  // The eigen solution after both assemblies; frequencies in hertz.
-  bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences);
+  // The eigen solution after both assemblies, by subspace iteration
+  // (methode 1) or inverse iteration; frequencies in hertz.
+  bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences,
+             std::int32_t methode = 1);
 
   // The solution's raw values (the nodes' own components) in node-dof
   // order, the QUA8 centre places included.

@@ -124,7 +124,9 @@ TEST_F(Calcul_complet, Modes_et_fichier_ed)
   TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
   ASSERT_TRUE(solveur.Demarrer("e", false));
   TCalcul calcul(solveur, s, &liaisons, Nom());
-  ASSERT_TRUE(calcul.Calcul_modal(TParametres_valeurs_propres{15, 3, 1e-6, 0.0}));
+  s.Parametres_modaux->Nombre = 3;
+  s.Parametres_modaux->Precision = 1e-6;
+  ASSERT_TRUE(calcul.Calcul_modal());
   const std::vector<std::string> l = Lignes(Nom() + ".ed");
   const std::size_t n = static_cast<std::size_t>(s.noeuds->Nombre_total());
   ASSERT_EQ(l.size(), 5 + 3 * (6 + n) + 1);

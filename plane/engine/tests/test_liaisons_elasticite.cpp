@@ -2,6 +2,7 @@
 // refused lines.
 
 #include "plane/engine/liaisons_elasticite.h"
+#include "plane/engine/masses.h"
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/tests/dossier_donnees_temporaire.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -74,4 +76,38 @@ TEST_F(Liaisons_bloc, Lignes_ecrites_relues_et_regroupees)
   EXPECT_EQ(Ecrire(relu), ecrit);
   EXPECT_EQ(relu.Liaison(0), nullptr);
   EXPECT_EQ(relu.Liaison(relu.nombre + 1), nullptr);
+}
+
+TEST_F(Liaisons_bloc, Bloc_des_masses)
+{
+  TMasses_elements_finis m;
+  {
+    const std::string chemin = dossier.string() + "/m.txt";
+    TFichier_texte f;
+    ASSERT_TRUE(f.Creer(chemin));
+    m.Ecrire(f);
+    ASSERT_TRUE(f.Fermer());
+    EXPECT_EQ(std::filesystem::file_size(chemin), 0u);
+  }
+  const std::string texte = "4\nlineique 12 5.0\nnodale x 3\nnod 3 0.123456789012345\nautre 1 1\n";
+  const std::string chemin = dossier.string() + "/lu.txt";
+  std::ofstream(chemin) << texte;
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(chemin));
+  std::vector<std::string> rejets;
+  m.Lire(f, &rejets);
+  ASSERT_EQ(m.nombre, 2);
+  EXPECT_EQ(m.Masse(1)->Genre, TMasse_elements_finis::element);
+  EXPECT_EQ(m.Masse(1)->Numero, 12);
+  EXPECT_EQ(m.Masse(1)->Valeur, 5.0);
+  EXPECT_EQ(rejets.size(), 2u);
+  const std::string sortie = dossier.string() + "/m2.txt";
+  TFichier_texte g;
+  ASSERT_TRUE(g.Creer(sortie));
+  m.Ecrire(g);
+  ASSERT_TRUE(g.Fermer());
+  std::ifstream in(sortie);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_EQ(s.str(), "$masses\n2\nlineique 12  5.00000000000E+00\nnodale 3  1.23456789012E-01\n");
 }

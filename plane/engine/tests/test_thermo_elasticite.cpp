@@ -12,6 +12,7 @@
 #include "outils_plan.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/contraintes.h"
+#include "plane/engine/masses.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,6 @@ TEST_F(Calcul_plan, Premiere_frequence_d_une_bande_encastree)
   for (int J = 0; J <= g.Dernier_J(); ++J) Appui(g.En(0, J), 30);
   auto solveur = Solveur(2000);
   TThermo_elasticite calcul(*solveur, s, liaisons.get());
-  calcul.Masses.push_back({2, 1, 0.0});
   ASSERT_TRUE(calcul.Preparer_equations());
   ASSERT_TRUE(calcul.Assembler_rigidite());
   ASSERT_TRUE(calcul.Assembler_masse());
@@ -242,7 +242,9 @@ TEST_F(Calcul_plan, Masse_d_element_repartie)
   Grille g(s, 12, 2, 1, 0, 0, 2, 1);
   auto solveur = Solveur();
   TThermo_elasticite calcul(*solveur, s, liaisons.get());
-  calcul.Masses.push_back({2, 2, 8.0});
+  TMasses_elements_finis masses;
+  masses.Ajouter(new TMasse_elements_finis(TMasse_elements_finis::element, 8.0, 2));
+  calcul.Masses = &masses;
   ASSERT_TRUE(calcul.Preparer_equations());
   ASSERT_TRUE(calcul.Assembler_masse());
   EXPECT_DOUBLE_EQ(calcul.Masse_totale, 8.0);
