@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TCalcul : public TThermo_elasticite {
  public:
@@ -20,4 +21,9 @@ class TCalcul : public TThermo_elasticite {
   bool Calcul_statique();
   // With the structure's eigenvalue parameters and added masses.
   bool Calcul_modal();
+
+ private:
+  // Nodal changes from T0 of the temperatures that the heat run left, one
+  // real per real node; message 233 naming the file otherwise.
+  bool Temperatures(double T0, std::vector<double>& dT);
 };

@@ -5,6 +5,7 @@
 #include "plane/engine/calcul.h"
 
 #include "foundation/ligne_fichier_texte.h"
+#include "foundation/textes.h"
 #include "foundation/tests/dossier_donnees_temporaire.h"
 #include "model/combinaisons.h"
 #include "model/liaisons.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -142,4 +144,64 @@ TEST_F(Calcul_complet, Modes_et_fichier_ed)
   ASSERT_TRUE(a.Mot_reel(1, f1) && b.Mot_reel(1, f2));
   EXPECT_GT(f1, 0);
   EXPECT_GE(f2, f1);
+}
+
+// A thermal case reads the heat run's temperatures (one per real node): a
+// free plate expands by alpha dT without stress, twice in a combination
+// 2 x case 1; a file of another length stops the run naming it.
+TEST_F(Calcul_complet, Cas_thermique_et_fichier_des_temperatures)
+{
+  const double alpha = 1e-5, T0 = 290, dT = 40;
+  Materiau(s, 1, 2e5, 0.3, 0, alpha, 1);
+  Grille g(s, 14, 2, 2, 0, 0, 1, 1);
+  TLiaisons liaisons(&s);
+  liaisons.Ajouter(new TLiaison(g.En(0, 0), 30, 0));
+  liaisons.Ajouter(new TLiaison(g.En(g.Dernier_I(), 0), 2, 0));
+  TCas_de_charges_elasticite c1;
+  c1.numero = 1;
+  c1.Fixer_thermique(T0);
+  ASSERT_TRUE(c1.Sauver());
+  s.Nombre_de_cas = 1;
+  TTermes t;
+  t.nombre = 1;
+  t.cas[0] = 1, t.coefficient[0] = 2;
+  s.Combinaisons->Ajouter(new TCombinaison(1, t));
+  s.Etudes->Initialiser(false);
+  const std::vector<double> T(static_cast<std::size_t>(s.noeuds->nombre), T0 + dT);
+  {
+    std::ofstream f(Nom_fichier_temporaire(26), std::ios::binary);
+    f.write(reinterpret_cast<const char*>(T.data()), static_cast<std::streamsize>(8 * T.size()));
+  }
+  {
+    TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
+    ASSERT_TRUE(solveur.Demarrer("e", false));
+    TCalcul calcul(solveur, s, &liaisons, Nom());
+    ASSERT_TRUE(calcul.Calcul_statique());
+  }
+  EXPECT_TRUE(s.Etudes->Etude(1)->Marque);
+  for (int k : {1, 2}) {
+    const std::vector<std::string> l = Lignes(Nom() + ".E" + std::to_string(k));
+    TLigne_fichier_texte ligne;
+    ligne.Decouper(l[static_cast<std::size_t>(5 + g.En(g.Dernier_I(), g.Dernier_J()))]);
+    double u1 = 0, u2 = 0, s1 = 1, s2 = 1;
+    ASSERT_TRUE(ligne.Mot_reel(1, u1) && ligne.Mot_reel(2, u2) && ligne.Mot_reel(3, s1) &&
+                ligne.Mot_reel(4, s2));
+    EXPECT_NEAR(u1, k * alpha * dT, 1e-12);
+    EXPECT_NEAR(u2, k * alpha * dT, 1e-12);
+    EXPECT_NEAR(s1, 0, 1e-6);
+    EXPECT_NEAR(s2, 0, 1e-6);
+  }
+  // One real too many.
+  {
+    std::ofstream f(Nom_fichier_temporaire(26), std::ios::binary | std::ios::app);
+    f.write(reinterpret_cast<const char*>(T.data()), 8);
+  }
+  std::filesystem::remove(Nom() + ".E1");
+  TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
+  ASSERT_TRUE(solveur.Demarrer("e", false));
+  TCalcul calcul(solveur, s, &liaisons, Nom());
+  EXPECT_FALSE(calcul.Calcul_statique());
+  ASSERT_FALSE(sortie.erreurs.empty());
+  EXPECT_NE(sortie.erreurs.back().find("<233>"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Nom() + ".E1"));
 }
