@@ -115,5 +115,5 @@ bool TCalcul::Calcul_modal()
   if (!Assembler_rigidite() || !Assembler_masse()) return false;
   std::vector<double> frequences;
   if (!Modes(parametres, frequences, p.Methode)) return false;
-  return Ecrire_modes(Nom, frequences);
+  return Ecrire_modes(Nom, frequences) && Ecrire_masses_modales(Nom, frequences);
 }

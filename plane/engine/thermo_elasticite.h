@@ -73,6 +73,9 @@ class TThermo_elasticite {
                             TContraintes& store);
   // nom + ".ed" from the modes of the solver's mode file.
   bool Ecrire_modes(const std::string& nom, const std::vector<double>& frequences);
+  // nom + ".eam": generalised masses, participation factors and effective
+  // masses of the modes along both axes, from M and the total mass.
+  bool Ecrire_masses_modales(const std::string& nom, const std::vector<double>& frequences);
 
  private:
   void Numeroter_ddl();

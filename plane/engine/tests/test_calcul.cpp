@@ -205,3 +205,30 @@ TEST_F(Calcul_complet, Cas_thermique_et_fichier_des_temperatures)
   EXPECT_NE(sortie.erreurs.back().find("<233>"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Nom() + ".E1"));
 }
+
+// The first bending mode of a slender cantilever strip carries 61 % of its
+// mass along y (Euler-Bernoulli: 0.613), almost none along x.
+TEST_F(Calcul_complet, Masses_modales_eam)
+{
+  const double L = 10, H = 0.5, rho = 7800, t = 0.01;
+  Materiau(s, 1, 2.1e11, 0.0, rho, 0, t);
+  Grille g(s, 13, 20, 2, 0, 0, L, H);
+  TLiaisons liaisons(&s);
+  for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
+  s.Parametres_modaux->Nombre = 2;
+  s.Parametres_modaux->Precision = 1e-6;
+  TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
+  ASSERT_TRUE(solveur.Demarrer("e", false));
+  TCalcul calcul(solveur, s, &liaisons, Nom());
+  ASSERT_TRUE(calcul.Calcul_modal());
+  const std::vector<std::string> l = Lignes(Nom() + ".eam");
+  std::size_t i = 0;
+  while (i < l.size() && l[i].find(": y") == std::string::npos) ++i;
+  ASSERT_LT(i + 4, l.size());
+  TLigne_fichier_texte ligne;
+  ligne.Decouper(l[i + 4]);
+  double meff = 0, part = 0;
+  ASSERT_TRUE(ligne.Mot_reel(3, meff) && ligne.Mot_reel(4, part)) << l[i + 4];
+  EXPECT_NEAR(part, 61.3, 1.0);
+  EXPECT_NEAR(meff, 0.613 * rho * L * H * t, 0.01 * rho * L * H * t);
+}

@@ -260,3 +260,30 @@ TEST_F(Calcul_plan, Masse_d_element_repartie)
   EXPECT_DOUBLE_EQ(M->Terme_vecteur(b), 2.0);
   M->Fermer();
 }
+
+// A thin disc spinning about its axis: hoop stress at the centre
+// (3 + nu) rho w^2 b^2 / 8 of the plane-stress solution.
+TEST_F(Calcul_plan, Disque_mince_en_rotation)
+{
+  const double b = 1, h = 0.02, rho = 7800, w = 100, nu = 0.3;
+  Materiau(s, 3, 2e11, nu, rho);
+  Grille g(s, 13, 20, 1, 0, 0, b, h);
+  Appui(g.En(0, 0), 2);
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  cas.Fixer_inertie(w);
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  calcul.Centres_QUA8(u);
+  const std::vector<double> d = calcul.Solution_par_ddl(u);
+  TContraintes store(3);
+  std::string texte;
+  ASSERT_EQ(Lisser_contraintes(s, d.data(), nullptr, s.noeuds->Nombre_total(), store, texte), 0);
+  TContraintes::Enregistrement r;
+  store.Lire(g.En(0, 1), r);
+  const double attendu = (3 + nu) * rho * w * w * b * b / 8;
+  EXPECT_NEAR(r[5], attendu, 0.02 * attendu);
+}
