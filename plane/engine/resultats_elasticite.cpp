@@ -5,7 +5,9 @@
 #include "foundation/utilitaires.h"
 #include "numerics/matrice_profil.h"
 #include "model/reactions.h"
+#include "foundation/types_calcul.h"
 #include "plane/engine/contraintes.h"
+#include "plane/engine/element_elasticite.h"
 #include "plane/engine/structure_plane.h"
 #include "plane/engine/thermo_elasticite.h"
 
@@ -65,6 +67,43 @@ bool TThermo_elasticite::Ecrire_resultats_cas(const std::string& nom, std::int32
   return f.Fermer();
 }
 
+void TThermo_elasticite::Parts_d_energie(std::vector<double>& v, std::vector<double>& es,
+                                         std::vector<double>& ek)
+{
+  const std::int32_t n = Structure.elements->nombre;
+  es.assign(static_cast<std::size_t>(n), 0.0);
+  ek.assign(static_cast<std::size_t>(n), 0.0);
+  double max_s = 0, max_k = 0;
+  for (std::int32_t e = 1; e <= n; ++e) {
+    TElement_elasticite E;
+    Creer_element(e, v.data(), E);
+    double V = E.Surface() * E.epaisseur;
+    if (E.axisymetrique) {
+      // 2 pi r dA over the mass rule.
+      Matrice_element M;
+      const TMateriau* materiau = E.materiau;
+      TMateriau unite;
+      unite.Fixer_propriete(3, 1);
+      E.materiau = &unite;
+      E.Matrice_de_masse(M);
+      E.materiau = materiau;
+      V = 0;
+      for (std::int32_t i = 1; i <= E.nombre_ddl; i += 2)
+        for (std::int32_t j = 1; j <= E.nombre_ddl; j += 2) V += i <= j ? Terme(M, i, j) : Terme(M, j, i);
+    }
+    if (V <= 0) continue;
+    es[static_cast<std::size_t>(e - 1)] = E.Energie_de_deformation() / V;
+    ek[static_cast<std::size_t>(e - 1)] = E.Energie_cinetique() / V;
+    max_s = std::max(max_s, es[static_cast<std::size_t>(e - 1)]);
+    max_k = std::max(max_k, ek[static_cast<std::size_t>(e - 1)]);
+  }
+  // The densest element of the mode gets 100; a mode of no energy gets 0s.
+  for (std::size_t e = 0; e < es.size(); ++e) {
+    es[e] = max_s > 0 ? 100 * es[e] / max_s : 0;
+    ek[e] = max_k > 0 ? 100 * ek[e] / max_k : 0;
+  }
+}
+
 bool TThermo_elasticite::Ecrire_modes(const std::string& nom, const std::vector<double>& frequences)
 {
   if (Solveur.fichier_modes == nullptr) return false;
@@ -87,6 +126,13 @@ bool TThermo_elasticite::Ecrire_modes(const std::string& nom, const std::vector<
       double u1, u2;
       Deplacement_noeud(j, v, u1, u2);
       f.Ecrire_ligne(Reel_en_texte_18_blanc(u1) + Reel_en_texte_18(u2));
+    }
+    if (Structure.Parametres_modaux->Energie) {
+      std::vector<double> es, ek;
+      Parts_d_energie(v, es, ek);
+      f.Ecrire_ligne("energie");
+      for (std::size_t e = 0; e < es.size(); ++e)
+        f.Ecrire_ligne(Reel_en_texte_18_blanc(es[e]) + Reel_en_texte_18(ek[e]));
     }
     f.Ecrire_ligne("////");
   }

@@ -71,7 +71,11 @@ class TThermo_elasticite {
   // file left, on a write error.
   bool Ecrire_resultats_cas(const std::string& nom, std::int32_t k, const std::vector<double>& u,
                             TContraintes& store);
-  // nom + ".ed" from the modes of the solver's mode file.
+  // Strain and kinetic energy densities of each element in mode v, the
+  // largest of each made 100.
+  void Parts_d_energie(std::vector<double>& v, std::vector<double>& es, std::vector<double>& ek);
+  // nom + ".ed" from the modes of the solver's mode file, with the energy
+  // shares when the structure's parameters ask for them.
   bool Ecrire_modes(const std::string& nom, const std::vector<double>& frequences);
   // nom + ".eam": generalised masses, participation factors and effective
   // masses of the modes along both axes, from M and the total mass.

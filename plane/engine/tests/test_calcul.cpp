@@ -137,6 +137,30 @@ TEST_F(Calcul_complet, Modes_et_fichier_ed)
   EXPECT_EQ(l[7], "frequence");
   EXPECT_EQ(l[10].size(), 37u);
   EXPECT_EQ(l[10 + n], "////");
+  // With the energies: "energie" and one line per element before "////".
+  s.Parametres_modaux->Energie = true;
+  {
+    TSolveur_calcul second(sortie, Nom(), dossier.string() + "/$EC");
+    ASSERT_TRUE(second.Demarrer("e", false));
+    TCalcul avec(second, s, &liaisons, Nom());
+    ASSERT_TRUE(avec.Calcul_modal());
+  }
+  const std::vector<std::string> e = Lignes(Nom() + ".ed");
+  const std::size_t ne = static_cast<std::size_t>(s.elements->nombre);
+  ASSERT_EQ(e.size(), 5 + 3 * (7 + n + ne) + 1);
+  EXPECT_EQ(e[10 + n], "energie");
+  EXPECT_EQ(e[11 + n + ne], "////");
+  double plus_grand = 0;
+  for (std::size_t k = 0; k < ne; ++k) {
+    TLigne_fichier_texte ligne;
+    ligne.Decouper(e[11 + n + k]);
+    double es = -1, ek = -1;
+    ASSERT_TRUE(ligne.Mot_reel(1, es) && ligne.Mot_reel(2, ek));
+    EXPECT_GE(es, 0);
+    EXPECT_LE(ek, 100 + 1e-9);
+    plus_grand = std::max(plus_grand, es);
+  }
+  EXPECT_NEAR(plus_grand, 100, 1e-9);
   double f1 = 0, f2 = 0;
   TLigne_fichier_texte a, b;
   a.Decouper(l[8]);
