@@ -287,3 +287,41 @@ TEST_F(Calcul_plan, Disque_mince_en_rotation)
   const double attendu = (3 + nu) * rho * w * w * b * b / 8;
   EXPECT_NEAR(r[5], attendu, 0.02 * attendu);
 }
+
+// Kirsch: a quarter of a plate 20 hole diameters wide under a tension of 1
+// along x; the hoop stress at the top of the hole is 3 (the finite width
+// adds a fraction of a percent).
+TEST_F(Calcul_plan, Trou_de_Kirsch)
+{
+  const double a = 1, W = 20 * a;  // half-width, ten diameters
+  Materiau(s, 1, 2e5, 0.3, 0, 0, 1);
+  const int nr = 16, na = 24;
+  // Lattice (I, J): I radial with a cubic grading towards the hole, J round it.
+  Grille g(s, 13, nr, na, 0, 0, 1, 1, [&](int, int, double& x, double& y) {
+    const double t = std::numbers::pi / 2 * y, r = x * x * x;
+    const double c = std::cos(t), sn = std::sin(t), R = W / std::max(c, sn);
+    x = ((1 - r) * a + r * R) * c;
+    y = ((1 - r) * a + r * R) * sn;
+  });
+  // The mid-side nodes follow the curved hole.
+  for (int J = 0; J <= g.Dernier_J(); ++J) {
+    TNoeud* p = s.noeuds->Noeud(g.En(0, J));
+    const double t = std::numbers::pi / 2 * J / g.Dernier_J();
+    p->x = a * std::cos(t), p->y = a * std::sin(t);
+  }
+  for (int I = 0; I <= g.Dernier_I(); ++I) {
+    Appui(g.En(I, 0), 2);
+    Appui(g.En(I, g.Dernier_J()), 1);
+  }
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  const int d = g.Dernier_I();
+  for (int J = 0; J < g.Dernier_J() / 2; J += 2)
+    cas.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, J), g.En(d, J + 1), g.En(d, J + 2), 1, 0));
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  EXPECT_NEAR(Sigma_xx(calcul, u, g.En(0, g.Dernier_J())), 3.0, 0.03 * 3.0);
+}
