@@ -325,3 +325,80 @@ TEST_F(Calcul_plan, Trou_de_Kirsch)
   ASSERT_FALSE(u.empty());
   EXPECT_NEAR(Sigma_xx(calcul, u, g.En(0, g.Dernier_J())), 3.0, 0.03 * 3.0);
 }
+
+namespace {
+
+// The elliptic membrane of the usual benchmark: a quarter between the
+// ellipses (x/2)^2 + y^2 = 1 and (x/3.25)^2 + (y/2.75)^2 = 1, thickness 0.1,
+// 10 MPa of outward traction on the outer edge; sigma_yy at D = (2, 0) is
+// 92.7 MPa. Every node, mid-side ones too, lies on the mapping, so the
+// sides follow the ellipses.
+double Membrane_elliptique(TStructure_plane& s, TLiaisons& liaisons, Sortie_essai& sortie,
+                           const std::string& dossier, std::int32_t type, int nr, int na)
+{
+  Materiau(s, 1, 210e3, 0.3, 0, 0, 0.1);
+  Grille g(s, type, nr, na, 0, 0, 1, 1);
+  auto placer = [&](int I, int J, TNoeud* p) {
+    const double u = double(I) / g.Dernier_I(), t = std::numbers::pi / 2 * J / g.Dernier_J();
+    p->x = (1 - u) * 2 * std::cos(t) + u * 3.25 * std::cos(t);
+    p->y = (1 - u) * 1 * std::sin(t) + u * 2.75 * std::sin(t);
+  };
+  for (const auto& [ij, n] : g.index) placer(ij.first, ij.second, s.noeuds->Noeud(n));
+  // QUA8 centres between their corners.
+  for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
+    TElement_maille* el = s.elements->Element(e);
+    if (el->type_element != 13) continue;
+    double xc = 0, yc = 0;
+    for (int k = 0; k < 8; ++k) {
+      const double w = k % 2 == 0 ? -0.25 : 0.5;
+      xc += w * s.noeuds->Noeud(el->noeuds[k])->x;
+      yc += w * s.noeuds->Noeud(el->noeuds[k])->y;
+    }
+    s.noeuds->Noeud(el->noeuds[8])->Definir_coordonnees(xc, yc);
+  }
+  for (int I = 0; I <= g.Dernier_I(); ++I) {
+    liaisons.Ajouter(new TLiaison(g.En(I, 0), 2, 0));
+    liaisons.Ajouter(new TLiaison(g.En(I, g.Dernier_J()), 1, 0));
+  }
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  const int d = g.Dernier_I(), m = g.m;
+  // Walked clockwise the left normal points outwards.
+  for (int J = g.Dernier_J(); J > 0; J -= m)
+    cas.Ajouter(TCharge_elasticite::Create_pression(g.En(d, J), g.En(d, J - 1),
+                                                    m == 2 ? g.En(d, J - 2) : 0, 10));
+  TSolveur_calcul solveur(sortie, dossier + "/le1", dossier + "/$EC");
+  EXPECT_TRUE(solveur.Demarrer("e", false));
+  TThermo_elasticite calcul(solveur, s, &liaisons);
+  EXPECT_TRUE(calcul.Preparer_equations());
+  EXPECT_TRUE(calcul.Assembler_rigidite());
+  const std::vector<double> F = calcul.Vecteur_force_cas(cas);
+  std::vector<std::vector<double>> U;
+  EXPECT_TRUE(calcul.Resoudre({F}, U));
+  if (U.empty()) return 0;
+  calcul.Centres_QUA8(U[0]);
+  const std::vector<double> dd = calcul.Solution_par_ddl(U[0]);
+  TContraintes store(1);
+  std::string texte;
+  EXPECT_EQ(Lisser_contraintes(s, dd.data(), nullptr, s.noeuds->Nombre_total(), store, texte), 0);
+  TContraintes::Enregistrement r;
+  store.Lire(g.En(0, 0), r);
+  return r[0];
+}
+
+}  // namespace
+
+TEST_F(Calcul_plan, Membrane_elliptique_LE1)
+{
+  auto calcul = [&](std::int32_t type, int nr, int na) {
+    TStructure_plane m;
+    TLiaisons l(&m);
+    return Membrane_elliptique(m, l, sortie, dossier.string(), type, nr, na);
+  };
+  for (std::int32_t type : {13, 14}) EXPECT_NEAR(calcul(type, 6, 12), 92.7, 0.02 * 92.7) << type;
+  for (std::int32_t type : {10, 12}) {
+    const double grossier = std::abs(calcul(type, 4, 8) - 92.7);
+    const double fin = std::abs(calcul(type, 12, 24) - 92.7);
+    EXPECT_LT(fin, grossier) << type;
+  }
+}
