@@ -402,3 +402,45 @@ TEST_F(Calcul_plan, Membrane_elliptique_LE1)
     EXPECT_LT(fin, grossier) << type;
   }
 }
+
+// Lame in plane strain on a quarter ring whose sides follow the circles.
+TEST_F(Calcul_plan, Cylindre_epais_de_Lame_deformation_plane)
+{
+  const double a = 1, b = 2, p = 1, nu = 0.3;
+  Materiau(s, 2, 1e3, nu, 0, 0, 1);
+  Grille g(s, 14, 12, 12, 0, 0, 1, 1);
+  for (const auto& [ij, n] : g.index) {
+    const double r = a + (b - a) * ij.first / g.Dernier_I(), t = std::numbers::pi / 2 * ij.second / g.Dernier_J();
+    s.noeuds->Noeud(n)->Definir_coordonnees(r * std::cos(t), r * std::sin(t));
+  }
+  for (int I = 0; I <= g.Dernier_I(); ++I) {
+    Appui(g.En(I, 0), 2);
+    Appui(g.En(I, g.Dernier_J()), 1);
+  }
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  // Walked clockwise round the hole, the left normal points into the ring.
+  for (int J = g.Dernier_J(); J > 0; J -= 2)
+    cas.Ajouter(TCharge_elasticite::Create_pression(g.En(0, J), g.En(0, J - 1), g.En(0, J - 2), p));
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  calcul.Centres_QUA8(u);
+  const std::vector<double> d = calcul.Solution_par_ddl(u);
+  TContraintes store(2);
+  std::string texte;
+  ASSERT_EQ(Lisser_contraintes(s, d.data(), nullptr, s.noeuds->Nombre_total(), store, texte), 0);
+  TContraintes::Enregistrement ra, rb;
+  store.Lire(g.En(0, 0), ra);
+  store.Lire(g.En(g.Dernier_I(), 0), rb);
+  const double sz = 2 * nu * p * a * a / (b * b - a * a);
+  EXPECT_NEAR(ra[0], 5.0 / 3, 0.01 * 5 / 3);
+  EXPECT_NEAR(ra[1], -1, 0.01);
+  EXPECT_NEAR(rb[0], 2.0 / 3, 0.01 * 2 / 3);
+  // sigma_zz is the same everywhere; away from the loaded face.
+  TContraintes::Enregistrement rm;
+  store.Lire(g.En(g.Dernier_I() / 2, g.Dernier_J() / 2), rm);
+  EXPECT_NEAR(rm[5], sz, 0.01 * sz);
+}
