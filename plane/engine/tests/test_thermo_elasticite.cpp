@@ -444,3 +444,40 @@ TEST_F(Calcul_plan, Cylindre_epais_de_Lame_deformation_plane)
   store.Lire(g.En(g.Dernier_I() / 2, g.Dernier_J() / 2), rm);
   EXPECT_NEAR(rm[5], sz, 0.01 * sz);
 }
+
+// Local frames through a whole run: every node of a bar turned by 30
+// degrees, supports and loads given in those frames, gives the bar's
+// global answer back (displacements, reactions and sums in global
+// components).
+TEST_F(Calcul_plan, Reperes_locaux_sur_tous_les_noeuds)
+{
+  const double L = 4, H = 1, E = 1e3, F = 2;
+  Materiau(s, 1, E, 0.0, 0, 0, 1);
+  Grille g(s, 12, 4, 1, 0, 0, L, H);
+  const double a = std::numbers::pi / 6, c = std::cos(a), sn = std::sin(a);
+  for (std::int32_t j = 1; j <= s.noeuds->nombre; ++j) s.Definir_repere(j, a);
+  // Held along x at the left: in the local frame both components.
+  for (int J = 0; J <= 1; ++J) Appui(g.En(0, J), 30);
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  // A global force (F/2, 0) at each right node, as local components.
+  for (int J = 0; J <= 1; ++J) cas.Ajouter(TCharge_elasticite::Create_nodale(g.En(4, J), F / 2, 0));
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  // Nodal loads are turned into the nodes' frames.
+  EXPECT_NEAR(f[2 * g.En(4, 0) - 2], c * F / 2, 1e-12);
+  EXPECT_NEAR(f[2 * g.En(4, 0) - 1], -sn * F / 2, 1e-12);
+  double u1, u2;
+  calcul.Deplacement_noeud(g.En(4, 1), u, u1, u2);
+  // With nu = 0 and both left nodes pinned: u = F L / (E H), v = 0.
+  EXPECT_NEAR(u1, F * L / (E * H), 1e-9);
+  EXPECT_NEAR(u2, 0, 1e-9);
+  calcul.Reactions_et_sommes(f, u);
+  const TReactions& R = *s.Reactions;
+  EXPECT_NEAR(R.Somme[0], 0, 1e-9);
+  EXPECT_NEAR(R.Somme[1], 0, 1e-9);
+  EXPECT_NEAR(R.Somme_reactions[0], -F, 1e-9);
+}
