@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -321,6 +322,70 @@ void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
     } else if (Commence_par(cle, "//")) {
       return;
     }
+  }
+}
+
+std::string TCas_de_charges_elasticite::Texte_resume() const
+{
+  using C = TCharge_elasticite;
+  std::string t = Message_numero(889) + " " + Entier_en_texte_court(numero) + " :";
+  const std::pair<std::int32_t, const char*> comptes[] = {
+      {C::nodale, "  nod = "}, {C::lineique, "  lin = "}, {C::pression, "  pre = "}};
+  for (const auto& [g, texte] : comptes)
+    if (const std::int32_t n = Nombre_du_type(g); n > 0) t += texte + Entier_en_texte_court(n);
+  if (Nombre_du_type(C::inertie) == 1) t += "  inertie";
+  if (Nombre_du_type(C::poids) == 1) t += "   pesanteur";
+  if (Nombre_du_type(C::thermique) == 1) t += "   thermique";
+  return Couper(t, 80);
+}
+
+std::int32_t TGraphe_charges_elasticite::Ajouter(Classkelm* objet)
+{
+  auto* nouveau = static_cast<TGraphe_charge_elasticite*>(objet);
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    TGraphe_charge_elasticite* g = Graphe(i);
+    if (g->genre == nouveau->genre && g->noeud == nouveau->noeud) {
+      g->fx += nouveau->fx;
+      g->fy += nouveau->fy;
+      delete nouveau;
+      return 0;
+    }
+  }
+  return TObjets::Ajouter(objet);
+}
+
+void Graphe_du_cas(const TStructure_plane& s, const TCas_de_charges_elasticite& cas,
+                   TGraphe_charges_elasticite& graphe)
+{
+  using C = TCharge_elasticite;
+  const std::int32_t n = s.noeuds->Nombre_total();
+  for (std::int32_t i = 1; i <= cas.nombre; ++i) {
+    const C& c = *cas.Charge(i);
+    if (c.genre == C::nodale) {
+      graphe.Ajouter(new TGraphe_charge_elasticite(1, c.noeud_1, c.valeur_1, c.valeur_2));
+      continue;
+    }
+    if (c.genre != C::lineique && c.genre != C::pression) continue;
+    std::vector<std::int32_t> nn = {c.noeud_1, c.noeud_2};
+    if (c.noeud_3 != 0) nn.push_back(c.noeud_3);
+    bool valide = true;
+    for (std::int32_t N : nn) valide = valide && N >= 1 && N <= n;
+    if (!valide) continue;
+    std::vector<double> fx(nn.size(), 0.0), fy(nn.size(), 0.0);
+    for (std::size_t j = 0; j + 1 < nn.size(); ++j) {
+      const TNoeud* a = s.noeuds->Noeud(nn[j]);
+      const TNoeud* b = s.noeuds->Noeud(nn[j + 1]);
+      const double dx = b->x - a->x, dy = b->y - a->y, l = std::hypot(dx, dy);
+      double vx = c.valeur_1 * l, vy = c.valeur_2 * l;
+      if (c.genre == C::pression) {
+        vx = l > 0 ? -c.valeur_1 * dy / l : 0;
+        vy = l > 0 ? c.valeur_1 * dx / l : 0;
+      }
+      fx[j] += vx, fy[j] += vy;
+      fx[j + 1] += vx, fy[j + 1] += vy;
+    }
+    for (std::size_t j = 0; j < nn.size(); ++j)
+      graphe.Ajouter(new TGraphe_charge_elasticite(14, nn[j], fx[j], fy[j]));
   }
 }
 

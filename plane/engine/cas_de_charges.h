@@ -71,6 +71,9 @@ class TCas_de_charges_elasticite : public TObjets {
   void Lire_tous(TFichier_texte& fichier, std::int32_t k,
                  std::vector<std::string>* rejets = nullptr);
 
+  // One line of at most 80 characters: the case number and its load counts.
+  std::string Texte_resume() const;
+
   std::string Nom_fichier() const;
   bool Sauver() const;
   bool Charger_cas(std::int32_t k);
@@ -78,6 +81,35 @@ class TCas_de_charges_elasticite : public TObjets {
  private:
   void Supprimer_premier(std::int32_t genre);
 };
+
+// One arrow of a case drawing: kind 1 a nodal force, 14 a side load.
+class TGraphe_charge_elasticite : public Classkelm {
+ public:
+  std::int32_t genre = 1, noeud = 0;
+  double fx = 0, fy = 0;
+  TGraphe_charge_elasticite(std::int32_t g, std::int32_t n, double x, double y)
+      : genre(g), noeud(n), fx(x), fy(y)
+  {
+  }
+};
+
+class TGraphe_charges_elasticite : public TObjets {
+ public:
+  TGraphe_charges_elasticite() : TObjets(100, 1000000, 100) {}
+  TGraphe_charge_elasticite* Graphe(std::int32_t i) const
+  {
+    return static_cast<TGraphe_charge_elasticite*>(Element(i));
+  }
+  // An arrow of the same kind at the same node takes the new one's
+  // components and the new one is freed (0 returned).
+  std::int32_t Ajouter(Classkelm* objet) override;
+};
+
+// The arrows of a case: nodal forces as they are, each side load spread on
+// its nodes (a line load times each segment's length, a pressure along
+// each segment's unit left normal); weight, heat and rotation are not drawn.
+void Graphe_du_cas(const TStructure_plane& structure, const TCas_de_charges_elasticite& cas,
+                   TGraphe_charges_elasticite& graphe);
 
 // Adds the case's loads into F (dof-ordered, F[2N - 2], F[2N - 1] of node
 // N), in global components. Weight and rotation come through the elements,

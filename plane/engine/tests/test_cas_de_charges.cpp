@@ -201,3 +201,38 @@ TEST(Cas_de_charges_limite, Suppression_le_long_d_une_limite)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cas_de_charges_dessin, Resume_et_fleches_fusionnees)
+{
+  TCas_de_charges_elasticite c;
+  c.numero = 3;
+  c.Ajouter(TCharge_elasticite::Create_nodale(1, 1, 0));
+  c.Ajouter(TCharge_elasticite::Create_nodale(1, 0, 2));
+  c.Fixer_poids(1);
+  const std::string t = c.Texte_resume();
+  const std::string fin = " 3 :  nod = 2   pesanteur";
+  ASSERT_GE(t.size(), fin.size());
+  EXPECT_EQ(t.substr(t.size() - fin.size()), fin);
+  // Two line loads on adjacent sides and a pressure meet at node 2.
+  TStructure_plane s;
+  s.noeuds->Ajouter(new TNoeud(&s, 0, 0, 0));
+  s.noeuds->Ajouter(new TNoeud(&s, 2, 0, 0));
+  s.noeuds->Ajouter(new TNoeud(&s, 2, 1, 0));
+  c.Ajouter(TCharge_elasticite::Create_lineique(1, 2, 0, 0, -1));
+  c.Ajouter(TCharge_elasticite::Create_lineique(2, 3, 0, 1, 0));
+  c.Ajouter(TCharge_elasticite::Create_pression(2, 3, 0, 5));
+  TGraphe_charges_elasticite g;
+  Graphe_du_cas(s, c, g);
+  ASSERT_EQ(g.nombre, 4);
+  EXPECT_EQ(g.Graphe(1)->fy, 2);
+  const TGraphe_charge_elasticite* n2 = g.Graphe(3);
+  EXPECT_EQ(n2->genre, 14);
+  EXPECT_EQ(n2->noeud, 2);
+  // (0, -2) from the first side, (1, 0) from the second, (-5, 0) from the pressure.
+  EXPECT_NEAR(n2->fx, 1 - 5, 1e-15);
+  EXPECT_NEAR(n2->fy, -2, 1e-15);
+}
+
+}  // namespace
