@@ -80,6 +80,16 @@ std::string Hpgl_minuscule()
   return chemin;
 }
 
+// A bar of one element pulled at one end.
+std::string Ccx_minuscule()
+{
+  const std::string travail = Temporaire("outil_barre");
+  Ecrire_texte(travail + ".inp", "*NODE\n1,0,0,0\n2,1,0,0\n*ELEMENT,TYPE=T3D2,ELSET=E\n1,1,2\n"
+                                 "*MATERIAL,NAME=M\n*ELASTIC\n210000,0.3\n*SOLID SECTION,ELSET=E,MATERIAL=M\n1.\n"
+                                 "*BOUNDARY\n1,1,3\n2,2,3\n*STEP\n*STATIC\n*CLOAD\n2,1,1000.\n*END STEP\n");
+  return travail;
+}
+
 struct Outil {
   const char* programme;
   const char* paquet;
@@ -101,6 +111,7 @@ TEST(Outils_exterieurs, Chaque_lecteur_installe_lit_une_entree_minuscule)
     {"gs", "ghostscript",
      [] { return std::vector<std::string>{"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox",
                                           Eps_minuscule()}; }},
+    {"ccx", "calculix-ccx", [] { return std::vector<std::string>{"ccx", "-i", Ccx_minuscule()}; }},
     {"hp2xx", "hp2xx",
      [] { return std::vector<std::string>{"hp2xx", "-q", "-m", "png", "-f", Temporaire("outil_hgl.png"),
                                           Hpgl_minuscule()}; }},
