@@ -1,0 +1,82 @@
+#pragma once
+// Loads of the plane elasticity models and their load cases: the load
+// entry, the case with its "$cas de charges" block and its scratch file,
+// and the turning of a case into nodal forces.
+
+#include "foundation/listes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TFichier_texte;
+class TStructure_plane;
+
+class TCharge_elasticite : public Classkelm {
+ public:
+  static constexpr std::int32_t nodale = 1, poids = 9, thermique = 10, pression = 12,
+                                inertie = 13, lineique = 14;
+  static constexpr std::size_t taille_enregistrement = 32;
+
+  std::int32_t genre = 0;
+  std::int32_t noeud_1 = 0, noeud_2 = 0, noeud_3 = 0;
+  double valeur_1 = 0, valeur_2 = 0;
+
+  TCharge_elasticite() = default;
+  static TCharge_elasticite* Create_nodale(std::int32_t noeud, double fx, double fy);
+  static TCharge_elasticite* Create_lineique(std::int32_t a, std::int32_t b, std::int32_t c,
+                                             double qx, double qy);
+  static TCharge_elasticite* Create_pression(std::int32_t a, std::int32_t b, std::int32_t c,
+                                             double p);
+  static TCharge_elasticite* Create_poids(double valeur);
+  static TCharge_elasticite* Create_inertie(double omega);
+  static TCharge_elasticite* Create_thermique(double T0);
+  static TCharge_elasticite* Create_copie(const unsigned char (&e)[taille_enregistrement]);
+  void Ecrire_enregistrement(unsigned char (&e)[taille_enregistrement]) const;
+
+  std::int32_t Nombre_de_valeurs() const { return noeud_3 == 0 ? 2 : 3; }
+};
+
+class TCas_de_charges_elasticite : public TObjets {
+ public:
+  std::int32_t numero = 0;
+  const TStructure_plane* structure = nullptr;
+
+  TCas_de_charges_elasticite();
+
+  TCharge_elasticite* Charge(std::int32_t i) const
+  {
+    return static_cast<TCharge_elasticite*>(Element(i));
+  }
+  std::int32_t Nombre_du_type(std::int32_t genre) const;
+  double Valeur_thermique() const;
+  double Valeur_inertie() const;
+  void Fixer_poids(double valeur);
+  void Fixer_inertie(double omega);
+  void Fixer_thermique(double T0);
+  void Supprimer_poids() { Supprimer_premier(TCharge_elasticite::poids); }
+  void Supprimer_inertie() { Supprimer_premier(TCharge_elasticite::inertie); }
+  void Supprimer_thermique() { Supprimer_premier(TCharge_elasticite::thermique); }
+
+  void Ecrire_tous(TFichier_texte& fichier) const;
+  // After the keyword line. Bad lines are skipped; their texts (message
+  // 271 and the line) go to rejets when given.
+  void Lire_tous(TFichier_texte& fichier, std::int32_t k,
+                 std::vector<std::string>* rejets = nullptr);
+
+  std::string Nom_fichier() const;
+  bool Sauver() const;
+  bool Charger_cas(std::int32_t k);
+
+ private:
+  void Supprimer_premier(std::int32_t genre);
+};
+
+// Adds the case's loads into F (dof-ordered, F[2N - 2], F[2N - 1] of node
+// N), in global components. Weight and rotation come through the elements,
+// a thermal load is left to the caller. Returns 0, or a message number
+// with texte naming the load: 5301 a side of no element, 5302 a rotation
+// outside axisymmetry, 5303 a node outside the mesh.
+std::int32_t Forces_du_cas(const TStructure_plane& structure,
+                           const TCas_de_charges_elasticite& cas, std::vector<double>& F,
+                           std::string& texte);

@@ -1,0 +1,260 @@
+// The elasticity driver on the out-of-core solver: numbering with supports,
+// axis and symmetry, imposed displacements, reactions and sums, static
+// solutions against closed forms and the first frequency of a strip.
+
+#include "plane/engine/thermo_elasticite.h"
+
+#include "foundation/tests/dossier_donnees_temporaire.h"
+#include "model/liaisons.h"
+#include "model/reactions.h"
+#include "model/symetries.h"
+#include "numerics/sortie_calcul.h"
+#include "outils_plan.h"
+#include "plane/engine/cas_de_charges.h"
+#include "plane/engine/contraintes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace essai_plan;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+class Sortie_essai : public TSortie_calcul {
+ public:
+  std::string Message(int numero) override { return "<" + std::to_string(numero) + " %s %s>"; }
+  void Nouvelle_ligne() override {}
+  void Ecrire_ligne(int, const std::string&) override {}
+  void Ecrire_texte(int, const std::string&) override {}
+  void Boite_erreur(const std::string& texte, const std::string&) override { erreurs.push_back(texte); }
+  void Message_erreur(const std::string& texte) override { erreurs.push_back(texte); }
+  bool Place_donnees(int64_t) override { return true; }
+  double Aleatoire() override { return Tirage_aleatoire(etat); }
+  std::vector<std::string> erreurs;
+  uint32_t etat = 1;
+};
+
+class Calcul_plan : public Dossier_donnees_temporaire {
+ protected:
+  void SetUp() override
+  {
+    Dossier_donnees_temporaire::SetUp();
+    liaisons = std::make_unique<TLiaisons>(&s);
+  }
+  std::unique_ptr<TSolveur_calcul> Solveur(std::int32_t bloc = 12000)
+  {
+    auto r = std::make_unique<TSolveur_calcul>(sortie, dossier.string() + "/essai",
+                                               dossier.string() + "/$EC", bloc);
+    EXPECT_TRUE(r->Demarrer("e", false));
+    return r;
+  }
+  void Appui(std::int32_t noeud, std::int32_t genre, double valeur = 0)
+  {
+    liaisons->Ajouter(new TLiaison(noeud, genre, valeur));
+  }
+  // Solves one case; the solution in equation order.
+  std::vector<double> Statique(TSolveur_calcul& solveur, TThermo_elasticite& calcul,
+                               const TCas_de_charges_elasticite& cas, std::vector<double>& F)
+  {
+    EXPECT_TRUE(calcul.Preparer_equations());
+    EXPECT_TRUE(calcul.Assembler_rigidite());
+    F = calcul.Vecteur_force_cas(cas);
+    std::vector<std::vector<double>> U;
+    EXPECT_TRUE(calcul.Resoudre({F}, U));
+    EXPECT_TRUE(sortie.erreurs.empty()) << (sortie.erreurs.empty() ? "" : sortie.erreurs[0]);
+    return U.empty() ? std::vector<double>() : U[0];
+  }
+  double Sigma_xx(TThermo_elasticite& calcul, std::vector<double> u, std::int32_t noeud)
+  {
+    calcul.Centres_QUA8(u);
+    // Back to node-dof order for the smoothing.
+    std::vector<double> d(u.size(), 0.0);
+    for (std::int32_t j = 1; j <= s.noeuds->Nombre_total(); ++j)
+      calcul.Deplacement_noeud(j, u, d[2 * j - 2], d[2 * j - 1]);
+    for (std::int32_t j = calcul.N + 1; j <= s.noeuds->Nombre_total(); ++j)
+      d[2 * j - 2] = u[2 * j - 2], d[2 * j - 1] = u[2 * j - 1];
+    TContraintes store(static_cast<std::uint8_t>(s.Type_de_probleme));
+    std::string texte;
+    EXPECT_EQ(Lisser_contraintes(s, d.data(), nullptr, s.noeuds->Nombre_total(), store, texte), 0);
+    TContraintes::Enregistrement r;
+    store.Lire(noeud, r);
+    return r[0];
+  }
+
+  TStructure_plane s;
+  std::unique_ptr<TLiaisons> liaisons;
+  Sortie_essai sortie;
+};
+
+}  // namespace
+
+// sigma = F / A and delta = F L / E A, loaded or by an imposed end
+// displacement; the reactions balance the loads.
+TEST_F(Calcul_plan, Barre_en_traction)
+{
+  const double L = 4, H = 1, t = 0.1, E = 2e5, F = 300;
+  for (const bool impose : {false, true}) {
+    TStructure_plane& st = s;
+    st.noeuds->Vider();
+    st.elements->Vider();
+    liaisons->Vider();
+    Materiau(st, 1, E, 0.3, 0, 0, t);
+    Grille g(st, 13, 8, 2, 0, 0, L, H);
+    for (int J = 0; J <= g.Dernier_J(); ++J) Appui(g.En(0, J), 1);
+    Appui(g.En(0, 0), 2);
+    const double delta = F * L / (E * H * t);
+    TCas_de_charges_elasticite cas;
+    cas.numero = 1;
+    const int d = g.Dernier_I();
+    for (int J = 0; J < g.Dernier_J(); J += 2) {
+      if (impose) continue;
+      cas.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, J), g.En(d, J + 1), g.En(d, J + 2),
+                                                      F / H, 0));
+    }
+    if (impose)
+      for (int J = 0; J <= g.Dernier_J(); ++J) Appui(g.En(d, J), 11, delta);
+    auto solveur = Solveur(200);
+    TThermo_elasticite calcul(*solveur, st, liaisons.get());
+    std::vector<double> f;
+    const std::vector<double> u = Statique(*solveur, calcul, cas, f);
+    ASSERT_FALSE(u.empty());
+    EXPECT_EQ(calcul.nI, impose ? g.Dernier_J() + 1 : 0);
+    double u1, u2;
+    calcul.Deplacement_noeud(g.En(d, 1), u, u1, u2);
+    EXPECT_NEAR(u1, delta, 1e-9 * delta) << impose;
+    EXPECT_NEAR(Sigma_xx(calcul, u, g.En(d / 2, 1)), F / (H * t), 1e-6 * F / (H * t));
+    calcul.Reactions_et_sommes(f, u);
+    const TReactions& R = *s.Reactions;
+    EXPECT_NEAR(R.Somme[0], 0, 1e-9 * F);
+    EXPECT_NEAR(R.Somme[1], 0, 1e-9 * F);
+    // The left edge takes -F (by dof it is the elastic force minus the load).
+    double gauche = 0;
+    for (std::int32_t i = 1; i <= R.nombre; ++i)
+      if (s.noeuds->Noeud(R.Reaction(i)->Noeud)->x < 1e-9) gauche += R.Reaction(i)->Valeurs[0];
+    EXPECT_NEAR(gauche, -F, 1e-9 * F);
+  }
+}
+
+// Lame under an internal pressure through a pressure load, ends held;
+// a node at a negative radius is refused.
+TEST_F(Calcul_plan, Cylindre_epais_et_axe)
+{
+  const double a = 1, b = 2, p = 1, nu = 0.3, h = 0.1;
+  Materiau(s, 3, 1e3, nu);
+  Grille g(s, 14, 16, 1, a, 0, b - a, h);
+  for (int I = 0; I <= g.Dernier_I(); ++I) {
+    Appui(g.En(I, 0), 2);
+    Appui(g.En(I, 2), 2);
+  }
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  // Walked downwards the left normal of the inner face points to +r.
+  cas.Ajouter(TCharge_elasticite::Create_pression(g.En(0, 2), g.En(0, 1), g.En(0, 0), p));
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  const std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  // u_r(a) of the closed form with ends held (plane strain).
+  const double E = 1e3, A = p * a * a / (b * b - a * a);
+  const double ur = (1 + nu) / E * (A * (1 - 2 * nu) * a + A * b * b / a);
+  double u1, u2;
+  calcul.Deplacement_noeud(g.En(0, 1), u, u1, u2);
+  EXPECT_NEAR(u1, ur, 1e-3 * ur);
+  calcul.Reactions_et_sommes(f, u);
+  // Radial sums do not balance (no radial support); axial ones do.
+  EXPECT_NEAR(s.Reactions->Somme[1], 0, 1e-9);
+
+  s.noeuds->Noeud(g.En(0, 0))->x = -0.1;
+  auto second = Solveur();
+  TThermo_elasticite refuse(*second, s, liaisons.get());
+  EXPECT_FALSE(refuse.Preparer_equations());
+  ASSERT_FALSE(sortie.erreurs.empty());
+  EXPECT_NE(sortie.erreurs.back().find("5304 " + std::to_string(g.En(0, 0))), std::string::npos);
+}
+
+TEST_F(Calcul_plan, Numerotation_axe_symetrie_et_appuis)
+{
+  Materiau(s, 3, 1, 0.3);
+  Grille g(s, 12, 2, 2, 0, 0, 2, 2);
+  s.Symetries->Fixer(42, 1, 0.0);
+  const std::int32_t n = g.En(1, 1);
+  Appui(n, 11, 0.5);
+  Appui(n, 1);
+  Appui(g.En(2, 2), 12, 0.25);
+  Appui(g.En(2, 1), 21, 100);
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  ASSERT_TRUE(calcul.Preparer_equations());
+  std::int32_t a, b;
+  calcul.Equations_noeud(g.En(0, 1), a, b);
+  EXPECT_EQ(a, 0);  // on the axis
+  EXPECT_GT(b, 0);
+  calcul.Equations_noeud(g.En(1, 0), a, b);
+  EXPECT_GT(a, 0);
+  EXPECT_EQ(b, 0);  // on the symmetry line
+  calcul.Equations_noeud(n, a, b);
+  EXPECT_EQ(a, 0);  // a block after an imposed value fixes it
+  calcul.Equations_noeud(g.En(2, 2), a, b);
+  EXPECT_GT(b, calcul.nL);
+  EXPECT_EQ(calcul.nI, 1);
+  // 9 nodes, 3 on the axis, 3 on the line (one of them on both), one blocked.
+  EXPECT_EQ(calcul.nL + calcul.nI, 18 - 3 - 3 - 1);
+  // The spring's node gets its own reaction entry.
+  const std::int32_t i = s.Reactions->Indice_noeud(g.En(2, 1));
+  ASSERT_GT(i, 0);
+  EXPECT_EQ(s.Reactions->Reaction(i)->Codes[0], 'A');
+  EXPECT_EQ(s.Reactions->Reaction(i)->Codes[1], 'L');
+}
+
+// In-plane bending of a cantilever strip L/H = 20: f1 = 1.875^2 / (2 pi L^2)
+// sqrt(EI / rho A), within the shear and rotary inertia it neglects.
+TEST_F(Calcul_plan, Premiere_frequence_d_une_bande_encastree)
+{
+  const double L = 10, H = 0.5, E = 2.1e11, rho = 7800, t = 0.01;
+  Materiau(s, 1, E, 0.0, rho, 0, t);
+  Grille g(s, 13, 20, 2, 0, 0, L, H);
+  for (int J = 0; J <= g.Dernier_J(); ++J) Appui(g.En(0, J), 30);
+  auto solveur = Solveur(2000);
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  calcul.Masses.push_back({2, 1, 0.0});
+  ASSERT_TRUE(calcul.Preparer_equations());
+  ASSERT_TRUE(calcul.Assembler_rigidite());
+  ASSERT_TRUE(calcul.Assembler_masse());
+  EXPECT_NEAR(calcul.Masse_totale, rho * L * H * t, 1e-9 * rho * L * H * t);
+  std::vector<double> f;
+  TParametres_valeurs_propres par{15, 2, 1e-6, 0.0};
+  ASSERT_TRUE(calcul.Modes(par, f));
+  const double I = t * H * H * H / 12, A = t * H;
+  const double f1 = 1.875104 * 1.875104 / (2 * pi * L * L) * std::sqrt(E * I / (rho * A));
+  EXPECT_NEAR(f[0], f1, 0.01 * f1);
+}
+
+// A mass given on an element goes to its real nodes, not to the node that
+// happens to carry the element's number.
+TEST_F(Calcul_plan, Masse_d_element_repartie)
+{
+  Materiau(s, 1, 1, 0.3, 0, 0, 1);
+  Grille g(s, 12, 2, 1, 0, 0, 2, 1);
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  calcul.Masses.push_back({2, 2, 8.0});
+  ASSERT_TRUE(calcul.Preparer_equations());
+  ASSERT_TRUE(calcul.Assembler_masse());
+  EXPECT_DOUBLE_EQ(calcul.Masse_totale, 8.0);
+  TMatrice_globale* M = solveur->seconde_matrice;
+  ASSERT_TRUE(M->Ouvrir());
+  M->Lire_vecteur();
+  std::int32_t a, b;
+  calcul.Equations_noeud(1, a, b);
+  EXPECT_EQ(M->Terme_vecteur(a), 0.0);
+  const TElement_maille* el = s.elements->Element(2);
+  calcul.Equations_noeud(el->noeuds[2], a, b);
+  EXPECT_DOUBLE_EQ(M->Terme_vecteur(a), 2.0);
+  EXPECT_DOUBLE_EQ(M->Terme_vecteur(b), 2.0);
+  M->Fermer();
+}
