@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+class TEntiers;
 class TFenetre_dessin;
 class TFenetre_principale;
+class TFichier_texte;
 class TMaillage;
 class TMaillage_frontiere;
 
@@ -81,6 +83,29 @@ class TContours : public TObjets {
   // A boundary node picked by the user; 0 when cancelled.
   std::int32_t Designer_noeud_contour(TFenetre_principale& fenetre);
   static std::string Nom_fichier();
+
+  // The plane program's additions. Every element side once, exterior sides
+  // first, into the contour file; false when it cannot be written.
+  bool Construire();
+  void Charger_tous();
+  // Element 1 of the exterior side holding b after a (direction 1) or
+  // before it (direction 2); 0 when none.
+  std::int32_t Cote_de_limite(std::int32_t a, std::int32_t b, std::int32_t& direction);
+};
+
+// A zone limit of a mesh: its end nodes; the nodes strictly inside carry
+// its code as their limit code.
+class TLimite_de_zone : public Classkelm {
+ public:
+  std::int32_t code = 0;
+  std::int32_t premier_noeud = 0;
+  std::int32_t dernier_noeud = 0;
+  TMaillage* maillage = nullptr;
+
+  TLimite_de_zone(TMaillage* m, std::int32_t code_, std::int32_t n1, std::int32_t n2)
+      : code(code_), premier_noeud(n1), dernier_noeud(n2), maillage(m) {}
+  // The chain from the given end (the first node, else the last).
+  std::unique_ptr<TEntiers> Noeuds(std::int32_t depart) const;
 };
 
 class TLimites_des_zones : public TObjets {
@@ -89,4 +114,16 @@ class TLimites_des_zones : public TObjets {
 
   explicit TLimites_des_zones(TMaillage* maillage)
       : TObjets(10, maximum_absolu, 10), maillage(maillage) {}
+
+  // The plane program's additions.
+  TLimite_de_zone* Element_de_limite(std::int32_t i) const {
+    return static_cast<TLimite_de_zone*>(Element(i));
+  }
+  std::int32_t Limite_au_point(double x, double y, double tolerance) const;
+  std::int32_t Segment_au_point(std::int32_t& a, std::int32_t& b, double x, double y,
+                                double tolerance) const;
+  void Ecrire(TFichier_texte& fichier) const;
+  // False (message 271 with the line, list emptied) at a line that does not
+  // read or an end node outside the node list.
+  bool Lire(TFichier_texte& fichier);
 };

@@ -102,4 +102,16 @@ class TElement_plan : public TElement {
 
   // Corner positions (1-based) and their count for the element's type.
   std::int32_t Coins(std::int32_t (&coins)[4]) const;
+
+  // The plane program's additions. (J22, -J12, -J21, J11) / det; unchanged
+  // when the Jacobian fails.
+  void Jacobien_inverse(double xi, double eta, double (&inverse)[4]);
+  double Rayon_au_point(const Valeurs_nodales& N) const;
+  // Thickness times area, or the solid of revolution; error 279 and 0 for
+  // a type without a rule.
+  double Volume();
+  double Masse();
+  // Twice the largest offset of a mid-side node from its chord, over the
+  // chord; 0 for straight elements and zero chords.
+  double Fleche_des_cotes() const;
 };

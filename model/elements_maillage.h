@@ -10,8 +10,10 @@
 #include "windows.h"
 
 #include <cstdint>
+#include <string>
 
 class TFenetre_dessin;
+class TFichier_texte;
 class TMaillage;
 
 class TElement_maille : public Classkelm {
@@ -56,6 +58,22 @@ class TElement_maille : public Classkelm {
   void Dessiner_contour(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
   void Dessiner_rempli(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur,
                        std::int32_t contour) const;
+
+  // The plane program's additions: QUA8 centre node, mid-side placement,
+  // point location and the oriented sides.
+  // Centre weights: -0.25 on the corners, 0.5 on the mid-side nodes.
+  void Centre_pondere(double& xc, double& yc) const;
+  void Creer_noeud_central();
+  void Placer_noeud_central();
+  // Mid-side nodes off the zone limits go to the middle of their side.
+  void Placer_noeuds_milieux();
+  // TRI6: every mid-side node to the middle of its side.
+  void Ajuster_noeuds_milieux();
+  void Rapprocher_noeuds_milieux(double t);
+  // The outline counts as inside.
+  bool Contient_point(double x, double y) const;
+  // Sides in node order (start, second, third; third 0 when straight).
+  std::int32_t Cotes_orientes(std::int32_t (&cotes)[4][3]) const;
 };
 
 // A plane element that can write corrected coordinates back to its mesh.
@@ -95,4 +113,26 @@ class TElements : public TObjets {
   void Dessiner_reduits(TFenetre_dessin& fenetre, HDC dc) const;
   void Remplir_reduits(TFenetre_dessin& fenetre, HDC dc) const;
   void Dessiner_contours(TFenetre_dessin& fenetre, HDC dc) const;
+
+  // The plane program's additions. A new element (structure 1, thickness
+  // and material 11), drawn when a window is given; false when refused.
+  bool Ajouter_element(TFenetre_dessin* fenetre, std::uint8_t type, const std::int32_t (&n)[9],
+                       std::int32_t region);
+  std::int32_t Element_au_point(double x, double y) const;
+  bool Materiau_utilise(std::int32_t m) const;
+  bool Epaisseur_utilisee(std::int32_t e) const;
+  void Ajuster_noeuds_milieux();
+  // 0, 0, 0 without elements.
+  void Statistiques_qualite(double& minimum, double& maximum, double& moyenne) const;
+  void Statistiques_jacobien(double& minimum, double& maximum, double& moyenne) const;
+  // "$ELEMENTS"; nothing without elements. QUA8 centres are not written.
+  void Ecrire(TFichier_texte& fichier) const;
+  // After the key; replaces the list and the extra nodes. False (message
+  // 271 with the line, list emptied) at a line that does not read, an
+  // unknown type, a node outside the node list, a material or thickness
+  // outside 1..20 or a structure outside 1..255.
+  bool Lire(std::int32_t version, TFichier_texte& fichier);
 };
+
+// The type word of a mesh element ("TRI3"...), empty for another type.
+std::string Mot_type_element(std::int32_t type);

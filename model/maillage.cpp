@@ -21,6 +21,7 @@ TMaillage::TMaillage()
   contours = std::make_unique<TContours>(this);
   limites_des_zones = std::make_unique<TLimites_des_zones>(this);
   grandeurs = std::make_unique<TGrandeur_elements>();
+  reperes = std::make_unique<TChangements_repere_maillage>(this);
   Vider();
 }
 
@@ -32,6 +33,7 @@ TMaillage::~TMaillage()
   limites_des_zones.reset();
   contours.reset();
   grandeurs.reset();
+  reperes.reset();
 }
 
 void TMaillage::Vider()
@@ -48,6 +50,7 @@ void TMaillage::Vider()
   lettre_coupe = 64;
   limites_des_zones->Vider();
   contours->Vider();
+  if (reperes) reperes->Vider();
 }
 
 const TMateriau* TMaillage::Materiau(std::int32_t k) const

@@ -8,16 +8,21 @@
 #include "model/elements_maillage.h"
 #include "model/grandeur_elements.h"
 #include "model/noeuds_maillage.h"
+#include "model/reperes_maillage.h"
 #include "model/structure.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class TCoupe;
 class TFenetre_principale;
 class TMateriau;
 
 bool Probleme_axisymetrique(std::int32_t type);
+// An integer right-aligned in a fixed-width field of the mesh blocks, with a
+// leading blank when it fills the width so that fields never merge.
+std::string Entier_en_champ(std::int32_t n, std::int32_t largeur);
 
 class TMaillage : public TStructure {
  public:
@@ -59,6 +64,30 @@ class TMaillage : public TStructure {
   // when cancelled or shorter than 3 points.
   std::unique_ptr<TCoupe> Coupe_droite(TFenetre_principale& fenetre);
   std::unique_ptr<TCoupe> Coupe_contour(TFenetre_principale& fenetre);
+
+  // The plane program's additions.
+  std::unique_ptr<TChangements_repere_maillage> reperes;
+
+  char Nom_axe_1() const;
+  char Nom_axe_2() const;
+  char Nom_axe_3() const;
+  // Connected parts numbered (at most 255), then every node takes the
+  // structure of its last element.
+  void Renumeroter();
+  std::string Texte_bilan() const;
+  std::int32_t Nombre_de_materiaux() const;
+  std::int32_t Nombre_d_epaisseurs() const;
+  void Ecrire_materiaux(TFichier_texte& fichier) const;
+  void Ecrire_epaisseurs(TFichier_texte& fichier) const;
+  // After the key; ends at a 0 or the end of the file. False (message 271
+  // with the line) at a number outside 1..20 or a line that does not read.
+  bool Lire_epaisseurs(TFichier_texte& fichier);
+  bool Epaisseurs_valides() const;
+  double Epaisseur_sur_cote(std::int32_t a, std::int32_t b) const;
+  // Ties the symmetry planes to nodes (version below 5) or takes their
+  // coordinates from their nodes; nodes outside the list untie the plane.
+  void Rattacher_symetries(std::int32_t version);
+  bool Corriger_jacobien(std::int32_t i, double limite);
 };
 
 class TParametres_du_maillage : public Classkelm {
@@ -71,6 +100,8 @@ class TParametres_du_maillage : public Classkelm {
   double limite_jacobien = 0.7;
   double reel_2 = 0;
   bool par_nombre_elements = true;
+  // Reference mesh size of the graded cut of the zone limits.
+  double taille_reference = 0;
 
   TParametres_du_maillage();
   // [maillage] nelements of the data ini file, 100 to 3000, else 300.

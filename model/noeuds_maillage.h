@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class TFenetre_dessin;
 class TFenetre_principale;
+class TFichier_texte;
 class TMaillage;
 
 class TNoeud : public Classkelm {
@@ -45,6 +47,11 @@ class TNoeud : public Classkelm {
   bool Proche_de(double xp, double yp, double tolerance) const;
   bool Dans_fenetre(const TFenetre_dessin& fenetre) const;
   void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+
+  // The plane program's additions: shown when the mesh shows every
+  // structure or this node's; " [ x , y unit ]" in the user's length unit.
+  bool Visible() const;
+  std::string Texte_coordonnees() const;
 };
 
 class TNoeuds : public TObjets {
@@ -74,4 +81,15 @@ class TNoeuds : public TObjets {
   // Empties both lists; false when the file is missing or inconsistent.
   bool Lire_fichier();
   static std::string Nom_fichier();
+
+  // The plane program's additions. The global number of an extra node.
+  std::int32_t Ajouter_noeud_supplementaire(TNoeud* noeud);
+  double Distance(std::int32_t i, std::int32_t j) const;
+  // Every main node's number becomes its position.
+  void Numeroter();
+  // "$NOEUDS"; the extra nodes are not written.
+  void Ecrire(TFichier_texte& fichier) const;
+  // After the key; replaces both lists. False (message 271 with the line,
+  // lists emptied) when a line does not read.
+  bool Lire(TFichier_texte& fichier);
 };

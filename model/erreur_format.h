@@ -1,0 +1,8 @@
+#pragma once
+// Data errors met while reading a model or mesh file: message 271, alone or
+// followed by the offending line.
+
+#include <string>
+
+void Erreur_format();
+void Erreur_format_ligne(const std::string& ligne);

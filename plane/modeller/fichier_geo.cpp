@@ -1,0 +1,185 @@
+// The geometry file ".geo": header, points, curves, reference view and
+// free-meshing parameters, with the older layouts of versions 4 and 5.
+
+#include "plane/modeller/fichier_geo.h"
+
+#include "plane/modeller/geometrie.h"
+
+#include "foundation/ligne_fichier_texte.h"
+#include "foundation/outils_graphiques.h"
+#include "foundation/textes.h"
+#include "foundation/unites.h"
+#include "model/erreur_format.h"
+#include "model/maillage.h"
+#include "shell/fenetre_principale.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Ecrire_corps_geo(TFichier_texte& f, const TGeometrie& g, const TVue_geometrie& vue) {
+  g.points->Ecrire(f);
+  g.courbes->Ecrire(f);
+  f.Ecrire_ligne("$fenetre");
+  f.Ecrire_ligne(Format_reel(12, -1, vue.xmin) + " " + Format_reel(12, -1, vue.xmax) + " " +
+                 Format_reel(12, -1, vue.ymin) + " " + Format_reel(12, -1, vue.ymax));
+  const TParametres_du_maillage& p = *g.parametres;
+  f.Ecrire_ligne("$maillage");
+  f.Ecrire_ligne("elements " + Entier_en_texte_court(p.nombre_elements));
+  f.Ecrire_ligne("lissage " + Entier_en_texte_court(p.lissage));
+  f.Ecrire_ligne("jacobien " + Format_reel_compact(10, 2, p.limite_jacobien));
+  f.Ecrire_ligne("////");
+  f.Ecrire_ligne("$fin du fichier");
+}
+
+namespace {
+
+bool En_si() { return !Unites || Unites->Fichier_en_SI; }
+
+// One key line of the mesh parameters; max is the old name of the element
+// count. Values outside the dialog's bounds are brought into them.
+void Lire_parametre(const TLigne_fichier_texte& ligne, TParametres_du_maillage& p, bool ancien) {
+  std::int32_t n = 0;
+  double x = 0;
+  if (ligne.Commence_par(ancien ? "max" : "elem")) {
+    if (ligne.Mot_entier(2, n)) p.nombre_elements = std::clamp(n, 1, 3000);
+  } else if (ligne.Commence_par("lis")) {
+    if (ligne.Mot_entier(2, n)) p.lissage = std::clamp(n, -2, 5);
+  } else if (ligne.Commence_par("jac")) {
+    if (ligne.Mot_reel(2, x) && std::isfinite(x)) p.limite_jacobien = std::clamp(x, 0.4, 0.9);
+  }
+}
+
+bool Lire_parametres_maillage(TFichier_texte& f, std::uint8_t version, TGeometrie& g, std::string& erreur) {
+  TParametres_du_maillage& p = *g.parametres;
+  TLigne_fichier_texte ligne;
+  if (version >= 6) {
+    while (!f.Fin()) {
+      ligne.Lire(f);
+      if (ligne.Commence_par("///")) break;
+      Lire_parametre(ligne, p, false);
+    }
+    return true;
+  }
+  std::string texte;
+  while (f.Lire_ligne(texte)) {
+    texte = Couper(texte, 80);
+    if (Commence_par(texte, "$fin")) break;
+    if (Commence_par(texte, "$POI")) {
+      // Pairs (point, coefficient) up to a number below 1.
+      while (!f.Fin()) {
+        if (ligne.Lire(f) == 0) continue;
+        std::int32_t numero = 0;
+        if (!ligne.Mot_entier(1, numero)) {
+          erreur = ligne.Texte();
+          return false;
+        }
+        if (numero == 0) break;
+        if (numero < 0) continue;
+        double c = 0;
+        TPoint* pt = g.points->Point(numero);
+        if (!pt || !ligne.Mot_reel(2, c) || !(c > 0) || !std::isfinite(c)) {
+          erreur = ligne.Texte();
+          return false;
+        }
+        pt->genre = 2;
+        pt->coefficient = c;
+      }
+    } else if (Commence_par(texte, "$PAR")) {
+      while (!f.Fin()) {
+        ligne.Lire(f);
+        if (ligne.Commence_par("///")) break;
+        Lire_parametre(ligne, p, true);
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue_geometrie& vue,
+                    std::string& erreur) {
+  std::string texte;
+  bool vue_lue = false;
+  while (f.Lire_ligne(texte)) {
+    texte = Couper(texte, 80);
+    bool bon = true;
+    if (Commence_par(texte, "$siunit")) {
+      if (Unites) Unites->Fichier_en_SI = true;
+    } else if (Commence_par(texte, "$NOM") || Commence_par(texte, "$DAT")) {
+      f.Lire_ligne(texte);
+    } else if (Commence_par(texte, "$POI") && !Commence_par(texte, "$pointsa")) {
+      bon = g.points->Lire(f, erreur);
+    } else if (Commence_par(texte, "$SEG")) {
+      bon = g.courbes->Lire_segments(f, erreur);
+    } else if (Commence_par(texte, "$ARC")) {
+      bon = g.courbes->Lire_arcs(f, erreur);
+    } else if (Commence_par(texte, "$courb")) {
+      bon = g.courbes->Lire(f, erreur);
+    } else if (Commence_par(texte, "$FEN")) {
+      TLigne_fichier_texte ligne;
+      ligne.Lire(f);
+      double v[4];
+      for (int k = 0; k < 4 && bon; ++k) bon = ligne.Mot_reel(k + 1, v[k]);
+      if (!bon) {
+        erreur = ligne.Texte();
+      } else {
+        const double facteur = En_si() ? 1.0 : 0.001;
+        vue = {v[0] * facteur, v[1] * facteur, v[2] * facteur, v[3] * facteur};
+        vue_lue = true;
+      }
+    } else if (Commence_par(texte, "$MAI")) {
+      bon = Lire_parametres_maillage(f, version, g, erreur);
+    } else if (Commence_par(texte, "$FIN")) {
+      break;
+    }
+    if (!bon) return false;
+  }
+  // A missing or empty view is replaced by the geometry's box.
+  const double lx = vue.xmax - vue.xmin, ly = vue.ymax - vue.ymin;
+  if (!vue_lue || !(lx > 0) || !(ly > 0) || !std::isfinite(lx) || !std::isfinite(ly)) {
+    double xmin, ymin, xmax, ymax;
+    g.Boite_englobante(xmin, ymin, xmax, ymax);
+    if (xmax <= xmin) xmax = xmin + std::max(ymax - ymin, 1.0);
+    if (ymax <= ymin) ymax = ymin + (xmax - xmin);
+    vue = {xmin, xmax, ymin, ymax};
+  }
+  return true;
+}
+
+bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeometrie& g,
+                const TVue_geometrie& vue) {
+  TFichier_texte f;
+  if (!fenetre.Ecrire_entete_fichier(nom, ".geo", f)) return false;
+  Ecrire_corps_geo(f, g, vue);
+  if (!f.Fermer()) {
+    Bip();
+    return false;
+  }
+  return true;
+}
+
+bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g, TVue_geometrie& vue) {
+  g.Vider();
+  TFichier_texte f;
+  std::uint8_t version = 0;
+  fenetre.Lire_entete_fichier(f, nom, ".geo", version);
+  if (version == 0) return false;
+  std::string erreur;
+  const bool bon = Lire_corps_geo(f, version, g, vue, erreur);
+  f.Fermer();
+  if (!bon) {
+    g.Vider();
+    fenetre.Nom_fichier.clear();
+    Erreur_format_ligne(erreur);
+    return false;
+  }
+  return true;
+}
+
+void Ajuster_vue(TVue_geometrie& vue, std::int32_t w, std::int32_t h, double& echelle) {
+  const double lx = vue.xmax - vue.xmin, ly = vue.ymax - vue.ymin;
+  echelle = std::min(w / lx, h / ly);
+  vue.xmax = vue.xmin + w / echelle;
+  vue.ymax = vue.ymin + h / echelle;
+}
