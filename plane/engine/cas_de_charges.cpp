@@ -153,6 +153,40 @@ void TCas_de_charges_elasticite::Fixer_thermique(double T0)
   Ajouter(TCharge_elasticite::Create_thermique(T0));
 }
 
+bool TCas_de_charges_elasticite::Supprimer_au_noeud(std::int32_t noeud)
+{
+  bool trouve = false;
+  for (std::int32_t i = nombre; i >= 1; --i)
+    if (Charge(i)->genre == TCharge_elasticite::nodale && Charge(i)->noeud_1 == noeud) {
+      Supprimer(i);
+      trouve = true;
+    }
+  return trouve;
+}
+
+bool TCas_de_charges_elasticite::Supprimer_sur_limite(const std::vector<std::int32_t>& noeuds,
+                                                      std::int32_t genre)
+{
+  auto sur = [&](const TCharge_elasticite& c, std::size_t i) {
+    return c.genre == genre && c.noeud_1 == noeuds[i] && c.noeud_2 == noeuds[i + 1];
+  };
+  if (noeuds.size() < 2) return false;
+  bool premier = false;
+  for (std::int32_t k = 1; k <= nombre && !premier; ++k) premier = sur(*Charge(k), 0);
+  if (!premier) return false;
+  // A two-node side covers one step of the limit, a three-node side two.
+  for (std::size_t i = 0; i + 1 < noeuds.size();) {
+    std::size_t pas = 1;
+    for (std::int32_t k = nombre; k >= 1; --k)
+      if (sur(*Charge(k), i)) {
+        pas = Charge(k)->Nombre_de_valeurs() == 3 ? 2 : 1;
+        Supprimer(k);
+      }
+    i += pas;
+  }
+  return true;
+}
+
 void TCas_de_charges_elasticite::Ecrire_tous(TFichier_texte& f) const
 {
   f.Ecrire_ligne("$cas de charges");

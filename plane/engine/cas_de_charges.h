@@ -58,6 +58,13 @@ class TCas_de_charges_elasticite : public TObjets {
   void Supprimer_inertie() { Supprimer_premier(TCharge_elasticite::inertie); }
   void Supprimer_thermique() { Supprimer_premier(TCharge_elasticite::thermique); }
 
+  // Removes every nodal force at the node; true when there was one.
+  bool Supprimer_au_noeud(std::int32_t noeud);
+  // Removes the side loads of the kind (12 or 14) along the ordered nodes
+  // of a limit, stepping by the sides of the loads it meets; true when
+  // the first side carried one.
+  bool Supprimer_sur_limite(const std::vector<std::int32_t>& noeuds, std::int32_t genre);
+
   void Ecrire_tous(TFichier_texte& fichier) const;
   // After the keyword line. Bad lines are skipped; their texts (message
   // 271 and the line) go to rejets when given.

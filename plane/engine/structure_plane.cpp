@@ -1,8 +1,53 @@
 #include "plane/engine/structure_plane.h"
 
+#include "foundation/ligne_fichier_texte.h"
+#include "foundation/textes.h"
+#include "model/reactions.h"
+
 #include <cmath>
 
-TStructure_plane::TStructure_plane() = default;
+TStructure_plane::TStructure_plane()
+    : Parametres_modaux(std::make_unique<TParametres_analyse_modale>(
+          TParametres_analyse_modale::modes_propres)),
+      Masses(std::make_unique<TMasses_elements_finis>()),
+      Points_a_mailler(std::make_unique<TPoints_a_mailler>())
+{
+}
+
+void TStructure_plane::Effacer()
+{
+  Vider();
+  reperes.clear();
+  Parametres_modaux->Defaut();
+  Points_a_mailler->Vider();
+  Marque_COE = false;
+  for (int k = 1; k <= 20; ++k) epaisseurs[k] = 0;
+  Masses->Vider();
+  Reactions->Vider();
+}
+
+void TPoints_a_mailler::Ecrire(TFichier_texte& f) const
+{
+  if (nombre == 0) return;
+  f.Ecrire_ligne("$points a mailler");
+  for (std::int32_t i = 1; i <= nombre; ++i)
+    f.Ecrire_ligne(Entier_en_texte_court(i) + " " + Format_reel(16, -1, Point(i)->x) + " " +
+                   Format_reel(16, -1, Point(i)->y));
+  f.Ecrire_ligne("0");
+}
+
+void TPoints_a_mailler::Lire(TFichier_texte& f)
+{
+  Vider();
+  TLigne_fichier_texte l;
+  while (l.Lire(f) > 0 || !f.Fin()) {
+    std::int32_t n = 0;
+    if (!l.Mot_entier(1, n)) continue;
+    if (n == 0) return;
+    double x = 0, y = 0;
+    if (n > 0 && l.Mot_reel(2, x) && l.Mot_reel(3, y)) Ajouter(new TPoint_a_mailler(x, y));
+  }
+}
 
 bool TStructure_plane::Rotation_noeud(std::int32_t noeud, double (&R)[4]) const
 {

@@ -1,16 +1,47 @@
 #pragma once
 // The model of the plane programs: a mesh with the local frames of its
-// nodes. A node with a frame has its two degrees of freedom along the
-// frame's axes.
+// nodes, its eigenvalue parameters and its added masses. A node with a
+// frame has its two degrees of freedom along the frame's axes.
 
 #include "model/maillage.h"
+#include "model/parametres_analyse_modale.h"
+#include "plane/engine/masses.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
+
+class TFichier_texte;
+
+class TPoint_a_mailler : public Classkelm {
+ public:
+  double x = 0, y = 0;
+  TPoint_a_mailler(double x_, double y_) : x(x_), y(y_) {}
+};
+
+// Points that the mesher must take as nodes, with their block.
+class TPoints_a_mailler : public TObjets {
+ public:
+  TPoints_a_mailler() : TObjets(20, 1000000, 10) {}
+  TPoint_a_mailler* Point(std::int32_t i) const { return static_cast<TPoint_a_mailler*>(Element(i)); }
+  // Nothing for an empty list.
+  void Ecrire(TFichier_texte& fichier) const;
+  // After the keyword line, up to the line "0" (or the end of the file).
+  void Lire(TFichier_texte& fichier);
+};
 
 class TStructure_plane : public TMaillage {
  public:
   TStructure_plane();
+
+  std::unique_ptr<TParametres_analyse_modale> Parametres_modaux;
+  std::unique_ptr<TMasses_elements_finis> Masses;
+  std::unique_ptr<TPoints_a_mailler> Points_a_mailler;
+  bool Marque_COE = false;
+
+  // Empty model: the mesh, local frames, eigenvalue parameters back to
+  // their defaults, points, masses, thicknesses and reactions.
+  void Effacer();
 
   // Rows of the rotation from global to local components of node N:
   // (c, s) and (-s, c). False, and the identity, for a node without a frame.

@@ -11,6 +11,7 @@
 #include "numerics/matrice_profil.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/element_elasticite.h"
+#include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
 
 #include <algorithm>
@@ -237,26 +238,27 @@ bool TThermo_elasticite::Assembler(bool masse)
       if ((l->genre != 21 && l->genre != 22) || l->noeud < 1 || l->noeud > N) continue;
       diagonale(Solveur.Equation(2 * l->noeud - (l->genre == 21 ? 1 : 0)), l->valeur);
     }
-  if (masse && !echec)
-    for (const TMasse_ajoutee& m : Masses) {
+  if (masse && !echec && Masses != nullptr)
+    for (std::int32_t i = 1; i <= Masses->nombre; ++i) {
+      const TMasse_elements_finis& m = *Masses->Masse(i);
       // A mass of an element is shared by its real nodes.
       std::vector<std::int32_t> noeuds;
-      if (m.genre == 2) {
-        const TElement_maille* el = Structure.elements->Element(m.numero);
+      if (m.Genre == TMasse_elements_finis::element) {
+        const TElement_maille* el = Structure.elements->Element(m.Numero);
         if (el != nullptr)
           for (std::int32_t k = 0; k < el->Nombre_de_noeuds(); ++k) noeuds.push_back(el->noeuds[k]);
-      } else if (m.numero >= 1 && m.numero <= N) {
-        noeuds.push_back(m.numero);
+      } else if (m.Numero >= 1 && m.Numero <= N) {
+        noeuds.push_back(m.Numero);
       }
       if (noeuds.empty()) continue;
-      const double part = m.valeur / static_cast<double>(noeuds.size());
+      const double part = m.Valeur / static_cast<double>(noeuds.size());
       for (std::int32_t j : noeuds) {
         std::int32_t a, b;
         Equations_noeud(j, a, b);
         diagonale(a, part);
         diagonale(b, part);
       }
-      Masse_totale += m.valeur;
+      Masse_totale += m.Valeur;
     }
   A->Terminer_assemblage();
   Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(1332) + " = " +
@@ -414,13 +416,16 @@ void TThermo_elasticite::Reactions_et_sommes(const std::vector<double>& F,
 }
 
 bool TThermo_elasticite::Modes(const TParametres_valeurs_propres& parametres,
-                               std::vector<double>& frequences)
+                               std::vector<double>& frequences, std::int32_t methode)
 {
   if (Solveur.rigidite == nullptr || Solveur.seconde_matrice == nullptr || Solveur.erreur)
     return false;
   Solveur.Decaler_spectre(parametres.decalage);
   if (!Solveur.rigidite->Factoriser()) return false;
-  Solveur.Sous_espace(parametres);
+  if (methode == 1)
+    Solveur.Sous_espace(parametres);
+  else
+    Solveur.Iteration_inverse(Solveur.rigidite, Solveur.seconde_matrice, parametres);
   if (Solveur.erreur) return false;
   frequences.assign(Solveur.valeurs_propres + 1,
                     Solveur.valeurs_propres + 1 + std::min(parametres.nombre, 50));

@@ -13,17 +13,11 @@
 #include <vector>
 
 class TCas_de_charges_elasticite;
+class TContraintes;
 class TElement_elasticite;
 class TLiaisons;
+class TMasses_elements_finis;
 class TStructure_plane;
-
-// An added mass: kind 1 on a node, kind 2 on an element (spread over its
-// real nodes); kilograms.
-struct TMasse_ajoutee {
-  std::int32_t genre = 1;
-  std::int32_t numero = 0;
-  double valeur = 0;
-};
 
 class TThermo_elasticite {
  public:
@@ -33,7 +27,9 @@ class TThermo_elasticite {
   TSolveur_calcul& Solveur;
   TStructure_plane& Structure;
   const TLiaisons* Liaisons;
-  std::vector<TMasse_ajoutee> Masses;
+  // Added masses of a modal run, not owned: a mass of an element is spread
+  // over its real nodes.
+  const TMasses_elements_finis* Masses = nullptr;
   double Masse_totale = 0;
   // Real nodes and the free and imposed equation counts.
   std::int32_t N = 0, nL = 0, nI = 0;
@@ -62,8 +58,28 @@ class TThermo_elasticite {
                          double& u2);
   // Displacements of the QUA8 centre points, into their places in u.
   void Centres_QUA8(std::vector<double>& u);
-  // The eigen solution after both assemblies; frequencies in hertz.
-  bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences);
+  // The eigen solution after both assemblies, by subspace iteration
+  // (methode 1) or inverse iteration; frequencies in hertz.
+  bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences,
+             std::int32_t methode = 1);
+
+  // The solution's raw values (the nodes' own components) in node-dof
+  // order, the QUA8 centre places included.
+  std::vector<double> Solution_par_ddl(const std::vector<double>& u);
+  // nom + ".E" + k from the equation-ordered solution (centres filled), the
+  // smoothed store of the same study and the reactions; false, with no
+  // file left, on a write error.
+  bool Ecrire_resultats_cas(const std::string& nom, std::int32_t k, const std::vector<double>& u,
+                            TContraintes& store);
+  // Strain and kinetic energy densities of each element in mode v, the
+  // largest of each made 100.
+  void Parts_d_energie(std::vector<double>& v, std::vector<double>& es, std::vector<double>& ek);
+  // nom + ".ed" from the modes of the solver's mode file, with the energy
+  // shares when the structure's parameters ask for them.
+  bool Ecrire_modes(const std::string& nom, const std::vector<double>& frequences);
+  // nom + ".eam": generalised masses, participation factors and effective
+  // masses of the modes along both axes, from M and the total mass.
+  bool Ecrire_masses_modales(const std::string& nom, const std::vector<double>& frequences);
 
  private:
   void Numeroter_ddl();

@@ -172,3 +172,32 @@ TEST_F(Cas_de_charges, Refus_du_calcul)
 }
 
 }  // namespace
+
+namespace {
+
+// Removal along a limit steps by each load's side: two three-node sides
+// then a two-node one are all removed, a load of the other kind and one
+// off the limit stay; a limit that does not start with a loaded side
+// removes nothing.
+TEST(Cas_de_charges_limite, Suppression_le_long_d_une_limite)
+{
+  TCas_de_charges_elasticite c;
+  c.Ajouter(TCharge_elasticite::Create_pression(1, 2, 3, 1));
+  c.Ajouter(TCharge_elasticite::Create_pression(3, 4, 5, 1));
+  c.Ajouter(TCharge_elasticite::Create_pression(5, 6, 0, 1));
+  c.Ajouter(TCharge_elasticite::Create_lineique(1, 2, 3, 1, 1));
+  c.Ajouter(TCharge_elasticite::Create_pression(8, 9, 0, 1));
+  c.Ajouter(TCharge_elasticite::Create_nodale(4, 1, 1));
+  c.Ajouter(TCharge_elasticite::Create_nodale(4, 2, 2));
+  EXPECT_FALSE(c.Supprimer_sur_limite({3, 4, 5, 6}, TCharge_elasticite::lineique));
+  EXPECT_TRUE(c.Supprimer_sur_limite({1, 2, 3, 4, 5, 6}, TCharge_elasticite::pression));
+  ASSERT_EQ(c.nombre, 4);
+  EXPECT_EQ(c.Charge(1)->genre, TCharge_elasticite::lineique);
+  EXPECT_EQ(c.Charge(2)->noeud_1, 8);
+  EXPECT_FALSE(c.Supprimer_sur_limite({1}, TCharge_elasticite::lineique));
+  EXPECT_TRUE(c.Supprimer_au_noeud(4));
+  EXPECT_FALSE(c.Supprimer_au_noeud(4));
+  EXPECT_EQ(c.nombre, 2);
+}
+
+}  // namespace

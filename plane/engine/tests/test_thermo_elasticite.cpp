@@ -12,6 +12,7 @@
 #include "outils_plan.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/contraintes.h"
+#include "plane/engine/masses.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,6 @@ TEST_F(Calcul_plan, Premiere_frequence_d_une_bande_encastree)
   for (int J = 0; J <= g.Dernier_J(); ++J) Appui(g.En(0, J), 30);
   auto solveur = Solveur(2000);
   TThermo_elasticite calcul(*solveur, s, liaisons.get());
-  calcul.Masses.push_back({2, 1, 0.0});
   ASSERT_TRUE(calcul.Preparer_equations());
   ASSERT_TRUE(calcul.Assembler_rigidite());
   ASSERT_TRUE(calcul.Assembler_masse());
@@ -242,7 +242,9 @@ TEST_F(Calcul_plan, Masse_d_element_repartie)
   Grille g(s, 12, 2, 1, 0, 0, 2, 1);
   auto solveur = Solveur();
   TThermo_elasticite calcul(*solveur, s, liaisons.get());
-  calcul.Masses.push_back({2, 2, 8.0});
+  TMasses_elements_finis masses;
+  masses.Ajouter(new TMasse_elements_finis(TMasse_elements_finis::element, 8.0, 2));
+  calcul.Masses = &masses;
   ASSERT_TRUE(calcul.Preparer_equations());
   ASSERT_TRUE(calcul.Assembler_masse());
   EXPECT_DOUBLE_EQ(calcul.Masse_totale, 8.0);
@@ -257,4 +259,146 @@ TEST_F(Calcul_plan, Masse_d_element_repartie)
   EXPECT_DOUBLE_EQ(M->Terme_vecteur(a), 2.0);
   EXPECT_DOUBLE_EQ(M->Terme_vecteur(b), 2.0);
   M->Fermer();
+}
+
+// A thin disc spinning about its axis: hoop stress at the centre
+// (3 + nu) rho w^2 b^2 / 8 of the plane-stress solution.
+TEST_F(Calcul_plan, Disque_mince_en_rotation)
+{
+  const double b = 1, h = 0.02, rho = 7800, w = 100, nu = 0.3;
+  Materiau(s, 3, 2e11, nu, rho);
+  Grille g(s, 13, 20, 1, 0, 0, b, h);
+  Appui(g.En(0, 0), 2);
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  cas.Fixer_inertie(w);
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  calcul.Centres_QUA8(u);
+  const std::vector<double> d = calcul.Solution_par_ddl(u);
+  TContraintes store(3);
+  std::string texte;
+  ASSERT_EQ(Lisser_contraintes(s, d.data(), nullptr, s.noeuds->Nombre_total(), store, texte), 0);
+  TContraintes::Enregistrement r;
+  store.Lire(g.En(0, 1), r);
+  const double attendu = (3 + nu) * rho * w * w * b * b / 8;
+  EXPECT_NEAR(r[5], attendu, 0.02 * attendu);
+}
+
+// Kirsch: a quarter of a plate 20 hole diameters wide under a tension of 1
+// along x; the hoop stress at the top of the hole is 3 (the finite width
+// adds a fraction of a percent).
+TEST_F(Calcul_plan, Trou_de_Kirsch)
+{
+  const double a = 1, W = 20 * a;  // half-width, ten diameters
+  Materiau(s, 1, 2e5, 0.3, 0, 0, 1);
+  const int nr = 16, na = 24;
+  // Lattice (I, J): I radial with a cubic grading towards the hole, J round it.
+  Grille g(s, 13, nr, na, 0, 0, 1, 1, [&](int, int, double& x, double& y) {
+    const double t = std::numbers::pi / 2 * y, r = x * x * x;
+    const double c = std::cos(t), sn = std::sin(t), R = W / std::max(c, sn);
+    x = ((1 - r) * a + r * R) * c;
+    y = ((1 - r) * a + r * R) * sn;
+  });
+  // The mid-side nodes follow the curved hole.
+  for (int J = 0; J <= g.Dernier_J(); ++J) {
+    TNoeud* p = s.noeuds->Noeud(g.En(0, J));
+    const double t = std::numbers::pi / 2 * J / g.Dernier_J();
+    p->x = a * std::cos(t), p->y = a * std::sin(t);
+  }
+  for (int I = 0; I <= g.Dernier_I(); ++I) {
+    Appui(g.En(I, 0), 2);
+    Appui(g.En(I, g.Dernier_J()), 1);
+  }
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  const int d = g.Dernier_I();
+  for (int J = 0; J < g.Dernier_J() / 2; J += 2)
+    cas.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, J), g.En(d, J + 1), g.En(d, J + 2), 1, 0));
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  EXPECT_NEAR(Sigma_xx(calcul, u, g.En(0, g.Dernier_J())), 3.0, 0.03 * 3.0);
+}
+
+namespace {
+
+// The elliptic membrane of the usual benchmark: a quarter between the
+// ellipses (x/2)^2 + y^2 = 1 and (x/3.25)^2 + (y/2.75)^2 = 1, thickness 0.1,
+// 10 MPa of outward traction on the outer edge; sigma_yy at D = (2, 0) is
+// 92.7 MPa. Every node, mid-side ones too, lies on the mapping, so the
+// sides follow the ellipses.
+double Membrane_elliptique(TStructure_plane& s, TLiaisons& liaisons, Sortie_essai& sortie,
+                           const std::string& dossier, std::int32_t type, int nr, int na)
+{
+  Materiau(s, 1, 210e3, 0.3, 0, 0, 0.1);
+  Grille g(s, type, nr, na, 0, 0, 1, 1);
+  auto placer = [&](int I, int J, TNoeud* p) {
+    const double u = double(I) / g.Dernier_I(), t = std::numbers::pi / 2 * J / g.Dernier_J();
+    p->x = (1 - u) * 2 * std::cos(t) + u * 3.25 * std::cos(t);
+    p->y = (1 - u) * 1 * std::sin(t) + u * 2.75 * std::sin(t);
+  };
+  for (const auto& [ij, n] : g.index) placer(ij.first, ij.second, s.noeuds->Noeud(n));
+  // QUA8 centres between their corners.
+  for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
+    TElement_maille* el = s.elements->Element(e);
+    if (el->type_element != 13) continue;
+    double xc = 0, yc = 0;
+    for (int k = 0; k < 8; ++k) {
+      const double w = k % 2 == 0 ? -0.25 : 0.5;
+      xc += w * s.noeuds->Noeud(el->noeuds[k])->x;
+      yc += w * s.noeuds->Noeud(el->noeuds[k])->y;
+    }
+    s.noeuds->Noeud(el->noeuds[8])->Definir_coordonnees(xc, yc);
+  }
+  for (int I = 0; I <= g.Dernier_I(); ++I) {
+    liaisons.Ajouter(new TLiaison(g.En(I, 0), 2, 0));
+    liaisons.Ajouter(new TLiaison(g.En(I, g.Dernier_J()), 1, 0));
+  }
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  const int d = g.Dernier_I(), m = g.m;
+  // Walked clockwise the left normal points outwards.
+  for (int J = g.Dernier_J(); J > 0; J -= m)
+    cas.Ajouter(TCharge_elasticite::Create_pression(g.En(d, J), g.En(d, J - 1),
+                                                    m == 2 ? g.En(d, J - 2) : 0, 10));
+  TSolveur_calcul solveur(sortie, dossier + "/le1", dossier + "/$EC");
+  EXPECT_TRUE(solveur.Demarrer("e", false));
+  TThermo_elasticite calcul(solveur, s, &liaisons);
+  EXPECT_TRUE(calcul.Preparer_equations());
+  EXPECT_TRUE(calcul.Assembler_rigidite());
+  const std::vector<double> F = calcul.Vecteur_force_cas(cas);
+  std::vector<std::vector<double>> U;
+  EXPECT_TRUE(calcul.Resoudre({F}, U));
+  if (U.empty()) return 0;
+  calcul.Centres_QUA8(U[0]);
+  const std::vector<double> dd = calcul.Solution_par_ddl(U[0]);
+  TContraintes store(1);
+  std::string texte;
+  EXPECT_EQ(Lisser_contraintes(s, dd.data(), nullptr, s.noeuds->Nombre_total(), store, texte), 0);
+  TContraintes::Enregistrement r;
+  store.Lire(g.En(0, 0), r);
+  return r[0];
+}
+
+}  // namespace
+
+TEST_F(Calcul_plan, Membrane_elliptique_LE1)
+{
+  auto calcul = [&](std::int32_t type, int nr, int na) {
+    TStructure_plane m;
+    TLiaisons l(&m);
+    return Membrane_elliptique(m, l, sortie, dossier.string(), type, nr, na);
+  };
+  for (std::int32_t type : {13, 14}) EXPECT_NEAR(calcul(type, 6, 12), 92.7, 0.02 * 92.7) << type;
+  for (std::int32_t type : {10, 12}) {
+    const double grossier = std::abs(calcul(type, 4, 8) - 92.7);
+    const double fin = std::abs(calcul(type, 12, 24) - 92.7);
+    EXPECT_LT(fin, grossier) << type;
+  }
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The supports of a plane elasticity model with their "$liaisons" block.
+
+#include "model/liaisons.h"
+
+#include <string>
+#include <vector>
+
+class TFichier_texte;
+class TStructure_plane;
+
+class TLiaisons_elasticite : public TLiaisons {
+ public:
+  TStructure_plane* Structure_plane;
+
+  explicit TLiaisons_elasticite(TStructure_plane* structure);
+
+  // Nothing is written for an empty list. Values keep 12 significant digits.
+  void Ecrire(TFichier_texte& fichier) const;
+  // After the keyword line. A line that names no node of the mesh, or whose
+  // numbers do not read, is skipped; its text (message 271 and the line)
+  // goes to rejets when given. The list is regrouped.
+  void Lire(TFichier_texte& fichier, std::vector<std::string>* rejets = nullptr);
+};

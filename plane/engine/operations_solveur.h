@@ -1,0 +1,48 @@
+#pragma once
+// Operations of the plane program's drivers on the out-of-core solver:
+// vectors between node-dof and equation order, the coupling of the free
+// equations with the imposed ones, copies and combinations of matrices,
+// the end-of-assembly log lines and the assembly of small matrices parked
+// in a scratch file.
+
+#include <cstdint>
+#include <vector>
+
+class TMatrice_globale;
+class TSolveur_calcul;
+
+// V (equation order) into node-dof order over its first m entries; a fixed
+// dof reads 0; later entries stay.
+void Vers_ordre_noeuds(TSolveur_calcul& s, std::int32_t m, std::vector<double>& V);
+// The reverse: each dof i <= m with an equation e puts its entry at e.
+void Vers_ordre_equations(TSolveur_calcul& s, std::int32_t m, std::vector<double>& V);
+// U(i) := Vi(i) over the imposed equations.
+void Inserer_valeurs_imposees(const TSolveur_calcul& s, std::vector<double>& U,
+                              const std::vector<double>& Vi);
+// W := the blocks of the imposed equations times V (0 without any).
+bool Produit_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V,
+                      std::vector<double>& W);
+// F(i) -= (coupling times V)(i) over the free equations.
+bool Retrancher_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V,
+                         std::vector<double>& F);
+// C := a A + b B, area by area (diagonal, then every block).
+bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a,
+                       double b, TMatrice_globale& C);
+bool Copier_matrice(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& C);
+// The smallest and largest absolute diagonal terms and the largest absolute
+// term (off-diagonal ones too), with their two log lines.
+bool Bilan_diagonale(TSolveur_calcul& s, TMatrice_globale& A, double& d_min, double& d_max,
+                     double& t_max);
+
+// A small element matrix of the scratch file: m <= 4 dofs, their equations
+// and the upper triangle of the matrix.
+struct TMatrice_petite {
+  std::int32_t m = 0;
+  std::int32_t equations[18] = {};
+  double terme[4][4] = {};
+};
+// Appends one 208-byte record to scratch file 24.
+bool Ecrire_matrice_petite(const TMatrice_petite& p);
+// Adds every matrix of scratch file 24 into A (first group), then erases
+// the file.
+bool Assembler_fichier(TSolveur_calcul& s, TMatrice_globale& A);
