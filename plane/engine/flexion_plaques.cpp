@@ -5,6 +5,7 @@
 
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
+#include "model/combinaisons.h"
 #include "model/reactions.h"
 #include "model/reperes_maillage.h"
 #include "model/symetries.h"
@@ -13,6 +14,7 @@
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/contraintes.h"
 #include "plane/engine/liaisons_plaque.h"
+#include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
 
 #include <algorithm>
@@ -23,6 +25,57 @@ TFlexion_des_plaques::TFlexion_des_plaques(TSolveur_calcul& solveur, TStructure_
                                            const TLiaisons_plaque* liaisons)
     : Solveur(solveur), Structure(structure), Liaisons(liaisons)
 {
+}
+
+// ------------------------------------------------------------- whole runs
+
+bool TFlexion_des_plaques::Calcul_statique(const std::string& nom)
+{
+  TEtudes_statiques& etudes = *Structure.Etudes;
+  const bool imposes = Liaisons != nullptr && Liaisons->Nombre_deplacements_imposes() > 0;
+  etudes.Initialiser(imposes);
+  if (!Preparer_equations() || !Assembler_rigidite()) return false;
+  std::vector<std::vector<double>> cas(static_cast<std::size_t>(Structure.Nombre_de_cas) + 1);
+  for (std::int32_t c = 1; c <= Structure.Nombre_de_cas; ++c) {
+    TCas_de_charges_plaque lu;
+    lu.Charger_cas(c);
+    cas[static_cast<std::size_t>(c)] = Vecteur_cas(lu);
+    if (Solveur.erreur) return false;
+  }
+  std::vector<std::vector<double>> F;
+  for (std::int32_t i = etudes.Premier_indice; i <= etudes.nombre; ++i) {
+    std::vector<double> f(3 * static_cast<std::size_t>(N), 0.0);
+    const TCombinaison* etude = etudes.Etude(i);
+    for (std::int32_t t = 1; etude != nullptr && t <= etude->Termes.nombre; ++t) {
+      const std::int32_t c = etude->Cas(t);
+      if (c < 1 || c > Structure.Nombre_de_cas) continue;
+      for (std::size_t d = 0; d < f.size(); ++d) f[d] += etude->Coefficient(t) * cas[static_cast<std::size_t>(c)][d];
+    }
+    F.push_back(std::move(f));
+  }
+  std::vector<std::vector<double>> U;
+  if (!Resoudre(F, U)) return false;
+  TContraintes store(TContraintes::genre_plaque);
+  for (std::size_t k = 0; k < U.size(); ++k) {
+    const std::int32_t i = etudes.Premier_indice + static_cast<std::int32_t>(k);
+    Reactions_et_sommes(F[k], U[k]);
+    if (!Lisser_contraintes(U[k], store)) return false;
+    Solveur.Log(Message_numero(314) + nom + ".p" + Entier_en_texte_court(i));
+    if (!Ecrire_resultats_cas(nom, i, U[k], store)) return false;
+  }
+  return !Solveur.erreur;
+}
+
+bool TFlexion_des_plaques::Calcul_modal(const std::string& nom,
+                                        const TParametres_valeurs_propres& parametres,
+                                        std::int32_t methode)
+{
+  std::vector<double> frequences;
+  if (!Preparer_equations() || !Assembler_rigidite() || !Assembler_masse()) return false;
+  const bool resolu = Modes(parametres, frequences, methode);
+  if (resolu && !Ecrire_modes(nom, parametres.nombre, frequences)) return false;
+  // The report is written only on a successful eigen solution.
+  return resolu && Ecrire_masses_modales(nom, parametres.nombre, frequences);
 }
 
 // ---------------------------------------------------------------- numbering
@@ -244,24 +297,24 @@ bool TFlexion_des_plaques::Assembler(bool masse)
       if (l->genre >= 23 && l->genre <= 25)
         diagonale(Solveur.Equation(3 * (l->noeud - 1) + l->genre - 22), l->valeur);
     }
-  if (masse)
-    for (const TMasse_ajoutee& m : Masses) {
+  if (masse && Structure.Masses != nullptr)
+    for (std::int32_t i = 1; i <= Structure.Masses->nombre; ++i) {
+      const TMasse_elements_finis& m = *Structure.Masses->Masse(i);
       std::vector<std::int32_t> noeuds;
-      if (m.genre == 2) {
-        const TElement_maille* el = Structure.elements->Element(m.numero);
+      if (m.Genre == TMasse_elements_finis::element) {
+        const TElement_maille* el = Structure.elements->Element(m.Numero);
         if (el != nullptr)
           for (std::int32_t k = 0; k < el->Nombre_de_noeuds(); ++k) noeuds.push_back(el->noeuds[k]);
-      } else if (m.numero >= 1 && m.numero <= N) {
-        noeuds.push_back(m.numero);
+      } else if (m.Numero >= 1 && m.Numero <= N) {
+        noeuds.push_back(m.Numero);
       }
       if (noeuds.empty()) {
-        Solveur.Erreur(Couper(Solveur.Message(271) + " : " + Entier_en_texte_court(m.numero), 80));
+        Solveur.Erreur(Couper(Solveur.Message(271) + " : " + Entier_en_texte_court(m.Numero), 80));
         return false;
       }
-      // Masses act on w only.
-      const double part = m.valeur / static_cast<double>(noeuds.size());
+      const double part = m.Valeur / static_cast<double>(noeuds.size());
       for (std::int32_t j : noeuds) diagonale(Solveur.Equation(3 * j - 2), part);
-      Masse_totale += m.valeur;
+      Masse_totale += m.Valeur;
     }
   A->Terminer_assemblage();
   Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(1332) + " = " +

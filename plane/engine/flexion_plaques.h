@@ -9,7 +9,6 @@
 
 #include "numerics/solveur_calcul.h"
 #include "plane/engine/elements_plaques.h"
-#include "plane/engine/thermo_elasticite.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,10 +34,19 @@ class TFlexion_des_plaques {
   // Every element a discrete Kirchhoff one; else DST triangles and MITC4
   // quadrilaterals.
   bool Kirchhoff = false;
-  // Kind 1 on a node's w, kind 2 shared by an element's nodes' w.
-  std::vector<TMasse_ajoutee> Masses;
+  // The model's added masses act on w only: a nodal one on its node, an
+  // element's shared by the element's nodes in equal parts.
   double Masse_totale = 0;
   std::int32_t N = 0, nL = 0, nI = 0;
+
+  // Whole runs, the data file named nom without extension. The static run
+  // solves the model's studies (from 0 when a support imposes a value)
+  // over the cases 1..Nombre_de_cas stored in their scratch files, and
+  // writes one ".p" file a study; the modal run writes ".pd" and ".pam".
+  // False at the first error, which leaves the files of that step unwritten.
+  bool Calcul_statique(const std::string& nom);
+  bool Calcul_modal(const std::string& nom, const TParametres_valeurs_propres& parametres,
+                    std::int32_t methode = 1);
 
   bool Preparer_equations();
   void Equations_noeud(std::int32_t noeud, std::int32_t (&q)[3]);

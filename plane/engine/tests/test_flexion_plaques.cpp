@@ -15,6 +15,7 @@
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/contraintes.h"
 #include "plane/engine/liaisons_plaque.h"
+#include "plane/engine/masses.h"
 
 #include <gtest/gtest.h>
 
@@ -275,9 +276,9 @@ TEST_F(Flexion_plaques, EffectiveMassesOfEveryModeAddUpToTheFreeMass)
   Appui(g.En(0, 1), 4);
   Appui(g.En(0, 1), 5);
   // Free: w of (0, 1) and the three unknowns of (1, 1).
+  s.Masses->Ajouter(new TMasse_elements_finis(TMasse_elements_finis::nodale, 3.0, g.En(1, 1)));
   auto solveur = Solveur();
   TFlexion_des_plaques calcul(*solveur, s, liaisons.get());
-  calcul.Masses.push_back({1, g.En(1, 1), 3.0});
   ASSERT_TRUE(calcul.Preparer_equations());
   ASSERT_EQ(calcul.nL, 4);
   ASSERT_TRUE(calcul.Assembler_rigidite());
@@ -302,6 +303,66 @@ TEST_F(Flexion_plaques, EffectiveMassesOfEveryModeAddUpToTheFreeMass)
   // rho h A, plus the nodal mass.
   const double attendu = rho * 0.05 * 0.5 * (4.0 / 6.0) + 3.0;
   EXPECT_NEAR(somme, attendu, 2e-3) << pam;
+}
+
+TEST_F(Flexion_plaques, WholeStaticRunWritesOneFilePerStudyAndStudyZeroForImposedValues)
+{
+  const double a = 1, h = 0.01;
+  Materiau(s, 4, E_acier, nu, rho, 0, h);
+  Grille g(s, 12, 4, 4, 0, 0, a, a);
+  for (int k = 0; k <= 4; ++k) Appui(g.En(0, k), TLiaisons_plaque::encastrement);
+  Appui(g.En(4, 4), 13, -0.002);
+  s.Nombre_de_cas = 2;
+  TCas_de_charges_plaque cas;
+  cas.numero = 1;
+  cas.poids = true;
+  ASSERT_TRUE(cas.Ranger_cas());
+  cas.Vider();
+  cas.numero = 2;
+  cas.Ajouter(TCharge_plaque::Create_nodale(g.En(4, 2), -100, 0, 0));
+  ASSERT_TRUE(cas.Ranger_cas());
+  const std::string nom = dossier.string() + "/entiere";
+  auto solveur = Solveur();
+  TFlexion_des_plaques calcul(*solveur, s, liaisons.get());
+  ASSERT_TRUE(calcul.Calcul_statique(nom)) << (sortie.erreurs.empty() ? "" : sortie.erreurs[0]);
+  for (const char* e : {".p0", ".p1", ".p2"}) EXPECT_FALSE(Lire(nom + e).empty()) << e;
+  // Study 0 has no load: the sums are those of the reactions alone, zero.
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(nom + ".p0"));
+  std::string ligne;
+  while (f.Lire_ligne(ligne) && ligne != "$somme") {
+  }
+  TLigne_fichier_texte l;
+  l.Lire(f);
+  for (int k = 1; k <= 3; ++k) {
+    double x = 1;
+    ASSERT_TRUE(l.Mot_reel(k, x));
+    EXPECT_NEAR(x, 0, 1e-6);
+  }
+}
+
+TEST_F(Flexion_plaques, WholeRunWithoutSupportsWritesNothing)
+{
+  Materiau(s, 4, E_acier, nu, rho, 0, 0.01);
+  Grille g(s, 10, 2, 2, 0, 0, 1, 1);
+  s.Nombre_de_cas = 1;
+  TCas_de_charges_plaque cas;
+  cas.numero = 1;
+  cas.poids = true;
+  ASSERT_TRUE(cas.Ranger_cas());
+  const std::string nom = dossier.string() + "/libre";
+  {
+    auto solveur = Solveur();
+    TFlexion_des_plaques calcul(*solveur, s, liaisons.get());
+    EXPECT_FALSE(calcul.Calcul_statique(nom));
+  }
+  {
+    auto solveur = Solveur();
+    TFlexion_des_plaques calcul(*solveur, s, liaisons.get());
+    TParametres_valeurs_propres p;
+    EXPECT_FALSE(calcul.Calcul_modal(nom, p));
+  }
+  for (const char* e : {".p1", ".pd", ".pam"}) EXPECT_TRUE(Lire(nom + e).empty()) << e;
 }
 
 }  // namespace
