@@ -103,14 +103,18 @@ struct Quart_de_plaque {
   Eigen::MatrixXd K, M;
   Eigen::VectorXd F, u;
 
+  // disque: a quarter of the disc of radius c instead, the square mapped
+  // onto it so that the sides x = c and y = c become the arc, which takes
+  // the supports; the axes are then the symmetry lines.
   Quart_de_plaque(Formulation f_, const Plaque_materiau& m_, std::int32_t nx_, double c_,
-                  bool encastre)
+                  bool encastre, bool disque = false)
       : f(f_), mat(m_), nx(nx_), c(c_)
   {
     for (std::int32_t j = 0; j <= nx; ++j)
       for (std::int32_t i = 0; i <= nx; ++i) {
-        X.push_back(c * i / nx);
-        Y.push_back(c * j / nx);
+        const double u = double(i) / nx, v = double(j) / nx;
+        X.push_back(disque ? c * u * std::sqrt(1 - v * v / 2) : c * u);
+        Y.push_back(disque ? c * v * std::sqrt(1 - u * u / 2) : c * v);
       }
     for (std::int32_t j = 0; j < nx; ++j)
       for (std::int32_t i = 0; i < nx; ++i) {
@@ -127,6 +131,17 @@ struct Quart_de_plaque {
     bloque.assign(static_cast<std::size_t>(n), false);
     for (std::int32_t k = 1; k <= Nombre_noeuds(); ++k) {
       const double x = X[k - 1], y = Y[k - 1];
+      if (disque) {
+        auto b = [&](int d) { bloque[static_cast<std::size_t>(3 * (k - 1) + d)] = true; };
+        const bool bord = (k - 1) % (nx + 1) == nx || (k - 1) / (nx + 1) == nx;
+        if (bord) {
+          b(0);
+          if (encastre) b(1), b(2);
+        }
+        if (std::abs(x) < 1e-9 * c) b(2);
+        if (std::abs(y) < 1e-9 * c) b(1);
+        continue;
+      }
       auto b = [&](int d) { bloque[static_cast<std::size_t>(3 * (k - 1) + d)] = true; };
       const double tol = 1e-9 * c;
       // Edges: w = 0 and the tangential rotation held (theta_x on x = 0,

@@ -120,6 +120,40 @@ TEST_P(Convergence, SquarePlatesApproachTheSeriesSolutions)
   }
 }
 
+// Circular plates of radius a under uniform load, the quarter disc mapped
+// from the square mesh: the clamped one, and the simply supported one held
+// by w alone on its polygonal edge.
+TEST_P(Convergence, CircularPlatesApproachTheClosedForms)
+{
+  const double h = 0.001, nu = 0.3;
+  Plaque_materiau mat(2.1e11, nu, 0, h);
+  const double D = mat.D();
+  struct {
+    const char* nom;
+    bool encastre;
+    double w;
+  } cas[] = {{"clamped circle", true, 1.0 / 64}, {"simply supported circle", false, (5 + nu) / (64 * (1 + nu))}};
+  for (const auto& c : cas) {
+    std::printf("%s, %s\n  mesh     w/ref\n", Nom(GetParam()), c.nom);
+    double erreur = 1e300;
+    for (std::int32_t n : {4, 8, 16}) {
+      Quart_de_plaque p(GetParam(), mat, n, a, c.encastre, true);
+      p.Assembler();
+      p.Pression(q);
+      p.Resoudre();
+      const double rw = p.W(p.Noeud(0, 0)) / (c.w * q * a * a * a * a / D);
+      std::printf("  %2dx%-2d  %7.4f\n", n, n, rw);
+      if (std::abs(rw - 1) > 1e-3) {
+        EXPECT_LT(std::abs(rw - 1), erreur) << c.nom << " " << n;
+      }
+      erreur = std::abs(rw - 1);
+      if (n == 16) {
+        EXPECT_NEAR(rw, 1, 0.01) << c.nom;
+      }
+    }
+  }
+}
+
 // Thick plate: the shear flexibility adds to the thin-plate deflection;
 // thin plate: the shear elements do not lock and meet the Kirchhoff ones.
 TEST(Convergence_cisaillement, ThickPlateMeetsMindlinAndThinPlateDoesNotLock)
