@@ -165,6 +165,25 @@ void BM_Calcul_modal(benchmark::State& state)
     solveur.Terminer();
     temps_modal = Secondes(debut);
   }
+  // Where the modal time goes: assemblies, then the eigen solution.
+  Sortie_banc sortie;
+  TSolveur_calcul solveur(sortie, (p.dossier / "etapes").string(), (p.dossier / "$EC").string(), 200000);
+  solveur.Demarrer("e", false);
+  TThermo_elasticite etapes(solveur, p.s, p.liaisons.get());
+  auto t = std::chrono::steady_clock::now();
+  etapes.Preparer_equations();
+  etapes.Assembler_rigidite();
+  state.counters["rigidite_s"] = Secondes(t);
+  t = std::chrono::steady_clock::now();
+  etapes.Assembler_masse();
+  state.counters["masse_s"] = Secondes(t);
+  t = std::chrono::steady_clock::now();
+  std::vector<double> f;
+  etapes.Modes({15, 10, 0.01, 0.0}, f);
+  state.counters["modes_s"] = Secondes(t);
+  solveur.Terminer();
+  {
+  }
 }
 
 // The same mesh, supports and load for CalculiX.

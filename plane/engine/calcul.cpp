@@ -4,6 +4,7 @@
 
 #include "foundation/textes.h"
 #include "model/combinaisons.h"
+#include "model/liaisons.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/contraintes.h"
 #include "plane/engine/structure_plane.h"
@@ -19,10 +20,49 @@ TCalcul::TCalcul(TSolveur_calcul& solveur, TStructure_plane& structure, const TL
 {
 }
 
+bool TCalcul::Resume_modele()
+{
+  TSortie_calcul& w = Solveur.Sortie();
+  auto ligne = [&](std::int32_t n, const std::string& suite) {
+    w.Ecrire_ligne(14, Entier_en_texte_court(n) + suite);
+  };
+  w.Ecrire_ligne(11, Solveur.Message(86));
+  w.Nouvelle_ligne();
+  ligne(Structure.noeuds->nombre, Solveur.Message(762));
+  ligne(Structure.elements->nombre, Solveur.Message(764));
+  bool materiau[256] = {}, epaisseur[256] = {};
+  std::int32_t materiaux = 0, epaisseurs = 0;
+  for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
+    const TElement_maille* el = Structure.elements->Element(e);
+    if (!materiau[el->attribut_materiau]) materiau[el->attribut_materiau] = true, ++materiaux;
+    if (!epaisseur[el->attribut_epaisseur]) epaisseur[el->attribut_epaisseur] = true, ++epaisseurs;
+  }
+  ligne(materiaux, " " + Solveur.Message(642));
+  const std::int32_t type = Structure.Type_de_probleme;
+  if (type != 3 && type != 6 && type != 11) ligne(epaisseurs, " " + Solveur.Message(644));
+  if (type != 11) {
+    ligne(Liaisons != nullptr ? Liaisons->nombre : 0, " " + Solveur.Message(1568));
+    if (Structure.Nombre_de_cas > 0) ligne(Structure.Nombre_de_cas, " " + Solveur.Message(879));
+    if (Structure.Combinaisons->nombre > 0)
+      ligne(Structure.Combinaisons->nombre, " " + Solveur.Message(888));
+    if (Structure.Parametres_modaux->Nombre > 0)
+      ligne(Structure.Parametres_modaux->Nombre, " " + Solveur.Message(835));
+  }
+  w.Nouvelle_ligne();
+  return true;
+}
+
 bool TCalcul::Calcul_statique()
 {
   TEtudes_statiques& etudes = *Structure.Etudes;
+  Resume_modele();
   if (etudes.Etude_unique()) return true;
+  TSortie_calcul& w = Solveur.Sortie();
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1330));
+  w.Ecrire_ligne(10, Solveur.Message(1546));
+  w.Nouvelle_ligne();
+  w.Ecrire_ligne(11, Solveur.Message(1330));
+  w.Nouvelle_ligne();
   if (!Preparer_equations()) return false;
   // Load vectors of the cases, then of the studies.
   std::vector<std::vector<double>> cas(Structure.Nombre_de_cas + 1u);
@@ -60,10 +100,23 @@ bool TCalcul::Calcul_statique()
     numeros.push_back(i);
   }
   if (!Assembler_rigidite()) return false;
+  w.Nouvelle_ligne();
+  w.Ecrire_ligne(11, Solveur.Message(1341));
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1341));
   std::vector<std::vector<double>> U;
   if (!Resoudre(F, U)) return false;
+  w.Nouvelle_ligne();
+  w.Ecrire_ligne(10, Solveur.Message(1546));
+  w.Nouvelle_ligne();
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1546));
   TContraintes store(static_cast<std::uint8_t>(Structure.Type_de_probleme));
   for (std::size_t s = 0; s < U.size(); ++s) {
+    const std::string texte_etude = etudes.Etude(numeros[s])->Texte();
+    w.Ecrire_ligne(13, texte_etude);
+    Solveur.journal.Ligne_vide();
+    Solveur.Log(Solveur.Message(63) + " " + Entier_en_texte_court(numeros[s]) + " : " + texte_etude);
+    w.Ecrire_ligne(14, Solveur.Message(1548));
+    Solveur.Log(Solveur.Message(1548));
     Centres_QUA8(U[s]);
     const std::vector<double> d = Solution_par_ddl(U[s]);
     std::string texte;
@@ -73,6 +126,8 @@ bool TCalcul::Calcul_statique()
       Solveur.Erreur(texte);
       return false;
     }
+    w.Ecrire_ligne(14, Solveur.Message(1549));
+    Solveur.Log(Solveur.Message(1549));
     Reactions_et_sommes(F[s], U[s]);
     const std::string texte_fichier = Solveur.Message(314) + Nom + ".E" + Entier_en_texte_court(numeros[s]);
     Solveur.Sortie().Ecrire_ligne(14, texte_fichier);
@@ -82,6 +137,7 @@ bool TCalcul::Calcul_statique()
       return false;
     }
   }
+  w.Ecrire_ligne(11, Solveur.Message(314) + Nom + ".res");
   return true;
 }
 
@@ -111,9 +167,19 @@ bool TCalcul::Calcul_modal()
   const TParametres_analyse_modale& p = *Structure.Parametres_modaux;
   const TParametres_valeurs_propres parametres{p.Nature, p.Nombre, p.Precision, p.Decalage};
   Masses = Structure.Masses.get();
+  TSortie_calcul& w = Solveur.Sortie();
+  Resume_modele();
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1330));
+  w.Ecrire_ligne(10, Solveur.Message(828));
+  w.Nouvelle_ligne();
+  w.Ecrire_ligne(11, Solveur.Message(1330));
+  w.Nouvelle_ligne();
   if (!Preparer_equations()) return false;
   if (!Assembler_rigidite() || !Assembler_masse()) return false;
   std::vector<double> frequences;
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(828));
   if (!Modes(parametres, frequences, p.Methode)) return false;
-  return Ecrire_modes(Nom, frequences) && Ecrire_masses_modales(Nom, frequences);
+  if (!Ecrire_modes(Nom, frequences) || !Ecrire_masses_modales(Nom, frequences)) return false;
+  w.Ecrire_ligne(11, Solveur.Message(314) + Nom + ".res");
+  return true;
 }

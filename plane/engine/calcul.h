@@ -16,6 +16,8 @@ class TCalcul : public TThermo_elasticite {
 
   std::string Nom;
 
+  // The model's counts in the window; always true.
+  bool Resume_modele();
   // The cases are read from their scratch files (1 to the structure's
   // count); one ".E" file per study of the structure's list.
   bool Calcul_statique();

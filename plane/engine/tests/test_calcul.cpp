@@ -108,6 +108,13 @@ TEST_F(Calcul_complet, Etudes_statiques_et_fichiers_E)
     EXPECT_NEAR(sx, 0, 1e-9 * F);
     EXPECT_NEAR(sy, 0, 1e-9 * F);
   }
+  // The log names each study and its steps.
+  solveur.Terminer();
+  std::ifstream res(Nom() + ".res");
+  std::stringstream journal;
+  journal << res.rdbuf();
+  for (const char* texte : {"<1546>", "<1341>", "<63> 0 : ", "<63> 3 : ", "<1549>", "<314>"})
+    EXPECT_NE(journal.str().find(texte), std::string::npos) << texte;
   // Study 0 holds the imposed displacement alone: u1 of that node.
   const std::vector<std::string> l0 = Lignes(Nom() + ".E0");
   TLigne_fichier_texte ligne;

@@ -402,3 +402,82 @@ TEST_F(Calcul_plan, Membrane_elliptique_LE1)
     EXPECT_LT(fin, grossier) << type;
   }
 }
+
+// Lame in plane strain on a quarter ring whose sides follow the circles.
+TEST_F(Calcul_plan, Cylindre_epais_de_Lame_deformation_plane)
+{
+  const double a = 1, b = 2, p = 1, nu = 0.3;
+  Materiau(s, 2, 1e3, nu, 0, 0, 1);
+  Grille g(s, 14, 12, 12, 0, 0, 1, 1);
+  for (const auto& [ij, n] : g.index) {
+    const double r = a + (b - a) * ij.first / g.Dernier_I(), t = std::numbers::pi / 2 * ij.second / g.Dernier_J();
+    s.noeuds->Noeud(n)->Definir_coordonnees(r * std::cos(t), r * std::sin(t));
+  }
+  for (int I = 0; I <= g.Dernier_I(); ++I) {
+    Appui(g.En(I, 0), 2);
+    Appui(g.En(I, g.Dernier_J()), 1);
+  }
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  // Walked clockwise round the hole, the left normal points into the ring.
+  for (int J = g.Dernier_J(); J > 0; J -= 2)
+    cas.Ajouter(TCharge_elasticite::Create_pression(g.En(0, J), g.En(0, J - 1), g.En(0, J - 2), p));
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  calcul.Centres_QUA8(u);
+  const std::vector<double> d = calcul.Solution_par_ddl(u);
+  TContraintes store(2);
+  std::string texte;
+  ASSERT_EQ(Lisser_contraintes(s, d.data(), nullptr, s.noeuds->Nombre_total(), store, texte), 0);
+  TContraintes::Enregistrement ra, rb;
+  store.Lire(g.En(0, 0), ra);
+  store.Lire(g.En(g.Dernier_I(), 0), rb);
+  const double sz = 2 * nu * p * a * a / (b * b - a * a);
+  EXPECT_NEAR(ra[0], 5.0 / 3, 0.01 * 5 / 3);
+  EXPECT_NEAR(ra[1], -1, 0.01);
+  EXPECT_NEAR(rb[0], 2.0 / 3, 0.01 * 2 / 3);
+  // sigma_zz is the same everywhere; away from the loaded face.
+  TContraintes::Enregistrement rm;
+  store.Lire(g.En(g.Dernier_I() / 2, g.Dernier_J() / 2), rm);
+  EXPECT_NEAR(rm[5], sz, 0.01 * sz);
+}
+
+// Local frames through a whole run: every node of a bar turned by 30
+// degrees, supports and loads given in those frames, gives the bar's
+// global answer back (displacements, reactions and sums in global
+// components).
+TEST_F(Calcul_plan, Reperes_locaux_sur_tous_les_noeuds)
+{
+  const double L = 4, H = 1, E = 1e3, F = 2;
+  Materiau(s, 1, E, 0.0, 0, 0, 1);
+  Grille g(s, 12, 4, 1, 0, 0, L, H);
+  const double a = std::numbers::pi / 6, c = std::cos(a), sn = std::sin(a);
+  for (std::int32_t j = 1; j <= s.noeuds->nombre; ++j) s.Definir_repere(j, a);
+  // Held along x at the left: in the local frame both components.
+  for (int J = 0; J <= 1; ++J) Appui(g.En(0, J), 30);
+  TCas_de_charges_elasticite cas;
+  cas.numero = 1;
+  // A global force (F/2, 0) at each right node, as local components.
+  for (int J = 0; J <= 1; ++J) cas.Ajouter(TCharge_elasticite::Create_nodale(g.En(4, J), F / 2, 0));
+  auto solveur = Solveur();
+  TThermo_elasticite calcul(*solveur, s, liaisons.get());
+  std::vector<double> f;
+  std::vector<double> u = Statique(*solveur, calcul, cas, f);
+  ASSERT_FALSE(u.empty());
+  // Nodal loads are turned into the nodes' frames.
+  EXPECT_NEAR(f[2 * g.En(4, 0) - 2], c * F / 2, 1e-12);
+  EXPECT_NEAR(f[2 * g.En(4, 0) - 1], -sn * F / 2, 1e-12);
+  double u1, u2;
+  calcul.Deplacement_noeud(g.En(4, 1), u, u1, u2);
+  // With nu = 0 and both left nodes pinned: u = F L / (E H), v = 0.
+  EXPECT_NEAR(u1, F * L / (E * H), 1e-9);
+  EXPECT_NEAR(u2, 0, 1e-9);
+  calcul.Reactions_et_sommes(f, u);
+  const TReactions& R = *s.Reactions;
+  EXPECT_NEAR(R.Somme[0], 0, 1e-9);
+  EXPECT_NEAR(R.Somme[1], 0, 1e-9);
+  EXPECT_NEAR(R.Somme_reactions[0], -F, 1e-9);
+}
