@@ -4,6 +4,8 @@
 
 #include "plane/engine/elements_plaques.h"
 
+#include "shell/geometrie_elements_finis.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,22 +23,13 @@ bool Inverser_3x3_equilibre(double (&A)[3][3])
     if (!(std::abs(A[i][i]) > 0)) return false;
     s[i] = 1 / std::sqrt(std::abs(A[i][i]));
   }
-  double B[3][3];
+  double B[9];
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) B[i][j] = s[i] * A[i][j] * s[j];
-  const double det = B[0][0] * (B[1][1] * B[2][2] - B[1][2] * B[2][1]) -
-                     B[0][1] * (B[1][0] * B[2][2] - B[1][2] * B[2][0]) +
-                     B[0][2] * (B[1][0] * B[2][1] - B[1][1] * B[2][0]);
-  if (!(std::abs(det) > 1e-10)) return false;
-  double I[3][3];
+    for (int j = 0; j < 3; ++j) B[i * 3 + j] = s[i] * A[i][j] * s[j];
+  if (!Inverser_matrice_3x3(B)) return false;
+  // (S A S)^-1 = S^-1 A^-1 S^-1, hence A^-1 = S (S A S)^-1 S.
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      const int a = (j + 1) % 3, b = (j + 2) % 3, c = (i + 1) % 3, d = (i + 2) % 3;
-      I[i][j] = (B[a][c] * B[b][d] - B[a][d] * B[b][c]) / det;
-    }
-  // (S B S)^-1 = S^-1 B^-1 S^-1, hence A^-1 = S (S A S)^-1 S.
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) A[i][j] = s[i] * I[i][j] * s[j];
+    for (int j = 0; j < 3; ++j) A[i][j] = s[i] * B[i * 3 + j] * s[j];
   return true;
 }
 
