@@ -29,11 +29,45 @@ TFlexion_des_plaques::TFlexion_des_plaques(TSolveur_calcul& solveur, TStructure_
 
 // ------------------------------------------------------------- whole runs
 
+bool TFlexion_des_plaques::Resumer_donnees()
+{
+  TSortie_calcul& w = Solveur.Sortie();
+  auto ligne = [&](std::int32_t n, const std::string& suite) {
+    w.Ecrire_ligne(14, Entier_en_texte_court(n) + suite);
+  };
+  w.Ecrire_ligne(11, Solveur.Message(86));
+  w.Nouvelle_ligne();
+  ligne(Structure.noeuds->nombre, Solveur.Message(762));
+  ligne(Structure.elements->nombre, Solveur.Message(764));
+  bool materiau[256] = {}, epaisseur[256] = {};
+  std::int32_t materiaux = 0, epaisseurs = 0;
+  for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
+    const TElement_maille* el = Structure.elements->Element(e);
+    if (!materiau[el->attribut_materiau]) materiau[el->attribut_materiau] = true, ++materiaux;
+    if (!epaisseur[el->attribut_epaisseur]) epaisseur[el->attribut_epaisseur] = true, ++epaisseurs;
+  }
+  ligne(materiaux, " " + Solveur.Message(642));
+  ligne(epaisseurs, " " + Solveur.Message(644));
+  ligne(Liaisons != nullptr ? Liaisons->nombre : 0, " " + Solveur.Message(1568));
+  if (Structure.Nombre_de_cas > 0) ligne(Structure.Nombre_de_cas, " " + Solveur.Message(879));
+  if (Structure.Combinaisons->nombre > 0)
+    ligne(Structure.Combinaisons->nombre, " " + Solveur.Message(888));
+  if (Structure.Masses != nullptr && Structure.Masses->nombre > 0)
+    ligne(Structure.Masses->nombre, " " + Solveur.Message(message_masses_nodales));
+  if (Structure.Parametres_modaux != nullptr && Structure.Parametres_modaux->Nombre > 0)
+    ligne(Structure.Parametres_modaux->Nombre, " " + Solveur.Message(835));
+  w.Nouvelle_ligne();
+  return true;
+}
+
 bool TFlexion_des_plaques::Calcul_statique(const std::string& nom)
 {
   TEtudes_statiques& etudes = *Structure.Etudes;
-  const bool imposes = Liaisons != nullptr && Liaisons->Nombre_deplacements_imposes() > 0;
-  etudes.Initialiser(imposes);
+  TSortie_calcul& w = Solveur.Sortie();
+  Resumer_donnees();
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1330));
+  w.Ecrire_ligne(11, Solveur.Message(1330));
+  w.Nouvelle_ligne();
   if (!Preparer_equations() || !Assembler_rigidite()) return false;
   std::vector<std::vector<double>> cas(static_cast<std::size_t>(Structure.Nombre_de_cas) + 1);
   for (std::int32_t c = 1; c <= Structure.Nombre_de_cas; ++c) {
@@ -53,14 +87,30 @@ bool TFlexion_des_plaques::Calcul_statique(const std::string& nom)
     }
     F.push_back(std::move(f));
   }
+  w.Nouvelle_ligne();
+  w.Ecrire_ligne(11, Solveur.Message(1341));
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1341));
   std::vector<std::vector<double>> U;
   if (!Resoudre(F, U)) return false;
+  w.Nouvelle_ligne();
+  w.Ecrire_ligne(10, Solveur.Message(1546));
+  w.Nouvelle_ligne();
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1546));
   TContraintes store(TContraintes::genre_plaque);
   for (std::size_t k = 0; k < U.size(); ++k) {
     const std::int32_t i = etudes.Premier_indice + static_cast<std::int32_t>(k);
+    const std::string texte_etude = etudes.Etude(i) != nullptr ? etudes.Etude(i)->Texte() : "";
+    w.Ecrire_ligne(13, texte_etude);
+    Solveur.journal.Ligne_vide();
+    Solveur.Log(Solveur.Message(63) + " " + Entier_en_texte_court(i) + " : " + texte_etude);
     Reactions_et_sommes(F[k], U[k]);
+    w.Ecrire_ligne(14, Solveur.Message(1548));
+    Solveur.Log(Solveur.Message(1548));
     if (!Lisser_contraintes(U[k], store)) return false;
-    Solveur.Log(Message_numero(314) + nom + ".p" + Entier_en_texte_court(i));
+    w.Ecrire_ligne(14, Solveur.Message(1549));
+    Solveur.Log(Solveur.Message(1549));
+    w.Ecrire_ligne(14, Solveur.Message(314) + nom + ".p" + Entier_en_texte_court(i));
+    Solveur.Log(Solveur.Message(314) + nom + ".p" + Entier_en_texte_court(i));
     if (!Ecrire_resultats_cas(nom, i, U[k], store)) return false;
   }
   return !Solveur.erreur;
@@ -71,7 +121,14 @@ bool TFlexion_des_plaques::Calcul_modal(const std::string& nom,
                                         std::int32_t methode)
 {
   std::vector<double> frequences;
+  Resumer_donnees();
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1330));
+  Solveur.Sortie().Ecrire_ligne(11, Solveur.Message(1330));
   if (!Preparer_equations() || !Assembler_rigidite() || !Assembler_masse()) return false;
+  Solveur.Sortie().Nouvelle_ligne();
+  Solveur.Sortie().Ecrire_ligne(11, Solveur.Message(1341));
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1341));
+  Solveur.journal.Ecrire_titre_encadre(Solveur.Message(828));
   const bool resolu = Modes(parametres, frequences, methode);
   if (resolu && !Ecrire_modes(nom, parametres.nombre, frequences)) return false;
   // The report is written only on a successful eigen solution.

@@ -39,10 +39,15 @@ class TFlexion_des_plaques {
   double Masse_totale = 0;
   std::int32_t N = 0, nL = 0, nI = 0;
 
+  static constexpr std::int32_t message_masses_nodales = 5343;
+
+  // The model's counts in the window; always true.
+  bool Resumer_donnees();
   // Whole runs, the data file named nom without extension. The static run
-  // solves the model's studies (from 0 when a support imposes a value)
-  // over the cases 1..Nombre_de_cas stored in their scratch files, and
-  // writes one ".p" file a study; the modal run writes ".pd" and ".pam".
+  // solves the model's studies as the window set them (from 0 when a
+  // support imposes a value) over the cases 1..Nombre_de_cas stored in
+  // their scratch files, and writes one ".p" file a study; the modal run
+  // writes ".pd" and ".pam".
   // False at the first error, which leaves the files of that step unwritten.
   bool Calcul_statique(const std::string& nom);
   bool Calcul_modal(const std::string& nom, const TParametres_valeurs_propres& parametres,

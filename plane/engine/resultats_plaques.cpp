@@ -88,7 +88,7 @@ bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nom
   }
   f.Ecrire_ligne("$fin");
   Solveur.journal.Ligne_vide();
-  Solveur.Log(Message_numero(314) + nom + ".pd");
+  Solveur.Log(Solveur.Message(314) + nom + ".pd");
   return f.Fermer();
 }
 

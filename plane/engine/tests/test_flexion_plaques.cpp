@@ -7,6 +7,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/tests/dossier_donnees_temporaire.h"
 #include "foundation/textes.h"
+#include "model/combinaisons.h"
 #include "model/reactions.h"
 #include "model/reperes_maillage.h"
 #include "model/symetries.h"
@@ -321,6 +322,8 @@ TEST_F(Flexion_plaques, WholeStaticRunWritesOneFilePerStudyAndStudyZeroForImpose
   cas.numero = 2;
   cas.Ajouter(TCharge_plaque::Create_nodale(g.En(4, 2), -100, 0, 0));
   ASSERT_TRUE(cas.Ranger_cas());
+  // The window asks for study 0 when a support imposes a value.
+  s.Etudes->Initialiser(true);
   const std::string nom = dossier.string() + "/entiere";
   auto solveur = Solveur();
   TFlexion_des_plaques calcul(*solveur, s, liaisons.get());
@@ -350,6 +353,7 @@ TEST_F(Flexion_plaques, WholeRunWithoutSupportsWritesNothing)
   cas.numero = 1;
   cas.poids = true;
   ASSERT_TRUE(cas.Ranger_cas());
+  s.Etudes->Initialiser(false);
   const std::string nom = dossier.string() + "/libre";
   {
     auto solveur = Solveur();
