@@ -130,7 +130,9 @@ bool TFlexion_des_plaques::Calcul_modal(const std::string& nom,
   Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1341));
   Solveur.journal.Ecrire_titre_encadre(Solveur.Message(828));
   const bool resolu = Modes(parametres, frequences, methode);
-  if (resolu && !Ecrire_modes(nom, parametres.nombre, frequences)) return false;
+  const bool energies =
+      Structure.Parametres_modaux != nullptr && Structure.Parametres_modaux->Energie;
+  if (resolu && !Ecrire_modes(nom, parametres.nombre, frequences, energies)) return false;
   // The report is written only on a successful eigen solution.
   return resolu && Ecrire_masses_modales(nom, parametres.nombre, frequences);
 }

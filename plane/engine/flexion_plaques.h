@@ -80,8 +80,10 @@ class TFlexion_des_plaques {
   // scratch name and renamed when complete.
   bool Ecrire_resultats_cas(const std::string& nom, std::int32_t etude,
                             const std::vector<double>& u, TContraintes& store);
+  // energies: each element's strain and kinetic energy densities of every
+  // mode, in percent of the mode's largest of each kind.
   bool Ecrire_modes(const std::string& nom, std::int32_t nombre_modes,
-                    const std::vector<double>& frequences);
+                    const std::vector<double>& frequences, bool energies = false);
   bool Ecrire_masses_modales(const std::string& nom, std::int32_t nombre_modes,
                              const std::vector<double>& frequences);
 

@@ -61,7 +61,7 @@ bool TFlexion_des_plaques::Ecrire_resultats_cas(const std::string& nom, std::int
 }
 
 bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nombre_modes,
-                                        const std::vector<double>& frequences)
+                                        const std::vector<double>& frequences, bool energies)
 {
   if (Solveur.fichier_modes == nullptr) return false;
   TFichier_texte f;
@@ -83,6 +83,28 @@ bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nom
       double v[3];
       Deplacements_noeud(j, phi, v);
       f.Ecrire_ligne(E(18, v[0]) + " " + E(18, v[1]) + " " + E(18, v[2]));
+    }
+    if (energies) {
+      const std::int32_t ne = Structure.elements->nombre;
+      std::vector<double> de(static_cast<std::size_t>(ne)), dc(de);
+      double max_e = 0, max_c = 0;
+      for (std::int32_t e = 1; e <= ne; ++e) {
+        auto el = Creer_element(e, phi.data());
+        if (el == nullptr) {
+          f.Abandonner();
+          return false;
+        }
+        const double volume = el->Volume();
+        const auto k = static_cast<std::size_t>(e - 1);
+        de[k] = volume > 0 ? el->Energie_de_deformation() / volume : 0;
+        dc[k] = volume > 0 ? el->Energie_cinetique() / volume : 0;
+        max_e = std::max(max_e, de[k]);
+        max_c = std::max(max_c, dc[k]);
+      }
+      f.Ecrire_ligne("energie");
+      for (std::size_t k = 0; k < de.size(); ++k)
+        f.Ecrire_ligne(E(18, max_e > 0 ? 100 * de[k] / max_e : 0) + " " +
+                       E(18, max_c > 0 ? 100 * dc[k] / max_c : 0));
     }
     f.Ecrire_ligne("////");
   }

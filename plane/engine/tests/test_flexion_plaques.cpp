@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -256,9 +257,15 @@ TEST_F(Flexion_plaques, FirstFrequencyAndModalMasses)
   const double reference = pi / (a * a) * std::sqrt(Rigidite_flexion(h) / (rho * h));
   EXPECT_NEAR(f[0] / reference, 1, 0.01);
   const std::string nom = dossier.string() + "/plaque";
-  ASSERT_TRUE(calcul.Ecrire_modes(nom, p.nombre, f));
+  ASSERT_TRUE(calcul.Ecrire_modes(nom, p.nombre, f, true));
   ASSERT_TRUE(calcul.Ecrire_masses_modales(nom, p.nombre, f));
   const std::string pd = Lire(nom + ".pd");
+  // One energy line per element after the nodes, the largest at 100.
+  const std::size_t e = pd.find("energie\n");
+  ASSERT_NE(e, std::string::npos);
+  const std::string bloc = pd.substr(e + 8, pd.find("////", e) - e - 8);
+  EXPECT_EQ(std::count(bloc.begin(), bloc.end(), '\n'), s.elements->nombre);
+  EXPECT_NE(bloc.find("1.00000000000E+02"), std::string::npos) << bloc.substr(0, 200);
   EXPECT_NE(pd.find("$mode\n1\nfrequence\n"), std::string::npos);
   EXPECT_NE(pd.find("$mode\n3\n"), std::string::npos);
   EXPECT_EQ(pd.substr(pd.size() - 5), "$fin\n");
