@@ -67,7 +67,8 @@ void TElement_MITC4::Matrice_de_rigidite(Matrice_element& K)
     if (!Matrice_B_cisaillement(xi[p], eta[p], B, detJ)) return;
     for (int i = 1; i <= 12; ++i)
       for (int j = i; j <= 12; ++j)
-        Terme(K, i, j) += Ds * w[p] * detJ * (Bt(B, 1, i) * Bt(B, 1, j) + Bt(B, 2, i) * Bt(B, 2, j));
+        Terme(K, i, j) +=
+            Ds * w[p] * detJ * (Bt(B, 1, i) * Bt(B, 1, j) + Bt(B, 2, i) * Bt(B, 2, j));
     if (!Matrice_B_flexion(B, detJ, xi[p], eta[p])) return;
     Ajouter_BtDB(3, 12, D, w[p] * detJ, B, K);
   }

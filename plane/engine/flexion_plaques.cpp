@@ -83,7 +83,8 @@ bool TFlexion_des_plaques::Calcul_statique(const std::string& nom)
     for (std::int32_t t = 1; etude != nullptr && t <= etude->Termes.nombre; ++t) {
       const std::int32_t c = etude->Cas(t);
       if (c < 1 || c > Structure.Nombre_de_cas) continue;
-      for (std::size_t d = 0; d < f.size(); ++d) f[d] += etude->Coefficient(t) * cas[static_cast<std::size_t>(c)][d];
+      const std::vector<double>& v = cas[static_cast<std::size_t>(c)];
+      for (std::size_t d = 0; d < f.size(); ++d) f[d] += etude->Coefficient(t) * v[d];
     }
     F.push_back(std::move(f));
   }
@@ -277,7 +278,8 @@ void TFlexion_des_plaques::Equations_noeud(std::int32_t noeud, std::int32_t (&q)
   for (int k = 0; k < 3; ++k) q[k] = Solveur.Equation(3 * (noeud - 1) + k + 1);
 }
 
-std::unique_ptr<TElement_plaque> TFlexion_des_plaques::Creer_element(std::int32_t e, double* vecteur)
+std::unique_ptr<TElement_plaque> TFlexion_des_plaques::Creer_element(std::int32_t e,
+                                                                    double* vecteur)
 {
   const TElement_maille* m = Structure.elements->Element(e);
   const std::int32_t type = m != nullptr ? m->type_element : 0;
@@ -553,7 +555,8 @@ void TFlexion_des_plaques::Reactions_et_sommes(const std::vector<double>& F,
     for (std::int32_t k = 0; k < E->nombre_de_noeuds; ++k) {
       const std::int32_t j = E->noeuds[k];
       if (j < 1 || j > N) continue;
-      for (int c = 0; c < 3; ++c) interne[static_cast<std::size_t>(3 * (j - 1) + c)] += f[3 * k + c];
+      for (int c = 0; c < 3; ++c)
+        interne[static_cast<std::size_t>(3 * (j - 1) + c)] += f[3 * k + c];
     }
   }
   for (std::int32_t i = 1; i <= R.nombre; ++i) {

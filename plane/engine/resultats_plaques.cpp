@@ -68,7 +68,8 @@ bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nom
   if (!f.Creer_remplacement(nom + ".pd")) return false;
   En_tete(f, Structure.Heure);
   std::vector<double> phi(static_cast<std::size_t>(Solveur.n), 0.0);
-  const std::int32_t m_max = std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
+  const std::int32_t m_max =
+      std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
   for (std::int32_t m = 1; m <= m_max; ++m) {
     if (!Solveur.fichier_modes->Lire(m, phi.data())) {
       f.Abandonner();
@@ -152,7 +153,8 @@ bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom,
   }
   M->Produit(d.data(), Md.data());
   libre(Md);
-  const std::int32_t m_max = std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
+  const std::int32_t m_max =
+      std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
   std::vector<double> mi(static_cast<std::size_t>(m_max) + 1, 0.0), Li(mi);
   for (std::int32_t m = 1; m <= m_max; ++m) {
     Solveur.fichier_modes->Lire(m, phi.data());

@@ -197,7 +197,8 @@ struct Quart_de_plaque {
   void Pression(double q)
   {
     std::vector<double> charges(static_cast<std::size_t>(F.size()), 0.0);
-    for (std::size_t e = 0; e < elements.size(); ++e) Element_numero(e, charges.data())->Charge_surfacique(q);
+    for (std::size_t e = 0; e < elements.size(); ++e)
+      Element_numero(e, charges.data())->Charge_surfacique(q);
     for (std::size_t i = 0; i < charges.size(); ++i) F(static_cast<Eigen::Index>(i)) += charges[i];
   }
 

@@ -15,7 +15,8 @@ using namespace essai_plaque;
 
 namespace {
 
-const std::vector<std::pair<double, double>> triangle_quelconque = {{0.1, 0.05}, {1.3, 0.2}, {0.4, 0.9}};
+const std::vector<std::pair<double, double>> triangle_quelconque = {
+    {0.1, 0.05}, {1.3, 0.2}, {0.4, 0.9}};
 const std::vector<std::pair<double, double>> quadrangle_quelconque = {
     {0.0, 0.0}, {1.2, 0.1}, {1.4, 1.1}, {-0.1, 0.8}};
 

@@ -39,7 +39,10 @@ class Sortie_plaque : public TSortie_calcul {
   void Nouvelle_ligne() override {}
   void Ecrire_ligne(int, const std::string&) override {}
   void Ecrire_texte(int, const std::string&) override {}
-  void Boite_erreur(const std::string& texte, const std::string&) override { erreurs.push_back(texte); }
+  void Boite_erreur(const std::string& texte, const std::string&) override
+  {
+    erreurs.push_back(texte);
+  }
   void Message_erreur(const std::string& texte) override { erreurs.push_back(texte); }
   bool Place_donnees(int64_t) override { return true; }
   double Aleatoire() override { return Tirage_aleatoire(etat); }

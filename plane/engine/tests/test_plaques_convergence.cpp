@@ -132,7 +132,8 @@ TEST_P(Convergence, CircularPlatesApproachTheClosedForms)
     const char* nom;
     bool encastre;
     double w;
-  } cas[] = {{"clamped circle", true, 1.0 / 64}, {"simply supported circle", false, (5 + nu) / (64 * (1 + nu))}};
+  } cas[] = {{"clamped circle", true, 1.0 / 64},
+             {"simply supported circle", false, (5 + nu) / (64 * (1 + nu))}};
   for (const auto& c : cas) {
     std::printf("%s, %s\n  mesh     w/ref\n", Nom(GetParam()), c.nom);
     double erreur = 1e300;
