@@ -205,6 +205,11 @@ void TMatrice_globale::Echec_pivot(int j, double d) {
   Fermer();
 }
 
+namespace {
+// Columns of a block reduced together by the earlier columns of the block.
+constexpr int32_t largeur_groupe = 4;
+}  // namespace
+
 bool TMatrice_globale::Factoriser() {
   if (N1 == 0) return true;
   auto top = proprietaire.Premiers_blocs();
@@ -246,39 +251,39 @@ bool TMatrice_globale::Factoriser() {
     }
     for (int k = B.premier_bloc_requis; k <= b; ++k) {
       const TBloc& Bk = *liste.Bloc(k);
-      const double* u = g;
       if (k < b) {
         if (!Lire_zone(k, auxiliaire.data())) {
           Fermer();
           return false;
         }
-        u = auxiliaire.data();
+        Reduire_colonnes(auxiliaire.data(), Bk.premiere_colonne, Bk.derniere_colonne, g, B.premiere_colonne,
+                         B.derniere_colonne, top.data(), base.data());
+        continue;
       }
-      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-        const int32_t tj = top[j];
-        const int64_t bj = base[j];
-        const int32_t r_debut = std::max(tj + 1, Bk.premiere_colonne);
-        const int32_t r_fin = std::min(j - 1, Bk.derniere_colonne);
-        for (int32_t r = r_debut; r <= r_fin; ++r) {
-          const int32_t m0 = std::max(top[r], tj);
-          g[bj + r] -= Produit_scalaire(u + (base[r] + m0), g + (bj + m0), r - m0);
-        }
-        if (k == b) {
+      // Within the block a column needs every column before it final:
+      // groups of columns take the finished ones by tiles, then each other.
+      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; j += largeur_groupe) {
+        const int32_t j_fin = std::min(j + largeur_groupe - 1, B.derniere_colonne);
+        Reduire_colonnes(g, B.premiere_colonne, j - 1, g, j, j_fin, top.data(), base.data());
+        for (int32_t c = j; c <= j_fin; ++c) {
+          Reduire_colonnes_simple(g, j, c - 1, g, c, c, top.data(), base.data());
+          const int32_t tj = top[c];
+          const int64_t bj = base[c];
           double s = 0;
-          for (int32_t m = tj; m < j; ++m) {
+          for (int32_t m = tj; m < c; ++m) {
             double gm = g[bj + m];
             double l = gm / d[m - 1];
             s += gm * l;
             g[bj + m] = l;
           }
-          d[j - 1] -= s;
-          if (d[j - 1] < TSolveur_calcul::pivot_minimal) {
-            Echec_pivot(j, d[j - 1]);
+          d[c - 1] -= s;
+          if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
+            Echec_pivot(c, d[c - 1]);
             return false;
           }
-          if (d[j - 1] < pivot_min) {
-            pivot_min = d[j - 1];
-            equation_min = j;
+          if (d[c - 1] < pivot_min) {
+            pivot_min = d[c - 1];
+            equation_min = c;
           }
         }
       }
