@@ -1,6 +1,7 @@
 #include "numerics/matrice_profil.h"
 
 #include "numerics/fichiers_travail.h"
+#include "numerics/fils_calcul.h"
 #include "numerics/formats_calcul.h"
 #include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
@@ -242,56 +243,102 @@ bool TMatrice_globale::Factoriser() {
   sortie.Ecrire_texte(14, proprietaire.Message(1337));
   TBlocs& liste = *proprietaire.blocs;
   double* g = bloc.data();
+  const int32_t* ptop = top.data();
+  const int64_t* pbase = base.data();
+  // The threads share the two buffers: the calling one moves the blocks, all
+  // reduce the columns of the block in hand, each group of columns by one
+  // thread, in the same order and with the same sums as alone.
+  std::atomic<bool> arret{false};
+  std::atomic<int32_t> fait{0};  // last column of the block in hand that is final
+  int32_t colonne_echec = 0;
+  int64_t plus_grand_bloc = 0;
   for (int b = 1; b <= liste.blocs_premier_groupe; ++b) {
     const TBloc& B = *liste.Bloc(b);
-    sortie.Ecrire_texte(7, Texte_entier_calcul(b, 3) + " ");
-    if (!Lire_zone(b, g)) {
-      Fermer();
-      return false;
-    }
-    for (int k = B.premier_bloc_requis; k <= b; ++k) {
-      const TBloc& Bk = *liste.Bloc(k);
-      if (k < b) {
-        if (!Lire_zone(k, auxiliaire.data())) {
-          Fermer();
-          return false;
-        }
-        Reduire_colonnes(auxiliaire.data(), Bk.premiere_colonne, Bk.derniere_colonne, g, B.premiere_colonne,
-                         B.derniere_colonne, top.data(), base.data());
-        continue;
+    plus_grand_bloc = std::max<int64_t>(plus_grand_bloc, B.derniere_colonne - B.premiere_colonne + 1);
+  }
+  const int nombre_fils =
+      static_cast<int>(std::min<int64_t>(Nombre_fils_calcul(), (plus_grand_bloc + largeur_groupe - 1) / largeur_groupe));
+  TBarriere_fils barriere;
+  Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
+    auto tous = [&] { barriere.Attendre_tous(fils); };
+    for (int b = 1; b <= liste.blocs_premier_groupe; ++b) {
+      const TBloc& B = *liste.Bloc(b);
+      if (fil == 0) {
+        sortie.Ecrire_texte(7, Texte_entier_calcul(b, 3) + " ");
+        if (!arret && !Lire_zone(b, g)) arret = true;
       }
-      // Within the block a column needs every column before it final:
-      // groups of columns take the finished ones by tiles, then each other.
-      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; j += largeur_groupe) {
+      tous();
+      if (arret) return;
+      const int32_t groupes = (B.derniere_colonne - B.premiere_colonne) / largeur_groupe + 1;
+      for (int k = B.premier_bloc_requis; k < b; ++k) {
+        const TBloc& Bk = *liste.Bloc(k);
+        if (fil == 0 && !Lire_zone(k, auxiliaire.data())) arret = true;
+        tous();
+        if (arret) return;
+        for (int32_t q = fil; q < groupes; q += fils) {
+          const int32_t j = B.premiere_colonne + q * largeur_groupe;
+          Reduire_colonnes(auxiliaire.data(), Bk.premiere_colonne, Bk.derniere_colonne, g, j,
+                           std::min(j + largeur_groupe - 1, B.derniere_colonne), ptop, pbase);
+        }
+        tous();
+      }
+      // Within the block a column needs every column before it final: a
+      // group takes the columns finished so far by tiles, waits for the
+      // rest, then takes the group's own columns one after the other.
+      if (fil == 0) fait.store(B.premiere_colonne - 1, std::memory_order_release);
+      tous();
+      for (int32_t q = fil; q < groupes && !arret; q += fils) {
+        const int32_t j = B.premiere_colonne + q * largeur_groupe;
         const int32_t j_fin = std::min(j + largeur_groupe - 1, B.derniere_colonne);
-        Reduire_colonnes(g, B.premiere_colonne, j - 1, g, j, j_fin, top.data(), base.data());
+        int32_t ligne = B.premiere_colonne;
+        while (ligne < j && !arret) {
+          int32_t f = 0;
+          Attendre([&] {
+            f = fait.load(std::memory_order_acquire);
+            return f >= ligne || arret.load(std::memory_order_relaxed);
+          });
+          if (arret) break;
+          f = std::min(f, j - 1);
+          Reduire_colonnes(g, ligne, f, g, j, j_fin, ptop, pbase);
+          ligne = f + 1;
+        }
+        if (arret) break;
         for (int32_t c = j; c <= j_fin; ++c) {
-          Reduire_colonnes_simple(g, j, c - 1, g, c, c, top.data(), base.data());
-          const int32_t tj = top[c];
-          const int64_t bj = base[c];
-          double s = 0;
+          Reduire_colonnes_simple(g, j, c - 1, g, c, c, ptop, pbase);
+          const int32_t tj = ptop[c];
+          const int64_t bj = pbase[c];
+          double somme = 0;
           for (int32_t m = tj; m < c; ++m) {
             double gm = g[bj + m];
             double l = gm / d[m - 1];
-            s += gm * l;
+            somme += gm * l;
             g[bj + m] = l;
           }
-          d[c - 1] -= s;
+          d[c - 1] -= somme;
           if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
-            Echec_pivot(c, d[c - 1]);
-            return false;
+            colonne_echec = c;
+            arret = true;
+            break;
           }
           if (d[c - 1] < pivot_min) {
             pivot_min = d[c - 1];
             equation_min = c;
           }
         }
+        if (!arret) fait.store(j_fin, std::memory_order_release);
       }
+      tous();
+      if (arret) return;
+      if (fil == 0 && !Ecrire_zone(b, g)) arret = true;
     }
-    if (!Ecrire_zone(b, g)) {
-      Fermer();
-      return false;
-    }
+  });
+  if (colonne_echec > 0) {
+    Echec_pivot(colonne_echec, d[colonne_echec - 1]);
+    return false;
+  }
+  if (arret) {
+    Fermer();
+    return false;
   }
   Ecrire_vecteur();
   Fermer();
@@ -312,39 +359,50 @@ void TMatrice_globale::Resoudre(double* x) {
   Resoudre_plusieurs_membres(1, membres);
 }
 
+void TMatrice_globale::Parcourir_blocs(int premier, int dernier, int nombre, bool sauf_erreur,
+                                       const std::function<void(const TBloc&, int)>& traiter) {
+  const TBlocs& liste = *proprietaire.blocs;
+  const int pas = premier <= dernier ? 1 : -1;
+  std::atomic<bool> arret{false};
+  TBarriere_fils barriere;
+  // Each vector goes through every block by one thread: the threads share
+  // the block buffer, never a sum.
+  Executer_en_parallele(std::min(nombre, Nombre_fils_calcul()), [&](int fil, int fils) {
+    for (int b = premier; b != dernier + pas; b += pas) {
+      if (fil == 0 && ((sauf_erreur && proprietaire.erreur) || !Lire_zone(b, bloc.data()))) arret = true;
+      barriere.Attendre_tous(fils);
+      if (arret) return;
+      const TBloc& B = *liste.Bloc(b);
+      for (int v = fil; v < nombre; v += fils) traiter(B, v);
+      barriere.Attendre_tous(fils);
+    }
+  });
+}
+
 void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) {
   if (N1 == 0 || nombre <= 0) return;
   if (!Ouvrir()) return;
   auto top = proprietaire.Premiers_blocs();
   auto base = proprietaire.Blocs_des_colonnes();
   Lire_vecteur();
-  const TBlocs& liste = *proprietaire.blocs;
-  const int nb1 = liste.blocs_premier_groupe;
+  const int nb1 = proprietaire.blocs->blocs_premier_groupe;
   const double* g = bloc.data();
-  for (int b = 1; b <= nb1 && !proprietaire.erreur; ++b) {
-    const TBloc& B = *liste.Bloc(b);
-    if (!Lire_zone(b, bloc.data())) break;
-    for (int v = 0; v < nombre; ++v) {
-      double* xv = x[v];
-      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-        const int32_t tj = top[j];
-        xv[j - 1] -= Produit_scalaire(g + (base[j] + tj), xv + tj - 1, j - tj);
-      }
+  Parcourir_blocs(1, nb1, nombre, true, [&](const TBloc& B, int v) {
+    double* xv = x[v];
+    for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
+      const int32_t tj = top[j];
+      xv[j - 1] -= Produit_scalaire(g + (base[j] + tj), xv + tj - 1, j - tj);
     }
-  }
+  });
   for (int v = 0; v < nombre; ++v)
     for (int32_t i = 0; i < N1; ++i) x[v][i] /= vecteur[i];
-  for (int b = nb1; b >= 1 && !proprietaire.erreur; --b) {
-    const TBloc& B = *liste.Bloc(b);
-    if (!Lire_zone(b, bloc.data())) break;
-    for (int v = 0; v < nombre; ++v) {
-      double* xv = x[v];
-      for (int32_t j = B.derniere_colonne; j >= B.premiere_colonne; --j) {
-        const int32_t tj = top[j];
-        Retrancher_multiple(xv + tj - 1, g + (base[j] + tj), xv[j - 1], j - tj);
-      }
+  Parcourir_blocs(nb1, 1, nombre, true, [&](const TBloc& B, int v) {
+    double* xv = x[v];
+    for (int32_t j = B.derniere_colonne; j >= B.premiere_colonne; --j) {
+      const int32_t tj = top[j];
+      Retrancher_multiple(xv + tj - 1, g + (base[j] + tj), xv[j - 1], j - tj);
     }
-  }
+  });
   Fermer();
 }
 
@@ -375,20 +433,16 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
       y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
   if (plein) {
     const double* g = bloc.data();
-    for (int b = b1; b <= b2; ++b) {
-      const TBloc& B = *liste->Bloc(b);
-      if (!Lire_zone(b, bloc.data())) break;
-      for (int v = 0; v < nombre; ++v) {
-        const double* xv = x[v];
-        double* yv = y[v];
-        for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-          const int32_t tj = top[j];
-          const double* a = g + (base[j] + tj);
-          Ajouter_multiple(yv + tj - 1, a, xv[j - 1], j - tj);
-          yv[j - 1] += Produit_scalaire(a, xv + tj - 1, j - tj);
-        }
+    Parcourir_blocs(b1, b2, nombre, false, [&](const TBloc& B, int v) {
+      const double* xv = x[v];
+      double* yv = y[v];
+      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
+        const int32_t tj = top[j];
+        const double* a = g + (base[j] + tj);
+        Ajouter_multiple(yv + tj - 1, a, xv[j - 1], j - tj);
+        yv[j - 1] += Produit_scalaire(a, xv + tj - 1, j - tj);
       }
-    }
+    });
   }
   Fermer();
 }

@@ -7,6 +7,7 @@
 
 #include <Eigen/SparseCholesky>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -65,7 +66,60 @@ TResultat Factoriser_et_resoudre(const TModele_test& modele, const TNumerotation
   return r;
 }
 
+// Pivots, a solution and the three lowest modes (subspace iteration: its
+// solutions and products by M take several vectors at once).
+std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumerotation_test& num, int taille_bloc,
+                                       const char* fils) {
+  setenv("KELM_THREADS", fils, 1);
+  std::vector<double> r;
+  TDossier_test dossier;
+  TSortie_test sortie;
+  {
+    TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), taille_bloc);
+    EXPECT_TRUE(s.Demarrer("o", false));
+    Preparer_profil(s, modele, num);
+    s.rigidite = Assembler(s, modele, num, 19, false);
+    s.seconde_matrice = Assembler(s, modele, num, 20, true);
+    EXPECT_TRUE(s.rigidite->Factoriser());
+    std::vector<double> x(static_cast<std::size_t>(modele.n), 0.0);
+    for (int32_t i = 0; i < num.N1; ++i) x[i] = std::cos(0.91 * (i + 1));
+    s.rigidite->Resoudre(x.data());
+    r.insert(r.end(), x.begin(), x.end());
+    s.rigidite->Ouvrir();
+    s.rigidite->Lire_vecteur();
+    for (int32_t i = 1; i <= num.N1; ++i) r.push_back(s.rigidite->Terme_vecteur(i));
+    s.rigidite->Fermer();
+    s.Sous_espace({15, 3, 0.01, 0.0});
+    EXPECT_FALSE(s.erreur);
+    for (int i = 1; i <= 3; ++i) {
+      r.push_back(s.valeurs_propres[i]);
+      std::vector<double> v(static_cast<std::size_t>(s.n));
+      s.fichier_modes->Lire(i, v.data());
+      r.insert(r.end(), v.begin(), v.end());
+    }
+  }
+  unsetenv("KELM_THREADS");
+  EXPECT_TRUE(sortie.erreurs.empty());
+  return r;
+}
+
 }  // namespace
+
+TEST(Factorisation, Memes_bits_quels_que_soient_les_fils_et_la_taille_des_blocs) {
+  const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
+                             {"grille plane", Grille, Bord_gauche_grille()}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TModele_test modele = c.construire();
+    TNumerotation_test num = Numeroter(modele, c.bloques);
+    const std::vector<double> reference = Tous_les_resultats(modele, num, 100, "1");
+    for (int taille : {100, 200000})
+      for (const char* fils : {"1", "2", "3", "8"}) {
+        SCOPED_TRACE(std::string("bloc ") + std::to_string(taille) + ", fils " + fils);
+        EXPECT_EQ(Tous_les_resultats(modele, num, taille, fils), reference);
+      }
+  }
+}
 
 TEST(Factorisation, Pivots_et_solution_comme_ldlt_d_eigen_quelle_que_soit_la_taille_des_blocs) {
   const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
