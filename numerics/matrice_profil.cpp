@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <unistd.h>
 
 TMatrice_globale::TMatrice_globale(TSolveur_calcul& proprietaire_, int numero_)
     : numero(numero_), proprietaire(proprietaire_) {}
@@ -50,6 +51,8 @@ void TMatrice_globale::Fermer() {
   std::vector<double>().swap(vecteur);
   std::vector<double>().swap(bloc);
   std::vector<double>().swap(auxiliaire);
+  std::vector<double>().swap(tout);
+  une_passe = false;
   tampon_vecteur = tampon_bloc = false;
 }
 
@@ -98,12 +101,46 @@ void TMatrice_globale::Definir_terme_vecteur(int i, double valeur) {
   vecteur[i - 1] = valeur;
 }
 
+int TMatrice_globale::Passes_assemblage() {
+  const TBlocs* liste = proprietaire.blocs.get();
+  if (liste == nullptr) return 0;
+  une_passe = false;
+  std::vector<double>().swap(tout);
+  if (!tampon_bloc || !tampon_vecteur) return liste->Nombre();
+  const int32_t N = proprietaire.nombre_equations;
+  const int64_t T = proprietaire.adresses[static_cast<std::size_t>(N) + 1] - 1;
+  if (plein) {
+    // A quarter of the machine's memory at most: beyond it the passes
+    // block by block cost less than the paging.
+    const long pages = sysconf(_SC_PHYS_PAGES), taille_page = sysconf(_SC_PAGESIZE);
+    const double memoire = pages > 0 && taille_page > 0 ? static_cast<double>(pages) * taille_page : 0;
+    if (static_cast<double>(T) * sizeof(double) > memoire / 4) return liste->Nombre();
+    try {
+      tout.assign(static_cast<std::size_t>(T), 0.0);
+    } catch (const std::bad_alloc&) {
+      return liste->Nombre();
+    }
+  }
+  matrice_entiere.premiere_colonne = 1;
+  matrice_entiere.derniere_colonne = N;
+  matrice_entiere.nombre_termes = T;
+  matrice_entiere.decalage = 0;
+  une_passe = true;
+  return 1;
+}
+
+const TBloc* TMatrice_globale::Bloc_assemble(int b) const {
+  if (une_passe) return b == 1 ? &matrice_entiere : nullptr;
+  return proprietaire.blocs ? proprietaire.blocs->Bloc(b) : nullptr;
+}
+
 void TMatrice_globale::Effacer_bloc() {
-  if (tampon_bloc) std::fill(bloc.begin(), bloc.end(), 0.0);
+  if (une_passe) std::fill(tout.begin(), tout.end(), 0.0);
+  else if (tampon_bloc) std::fill(bloc.begin(), bloc.end(), 0.0);
 }
 
 bool TMatrice_globale::Element_dans_bloc(int b, int ndof, const int32_t* ddl) const {
-  const TBloc* B = proprietaire.blocs ? proprietaire.blocs->Bloc(b) : nullptr;
+  const TBloc* B = Bloc_assemble(b);
   if (B == nullptr) return false;
   for (int i = 0; i < ndof; ++i)
     if (ddl[i] >= B->premiere_colonne && ddl[i] <= B->derniere_colonne) return true;
@@ -120,8 +157,9 @@ void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl,
     proprietaire.Erreur(proprietaire.Message(1339));
     return;
   }
-  const TBloc* B = proprietaire.blocs ? proprietaire.blocs->Bloc(b) : nullptr;
+  const TBloc* B = Bloc_assemble(b);
   if (B == nullptr) return;
+  double* termes = une_passe ? tout.data() : bloc.data();
   ndof = std::min(ndof, taille_element);
   const int64_t* D = proprietaire.adresses.data();
   if (plein) {
@@ -134,7 +172,7 @@ void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl,
         int64_t top = c - (D[c + 1] - D[c]);
         // Terms outside the column's profile would land in a neighbour's.
         if (r < top) continue;
-        bloc[static_cast<std::size_t>(D[c + 1] - c + r - B->decalage - 1)] += matrice[j][i];
+        termes[static_cast<std::size_t>(D[c + 1] - c + r - B->decalage - 1)] += matrice[j][i];
       }
     }
   }
@@ -144,7 +182,16 @@ void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl,
 }
 
 void TMatrice_globale::Ecrire_bloc(int b) {
-  if (tampon_bloc) Ecrire_zone(b, bloc.data());
+  if (!tampon_bloc) return;
+  if (!une_passe) {
+    Ecrire_zone(b, bloc.data());
+    return;
+  }
+  if (b != 1) return;
+  // Without the profile the blocks hold zeros, as the block buffer does.
+  const TBlocs& liste = *proprietaire.blocs;
+  for (int k = 1; k <= liste.Nombre(); ++k)
+    if (!Ecrire_zone(k, plein ? tout.data() + liste.Bloc(k)->decalage : bloc.data())) break;
 }
 
 void TMatrice_globale::Terminer_assemblage() {
@@ -154,7 +201,9 @@ void TMatrice_globale::Terminer_assemblage() {
   if (tampon_vecteur)
     for (int32_t i = 0; i < N; ++i) m = std::max(m, std::fabs(vecteur[i]));
   plus_grande_diagonale = plus_grand_terme = m;
-  if (plein && tampon_bloc && proprietaire.blocs) {
+  if (plein && une_passe) {
+    for (double t : tout) plus_grand_terme = std::max(plus_grand_terme, std::fabs(t));
+  } else if (plein && tampon_bloc && proprietaire.blocs) {
     for (int b = 1; b <= proprietaire.blocs->Nombre(); ++b) {
       if (!Lire_zone(b, bloc.data())) break;
       int64_t t = proprietaire.blocs->Bloc(b)->nombre_termes;

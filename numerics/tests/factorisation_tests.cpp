@@ -121,6 +121,39 @@ TEST(Factorisation, Memes_bits_quels_que_soient_les_fils_et_la_taille_des_blocs)
   }
 }
 
+TEST(Factorisation, Assemblage_en_une_passe_ecrit_les_memes_fichiers) {
+  const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
+                             {"grille plane", Grille, Bord_gauche_grille()}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TModele_test modele = c.construire();
+    TNumerotation_test num = Numeroter(modele, c.bloques);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), 100);
+    ASSERT_TRUE(s.Demarrer("o", false));
+    Preparer_profil(s, modele, num);
+    ASSERT_GT(s.blocs->Nombre(), 3);
+    TMatrice_globale* par_blocs = Assembler(s, modele, num, 19, false, false);
+    TMatrice_globale* une_passe = Assembler(s, modele, num, 20, false, true);
+    ASSERT_TRUE(par_blocs && une_passe);
+    EXPECT_EQ(par_blocs->Plus_grand_terme(), une_passe->Plus_grand_terme());
+    EXPECT_EQ(par_blocs->Plus_grande_diagonale(), une_passe->Plus_grande_diagonale());
+    std::vector<double> a(static_cast<std::size_t>(std::max<int64_t>(s.capacite_bloc, s.n))),
+        b(a.size());
+    par_blocs->Ouvrir();
+    une_passe->Ouvrir();
+    for (int zone = 0; zone <= s.blocs->Nombre(); ++zone) {
+      ASSERT_TRUE(par_blocs->Lire_zone(zone, a.data()));
+      ASSERT_TRUE(une_passe->Lire_zone(zone, b.data()));
+      EXPECT_EQ(a, b) << "zone " << zone;
+    }
+    par_blocs->Fermer();
+    une_passe->Fermer();
+    EXPECT_TRUE(sortie.erreurs.empty());
+  }
+}
+
 TEST(Factorisation, Pivots_et_solution_comme_ldlt_d_eigen_quelle_que_soit_la_taille_des_blocs) {
   const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
                              {"grille plane", Grille, Bord_gauche_grille()}};
