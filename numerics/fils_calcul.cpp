@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <system_error>
 #include <thread>
+#include <climits>
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 int Nombre_fils_calcul() {
@@ -16,38 +20,49 @@ int Nombre_fils_calcul() {
   return n > 0 ? static_cast<int>(n) : 1;
 }
 
-void Ceder_le_processeur() { std::this_thread::yield(); }
-
 void Executer_en_parallele(int nombre, const std::function<void(int, int)>& tache) {
   if (nombre <= 1) {
     tache(0, 1);
     return;
   }
   // The threads start together once the count is known.
-  std::atomic<int> effectif{0};
+  TSignal_fils effectif;
   std::vector<std::thread> fils;
   for (int i = 1; i < nombre; ++i) {
     try {
       fils.emplace_back([&effectif, &tache, i] {
-        Attendre([&] { return effectif.load(std::memory_order_acquire) > 0; });
-        if (i < effectif.load(std::memory_order_relaxed)) tache(i, effectif.load(std::memory_order_relaxed));
+        const int n = effectif.Attendre([](int32_t v) { return v > 0; });
+        if (i < n) tache(i, n);
       });
     } catch (const std::system_error&) {
       break;
     }
   }
   const int n = static_cast<int>(fils.size()) + 1;
-  effectif.store(n, std::memory_order_release);
+  effectif.Changer(n);
   tache(0, n);
   for (auto& f : fils) f.join();
 }
 
+void TSignal_fils::Changer(int32_t v) {
+  valeur.store(v, std::memory_order_seq_cst);
+  if (dormeurs.load(std::memory_order_seq_cst) > 0)
+    syscall(SYS_futex, reinterpret_cast<int32_t*>(&valeur), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
+
+void TSignal_fils::Ceder() { std::this_thread::yield(); }
+
+void TSignal_fils::Dormir(int32_t tant_que) {
+  // Returns at once when the value has changed since it was read.
+  syscall(SYS_futex, reinterpret_cast<int32_t*>(&valeur), FUTEX_WAIT_PRIVATE, tant_que, nullptr, nullptr, 0);
+}
+
 void TBarriere_fils::Attendre_tous(int nombre) {
-  const int64_t g = generation.load(std::memory_order_acquire);
+  const int32_t g = generation.Valeur();
   if (arrives.fetch_add(1, std::memory_order_acq_rel) + 1 == nombre) {
     arrives.store(0, std::memory_order_relaxed);
-    generation.store(g + 1, std::memory_order_release);
+    generation.Changer(g + 1);
     return;
   }
-  Attendre([&] { return generation.load(std::memory_order_acquire) != g; });
+  generation.Attendre([g](int32_t v) { return v != g; });
 }

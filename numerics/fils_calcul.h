@@ -14,21 +14,42 @@ int Nombre_fils_calcul();
 // system gives fewer threads.
 void Executer_en_parallele(int nombre, const std::function<void(int, int)>& tache);
 
-void Ceder_le_processeur();
-
-// Brief spin, then yields: the waits are short, the machine may be shared.
-template <class Condition>
-void Attendre(Condition&& condition) {
-  for (int essais = 0; !condition(); ++essais) {
-    if (essais < 2000) {
+// A value threads wait on: a brief spin, a few yields, then asleep in the
+// kernel until it changes (the machine may be shared, and the thread waited
+// for needs the core).
+class TSignal_fils {
+public:
+  int32_t Valeur() const { return valeur.load(std::memory_order_acquire); }
+  void Changer(int32_t v);
+  template <class Condition>
+  int32_t Attendre(Condition&& condition) {
+    for (int essais = 0; essais < 2000; ++essais) {
+      int32_t v = Valeur();
+      if (condition(v)) return v;
+      if (essais < 1950) {
 #if defined(__x86_64__)
-      __builtin_ia32_pause();
+        __builtin_ia32_pause();
 #endif
-    } else {
-      Ceder_le_processeur();
+      } else {
+        Ceder();
+      }
+    }
+    for (;;) {
+      dormeurs.fetch_add(1, std::memory_order_seq_cst);
+      int32_t v = valeur.load(std::memory_order_seq_cst);
+      if (!condition(v)) Dormir(v);
+      dormeurs.fetch_sub(1, std::memory_order_relaxed);
+      v = Valeur();
+      if (condition(v)) return v;
     }
   }
-}
+
+private:
+  static void Ceder();
+  void Dormir(int32_t tant_que);
+  std::atomic<int32_t> valeur{0};
+  std::atomic<int32_t> dormeurs{0};
+};
 
 // Every thread of a group of nombre stops at Attendre_tous until all have
 // come.
@@ -38,5 +59,5 @@ public:
 
 private:
   std::atomic<int> arrives{0};
-  std::atomic<int64_t> generation{0};
+  TSignal_fils generation;
 };

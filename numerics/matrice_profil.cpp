@@ -8,6 +8,7 @@
 #include "foundation/textes.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 #include <unistd.h>
@@ -258,6 +259,37 @@ void TMatrice_globale::Echec_pivot(int j, double d) {
 namespace {
 // Columns of a block reduced together by the earlier columns of the block.
 constexpr int32_t largeur_groupe = 4;
+
+// Consecutive blocks of the first group, reduced as one.
+struct TTranche_blocs {
+  int premier_bloc, dernier_bloc;
+  int32_t premiere_colonne, derniere_colonne;
+  int64_t decalage, nombre_termes;
+  int premiere_requise;  // index of the first run the reduction reads
+};
+
+// Blocks 1..nb1 in runs of at most capacite terms (a block larger than that
+// alone).
+std::vector<TTranche_blocs> Tranches_de_blocs(const TBlocs& liste, int nb1, int64_t capacite) {
+  std::vector<TTranche_blocs> tranches;
+  std::vector<int> tranche_du_bloc(static_cast<std::size_t>(nb1) + 1, 0);
+  for (int b = 1; b <= nb1; ++b) {
+    const TBloc& B = *liste.Bloc(b);
+    if (tranches.empty() || tranches.back().nombre_termes + B.nombre_termes > capacite)
+      tranches.push_back({b, b, B.premiere_colonne, B.derniere_colonne, B.decalage, 0, 0});
+    TTranche_blocs& t = tranches.back();
+    t.dernier_bloc = b;
+    t.derniere_colonne = B.derniere_colonne;
+    t.nombre_termes += B.nombre_termes;
+    tranche_du_bloc[static_cast<std::size_t>(b)] = static_cast<int>(tranches.size()) - 1;
+  }
+  for (auto& t : tranches) {
+    int requis = t.premier_bloc;
+    for (int b = t.premier_bloc; b <= t.dernier_bloc; ++b) requis = std::min(requis, liste.Bloc(b)->premier_bloc_requis);
+    t.premiere_requise = tranche_du_bloc[static_cast<std::size_t>(requis)];
+  }
+  return tranches;
+}
 }  // namespace
 
 bool TMatrice_globale::Factoriser() {
@@ -291,40 +323,79 @@ bool TMatrice_globale::Factoriser() {
   sortie.Nouvelle_ligne();
   sortie.Ecrire_texte(14, proprietaire.Message(1337));
   TBlocs& liste = *proprietaire.blocs;
+  const int nb1 = liste.blocs_premier_groupe;
+  // Threads need work between two meetings: they reduce runs of
+  // consecutive blocks at once, each run held whole in each of the two
+  // buffers, at most one block per thread in size. Any cut gives the same
+  // sums, so the run changes the speed alone.
+  int fils_voulus = Nombre_fils_calcul();
+  std::vector<TTranche_blocs> tranches;
+  try {
+    tranches = Tranches_de_blocs(liste, nb1, fils_voulus > 1 ? fils_voulus * proprietaire.capacite_bloc
+                                                              : proprietaire.capacite_bloc);
+    int64_t plus_grande = 0;
+    for (const auto& t : tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
+    if (plus_grande > proprietaire.capacite_bloc) {
+      bloc.resize(static_cast<std::size_t>(plus_grande));
+      auxiliaire.resize(static_cast<std::size_t>(plus_grande));
+    }
+  } catch (const std::bad_alloc&) {
+    // Not enough memory for the runs: block by block.
+    tranches = Tranches_de_blocs(liste, nb1, proprietaire.capacite_bloc);
+  }
+  // Column j's row r sits at base[j] + r of its run's buffer.
+  for (const auto& t : tranches)
+    for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j)
+      base[j] = proprietaire.adresses[j + 1] - j - t.decalage - 1;
   double* g = bloc.data();
   const int32_t* ptop = top.data();
   const int64_t* pbase = base.data();
+  auto lire = [&](const TTranche_blocs& t, double* tampon) {
+    for (int k = t.premier_bloc; k <= t.dernier_bloc; ++k)
+      if (!Lire_zone(k, tampon + (liste.Bloc(k)->decalage - t.decalage))) return false;
+    return true;
+  };
+  auto ecrire = [&](const TTranche_blocs& t) {
+    for (int k = t.premier_bloc; k <= t.dernier_bloc; ++k)
+      if (!Ecrire_zone(k, g + (liste.Bloc(k)->decalage - t.decalage))) return false;
+    return true;
+  };
   // The threads share the two buffers: the calling one moves the blocks, all
-  // reduce the columns of the block in hand, each group of columns by one
+  // reduce the columns of the run in hand, each group of columns by one
   // thread, in the same order and with the same sums as alone.
   std::atomic<bool> arret{false};
-  std::atomic<int32_t> fait{0};  // last column of the block in hand that is final
+  TSignal_fils fait;  // last column of the run in hand that is final
+  std::atomic<int32_t> suivant{0};  // next group of columns to take
   int32_t colonne_echec = 0;
-  int64_t plus_grand_bloc = 0;
-  for (int b = 1; b <= liste.blocs_premier_groupe; ++b) {
-    const TBloc& B = *liste.Bloc(b);
-    plus_grand_bloc = std::max<int64_t>(plus_grand_bloc, B.derniere_colonne - B.premiere_colonne + 1);
-  }
+  int64_t plus_large = 0;
+  for (const auto& t : tranches)
+    plus_large = std::max<int64_t>(plus_large, t.derniere_colonne - t.premiere_colonne + 1);
   const int nombre_fils =
-      static_cast<int>(std::min<int64_t>(Nombre_fils_calcul(), (plus_grand_bloc + largeur_groupe - 1) / largeur_groupe));
+      static_cast<int>(std::min<int64_t>(fils_voulus, (plus_large + largeur_groupe - 1) / largeur_groupe));
   TBarriere_fils barriere;
+  const int nombre_tranches = static_cast<int>(tranches.size());
   Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
     auto tous = [&] { barriere.Attendre_tous(fils); };
-    for (int b = 1; b <= liste.blocs_premier_groupe; ++b) {
-      const TBloc& B = *liste.Bloc(b);
+    for (int b = 0; b < nombre_tranches; ++b) {
+      const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
       if (fil == 0) {
-        sortie.Ecrire_texte(7, Texte_entier_calcul(b, 3) + " ");
-        if (!arret && !Lire_zone(b, g)) arret = true;
+        for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
+        if (!arret && !lire(B, g)) arret = true;
       }
       tous();
       if (arret) return;
       const int32_t groupes = (B.derniere_colonne - B.premiere_colonne) / largeur_groupe + 1;
-      for (int k = B.premier_bloc_requis; k < b; ++k) {
-        const TBloc& Bk = *liste.Bloc(k);
-        if (fil == 0 && !Lire_zone(k, auxiliaire.data())) arret = true;
+      for (int k = B.premiere_requise; k < b; ++k) {
+        const TTranche_blocs& Bk = tranches[static_cast<std::size_t>(k)];
+        if (fil == 0) {
+          if (!lire(Bk, auxiliaire.data())) arret = true;
+          suivant.store(0, std::memory_order_relaxed);
+        }
         tous();
         if (arret) return;
-        for (int32_t q = fil; q < groupes; q += fils) {
+        // Groups go to whichever thread is free: one the system holds up
+        // delays only its own group.
+        for (int32_t q; (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
           const int32_t j = B.premiere_colonne + q * largeur_groupe;
           Reduire_colonnes(auxiliaire.data(), Bk.premiere_colonne, Bk.derniere_colonne, g, j,
                            std::min(j + largeur_groupe - 1, B.derniere_colonne), ptop, pbase);
@@ -334,18 +405,17 @@ bool TMatrice_globale::Factoriser() {
       // Within the block a column needs every column before it final: a
       // group takes the columns finished so far by tiles, waits for the
       // rest, then takes the group's own columns one after the other.
-      if (fil == 0) fait.store(B.premiere_colonne - 1, std::memory_order_release);
+      if (fil == 0) {
+        fait.Changer(B.premiere_colonne - 1);
+        suivant.store(0, std::memory_order_relaxed);
+      }
       tous();
-      for (int32_t q = fil; q < groupes && !arret; q += fils) {
+      for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
         const int32_t j = B.premiere_colonne + q * largeur_groupe;
         const int32_t j_fin = std::min(j + largeur_groupe - 1, B.derniere_colonne);
         int32_t ligne = B.premiere_colonne;
         while (ligne < j && !arret) {
-          int32_t f = 0;
-          Attendre([&] {
-            f = fait.load(std::memory_order_acquire);
-            return f >= ligne || arret.load(std::memory_order_relaxed);
-          });
+          int32_t f = fait.Attendre([ligne](int32_t v) { return v >= ligne; });
           if (arret) break;
           f = std::min(f, j - 1);
           Reduire_colonnes(g, ligne, f, g, j, j_fin, ptop, pbase);
@@ -367,6 +437,8 @@ bool TMatrice_globale::Factoriser() {
           if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
             colonne_echec = c;
             arret = true;
+            // Wakes the groups waiting for this one.
+            fait.Changer(INT32_MAX);
             break;
           }
           if (d[c - 1] < pivot_min) {
@@ -374,11 +446,13 @@ bool TMatrice_globale::Factoriser() {
             equation_min = c;
           }
         }
-        if (!arret) fait.store(j_fin, std::memory_order_release);
+        if (!arret) {
+          fait.Changer(j_fin);
+        }
       }
       tous();
       if (arret) return;
-      if (fil == 0 && !Ecrire_zone(b, g)) arret = true;
+      if (fil == 0 && !ecrire(B)) arret = true;
     }
   });
   if (colonne_echec > 0) {
