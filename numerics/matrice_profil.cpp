@@ -324,15 +324,16 @@ bool TMatrice_globale::Factoriser() {
   sortie.Ecrire_texte(14, proprietaire.Message(1337));
   TBlocs& liste = *proprietaire.blocs;
   const int nb1 = liste.blocs_premier_groupe;
-  // Threads need work between two meetings: they reduce runs of
-  // consecutive blocks at once, each run held whole in each of the two
-  // buffers, at most one block per thread in size. Any cut gives the same
-  // sums, so the run changes the speed alone.
+  // Threads need work between two meetings, and every block read costs a
+  // copy: the reduction takes runs of consecutive blocks at once, each run
+  // held whole in each of the two buffers, as large as one block per thread
+  // or the owner's least run. Any cut gives the same sums, so the run
+  // changes the speed alone.
   int fils_voulus = Nombre_fils_calcul();
   std::vector<TTranche_blocs> tranches;
   try {
-    tranches = Tranches_de_blocs(liste, nb1, fils_voulus > 1 ? fils_voulus * proprietaire.capacite_bloc
-                                                              : proprietaire.capacite_bloc);
+    tranches = Tranches_de_blocs(liste, nb1,
+                                 std::max<int64_t>(fils_voulus * proprietaire.capacite_bloc, proprietaire.tranche_minimale));
     int64_t plus_grande = 0;
     for (const auto& t : tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
     if (plus_grande > proprietaire.capacite_bloc) {

@@ -113,6 +113,9 @@ public:
   // Smallest pivot of the last factorisation: pivot_1 its node, pivot_2
   // its local dof.
   TInformation_calcul statistiques;
+  // Terms the factorisation reduces at once at least, in runs of whole
+  // blocks (the largest block-size setting): fewer copies of blocks.
+  int64_t tranche_minimale = 200000;
   // The subspace iteration keeps its vectors in memory when they fit; false
   // keeps them on disk only.
   bool vecteurs_en_memoire = true;

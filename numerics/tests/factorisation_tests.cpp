@@ -76,6 +76,8 @@ std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumero
   TSortie_test sortie;
   {
     TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), taille_bloc);
+    // Runs of one block per thread: the cut changes with both.
+    s.tranche_minimale = 0;
     EXPECT_TRUE(s.Demarrer("o", false));
     Preparer_profil(s, modele, num);
     s.rigidite = Assembler(s, modele, num, 19, false);
