@@ -491,7 +491,12 @@ void TMatrice_globale::Parcourir_blocs(int premier, int dernier, int nombre, boo
   TBarriere_fils barriere;
   // Each vector goes through every block by one thread: the threads share
   // the block buffer, never a sum.
-  Executer_en_parallele(std::min(nombre, Nombre_fils_calcul()), [&](int fil, int fils) {
+  // Two meetings per block: a thread is worth it only for enough terms
+  // between them.
+  const int64_t fils_utiles =
+      std::max<int64_t>(1, proprietaire.capacite_bloc * nombre / std::max<int64_t>(1, proprietaire.termes_par_fil));
+  const int nombre_fils = static_cast<int>(std::min<int64_t>({nombre, Nombre_fils_calcul(), fils_utiles}));
+  Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
     for (int b = premier; b != dernier + pas; b += pas) {
       if (fil == 0 && ((sauf_erreur && proprietaire.erreur) || !Lire_zone(b, bloc.data()))) arret = true;
       barriere.Attendre_tous(fils);

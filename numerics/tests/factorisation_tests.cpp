@@ -76,8 +76,10 @@ std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumero
   TSortie_test sortie;
   {
     TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), taille_bloc);
-    // Runs of one block per thread: the cut changes with both.
+    // Runs of one block per thread, the cut changing with both; every
+    // solution and product of several vectors on the threads.
     s.tranche_minimale = 0;
+    s.termes_par_fil = 1;
     EXPECT_TRUE(s.Demarrer("o", false));
     Preparer_profil(s, modele, num);
     s.rigidite = Assembler(s, modele, num, 19, false);
