@@ -351,19 +351,18 @@ bool TMatrice_globale::Factoriser() {
   double* g = bloc.data();
   const int32_t* ptop = top.data();
   const int64_t* pbase = base.data();
-  auto lire = [&](const TTranche_blocs& t, double* tampon) {
-    for (int k = t.premier_bloc; k <= t.dernier_bloc; ++k)
-      if (!Lire_zone(k, tampon + (liste.Bloc(k)->decalage - t.decalage))) return false;
-    return true;
+  // The blocks of a run move between the file and a buffer, spread over
+  // the threads; a failure is reported once all have ended.
+  std::atomic<bool> echec_fichier{false};
+  auto transferer = [&](const TTranche_blocs& t, double* tampon, bool ecrire, int fil, int fils) {
+    for (int k = t.premier_bloc + fil; k <= t.dernier_bloc; k += fils) {
+      double* zone = tampon + (liste.Bloc(k)->decalage - t.decalage);
+      if (!(ecrire ? fichier->Ecrire(k, zone) : fichier->Lire(k, zone))) echec_fichier = true;
+    }
   };
-  auto ecrire = [&](const TTranche_blocs& t) {
-    for (int k = t.premier_bloc; k <= t.dernier_bloc; ++k)
-      if (!Ecrire_zone(k, g + (liste.Bloc(k)->decalage - t.decalage))) return false;
-    return true;
-  };
-  // The threads share the two buffers: the calling one moves the blocks, all
-  // reduce the columns of the run in hand, each group of columns by one
-  // thread, in the same order and with the same sums as alone.
+  // The threads share the two buffers and all reduce the columns of the run
+  // in hand, each group of columns by one thread, in the same order and
+  // with the same sums as alone.
   std::atomic<bool> arret{false};
   TSignal_fils fait;  // last column of the run in hand that is final
   std::atomic<int32_t> suivant{0};  // next group of columns to take
@@ -375,25 +374,34 @@ bool TMatrice_globale::Factoriser() {
       static_cast<int>(std::min<int64_t>(fils_voulus, (plus_large + largeur_groupe - 1) / largeur_groupe));
   TBarriere_fils barriere;
   const int nombre_tranches = static_cast<int>(tranches.size());
+  // Each thread's factors of one group's columns, made apart.
+  std::vector<std::vector<double>> facteurs;
+  try {
+    int64_t plus_haute = 0;
+    for (int32_t c = 1; c <= N1; ++c) plus_haute = std::max<int64_t>(plus_haute, c - top[c]);
+    facteurs.assign(static_cast<std::size_t>(nombre_fils),
+                    std::vector<double>(static_cast<std::size_t>(plus_haute * largeur_groupe)));
+  } catch (const std::bad_alloc&) {
+    proprietaire.Memoire_insuffisante();
+    Fermer();
+    return false;
+  }
   Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
     auto tous = [&] { barriere.Attendre_tous(fils); };
     for (int b = 0; b < nombre_tranches; ++b) {
       const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
-      if (fil == 0) {
+      if (fil == 0)
         for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
-        if (!arret && !lire(B, g)) arret = true;
-      }
+      transferer(B, g, false, fil, fils);
       tous();
-      if (arret) return;
+      if (echec_fichier) return;
       const int32_t groupes = (B.derniere_colonne - B.premiere_colonne) / largeur_groupe + 1;
       for (int k = B.premiere_requise; k < b; ++k) {
         const TTranche_blocs& Bk = tranches[static_cast<std::size_t>(k)];
-        if (fil == 0) {
-          if (!lire(Bk, auxiliaire.data())) arret = true;
-          suivant.store(0, std::memory_order_relaxed);
-        }
+        transferer(Bk, auxiliaire.data(), false, fil, fils);
+        if (fil == 0) suivant.store(0, std::memory_order_relaxed);
         tous();
-        if (arret) return;
+        if (echec_fichier) return;
         // Groups go to whichever thread is free: one the system holds up
         // delays only its own group.
         for (int32_t q; (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
@@ -403,9 +411,11 @@ bool TMatrice_globale::Factoriser() {
         }
         tous();
       }
-      // Within the block a column needs every column before it final: a
+      // Within the run a column needs every column before it final: a
       // group takes the columns finished so far by tiles, waits for the
-      // rest, then takes the group's own columns one after the other.
+      // rest, then takes the group's own columns one after the other. The
+      // factors of its final rows are formed as the rows come, apart (the
+      // reduction still reads the rows), in the order of the sum.
       if (fil == 0) {
         fait.Changer(B.premiere_colonne - 1);
         suivant.store(0, std::memory_order_relaxed);
@@ -414,27 +424,51 @@ bool TMatrice_globale::Factoriser() {
       for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
         const int32_t j = B.premiere_colonne + q * largeur_groupe;
         const int32_t j_fin = std::min(j + largeur_groupe - 1, B.derniere_colonne);
+        double somme[largeur_groupe] = {};
+        int32_t echelonne[largeur_groupe];  // next row to scale
+        std::size_t depart[largeur_groupe];
+        std::size_t place = 0;
+        for (int32_t c = j; c <= j_fin; ++c) {
+          echelonne[c - j] = ptop[c];
+          depart[c - j] = place;
+          place += static_cast<std::size_t>(c - ptop[c]);
+        }
+        double* l = facteurs[fil].data();
+        // Rows up to jusqu_a - 1 of columns c1..c2, all final.
+        auto echelonner = [&](int32_t jusqu_a, int32_t c1, int32_t c2) {
+          for (int32_t c = c1; c <= c2; ++c) {
+            const int32_t fin = std::min(jusqu_a, c);
+            const int64_t bj = pbase[c];
+            double* lc = l + depart[c - j];
+            const int32_t tc = ptop[c];
+            double sc = somme[c - j];
+            for (int32_t m = echelonne[c - j]; m < fin; ++m) {
+              const double gm = g[bj + m];
+              const double f = gm / d[m - 1];
+              sc += gm * f;
+              lc[m - tc] = f;
+            }
+            somme[c - j] = sc;
+            echelonne[c - j] = std::max(echelonne[c - j], fin);
+          }
+        };
         int32_t ligne = B.premiere_colonne;
+        echelonner(ligne, j, j_fin);
         while (ligne < j && !arret) {
           int32_t f = fait.Attendre([ligne](int32_t v) { return v >= ligne; });
           if (arret) break;
           f = std::min(f, j - 1);
           Reduire_colonnes(g, ligne, f, g, j, j_fin, ptop, pbase);
+          echelonner(f + 1, j, j_fin);
           ligne = f + 1;
         }
         if (arret) break;
         for (int32_t c = j; c <= j_fin; ++c) {
           Reduire_colonnes_simple(g, j, c - 1, g, c, c, ptop, pbase);
+          echelonner(c, c, c);
           const int32_t tj = ptop[c];
-          const int64_t bj = pbase[c];
-          double somme = 0;
-          for (int32_t m = tj; m < c; ++m) {
-            double gm = g[bj + m];
-            double l = gm / d[m - 1];
-            somme += gm * l;
-            g[bj + m] = l;
-          }
-          d[c - 1] -= somme;
+          std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
+          d[c - 1] -= somme[c - j];
           if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
             colonne_echec = c;
             arret = true;
@@ -453,9 +487,17 @@ bool TMatrice_globale::Factoriser() {
       }
       tous();
       if (arret) return;
-      if (fil == 0 && !ecrire(B)) arret = true;
+      transferer(B, g, true, fil, fils);
+      // The next run comes into the same buffer.
+      tous();
+      if (echec_fichier) return;
     }
   });
+  if (echec_fichier) {
+    Erreur_fichier();
+    Fermer();
+    return false;
+  }
   if (colonne_echec > 0) {
     Echec_pivot(colonne_echec, d[colonne_echec - 1]);
     return false;
