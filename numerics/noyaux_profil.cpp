@@ -1,5 +1,9 @@
 #include "numerics/noyaux_profil.h"
 
+// Each product and each sum rounded apart, whatever the instruction set: a
+// fused multiply-add would change the bits.
+#pragma GCC optimize("fp-contract=off")
+
 #include <algorithm>
 #include <climits>
 
