@@ -125,6 +125,39 @@ TEST(Factorisation, Memes_bits_quels_que_soient_les_fils_et_la_taille_des_blocs)
   }
 }
 
+TEST(Factorisation, Pivot_negatif_au_milieu_le_meme_quels_que_soient_les_fils) {
+  TModele_test modele = Grille();
+  TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
+  // A large negative spring on one dof deep in the matrix: its pivot, and
+  // none before it, is negative.
+  const int32_t dof = 2 * 77 + 1;
+  TElement_test ressort;
+  ressort.ddl = {dof};
+  ressort.k = Eigen::MatrixXd::Constant(1, 1, -1e9);
+  ressort.m = Eigen::MatrixXd::Zero(1, 1);
+  modele.elements.push_back(ressort);
+  const int32_t equation = num.equation[dof - 1];
+  ASSERT_GT(equation, 100);
+  for (const char* fils : {"1", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    setenv("KELM_THREADS", fils, 1);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/pivot", dossier.Prefixe(), 100);
+      s.tranche_minimale = 0;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      ASSERT_NE(K, nullptr);
+      EXPECT_FALSE(K->Factoriser());
+    }
+    unsetenv("KELM_THREADS");
+    ASSERT_EQ(sortie.erreurs.size(), 1u);
+    EXPECT_EQ(sortie.erreurs[0].rfind("<232>|<1257 " + std::to_string(equation) + " ", 0), 0u) << sortie.erreurs[0];
+  }
+}
+
 TEST(Factorisation, Assemblage_en_une_passe_ecrit_les_memes_fichiers) {
   const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
                              {"grille plane", Grille, Bord_gauche_grille()}};
