@@ -54,6 +54,7 @@ void TMatrice_globale::Fermer() {
   std::vector<double>().swap(auxiliaire);
   std::vector<double>().swap(tout);
   une_passe = false;
+  passes = 0;
   tampon_vecteur = tampon_bloc = false;
 }
 
@@ -105,8 +106,13 @@ void TMatrice_globale::Definir_terme_vecteur(int i, double valeur) {
 int TMatrice_globale::Passes_assemblage() {
   const TBlocs* liste = proprietaire.blocs.get();
   if (liste == nullptr) return 0;
-  une_passe = false;
-  std::vector<double>().swap(tout);
+  // Asked again (a loop's bound), the same answer and the same buffer.
+  if (passes == 0) passes = Choisir_passes();
+  return passes;
+}
+
+int TMatrice_globale::Choisir_passes() {
+  const TBlocs* liste = proprietaire.blocs.get();
   if (!tampon_bloc || !tampon_vecteur) return liste->Nombre();
   const int32_t N = proprietaire.nombre_equations;
   const int64_t T = proprietaire.adresses[static_cast<std::size_t>(N) + 1] - 1;

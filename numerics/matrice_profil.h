@@ -39,7 +39,8 @@ public:
   // The number of passes over the elements the assembly needs, while the
   // matrix is open: 1 when the whole profile fits in memory (pass 1 then
   // stands for every block, written by Ecrire_bloc(1)), else the block
-  // count. The files and the sums are the same either way.
+  // count. The files and the sums are the same either way; asking again
+  // until the matrix is closed gives the same answer.
   int Passes_assemblage();
   void Effacer_bloc();
   bool Element_dans_bloc(int b, int ndof, const int32_t* ddl) const;
@@ -89,6 +90,7 @@ private:
   void Erreur_fichier();
   // The columns pass b assembles.
   const TBloc* Bloc_assemble(int b) const;
+  int Choisir_passes();
 
   TSolveur_calcul& proprietaire;
   std::unique_ptr<TFichier_blocs> fichier;
@@ -96,6 +98,7 @@ private:
   // The whole profile during an assembly in one pass.
   std::vector<double> tout;
   bool une_passe = false;
+  int passes = 0;  // 0 until Passes_assemblage decides
   TBloc matrice_entiere;
   bool tampon_vecteur = false, tampon_bloc = false;
   double plus_grand_terme = 0, plus_grande_diagonale = 0;

@@ -177,8 +177,7 @@ inline TMatrice_globale* Assembler(TSolveur_calcul& s, const TModele_test& model
     for (std::size_t i = 0; i < modele.elements[e].ddl.size(); ++i)
       equations[e][i] = num.equation[modele.elements[e].ddl[i] - 1];
   }
-  const int passes = une_passe ? M->Passes_assemblage() : s.blocs->Nombre();
-  for (int b = 1; b <= passes; ++b) {
+  for (int b = 1; b <= (une_passe ? M->Passes_assemblage() : s.blocs->Nombre()); ++b) {
     M->Effacer_bloc();
     for (std::size_t e = 0; e < modele.elements.size(); ++e) {
       const auto& el = modele.elements[e];
