@@ -2,7 +2,9 @@
 // space frame (about 10,000 nodes, 60,000 equations) and a plane-stress
 // mesh (about 100,000 equations), each numbered for a small profile; Eigen's
 // simplicial LDLt (natural ordering) and CHOLMOD (its own ordering) on the
-// same matrices. The closing table gives the factorisation rates and ratios.
+// same matrices. The skyline runs on one thread and on all the solver's;
+// the closing table gives both side by side: rates, ratios, assembly times.
+#include "numerics/fils_calcul.h"
 #include "numerics/solveur_calcul.h"
 #include "numerics/tests/modele_test.h"
 #include "numerics/tests/sortie_test.h"
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -138,8 +141,15 @@ struct TCalcul_bench {
   }
 };
 
-void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc) {
+// The solver's thread count: 1, or the machine's (KELM_THREADS as set
+// when the benchmark started).
+int fils_machine = 1;
+
+void Fixer_fils(int fils) { setenv("KELM_THREADS", std::to_string(fils).c_str(), 1); }
+
+void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc, int fils) {
   TModele_bench& m = Modele(nom);
+  Fixer_fils(fils);
   double assemblage = 0, factorisation = 0, solution = 0;
   for (auto _ : state) {
     TCalcul_bench c(taille_bloc);
@@ -158,7 +168,9 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc)
     solution = std::chrono::duration<double>(t3 - t2).count();
     state.SetIterationTime(assemblage + factorisation + solution);
   }
-  secondes["profil " + std::to_string(taille_bloc) + " " + nom] = factorisation;
+  const std::string cle = std::to_string(taille_bloc) + " " + nom + " " + std::to_string(fils);
+  secondes["profil " + cle] = factorisation;
+  secondes["assemblage " + cle] = assemblage;
   state.counters["assemblage_s"] = assemblage;
   state.counters["factorisation_s"] = factorisation;
   state.counters["solution_s"] = solution;
@@ -217,8 +229,9 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
   secondes["cholmod " + nom] = t;
 }
 
-void BM_Modes(benchmark::State& state) {
+void BM_Modes(benchmark::State& state, int fils) {
   TModele_bench& m = Modele("ossature");
+  Fixer_fils(fils);
   for (auto _ : state) {
     TCalcul_bench c(12000);
     Preparer_profil(c.solveur, m.modele, m.num);
@@ -237,19 +250,26 @@ void BM_Modes(benchmark::State& state) {
 }
 
 void Enregistrer() {
+  const int tous = fils_machine;
+  std::vector<int> comptes = {1};
+  if (tous > 1) comptes.push_back(tous);
   for (const char* nom : {"ossature", "plan"}) {
     std::string n = nom;
     for (int taille : {12000, 200000})
-      benchmark::RegisterBenchmark(("Profil/" + n + "/bloc:" + std::to_string(taille)).c_str(),
-                                   [n, taille](benchmark::State& s) { BM_Profil(s, n, taille); })
-          ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+      for (int fils : comptes)
+        benchmark::RegisterBenchmark(
+            ("Profil/" + n + "/bloc:" + std::to_string(taille) + "/fils:" + std::to_string(fils)).c_str(),
+            [n, taille, fils](benchmark::State& s) { BM_Profil(s, n, taille, fils); })
+            ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Eigen_ldlt/" + n).c_str(), [n](benchmark::State& s) { BM_Eigen_ldlt(s, n); })
         ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Cholmod/" + n).c_str(), [n](benchmark::State& s) { BM_Cholmod(s, n); })
         ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("Modes_10/ossature", BM_Modes)
-      ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+  for (int fils : comptes)
+    benchmark::RegisterBenchmark(("Modes_10/ossature/fils:" + std::to_string(fils)).c_str(),
+                                 [fils](benchmark::State& s) { BM_Modes(s, fils); })
+        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // The BLAS that CHOLMOD reached through the loader: OpenBLAS says so itself;
@@ -268,19 +288,27 @@ std::string Blas_de_cholmod() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  fils_machine = Nombre_fils_calcul();
   Enregistrer();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\nFactorisation             GFLOP/s   Eigen/profil   profil/CHOLMOD\n");
+  const int tous = fils_machine;
+  auto temps = [](const std::string& cle) { return secondes.count(cle) ? secondes[cle] : 0.0; };
+  auto rapport = [](double a, double b) { return a > 0 && b > 0 ? a / b : 0.0; };
+  std::printf("\nFactorisation, 1 thread | %d threads (the solver's; KELM_THREADS sets them)\n", tous);
+  std::printf("                      GFLOP/s         Eigen/profil     profil/CHOLMOD   speed-up   assembly s\n");
   for (const char* nom : {"ossature", "plan"}) {
+    const double eigen = temps(std::string("eigen ") + nom), cholmod = temps(std::string("cholmod ") + nom);
     for (int taille : {12000, 200000}) {
-      std::string cle = "profil " + std::to_string(taille) + " " + nom;
-      if (!secondes.count(cle)) continue;
-      double t = secondes[cle];
-      std::printf("%-8s bloc %-7d  %8.2f   %12.2f   %14.2f\n", nom, taille, Modele(nom).flops / t * 1e-9,
-                  secondes.count(std::string("eigen ") + nom) ? secondes[std::string("eigen ") + nom] / t : 0.0,
-                  secondes.count(std::string("cholmod ") + nom) ? t / secondes[std::string("cholmod ") + nom] : 0.0);
+      const std::string cle = std::to_string(taille) + " " + nom + " ";
+      const double t1 = temps("profil " + cle + "1"), tn = temps("profil " + cle + std::to_string(tous));
+      if (t1 == 0) continue;
+      const double f = Modele(nom).flops * 1e-9;
+      std::printf("%-8s bloc %-7d %6.2f | %6.2f   %6.2f | %6.2f   %6.2f | %6.2f   %8.2f   %5.2f | %5.2f\n", nom, taille,
+                  rapport(f, t1), rapport(f, tn), rapport(eigen, t1), rapport(eigen, tn), rapport(t1, cholmod),
+                  rapport(tn, cholmod), rapport(t1, tn), temps("assemblage " + cle + "1"),
+                  temps("assemblage " + cle + std::to_string(tous)));
     }
   }
   std::printf("CHOLMOD's BLAS: %s\n", Blas_de_cholmod().c_str());

@@ -1,14 +1,17 @@
 #include "numerics/matrice_profil.h"
 
 #include "numerics/fichiers_travail.h"
+#include "numerics/fils_calcul.h"
 #include "numerics/formats_calcul.h"
 #include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
 #include "foundation/textes.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
+#include <unistd.h>
 
 TMatrice_globale::TMatrice_globale(TSolveur_calcul& proprietaire_, int numero_)
     : numero(numero_), proprietaire(proprietaire_) {}
@@ -49,6 +52,9 @@ void TMatrice_globale::Fermer() {
   std::vector<double>().swap(vecteur);
   std::vector<double>().swap(bloc);
   std::vector<double>().swap(auxiliaire);
+  std::vector<double>().swap(tout);
+  une_passe = false;
+  passes = 0;
   tampon_vecteur = tampon_bloc = false;
 }
 
@@ -97,12 +103,51 @@ void TMatrice_globale::Definir_terme_vecteur(int i, double valeur) {
   vecteur[i - 1] = valeur;
 }
 
+int TMatrice_globale::Passes_assemblage() {
+  const TBlocs* liste = proprietaire.blocs.get();
+  if (liste == nullptr) return 0;
+  // Asked again (a loop's bound), the same answer and the same buffer.
+  if (passes == 0) passes = Choisir_passes();
+  return passes;
+}
+
+int TMatrice_globale::Choisir_passes() {
+  const TBlocs* liste = proprietaire.blocs.get();
+  if (!tampon_bloc || !tampon_vecteur) return liste->Nombre();
+  const int32_t N = proprietaire.nombre_equations;
+  const int64_t T = proprietaire.adresses[static_cast<std::size_t>(N) + 1] - 1;
+  if (plein) {
+    // A quarter of the machine's memory at most: beyond it the passes
+    // block by block cost less than the paging.
+    const long pages = sysconf(_SC_PHYS_PAGES), taille_page = sysconf(_SC_PAGESIZE);
+    const double memoire = pages > 0 && taille_page > 0 ? static_cast<double>(pages) * taille_page : 0;
+    if (static_cast<double>(T) * sizeof(double) > memoire / 4) return liste->Nombre();
+    try {
+      tout.assign(static_cast<std::size_t>(T), 0.0);
+    } catch (const std::bad_alloc&) {
+      return liste->Nombre();
+    }
+  }
+  matrice_entiere.premiere_colonne = 1;
+  matrice_entiere.derniere_colonne = N;
+  matrice_entiere.nombre_termes = T;
+  matrice_entiere.decalage = 0;
+  une_passe = true;
+  return 1;
+}
+
+const TBloc* TMatrice_globale::Bloc_assemble(int b) const {
+  if (une_passe) return b == 1 ? &matrice_entiere : nullptr;
+  return proprietaire.blocs ? proprietaire.blocs->Bloc(b) : nullptr;
+}
+
 void TMatrice_globale::Effacer_bloc() {
-  if (tampon_bloc) std::fill(bloc.begin(), bloc.end(), 0.0);
+  if (une_passe) std::fill(tout.begin(), tout.end(), 0.0);
+  else if (tampon_bloc) std::fill(bloc.begin(), bloc.end(), 0.0);
 }
 
 bool TMatrice_globale::Element_dans_bloc(int b, int ndof, const int32_t* ddl) const {
-  const TBloc* B = proprietaire.blocs ? proprietaire.blocs->Bloc(b) : nullptr;
+  const TBloc* B = Bloc_assemble(b);
   if (B == nullptr) return false;
   for (int i = 0; i < ndof; ++i)
     if (ddl[i] >= B->premiere_colonne && ddl[i] <= B->derniere_colonne) return true;
@@ -119,8 +164,9 @@ void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl,
     proprietaire.Erreur(proprietaire.Message(1339));
     return;
   }
-  const TBloc* B = proprietaire.blocs ? proprietaire.blocs->Bloc(b) : nullptr;
+  const TBloc* B = Bloc_assemble(b);
   if (B == nullptr) return;
+  double* termes = une_passe ? tout.data() : bloc.data();
   ndof = std::min(ndof, taille_element);
   const int64_t* D = proprietaire.adresses.data();
   if (plein) {
@@ -133,7 +179,7 @@ void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl,
         int64_t top = c - (D[c + 1] - D[c]);
         // Terms outside the column's profile would land in a neighbour's.
         if (r < top) continue;
-        bloc[static_cast<std::size_t>(D[c + 1] - c + r - B->decalage - 1)] += matrice[j][i];
+        termes[static_cast<std::size_t>(D[c + 1] - c + r - B->decalage - 1)] += matrice[j][i];
       }
     }
   }
@@ -143,7 +189,16 @@ void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl,
 }
 
 void TMatrice_globale::Ecrire_bloc(int b) {
-  if (tampon_bloc) Ecrire_zone(b, bloc.data());
+  if (!tampon_bloc) return;
+  if (!une_passe) {
+    Ecrire_zone(b, bloc.data());
+    return;
+  }
+  if (b != 1) return;
+  // Without the profile the blocks hold zeros, as the block buffer does.
+  const TBlocs& liste = *proprietaire.blocs;
+  for (int k = 1; k <= liste.Nombre(); ++k)
+    if (!Ecrire_zone(k, plein ? tout.data() + liste.Bloc(k)->decalage : bloc.data())) break;
 }
 
 void TMatrice_globale::Terminer_assemblage() {
@@ -153,7 +208,9 @@ void TMatrice_globale::Terminer_assemblage() {
   if (tampon_vecteur)
     for (int32_t i = 0; i < N; ++i) m = std::max(m, std::fabs(vecteur[i]));
   plus_grande_diagonale = plus_grand_terme = m;
-  if (plein && tampon_bloc && proprietaire.blocs) {
+  if (plein && une_passe) {
+    for (double t : tout) plus_grand_terme = std::max(plus_grand_terme, std::fabs(t));
+  } else if (plein && tampon_bloc && proprietaire.blocs) {
     for (int b = 1; b <= proprietaire.blocs->Nombre(); ++b) {
       if (!Lire_zone(b, bloc.data())) break;
       int64_t t = proprietaire.blocs->Bloc(b)->nombre_termes;
@@ -205,6 +262,42 @@ void TMatrice_globale::Echec_pivot(int j, double d) {
   Fermer();
 }
 
+namespace {
+// Columns of a block reduced together by the earlier columns of the block.
+constexpr int32_t largeur_groupe = 4;
+
+// Consecutive blocks of the first group, reduced as one.
+struct TTranche_blocs {
+  int premier_bloc, dernier_bloc;
+  int32_t premiere_colonne, derniere_colonne;
+  int64_t decalage, nombre_termes;
+  int premiere_requise;  // index of the first run the reduction reads
+};
+
+// Blocks 1..nb1 in runs of at most capacite terms (a block larger than that
+// alone).
+std::vector<TTranche_blocs> Tranches_de_blocs(const TBlocs& liste, int nb1, int64_t capacite) {
+  std::vector<TTranche_blocs> tranches;
+  std::vector<int> tranche_du_bloc(static_cast<std::size_t>(nb1) + 1, 0);
+  for (int b = 1; b <= nb1; ++b) {
+    const TBloc& B = *liste.Bloc(b);
+    if (tranches.empty() || tranches.back().nombre_termes + B.nombre_termes > capacite)
+      tranches.push_back({b, b, B.premiere_colonne, B.derniere_colonne, B.decalage, 0, 0});
+    TTranche_blocs& t = tranches.back();
+    t.dernier_bloc = b;
+    t.derniere_colonne = B.derniere_colonne;
+    t.nombre_termes += B.nombre_termes;
+    tranche_du_bloc[static_cast<std::size_t>(b)] = static_cast<int>(tranches.size()) - 1;
+  }
+  for (auto& t : tranches) {
+    int requis = t.premier_bloc;
+    for (int b = t.premier_bloc; b <= t.dernier_bloc; ++b) requis = std::min(requis, liste.Bloc(b)->premier_bloc_requis);
+    t.premiere_requise = tranche_du_bloc[static_cast<std::size_t>(requis)];
+  }
+  return tranches;
+}
+}  // namespace
+
 bool TMatrice_globale::Factoriser() {
   if (N1 == 0) return true;
   auto top = proprietaire.Premiers_blocs();
@@ -236,57 +329,188 @@ bool TMatrice_globale::Factoriser() {
   sortie.Nouvelle_ligne();
   sortie.Ecrire_texte(14, proprietaire.Message(1337));
   TBlocs& liste = *proprietaire.blocs;
+  const int nb1 = liste.blocs_premier_groupe;
+  // Threads need work between two meetings, and every block read costs a
+  // copy: the reduction takes runs of consecutive blocks at once, each run
+  // held whole in each of the two buffers, as large as one block per thread
+  // or the owner's least run. Any cut gives the same sums, so the run
+  // changes the speed alone.
+  int fils_voulus = Nombre_fils_calcul();
+  std::vector<TTranche_blocs> tranches;
+  try {
+    tranches = Tranches_de_blocs(liste, nb1,
+                                 std::max<int64_t>(fils_voulus * proprietaire.capacite_bloc, proprietaire.tranche_minimale));
+    int64_t plus_grande = 0;
+    for (const auto& t : tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
+    if (plus_grande > proprietaire.capacite_bloc) {
+      bloc.resize(static_cast<std::size_t>(plus_grande));
+      auxiliaire.resize(static_cast<std::size_t>(plus_grande));
+    }
+  } catch (const std::bad_alloc&) {
+    // Not enough memory for the runs: block by block.
+    tranches = Tranches_de_blocs(liste, nb1, proprietaire.capacite_bloc);
+  }
+  // Column j's row r sits at base[j] + r of its run's buffer.
+  for (const auto& t : tranches)
+    for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j)
+      base[j] = proprietaire.adresses[j + 1] - j - t.decalage - 1;
   double* g = bloc.data();
-  for (int b = 1; b <= liste.blocs_premier_groupe; ++b) {
-    const TBloc& B = *liste.Bloc(b);
-    sortie.Ecrire_texte(7, Texte_entier_calcul(b, 3) + " ");
-    if (!Lire_zone(b, g)) {
-      Fermer();
-      return false;
+  const int32_t* ptop = top.data();
+  const int64_t* pbase = base.data();
+  // The blocks of a run move between the file and a buffer, spread over
+  // the threads; a failure is reported once all have ended.
+  std::atomic<bool> echec_fichier{false};
+  auto transferer = [&](const TTranche_blocs& t, double* tampon, bool ecrire, int fil, int fils) {
+    for (int k = t.premier_bloc + fil; k <= t.dernier_bloc; k += fils) {
+      double* zone = tampon + (liste.Bloc(k)->decalage - t.decalage);
+      if (!(ecrire ? fichier->Ecrire(k, zone) : fichier->Lire(k, zone))) echec_fichier = true;
     }
-    for (int k = B.premier_bloc_requis; k <= b; ++k) {
-      const TBloc& Bk = *liste.Bloc(k);
-      const double* u = g;
-      if (k < b) {
-        if (!Lire_zone(k, auxiliaire.data())) {
-          Fermer();
-          return false;
+  };
+  // The threads share the two buffers and all reduce the columns of the run
+  // in hand, each group of columns by one thread, in the same order and
+  // with the same sums as alone.
+  std::atomic<bool> arret{false};
+  TSignal_fils fait;  // last column of the run in hand that is final
+  std::atomic<int32_t> suivant{0};  // next group of columns to take
+  int32_t colonne_echec = 0;
+  int64_t plus_large = 0;
+  for (const auto& t : tranches)
+    plus_large = std::max<int64_t>(plus_large, t.derniere_colonne - t.premiere_colonne + 1);
+  const int nombre_fils =
+      static_cast<int>(std::min<int64_t>(fils_voulus, (plus_large + largeur_groupe - 1) / largeur_groupe));
+  TBarriere_fils barriere;
+  const int nombre_tranches = static_cast<int>(tranches.size());
+  // Each thread's factors of one group's columns, made apart.
+  std::vector<std::vector<double>> facteurs;
+  try {
+    int64_t plus_haute = 0;
+    for (int32_t c = 1; c <= N1; ++c) plus_haute = std::max<int64_t>(plus_haute, c - top[c]);
+    facteurs.assign(static_cast<std::size_t>(nombre_fils),
+                    std::vector<double>(static_cast<std::size_t>(plus_haute * largeur_groupe)));
+  } catch (const std::bad_alloc&) {
+    proprietaire.Memoire_insuffisante();
+    Fermer();
+    return false;
+  }
+  Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
+    auto tous = [&] { barriere.Attendre_tous(fils); };
+    for (int b = 0; b < nombre_tranches; ++b) {
+      const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
+      if (fil == 0)
+        for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
+      transferer(B, g, false, fil, fils);
+      tous();
+      if (echec_fichier) return;
+      const int32_t groupes = (B.derniere_colonne - B.premiere_colonne) / largeur_groupe + 1;
+      for (int k = B.premiere_requise; k < b; ++k) {
+        const TTranche_blocs& Bk = tranches[static_cast<std::size_t>(k)];
+        transferer(Bk, auxiliaire.data(), false, fil, fils);
+        if (fil == 0) suivant.store(0, std::memory_order_relaxed);
+        tous();
+        if (echec_fichier) return;
+        // Groups go to whichever thread is free: one the system holds up
+        // delays only its own group.
+        for (int32_t q; (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
+          const int32_t j = B.premiere_colonne + q * largeur_groupe;
+          Reduire_colonnes(auxiliaire.data(), Bk.premiere_colonne, Bk.derniere_colonne, g, j,
+                           std::min(j + largeur_groupe - 1, B.derniere_colonne), ptop, pbase);
         }
-        u = auxiliaire.data();
+        tous();
       }
-      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-        const int32_t tj = top[j];
-        const int64_t bj = base[j];
-        const int32_t r_debut = std::max(tj + 1, Bk.premiere_colonne);
-        const int32_t r_fin = std::min(j - 1, Bk.derniere_colonne);
-        for (int32_t r = r_debut; r <= r_fin; ++r) {
-          const int32_t m0 = std::max(top[r], tj);
-          g[bj + r] -= Produit_scalaire(u + (base[r] + m0), g + (bj + m0), r - m0);
+      // Within the run a column needs every column before it final: a
+      // group takes the columns finished so far by tiles, waits for the
+      // rest, then takes the group's own columns one after the other. The
+      // factors of its final rows are formed as the rows come, apart (the
+      // reduction still reads the rows), in the order of the sum.
+      if (fil == 0) {
+        fait.Changer(B.premiere_colonne - 1);
+        suivant.store(0, std::memory_order_relaxed);
+      }
+      tous();
+      for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
+        const int32_t j = B.premiere_colonne + q * largeur_groupe;
+        const int32_t j_fin = std::min(j + largeur_groupe - 1, B.derniere_colonne);
+        double somme[largeur_groupe] = {};
+        int32_t echelonne[largeur_groupe];  // next row to scale
+        std::size_t depart[largeur_groupe];
+        std::size_t place = 0;
+        for (int32_t c = j; c <= j_fin; ++c) {
+          echelonne[c - j] = ptop[c];
+          depart[c - j] = place;
+          place += static_cast<std::size_t>(c - ptop[c]);
         }
-        if (k == b) {
-          double s = 0;
-          for (int32_t m = tj; m < j; ++m) {
-            double gm = g[bj + m];
-            double l = gm / d[m - 1];
-            s += gm * l;
-            g[bj + m] = l;
+        double* l = facteurs[fil].data();
+        // Rows up to jusqu_a - 1 of columns c1..c2, all final.
+        auto echelonner = [&](int32_t jusqu_a, int32_t c1, int32_t c2) {
+          for (int32_t c = c1; c <= c2; ++c) {
+            const int32_t fin = std::min(jusqu_a, c);
+            const int64_t bj = pbase[c];
+            double* lc = l + depart[c - j];
+            const int32_t tc = ptop[c];
+            double sc = somme[c - j];
+            for (int32_t m = echelonne[c - j]; m < fin; ++m) {
+              const double gm = g[bj + m];
+              const double f = gm / d[m - 1];
+              sc += gm * f;
+              lc[m - tc] = f;
+            }
+            somme[c - j] = sc;
+            echelonne[c - j] = std::max(echelonne[c - j], fin);
           }
-          d[j - 1] -= s;
-          if (d[j - 1] < TSolveur_calcul::pivot_minimal) {
-            Echec_pivot(j, d[j - 1]);
-            return false;
+        };
+        int32_t ligne = B.premiere_colonne;
+        echelonner(ligne, j, j_fin);
+        while (ligne < j && !arret) {
+          int32_t f = fait.Attendre([ligne](int32_t v) { return v >= ligne; });
+          if (arret) break;
+          f = std::min(f, j - 1);
+          Reduire_colonnes(g, ligne, f, g, j, j_fin, ptop, pbase);
+          echelonner(f + 1, j, j_fin);
+          ligne = f + 1;
+        }
+        if (arret) break;
+        for (int32_t c = j; c <= j_fin; ++c) {
+          Reduire_colonnes_simple(g, j, c - 1, g, c, c, ptop, pbase);
+          echelonner(c, c, c);
+          const int32_t tj = ptop[c];
+          std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
+          d[c - 1] -= somme[c - j];
+          if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
+            colonne_echec = c;
+            arret = true;
+            // Wakes the groups waiting for this one.
+            fait.Changer(INT32_MAX);
+            break;
           }
-          if (d[j - 1] < pivot_min) {
-            pivot_min = d[j - 1];
-            equation_min = j;
+          if (d[c - 1] < pivot_min) {
+            pivot_min = d[c - 1];
+            equation_min = c;
           }
+        }
+        if (!arret) {
+          fait.Changer(j_fin);
         }
       }
+      tous();
+      if (arret) return;
+      transferer(B, g, true, fil, fils);
+      // The next run comes into the same buffer.
+      tous();
+      if (echec_fichier) return;
     }
-    if (!Ecrire_zone(b, g)) {
-      Fermer();
-      return false;
-    }
+  });
+  if (echec_fichier) {
+    Erreur_fichier();
+    Fermer();
+    return false;
+  }
+  if (colonne_echec > 0) {
+    Echec_pivot(colonne_echec, d[colonne_echec - 1]);
+    return false;
+  }
+  if (arret) {
+    Fermer();
+    return false;
   }
   Ecrire_vecteur();
   Fermer();
@@ -307,39 +531,55 @@ void TMatrice_globale::Resoudre(double* x) {
   Resoudre_plusieurs_membres(1, membres);
 }
 
+void TMatrice_globale::Parcourir_blocs(int premier, int dernier, int nombre, bool sauf_erreur,
+                                       const std::function<void(const TBloc&, int)>& traiter) {
+  const TBlocs& liste = *proprietaire.blocs;
+  const int pas = premier <= dernier ? 1 : -1;
+  std::atomic<bool> arret{false};
+  TBarriere_fils barriere;
+  // Each vector goes through every block by one thread: the threads share
+  // the block buffer, never a sum.
+  // Two meetings per block: a thread is worth it only for enough terms
+  // between them.
+  const int64_t fils_utiles =
+      std::max<int64_t>(1, proprietaire.capacite_bloc * nombre / std::max<int64_t>(1, proprietaire.termes_par_fil));
+  const int nombre_fils = static_cast<int>(std::min<int64_t>({nombre, Nombre_fils_calcul(), fils_utiles}));
+  Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
+    for (int b = premier; b != dernier + pas; b += pas) {
+      if (fil == 0 && ((sauf_erreur && proprietaire.erreur) || !Lire_zone(b, bloc.data()))) arret = true;
+      barriere.Attendre_tous(fils);
+      if (arret) return;
+      const TBloc& B = *liste.Bloc(b);
+      for (int v = fil; v < nombre; v += fils) traiter(B, v);
+      barriere.Attendre_tous(fils);
+    }
+  });
+}
+
 void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) {
   if (N1 == 0 || nombre <= 0) return;
   if (!Ouvrir()) return;
   auto top = proprietaire.Premiers_blocs();
   auto base = proprietaire.Blocs_des_colonnes();
   Lire_vecteur();
-  const TBlocs& liste = *proprietaire.blocs;
-  const int nb1 = liste.blocs_premier_groupe;
+  const int nb1 = proprietaire.blocs->blocs_premier_groupe;
   const double* g = bloc.data();
-  for (int b = 1; b <= nb1 && !proprietaire.erreur; ++b) {
-    const TBloc& B = *liste.Bloc(b);
-    if (!Lire_zone(b, bloc.data())) break;
-    for (int v = 0; v < nombre; ++v) {
-      double* xv = x[v];
-      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-        const int32_t tj = top[j];
-        xv[j - 1] -= Produit_scalaire(g + (base[j] + tj), xv + tj - 1, j - tj);
-      }
+  Parcourir_blocs(1, nb1, nombre, true, [&](const TBloc& B, int v) {
+    double* xv = x[v];
+    for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
+      const int32_t tj = top[j];
+      xv[j - 1] -= Produit_scalaire(g + (base[j] + tj), xv + tj - 1, j - tj);
     }
-  }
+  });
   for (int v = 0; v < nombre; ++v)
     for (int32_t i = 0; i < N1; ++i) x[v][i] /= vecteur[i];
-  for (int b = nb1; b >= 1 && !proprietaire.erreur; --b) {
-    const TBloc& B = *liste.Bloc(b);
-    if (!Lire_zone(b, bloc.data())) break;
-    for (int v = 0; v < nombre; ++v) {
-      double* xv = x[v];
-      for (int32_t j = B.derniere_colonne; j >= B.premiere_colonne; --j) {
-        const int32_t tj = top[j];
-        Retrancher_multiple(xv + tj - 1, g + (base[j] + tj), xv[j - 1], j - tj);
-      }
+  Parcourir_blocs(nb1, 1, nombre, true, [&](const TBloc& B, int v) {
+    double* xv = x[v];
+    for (int32_t j = B.derniere_colonne; j >= B.premiere_colonne; --j) {
+      const int32_t tj = top[j];
+      Retrancher_multiple(xv + tj - 1, g + (base[j] + tj), xv[j - 1], j - tj);
     }
-  }
+  });
   Fermer();
 }
 
@@ -370,20 +610,16 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
       y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
   if (plein) {
     const double* g = bloc.data();
-    for (int b = b1; b <= b2; ++b) {
-      const TBloc& B = *liste->Bloc(b);
-      if (!Lire_zone(b, bloc.data())) break;
-      for (int v = 0; v < nombre; ++v) {
-        const double* xv = x[v];
-        double* yv = y[v];
-        for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-          const int32_t tj = top[j];
-          const double* a = g + (base[j] + tj);
-          Ajouter_multiple(yv + tj - 1, a, xv[j - 1], j - tj);
-          yv[j - 1] += Produit_scalaire(a, xv + tj - 1, j - tj);
-        }
+    Parcourir_blocs(b1, b2, nombre, false, [&](const TBloc& B, int v) {
+      const double* xv = x[v];
+      double* yv = y[v];
+      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
+        const int32_t tj = top[j];
+        const double* a = g + (base[j] + tj);
+        Ajouter_multiple(yv + tj - 1, a, xv[j - 1], j - tj);
+        yv[j - 1] += Produit_scalaire(a, xv + tj - 1, j - tj);
       }
-    }
+    });
   }
   Fermer();
 }

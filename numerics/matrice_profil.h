@@ -8,8 +8,10 @@
 #pragma once
 
 #include "foundation/classkelm.h"
+#include "numerics/blocs_profil.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,12 @@ public:
   void Ecrire_vecteur();
   double Terme_vecteur(int i);
   void Definir_terme_vecteur(int i, double valeur);
+  // The number of passes over the elements the assembly needs, while the
+  // matrix is open: 1 when the whole profile fits in memory (pass 1 then
+  // stands for every block, written by Ecrire_bloc(1)), else the block
+  // count. The files and the sums are the same either way; asking again
+  // until the matrix is closed gives the same answer.
+  int Passes_assemblage();
   void Effacer_bloc();
   bool Element_dans_bloc(int b, int ndof, const int32_t* ddl) const;
   void Assembler_element(int b, int ndof, const int32_t* ddl, const Matrice_element& matrice);
@@ -72,12 +80,26 @@ public:
 private:
   friend class TSolveur_calcul;
   void Echec_pivot(int j, double d);
+  // Reads blocks premier to dernier (either way) in turn into the block
+  // buffer and calls traiter(block, v) for each vector v of nombre, the
+  // vectors spread over the threads; stops at a failed read, and with
+  // sauf_erreur once the owner's error flag is set.
+  void Parcourir_blocs(int premier, int dernier, int nombre, bool sauf_erreur,
+                       const std::function<void(const TBloc&, int)>& traiter);
   void Produit_blocs(int b1, int b2, int nombre, const double* const* x, double* const* y);
   void Erreur_fichier();
+  // The columns pass b assembles.
+  const TBloc* Bloc_assemble(int b) const;
+  int Choisir_passes();
 
   TSolveur_calcul& proprietaire;
   std::unique_ptr<TFichier_blocs> fichier;
   std::vector<double> vecteur, bloc, auxiliaire;
+  // The whole profile during an assembly in one pass.
+  std::vector<double> tout;
+  bool une_passe = false;
+  int passes = 0;  // 0 until Passes_assemblage decides
+  TBloc matrice_entiere;
   bool tampon_vecteur = false, tampon_bloc = false;
   double plus_grand_terme = 0, plus_grande_diagonale = 0;
   int32_t N1 = 0, N2 = 0;

@@ -36,3 +36,16 @@ inline void Retrancher_multiple(double* y, const double* x, double a, int64_t n)
 inline void Ajouter_multiple(double* y, const double* x, double a, int64_t n) {
   for (int64_t i = 0; i < n; ++i) y[i] += a * x[i];
 }
+
+// Column reduction of the factorisation: for each column j of j1..j2 and
+// each row r of r1..r2 inside j's profile and above its diagonal, in
+// increasing r,
+//   g[base[j] + r] -= Produit_scalaire(u + base[r] + m0, g + base[j] + m0, r - m0)
+// with m0 = max(top[r], top[j]). u holds the columns r1..r2, final; g holds
+// the columns j1..j2 (u may be g when r2 < j1). The register-blocked form
+// computes several of these sums from the same loaded terms, each with the
+// very lanes and order of Produit_scalaire, so both forms give the same bits.
+void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
+                      const int32_t* top, const int64_t* base);
+void Reduire_colonnes_simple(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
+                             const int32_t* top, const int64_t* base);

@@ -116,6 +116,12 @@ public:
   // Smallest pivot of the last factorisation: pivot_1 its node, pivot_2
   // its local dof.
   TInformation_calcul statistiques;
+  // Terms the factorisation reduces at once at least, in runs of whole
+  // blocks (the largest block-size setting): fewer copies of blocks.
+  int64_t tranche_minimale = 200000;
+  // Terms times vectors a thread of the solutions and products by blocks
+  // takes between two meetings at least.
+  int64_t termes_par_fil = 400000;
   // The subspace iteration keeps its vectors in memory when they fit; false
   // keeps them on disk only.
   bool vecteurs_en_memoire = true;

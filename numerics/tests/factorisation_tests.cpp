@@ -7,6 +7,7 @@
 
 #include <Eigen/SparseCholesky>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -65,7 +66,130 @@ TResultat Factoriser_et_resoudre(const TModele_test& modele, const TNumerotation
   return r;
 }
 
+// Pivots, a solution and the three lowest modes (subspace iteration: its
+// solutions and products by M take several vectors at once).
+std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumerotation_test& num, int taille_bloc,
+                                       const char* fils) {
+  setenv("KELM_THREADS", fils, 1);
+  std::vector<double> r;
+  TDossier_test dossier;
+  TSortie_test sortie;
+  {
+    TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), taille_bloc);
+    // Runs of one block per thread, the cut changing with both; every
+    // solution and product of several vectors on the threads.
+    s.tranche_minimale = 0;
+    s.termes_par_fil = 1;
+    EXPECT_TRUE(s.Demarrer("o", false));
+    Preparer_profil(s, modele, num);
+    s.rigidite = Assembler(s, modele, num, 19, false);
+    s.seconde_matrice = Assembler(s, modele, num, 20, true);
+    EXPECT_TRUE(s.rigidite->Factoriser());
+    std::vector<double> x(static_cast<std::size_t>(modele.n), 0.0);
+    for (int32_t i = 0; i < num.N1; ++i) x[i] = std::cos(0.91 * (i + 1));
+    s.rigidite->Resoudre(x.data());
+    r.insert(r.end(), x.begin(), x.end());
+    s.rigidite->Ouvrir();
+    s.rigidite->Lire_vecteur();
+    for (int32_t i = 1; i <= num.N1; ++i) r.push_back(s.rigidite->Terme_vecteur(i));
+    s.rigidite->Fermer();
+    s.Sous_espace({15, 3, 0.01, 0.0});
+    EXPECT_FALSE(s.erreur);
+    for (int i = 1; i <= 3; ++i) {
+      r.push_back(s.valeurs_propres[i]);
+      std::vector<double> v(static_cast<std::size_t>(s.n));
+      s.fichier_modes->Lire(i, v.data());
+      r.insert(r.end(), v.begin(), v.end());
+    }
+  }
+  unsetenv("KELM_THREADS");
+  EXPECT_TRUE(sortie.erreurs.empty());
+  return r;
+}
+
 }  // namespace
+
+TEST(Factorisation, Memes_bits_quels_que_soient_les_fils_et_la_taille_des_blocs) {
+  const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
+                             {"grille plane", Grille, Bord_gauche_grille()}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TModele_test modele = c.construire();
+    TNumerotation_test num = Numeroter(modele, c.bloques);
+    const std::vector<double> reference = Tous_les_resultats(modele, num, 100, "1");
+    for (int taille : {100, 200000})
+      for (const char* fils : {"1", "2", "3", "8"}) {
+        SCOPED_TRACE(std::string("bloc ") + std::to_string(taille) + ", fils " + fils);
+        EXPECT_EQ(Tous_les_resultats(modele, num, taille, fils), reference);
+      }
+  }
+}
+
+TEST(Factorisation, Pivot_negatif_au_milieu_le_meme_quels_que_soient_les_fils) {
+  TModele_test modele = Grille();
+  TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
+  // A large negative spring on one dof deep in the matrix: its pivot, and
+  // none before it, is negative.
+  const int32_t dof = 2 * 77 + 1;
+  TElement_test ressort;
+  ressort.ddl = {dof};
+  ressort.k = Eigen::MatrixXd::Constant(1, 1, -1e9);
+  ressort.m = Eigen::MatrixXd::Zero(1, 1);
+  modele.elements.push_back(ressort);
+  const int32_t equation = num.equation[dof - 1];
+  ASSERT_GT(equation, 100);
+  for (const char* fils : {"1", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    setenv("KELM_THREADS", fils, 1);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/pivot", dossier.Prefixe(), 100);
+      s.tranche_minimale = 0;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      ASSERT_NE(K, nullptr);
+      EXPECT_FALSE(K->Factoriser());
+    }
+    unsetenv("KELM_THREADS");
+    ASSERT_EQ(sortie.erreurs.size(), 1u);
+    EXPECT_EQ(sortie.erreurs[0].rfind("<232>|<1257 " + std::to_string(equation) + " ", 0), 0u) << sortie.erreurs[0];
+  }
+}
+
+TEST(Factorisation, Assemblage_en_une_passe_ecrit_les_memes_fichiers) {
+  const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
+                             {"grille plane", Grille, Bord_gauche_grille()}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TModele_test modele = c.construire();
+    TNumerotation_test num = Numeroter(modele, c.bloques);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), 100);
+    ASSERT_TRUE(s.Demarrer("o", false));
+    Preparer_profil(s, modele, num);
+    ASSERT_GT(s.blocs->Nombre(), 3);
+    TMatrice_globale* par_blocs = Assembler(s, modele, num, 19, false, false);
+    TMatrice_globale* une_passe = Assembler(s, modele, num, 20, false, true);
+    ASSERT_TRUE(par_blocs && une_passe);
+    EXPECT_EQ(par_blocs->Plus_grand_terme(), une_passe->Plus_grand_terme());
+    EXPECT_EQ(par_blocs->Plus_grande_diagonale(), une_passe->Plus_grande_diagonale());
+    std::vector<double> a(static_cast<std::size_t>(std::max<int64_t>(s.capacite_bloc, s.n))),
+        b(a.size());
+    par_blocs->Ouvrir();
+    une_passe->Ouvrir();
+    for (int zone = 0; zone <= s.blocs->Nombre(); ++zone) {
+      ASSERT_TRUE(par_blocs->Lire_zone(zone, a.data()));
+      ASSERT_TRUE(une_passe->Lire_zone(zone, b.data()));
+      EXPECT_EQ(a, b) << "zone " << zone;
+    }
+    par_blocs->Fermer();
+    une_passe->Fermer();
+    EXPECT_TRUE(sortie.erreurs.empty());
+  }
+}
 
 TEST(Factorisation, Pivots_et_solution_comme_ldlt_d_eigen_quelle_que_soit_la_taille_des_blocs) {
   const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},

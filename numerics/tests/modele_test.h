@@ -163,9 +163,11 @@ inline void Preparer_profil(TSolveur_calcul& s, const TModele_test& modele, cons
 }
 
 // Assembles the stiffness (masse false) or the second matrix into a new
-// matrix of the solver.
+// matrix of the solver, in one pass over the elements when it fits, else
+// (or with une_passe false) one pass per block.
 inline TMatrice_globale* Assembler(TSolveur_calcul& s, const TModele_test& modele,
-                                   const TNumerotation_test& num, int numero, bool masse) {
+                                   const TNumerotation_test& num, int numero, bool masse,
+                                   bool une_passe = true) {
   TMatrice_globale* M = s.Creer_matrice(numero);
   if (M == nullptr || !M->Preparer()) return nullptr;
   // Each element's equation numbers, as a driver's dof table gives them.
@@ -175,7 +177,7 @@ inline TMatrice_globale* Assembler(TSolveur_calcul& s, const TModele_test& model
     for (std::size_t i = 0; i < modele.elements[e].ddl.size(); ++i)
       equations[e][i] = num.equation[modele.elements[e].ddl[i] - 1];
   }
-  for (int b = 1; b <= s.blocs->Nombre(); ++b) {
+  for (int b = 1; b <= (une_passe ? M->Passes_assemblage() : s.blocs->Nombre()); ++b) {
     M->Effacer_bloc();
     for (std::size_t e = 0; e < modele.elements.size(); ++e) {
       const auto& el = modele.elements[e];

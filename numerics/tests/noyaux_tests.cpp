@@ -1,0 +1,77 @@
+#include "numerics/noyaux_profil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+// One block holding a whole skyline of N columns: top(j) and the buffer
+// base of each column (1-based), random terms.
+struct TProfil_test {
+  std::vector<int32_t> top;
+  std::vector<int64_t> base;
+  std::vector<double> termes;
+
+  explicit TProfil_test(const std::vector<int32_t>& hauteurs, unsigned graine = 7) {
+    const int32_t N = static_cast<int32_t>(hauteurs.size());
+    top.assign(static_cast<std::size_t>(N) + 1, 0);
+    base.assign(static_cast<std::size_t>(N) + 1, 0);
+    int64_t adresse = 0;
+    for (int32_t j = 1; j <= N; ++j) {
+      top[j] = j - hauteurs[j - 1];
+      base[j] = adresse - top[j];
+      adresse += hauteurs[j - 1];
+    }
+    std::mt19937 alea(graine);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    termes.resize(static_cast<std::size_t>(adresse));
+    for (double& t : termes) t = u(alea);
+  }
+  int32_t N() const { return static_cast<int32_t>(top.size()) - 1; }
+};
+
+// Reduces columns j1..N by the rows 1..j1 - 1, blocked and plain, and
+// compares the bits.
+void Comparer(const std::vector<int32_t>& hauteurs, int32_t j1) {
+  TProfil_test p(hauteurs);
+  std::vector<double> simple = p.termes, blocs = p.termes;
+  Reduire_colonnes_simple(simple.data(), 1, j1 - 1, simple.data(), j1, p.N(), p.top.data(), p.base.data());
+  Reduire_colonnes(blocs.data(), 1, j1 - 1, blocs.data(), j1, p.N(), p.top.data(), p.base.data());
+  EXPECT_NE(simple, p.termes);
+  EXPECT_EQ(std::memcmp(simple.data(), blocs.data(), simple.size() * sizeof(double)), 0);
+}
+
+}  // namespace
+
+TEST(Noyaux, Reduction_par_tuiles_donne_les_bits_de_la_forme_simple) {
+  struct TCas {
+    const char* nom;
+    std::vector<int32_t> hauteurs;
+    int32_t j1;
+  } cas[] = {
+      // Columns far longer than a tile, a full band.
+      {"bande pleine", [] {
+         std::vector<int32_t> h(120);
+         for (int j = 0; j < 120; ++j) h[j] = std::min(j, 70);
+         return h;
+       }(),
+       60},
+      // Tops that jump from column to column, some columns with none.
+      {"sommets irreguliers", [] {
+         std::vector<int32_t> h(150);
+         std::mt19937 alea(3);
+         for (int j = 0; j < 150; ++j) h[j] = j == 0 ? 0 : static_cast<int32_t>(alea() % (std::min(j, 90) + 1));
+         return h;
+       }(),
+       41},
+      // Fewer columns and rows than one tile.
+      {"plus petit qu'une tuile", {0, 1, 2}, 3},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Comparer(c.hauteurs, c.j1);
+  }
+}
