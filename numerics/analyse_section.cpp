@@ -182,7 +182,9 @@ void TCalcul_section::Assembler() {
   }
   Matrice_element K;
   TMatrice_globale::Matrice_element matrice;
-  for (int b = 1; b <= solveur.blocs->Nombre(); ++b) {
+  // One pass over the elements when the whole profile fits in memory.
+  const int passes = M->Passes_assemblage();
+  for (int b = 1; b <= passes; ++b) {
     sortie.Ecrire_texte(7, Entier_en_texte(b, 3) + " ");
     M->Effacer_bloc();
     for (std::int32_t i = 1; i <= ne; ++i) {

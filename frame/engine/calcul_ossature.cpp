@@ -435,7 +435,9 @@ void TCalcul_ossature::Assembler_rigidite()
   }
   Matrice_element Ke;
   TMatrice_globale::Matrice_element M;
-  for (int b = 1; b <= blocs->Nombre(); ++b) {
+  // One pass over the elements when the whole profile fits in memory.
+  const int passes = K->Passes_assemblage();
+  for (int b = 1; b <= passes; ++b) {
     sortie.Ecrire_texte(1, Entier_en_texte(b, 3) + " ");
     K->Effacer_bloc();
     for (auto& e : Elements_calcul) {

@@ -341,7 +341,8 @@ bool TFlexion_des_plaques::Assembler(bool masse)
       for (std::int32_t j = 1; j <= x.n; ++j)
         x.m[i - 1][j - 1] = i <= j ? Terme(Ke, i, j) : Terme(Ke, j, i);
   }
-  const std::int32_t nb = Solveur.blocs->Nombre();
+  // One pass over the elements when the whole profile fits in memory.
+  const std::int32_t nb = A->Passes_assemblage();
   for (std::int32_t b = 1; b <= nb; ++b) {
     Solveur.Sortie().Ecrire_texte(7, Entier_en_texte(b, 3) + " ");
     A->Effacer_bloc();

@@ -201,7 +201,8 @@ bool TThermo_elasticite::Assembler(bool masse)
   // Element matrices are computed once and scattered into the blocks held
   // in memory one after the other: each element's equation range tells
   // which blocks it touches.
-  const std::int32_t nb = Solveur.blocs->Nombre();
+  // One pass over the elements when the whole profile fits in memory.
+  const std::int32_t nb = A->Passes_assemblage();
   for (std::int32_t b = 1; b <= nb && !echec; ++b) {
     Solveur.Sortie().Ecrire_texte(7, Entier_en_texte(b, 3) + " ");
     A->Effacer_bloc();
