@@ -1,5 +1,6 @@
 // Static and modal runs of the plane elasticity models.
 
+#include "plane/engine/resume_modele.h"
 #include "plane/engine/calcul.h"
 
 #include "foundation/textes.h"
@@ -22,33 +23,12 @@ TCalcul::TCalcul(TSolveur_calcul& solveur, TStructure_plane& structure, const TL
 
 bool TCalcul::Resume_modele()
 {
-  TSortie_calcul& w = Solveur.Sortie();
-  auto ligne = [&](std::int32_t n, const std::string& suite) {
-    w.Ecrire_ligne(14, Entier_en_texte_court(n) + suite);
-  };
-  w.Ecrire_ligne(11, Solveur.Message(86));
-  w.Nouvelle_ligne();
-  ligne(Structure.noeuds->nombre, Solveur.Message(762));
-  ligne(Structure.elements->nombre, Solveur.Message(764));
-  bool materiau[256] = {}, epaisseur[256] = {};
-  std::int32_t materiaux = 0, epaisseurs = 0;
-  for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
-    const TElement_maille* el = Structure.elements->Element(e);
-    if (!materiau[el->attribut_materiau]) materiau[el->attribut_materiau] = true, ++materiaux;
-    if (!epaisseur[el->attribut_epaisseur]) epaisseur[el->attribut_epaisseur] = true, ++epaisseurs;
-  }
-  ligne(materiaux, " " + Solveur.Message(642));
   const std::int32_t type = Structure.Type_de_probleme;
-  if (type != 3 && type != 6 && type != 11) ligne(epaisseurs, " " + Solveur.Message(644));
-  if (type != 11) {
-    ligne(Liaisons != nullptr ? Liaisons->nombre : 0, " " + Solveur.Message(1568));
-    if (Structure.Nombre_de_cas > 0) ligne(Structure.Nombre_de_cas, " " + Solveur.Message(879));
-    if (Structure.Combinaisons->nombre > 0)
-      ligne(Structure.Combinaisons->nombre, " " + Solveur.Message(888));
-    if (Structure.Parametres_modaux->Nombre > 0)
-      ligne(Structure.Parametres_modaux->Nombre, " " + Solveur.Message(835));
-  }
-  w.Nouvelle_ligne();
+  TEffectifs_modele e;
+  e.epaisseurs = type != 3 && type != 6 && type != 11;
+  e.chargement = type != 11;
+  e.liaisons = Liaisons != nullptr ? Liaisons->nombre : 0;
+  Ecrire_resume_modele(Solveur, Structure, e);
   return true;
 }
 
