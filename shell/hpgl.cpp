@@ -25,9 +25,21 @@ void THpgl::Avant_enregistrement(char lettre) {
   else if (lettre == 'C' || lettre == 'A' || lettre == 'T') deplacements_absolus = true;
 }
 
+namespace {
+
+// A point far off the frame still gets a plotter integer, as the screen
+// clamps its pixels: a conversion out of the int range is undefined.
+std::int32_t Unites_traceur(double v) {
+  if (!(v > -1e9)) return -1000000000;
+  if (v > 1e9) return 1000000000;
+  return static_cast<std::int32_t>(std::nearbyint(v));
+}
+
+}  // namespace
+
 void THpgl::Vers_traceur(double x, double y, std::int32_t& X, std::int32_t& Y) const {
-  X = static_cast<std::int32_t>(std::nearbyint((x - xmin) * echelle_x)) + 5;
-  Y = static_cast<std::int32_t>(std::nearbyint((y - ymin) * echelle_y)) + 5;
+  X = Unites_traceur((x - xmin) * echelle_x) + 5;
+  Y = Unites_traceur((y - ymin) * echelle_y) + 5;
 }
 
 void THpgl::Coordonnees(std::int32_t X, std::int32_t Y, bool baissee) {

@@ -265,7 +265,8 @@ void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
     if (Commence_par(cle, "NO")) {
       std::int32_t n = 0;
       if (!compte(n)) continue;
-      for (std::int32_t i = 0; i < n; ++i) {
+      // A count beyond the file's lines ends with the file.
+      for (std::int32_t i = 0; i < n && !f.Fin(); ++i) {
         TLigne_fichier_texte l;
         l.Lire(f);
         std::int32_t N = 0;
@@ -278,7 +279,8 @@ void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
     } else if (Commence_par(cle, "UN")) {
       std::int32_t n = 0;
       if (!compte(n)) continue;
-      for (std::int32_t i = 0; i < n; ++i) {
+      // A count beyond the file's lines ends with the file.
+      for (std::int32_t i = 0; i < n && !f.Fin(); ++i) {
         TLigne_fichier_texte l;
         l.Lire(f);
         double qx = 0, qy = 0;
@@ -293,7 +295,8 @@ void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
     } else if (Commence_par(cle, "PR")) {
       std::int32_t n = 0;
       if (!compte(n)) continue;
-      for (std::int32_t i = 0; i < n; ++i) {
+      // A count beyond the file's lines ends with the file.
+      for (std::int32_t i = 0; i < n && !f.Fin(); ++i) {
         TLigne_fichier_texte l;
         l.Lire(f);
         double p = 0;
