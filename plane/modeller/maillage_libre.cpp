@@ -1,0 +1,89 @@
+#include "plane/modeller/maillage_libre.h"
+
+#include "plane/modeller/geometrie.h"
+
+#include "model/maillage.h"
+#include "model/maillage_frontiere.h"
+#include "numerics/delaunay.h"
+
+#include <cmath>
+
+double Taille_elements(double aire, std::int32_t nombre_elements) {
+  if (nombre_elements < 1 || !(aire > 0)) return 0;
+  return 2 * std::sqrt((aire / nombre_elements) / std::sqrt(3.0));
+}
+
+bool Construire_frontiere(TGeometrie& g, TMaillage_frontiere& F, TFenetre_dessin* fenetre) {
+  F.Vider();
+  TMaillage& m = *g.maillage;
+  TParametres_du_maillage& p = *g.parametres;
+  p.taille_reference = Taille_elements(g.frontieres->aire, p.nombre_elements);
+  const TLimites_des_zones_dao& L = *g.limites;
+  auto echec = [&F] {
+    F.Vider();
+    return false;
+  };
+  for (std::int32_t k = 1; k <= L.nombre; ++k) {
+    TPoints_2d liste(1000);
+    L.Limite(k)->Discretiser(liste);
+    for (std::int32_t j = 2; j < liste.nombre; ++j) {
+      double x = 0, y = 0;
+      liste.Point(j, x, y);
+      auto* n = new TNoeud(&m, x, y, k);
+      // A node refused here would leave its limit with a gap.
+      if (m.noeuds->Ajouter(n) == 0) return echec();
+      if (fenetre) n->Dessiner(*fenetre, nullptr);
+    }
+  }
+  for (std::int32_t i = 1; i <= m.noeuds->nombre; ++i) {
+    const TNoeud* n = m.noeuds->Noeud_principal(i);
+    if (F.noeuds->Ajouter(new TNoeud_frontiere(n->x, n->y)) == 0) return echec();
+  }
+  for (std::int32_t i = 1; i <= g.points->nombre; ++i) {
+    const TPoint* pt = g.points->Point(i);
+    if (pt->genre == 2) F.noeuds_isoles->Ajouter(new TNoeud_isole(pt->x, pt->y, pt->coefficient));
+  }
+  const bool tri3 = p.type_element == 10;
+  for (int passe = 1; passe >= 0; --passe)
+    for (std::int32_t k = 1; k <= L.nombre; ++k) {
+      const TLimite_de_zone_dao* l = L.Limite(k);
+      if (l->Est_frontiere() != (passe == 1)) continue;
+      auto c = l->Noeuds(l->premier_noeud);
+      const auto drapeau = static_cast<std::uint8_t>(passe);
+      if (tri3) {
+        for (std::int32_t i = 1; i < c->nombre; ++i)
+          if (F.elements->Ajouter(new TElement_frontiere(&F, c->Valeur(i), c->Valeur(i + 1), 0, drapeau)) == 0)
+            return echec();
+      } else {
+        for (std::int32_t i = 1; i + 2 <= c->nombre; i += 2)
+          if (F.elements->Ajouter(new TElement_frontiere(&F, c->Valeur(i), c->Valeur(i + 1), c->Valeur(i + 2),
+                                                         drapeau)) == 0)
+            return echec();
+      }
+    }
+  F.premier_noeud = g.frontieres->Premier_noeud();
+  return true;
+}
+
+bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sortie,
+                   TResultat_Delaunay& etat, bool* ok_frontiere, TFenetre_dessin* fenetre) {
+  TParametres_du_maillage& p = *g.parametres;
+  p.type_element = commande == 479 ? 10 : 11;
+  if (p.lissage < -1) p.type_element = 10;
+  TMaillage& m = *g.maillage;
+  m.Vider();
+  g.limites->Creer_noeuds();
+  TMaillage_frontiere F;
+  const bool ok = Construire_frontiere(g, F, fenetre);
+  if (ok_frontiere) *ok_frontiere = ok;
+  if (F.noeuds->nombre > 1) {
+    TTriangulation_de_Delaunay t(sortie, F, &m, static_cast<std::uint8_t>(p.type_element), p.lissage,
+                                 p.limite_jacobien);
+    t.Executer(&etat);
+  }
+  if (m.elements->nombre == 0) return false;
+  if (commande == 481) m.elements->Ajuster_noeuds_milieux();
+  m.Numeroter_par_tranches();
+  m.Renumeroter();
+  return true;
+}
