@@ -112,8 +112,8 @@ TProprietes_surface Proprietes_surface(const TIntegrales_surface& s, const TGeom
   const double seuil = 1e-9 * (p.igxx + p.igyy);
   double t = 0;
   if (std::fabs(p.igxy) >= seuil || std::fabs(d) >= seuil) {
-    t = Angle_polaire(d, p.igxy);
-    if (t > M_PI) t -= 2 * M_PI;
+    // The polar angle in (-pi, pi], without the absolute cut of small vectors.
+    t = std::atan2(p.igxy, d);
   }
   p.theta = -t / 2;
   if (!(p.ig1 / A > 1e-16) || !(p.ig2 / A > 1e-16)) return p;
