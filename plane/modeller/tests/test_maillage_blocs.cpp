@@ -164,3 +164,95 @@ TEST_F(Blocs, Zone_a_cinq_cotes_sans_maillage) {
 }
 
 }  // namespace
+
+#include "plane/modeller/domaines_blocs.h"
+
+namespace {
+
+class Domaines : public Blocs {
+ protected:
+  void Diviser(std::int32_t n) {
+    for (std::int32_t i = 1; i <= g->limites->nombre; ++i) g->limites->Limite(i)->Fixer_nombre_divisions(n);
+  }
+};
+
+TEST_F(Domaines, Rectangle_coupe_en_deux_domaines) {
+  Polygone({{0, 0}, {2, 0}, {4, 0}, {4, 2}, {2, 2}, {0, 2}});
+  S(2, 5, 102);
+  const TDetection_domaines d = Detecter_domaines(*g);
+  ASSERT_TRUE(d.Reussie());
+  EXPECT_EQ(d.domaines, 2);
+  EXPECT_EQ(g->limites->Nombre_de_zones(), 2);
+  Diviser(2);
+  ASSERT_TRUE(Mailler_par_blocs(*g, nullptr, 13));
+  EXPECT_EQ(maillage->elements->nombre, 8);
+  EXPECT_NEAR(Controler_maillage(*g, *maillage, 1e-9).aire, 8, 1e-12);
+}
+
+TEST_F(Domaines, Equerre_en_trois_blocs) {
+  Polygone({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}});
+  S(2, 5, 102);
+  S(5, 8, 102);
+  const TDetection_domaines d = Detecter_domaines(*g);
+  ASSERT_TRUE(d.Reussie());
+  EXPECT_EQ(d.domaines, 3);
+  Diviser(3);
+  ASSERT_TRUE(Mailler_par_blocs(*g, nullptr, 12));
+  EXPECT_EQ(maillage->elements->nombre, 27);
+  // Shared sides share their nodes: 3 blocks of 16 less 2 sides of 4.
+  EXPECT_EQ(maillage->noeuds->nombre, 40);
+  EXPECT_NEAR(Controler_maillage(*g, *maillage, 1e-9).aire, 3, 1e-12);
+}
+
+TEST_F(Domaines, Plaque_trouee_en_quatre_blocs) {
+  // Square 0..4 with a hole of radius 1 at its centre, cut along the
+  // diagonals into four blocks.
+  Polygone({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+  const double c = 2, r = 1, s = std::sqrt(0.5);
+  const std::int32_t a = P(c + r * s, c + r * s), b = P(c - r * s, c + r * s), e = P(c - r * s, c - r * s),
+                     f = P(c + r * s, c - r * s);
+  A(f, a, c, c);
+  A(a, b, c, c);
+  A(b, e, c, c);
+  A(e, f, c, c);
+  S(3, a, 102);
+  S(4, b, 102);
+  S(1, e, 102);
+  S(2, f, 102);
+  const TDetection_domaines d = Detecter_domaines(*g);
+  ASSERT_TRUE(d.Reussie()) << d.erreur;
+  EXPECT_EQ(d.domaines, 4);
+  Diviser(4);
+  ASSERT_TRUE(g->frontieres->Construire());
+  for (std::int32_t type : {12, 13, 11}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(Mailler_par_blocs(*g, nullptr, type));
+    const Bilan_maillage bilan = Controler_maillage(*g, *maillage, 1e-5);
+    // QUA4 cut the hole as a 16-sided polygon; quadratic sides follow it.
+    const double trou = type == 12 ? 8 * std::sin(std::numbers::pi / 8) : std::numbers::pi;
+    EXPECT_NEAR(bilan.aire, 16 - trou, 5e-4);
+  }
+  EXPECT_EQ(maillage->elements->nombre, 4 * 32);
+}
+
+TEST_F(Domaines, Pentagone_refuse) {
+  Polygone({{0, 0}, {2, 0}, {3, 1}, {1, 2}, {-1, 1}});
+  const TDetection_domaines d = Detecter_domaines(*g);
+  EXPECT_EQ(d.erreur, -1);
+  EXPECT_EQ(d.cotes_en_defaut.size(), 4u);
+  EXPECT_STREQ(Texte_domaine_non_ferme, "Un domaine ne peut \xEAtre ferm\xE9; voir documentation maillage");
+}
+
+TEST_F(Domaines, Contour_ouvert_refuse) {
+  P(0, 0);
+  P(1, 0);
+  P(1, 1);
+  S(1, 2);
+  S(2, 3);
+  // A construction curve ending on an outline point makes three curves.
+  const TDetection_domaines d = Detecter_domaines(*g);
+  EXPECT_EQ(d.erreur, 1767);
+  EXPECT_EQ(d.points_en_defaut, (std::vector<std::int32_t>{1, 3}));
+}
+
+}  // namespace
