@@ -6,6 +6,8 @@
 #include "model/maillage_frontiere.h"
 #include "numerics/delaunay.h"
 
+#include "foundation/textes.h"
+
 #include <cmath>
 
 double Taille_elements(double aire, std::int32_t nombre_elements) {
@@ -86,4 +88,33 @@ bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sorti
   m.Numeroter_par_tranches();
   m.Renumeroter();
   return true;
+}
+
+std::vector<std::string> Lignes_statistiques(const TResultat_Delaunay& etat, const TElements& elements) {
+  std::vector<std::string> l;
+  auto compte = [&l](std::int32_t n, std::int32_t message) {
+    l.push_back(Entier_en_texte(n, 5) + std::string(6, ' ') + Message_numero(message));
+  };
+  compte(etat.noeuds_frontiere, 1782);
+  compte(etat.elements_frontiere, 1783);
+  compte(etat.noeuds_maillage, 354);
+  compte(etat.elements_maillage, 552);
+  // Message 1732 takes four texts.
+  auto extremes = [&l](std::int32_t message, double a, double b, double c) {
+    std::string t = Message_numero(1732);
+    for (const std::string& v : {Message_numero(message), Format_reel_compact(10, 2, a),
+                                 Format_reel_compact(10, 2, b), Format_reel_compact(10, 2, c)}) {
+      const auto k = t.find("%s");
+      if (k == std::string::npos) break;
+      t.replace(k, 2, v);
+    }
+    l.push_back(t);
+  };
+  double a = 0, b = 0, c = 0;
+  elements.Statistiques_qualite(a, b, c);
+  extremes(1733, a, b, c);
+  elements.Statistiques_jacobien(a, b, c);
+  extremes(1735, a, b, c);
+  l.push_back(Message_numero(1249) + etat.duree);
+  return l;
 }

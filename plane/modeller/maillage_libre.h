@@ -4,6 +4,8 @@
 // their 2- or 3-node edges, the points to be meshed) and the run itself.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class TFenetre_dessin;
 class TGeometrie;
@@ -26,3 +28,9 @@ bool Construire_frontiere(TGeometrie& g, TMaillage_frontiere& frontiere,
 bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sortie,
                    TResultat_Delaunay& etat, bool* ok_frontiere = nullptr,
                    TFenetre_dessin* fenetre = nullptr);
+
+class TElements;
+
+// The rows of the statistics box: four counts, the quality and Jacobian
+// minimum, maximum and mean, the run time.
+std::vector<std::string> Lignes_statistiques(const TResultat_Delaunay& etat, const TElements& elements);

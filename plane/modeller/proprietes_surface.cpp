@@ -3,7 +3,9 @@
 #include "plane/modeller/geometrie.h"
 
 #include "foundation/geometrie_plane.h"
+#include "foundation/textes.h"
 #include "foundation/types_calcul.h"
+#include "foundation/unites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,4 +150,33 @@ TProprietes_surface Proprietes_surface(const TIntegrales_surface& s, const TGeom
   if (p.e1 > 0) p.wel1 = p.ig1 / p.e1;
   if (p.e2 > 0) p.wel2 = p.ig2 / p.e2;
   return p;
+}
+
+std::vector<std::string> Lignes_proprietes_surface(const TProprietes_surface& p, const TUnites& unites) {
+  std::vector<std::string> l;
+  if (!p.valides) return l;
+  const double f = unites.Facteur_longueur();
+  const std::string L = unites.Nom_longueur();
+  auto v = [](std::int32_t largeur, std::int32_t decimales, double x) {
+    return Format_reel_compact(largeur, decimales, x);
+  };
+  const double f2 = f * f, f3 = f2 * f, f4 = f2 * f2;
+  l.push_back("CARACTERISTIQUES DE LA SURFACE");
+  l.push_back("PERIMETRE = " + v(7, 2, p.perimetre / f) + " " + L);
+  l.push_back("AIRE = " + v(7, 2, p.aire / f2) + " " + L + "2");
+  l.push_back("CENTRE DE GRAVITE :");
+  l.push_back("  x = " + v(12, 4, p.xg / f) + " , y = " + v(12, 4, p.yg / f) + " " + L);
+  l.push_back("MOMENTS QUADRATIQUES CENTRAUX :");
+  l.push_back("  IGxx = " + v(8, 2, p.igxx / f4) + " " + L + "4");
+  l.push_back("  IGyy = " + v(8, 2, p.igyy / f4) + " " + L + "4");
+  l.push_back("  IGxy = " + v(8, 2, p.igxy / f4) + " " + L + "4");
+  l.push_back("  IG1 = " + v(9, 2, p.ig1 / f4) + " " + L + "4");
+  l.push_back("  IG2 = " + v(9, 2, p.ig2 / f4) + " " + L + "4");
+  l.push_back("RAYONS DE GIRATIONS :");
+  l.push_back("  rG1 = " + v(7, 2, p.rg1 / f) + " " + L);
+  l.push_back("  rG2 = " + v(7, 2, p.rg2 / f) + " " + L);
+  l.push_back("ANGLE Gx -> 1 = " + v(5, 1, Degres(p.theta)) + " DEGRES");
+  l.push_back("Wel.1 = " + v(9, 2, p.wel1 / f3) + " " + L + "3");
+  l.push_back("Wel.2 = " + v(9, 2, p.wel2 / f3) + " " + L + "3");
+  return l;
 }

@@ -4,6 +4,8 @@
 // drawing's origin) and what the area window derives from them.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class TGeometrie;
 class TCourbe;
@@ -39,3 +41,9 @@ struct TProprietes_surface {
 // Centroid, central and principal moments, angle and radii; the moduli
 // only when the geometry is given (its outline gives the extreme fibres).
 TProprietes_surface Proprietes_surface(const TIntegrales_surface& s, const TGeometrie* g = nullptr);
+
+class TUnites;
+
+// The title and the 16 lines of the area window's text column, in the
+// settings' length unit; empty for a degenerate domain.
+std::vector<std::string> Lignes_proprietes_surface(const TProprietes_surface& p, const TUnites& unites);

@@ -8,6 +8,8 @@
 #include "model/maillage_frontiere.h"
 #include "numerics/tests/delaunay_test.h"
 
+#include "foundation/textes.h"
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -115,6 +117,22 @@ TEST_F(Maillage_libre, Frontiere_des_limites) {
   ASSERT_EQ(f.noeuds_isoles->nombre, 1);
   EXPECT_EQ(f.noeuds_isoles->Noeud(1)->valeur, 3);
   EXPECT_GE(f.premier_noeud, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Maillage_libre, Statistiques) {
+  Polygone({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  Preparer(50);
+  ASSERT_TRUE(Mailler(479));
+  const auto l = Lignes_statistiques(etat, *maillage->elements);
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[2], Entier_en_texte(maillage->noeuds->nombre, 5) + "      " + Message_numero(354));
+  EXPECT_EQ(l[3], Entier_en_texte(maillage->elements->nombre, 5) + "      " + Message_numero(552));
+  EXPECT_EQ(l[4].rfind(Message_numero(1733) + " : min ", 0), 0u) << l[4];
+  EXPECT_EQ(l[6].rfind(Message_numero(1249), 0), 0u);
 }
 
 }  // namespace

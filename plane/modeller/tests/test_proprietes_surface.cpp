@@ -154,3 +154,20 @@ TEST_F(Surface, Sans_aire_rien) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Surface, Colonne_de_texte) {
+  Polygone({{0, 0}, {1, 0}, {1, 2}, {0, 2}});
+  const TProprietes_surface p = Calculer();
+  const TUnites& mm = unites;
+  const auto l = Lignes_proprietes_surface(p, mm);
+  ASSERT_EQ(l.size(), 17u);
+  EXPECT_EQ(l[0], "CARACTERISTIQUES DE LA SURFACE");
+  EXPECT_EQ(l[2].rfind("AIRE = ", 0), 0u);
+  EXPECT_NE(l[2].find(mm.Nom_longueur() + "2"), std::string::npos) << l[2];
+  EXPECT_EQ(l[14].rfind("ANGLE Gx -> 1 = ", 0), 0u);
+  EXPECT_TRUE(Lignes_proprietes_surface(TProprietes_surface{}, mm).empty());
+}
+
+}  // namespace
