@@ -1,5 +1,6 @@
 #include "plane/modeller/maillage_blocs.h"
 
+#include "plane/modeller/domaines_blocs.h"
 #include "plane/modeller/geometrie.h"
 
 #include "foundation/listes.h"
@@ -289,6 +290,8 @@ bool Mailler_par_blocs(TGeometrie& g, TFenetre_dessin* fenetre, std::int32_t typ
   for (std::int32_t k = 1; ok && k <= zones; ++k) {
     TSous_domaine d(&g, k);
     if (!d.valide) {
+      // More than four sides, or sides that do not close.
+      Message_erreur(Texte_domaine_non_ferme);
       ok = false;
       break;
     }

@@ -118,3 +118,9 @@ std::vector<std::string> Lignes_statistiques(const TResultat_Delaunay& etat, con
   l.push_back(Message_numero(1249) + etat.duree);
   return l;
 }
+
+std::int32_t Lire_nombre_elements(const std::string& texte) {
+  std::int32_t n = 0;
+  if (!Texte_en_entier(texte, n) || n < 1 || n > 3000) return 400;
+  return n;
+}

@@ -34,3 +34,7 @@ class TElements;
 // The rows of the statistics box: four counts, the quality and Jacobian
 // minimum, maximum and mean, the run time.
 std::vector<std::string> Lignes_statistiques(const TResultat_Delaunay& etat, const TElements& elements);
+
+// The target count typed in the toolbar field: 1 to 3000, anything else
+// reads as 400.
+std::int32_t Lire_nombre_elements(const std::string& texte);

@@ -90,3 +90,12 @@ bool Lire_maillage_transfert(const std::string& chemin, TMaillage& m, std::strin
   std::remove(chemin.c_str());
   return true;
 }
+
+bool Maillage_pour_plaques(const TMaillage& m) {
+  if (m.elements->nombre == 0) return false;
+  for (std::int32_t i = 1; i <= m.elements->nombre; ++i) {
+    const std::int32_t t = m.elements->Element(i)->type_element;
+    if (t != 10 && t != 12) return false;
+  }
+  return true;
+}

@@ -28,3 +28,7 @@ struct TPoint_transfert {
 // erases it; false (mesh emptied, file kept) at a block that does not read.
 bool Lire_maillage_transfert(const std::string& chemin, TMaillage& m, std::string& nom,
                              std::vector<TPoint_transfert>& points);
+
+// The plate window takes only TRI3 and QUA4: every element is checked,
+// and a mesh without elements is refused.
+bool Maillage_pour_plaques(const TMaillage& m);

@@ -1,6 +1,7 @@
 // Block meshing of three- and four-sided zones: counts by element type,
 // diagonal choice, the affine map of a parallelogram, refused divisions.
 
+#include "plane/modeller/domaines_blocs.h"
 #include "plane/modeller/maillage_blocs.h"
 #include "plane/modeller/tests/controle_maillage.h"
 #include "plane/modeller/tests/geometrie_essai.h"
@@ -159,13 +160,13 @@ TEST_F(Blocs, Deux_zones_d_un_rectangle_coupe) {
 TEST_F(Blocs, Zone_a_cinq_cotes_sans_maillage) {
   Polygone({{0, 0}, {2, 0}, {3, 1}, {1, 2}, {-1, 1}});
   Preparer(2);
+  kelm_test::Attendre_boite_message(IDOK);
   EXPECT_FALSE(Mailler_par_blocs(*g, nullptr, 12));
+  EXPECT_EQ(Derniere_boite(), Texte_domaine_non_ferme);
   EXPECT_EQ(maillage->elements->nombre, 0);
 }
 
 }  // namespace
-
-#include "plane/modeller/domaines_blocs.h"
 
 namespace {
 

@@ -136,3 +136,13 @@ TEST_F(Maillage_libre, Statistiques) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Nombre_elements, Champ_invalide_lu_400) {
+  EXPECT_EQ(Lire_nombre_elements("250"), 250);
+  EXPECT_EQ(Lire_nombre_elements(" 3000 "), 3000);
+  for (const char* t : {"", "abc", "0", "3001", "-5", "12x"}) EXPECT_EQ(Lire_nombre_elements(t), 400) << t;
+}
+
+}  // namespace

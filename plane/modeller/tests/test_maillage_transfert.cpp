@@ -90,3 +90,16 @@ TEST_F(Transfert, Ecriture_impossible_signalee) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Transfert, Plaques_seulement_en_tri3_et_qua4) {
+  EXPECT_FALSE(Maillage_pour_plaques(*maillage));
+  Mailler();
+  EXPECT_TRUE(Maillage_pour_plaques(*maillage));
+  // A later element of another type is refused too.
+  maillage->elements->Element(2)->type_element = 13;
+  EXPECT_FALSE(Maillage_pour_plaques(*maillage));
+}
+
+}  // namespace
