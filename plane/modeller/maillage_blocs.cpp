@@ -309,3 +309,26 @@ bool Mailler_par_blocs(TGeometrie& g, TFenetre_dessin* fenetre, std::int32_t typ
   m.Numeroter_par_tranches();
   return true;
 }
+
+bool Preparer_maillage_blocs(TGeometrie& g, TDetection_domaines& detection) {
+  g.maillage->Vider();
+  detection = Detecter_domaines(g);
+  if (!detection.Reussie()) return false;
+  g.limites->Creer_noeuds();
+  g.Grouper_limites();
+  return true;
+}
+
+std::vector<std::int32_t> Fixer_divisions_groupe(TGeometrie& g, std::int32_t limite, std::int32_t n) {
+  std::vector<std::int32_t> changees;
+  TLimites_des_zones_dao& L = *g.limites;
+  if (limite < 1 || limite > L.nombre || n < 1) return changees;
+  const bool groupes = L.groupes && L.groupes->nombre == L.nombre;
+  const std::int32_t groupe = groupes ? L.groupes->Valeur(limite) : 0;
+  for (std::int32_t i = 1; i <= L.nombre; ++i)
+    if (i == limite || (groupes && groupe != 0 && L.groupes->Valeur(i) == groupe)) {
+      L.Limite(i)->Fixer_nombre_divisions(n);
+      changees.push_back(i);
+    }
+  return changees;
+}

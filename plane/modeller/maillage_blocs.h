@@ -39,3 +39,13 @@ class TGrille_blocs {
 // The whole run over the zones; on failure the mesh keeps only the limit
 // end nodes. True when the mesh has elements.
 bool Mailler_par_blocs(TGeometrie& g, TFenetre_dessin* fenetre, std::int32_t type);
+
+struct TDetection_domaines;
+
+// The window-free part of the block preparation: the zones detected, one
+// node at each limit end, the limits grouped. False when the detection
+// failed (its result tells why).
+bool Preparer_maillage_blocs(TGeometrie& g, TDetection_domaines& detection);
+// Every limit of the designated limit's group gets n divisions; the limits
+// changed, for redrawing.
+std::vector<std::int32_t> Fixer_divisions_groupe(TGeometrie& g, std::int32_t limite, std::int32_t n);

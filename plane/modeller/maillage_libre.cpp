@@ -124,3 +124,11 @@ std::int32_t Lire_nombre_elements(const std::string& texte) {
   if (!Texte_en_entier(texte, n) || n < 1 || n > 3000) return 400;
   return n;
 }
+
+bool Preparer_maillage_libre(TGeometrie& g) {
+  g.maillage->Vider();
+  if (!g.frontieres->Construire() || !(g.frontieres->aire > 1e-10)) return false;
+  if (!g.limites->Construire()) return false;
+  g.limites->Creer_noeuds();
+  return true;
+}

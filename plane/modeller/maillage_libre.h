@@ -38,3 +38,8 @@ std::vector<std::string> Lignes_statistiques(const TResultat_Delaunay& etat, con
 // The target count typed in the toolbar field: 1 to 3000, anything else
 // reads as 400.
 std::int32_t Lire_nombre_elements(const std::string& texte);
+
+// The window-free part of the free-meshing preparation: boundaries and
+// zone limits built, one node at each limit end. False for a geometry
+// without area or whose limits do not build.
+bool Preparer_maillage_libre(TGeometrie& g);

@@ -257,3 +257,23 @@ TEST_F(Domaines, Contour_ouvert_refuse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Domaines, Divisions_par_groupe_puis_maillage) {
+  // Two blocks side by side: the three vertical sides form one group.
+  Polygone({{0, 0}, {2, 0}, {4, 0}, {4, 2}, {2, 2}, {0, 2}});
+  const std::int32_t milieu = S(2, 5, 102);
+  TDetection_domaines d;
+  ASSERT_TRUE(Preparer_maillage_blocs(*g, d));
+  EXPECT_EQ(maillage->noeuds->nombre, 6);
+  const std::int32_t l = g->courbes->Courbe(milieu)->limite;
+  EXPECT_EQ(Fixer_divisions_groupe(*g, l, 3).size(), 3u);
+  EXPECT_EQ(Fixer_divisions_groupe(*g, g->courbes->Courbe(1)->limite, 2).size(), 2u);
+  EXPECT_EQ(Fixer_divisions_groupe(*g, g->courbes->Courbe(2)->limite, 4).size(), 2u);
+  ASSERT_TRUE(Mailler_par_blocs(*g, nullptr, 12));
+  EXPECT_EQ(maillage->elements->nombre, 2 * 3 + 4 * 3);
+  EXPECT_NEAR(Controler_maillage(*g, *maillage, 1e-9).aire, 8, 1e-12);
+}
+
+}  // namespace

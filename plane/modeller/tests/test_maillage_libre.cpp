@@ -146,3 +146,15 @@ TEST(Nombre_elements, Champ_invalide_lu_400) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Maillage_libre, Preparation) {
+  EXPECT_FALSE(Preparer_maillage_libre(*g));
+  Polygone({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  ASSERT_TRUE(Preparer_maillage_libre(*g));
+  EXPECT_EQ(maillage->noeuds->nombre, 4);
+  EXPECT_NEAR(g->frontieres->aire, 1, 1e-12);
+}
+
+}  // namespace
