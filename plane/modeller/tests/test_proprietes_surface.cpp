@@ -171,3 +171,26 @@ TEST_F(Surface, Colonne_de_texte) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Surface, Plaque_trouee_de_la_bibliotheque) {
+  // Plate 20 x 16 about the origin, hole of radius 2 cut at the axes and
+  // at the diagonal directions of the plate: arcs of 38.7 and 51.3 degrees.
+  Polygone({{-10, -8}, {10, -8}, {10, 8}, {-10, 8}});
+  const double R = 2, a = std::atan2(8.0, 10.0);
+  const double angles[8] = {0, a, pi / 2, pi - a, pi, pi + a, 3 * pi / 2, 2 * pi - a};
+  std::int32_t p[8];
+  for (int k = 0; k < 8; ++k) p[k] = P(R * std::cos(angles[k]), R * std::sin(angles[k]));
+  for (int k = 0; k < 8; ++k) A(p[k], p[(k + 1) % 8], 0, 0);
+  const TProprietes_surface q = Calculer();
+  // An arc cut into an odd count would lose its last piece: far off this.
+  EXPECT_NEAR(q.aire, 320 - 4 * pi, 5e-5);
+  EXPECT_NEAR(q.xg, 0, 1e-9);
+  EXPECT_NEAR(q.yg, 0, 1e-9);
+  EXPECT_NEAR(q.igxx, 20 * std::pow(16.0, 3) / 12 - pi * std::pow(R, 4) / 4, 1e-4);
+  EXPECT_NEAR(q.igyy, 16 * std::pow(20.0, 3) / 12 - pi * std::pow(R, 4) / 4, 1e-4);
+  EXPECT_NEAR(q.igxy, 0, 1e-6);
+}
+
+}  // namespace
