@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -39,17 +40,33 @@ class Programme : public ::testing::Test {
     for (std::string ligne; std::getline(installe, ligne);)
       ini << (ligne.rfind("edit=", 0) == 0 ? "edit=" + std::string(KELM_BIN_DIR) + "/editeur_copie" : ligne) << "\n";
   }
+  // A runtime folder of this run alone: the single-instance sockets live
+  // there, so runs of one program side by side do not find each other.
+  std::string Dossier_execution()
+  {
+    const fs::path d = racine / "execution";
+    fs::create_directories(d);
+    fs::permissions(d, fs::perms::owner_all, fs::perm_options::replace);
+    return d.string();
+  }
+  // What every run is given: the scratch home, its own runtime folder, the
+  // script, the offscreen display and where the editor copies reports.
+  std::map<std::string, std::string> Environnement(const fs::path& script)
+  {
+    return {{"HOME", racine.string()},
+            {"KELM_SCRIPT", script.string()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"XDG_RUNTIME_DIR", Dossier_execution()},
+            {"KELM_COPIE", (racine / "rapport.txt").string()}};
+  }
   // Runs the program on the script; its exit code and output.
   kelm_plateforme::outils::Resultat_outil Lancer(const std::string& programme, const std::string& script,
                                                  int secondes = 120)
   {
     const fs::path chemin = racine / "script.txt";
     std::ofstream(chemin) << script;
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/" + programme},
-        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", ""}, {"KELM_COPIE", (racine / "rapport.txt").string()}},
-        secondes);
+    return kelm_plateforme::outils::Lancer_programme({std::string(KELM_BIN_DIR) + "/" + programme},
+                                                     Environnement(chemin), secondes);
   }
 
   kelm_test::Dossier_temporaire dossier{"kelm_e2e"};

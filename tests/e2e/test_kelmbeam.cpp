@@ -27,11 +27,7 @@ class Kelmbeam : public kelm_e2e::Programme {
     std::ofstream(chemin) << script;
     std::vector<std::string> arguments = {std::string(KELM_BIN_DIR) + "/kelmbeam"};
     if (!fichier.empty()) arguments.push_back((sortie / fichier).string());
-    return kelm_plateforme::outils::Lancer_programme(
-        arguments,
-        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", ""}, {"KELM_COPIE", (racine / "rapport.txt").string()}},
-        60);
+    return kelm_plateforme::outils::Lancer_programme(arguments, Environnement(chemin), 60);
   }
   // The dates, the version line and the run's folder masked, line by line.
   std::string Masquer(const std::string& texte) const {
