@@ -5,6 +5,7 @@
 #include "foundation/geometrie_plane.h"
 #include "foundation/textes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -123,7 +124,10 @@ void TPostscript::Entete(double xmin, double ymin, double xmax, double ymax) {
   y_offset = -ymin;
   const double X1 = page_x(xmin), Y1 = page_y(ymin), X2 = page_x(xmax), Y2 = page_y(ymax);
   // Importers want the box in whole points, enclosing the drawing.
-  const auto entier = [](double v) { return std::to_string(static_cast<long long>(v)); };
+  // A frame far too small for its width would give a box beyond any integer.
+  const auto entier = [](double v) {
+    return std::to_string(static_cast<long long>(std::clamp(std::isfinite(v) ? v : 0.0, -1e15, 1e15)));
+  };
   Ligne("%%BoundingBox: " + entier(std::floor(X1)) + " " + entier(std::floor(Y1)) + " " +
         entier(std::ceil(X2)) + " " + entier(std::ceil(Y2)));
   Ligne("%%HiResBoundingBox: " + Nombre(X1) + " " + Nombre(Y1) + " " + Nombre(X2) + " " +

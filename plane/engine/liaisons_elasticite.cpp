@@ -44,7 +44,8 @@ void TLiaisons_elasticite::Lire(TFichier_texte& f, std::vector<std::string>* rej
   const std::int32_t N = Structure_plane != nullptr ? Structure_plane->noeuds->nombre : 0;
   // Before the mesh is read any positive node passes.
   auto noeud_valide = [N](std::int32_t n) { return n >= 1 && (N == 0 || n <= N); };
-  for (std::int32_t i = 0; i < compte; ++i) {
+  // A count beyond the file's lines ends with the file.
+  for (std::int32_t i = 0; i < compte && !f.Fin(); ++i) {
     TLigne_fichier_texte l;
     l.Lire(f);
     std::int32_t code = 0, degre = 0, noeud = 0;

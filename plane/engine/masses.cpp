@@ -26,7 +26,8 @@ void TMasses_elements_finis::Lire(TFichier_texte& f, std::vector<std::string>* r
   tete.Lire(f);
   std::int32_t n = 0;
   if (!tete.Mot_entier(1, n) || n < 0) n = 0;
-  for (std::int32_t i = 0; i < n; ++i) {
+  // A count beyond the file's lines ends with the file.
+  for (std::int32_t i = 0; i < n && !f.Fin(); ++i) {
     TLigne_fichier_texte l;
     l.Lire(f);
     std::int32_t genre = 0, numero = 0;
