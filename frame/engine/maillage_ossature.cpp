@@ -4,6 +4,7 @@
 #include "frame/engine/maillage_ossature.h"
 
 #include "frame/engine/element_poutre.h"
+#include "model/deplacements.h"
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
@@ -95,6 +96,8 @@ std::unique_ptr<TElement_poutre> TElements_poutre::Element_poutre(std::int32_t i
       e->raideur_ressort = r->Raideur;
       r->Direction(e->repere);
       e->longueur_poutre = r->Longueur();
+      if (o.Deplacements && o.Deplacements->Ouvert)
+        e->allongement_ressort = o.Deplacements->Allongement(r->Noeud_1, r->Noeud_2);
     }
     e->code_poutre = code_resl;
     return e;
