@@ -24,6 +24,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -513,4 +514,108 @@ TEST_F(Modes, Flambement_sans_etude_statique_refuse)
   ASSERT_FALSE(sortie.erreurs.empty());
   EXPECT_NE(sortie.erreurs.back().find(sortie.Message(5400)), std::string::npos);
   EXPECT_FALSE(std::ifstream(calcul->Nom_flambement()).good());
+}
+
+namespace {
+
+// Per direction letter, the effective masses of the ".oam" report, and the
+// printed total mass.
+struct Masses_modales {
+  std::map<char, std::vector<double>> effectives;
+  double totale = 0;
+};
+
+Masses_modales Lire_masses_modales(const std::string& nom, const std::string& direction,
+                                   const std::string& masse_totale)
+{
+  Masses_modales r;
+  std::ifstream f(nom);
+  char d = 0;
+  for (std::string l; std::getline(f, l);) {
+    if (l.rfind(direction + " : ", 0) == 0) {
+      d = l.back();
+      continue;
+    }
+    if (l.rfind(masse_totale + " = ", 0) == 0) r.totale = std::stod(l.substr(masse_totale.size() + 3));
+    std::istringstream s(l);
+    int m;
+    double gamma, Me, pourcent;
+    if (d && s >> m >> gamma >> Me >> pourcent) r.effectives[d].push_back(Me);
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere)
+{
+  const double h = 3, c = std::cos(pi / 6), s = std::sin(pi / 6);
+  Fichier_modes r[2];
+  Masses_modales mm[2];
+  for (int i = 0; i < 2; ++i) {
+    Nouveau();
+    ossature->Type_de_probleme = 7;
+    Barre({0, 0, 0}, {0, h, 0}, 4);
+    Barre({0, h, 0}, {h, h, 0}, 4);
+    Barre({h, h, 0}, {h, 0, 0}, 4);
+    Liaison(1, 31);
+    Liaison(4, 31);
+    masses->Ajouter(new TMasse(1, 500, 2));
+    if (i == 1) ossature->Reperes->Ajouter(new TChangement_repere(2, {c, s, 0}, {-s, c, 0}));
+    // Tight, so that the two runs' modes agree closely.
+    ossature->Modes_propres->Precision = 1e-5;
+    r[i] = Modal(3);
+    mm[i] = Lire_masses_modales(calcul->Nom_masses_modales(), sortie.Message(1354),
+                                sortie.Message(1522));
+  }
+  ASSERT_EQ(r[0].modes.size(), 3u);
+  ASSERT_EQ(r[1].modes.size(), 3u);
+  for (std::size_t m = 0; m < 3; ++m) {
+    EXPECT_NEAR(r[1].modes[m].valeur, r[0].modes[m].valeur, 1e-4 * r[0].modes[m].valeur);
+    const auto& a = r[0].modes[m].noeuds;
+    const auto& b = r[1].modes[m].noeuds;
+    ASSERT_EQ(a.size(), b.size());
+    double echelle = 0, signe = 0;
+    for (const auto& d : a)
+      for (double x : d) echelle = std::max(echelle, std::fabs(x));
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t k = 0; k < 6; ++k)
+        if (signe == 0 && std::fabs(a[i][k]) > 0.1 * echelle) signe = b[i][k] / a[i][k] > 0 ? 1 : -1;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(b[i][k], signe * a[i][k], 1e-6 * echelle) << m << " " << i << " " << k;
+      }
+    for (char d : {'x', 'y'}) {
+      ASSERT_EQ(mm[0].effectives[d].size(), 3u);
+      ASSERT_EQ(mm[1].effectives[d].size(), 3u);
+      EXPECT_NEAR(mm[1].effectives[d][m], mm[0].effectives[d][m], 1e-6 * mm[0].totale);
+    }
+  }
+  EXPECT_EQ(mm[0].effectives.count('z'), 0u);
+  // Sway: the first mode carries most of the horizontal mass.
+  EXPECT_GT(mm[0].effectives['x'][0], 0.7 * mm[0].totale);
+}
+
+TEST_F(Modes, Masses_effectives_tendent_vers_la_masse_totale)
+{
+  const double L = 4;
+  ossature->Type_de_probleme = 7;
+  Barre({0, 0, 0}, {L, 0, 0}, 12);
+  Liaison(1, 31);
+  masses->Ajouter(new TMasse(1, 30, 2));
+  Modal(8);
+  const Masses_modales mm =
+      Lire_masses_modales(calcul->Nom_masses_modales(), sortie.Message(1354), sortie.Message(1522));
+  const double Mt = rho * A * L + 30;
+  EXPECT_NEAR(mm.totale, Mt, 1e-3);
+  double somme = 0, precedente = 0;
+  ASSERT_EQ(mm.effectives.at('y').size(), 8u);
+  for (double Me : mm.effectives.at('y')) {
+    somme += Me;
+    EXPECT_GE(somme, precedente);
+    precedente = somme;
+  }
+  // All but the share held at the clamp.
+  EXPECT_GT(somme, 0.9 * Mt);
+  EXPECT_LT(somme, Mt);
 }
