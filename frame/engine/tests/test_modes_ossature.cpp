@@ -477,7 +477,7 @@ TEST_F(Modes, Flambement_d_un_portique_a_pieds_articules)
                  3);
   ASSERT_EQ(r.modes.size(), 3u);
   EXPECT_EQ(r.nombre, 3);
-  EXPECT_LT(Relatif(r.modes[0].valeur, 1.8215 * E * I / (h * h)), 5e-3);
+  EXPECT_LT(Relatif(r.modes[0].valeur, 1.8215 * E * I / (h * h)), 1e-3);
   // Sway: both knees move the same way horizontally.
   const auto& n2 = r.modes[0].noeuds[1];
   const auto& n3 = r.modes[0].noeuds[2];
