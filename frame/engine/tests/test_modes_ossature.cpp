@@ -619,3 +619,117 @@ TEST_F(Modes, Masses_effectives_tendent_vers_la_masse_totale)
   EXPECT_GT(somme, 0.9 * Mt);
   EXPECT_LT(somme, Mt);
 }
+
+// The line layout of both files of a two-beam cantilever in 3 pieces, and
+// their "$maillage" block read back.
+TEST_F(Modes, Fichiers_des_modes_et_du_flambement_ligne_par_ligne)
+{
+  ossature->Type_de_probleme = 7;
+  Barre({0, 0, 0}, {2, 0, 0}, 2);
+  Barre({2, 0, 0}, {3, 0, 0}, 1);
+  Liaison(1, 31);
+  struct Attendu {
+    std::string nom;
+    bool flambement;
+  };
+  Modal(2);
+  const std::string od = calcul->Nom_modes();
+  TMaillage_ossature maillage(ossature.get());
+  ASSERT_TRUE(maillage.Construire(false));
+  const std::string bloc = Ecrit(dossier, [&](TFichier_texte& f) { maillage.Ecrire(f); });
+  const Fichier_modes f1 = Flambement({TCharge::Create_nodale(charge_force_noeud, {-1, 0, 0}, 3)}, 2);
+  for (const Attendu& a : {Attendu{od, false}, Attendu{calcul->Nom_flambement(), true}}) {
+    SCOPED_TRACE(a.nom);
+    const Fichier_modes r = Lire_modes(a.nom);
+    const std::vector<std::string>& l = r.lignes;
+    ASSERT_GT(l.size(), 10u);
+    EXPECT_EQ(l[0], "$debut");
+    EXPECT_EQ(l[1], "$heure");
+    EXPECT_EQ(l[2], ossature->Heure);
+    EXPECT_EQ(l[3], "$version");
+    std::size_t i = 5;
+    if (a.flambement) {
+      EXPECT_EQ(l[5], "$nombre");
+      EXPECT_EQ(l[6], "2");
+      i = 7;
+    }
+    // The mesh block as the mesh writes it: three pieces, then "////".
+    std::string ecrit;
+    for (std::size_t k = i; k < i + 5; ++k) ecrit += l[k] + "\n";
+    EXPECT_EQ(ecrit, bloc);
+    i += 5;
+    for (int m = 1; m <= 2; ++m) {
+      EXPECT_EQ(l[i++], "$mode");
+      EXPECT_EQ(l[i++], std::to_string(m));
+      EXPECT_EQ(l[i++], "frequence");
+      EXPECT_EQ(l[i++].size(), 11u);
+      EXPECT_EQ(l[i++], "noeuds");
+      for (int n = 1; n <= 4; ++n) {
+        const std::string& t = l[i++];
+        EXPECT_EQ(t.size(), 4u + 6 * 19 + 1) << t;
+        EXPECT_EQ(t.substr(0, 4), Entier_en_texte(n, 3) + " ");
+        EXPECT_EQ(t.back(), '0');
+      }
+      EXPECT_EQ(l[i++], "  0");
+      EXPECT_EQ(l[i++], "////");
+    }
+    EXPECT_EQ(l[i++], a.flambement ? "$fin du fichier" : "$fin");
+    EXPECT_EQ(i, l.size());
+    // The block reads back into the same mesh.
+    std::string reste;
+    for (std::size_t k = a.flambement ? 7 : 5; k < l.size(); ++k) reste += l[k] + "\n";
+    TFichier_texte f;
+    ASSERT_TRUE(Ouvrir_apres_cle(dossier, reste, f));
+    TMaillage_ossature relu(ossature.get());
+    ASSERT_TRUE(relu.Lire(f));
+    EXPECT_EQ(Ecrit(dossier, [&](TFichier_texte& s) { relu.Ecrire(s); }), bloc);
+  }
+  // Under compression along the bar the two lowest factors are those of a
+  // cantilever of 3 m: the first pi^2 EI / 4L^2.
+  ASSERT_EQ(f1.modes.size(), 2u);
+  EXPECT_LT(Relatif(f1.modes[0].valeur, pi * pi * E * I / 36), 5e-3);
+}
+
+TEST_F(Modes, Masse_du_ressort_moitie_a_chaque_noeud_et_masse_repartie_aux_pieces)
+{
+  const double k = 4e5, ms = 20;
+  ossature->Type_de_probleme = 7;
+  const std::int32_t a = Noeud(0, 0), b = Noeud(1, 0);
+  ossature->Ressorts->Ajouter(new TRessort(a, b, 1, k, ms));
+  Liaison(a, 31);
+  Liaison(b, 2);
+  Fichier_modes r = Modal(1);
+  ASSERT_EQ(r.modes.size(), 1u);
+  EXPECT_LT(Relatif(r.modes[0].valeur, std::sqrt(k / (ms / 2)) / (2 * pi)), 1e-4);
+  // A massless cantilever carrying q per metre in 4 pieces: q L / 4 at
+  // each cut point and q L / 8 at the tip move; the report counts q L.
+  Nouveau();
+  ossature->Type_de_probleme = 7;
+  ossature->Materiaux->Materiau(11)->propriete[2] = 0;
+  const double L = 2, q = 50;
+  Barre({0, 0, 0}, {L, 0, 0}, 4);
+  Liaison(1, 31);
+  masses->Ajouter(new TMasse(2, q, 1));
+  r = Modal(1);
+  ASSERT_EQ(r.modes.size(), 1u);
+  // Lumped at 4 points: within 10 % of the beam with that mass spread.
+  const double f = Frequence_flexion(1.8751, L) * std::sqrt(rho * A / q);
+  EXPECT_LT(r.modes[0].valeur, 1.1 * f);
+  EXPECT_GT(r.modes[0].valeur, 0.9 * f);
+  const Masses_modales mm =
+      Lire_masses_modales(calcul->Nom_masses_modales(), sortie.Message(1354), sortie.Message(1522));
+  EXPECT_NEAR(mm.totale, q * L, 1e-3);
+}
+
+TEST_F(Modes, Iteration_inverse_comme_sous_espace)
+{
+  const double L = 4;
+  ossature->Type_de_probleme = 7;
+  Barre({0, 0, 0}, {L, 0, 0}, 10);
+  Liaison(1, 31);
+  ossature->Modes_propres->Methode = 2;
+  const Fichier_modes r = Modal(2);
+  ASSERT_EQ(r.modes.size(), 2u);
+  EXPECT_LT(Relatif(r.modes[0].valeur, Frequence_flexion(1.8751, L)), 1e-3);
+  EXPECT_LT(Relatif(r.modes[1].valeur, Frequence_flexion(4.6941, L)), 1e-3);
+}
