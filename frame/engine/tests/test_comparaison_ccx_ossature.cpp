@@ -196,7 +196,8 @@ TEST_F(Comparaison_ccx_ossature, Cadre_spatial_frequences_et_flambement)
   for (std::size_t m = 0; m < 5; ++m) EXPECT_NEAR(frequences[m], eux[m], 0.01 * eux[m]) << m + 1;
   ASSERT_GE(leurs_facteurs.size(), 1u);
   ASSERT_GE(facteurs.size(), 1u);
-  // CalculiX's expanded beams buckle this frame about 1.1 % higher, while a
-  // single column of them matches Euler's load to 0.1 %: 1.5 % here.
+  // CalculiX's beams buckle frames about 1 % high: this one by 1.1 %, a
+  // pinned portal by 0.9 % above its closed form (kh tan kh = 6), which this
+  // engine meets to 0.02 %; a single column of them is within 0.1 %.
   EXPECT_NEAR(facteurs[0], leurs_facteurs[0], 0.015 * leurs_facteurs[0]);
 }
