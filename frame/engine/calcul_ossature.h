@@ -21,7 +21,9 @@ class TElement_poutre;
 class TListe_charges;
 class TLiaisons_ossature;
 class TMaillage_ossature;
+class TMasses;
 class TOssature;
+class TFichier_texte;
 
 // End forces of one element: 1..12 the ends in local axes, 15..18 the
 // largest |Ty|, |Tz|, |My|, |Mz| along it.
@@ -78,9 +80,39 @@ class TCalcul_ossature : public TSolveur_calcul {
 
   TMatrice_globale* Rigidite() const { return rigidite; }
 
+  // Modal and buckling analyses; the masses are set by the caller, not owned.
+  const TMasses* Masses = nullptr;
+  std::int32_t numero_flambement = 0;
+  // Strain then kinetic energy shares of each mode, per mesh element.
+  std::vector<std::vector<double>> energies;
+  void Calcul_modal();
+  void Calcul_flambement(std::int32_t k);
+  void Assembler_masse();
+  void Ajouter_masse_noeud(std::int32_t noeud, double masse);
+  void Assembler_rigidite_geometrique();
+  void Modes_propres();
+  void Flambement();
+  void Grandeurs_modales();
+  TParametres_valeurs_propres Parametres(bool flambement) const;
+  // Mode m by equation from index 1.
+  std::vector<double> Mode(std::int32_t m) const;
+  // Components of a calculation node back to global axes (a hinge node's
+  // translations are in its model node's frame).
+  void Vers_global_noeud_calcul(std::int32_t noeud, double (&D)[6]) const;
+  void Ecrire_modes();
+  void Ecrire_flambement();
+  void Ecrire_masses_modales();
+  std::string Nom_modes() const { return nom_donnees + ".od"; }
+  std::string Nom_masses_modales() const { return nom_donnees + ".oam"; }
+  std::string Nom_flambement() const { return nom_donnees + ".f" + std::to_string(numero_flambement); }
+
  private:
   void Ligne(int colonne, const std::string& texte) { sortie.Ecrire_ligne(colonne, texte); }
   bool Chargement_lu(std::int32_t c, TCas_de_charges& cas);
   std::int32_t Nombre_etudes() const;
   bool Verifier_section(std::int32_t b);
+  // The common start of the modal and buckling runs, up to the stiffness.
+  bool Preparer_analyse_modale();
+  // The mode lines of the ".od" and ".f" files.
+  void Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) const;
 };

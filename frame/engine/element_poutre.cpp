@@ -72,6 +72,8 @@ TElement_poutre::TElement_poutre(const TElement_poutre& autre) : TElement(autre)
   section = autre.section == &autre.section_modele ? &section_modele : autre.section;
   negliger_cisaillement = autre.negliger_cisaillement;
   raideur_ressort = autre.raideur_ressort;
+  allongement_ressort = autre.allongement_ressort;
+  moments_extremites = autre.moments_extremites;
   solution = autre.solution;
 }
 

@@ -91,6 +91,10 @@ class TElement_poutre : public TElement {
   const TSection_element* section = nullptr;
   bool negliger_cisaillement = false;
   double raideur_ressort = 0;
+  // Elongation of a spring in the model's stored displacements.
+  double allongement_ressort = 0;
+  // The twist terms of the end moments in the geometric stiffness.
+  bool moments_extremites = false;
   // Indexed by equation number from 1; not owned.
   const double* solution = nullptr;
   // The model's section seen by the element, when made from the model.
@@ -126,6 +130,22 @@ class TElement_poutre : public TElement {
   void Vecteur_global_vers_local(const Vecteur_element& a, Vecteur_element& b) const;
   void Vecteur_local_vers_global(const Vecteur_element& a, Vecteur_element& b) const;
   void Matrice_de_rigidite(Matrice_element& K) override;
+
+  // Mass and geometric stiffness. Shape functions at xi (-1 node 1, +1
+  // node 2): linear N, dN; cubic first plane H1, dH1 (v, tz at both
+  // nodes); cubic second plane H2, dH2 (w, ty), released rotations
+  // condensed out.
+  void Fonctions_de_forme(double xi, double (&N)[4], double (&dN)[4], double (&H1)[4],
+                          double (&dH1)[4], double (&H2)[4], double (&dH2)[4]) const;
+  // Local consistent mass (both triangles).
+  void Masse_locale(Matrice_element& M) const;
+  // Global consistent mass, upper triangle.
+  void Matrice_de_masse(Matrice_element& M) override;
+  // F: the parent beam's end forces in local axes; K both triangles.
+  void Rigidite_geometrique(const Vecteur_element& F, const TListe_charges& charges,
+                            Matrice_element& K) const;
+  void Matrice_de_rigidite_geometrique(const Vecteur_element& F, const TListe_charges& charges,
+                                       Matrice_element& K) const;
 
   // Span loads (local axes) and internal forces.
   TCharge* Poids_propre(double facteur) const;

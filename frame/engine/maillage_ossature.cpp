@@ -4,6 +4,7 @@
 #include "frame/engine/maillage_ossature.h"
 
 #include "frame/engine/element_poutre.h"
+#include "model/deplacements.h"
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
@@ -95,6 +96,8 @@ std::unique_ptr<TElement_poutre> TElements_poutre::Element_poutre(std::int32_t i
       e->raideur_ressort = r->Raideur;
       r->Direction(e->repere);
       e->longueur_poutre = r->Longueur();
+      if (o.Deplacements && o.Deplacements->Ouvert)
+        e->allongement_ressort = o.Deplacements->Allongement(r->Noeud_1, r->Noeud_2);
     }
     e->code_poutre = code_resl;
     return e;
@@ -152,6 +155,27 @@ bool TMaillage_ossature::Construire(bool entier)
   return Ajouter_ressorts();
 }
 
+namespace {
+
+// The release code of piece k of n of a beam of code c: the end pieces
+// carry the releases of their own ends, inner pieces and hinged ends
+// (extra nodes) none.
+std::int32_t Code_de_piece(std::int32_t c, std::int32_t k, std::int32_t n, bool charnieres)
+{
+  if (n == 1 && !charnieres) return c;
+  if (charnieres) return code_riri;
+  const bool premiere = k == 1, derniere = k == n;
+  switch (c) {
+    case code_pyri: case code_pzri: return premiere ? c : code_riri;
+    case code_ripy: case code_ripz: return derniere ? c : code_riri;
+    case code_pypy: return premiere ? code_pyri : derniere ? code_ripy : code_riri;
+    case code_pzpz: return premiere ? code_pzri : derniere ? code_ripz : code_riri;
+    default: return (premiere && derniere) ? c : code_riri;
+  }
+}
+
+}  // namespace
+
 bool TMaillage_ossature::Diviser_poutre(std::int32_t b, bool entier)
 {
   const TPoutre* p = Modele().Poutres->Poutre(b);
@@ -159,7 +183,9 @@ bool TMaillage_ossature::Diviser_poutre(std::int32_t b, bool entier)
   if (!entier && !p->Active()) return true;
   const std::int32_t i = p->Noeud_1, j = p->Noeud_2;
   const std::int32_t c = p->Liaison;
-  const std::int32_t n = entier ? 1 : std::clamp<std::int32_t>(p->Subdivisions, 1, 100);
+  // A cable is never cut: its pieces would have no bending to hold them.
+  const std::int32_t n =
+      entier || p->Liaison == code_cabl ? 1 : std::clamp<std::int32_t>(p->Subdivisions, 1, 100);
   const double Lb = p->Longueur();
   const double h = Lb / n;
   std::int32_t P[102];
@@ -194,10 +220,7 @@ bool TMaillage_ossature::Diviser_poutre(std::int32_t b, bool entier)
     e->abscisse_2 = X[k + 1];
     e->noeud_modele_origine = k == 1 ? i : 0;
     e->noeud_modele_extremite = k == n ? j : 0;
-    if (P[1] != i || P[n + 1] != j || (k > 1 && k < n))
-      e->code = code_riri;
-    else
-      e->code = static_cast<std::uint8_t>(c);
+    e->code = static_cast<std::uint8_t>(Code_de_piece(c, k, n, P[1] != i || P[n + 1] != j));
     if (Elements->Ajouter(e) == 0) return false;
   }
   return true;

@@ -41,8 +41,9 @@ TEST_F(Ossature_essai, Maillage_coupe_codes_des_morceaux_et_bloc_relu)
   ASSERT_EQ(m.Elements->nombre, 7);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.Elements->Element(i)->code, code_riri);
   EXPECT_EQ(m.Elements->Element(5)->code, code_pyri);
+  // The release of the first end stays on the first piece only.
   EXPECT_EQ(m.Elements->Element(6)->code, code_riri);
-  EXPECT_EQ(m.Elements->Element(7)->code, code_pyri);
+  EXPECT_EQ(m.Elements->Element(7)->code, code_riri);
   EXPECT_EQ(m.Noeud_du_modele(4), 0);
   const std::string ecrit = Ecrit(dossier, [&](TFichier_texte& f) { m.Ecrire(f); });
   TMaillage_ossature relu(ossature.get());
@@ -64,12 +65,41 @@ TEST_F(Ossature_essai, Maillage_coupe_codes_des_morceaux_et_bloc_relu)
   ASSERT_EQ(garde.Elements->nombre, m.Elements->nombre);
   EXPECT_EQ(garde.Noeuds->Noeud(8)->x, m.Noeuds->Noeud(8)->x);
   EXPECT_EQ(garde.Elements->Element(7)->abscisse_2, m.Elements->Element(7)->abscisse_2);
-  EXPECT_EQ(garde.Elements->Element(7)->code, code_pyri);
+  EXPECT_EQ(garde.Elements->Element(5)->code, code_pyri);
   // A block whose extra nodes skip a number is refused.
   TFichier_texte g;
   ASSERT_TRUE(Ouvrir_apres_cle(dossier, "$maillage\nRIRI 1 1 5 1 0 0 2\nRIRI 1 5 2 0 2 2 4\n////\n", g));
   EXPECT_FALSE(relu.Lire(g));
   EXPECT_EQ(relu.Elements->nombre, 0);
+}
+
+TEST_F(Ossature_essai, Maillage_coupe_liberations_aux_pieces_d_extremite_et_cable_entier)
+{
+  ossature->Type_de_probleme = 8;
+  const struct {
+    std::uint8_t code;
+    std::int32_t premiere, derniere;
+  } cas[] = {{code_pypy, code_pyri, code_ripy}, {code_pzpz, code_pzri, code_ripz},
+             {code_ripz, code_riri, code_ripz}, {code_pzri, code_pzri, code_riri}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.code));
+    ossature->Poutres->Vider();
+    const std::int32_t b = Poutre({0, 0, 0}, {3, 0, 0}, c.code);
+    ossature->Poutres->Poutre(b)->Subdivisions = 3;
+    TMaillage_ossature m(ossature.get());
+    ASSERT_TRUE(m.Construire(false));
+    ASSERT_EQ(m.Elements->nombre, 3);
+    EXPECT_EQ(m.Elements->Element(1)->code, c.premiere);
+    EXPECT_EQ(m.Elements->Element(2)->code, code_riri);
+    EXPECT_EQ(m.Elements->Element(3)->code, c.derniere);
+  }
+  ossature->Poutres->Vider();
+  const std::int32_t b = Poutre({0, 0, 0}, {3, 0, 0}, code_cabl);
+  ossature->Poutres->Poutre(b)->Subdivisions = 5;
+  TMaillage_ossature m(ossature.get());
+  ASSERT_TRUE(m.Construire(false));
+  ASSERT_EQ(m.Elements->nombre, 1);
+  EXPECT_EQ(m.Elements->Element(1)->code, code_cabl);
 }
 
 TEST_F(Ossature_essai, Ordre_initial_par_tranches)
