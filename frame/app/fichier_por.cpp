@@ -33,8 +33,7 @@ const char* Mot_ossature(std::int32_t type) {
 
 // A section the user has defined, even when no beam uses it yet: anything
 // that differs from a new section.
-bool Section_definie(const TSection_poutre& s) {
-  static const TSection_poutre neuve;
+bool Section_definie(const TSection_poutre& s, const TSection_poutre& neuve) {
   return s.Type_section != neuve.Type_section || s.Logo != neuve.Logo || !s.Nom.empty() ||
          !s.Designation.empty() || s.Nombre_de_dimensions != 0 || s.Angle_repere_naturel != 0 ||
          std::memcmp(s.Proprietes, neuve.Proprietes, sizeof s.Proprietes) != 0;
@@ -67,8 +66,9 @@ bool Ecrire_blocs_por(TFichier_texte& f, TDonnees_por& d, const std::string& heu
   o.Reperes->Ecrire(f);
   // Sections and materials nobody uses yet are kept when the user set them.
   f.Ecrire_ligne("$SECTIONS");
+  const TSection_poutre neuve;
   for (std::int32_t n = 1; n <= TSections_poutres::nombre_sections; ++n) {
-    if (o.Poutres->Section_utilisee(n) || Section_definie(*o.Sections->Section(n))) o.Sections->Ecrire(f, n);
+    if (o.Poutres->Section_utilisee(n) || Section_definie(*o.Sections->Section(n), neuve)) o.Sections->Ecrire(f, n);
   }
   f.Ecrire_ligne("0");
   f.Ecrire_ligne("$MATERIAUX");
