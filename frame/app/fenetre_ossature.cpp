@@ -76,7 +76,7 @@ bool TFenetre_ossature::Ecrire_fichier_por(const std::string& nom) {
   const bool complet = Ecrire_blocs_por(f, d, Heure_texte());
   if (!complet) {
     f.Abandonner();
-    Avertir(Message_numero(1357) + " " + nom + ".por");
+    Avertir(Substituer(Message_numero(1357), nom + ".por"));
     return false;
   }
   // A failed close has said why; the old file is kept.
@@ -90,7 +90,7 @@ void TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
   std::uint8_t version = 0;
   const double v = Lire_entete_fichier(f, nom, ".por", version);
   if (v == 0) {
-    if (!Erreur_globale || !nom.empty()) Avertir(Message_numero(239) + " " + nom + ".por");
+    if (!Erreur_globale || !nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".por"));
     return;
   }
   // Frame files hold SI values whatever their header says.
@@ -230,6 +230,13 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 143: Enregistrer(); break;
     case 145: Ouvrir(); break;
     case 187: Choisir_mode(66); break;
+    // View commands of the section drawings.
+    case 181: Choisir_mode(60); break;
+    case 182: Choisir_mode(61); break;
+    case 183: Choisir_mode(62); break;
+    case 184: Choisir_mode(63); break;
+    case 185: Choisir_mode(64); break;
+    case 188: Choisir_mode(10); break;
     case 219:
       if (Ossature->Poutres->nombre > 0) {
         if (Ossature->Nombre_de_cas > 0) Choisir_cas_de_charges(Cas->Numero ? Cas->Numero : 1);
