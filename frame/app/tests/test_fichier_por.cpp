@@ -23,6 +23,7 @@ class Fichier_por : public Ossature_essai {
   void SetUp() override {
     Ossature_essai::SetUp();
     installation.dossier_travail = dossier.chemin() + "/";
+    liaisons.Structure = ossature.get();
   }
 
   std::string Ecrire() {
@@ -163,4 +164,46 @@ TEST_F(Fichier_por, Ossature_inconnue_arrete_la_lecture) {
   ASSERT_TRUE(Relire("$OSSATURE\ncoque\n$NOEUDS\n2\n1 0 0 0\n2 3 0 0\n$FIN\n", 4));
   EXPECT_EQ(ossature->Type_de_probleme, 0);
   EXPECT_EQ(ossature->Noeuds->nombre, 0);
+}
+
+TEST_F(Fichier_por, Cles_en_majuscules_et_fins_de_ligne_crlf) {
+  const std::string texte =
+      "$OSSATURE\r\nspatiale\r\n$NOEUDS\r\n   1 0 0 0\r\n   2 0 0 3\r\n   0\r\n"
+      "$POUTRES\r\n   1 RORI 1 2 0 1 0 1 11\r\n   0\r\n$FIN\r\n";
+  ASSERT_TRUE(Relire(texte, 6));
+  EXPECT_EQ(ossature->Type_de_probleme, TOssature::portique_spatial);
+  EXPECT_EQ(ossature->Noeuds->nombre, 2);
+  ASSERT_EQ(ossature->Poutres->nombre, 1);
+  EXPECT_EQ(ossature->Poutres->Poutre(1)->Liaison, 7);
+}
+
+TEST_F(Fichier_por, Plus_de_vingt_cas_gardes_et_recrits) {
+  ossature->Type_de_probleme = TOssature::portique_plan;
+  const double a[3] = {0, 0, 0}, b[3] = {4, 0, 0};
+  Poutre(a, b);
+  for (int k = 1; k <= 22; ++k) {
+    TCas_de_charges c;
+    c.Ajouter(TCharge::Create_nodale(charge_force_noeud, {1.0 * k, 0, 0}, 2));
+    Ajouter_cas(c);
+  }
+  const std::string ecrit = Ecrire();
+  ASSERT_TRUE(Relire(ecrit, 6));
+  EXPECT_EQ(ossature->Nombre_de_cas, 22);
+  TCas_de_charges c;
+  ASSERT_TRUE(c.Charger(22));
+  EXPECT_EQ(c.Charge(1)->d[0], 22.0);
+  EXPECT_EQ(Ecrire(), ecrit);
+}
+
+TEST_F(Fichier_por, Appui_incline_de_version_5_devient_repere_nodal) {
+  const std::string texte =
+      "$OSSATURE\nspatiale\n$noeuds\n   1 0 0 0\n   2 3 0 0\n   0\n$poutres\n   1 RIRI 1 2 0 0 1 1 11\n   0\n"
+      "$LIAISONS\nain 1 0 1 2\nenc 1\n///\n$FIN\n";
+  ASSERT_TRUE(Relire(texte, 5));
+  EXPECT_EQ(liaisons.nombre, 2);
+  EXPECT_EQ(ossature->Reperes->nombre, 1);
+  const std::string ecrit = Ecrire();
+  EXPECT_NE(ecrit.find("$repere"), std::string::npos);
+  ASSERT_TRUE(Relire(ecrit, 6));
+  EXPECT_EQ(Ecrire(), ecrit);
 }
