@@ -10,7 +10,10 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
+#include "foundation/dialogue_standard.h"
 #include "frame/app/dessin_ossature.h"
+#include "frame/modelling/bibliotheque.h"
+#include "model/dialogue_combinaisons.h"
 #include "shell/fenetre_titre.h"
 #include "frame/app/fichier_por.h"
 #include "frame/engine/charges.h"
@@ -210,7 +213,33 @@ void TFenetre_ossature::Mode_subdivisions() {
   Choisir_mode(1);
 }
 
-void TFenetre_ossature::Subdivisions_poutres() { Mode_subdivisions(); }
+void TFenetre_ossature::Subdivisions_poutres() {
+  TDialogue_standard dialogue(this, "");
+  if (!dialogue.Demander_entier(Message_numero(1761) + " " + Texte_intervalle(1, 4000),
+                                Ossature->Nombre_de_subdivisions, 1, 4000)) {
+    return;
+  }
+  Ossature->Nombre_de_subdivisions = dialogue.Entier();
+  Mode_subdivisions();
+  Redessiner_tout();
+  Document_modifie();
+}
+
+void TFenetre_ossature::Editer_combinaisons() {
+  auto* dialogue = new TDialogue_combinaisons(this, Ossature.get());
+  dialogue->Executer();
+  dialogue->Liberer();
+  Actualiser_menu_cas();
+}
+
+void TFenetre_ossature::Bibliotheque_modeles() {
+  if (!Proposer_enregistrement()) return;
+  // The library asks the problem kind and the model with its dimensions.
+  TBibliotheque bibliotheque(this);
+  bibliotheque.Executer();
+  Preparer_affichage();
+  if (Ossature->Noeuds->nombre > 0) Document_modifie();
+}
 
 void TFenetre_ossature::Verifier_structure() {
   Ossature->Verifier();
@@ -224,7 +253,9 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     return;
   }
   switch (c) {
+    case 105: Bibliotheque_modeles(); break;
     case 114: Verifier_structure(); break;
+    case 223: Editer_combinaisons(); break;
     case 141: Fermer_structure(); break;
     case 142: Fermer(); break;
     case 143: Enregistrer(); break;

@@ -136,6 +136,8 @@ class TFenetre_ossature : public TFenetre_principale {
   void Mode_subdivisions();
   void Subdivisions_poutres();
   void Verifier_structure();
+  void Editer_combinaisons();
+  void Bibliotheque_modeles();
 
  private:
   std::int32_t Nombre_poutres_actives() const;

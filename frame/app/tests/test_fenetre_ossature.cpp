@@ -157,3 +157,15 @@ TEST_F(Fenetre_ossature, Etats_du_menu_et_regles_d_activation) {
   fenetre->Basculer_cisaillement();
   EXPECT_TRUE(fenetre->Est_modifie());
 }
+
+TEST_F(Fenetre_ossature, Nombre_de_subdivisions_demande_et_applique) {
+  fenetre->Lire_fichier_por(Base("portique"));
+  Attendre_dialogue("", {Mettre_texte(100, "7"), Appuyer(IDOK)});
+  fenetre->Subdivisions_poutres();
+  EXPECT_EQ(fenetre->Ossature->Nombre_de_subdivisions, 7);
+  EXPECT_EQ(fenetre->Dessin->Mode, 1);
+  EXPECT_TRUE(fenetre->Est_modifie());
+  Attendre_dialogue("", {Appuyer(IDCANCEL)});
+  fenetre->Subdivisions_poutres();
+  EXPECT_EQ(fenetre->Ossature->Nombre_de_subdivisions, 7);
+}
