@@ -2,6 +2,7 @@
 
 #include "frame/app/dessin_ossature.h"
 
+#include "foundation/geometrie_plane.h"
 #include "foundation/outils_graphiques.h"
 #include "model/noeuds_ossature.h"
 #include "model/ossature.h"
@@ -117,6 +118,85 @@ void TDessin_ossature::Dessiner_logos(HDC dc) {
   }
 }
 
+namespace {
+
+// Area in cm2 (mode 61), Iyy and Izz in cm4 (62), torsion constant in cm4
+// (63) at relative abscissa x of the beam's section.
+void Proprietes_en(const TSection_poutre& s, std::int32_t mode, double x, double& a, double& b) {
+  double A = 0, J = 0, Iyy = 0, Izz = 0;
+  s.Caracteristiques_en(x, A, J, Iyy, Izz);
+  a = mode == 61 ? A * 1e4 : mode == 62 ? Iyy * 1e8 : J * 1e8;
+  b = mode == 62 ? Izz * 1e8 : a;
+}
+
+}  // namespace
+
+void TDessin_ossature::Dessiner_proprietes(HDC dc) {
+  TOssature& o = *Ossature_courante;
+  auto section = [&](const TPoutre& p) -> const TSection_poutre* {
+    return p.Section >= 1 ? o.Sections->Section(p.Section) : nullptr;
+  };
+  auto retenue = [&](const TPoutre& p) { return p.visible && p.Visible_dans_fenetre(*this) && section(p); };
+  double vmin = 1e10, vmax = 0;
+  auto prendre = [&](double v) {
+    vmin = std::min(vmin, v);
+    vmax = std::max(vmax, v);
+  };
+  for (std::int32_t i = 1; i <= o.Poutres->nombre; ++i) {
+    const TPoutre& p = *o.Poutres->Poutre(i);
+    if (!retenue(p)) continue;
+    const TSection_poutre& s = *section(p);
+    for (double x : {0.0, 1.0}) {
+      if (x == 1.0 && s.Constante()) break;
+      double a, b;
+      Proprietes_en(s, Mode, x, a, b);
+      if (Mode == 62) {
+        prendre(b);
+        if (std::fabs(a) > 1e-10) prendre(a);
+      } else {
+        prendre(a);
+      }
+    }
+  }
+  if (vmax < 1e-10) return;
+  vmin = std::max(vmin, 1e-10);
+  const double h = Hauteur_caractere();
+  auto rayon = [&](double v) {
+    if (std::fabs(vmax - vmin) < 1e-10) return 6 * h;
+    return h * (6 * (v - vmin) / (vmax - vmin) + 1.5);
+  };
+  for (std::int32_t i = 1; i <= o.Poutres->nombre; ++i) {
+    const TPoutre& p = *o.Poutres->Poutre(i);
+    if (!retenue(p)) continue;
+    const TSection_poutre& s = *section(p);
+    double R[9];
+    p.Repere_local(R, 0);
+    const double L = p.Longueur();
+    for (double x : {0.5, 0.1, 0.9}) {
+      if (x != 0.5 && s.Constante()) break;
+      double a, b;
+      Proprietes_en(s, Mode, x, a, b);
+      if (Mode == 62 ? a + b <= 1e-10 : a <= 1e-10) continue;
+      double c[3];
+      p.Point_a_abscisse(x * L, c[0], c[1], c[2]);
+      std::int32_t n = 20;
+      double X[201], Y[201];
+      Points_ellipse(n, X, Y, rayon(a), Mode == 62 ? rayon(b) : rayon(a));
+      // A plane point (u, v) is the local vector (0, v, -u), back in global axes.
+      auto point = [&](std::int32_t k, double (&g)[3]) {
+        const double l[3] = {0, Y[k], -X[k]};
+        for (int j = 0; j < 3; ++j) g[j] = c[j] + R[j] * l[0] + R[3 + j] * l[1] + R[6 + j] * l[2];
+      };
+      for (std::int32_t k = 0; k < n; ++k) {
+        double g1[3], g2[3];
+        point(k, g1);
+        point((k + 1) % (n + 1), g2);
+        Segment_3d(dc, 131, g1[0], g1[1], g1[2], g2[0], g2[1], g2[2]);
+      }
+    }
+  }
+}
+
 void TDessin_ossature::Peindre(HDC dc) {
   TOssature* o = Ossature_courante;
   if (!o) return;
@@ -164,7 +244,10 @@ void TDessin_ossature::Peindre(HDC dc) {
       break;
     case 61:
     case 62:
-    case 63: poutres.Dessiner_tout(*this, dc); break;
+    case 63:
+      poutres.Dessiner_tout(*this, dc);
+      Dessiner_proprietes(dc);
+      break;
     case 64: poutres.Dessiner_reperes(*this, dc); break;
     case 65:
       poutres.Dessiner_tout(*this, dc);

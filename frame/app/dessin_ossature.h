@@ -26,6 +26,7 @@ class TDessin_ossature : public TFenetre_dessin {
   void Dessiner_axes(HDC dc);
   void Dessiner_subdivisions(HDC dc);
   void Dessiner_logos(HDC dc);
+  void Dessiner_proprietes(HDC dc);
 };
 
 // The modes that turn a plane frame into perspective.
