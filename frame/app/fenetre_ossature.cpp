@@ -241,11 +241,6 @@ void TFenetre_ossature::Bibliotheque_modeles() {
   if (Ossature->Noeuds->nombre > 0) Document_modifie();
 }
 
-void TFenetre_ossature::Verifier_structure() {
-  Ossature->Verifier();
-  Preparer_affichage();
-}
-
 void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
   if (c >= 241 && c <= 260) {

@@ -7,6 +7,8 @@
 #include "foundation/tests/catalogue_et_reponses.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
+#include "frame/engine/masses.h"
+#include "model/combinaisons.h"
 #include "model/noeuds_ossature.h"
 #include "model/ossature.h"
 #include "model/poutres.h"
@@ -168,4 +170,39 @@ TEST_F(Fenetre_ossature, Nombre_de_subdivisions_demande_et_applique) {
   Attendre_dialogue("", {Appuyer(IDCANCEL)});
   fenetre->Subdivisions_poutres();
   EXPECT_EQ(fenetre->Ossature->Nombre_de_subdivisions, 7);
+}
+
+TEST_F(Fenetre_ossature, Verification_fusionne_les_noeuds_et_suit_les_references) {
+  // Two beams whose shared end is given twice; a support, a nodal load and
+  // a mass on the duplicate node.
+  Ecrire_octets(Base("double.por"),
+                "$debut du fichier\n$version\n6.15\n$OSSATURE\nplane\n$noeuds\n   1 0 0 0\n   2 0 3 0\n"
+                "   3 0 3 0\n   4 4 3 0\n   0\n$poutres\n   1 RIRI 1 2 0 0 1 1 11\n   2 RIRI 3 4 0 0 1 1 11\n   0\n"
+                "$LIAISONS\nenc 1\nrot 3\n///\n$CAS DE CHARGES\n1\n////\n$CAS DE CHARGES\n2\nFNOD 3 1 0 0\n////\n"
+                "$CAS DE CHARGES\n3\nFUNI 2 0 -1 0\n////\n$masses\nnodale 3 10\n///\n"
+                "$combinaisons\n1\n2 1 1.0 2 1.5\n$FIN\n");
+  fenetre->Lire_fichier_por(Base("double"));
+  ASSERT_EQ(fenetre->Ossature->Noeuds->nombre, 4);
+  ASSERT_EQ(fenetre->Ossature->Nombre_de_cas, 3);
+  fenetre->Verifier_structure();
+  const TOssature& o = *fenetre->Ossature;
+  EXPECT_EQ(o.Noeuds->nombre, 3);
+  EXPECT_EQ(o.Poutres->nombre, 2);
+  ASSERT_EQ(fenetre->Liaisons->nombre, 2);
+  EXPECT_EQ(fenetre->Liaisons->Liaison(2)->noeud, 2);
+  ASSERT_EQ(fenetre->Masses->nombre, 1);
+  EXPECT_EQ(fenetre->Masses->Masse(1)->cible, 2);
+  // The empty case 1 is dropped: cases 2 and 3 become 1 and 2, and the
+  // combination loses its term on the old case 1.
+  EXPECT_EQ(o.Nombre_de_cas, 2);
+  TCas_de_charges c;
+  ASSERT_TRUE(c.Charger(1));
+  ASSERT_EQ(c.nombre, 1);
+  EXPECT_EQ(c.Charge(1)->cible, 2);
+  ASSERT_TRUE(c.Charger(2));
+  EXPECT_EQ(c.Charge(1)->genre, charge_uniforme);
+  ASSERT_EQ(o.Combinaisons->nombre, 1);
+  EXPECT_EQ(o.Combinaisons->Combinaison(1)->Termes.nombre, 1);
+  EXPECT_EQ(o.Combinaisons->Combinaison(1)->Cas(1), 1);
+  EXPECT_TRUE(fenetre->Est_modifie());
 }
