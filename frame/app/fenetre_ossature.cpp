@@ -10,7 +10,9 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
+#include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogue_standard.h"
+#include "foundation/dialogues_parametres.h"
 #include "frame/app/dessin_ossature.h"
 #include "frame/modelling/bibliotheque.h"
 #include "model/dialogue_combinaisons.h"
@@ -23,6 +25,7 @@
 #include "model/ossature.h"
 #include "model/poutres.h"
 
+#include <cstdio>
 #include <filesystem>
 
 TFenetre_ossature::TFenetre_ossature()
@@ -225,6 +228,22 @@ void TFenetre_ossature::Subdivisions_poutres() {
   Document_modifie();
 }
 
+void TFenetre_ossature::Informations_structure() {
+  auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
+  const std::int32_t limites[][2] = {{TNoeuds_ossature::maximum, 780}, {Ossature->Poutres->Nombre_maximum, 797},
+                                     {80, 1092}, {20, 632}, {20, 904}, {20, 906}, {50, 836}};
+  std::int32_t ligne = 0;
+  for (const auto& l : limites) {
+    char nombre[16];
+    std::snprintf(nombre, sizeof nombre, "%4d", l[0]);
+    boite->Ajouter_texte(++ligne, 1, nombre, 2);
+    boite->Ajouter_texte(ligne, 12, Couper(Message_numero(l[1]), 50));
+  }
+  auto* dialogue = new TDialogue_information(this, boite);
+  dialogue->Executer();
+  dialogue->Liberer();
+}
+
 void TFenetre_ossature::Editer_combinaisons() {
   auto* dialogue = new TDialogue_combinaisons(this, Ossature.get());
   dialogue->Executer();
@@ -249,6 +268,7 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
   }
   switch (c) {
     case 105: Bibliotheque_modeles(); break;
+    case 106: Informations_structure(); break;
     case 114: Verifier_structure(); break;
     case 223: Editer_combinaisons(); break;
     case 141: Fermer_structure(); break;

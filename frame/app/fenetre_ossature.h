@@ -137,6 +137,7 @@ class TFenetre_ossature : public TFenetre_principale {
   void Subdivisions_poutres();
   void Verifier_structure();
   void Editer_combinaisons();
+  void Informations_structure();
   void Bibliotheque_modeles();
 
  private:

@@ -5,6 +5,7 @@
 #include "frame/app/fenetre_ossature.h"
 
 #include "foundation/tests/catalogue_et_reponses.h"
+#include "foundation/textes.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
@@ -205,4 +206,9 @@ TEST_F(Fenetre_ossature, Verification_fusionne_les_noeuds_et_suit_les_references
   EXPECT_EQ(o.Combinaisons->Combinaison(1)->Termes.nombre, 1);
   EXPECT_EQ(o.Combinaisons->Combinaison(1)->Cas(1), 1);
   EXPECT_TRUE(fenetre->Est_modifie());
+}
+
+TEST_F(Fenetre_ossature, Limites_de_la_structure_en_boite) {
+  Attendre_dialogue(Message_numero(456), {Appuyer(IDOK)});
+  fenetre->Informations_structure();
 }
