@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 class Fichier_por : public Ossature_essai {
@@ -125,6 +127,9 @@ class Fichier_por : public Ossature_essai {
 TEST_F(Fichier_por, Modele_complet_relu_et_recrit_octet_pour_octet) {
   Construire_modele();
   const std::string ecrit = Ecrire();
+  const std::string golden = std::string(KELM_SOURCE_DIR) + "/frame/app/tests/data/modele_complet.txt";
+  if (std::getenv("KELM_REECRIRE")) Ecrire_octets(golden, ecrit);
+  EXPECT_EQ(ecrit, Lire_octets(golden));
   for (const char* cle : {"$HEURE\n10/20/30\n$OSSATURE\nspatiale\n", "$symetrie", "$poutres", "$ressorts",
                           "$repere", "$LIAISONS", "$CAS DE CHARGES\n3\nNOM thermique", "$masses",
                           "$cisaillement", "$combinaisons", "$modes propres", "$flambement",
