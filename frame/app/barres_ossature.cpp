@@ -1,0 +1,503 @@
+// The menu of the frame main window in its four states with its enabling
+// rules, the two toolbars with their pictures, and the status bar.
+
+#include "frame/app/fenetre_ossature.h"
+
+#include "foundation/outils_graphiques.h"
+#include "foundation/programme.h"
+#include "foundation/textes.h"
+#include "foundation/unites.h"
+#include "frame/app/dessin_ossature.h"
+#include "frame/engine/charges.h"
+#include "frame/engine/liaisons_ossature.h"
+#include "model/combinaisons.h"
+#include "model/noeuds_ossature.h"
+#include "model/ossature.h"
+#include "model/poutres.h"
+#include "model/reperes_maillage.h"
+#include "model/ressorts.h"
+
+#include <cstdio>
+
+// ---------------------------------------------------------------- menu
+
+TMenu_ossature::TMenu_ossature(TFenetre_ossature* fenetre_)
+    : TMenu(fenetre_, sans_structure), fenetre(fenetre_) {
+  Construire(sans_structure);
+}
+
+void TMenu_ossature::Ajouter_menu_importation(HMENU menu) {
+  HMENU importation = CreatePopupMenu();
+  Ajouter(importation, 156, "IGES");
+  Ajouter(importation, 157, "DXF (AUTOCAD)");
+  Ajouter(importation, 161, "GEO");
+  Ajouter_sous_menu(menu, importation, 412);
+}
+
+void TMenu_ossature::Ajouter_menu_aide(bool complet) {
+  HMENU aide = CreatePopupMenu();
+  Ajouter(aide, 108, Texte(452) + "\tF1");
+  Ajouter_message(aide, 121, 573);
+  Ajouter_message(aide, 119, 460);
+  Ajouter_separateur(aide);
+  Ajouter_message(aide, 102, 455);
+  Ajouter_message(aide, 110, 454);
+  Ajouter_message(aide, 106, 456);
+  Ajouter_separateur(aide);
+  if (complet) {
+    Ajouter_message(aide, 618, 459);
+    Ajouter_separateur(aide);
+    Ajouter_message(aide, 694, 378);
+    Ajouter_message(aide, 129, 155);
+    Ajouter_message(aide, 130, 991);
+    Ajouter_separateur(aide);
+  }
+  Ajouter_message(aide, 126, 151);
+  Ajouter_separateur(aide);
+  Ajouter_message(aide, 101, 457);
+  Ajouter_sous_menu(handle, aide, complet ? 372 : 458);
+}
+
+void TMenu_ossature::Menu_sans_structure() {
+  HMENU fichier = CreatePopupMenu();
+  Ajouter_message(fichier, 146, 363);
+  Ajouter_message(fichier, 145, 410);
+  Ajouter_message(fichier, 105, 411);
+  Ajouter_menu_importation(fichier);
+  Ajouter_separateur(fichier);
+  Ajouter_message(fichier, 142, 336);
+  Ajouter_sous_menu(handle, fichier, 409);
+  Ajouter_message(handle, 109, 214);
+  Ajouter_menu_aide(true);
+}
+
+void TMenu_ossature::Menu_edition() {
+  const TOssature& o = *fenetre->Ossature;
+  HMENU fichier = CreatePopupMenu();
+  Ajouter_message(fichier, 146, 363);
+  Ajouter_message(fichier, 145, 410);
+  Ajouter_message(fichier, 105, 411);
+  Ajouter_menu_importation(fichier);
+  Ajouter_separateur(fichier);
+  Ajouter_message(fichier, 143, 413);
+  Ajouter_separateur(fichier);
+  Ajouter_message(fichier, 147, 414);
+  Ajouter_message(fichier, 159, 415);
+  Ajouter_separateur(fichier);
+  Ajouter_message(fichier, 148, 416);
+  Ajouter_message(fichier, 149, 417);
+  Ajouter_separateur(fichier);
+  Ajouter_exportation(fichier);
+  Ajouter_separateur(fichier);
+  Ajouter_message(fichier, 141, 419);
+  Ajouter_message(fichier, 142, 336);
+  Ajouter_sous_menu(handle, fichier, 409);
+
+  HMENU vue = CreatePopupMenu();
+  Ajouter_touches(vue, o.Type_de_probleme == TOssature::portique_spatial);
+  Ajouter_separateur(vue);
+  for (auto [c, n] : {std::pair{477, 428}, {473, 429}, {474, 354}, {475, 430}, {476, 355}}) Ajouter_message(vue, c, n);
+  Ajouter_separateur(vue);
+  for (auto [c, n] : {std::pair{186, 431}, {467, 432}, {188, 342}}) Ajouter_message(vue, c, n);
+  Ajouter_separateur(vue);
+  for (auto [c, n] : {std::pair{185, 433}, {181, 341}, {182, 434}, {183, 435}, {184, 436}}) Ajouter_message(vue, c, n);
+  Ajouter_separateur(vue);
+  Ajouter_message(vue, 192, 437);
+  Ajouter_sous_menu(handle, vue, 420);
+
+  modele = CreatePopupMenu();
+  Ajouter_message(modele, 112, 440);
+  Ajouter_separateur(modele);
+  Ajouter_message(modele, 114, 84);
+  Ajouter_separateur(modele);
+  for (auto [c, n] : {std::pair{530, 442}, {118, 360}, {579, 341}, {619, 443}, {581, 444}, {580, 340}}) {
+    Ajouter_message(modele, c, n);
+  }
+  HMENU reperes = CreatePopupMenu();
+  Ajouter_message(reperes, 442, 331);
+  Ajouter_message(reperes, 443, 332);
+  Ajouter_sous_menu(modele, reperes, 1344);
+  Ajouter_separateur(modele);
+  Ajouter_message(modele, 395, 1627);
+  Ajouter_separateur(modele);
+  Ajouter_message(modele, 490, 342);
+  Ajouter_message(modele, 500, 447);
+  Ajouter_sous_menu(handle, modele, 438);
+
+  HMENU calcul = CreatePopupMenu();
+  Ajouter_message(calcul, 216, 449);
+  Ajouter_message(calcul, 217, 450);
+  Ajouter_separateur(calcul);
+  Ajouter_message(calcul, 125, 75);
+  Ajouter_sous_menu(handle, calcul, 448);
+  Ajouter_message(handle, 214, 451);
+  Ajouter_message(handle, 109, 214);
+  Ajouter_menu_aide(false);
+}
+
+void TMenu_ossature::Menu_resultats_statiques() {
+  HMENU fichier = CreatePopupMenu();
+  Ajouter_message(fichier, 146, 363);
+  Ajouter_message(fichier, 145, 410);
+  Ajouter_message(fichier, 105, 411);
+  Ajouter_menu_importation(fichier);
+  Ajouter_separateur(fichier);
+  HMENU rapports = CreatePopupMenu();
+  Ajouter_message(rapports, 563, 451);
+  if (etat == resultats_statiques) Ajouter_message(rapports, 564, 461);
+  Ajouter_message(rapports, 551, 462);
+  if (etat == resultats_modaux) Ajouter_message(rapports, 693, 837);
+  Ajouter_sous_menu(fichier, rapports, 518);
+  Ajouter_separateur(fichier);
+  Ajouter_message(fichier, 148, 416);
+  Ajouter_message(fichier, 149, 417);
+  Ajouter_separateur(fichier);
+  Ajouter_exportation(fichier);
+  Ajouter_separateur(fichier);
+  Ajouter_message(fichier, 141, 419);
+  Ajouter_message(fichier, 142, 336);
+  Ajouter_sous_menu(handle, fichier, 409);
+  HMENU vue = CreatePopupMenu();
+  Ajouter_touches(vue, true);
+  if (etat == resultats_statiques) {
+    Ajouter_separateur(vue);
+    Ajouter_message(vue, 467, 432);
+    Ajouter_message(vue, 185, 433);
+  }
+  Ajouter_sous_menu(handle, vue, 420);
+}
+
+void TMenu_ossature::Menu_resultats_modaux() {
+  HMENU resultats = CreatePopupMenu();
+  Ajouter_message(resultats, 576, 463);
+  Ajouter_message(resultats, 112, 440);
+  Ajouter_separateur(resultats);
+  Ajouter_message(resultats, 218, 491);
+  Ajouter_message(resultats, 572, 492);
+  Ajouter_separateur(resultats);
+  Ajouter_message(resultats, 393, 471);
+  Ajouter_message(resultats, 394, 493);
+  Ajouter_sous_menu(handle, resultats, 451);
+  Ajouter_message(handle, 212, 438);
+  Ajouter_message(handle, 109, 214);
+  Ajouter_menu_aide(false);
+}
+
+void TMenu_ossature::Construire(std::int32_t s) {
+  modele = nullptr;
+  switch (s) {
+    case edition:
+      Menu_edition();
+      Actualiser_cas_de_charges();
+      break;
+    case resultats_statiques: {
+      Menu_resultats_statiques();
+      HMENU resultats = CreatePopupMenu();
+      Ajouter_message(resultats, 131, 159);
+      Ajouter_separateur(resultats);
+      for (auto [c, n] : {std::pair{127, 153}, {576, 463}, {112, 440}}) Ajouter_message(resultats, c, n);
+      Ajouter_separateur(resultats);
+      Ajouter_message(resultats, 218, 464);
+      Ajouter_separateur(resultats);
+      for (auto [c, n] : {std::pair{554, 465}, {574, 466}, {557, 467}, {575, 468}, {560, 469}, {367, 470}, {393, 471}}) {
+        Ajouter_message(resultats, c, n);
+      }
+      Ajouter_separateur(resultats);
+      Ajouter_message(resultats, 625, 472);
+      Ajouter_message(resultats, 565, 473);
+      Ajouter_separateur(resultats);
+      for (auto [c, n] : {std::pair{568, 474}, {569, 475}, {570, 476}, {571, 477}}) Ajouter_message(resultats, c, n);
+      Ajouter_separateur(resultats);
+      Ajouter_message(resultats, 577, 478);
+      Ajouter_sous_menu(handle, resultats, 451);
+      Ajouter_message(handle, 212, 438);
+      Ajouter_message(handle, 109, 214);
+      Ajouter_menu_aide(false);
+      const std::int32_t type = fenetre->Ossature->Type_de_probleme;
+      if (type == TOssature::portique_plan) Griser(557);
+      if (type == TOssature::plancher) Griser(554);
+      break;
+    }
+    case resultats_modaux:
+      Menu_resultats_statiques();
+      Menu_resultats_modaux();
+      break;
+    default: Menu_sans_structure(); break;
+  }
+  Activer(176, fenetre->Ossature->Type_de_probleme == TOssature::portique_spatial);
+}
+
+void TMenu_ossature::Changer(std::int32_t nouvel_etat) {
+  if (nouvel_etat == etat) return;
+  TMenu::Changer(nouvel_etat);
+  fenetre->handle_menu = handle;
+  if (nouvel_etat == edition && fenetre->Ossature->Nombre_de_cas > 1) fenetre->Cas->Charger(1);
+  Construire(nouvel_etat);
+  Attacher();
+  fenetre->Actualiser_commandes();
+}
+
+void TMenu_ossature::Actualiser_cas_de_charges() {
+  if (!modele) return;
+  for (std::int32_t c : {228, 227, 223}) Supprimer(modele, c);
+  for (std::int32_t c = 241; c <= 260; ++c) Supprimer(modele, c);
+  const TOssature& o = *fenetre->Ossature;
+  const std::int32_t n = std::min<std::int32_t>(o.Nombre_de_cas, 20);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    char numero[8];
+    std::snprintf(numero, sizeof numero, "%2d", k);
+    Ajouter(modele, 240 + k, Couper(Texte(437) + " " + numero, 80));
+  }
+  if (o.Nombre_de_cas < 20) Ajouter_message(modele, 227, o.Nombre_de_cas == 0 ? 904 : 910);
+  const std::int32_t combinaisons = o.Combinaisons->nombre;
+  if (o.Nombre_de_cas >= 2 || (combinaisons >= 1 && combinaisons <= 19)) Ajouter_message(modele, 223, 906);
+  Ajouter_message(modele, 228, 799);
+  const std::int32_t courant = fenetre->Cas->Numero;
+  if (courant >= 1 && courant <= n) Cocher(240 + courant, true);
+}
+
+void TMenu_ossature::Actualiser() {
+  if (etat != edition) return;
+  const TOssature& o = *fenetre->Ossature;
+  const std::int32_t b = o.Poutres->Nombre_actives();
+  const std::int32_t r = o.Ressorts->nombre;
+  Activer(530, true);
+  Activer(114, o.Noeuds->nombre > 0);
+  for (std::int32_t c : {118, 467, 450, 579, 619, 580, 490, 186, 181, 182, 184, 183, 185, 188, 190, 476, 475, 477, 228,
+                         504, 581, 216}) {
+    Activer(c, b > 0);
+  }
+  Activer(395, true);
+  Cocher(395, o.Sans_cisaillement);
+  const bool e = b > 0 || r > 0;
+  for (std::int32_t c : {500, 227, 228, 192, 217}) Activer(c, e);
+  for (std::int32_t c = 241; c <= 260; ++c) Activer(c, e);
+  if (e) Activer(216, o.Nombre_de_cas > 0 || fenetre->Liaisons->Nombre_deplacements_imposes() > 0);
+  else Griser(186);
+  Activer(214, fenetre->Resultats_presents());
+}
+
+// ---------------------------------------------------------------- toolbars
+
+TBarre_horizontale::TBarre_horizontale(TFenetre_ossature* fenetre_)
+    : TBarre_outils_kelm(fenetre_, 1, 50), fenetre(fenetre_) {
+  Source_images = new TBitmaps_barre_horizontale(this);
+  for (auto [c, i] : {std::pair{146, 1}, {145, 2}, {143, 3}, {148, 4}, {147, 5}}) Ajouter_bouton(c, i);
+  Ajouter_separateur();
+  for (auto [c, i] : {std::pair{175, 13}, {171, 6}, {172, 7}, {173, 8}, {174, 9}, {176, 10}}) Ajouter_bouton(c, i);
+  Ajouter_separateur();
+  Ajouter_bouton(216, 11);
+  Ajouter_bouton(217, 12);
+  Ajouter_separateurs(2);
+  Ajouter_bouton(109, 15);
+  Ajouter_separateur();
+  Ajouter_bouton(108, 14);
+}
+
+void TBarre_horizontale::Activer_calculs(bool actif) {
+  Activer(216, actif);
+  Activer(217, actif);
+}
+
+void TBarre_horizontale::Actualiser() {
+  const std::int32_t etat = fenetre->Etat_menu();
+  const TOssature& o = *fenetre->Ossature;
+  const bool spatial = o.Type_de_probleme == TOssature::portique_spatial;
+  if (etat == TMenu_ossature::edition) {
+    Activer_tous();
+    Activer(176, spatial);
+    Activer_calculs(o.Poutres->nombre > 0 || o.Ressorts->nombre > 0);
+  } else if (etat == TMenu_ossature::resultats_statiques || etat == TMenu_ossature::resultats_modaux) {
+    Activer(176, spatial);
+    Activer_calculs(false);
+  } else {
+    Desactiver_tous();
+    for (std::int32_t c : {146, 145, 108, 109}) Activer(c, true);
+  }
+}
+
+TBarre_verticale::TBarre_verticale(TFenetre_ossature* fenetre_)
+    : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_) {
+  Source_images = new TBitmaps_barre_verticale(this);
+  for (auto [c, i] : {std::pair{530, 1}, {531, 2}, {538, 3}, {542, 4}, {490, 5}, {579, 6}, {580, 7}, {581, 8},
+                      {442, 11}, {443, 12}, {500, 9}, {219, 10}, {228, 13}}) {
+    Ajouter_bouton(c, i);
+  }
+}
+
+void TBarre_verticale::Actualiser() {
+  if (fenetre->Etat_menu() != TMenu_ossature::edition) {
+    Desactiver_tous();
+    return;
+  }
+  const TOssature& o = *fenetre->Ossature;
+  Activer_tous();
+  Activer(538, o.Noeuds->nombre >= 2);
+  const bool e = o.Poutres->nombre > 0 || o.Ressorts->nombre > 0;
+  for (std::int32_t c : {542, 490, 579, 580, 581, 500, 219}) Activer(c, e);
+  Activer(443, o.Reperes->nombre > 0);
+}
+
+void TBitmaps_barre_horizontale::Icone_vue_3d() {
+  if (!DC_memoire) return;
+  const double w = Largeur_case();
+  const double c = 0.5 * w;
+  Segment(DC_memoire, 151, c, c, c + 0.35 * w, c - 0.15 * w);
+  Segment(DC_memoire, 151, c, c, c - 0.35 * w, c - 0.15 * w);
+  Segment(DC_memoire, 151, c, c, c, c + 0.4 * w);
+}
+
+void TBitmaps_barre_horizontale::Dessiner_images() {
+  if (!handle) return;
+  Choisir_case(1);
+  Icone_nouveau();
+  Choisir_case(2);
+  Icone_ouvrir();
+  Choisir_case(3);
+  Icone_enregistrer();
+  Choisir_case(4);
+  Icone_imprimer();
+  Choisir_case(5);
+  Icone_editions();
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    Choisir_case(5 + k);
+    Icone_loupe(k);
+  }
+  Choisir_case(10);
+  Icone_vue_3d();
+  Choisir_case(11);
+  Icone_calcul_statique();
+  Choisir_case(12);
+  Icone_calcul_modal();
+  Choisir_case(13);
+  Icone_redessiner();
+  Choisir_case(14);
+  Icone_aide();
+  Choisir_case(15);
+  Icone_unites();
+}
+
+void TBitmaps_barre_verticale::Icone_coordonnees() {
+  if (!DC_memoire) return;
+  const double w = Largeur_case();
+  Segment(DC_memoire, 151, 0.2 * w, 0.2 * w, 0.8 * w, 0.2 * w);
+  Segment(DC_memoire, 151, 0.2 * w, 0.2 * w, 0.2 * w, 0.8 * w);
+  Croix(DC_memoire, 111, 0.6 * w, 0.6 * w, 0.1 * w);
+}
+
+void TBitmaps_barre_verticale::Icone_pave(bool seconde_marque) {
+  if (!DC_memoire) return;
+  const double w = Largeur_case();
+  const double xs[4] = {0.2 * w, 0.7 * w, 0.8 * w, 0.3 * w};
+  const double ys[4] = {0.2 * w, 0.2 * w, 0.7 * w, 0.7 * w};
+  Polygone_plein(DC_memoire, 14, 14, 4, xs, ys);
+  if (seconde_marque) Croix(DC_memoire, 111, 0.8 * w, 0.8 * w, 0.1 * w);
+}
+
+void TBitmaps_barre_verticale::Dessiner_images() {
+  if (!handle) return;
+  Choisir_case(1);
+  Icone_coordonnees();
+  Choisir_case(2);
+  Icone_noeuds_poutres();
+  Choisir_case(3);
+  Icone_pave(false);
+  Choisir_case(4);
+  Icone_pave(true);
+  Choisir_case(5);
+  Icone_materiaux();
+  Choisir_case(6);
+  Icone_sections();
+  Choisir_case(7);
+  Icone_relaxations();
+  Choisir_case(8);
+  Icone_repere_local(1);
+  Choisir_case(9);
+  Icone_liaisons();
+  Choisir_case(10);
+  Icone_charges();
+  Choisir_case(11);
+  Icone_repere_local(2);
+  Choisir_case(12);
+  Icone_repere_local(3);
+  Choisir_case(13);
+  Icone_masses();
+}
+
+// ---------------------------------------------------------------- status bar
+
+namespace {
+
+TLargeurs_parties Parties_ossature() {
+  TLargeurs_parties p;
+  p.nombre = 3;
+  p.largeurs[1] = 12 * Largeur_caractere();
+  p.largeurs[2] = 12 * Largeur_caractere();
+  p.largeurs[3] = 25 * Largeur_caractere();
+  return p;
+}
+
+std::string Largeur(std::int32_t n, int w) {
+  char t[16];
+  std::snprintf(t, sizeof t, "%*d", w, n);
+  return t;
+}
+
+}  // namespace
+
+TMessages_ossature::TMessages_ossature(TFenetre_ossature* fenetre_)
+    : TStatusBar(fenetre_, Parties_ossature()), fenetre(fenetre_) {}
+
+bool TMessages_ossature::Apres_creation() {
+  const bool ok = TStatusBar::Apres_creation();
+  Actualiser();
+  return ok;
+}
+
+void TMessages_ossature::Effacer() { Actualiser(); }
+
+void TMessages_ossature::Actualiser() {
+  if (!handle) return;
+  const TOssature& o = *fenetre->Ossature;
+  const std::int32_t n = o.Noeuds->nombre, b = o.Poutres->nombre;
+  Ecrire(1, n > 0 ? " " + std::to_string(n) + " " + Message_numero(n < 2 ? 761 : 780) : std::string());
+  Ecrire(2, b > 0 ? " " + std::to_string(b) + " " + Message_numero(b < 2 ? 777 : 797) : std::string());
+  Ecrire(3, " " + (Unites ? Unites->Texte() : std::string()));
+  std::string texte;
+  switch (fenetre->Dessin ? fenetre->Dessin->Mode : 0) {
+    case 8: texte = " " + std::to_string(fenetre->Liaisons->nombre) + " liaison(s) nodale(s)"; break;
+    case 10: texte = " " + Largeur(o.Nombre_de_materiaux(), 3) + " " + Message_numero(632); break;
+    case 12:
+    case 13: texte = " " + fenetre->Cas->Texte_resume(); break;
+    case 60:
+      texte = Message_numero(1140) + " = " + std::to_string(o.Section_courante) + " - " +
+              Largeur(o.Nombre_de_sections(), 3) + " " + Message_numero(1111);
+      break;
+    default: break;
+  }
+  Ecrire(0, Couper(texte, 100));
+}
+
+// ---------------------------------------------------------------- tooltips
+
+std::string TFenetre_ossature::Texte_bulle(std::int32_t identifiant) const {
+  std::int32_t n = 0;
+  switch (identifiant) {
+    case 147: n = Etat_menu() == TMenu_ossature::edition ? 71 : 72; break;
+    case 216: n = 449; break;
+    case 217: n = 450; break;
+    case 219: n = 374; break;
+    case 228: n = 799; break;
+    case 490: n = 342; break;
+    case 500: n = 339; break;
+    case 530: n = 442; break;
+    case 531: n = 1011; break;
+    case 538: n = 1017; break;
+    case 542: n = 1026; break;
+    case 579: n = 341; break;
+    case 580: n = 340; break;
+    case 581: n = 444; break;
+    default: return TFenetre_principale::Texte_bulle(identifiant);
+  }
+  return Couper(Message_numero(n), 80);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The drawing window of the frame program: axes, symmetry planes and the axis
+// triad, then the content of the drawing mode (subdivisions, numbers,
+// materials, section logos, local axes), then the nodal frames.
+
+#include "shell/fenetre_dessin.h"
+
+class TCas_de_charges;
+class TLiaisons_ossature;
+class TMasses;
+
+class TDessin_ossature : public TFenetre_dessin {
+ public:
+  TDessin_ossature(TWindowsObject* proprietaire, TLiaisons_ossature& liaisons_, TCas_de_charges& cas_,
+                   TMasses& masses_);
+
+  void Peindre(HDC dc) override;
+  void Preparer() override;
+  void Echelle_initiale() override;
+
+ private:
+  TLiaisons_ossature& liaisons;
+  TCas_de_charges& cas;
+  TMasses& masses;
+
+  void Dessiner_axes(HDC dc);
+  void Dessiner_subdivisions(HDC dc);
+  void Dessiner_logos(HDC dc);
+  void Dessiner_proprietes(HDC dc);
+};
+
+// The modes that turn a plane frame into perspective.
+bool Mode_en_perspective(std::int32_t mode);

@@ -1,0 +1,329 @@
+// The frame main window: creation of the model and of its children, the
+// model file and the document operations.
+
+#include "frame/app/fenetre_ossature.h"
+
+#include "foundation/application.h"
+#include "foundation/installation.h"
+#include "foundation/outils_graphiques.h"
+#include "foundation/programme.h"
+#include "foundation/textes.h"
+#include "foundation/unites.h"
+#include "foundation/utilitaires.h"
+#include "foundation/boite_de_dialogue.h"
+#include "foundation/dialogue_standard.h"
+#include "foundation/dialogues_parametres.h"
+#include "frame/app/dessin_ossature.h"
+#include "frame/modelling/bibliotheque.h"
+#include "model/dialogue_combinaisons.h"
+#include "shell/fenetre_titre.h"
+#include "frame/app/fichier_por.h"
+#include "frame/engine/charges.h"
+#include "frame/engine/liaisons_ossature.h"
+#include "frame/engine/masses.h"
+#include "model/noeuds_ossature.h"
+#include "model/ossature.h"
+#include "model/poutres.h"
+
+#include <cstdio>
+#include <filesystem>
+
+TFenetre_ossature::TFenetre_ossature()
+    : TFenetre_principale(nullptr, Message_numero(662),
+                          Outils_graphiques ? Outils_graphiques->largeur_pixels : 800,
+                          Outils_graphiques ? Outils_graphiques->hauteur_utile : 600) {
+  style &= ~WS_VISIBLE;
+  Ossature = std::make_unique<TOssature>();
+  Ossature_courante = Ossature.get();
+  Liaisons = std::make_unique<TLiaisons_ossature>(this, Ossature.get());
+  Cas = std::make_unique<TCas_de_charges>(this);
+  Cas->Numero = 1;
+  Masses = std::make_unique<TMasses>();
+  Menu = new TMenu_ossature(this);
+  Attacher_menu(std::unique_ptr<Classkelm>(Menu), Menu->handle);
+  Dessin_ossature = new TDessin_ossature(this, *Liaisons, *Cas, *Masses);
+  Dessin = Dessin_ossature;
+  Barre_d_etat = new TMessages_ossature(this);
+  Barre_gauche = new TBarre_verticale(this);
+  Barre_haut = new TBarre_horizontale(this);
+  genre = 1;
+}
+
+TFenetre_ossature::~TFenetre_ossature() {
+  if (Ossature_courante == Ossature.get()) Ossature_courante = nullptr;
+}
+
+bool TFenetre_ossature::Apres_creation() {
+  const bool ok = TFenetre_principale::Apres_creation();
+  Montrer_et_activer();
+  Actualiser_commandes();
+  return ok;
+}
+
+bool TFenetre_ossature::Peut_fermer() {
+  return TFenetre_principale::Peut_fermer() && Proposer_enregistrement();
+}
+
+void TFenetre_ossature::Actualiser_commandes() {
+  TFenetre_principale::Actualiser_commandes();
+}
+
+std::int32_t TFenetre_ossature::Nombre_poutres_actives() const { return Ossature->Poutres->Nombre_actives(); }
+
+// ---------------------------------------------------------------- file
+
+bool TFenetre_ossature::Ecrire_fichier_por(const std::string& nom) {
+  // The case on screen goes to its work file first: the writer reads every
+  // case from there.
+  if (Cas->Numero >= 1 && Cas->Numero <= Ossature->Nombre_de_cas && !Cas->Sauver()) return false;
+  TFichier_texte f;
+  if (!Ecrire_entete_fichier(nom, ".por", f)) return false;
+  TDonnees_por d{*Ossature, *Liaisons, *Masses};
+  const bool complet = Ecrire_blocs_por(f, d, Heure_texte());
+  if (!complet) {
+    f.Abandonner();
+    Avertir(Substituer(Message_numero(1357), nom + ".por"));
+    return false;
+  }
+  // A failed close has said why; the old file is kept.
+  if (!f.Fermer()) return false;
+  Afficher_titre(Message_numero(662) + " - " + Nom_de_fichier(Nom_fichier));
+  return true;
+}
+
+void TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
+  TFichier_texte f;
+  std::uint8_t version = 0;
+  const double v = Lire_entete_fichier(f, nom, ".por", version);
+  if (v == 0) {
+    if (!Erreur_globale || !nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".por"));
+    return;
+  }
+  // Frame files hold SI values whatever their header says.
+  if (Unites) Unites->Fichier_en_SI = true;
+  TDonnees_por d{*Ossature, *Liaisons, *Masses};
+  Lire_blocs_por(f, version, d);
+  f.Fermer();
+  if (Ossature->Nombre_de_cas > 0) Cas->Charger(1);
+  Preparer_affichage();
+  Afficher_titre(Message_numero(662) + " - " + Nom_de_fichier(Nom_fichier));
+}
+
+// ---------------------------------------------------------------- document
+
+bool TFenetre_ossature::Proposer_enregistrement() {
+  Masquer_enfants();
+  if (Ossature->Noeuds->nombre > 0 && Est_modifie()) {
+    const int r = Demander_enregistrement();
+    if (r == IDCANCEL) return false;
+    if (r == IDYES) {
+      std::string choisi;
+      Dialogue_enregistrer_sous(Nom_fichier, "por", choisi);
+      if (choisi.empty()) return false;
+      if (!Ecrire_fichier_por(Nom_sans_extension(choisi))) return false;
+    } else if (!Ecrire_fichier_por("")) {
+      return false;
+    }
+  }
+  Effacer_structure();
+  Redessiner_tout();
+  return true;
+}
+
+void TFenetre_ossature::Effacer_structure() {
+  Ossature->Effacer();
+  Liaisons->Vider();
+  Masses->Vider();
+  Cas->Vider();
+  Cas->Nom.clear();
+  Cas->Numero = 1;
+  Dessin->Repere->Initialiser(Ossature->Type_de_probleme);
+  Dessin->Initialiser_echelle();
+  Dessin->Mode = 0;
+  Menu->Changer(TMenu_ossature::sans_structure);
+  Marquer_enregistre();
+  Nom_fichier.clear();
+  Afficher_titre(Message_numero(662));
+  Actualiser_commandes();
+}
+
+void TFenetre_ossature::Preparer_affichage() {
+  if (Ossature->Noeuds->nombre == 0) return;
+  Dessin->Repere->Initialiser(Ossature->Type_de_probleme);
+  Dessin->Preparer();
+  Dessin->Echelle_initiale();
+  Choisir_mode(65);
+  Menu->Changer(TMenu_ossature::edition);
+  Actualiser_commandes();
+  Redessiner_tout();
+}
+
+void TFenetre_ossature::Actualiser_menu_cas() {
+  Menu->Actualiser_cas_de_charges();
+  DrawMenuBar(handle);
+}
+
+// ---------------------------------------------------------------- commands
+
+void TFenetre_ossature::Enregistrer() {
+  std::string choisi;
+  Dialogue_enregistrer_sous(Nom_fichier, "por", choisi);
+  Ecrire_fichier_por(choisi.empty() ? std::string() : Nom_sans_extension(choisi));
+  Actualiser_commandes();
+}
+
+void TFenetre_ossature::Ouvrir() {
+  if (!Proposer_enregistrement()) return;
+  std::string choisi;
+  Dialogue_ouvrir("por", choisi);
+  if (!choisi.empty()) Lire_fichier_por(Nom_sans_extension(choisi));
+}
+
+void TFenetre_ossature::Fermer_structure() {
+  if (Peut_fermer()) Menu->Changer(TMenu_ossature::sans_structure);
+  Actualiser_commandes();
+}
+
+void TFenetre_ossature::Choisir_cas_de_charges(std::int32_t k) {
+  if (k < 1 || k > Ossature->Nombre_de_cas) return;
+  if (Cas->Numero >= 1 && Cas->Numero <= Ossature->Nombre_de_cas) Cas->Sauver();
+  Cas->Charger(k);
+  Choisir_mode(12);
+  Redessiner_tout();
+  Masquer_enfants();
+  Actualiser_menu_cas();
+}
+
+void TFenetre_ossature::Nouveau_cas_de_charges() {
+  if (Ossature->Nombre_de_cas >= 20) return;
+  if (Cas->Numero >= 1 && Cas->Numero <= Ossature->Nombre_de_cas) Cas->Sauver();
+  const std::int32_t n = ++Ossature->Nombre_de_cas;
+  Cas->Vider();
+  Cas->Nom.clear();
+  Cas->Numero = static_cast<std::uint8_t>(n);
+  Cas->Sauver();
+  Choisir_cas_de_charges(n);
+  Document_modifie();
+}
+
+void TFenetre_ossature::Basculer_cisaillement() {
+  Ossature->Sans_cisaillement = !Ossature->Sans_cisaillement;
+  Document_modifie();
+}
+
+void TFenetre_ossature::Mode_subdivisions() {
+  Ossature->Poutres->Calculer_subdivisions();
+  Choisir_mode(1);
+}
+
+void TFenetre_ossature::Subdivisions_poutres() {
+  TDialogue_standard dialogue(this, "");
+  if (!dialogue.Demander_entier(Message_numero(1761) + " " + Texte_intervalle(1, 4000),
+                                Ossature->Nombre_de_subdivisions, 1, 4000)) {
+    return;
+  }
+  Ossature->Nombre_de_subdivisions = dialogue.Entier();
+  Mode_subdivisions();
+  Redessiner_tout();
+  Document_modifie();
+}
+
+void TFenetre_ossature::Informations_structure() {
+  auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
+  const std::int32_t limites[][2] = {{TNoeuds_ossature::maximum, 780}, {Ossature->Poutres->Nombre_maximum, 797},
+                                     {80, 1092}, {20, 632}, {20, 904}, {20, 906}, {50, 836}};
+  std::int32_t ligne = 0;
+  for (const auto& l : limites) {
+    char nombre[16];
+    std::snprintf(nombre, sizeof nombre, "%4d", l[0]);
+    boite->Ajouter_texte(++ligne, 1, nombre, 2);
+    boite->Ajouter_texte(ligne, 12, Couper(Message_numero(l[1]), 50));
+  }
+  auto* dialogue = new TDialogue_information(this, boite);
+  dialogue->Executer();
+  dialogue->Liberer();
+}
+
+void TFenetre_ossature::Editer_combinaisons() {
+  auto* dialogue = new TDialogue_combinaisons(this, Ossature.get());
+  dialogue->Executer();
+  dialogue->Liberer();
+  Actualiser_menu_cas();
+}
+
+void TFenetre_ossature::Bibliotheque_modeles() {
+  if (!Proposer_enregistrement()) return;
+  // The library asks the problem kind and the model with its dimensions.
+  TBibliotheque bibliotheque(this);
+  bibliotheque.Executer();
+  Preparer_affichage();
+  if (Ossature->Noeuds->nombre > 0) Document_modifie();
+}
+
+void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
+  const std::int32_t c = Numero_commande(m);
+  if (c >= 241 && c <= 260) {
+    Choisir_cas_de_charges(c - 240);
+    return;
+  }
+  switch (c) {
+    case 105: Bibliotheque_modeles(); break;
+    case 106: Informations_structure(); break;
+    case 114: Verifier_structure(); break;
+    case 223: Editer_combinaisons(); break;
+    case 141: Fermer_structure(); break;
+    case 142: Fermer(); break;
+    case 143: Enregistrer(); break;
+    case 145: Ouvrir(); break;
+    case 187: Choisir_mode(66); break;
+    // View commands of the section drawings.
+    case 181: Choisir_mode(60); break;
+    case 182: Choisir_mode(61); break;
+    case 183: Choisir_mode(62); break;
+    case 184: Choisir_mode(63); break;
+    case 185: Choisir_mode(64); break;
+    case 188: Choisir_mode(10); break;
+    case 219:
+      if (Ossature->Poutres->nombre > 0) {
+        if (Ossature->Nombre_de_cas > 0) Choisir_cas_de_charges(Cas->Numero ? Cas->Numero : 1);
+        else Nouveau_cas_de_charges();
+      }
+      break;
+    case 227: Nouveau_cas_de_charges(); break;
+    case 395: Basculer_cisaillement(); break;
+    case 450: Subdivisions_poutres(); break;
+    case 467: Mode_subdivisions(); break;
+    // The palettes of these commands show over their drawing mode.
+    case 579:
+    case 490:
+    case 500:
+    case 580:
+      if (Ossature->Poutres->nombre > 0) {
+        Masquer_enfants();
+        Choisir_mode(c == 579 ? 60 : c == 490 ? 10 : c == 500 ? 8 : 65);
+      }
+      break;
+    case 228:
+      Masquer_enfants();
+      Choisir_mode(14);
+      break;
+    default: TFenetre_principale::Executer_commande(m); break;
+  }
+  Actualiser_commandes();
+}
+
+// ---------------------------------------------------------------- program window
+
+bool TWinoss::Apres_creation() {
+  const bool ok = TFenetre_ossature::Apres_creation();
+  if (Installation && Installation->recree) Configurer_installation();
+  if (Application_courante && Programme_avec_parametres()) {
+    // Another extension gives an empty name: the reader asks for a file.
+    const std::string nom = Application_courante->Fichier_en_parametre(".por");
+    // The document keeps its folder, so that saves and results stay beside it.
+    Lire_fichier_por(nom.empty() ? nom : std::filesystem::absolute(nom).string());
+  }
+  return ok;
+}
+
+void TWinoss::A_propos() { Afficher_a_propos(this, Message_numero(662)); }

@@ -1,0 +1,152 @@
+#pragma once
+// The main window of the frame program: the model it owns with its
+// supports, current load case and masses; its menu in four states, its two
+// toolbars and status bar; the model file and the document commands.
+
+#include "foundation/controles.h"
+#include "foundation/menus.h"
+#include "shell/barre_outils_kelm.h"
+#include "shell/fenetre_bitmaps.h"
+#include "shell/fenetre_principale.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TCas_de_charges;
+class TDessin_ossature;
+class TFenetre_ossature;
+class TLiaisons_ossature;
+class TMasses;
+class TOssature;
+
+class TMenu_ossature : public TMenu {
+ public:
+  static constexpr std::int32_t sans_structure = 1;
+  static constexpr std::int32_t edition = 2;
+  static constexpr std::int32_t resultats_statiques = 14;
+  static constexpr std::int32_t resultats_modaux = 15;
+
+  explicit TMenu_ossature(TFenetre_ossature* fenetre_);
+  void Changer(std::int32_t nouvel_etat) override;
+  void Actualiser() override;
+  // The load-case items at the end of the Model pop-up.
+  void Actualiser_cas_de_charges();
+
+ private:
+  TFenetre_ossature* fenetre;
+  HMENU modele = nullptr;
+
+  void Menu_sans_structure();
+  void Menu_edition();
+  void Menu_resultats_statiques();
+  void Menu_resultats_modaux();
+  void Ajouter_menu_importation(HMENU menu);
+  void Ajouter_menu_aide(bool complet);
+  void Construire(std::int32_t s);
+};
+
+class TBitmaps_barre_horizontale : public TFenetre_bitmaps {
+ public:
+  explicit TBitmaps_barre_horizontale(TWindowsObject* proprietaire) : TFenetre_bitmaps(proprietaire, 15) {}
+  void Dessiner_images() override;
+
+ private:
+  void Icone_vue_3d();
+};
+
+class TBitmaps_barre_verticale : public TFenetre_bitmaps {
+ public:
+  explicit TBitmaps_barre_verticale(TWindowsObject* proprietaire) : TFenetre_bitmaps(proprietaire, 13) {}
+  void Dessiner_images() override;
+
+ private:
+  void Icone_coordonnees();
+  void Icone_pave(bool seconde_marque);
+};
+
+class TBarre_horizontale : public TBarre_outils_kelm {
+ public:
+  explicit TBarre_horizontale(TFenetre_ossature* fenetre_);
+  void Actualiser() override;
+  void Activer_calculs(bool actif);
+
+ private:
+  TFenetre_ossature* fenetre;
+};
+
+class TBarre_verticale : public TBarre_outils_kelm {
+ public:
+  explicit TBarre_verticale(TFenetre_ossature* fenetre_);
+  void Actualiser() override;
+
+ private:
+  TFenetre_ossature* fenetre;
+};
+
+class TMessages_ossature : public TStatusBar {
+ public:
+  explicit TMessages_ossature(TFenetre_ossature* fenetre_);
+  bool Apres_creation() override;
+  void Effacer() override;
+  void Actualiser();
+
+ private:
+  TFenetre_ossature* fenetre;
+};
+
+class TFenetre_ossature : public TFenetre_principale {
+ public:
+  std::unique_ptr<TOssature> Ossature;
+  std::unique_ptr<TLiaisons_ossature> Liaisons;
+  std::unique_ptr<TCas_de_charges> Cas;
+  std::unique_ptr<TMasses> Masses;
+  TMenu_ossature* Menu = nullptr;  // owned by the window's menu slot
+  TDessin_ossature* Dessin_ossature = nullptr;
+
+  TFenetre_ossature();
+  ~TFenetre_ossature() override;
+
+  std::string Nom_de_classe() const override { return "kelm_vx_6.15_ossatures"; }
+  bool Apres_creation() override;
+  bool Peut_fermer() override;
+  std::string Texte_bulle(std::int32_t identifiant) const override;
+  void Executer_commande(TMessage_fenetre& message) override;
+  void Actualiser_commandes() override;
+
+  // The model file; nom without its extension, empty: a "$$$" scratch copy
+  // in the work folder (writing) or the open dialog (reading).
+  bool Ecrire_fichier_por(const std::string& nom);
+  void Lire_fichier_por(const std::string& nom);
+
+  // Document operations.
+  bool Proposer_enregistrement();
+  void Effacer_structure();
+  void Preparer_affichage();
+  void Actualiser_menu_cas();
+  bool Resultats_presents() const { return false; }
+
+  // Commands.
+  void Enregistrer();
+  void Ouvrir();
+  void Fermer_structure();
+  void Choisir_cas_de_charges(std::int32_t k);
+  void Nouveau_cas_de_charges();
+  void Basculer_cisaillement();
+  void Mode_subdivisions();
+  void Subdivisions_poutres();
+  void Verifier_structure();
+  void Editer_combinaisons();
+  void Informations_structure();
+  void Bibliotheque_modeles();
+
+ private:
+  std::int32_t Nombre_poutres_actives() const;
+};
+
+// The program's main window.
+class TWinoss : public TFenetre_ossature {
+ public:
+  bool Apres_creation() override;
+  void A_propos() override;
+};

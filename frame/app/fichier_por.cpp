@@ -1,0 +1,170 @@
+// The frame model file: its blocks in writing order and the dispatcher that
+// hands each block to the reader of the object that owns its data.
+
+#include "frame/app/fichier_por.h"
+
+#include "foundation/ligne_fichier_texte.h"
+#include "foundation/textes.h"
+#include "frame/engine/charges.h"
+#include "frame/engine/liaisons_ossature.h"
+#include "frame/engine/masses.h"
+#include "model/combinaisons.h"
+#include "model/materiaux.h"
+#include "model/noeuds_ossature.h"
+#include "model/ossature.h"
+#include "model/parametres_analyse_modale.h"
+#include "model/poutres.h"
+#include "model/reperes_maillage.h"
+#include "model/ressorts.h"
+#include "model/sections_poutres.h"
+#include "model/symetries.h"
+
+#include <cstring>
+
+namespace {
+
+const char* Mot_ossature(std::int32_t type) {
+  switch (type) {
+    case TOssature::portique_plan: return "plane";
+    case TOssature::portique_spatial: return "spatiale";
+    default: return "plancher";
+  }
+}
+
+// A section the user has defined, even when no beam uses it yet: anything
+// that differs from a new section.
+bool Section_definie(const TSection_poutre& s, const TSection_poutre& neuve) {
+  return s.Type_section != neuve.Type_section || s.Logo != neuve.Logo || !s.Nom.empty() ||
+         !s.Designation.empty() || s.Nombre_de_dimensions != 0 || s.Angle_repere_naturel != 0 ||
+         std::memcmp(s.Proprietes, neuve.Proprietes, sizeof s.Proprietes) != 0;
+}
+
+bool Materiau_defini(const TMateriau& m, const TMateriau& defaut) {
+  return m.nom != defaut.nom || std::memcmp(m.propriete, defaut.propriete, sizeof m.propriete) != 0;
+}
+
+std::string Ligne_suivante(TFichier_texte& fichier) {
+  std::string s;
+  fichier.Lire_ligne(s);
+  return s;
+}
+
+}  // namespace
+
+bool Ecrire_blocs_por(TFichier_texte& f, TDonnees_por& d, const std::string& heure) {
+  TOssature& o = d.ossature;
+  bool complet = true;
+  o.Heure = Couper(heure, 9);
+  f.Ecrire_ligne("$HEURE");
+  f.Ecrire_ligne(o.Heure);
+  f.Ecrire_ligne("$OSSATURE");
+  f.Ecrire_ligne(Mot_ossature(o.Type_de_probleme));
+  o.Symetries->Ecrire(f);
+  o.Noeuds->Ecrire(f);
+  o.Poutres->Ecrire(f);
+  o.Ressorts->Ecrire(f);
+  o.Reperes->Ecrire(f);
+  // Sections and materials nobody uses yet are kept when the user set them.
+  f.Ecrire_ligne("$SECTIONS");
+  const TSection_poutre neuve;
+  for (std::int32_t n = 1; n <= TSections_poutres::nombre_sections; ++n) {
+    if (o.Poutres->Section_utilisee(n) || Section_definie(*o.Sections->Section(n), neuve)) o.Sections->Ecrire(f, n);
+  }
+  f.Ecrire_ligne("0");
+  f.Ecrire_ligne("$MATERIAUX");
+  for (std::int32_t n = 1; n <= TMateriaux::nombre_materiaux; ++n) {
+    const TMateriau& m = *o.Materiaux->Materiau(n);
+    if (o.Poutres->Materiau_utilise(n) || Materiau_defini(m, *o.Materiaux->Materiau_defaut)) {
+      Ecrire_materiau_ossature(f, n, m);
+    }
+  }
+  f.Ecrire_ligne("0");
+  d.liaisons.Ecrire(f);
+  // Each case is read into a work copy so that the window's cases stay as
+  // they are.
+  for (std::int32_t k = 1; k <= o.Nombre_de_cas; ++k) {
+    TCas_de_charges cas;
+    if (cas.Charger(k)) {
+      cas.Ecrire(f, k);
+    } else {
+      complet = false;
+    }
+  }
+  d.masses.Ecrire(f);
+  if (!o.Sans_cisaillement) f.Ecrire_ligne("$cisaillement");
+  o.Combinaisons->Ecrire(f);
+  o.Modes_propres->Ecrire(f);
+  o.Flambement->Ecrire(f);
+  f.Ecrire_ligne("$maillage");
+  f.Ecrire_ligne(std::to_string(o.Nombre_de_subdivisions));
+  f.Ecrire_ligne("$FIN DU FICHIER");
+  return complet;
+}
+
+bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d) {
+  TOssature& o = d.ossature;
+  bool valide = true;
+  std::string ligne;
+  while (f.Lire_ligne(ligne)) {
+    ligne = Couper(ligne, 50);
+    auto cle = [&](const char* k) { return Commence_par(ligne, k); };
+    if (cle("$NOM") || cle("$DAT")) {
+      Ligne_suivante(f);
+    } else if (cle("$HEU")) {
+      o.Heure = Couper(Supprimer_blancs(Ligne_suivante(f)), 9);
+    } else if (cle("$OSS")) {
+      const std::string t = Supprimer_blancs(Ligne_suivante(f));
+      o.Type_de_probleme = Commence_par(t, "PLANE")   ? TOssature::portique_plan
+                           : Commence_par(t, "SPATI") ? TOssature::portique_spatial
+                           : Commence_par(t, "PLANC") ? TOssature::plancher
+                                                      : 0;
+      if (o.Type_de_probleme == 0) break;
+    } else if (cle("$NOE")) {
+      valide &= o.Noeuds->Lire(f, version);
+    } else if (cle("$ELE") || cle("$POU")) {
+      valide &= o.Poutres->Lire(f, version);
+    } else if (cle("$RES")) {
+      valide &= o.Ressorts->Lire(f);
+    } else if (cle("$repe")) {
+      valide &= o.Reperes->Lire(f);
+    } else if (cle("$SEC")) {
+      valide &= o.Sections->Lire(version, f);
+    } else if (cle("$MAT")) {
+      valide &= o.Materiaux->Lire(f, version);
+    } else if (cle("$LIA")) {
+      d.liaisons.Lire(f, version);
+    } else if (cle("$CAS")) {
+      if (o.Nombre_de_cas == 255) {
+        valide = false;
+        continue;
+      }
+      const std::int32_t n = ++o.Nombre_de_cas;
+      TCas_de_charges cas;
+      cas.Lire(f, version, n);
+      cas.Numero = static_cast<std::uint8_t>(n);
+      valide &= cas.Sauver();
+    } else if (cle("$MAS")) {
+      d.masses.Lire(f, version);
+    } else if (cle("$SYM")) {
+      o.Symetries->Lire(f, version);
+    } else if (cle("$XYS") || cle("$XZS") || cle("$YZS")) {
+      double c = 0;
+      Texte_en_reel(Supprimer_blancs(Ligne_suivante(f)), c);
+      o.Symetries->Fixer(cle("$XYS") ? 41 : cle("$XZS") ? 42 : 43, 1, c);
+    } else if (cle("$SUP") || cle("$COM")) {
+      valide &= o.Combinaisons->Lire(f, version);
+    } else if (cle("$TRA") || cle("$cis")) {
+      o.Sans_cisaillement = false;
+    } else if (cle("$MOD")) {
+      if (version >= 5) o.Modes_propres->Lire(f);
+    } else if (cle("$mail")) {
+      Texte_en_entier(Supprimer_blancs(Ligne_suivante(f)), o.Nombre_de_subdivisions);
+    } else if (cle("$flam")) {
+      o.Flambement->Lire(f);
+    } else if (cle("$FIN")) {
+      break;
+    }
+  }
+  o.Noeuds->Placer_symetries(version);
+  return valide;
+}
