@@ -367,7 +367,7 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c)
   }
   // Numbers of the odd levels where they cross the boundary.
   const std::unique_ptr<TSegments_exterieurs> cotes = Structure->contours->Cotes_exterieurs();
-  const double decalage = 4 * Hauteur_caractere() / Echelle;
+  const double decalage = 4 * ::Hauteur_caractere() / Echelle;
   for (std::int32_t i = 1; cotes && i <= cotes->nombre; ++i) {
     const TSegment_exterieur* s = cotes->Segment(i);
     const TElement_maille* el = Elements->Element(s->element);
@@ -432,9 +432,14 @@ void TDessin_structure_plane::Dessiner_direction_principale(HDC dc, double x, do
                                                             double L, double d6, double smax)
 {
   const double dx = s * L * std::cos(a), dy = s * L * std::sin(a);
-  // Heads outward for tension, inward for compression.
-  const std::int32_t tete = s > 1.3 * d6 ? 2 : (s < -d6 ? 1 : 0);
-  Cote(dc, Couleur_intensite(s, smax), tete, tete, x - dx, y - dy, x + dx, y + dy, false);
+  // Heads outward for tension, inward for compression; kind 1 points from
+  // the first end towards the second.
+  std::int32_t tete1 = 0, tete2 = 0;
+  if (s > 1.3 * d6)
+    tete1 = 2, tete2 = 1;
+  else if (s < -d6)
+    tete1 = 1, tete2 = 2;
+  Cote(dc, Couleur_intensite(s, smax), tete1, tete2, x - dx, y - dy, x + dx, y + dy, false);
 }
 
 void TDessin_structure_plane::Dessiner_contraintes_principales(HDC dc)
@@ -452,7 +457,7 @@ void TDessin_structure_plane::Dessiner_contraintes_principales(HDC dc)
     if (en_vue(i))
       if (const auto r = R.Lire_noeud(i)) smax = std::max({smax, std::fabs(r->Sigma_1()), std::fabs(r->Sigma_2())});
   if (smax >= 1e-6) {
-    const double d6 = smax / 6, L = 5 * Hauteur_caractere() / Echelle / smax;
+    const double d6 = smax / 6, L = 5 * ::Hauteur_caractere() / Echelle / smax;
     for (std::int32_t i = 1; i <= n; ++i) {
       if (!en_vue(i)) continue;
       const auto r = R.Lire_noeud(i);
@@ -486,7 +491,7 @@ void TDessin_structure_plane::Dessiner_vecteurs(HDC dc, bool flux)
     }
   }
   if (rmax <= 1e-6) rmax = 1;
-  const double L = 6 * Hauteur_caractere() / Echelle / rmax;
+  const double L = 6 * ::Hauteur_caractere() / Echelle / rmax;
   for (std::int32_t i = 1; i <= n; ++i) {
     const TNoeud* p = Noeuds->Noeud(i);
     if (p == nullptr || Code_region(p->x, p->y) != 0) continue;
@@ -508,7 +513,7 @@ void TDessin_structure_plane::Dessiner_cisaillements_section(HDC dc)
   Dessiner_vecteurs(dc, false);
   std::string efforts;
   Structure->Resultat_section->Dessiner_efforts(efforts);
-  const double ch = Hauteur_caractere() / Echelle, cw = Largeur_caractere() / Echelle;
+  const double ch = ::Hauteur_caractere() / Echelle, cw = Largeur_caractere() / Echelle;
   Texte(dc, 151, Xmin + 20 * cw, Ymin + ch, 0, ch, cw, Couper(Cp1252("Cisaillement : ") + efforts, 80));
 }
 
@@ -531,7 +536,7 @@ void TDessin_structure_plane::Dessiner_energies(HDC dc)
   double vmax = 0;
   for (std::int32_t e = 1; e <= ne; ++e) vmax = std::max(vmax, valeurs.Valeur(e));
   const double pas = vmax / 10;
-  const double cw = Largeur_caractere() / Echelle_ref, ch = Hauteur_caractere() / Echelle_ref;
+  const double cw = Largeur_caractere() / Echelle_ref, ch = ::Hauteur_caractere() / Echelle_ref;
   const double x0 = Xmax_ref - 5 * cw, x1 = x0 + 4 * cw;
   double y = Ymax - 2 * ch;
   for (int i = 1; i <= 10; ++i) {
@@ -556,7 +561,7 @@ void TDessin_structure_plane::Dessiner_coupe(HDC dc)
 {
   if (!Coupe) return;
   Structure->contours->Dessiner(*this, dc, 151);
-  const double ch = Hauteur_caractere() / Echelle;
+  const double ch = ::Hauteur_caractere() / Echelle;
   const std::string lettre(1, static_cast<char>(Structure->lettre_coupe));
   if (Coupe->genre == 1) {
     Segment(dc, 103, Coupe->x1, Coupe->y1, Coupe->x2, Coupe->y2);

@@ -30,7 +30,13 @@ class Dessin_plan_essai : public TDessin_structure_plane {
     if (n >= 1 && n <= sommets_polygone) polygones.push_back(kelm_essai::Polygone{couleur, contour, {xs, xs + n}, {ys, ys + n}});
     TDessin_structure_plane::Polygone_plein(dc, couleur, contour, n, xs, ys);
   }
+  void Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) override
+  {
+    traces.push_back(kelm_essai::Trace{code, x1, y1, x2, y2});
+    TDessin_structure_plane::Tracer_segment(dc, code, x1, y1, x2, y2);
+  }
   std::vector<kelm_essai::Polygone> polygones;
+  std::vector<kelm_essai::Trace> traces;
 };
 
 double Aire(const kelm_essai::Polygone& p)
@@ -254,6 +260,46 @@ TEST_F(Dessin_plan, Plages_sur_maillage_deforme_rendent_les_noeuds)
     EXPECT_EQ(s->noeuds->Noeud(i)->x, avant[static_cast<std::size_t>(i - 1)].first);
     EXPECT_EQ(s->noeuds->Noeud(i)->y, avant[static_cast<std::size_t>(i - 1)].second);
   }
+}
+
+TEST_F(Dessin_plan, Croix_des_contraintes_principales_selon_le_signe)
+{
+  Grille g(*s, 10, 1, 1, 0, 0, 10, 10);
+  ASSERT_TRUE(s->contours->Construire());
+  // Tension along x, compression along y at every node.
+  std::ofstream(dossier.chemin() + "/r.E1") << std::string(4, ' ') + [] {
+    std::string t;
+    for (int i = 0; i < 4; ++i) t += "0 0 1e7 -1e7 0 0 0\n";
+    return t;
+  }();
+  TFichier_texte texte;
+  ASSERT_TRUE(texte.Ouvrir_lecture(dossier.chemin() + "/r.E1"));
+  ASSERT_TRUE(s->Resultats_nodaux->Lire_elasticite(texte));
+  s->Resultats_nodaux->Fermer();
+  auto& f = Fenetre();
+  f.Cadrer(-5, -5, 15, 15);
+  f.Changer_mode(24);
+  f.traces.clear();
+  f.Mettre_a_jour();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  const double tete = 3 * f.Hauteur_caractere();
+  int dehors = 0, dedans = 0;
+  for (const auto& t : f.traces) {
+    if (t.code != 121 || std::hypot(t.x2 - t.x1, t.y2 - t.y1) > tete) continue;
+    // The barb starts at the tip; its node is the nearest corner.
+    const double cx = std::round(t.x1 / 10) * 10, cy = std::round(t.y1 / 10) * 10;
+    const double pointe = std::hypot(t.x1 - cx, t.y1 - cy), barbe = std::hypot(t.x2 - cx, t.y2 - cy);
+    if (std::fabs(t.x1 - cx) > std::fabs(t.y1 - cy)) {
+      EXPECT_LT(barbe, pointe);  // tension: heads outward
+      ++dehors;
+    } else {
+      EXPECT_GT(barbe, pointe);  // compression: heads inward
+      ++dedans;
+    }
+  }
+  // Four nodes, two heads a direction, two barbs a head.
+  EXPECT_EQ(dehors, 16);
+  EXPECT_EQ(dedans, 16);
 }
 
 TEST(Dessin_structure_plane, Couleur_selon_l_intensite)
