@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -74,6 +75,8 @@ class Dessin_plan : public kelm_essai::Fixture_dessin {
     parent = new kelm_essai::Fenetre_parente;
     EXPECT_TRUE(parent->Creer_fenetre());
     dessin = new Dessin_plan_essai(parent, s.get());
+    dessin->largeur = 500;
+    dessin->hauteur = 400;
     dessin->Ecrire_largeur(500);
     dessin->Ecrire_hauteur(400);
     EXPECT_TRUE(dessin->Creer_fenetre());
@@ -164,6 +167,7 @@ TEST_F(Dessin_plan, Plages_d_un_champ_lineaire_sur_deux_triangles)
   }
   EXPECT_NEAR(aire, 1, 1e-9);
   EXPECT_GE(bandes, 10);
+  if (const char* image = std::getenv("KELM_IMAGE_PLAGES")) kelm_plateforme::pilote::Enregistrer_image(f.handle, image);
   // The legend's first label is the minimum, the interval follows.
   const auto t = Textes();
   bool intervalle = false;
