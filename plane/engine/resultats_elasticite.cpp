@@ -47,6 +47,7 @@ bool TThermo_elasticite::Ecrire_resultats_cas(const std::string& nom, std::int32
 {
   TFichier_texte f;
   if (!f.Creer_remplacement(nom + ".E" + Entier_en_texte_court(k))) return false;
+  Structure.Resultats_en_SI = true;
   Entete(f, Structure.Heure);
   f.Ecrire_ligne("$noeuds");
   for (std::int32_t j = 1; j <= Structure.noeuds->Nombre_total(); ++j) {

@@ -3,6 +3,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "model/reactions.h"
+#include "plane/engine/resultats_nodaux.h"
 
 #include <cmath>
 
@@ -10,9 +11,13 @@ TStructure_plane::TStructure_plane()
     : Parametres_modaux(std::make_unique<TParametres_analyse_modale>(
           TParametres_analyse_modale::modes_propres)),
       Masses(std::make_unique<TMasses_elements_finis>()),
-      Points_a_mailler(std::make_unique<TPoints_a_mailler>())
+      Points_a_mailler(std::make_unique<TPoints_a_mailler>()),
+      Resultats_nodaux(std::make_unique<TFichier_resultats>(this)),
+      Resultat_section(std::make_unique<TResultat_section_droite>())
 {
 }
+
+TStructure_plane::~TStructure_plane() = default;
 
 void TStructure_plane::Effacer()
 {
@@ -21,6 +26,7 @@ void TStructure_plane::Effacer()
   Parametres_modaux->Defaut();
   Points_a_mailler->Vider();
   Marque_COE = false;
+  Resultats_en_SI = true;
   for (int k = 1; k <= 20; ++k) epaisseurs[k] = 0;
   Masses->Vider();
   Reactions->Vider();

@@ -11,7 +11,9 @@
 #include <map>
 #include <memory>
 
+class TFichier_resultats;
 class TFichier_texte;
+class TResultat_section_droite;
 
 class TPoint_a_mailler : public Classkelm {
  public:
@@ -33,11 +35,19 @@ class TPoints_a_mailler : public TObjets {
 class TStructure_plane : public TMaillage {
  public:
   TStructure_plane();
+  ~TStructure_plane() override;
 
   std::unique_ptr<TParametres_analyse_modale> Parametres_modaux;
   std::unique_ptr<TMasses_elements_finis> Masses;
   std::unique_ptr<TPoints_a_mailler> Points_a_mailler;
+  // The results shown node by node, and those of a cross-section.
+  std::unique_ptr<TFichier_resultats> Resultats_nodaux;
+  std::unique_ptr<TResultat_section_droite> Resultat_section;
   bool Marque_COE = false;
+  // Its result files hold SI values: cleared by the reader of an older model
+  // file, set again when the model is written or computed, since results
+  // written by this program are always in SI.
+  bool Resultats_en_SI = true;
 
   // Empty model: the mesh, local frames, eigenvalue parameters back to
   // their defaults, points, masses, thicknesses and reactions.

@@ -1,0 +1,70 @@
+#pragma once
+// The drawing window of a plane model, shared by the elasticity and plate
+// windows: the mesh and its attributes, the outline and its nodes, and the
+// result pictures both modules show (iso-value bands and isolines, possibly
+// on the deformed mesh, principal-stress crosses, flux and shear vectors,
+// element energies of a mode, the cut line).
+
+#include "shell/fenetre_dessin.h"
+
+#include <cstdint>
+#include <memory>
+
+class TCoupe;
+class TElements;
+class TNoeuds;
+class TStructure_plane;
+
+class TDessin_structure_plane : public TFenetre_dessin {
+ public:
+  // Representations of the element quantity: 330 bands, 331 isolines, 332
+  // bands on the deformed mesh.
+  static constexpr std::int32_t plages = 330, isolignes = 331, plages_deformees = 332;
+
+  TStructure_plane* Structure = nullptr;
+  TNoeuds* Noeuds = nullptr;
+  TElements* Elements = nullptr;
+  // Owned; dropped by every paint in another mode than 25.
+  std::unique_ptr<TCoupe> Coupe;
+  std::int32_t Representation = plages;
+
+  TDessin_structure_plane(TWindowsObject* parent, TStructure_plane* structure);
+  ~TDessin_structure_plane() override;
+
+  void Peindre(HDC dc) override;
+  void Echelle_initiale() override;
+
+  void Dessiner_isovaleurs(HDC dc);
+  void Dessiner_contraintes_principales(HDC dc);
+  void Dessiner_flux(HDC dc);
+  void Dessiner_cisaillements_section(HDC dc);
+  void Dessiner_energies(HDC dc);
+  void Dessiner_coupe(HDC dc);
+
+  // The band levels 1 to 11 from the quantity's extremes.
+  static void Niveaux_plages(double minimum, double maximum, double (&L)[11]);
+  // Fills triangle (x, y, v) band by band.
+  void Remplir_triangle(HDC dc, const double (&L)[11], const std::int32_t (&couleurs)[10],
+                        const double (&x)[3], const double (&y)[3], const double (&v)[3]);
+  void Isolignes_triangle(HDC dc, const double (&L)[9], const double (&x)[3], const double (&y)[3],
+                          const double (&v)[3]);
+  // The pen of a vector of magnitude v in a picture whose largest is vmax.
+  static std::int32_t Couleur_intensite(double v, double vmax);
+
+ private:
+  struct Cadre {
+    double h = 0, w = 0, xl = 0, yb = 0;
+  };
+  Cadre Cadre_isovaleurs(HDC dc);
+  void Dessiner_plages(HDC dc, const Cadre& c);
+  void Dessiner_isolignes(HDC dc, const Cadre& c);
+  void Remplir_elements(HDC dc, const double (&L)[11]);
+  void Ecrire_efforts_section(HDC dc, const Cadre& c);
+  bool Triangle_visible(const double (&x)[3], const double (&y)[3]) const;
+  // Moves the nodes by the amplified displacements; they are saved first.
+  void Deformer_maillage();
+  void Dessiner_vecteurs(HDC dc, bool flux);
+  void Dessiner_direction_principale(HDC dc, double x, double y, double s, double a, double L,
+                                     double d6, double smax);
+  void Points_a_mailler(HDC dc);
+};

@@ -1,0 +1,131 @@
+// The shared commands of the plane module windows, sent as menu commands
+// to a window with a plane drawing.
+
+#include "plane/engine/fenetre_structure_plane.h"
+
+#include "foundation/installation.h"
+#include "model/grandeur_elements.h"
+#include "model/symetries.h"
+#include "outils_plan.h"
+#include "plane/engine/dessin_structure_plane.h"
+#include "plane/engine/resultats_nodaux.h"
+#include "shell/tests/dessin_essai.h"
+#include "test/dossier_temporaire.h"
+#include "test/reponses_dialogues.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace essai_plan;
+
+namespace {
+
+class Module_essai : public TFenetre_structure_plane {
+ public:
+  Module_essai() : TFenetre_structure_plane(nullptr, "module")
+  {
+    Dessin = new TDessin_structure_plane(this, Structure.get());
+  }
+};
+
+class Fenetre_plan : public kelm_essai::Fixture_dessin {
+ protected:
+  void SetUp() override
+  {
+    Fixture_dessin::SetUp();
+    kelm_test::Reinitialiser_reponses();
+    installation.dossier_donnees = dossier.chemin() + "/";
+    precedente = Installation;
+    Installation = &installation;
+    module = new Module_essai;
+    ASSERT_NE(application.Creer_fenetre(module), nullptr);
+    module->Montrer(SW_SHOWNORMAL);
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  }
+  void TearDown() override
+  {
+    module->Liberer();
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+    kelm_test::Reinitialiser_reponses();
+    Fixture_dessin::TearDown();
+    Installation = precedente;
+  }
+  void Commande(std::int32_t c)
+  {
+    SendMessageA(module->handle, WM_COMMAND, static_cast<WPARAM>(c), 0);
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  }
+
+  kelm_test::Dossier_temporaire dossier{"kelm_module_plan"};
+  TInstallation installation;
+  TInstallation* precedente = nullptr;
+  Module_essai* module = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Fenetre_plan, Plan_de_symetrie_bascule_deux_fois)
+{
+  TSymetries& S = *module->Structure->Symetries;
+  ASSERT_FALSE(S.Active(41));
+  Commande(503);
+  EXPECT_TRUE(S.Active(41));
+  EXPECT_EQ(S.Coordonnee(41), 0);
+  EXPECT_TRUE(module->Modifie);
+  Commande(503);
+  EXPECT_FALSE(S.Active(41));
+  EXPECT_FALSE(S.Existe());
+  Commande(501);
+  EXPECT_TRUE(S.Active(42));
+  EXPECT_FALSE(S.Active(41));
+}
+
+TEST_F(Fenetre_plan, Quantite_choisie_en_isovaleurs)
+{
+  TStructure_plane& s = *module->Structure;
+  Grille g(s, 10, 1, 1, 0, 0, 1, 1);
+  std::ofstream(dossier.chemin() + "/r.E1") << "0 0 3e6 1e6 0 0 0\n0 0 2e6 1e6 0 0 0\n0 0 1e6 0 0 0 0\n0 0 4e6 2e6 0 0 0\n";
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(dossier.chemin() + "/r.E1"));
+  ASSERT_TRUE(s.Resultats_nodaux->Lire_elasticite(f));
+  s.Resultats_nodaux->Fermer();
+  Commande(331);
+  EXPECT_EQ(module->Dessin_plan()->Representation, TDessin_structure_plane::isolignes);
+  Commande(382);
+  EXPECT_EQ(s.grandeurs->code_grandeur, 382);
+  EXPECT_EQ(module->Dessin->Mode, 20);
+  EXPECT_DOUBLE_EQ(s.grandeurs->maximum, 4e6);
+  EXPECT_DOUBLE_EQ(s.grandeurs->minimum, 1e6);
+  // 374 and 384 are no quantities: the picture stays.
+  Commande(661);
+  EXPECT_EQ(module->Dessin->Mode, 24);
+  for (std::int32_t c : {374, 384}) {
+    Commande(c);
+    EXPECT_EQ(module->Dessin->Mode, 24) << c;
+    EXPECT_EQ(s.grandeurs->code_grandeur, 382) << c;
+  }
+  EXPECT_FALSE(TFenetre_structure_plane::Code_isovaleur(374));
+  EXPECT_TRUE(TFenetre_structure_plane::Code_isovaleur(392));
+}
+
+TEST_F(Fenetre_plan, Parametres_des_modes_propres)
+{
+  TParametres_analyse_modale& p = *module->Structure->Parametres_modaux;
+  using A = kelm_test::Action_dialogue;
+  A nombre;
+  nombre.genre = A::Genre::Texte, nombre.identifiant = 100, nombre.texte = "7";
+  A ok;
+  ok.genre = A::Genre::Appuyer, ok.identifiant = IDOK;
+  kelm_test::Attendre_dialogue({}, {nombre, ok});
+  EXPECT_TRUE(module->Parametres_modes_propres());
+  EXPECT_EQ(p.Nombre, 7);
+  EXPECT_TRUE(module->Modifie);
+  A annuler;
+  annuler.genre = A::Genre::Appuyer, annuler.identifiant = IDCANCEL;
+  nombre.texte = "9";
+  kelm_test::Attendre_dialogue({}, {nombre, annuler});
+  EXPECT_FALSE(module->Parametres_modes_propres());
+  EXPECT_EQ(p.Nombre, 7);
+}
