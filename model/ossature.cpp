@@ -156,6 +156,9 @@ bool TOssature::Verifier_liaisons(TFenetre_dessin* dessin) const {
     marquer(Ressorts->Ressort(1)->Noeud_2);
   }
   auto joindre = [&](std::int32_t a, std::int32_t b) {
+    // A node outside the list joins nothing: it could never be marked, and
+    // the walk would go on for ever.
+    if (a < 1 || a > n || b < 1 || b > n) return false;
     if (marque_de(a) == marque_de(b)) return false;
     marquer(a);
     marquer(b);

@@ -166,5 +166,14 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d) {
     }
   }
   o.Noeuds->Placer_symetries(version);
+  // A later node block may leave fewer nodes than the beams and springs
+  // read before it name: such a file is refused rather than kept with
+  // references to nodes that do not exist.
+  const std::int32_t n = o.Noeuds->nombre;
+  auto hors = [n](std::int32_t a, std::int32_t b) { return a < 1 || a > n || b < 1 || b > n; };
+  for (std::int32_t i = 1; i <= o.Poutres->nombre; ++i)
+    if (hors(o.Poutres->Poutre(i)->Noeud_1, o.Poutres->Poutre(i)->Noeud_2)) return false;
+  for (std::int32_t i = 1; i <= o.Ressorts->nombre; ++i)
+    if (hors(o.Ressorts->Ressort(i)->Noeud_1, o.Ressorts->Ressort(i)->Noeud_2)) return false;
   return valide;
 }

@@ -1,0 +1,120 @@
+$HEURE
+10/20/30
+$OSSATURE
+spatiale
+$symetrie
+yzs  4.000000E+00 3
+////
+$noeuds ( 5 )
+   1  0.00000000000E+00  0.00000000000E+00  0.00000000000E+00
+   2  0.00000000000E+00  0.00000000000E+00  3.00000000000E+00
+   3  4.00000000000E+00  0.00000000000E+00  3.00000000000E+00
+   4  4.00000000000E+00  0.00000000000E+00  0.00000000000E+00
+   5  6.00000000000E+00  0.00000000000E+00  0.00000000000E+00
+   0
+$poutres ( 3 )
+   1 RIRI     1    2  0.00000000000E+00 -1.00000000000E+00  0.00000000000E+00  1 11
+   2 RORO     2    3  0.00000000000E+00 -1.00000000000E+00  0.00000000000E+00  2 11
+   3 PYRI     3    4  0.00000000000E+00 -1.00000000000E+00  0.00000000000E+00  1  4
+   0
+$ressorts
+line   4   5  1.00000E+05  2.00000E+00 0 0
+////
+$repere
+  1   7.071067812E-01  0.000000000E+00  7.0,1067812E-01  0.000000000E+00  1.000000000E+00  0.000000000E+00
+  0
+$SECTIONS
+1
+TYPE QUELCONQUE
+NOM *
+DESIGNATION *
+LOGO 0
+AIRE  1.00000000000E-02
+IYY  0.000TURE
+spatiale
+$symetrie
+yzs  4.000000E+00 3
+////
+$noeuds ( 5 )
+   1  0.00000000000E+00  0.00000000000E+00  0.00000000000E+00
+   2  0.00000000000E+00  0.00000000000E+00  3.00000000000E+00
+   3  4.00000000000E+00  0.00000000000E+000
+   KELM
+
+$debut du fichier
+$version
+6.15
+$SI unites
+$nom du fichier
+portique.por
+$date
+01/01/2026
+$HEURE
+10/00/00
+$OSSATURE
+plane
+$noeuds ( 4 )
+   1 0 0 0
+   2 0 3 0
+   3 4 3 0
+   4 4 0 0
+   0
+$poutres ( 3 )
+   1 RIRI     1    2  0 0 1  1 11
+   2 RIRI     2    3  0 0 1  1 11
+   3 RIRI     3    4  0 0 1  1 11
+   0
+$SECTIONS
+1
+TYPE QUELCONQUE
+AIRE 0.01
+IYY///
+0
+$MATERIAUX
+ 1
+NOM acier
+MOD 2.1e11
+POI 0.3
+MAS 7850
+DIL 1.2e-5
+LIM 2.35e8
+///
+0
+$LIAISONS ( 2 )
+encastrement 1
+encastrement 4
+///
+$CAS DE CHARGES
+1
+NOM vent
+FNOD 2 1000 0 0
+////
+$modes propres
+nombre 3
+////
+$maillage
+20
+$FIN DU FICHIER
+1
+///
+$cisaillement
+$combinaisons
+2
+2  1 1.3500  2 1.5000
+2  1 1.3500  3 1.5000
+$modes propres
+nombre 6
+methode sous_espace
+precision 1.00000E-02
+decalage_spectral 0.00000E+00
+energie
+////
+$flambement
+nombre 3
+methode sous_espace
+precision 1.00000E-02
+decalage_spectral 0.00000E+00
+////
+$maillag`
+40
+$FIN DU FICHIER
