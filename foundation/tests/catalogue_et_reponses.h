@@ -7,6 +7,7 @@
 #include "foundation/application.h"
 #include "foundation/installation.h"
 
+#include "test/dossier_temporaire.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
 
@@ -21,6 +22,10 @@ class Catalogue_et_reponses : public ::testing::Test {
     kelm_test::Reinitialiser_reponses();
     kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
     precedente = Installation;
+    // Scratch files (the programs' "$" files) go to a folder of this test
+    // alone unless the test names another: tests run side by side.
+    installation.dossier_donnees = donnees_par_defaut.chemin() + "/";
+    installation.dossier_travail = donnees_par_defaut.chemin() + "/";
     installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
     ASSERT_NE(installation.bibliotheque_messages, nullptr);
     Installation = &installation;
@@ -38,6 +43,7 @@ class Catalogue_et_reponses : public ::testing::Test {
     return textes;
   }
 
+  kelm_test::Dossier_temporaire donnees_par_defaut{"kelm_donnees"};
   TInstallation installation;
   TInstallation* precedente = nullptr;
 };
