@@ -112,7 +112,7 @@ void THpgl::Cercle(std::int32_t code, double xc, double yc, double xp, double yp
   Plume(code);
   Point(xc, yc);
   const double d = Distance(xc, yc, xp, yp);
-  const auto R = static_cast<std::int32_t>(d * echelle_x);
+  const std::int32_t R = Unites_traceur(std::trunc(d * echelle_x));
   // The plotter lowers the pen itself for the circle; lowered at the centre
   // first, it would leave a dot there. Small circles need a finer chord than
   // the default of 5 degrees.
@@ -126,7 +126,7 @@ void THpgl::Arc(std::int32_t code, double xc, double yc, double x1, double y1, d
   std::int32_t XC = 0, YC = 0;
   Vers_traceur(xc, yc, XC, YC);
   const auto balayage =
-      static_cast<std::int32_t>(Degres(Angle_entre_vecteurs(x1, y1, x2, y2, xc, yc)));
+      Unites_traceur(std::trunc(Degres(Angle_entre_vecteurs(x1, y1, x2, y2, xc, yc))));
   Ligne("PD;AA" + std::to_string(XC) + "," + std::to_string(YC) + "," + std::to_string(balayage) +
         ";");
   position_connue = false;
