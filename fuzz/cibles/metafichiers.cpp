@@ -1,21 +1,22 @@
 // Enhanced and Windows metafiles: played at two sizes, converted from one
 // form to the other and read back.
-#include "application_qt.h"
 #include "fuzz/cible.h"
-#include "gdi/dc_surface.h"
 #include "win_gdi.h"
-
-#include <QImage>
+#include "win_user.h"
 
 #include <vector>
 
 KELM_CIBLE_FUZZ(metafichiers)
 {
-  static bool pret = (kelm_plateforme::Assurer_application_qt(), true);
-  (void)pret;
   if (taille > (1u << 20)) return 0;
-  static QImage image(48, 32, QImage::Format_RGB32);
-  static HDC dc = kelm_plateforme::Creer_dc_sur_image(&image, {}, nullptr);
+  // A memory DC on a small bitmap, made once, as a program would make one.
+  static HDC dc = [] {
+    HDC ecran = GetDC(nullptr);
+    HDC m = CreateCompatibleDC(ecran);
+    SelectObject(m, CreateCompatibleBitmap(ecran, 48, 32));
+    ReleaseDC(nullptr, ecran);
+    return m;
+  }();
   const RECT rect{0, 0, 48, 32};
   const RECT grand{-5, -5, 400, 300};
   if (HENHMETAFILE h = SetEnhMetaFileBits(static_cast<UINT>(taille), donnees)) {

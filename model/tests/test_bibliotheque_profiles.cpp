@@ -14,6 +14,7 @@
 #include "foundation/textes.h"
 
 #include "bibliotheque_essai.h"
+#include "test/outils_exterieurs.h"
 #include "test/pilote.h"
 
 #include <algorithm>
@@ -255,11 +256,10 @@ TEST_F(Donnees_profiles, LesFichesSeRegenerentALIdentique)
     if (e == ".SEC" || e == ".bib") fs::copy_file(f.path(), dossier / "bibli" / f.path().filename());
   }
   // The generator runs the section analysis, which the model does not link.
-  const std::string commande = "'" + std::string(KELM_BIN_DIR) + "/generer_profils' fiches '" +
-                               (dossier / "bibli").string() + "/' > '" +
-                               (dossier / "generation.txt").string() + "' 2>&1";
-  EXPECT_EQ(std::system(commande.c_str()), 0) << Contenu(dossier / "generation.txt");
-  EXPECT_EQ(Contenu(dossier / "generation.txt"), "306 sizes\n");
+  const auto r = kelm_plateforme::outils::Lancer_outil(
+      {std::string(KELM_BIN_DIR) + "/generer_profils", "fiches", (dossier / "bibli").string() + "/"});
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie, "306 sizes\n");
   std::string erreur;
   for (const std::string& nom : Familles())
     EXPECT_TRUE(Contenu(dossier / "bibli" / (nom + ".pro")) ==

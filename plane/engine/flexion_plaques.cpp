@@ -16,6 +16,7 @@
 #include "plane/engine/contraintes.h"
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/masses.h"
+#include "plane/engine/operations_solveur.h"
 #include "plane/engine/structure_plane.h"
 
 #include <algorithm>
@@ -481,21 +482,7 @@ std::vector<double> TFlexion_des_plaques::Vecteur_cas(const TCas_de_charges_plaq
 bool TFlexion_des_plaques::Resoudre(const std::vector<std::vector<double>>& F,
                                     std::vector<std::vector<double>>& U)
 {
-  TMatrice_globale* K = Solveur.rigidite;
-  if (K == nullptr || Solveur.erreur || !K->Factoriser()) return false;
-  K->Second_membre_impose();
-  U.clear();
-  for (const std::vector<double>& f : F) {
-    std::vector<double> x = f;
-    x.resize(static_cast<std::size_t>(Solveur.n), 0.0);
-    K->Resoudre_plusieurs_reels(Solveur.n, x.data());
-    K->Reactions(x.data());
-    K->Resoudre_cas(x.data());
-    if (Solveur.erreur) return false;
-    for (std::int32_t q = nL + nI + 1; q <= Solveur.n; ++q) x[static_cast<std::size_t>(q - 1)] = 0;
-    U.push_back(std::move(x));
-  }
-  return true;
+  return Resoudre_etudes(Solveur, nL, nI, static_cast<std::size_t>(Solveur.n), F, U);
 }
 
 void TFlexion_des_plaques::Deplacements_noeud(std::int32_t noeud, const std::vector<double>& u,

@@ -182,3 +182,24 @@ bool Assembler_fichier(TSolveur_calcul& s, TMatrice_globale& A)
   std::remove(nom.c_str());
   return !s.erreur;
 }
+
+bool Resoudre_etudes(TSolveur_calcul& s, std::int32_t nL, std::int32_t nI, std::size_t sans_force,
+                     const std::vector<std::vector<double>>& F, std::vector<std::vector<double>>& U)
+{
+  TMatrice_globale* K = s.rigidite;
+  if (K == nullptr || s.erreur || !K->Factoriser()) return false;
+  K->Second_membre_impose();
+  U.clear();
+  for (const std::vector<double>& f : F) {
+    std::vector<double> x = f;
+    x.resize(static_cast<std::size_t>(s.n), 0.0);
+    for (std::size_t d = sans_force; d < x.size(); ++d) x[d] = 0;
+    K->Resoudre_plusieurs_reels(s.n, x.data());
+    K->Reactions(x.data());
+    K->Resoudre_cas(x.data());
+    if (s.erreur) return false;
+    for (std::int32_t q = nL + nI + 1; q <= s.n; ++q) x[static_cast<std::size_t>(q - 1)] = 0;
+    U.push_back(std::move(x));
+  }
+  return true;
+}

@@ -5,6 +5,7 @@
 // the end-of-assembly log lines and the assembly of small matrices parked
 // in a scratch file.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,12 @@ bool Produit_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector
 // F(i) -= (coupling times V)(i) over the free equations.
 bool Retrancher_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V,
                          std::vector<double>& F);
+// Factorises the stiffness once and solves each load vector of F in turn,
+// reactions included; entries from sans_force on are loads of no equation
+// and are cleared first. The displacements of the imposed-and-free range
+// 1..nL + nI stay, the rest reads 0. False at the first failure.
+bool Resoudre_etudes(TSolveur_calcul& s, std::int32_t nL, std::int32_t nI, std::size_t sans_force,
+                     const std::vector<std::vector<double>>& F, std::vector<std::vector<double>>& U);
 // C := a A + b B, area by area (diagonal, then every block).
 bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a,
                        double b, TMatrice_globale& C);

@@ -12,6 +12,7 @@
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/element_elasticite.h"
 #include "plane/engine/masses.h"
+#include "plane/engine/operations_solveur.h"
 #include "plane/engine/structure_plane.h"
 
 #include <algorithm>
@@ -315,23 +316,8 @@ std::vector<double> TThermo_elasticite::Vecteur_force_cas(const TCas_de_charges_
 bool TThermo_elasticite::Resoudre(const std::vector<std::vector<double>>& F,
                                   std::vector<std::vector<double>>& U)
 {
-  TMatrice_globale* K = Solveur.rigidite;
-  if (K == nullptr || Solveur.erreur || !K->Factoriser()) return false;
-  K->Second_membre_impose();
-  U.clear();
-  for (const std::vector<double>& f : F) {
-    std::vector<double> x = f;
-    x.resize(static_cast<std::size_t>(Solveur.n), 0.0);
-    // Loads on the QUA8 centre places are not forces of any equation.
-    for (std::size_t d = 2 * static_cast<std::size_t>(N); d < x.size(); ++d) x[d] = 0;
-    K->Resoudre_plusieurs_reels(Solveur.n, x.data());
-    K->Reactions(x.data());
-    K->Resoudre_cas(x.data());
-    if (Solveur.erreur) return false;
-    for (std::int32_t q = nL + nI + 1; q <= Solveur.n; ++q) x[static_cast<std::size_t>(q - 1)] = 0;
-    U.push_back(std::move(x));
-  }
-  return true;
+  // Loads on the QUA8 centre places are not forces of any equation.
+  return Resoudre_etudes(Solveur, nL, nI, 2 * static_cast<std::size_t>(N), F, U);
 }
 
 void TThermo_elasticite::Deplacement_noeud(std::int32_t noeud, const std::vector<double>& u,

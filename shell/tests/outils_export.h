@@ -7,6 +7,8 @@
 
 #include "test/dossier_temporaire.h"
 
+#include "test/outils_exterieurs.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,20 +38,13 @@ class Essai_export : public Catalogue_et_reponses {
     return lignes;
   }
   static bool Existe(const std::string& chemin) { return std::ifstream(chemin).good(); }
-  static bool Programme_present(const std::string& nom) {
-    return std::system(("command -v " + nom + " >/dev/null 2>&1").c_str()) == 0;
-  }
-  // Runs a command line of the test's own making; its exit code, and what
-  // it wrote on both outputs.
-  static int Executer(const std::string& commande, std::string& sortie) {
-    sortie.clear();
-    std::FILE* p = popen((commande + " 2>&1").c_str(), "r");
-    if (!p) return -1;
-    char tampon[4096];
-    std::size_t lus;
-    while ((lus = std::fread(tampon, 1, sizeof tampon, p)) > 0) sortie.append(tampon, lus);
-    const int etat = pclose(p);
-    return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+  static bool Programme_present(const std::string& nom) { return kelm_plateforme::outils::Outil_present(nom); }
+  // Runs an outside program (no shell); its exit code, and what it wrote on
+  // both outputs.
+  static int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
+    const auto r = kelm_plateforme::outils::Lancer_outil(arguments);
+    sortie = r.sortie;
+    return r.code;
   }
 };
 

@@ -111,7 +111,7 @@ TEST_F(Hpgl, Hp2xx_trace_les_deux_dialectes_aux_bons_endroits) {
     THpgl h;
     ASSERT_TRUE(h.Convertir(dialecte, 10, journal, plt));
     std::string sortie;
-    EXPECT_EQ(Executer("hp2xx -m png -f '" + dossier / "d.png" + "' '" + plt + "'", sortie), 0)
+    EXPECT_EQ(Executer({"hp2xx", "-m", "png", "-f", dossier / "d.png", plt}, sortie), 0)
         << sortie;
     EXPECT_EQ(sortie.find("rror"), std::string::npos) << sortie;
     EXPECT_EQ(sortie.find("nknown"), std::string::npos) << sortie;
@@ -119,8 +119,8 @@ TEST_F(Hpgl, Hp2xx_trace_les_deux_dialectes_aux_bons_endroits) {
 
     // True size at 101.6 dpi: four plotter units a pixel; the plot's range
     // fixed to the frame's corners.
-    ASSERT_EQ(Executer("hp2xx -q -m pbm -t -d 102 -x 5 -X 4005 -y 5 -Y 2005 -f '" +
-                           dossier / "d.pbm" + "' '" + plt + "'",
+    ASSERT_EQ(Executer({"hp2xx", "-q", "-m", "pbm", "-t", "-d", "102", "-x", "5", "-X", "4005", "-y", "5", "-Y",
+                        "2005", "-f", dossier / "d.pbm", plt},
                        sortie),
               0)
         << sortie;

@@ -154,7 +154,7 @@ TEST_F(Postscript, Ghostscript_rend_le_dessin_dans_sa_boite) {
   ASSERT_TRUE(ps.Convertir(10, Ecrire("d.jnl", journal_complet), eps));
 
   std::string sortie;
-  ASSERT_EQ(Executer("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=bbox '" + eps + "'", sortie), 0)
+  ASSERT_EQ(Executer({"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=bbox", eps}, sortie), 0)
       << sortie;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   const auto p = sortie.find("%%HiResBoundingBox:");
@@ -169,8 +169,8 @@ TEST_F(Postscript, Ghostscript_rend_le_dessin_dans_sa_boite) {
 
   // Two pixels a point; the page is the box's size plus its margin.
   const std::string pgm = dossier / "d.pgm";
-  ASSERT_EQ(Executer("gs -dSAFER -dBATCH -dNOPAUSE -q -sDEVICE=pgmraw -r144 -g640x640 "
-                     "-sOutputFile='" + pgm + "' '" + eps + "'",
+  ASSERT_EQ(Executer({"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=pgmraw", "-r144", "-g640x640",
+                      "-sOutputFile=" + pgm, eps},
                      sortie),
             0)
       << sortie;
