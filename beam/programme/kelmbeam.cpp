@@ -3,9 +3,7 @@
 
 #include "beam/fenetre_poutre_flexion.h"
 #include "beam/titre_flexion.h"
-#include "foundation/application.h"
-#include "foundation/environnement.h"
-#include "foundation/programme.h"
+#include "foundation/demarrage.h"
 #include "foundation/textes.h"
 
 #include "windows.h"
@@ -14,31 +12,11 @@
 
 namespace {
 
-template <class Application>
-void Executer_application() {
-  Application application;
-  Application_courante = &application;
-  application.Executer();
-  Application_courante = nullptr;
-}
 
 }  // namespace
 
-int main() {
-  // What the layer keeps for the whole process is made before the heap
-  // counter is read, so that the check sees what the program leaves.
-  GetSystemMetrics(SM_CXSCREEN);
-  const SIZE_T tas_initial = Octets_tas_en_usage();
-  Lettre_programme = 'F';
-  if (Instance_unique("kelm_vx_6.15_flexion")) {
-    if (Initialiser_environnement(1024000)) {
-      Executer_application<TApplication_titre_flexion>();
-      Executer_application<TApplication_kelm_flexion>();
-    }
-    Terminer_environnement();
-  }
-  const SIZE_T tas_final = Octets_tas_en_usage();
-  if (tas_final > tas_initial)
-    Message_erreur(Cp1252("Mémoire dynamique non récupérée : ") + std::to_string(tas_final - tas_initial));
-  return 0;
+int main()
+{
+  return Executer_programme('F', "kelm_vx_6.15_flexion", 1024000,
+                            Executer_application<TApplication_titre_flexion>, Executer_application<TApplication_kelm_flexion>);
 }

@@ -3,10 +3,8 @@
 // memory only.
 #include "dideded/fenetre_dideded.h"
 
-#include "foundation/application.h"
-#include "foundation/environnement.h"
+#include "foundation/demarrage.h"
 #include "foundation/outils_graphiques.h"
-#include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "shell/fenetre_titre.h"
@@ -84,37 +82,10 @@ class TApplication_kelm_dideded : public TApplication {
   void Creer_fenetre_principale() override { fenetre_principale = new TWinDidededs; }
 };
 
-template <class Application>
-void Executer_application()
-{
-  Application application;
-  Application_courante = &application;
-  application.Executer();
-  Application_courante = nullptr;
-}
-
 }  // namespace
 
 int main()
 {
-  // What the layer keeps for the whole process (its Qt application, the
-  // screen) is made before the heap counter is read, so that the leak check
-  // sees only what the program itself leaves.
-  GetSystemMetrics(SM_CXSCREEN);
-  const SIZE_T tas_initial = Octets_tas_en_usage();
-  Lettre_programme = 'R';
-  if (Instance_unique("kelm_vx_6.15_didededs")) {
-    if (Initialiser_environnement(1024)) {
-      Executer_application<TApplication_titre_dideded>();
-      Executer_application<TApplication_kelm_dideded>();
-    }
-    Terminer_environnement();
-  }
-  const SIZE_T tas_final = Octets_tas_en_usage();
-  if (tas_final > tas_initial) {
-    const std::string texte =
-        Cp1252("Mémoire dynamique non récupérée : ") + std::to_string(tas_final - tas_initial);
-    MessageBoxA(nullptr, texte.c_str(), "", MB_OK | MB_ICONEXCLAMATION);
-  }
-  return 0;
+  return Executer_programme('R', "kelm_vx_6.15_didededs", 1024,
+                            Executer_application<TApplication_titre_dideded>, Executer_application<TApplication_kelm_dideded>);
 }

@@ -2,9 +2,7 @@
 // around the title window and the main application.
 #include "frame/app/fenetre_ossature.h"
 
-#include "foundation/application.h"
-#include "foundation/environnement.h"
-#include "foundation/programme.h"
+#include "foundation/demarrage.h"
 #include "foundation/textes.h"
 #include "shell/fenetre_titre.h"
 
@@ -23,31 +21,10 @@ class TApplication_kelm : public TApplication {
   void Creer_fenetre_principale() override { fenetre_principale = new TWinoss; }
 };
 
-template <class Application>
-void Executer_application() {
-  Application application;
-  Application_courante = &application;
-  application.Executer();
-  Application_courante = nullptr;
-}
-
 }  // namespace
 
-int main() {
-  // What the layer keeps for the whole process is made before the heap
-  // counter is read, so that the check sees what the program leaves.
-  GetSystemMetrics(SM_CXSCREEN);
-  const SIZE_T tas_initial = Octets_tas_en_usage();
-  Lettre_programme = 'O';
-  if (Instance_unique("kelm_vx_6.15_ossatures")) {
-    if (Initialiser_environnement(4096000)) {
-      Executer_application<TApplication_titre>();
-      Executer_application<TApplication_kelm>();
-    }
-    Terminer_environnement();
-  }
-  const SIZE_T tas_final = Octets_tas_en_usage();
-  if (tas_final > tas_initial)
-    Message_erreur(Cp1252("Mémoire dynamique non récupérée : ") + std::to_string(tas_final - tas_initial));
-  return 0;
+int main()
+{
+  return Executer_programme('O', "kelm_vx_6.15_ossatures", 4096000,
+                            Executer_application<TApplication_titre>, Executer_application<TApplication_kelm>);
 }
