@@ -589,16 +589,5 @@ bool TFlexion_des_plaques::Lisser_contraintes(const std::vector<double>& u, TCon
 bool TFlexion_des_plaques::Modes(const TParametres_valeurs_propres& parametres,
                                  std::vector<double>& frequences, std::int32_t methode)
 {
-  if (Solveur.rigidite == nullptr || Solveur.seconde_matrice == nullptr || Solveur.erreur)
-    return false;
-  Solveur.Decaler_spectre(parametres.decalage);
-  if (!Solveur.rigidite->Factoriser()) return false;
-  if (methode == 1)
-    Solveur.Sous_espace(parametres);
-  else
-    Solveur.Iteration_inverse(Solveur.rigidite, Solveur.seconde_matrice, parametres);
-  if (Solveur.erreur) return false;
-  frequences.assign(Solveur.valeurs_propres + 1,
-                    Solveur.valeurs_propres + 1 + std::min(parametres.nombre, 50));
-  return true;
+  return Calculer_modes(Solveur, parametres, frequences, methode);
 }

@@ -203,3 +203,18 @@ bool Resoudre_etudes(TSolveur_calcul& s, std::int32_t nL, std::int32_t nI, std::
   }
   return true;
 }
+
+bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& parametres,
+                    std::vector<double>& frequences, std::int32_t methode)
+{
+  if (s.rigidite == nullptr || s.seconde_matrice == nullptr || s.erreur) return false;
+  s.Decaler_spectre(parametres.decalage);
+  if (!s.rigidite->Factoriser()) return false;
+  if (methode == 1)
+    s.Sous_espace(parametres);
+  else
+    s.Iteration_inverse(s.rigidite, s.seconde_matrice, parametres);
+  if (s.erreur) return false;
+  frequences.assign(s.valeurs_propres + 1, s.valeurs_propres + 1 + std::min(parametres.nombre, 50));
+  return true;
+}

@@ -11,6 +11,7 @@
 
 class TMatrice_globale;
 class TSolveur_calcul;
+struct TParametres_valeurs_propres;
 
 // V (equation order) into node-dof order over its first m entries; a fixed
 // dof reads 0; later entries stay.
@@ -32,6 +33,11 @@ bool Retrancher_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vec
 // 1..nL + nI stay, the rest reads 0. False at the first failure.
 bool Resoudre_etudes(TSolveur_calcul& s, std::int32_t nL, std::int32_t nI, std::size_t sans_force,
                      const std::vector<std::vector<double>>& F, std::vector<std::vector<double>>& U);
+// The modes of the stiffness and the second matrix (mass or geometric):
+// the spectral shift, the factorisation, then subspace (methode 1) or
+// inverse iteration; the frequencies found, at most 50. False on failure.
+bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& parametres,
+                    std::vector<double>& frequences, std::int32_t methode);
 // C := a A + b B, area by area (diagonal, then every block).
 bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a,
                        double b, TMatrice_globale& C);
