@@ -10,6 +10,8 @@
 #include "test/outils_exterieurs.h"
 #include "outils_plan.h"
 
+#include "sortie_muette.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,19 +22,7 @@ namespace outils = kelm_plateforme::outils;
 
 namespace {
 
-class Sortie_ccx : public TSortie_calcul {
- public:
-  std::string Message(int numero) override { return "<" + std::to_string(numero) + ">"; }
-  void Nouvelle_ligne() override {}
-  void Ecrire_ligne(int, const std::string&) override {}
-  void Ecrire_texte(int, const std::string&) override {}
-  void Boite_erreur(const std::string& texte, const std::string&) override { erreurs.push_back(texte); }
-  void Message_erreur(const std::string& texte) override { erreurs.push_back(texte); }
-  bool Place_donnees(int64_t) override { return true; }
-  double Aleatoire() override { return Tirage_aleatoire(etat); }
-  std::vector<std::string> erreurs;
-  uint32_t etat = 1;
-};
+using Sortie_ccx = essai_plan::Sortie_muette;
 
 // The frequencies (cycles per time) of the eigenvalue table of a .dat file.
 std::vector<double> Frequences_ccx(const std::string& chemin)
