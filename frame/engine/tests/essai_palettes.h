@@ -34,7 +34,8 @@ class Dessin_cadre : public TDessin_charges {
       : TDessin_charges(parent_, "", 100, 100), liaisons(l), cas(c), masses(m) {}
   void Peindre(HDC dc) override {
     if (!Ossature_courante) return;
-    Ossature_courante->Poutres->Dessiner(*this, dc, 151);
+    // Black beams on the white test background.
+    Ossature_courante->Poutres->Dessiner(*this, dc, 4);
     liaisons.Dessiner(*this, dc);
     cas.Dessiner(dc);
     masses.Dessiner(*this, dc);
