@@ -6,6 +6,7 @@
 
 #include "model/ressorts.h"
 #include "test/pilote.h"
+#include "test/reponses_dialogues.h"
 
 #include <fstream>
 #include <sstream>
@@ -106,4 +107,23 @@ TEST_F(Essai_palettes, Image_de_chaque_charge_liaison_et_masse) {
   // Something is drawn where the clamp of node 1 stands.
   const auto [x, y] = Pixel_noeud(1);
   EXPECT_NE(kelm_plateforme::pilote::Pixel(cadre->Dessin->handle, x, y), RGB(255, 255, 255));
+}
+
+TEST_F(Essai_palettes, Croquis_des_charges_en_travee_et_partielle) {
+  Creer_cadre(7);
+  for (const auto& [bouton, nom] : {std::pair{4, "croquis_force_en_travee.png"}, std::pair{11, "croquis_partielle.png"}}) {
+    Designer(Poutres({2}), false);
+    bool vu = false;
+    const std::string image = ::testing::TempDir() + nom;
+    kelm_test::Attendre_dialogue("", {kelm_test::Appeler([&](HWND) {
+                                        const auto v = kelm_plateforme::pilote::Fenetres_de_classe("kelm_vx_6.15_image");
+                                        ASSERT_EQ(v.size(), 1u);
+                                        vu = kelm_plateforme::pilote::Enregistrer_image_client(v.front(), image);
+                                      }),
+                                      kelm_test::Appuyer(IDCANCEL)});
+    Appuyer(cadre->palette_charges, bouton);
+    EXPECT_TRUE(vu) << nom;
+    // The sketch closes with its form.
+    EXPECT_TRUE(kelm_plateforme::pilote::Fenetres_de_classe("kelm_vx_6.15_image").empty());
+  }
 }
