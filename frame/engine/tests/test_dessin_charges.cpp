@@ -46,6 +46,8 @@ TEST_F(Essai_palettes, Maxima_du_cas_valeurs_a_la_main) {
 TEST_F(Essai_palettes, Force_sous_1e_7_ne_dessine_rien) {
   Creer_cadre(7);
   const std::string sans = racine.string() + "/sans.png", avec = racine.string() + "/avec.png";
+  cadre->Dessin->Mettre_a_jour();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(cadre->Dessin->handle, sans));
   cadre->cas.Ajouter(TCharge::Create_nodale(charge_force_noeud, {5e-8, 0, 0}, 2));
   cadre->Dessin->Mettre_a_jour();
