@@ -140,6 +140,19 @@ TEST_F(Calcul_thermique, Cylindre_axisymetrique)
     EXPECT_NEAR(r[i - 1][0], T, 0.005 * (Ti - To)) << x;
     EXPECT_NEAR(r[i - 1][1] * 2 * std::numbers::pi * x * H, Q, 0.005 * Q) << x;
   }
+  // The same flow through the cylinder of any radius, over its circumference.
+  s.degre = 2;
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(Nom() + ".et"));
+  std::string ligne;
+  for (int i = 0; i < 6; ++i) f.Lire_ligne(ligne);
+  TFichier_resultats store(&s);
+  ASSERT_TRUE(store.Lire_thermique(f, Nom() + ".et"));
+  for (int I : {2, 8, 14}) {
+    std::vector<std::int32_t> chaine;
+    for (int J = g.Dernier_J(); J >= 0; --J) chaine.push_back(g.En(I, J));
+    EXPECT_NEAR(Flux_a_travers_limite(s, store, chaine), Q, 0.005 * Q) << I;
+  }
 }
 
 // A source in every element of a slab held at 0 on both faces: the
