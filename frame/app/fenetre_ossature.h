@@ -7,6 +7,7 @@
 #include "foundation/menus.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_bitmaps.h"
+#include "frame/modelling/fenetre_geometrie_ossature.h"
 #include "shell/fenetre_principale.h"
 
 #include <cstdint>
@@ -18,6 +19,9 @@ class TDessin_ossature;
 class TFenetre_ossature;
 class TLiaisons_ossature;
 class TMasses;
+class TMenu_materiaux;
+class TMenu_relaxations;
+class TMenu_transformations;
 class TOssature;
 
 class TMenu_ossature : public TMenu {
@@ -95,7 +99,7 @@ class TMessages_ossature : public TStatusBar {
   TFenetre_ossature* fenetre;
 };
 
-class TFenetre_ossature : public TFenetre_principale {
+class TFenetre_ossature : public TFenetre_geometrie_ossature {
  public:
   std::unique_ptr<TOssature> Ossature;
   std::unique_ptr<TLiaisons_ossature> Liaisons;
@@ -103,6 +107,10 @@ class TFenetre_ossature : public TFenetre_principale {
   std::unique_ptr<TMasses> Masses;
   TMenu_ossature* Menu = nullptr;  // owned by the window's menu slot
   TDessin_ossature* Dessin_ossature = nullptr;
+  // Palettes: children of the window.
+  TMenu_materiaux* Menu_materiaux = nullptr;
+  TMenu_relaxations* Menu_relaxations = nullptr;
+  TMenu_transformations* Menu_transformations = nullptr;
 
   TFenetre_ossature();
   ~TFenetre_ossature() override;
@@ -139,6 +147,8 @@ class TFenetre_ossature : public TFenetre_principale {
   void Editer_combinaisons();
   void Informations_structure();
   void Bibliotheque_modeles();
+  void Nouvelle_structure();
+  void Ouvrir_transformations();
 
  private:
   std::int32_t Nombre_poutres_actives() const;
