@@ -4,7 +4,6 @@
 #include "frame/modelling/fenetre_geometrie_ossature.h"
 
 #include "foundation/dialogue_standard.h"
-#include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
@@ -21,10 +20,7 @@
 #include <cmath>
 #include <numbers>
 
-TFenetre_geometrie_ossature::TFenetre_geometrie_ossature()
-    : TFenetre_principale(nullptr, Message_numero(662),
-                          Outils_graphiques ? Outils_graphiques->largeur_pixels : 800,
-                          Outils_graphiques ? Outils_graphiques->hauteur_utile : 600) {}
+TFenetre_geometrie_ossature::TFenetre_geometrie_ossature() = default;
 
 bool TFenetre_geometrie_ossature::Probleme_spatial() const {
   return Ossature_courante && Ossature_courante->Type_de_probleme == TOssature::portique_spatial;
@@ -71,7 +67,7 @@ void TFenetre_geometrie_ossature::Executer_commande(TMessage_fenetre& m) {
       else if (c == 538) Menu_noeuds_poutres->Saisir_poutres();
       else Menu_noeuds_poutres->Supprimer_poutres();
       break;
-    default: TFenetre_principale::Executer_commande(m); break;
+    default: TFenetre_ossature_principale::Executer_commande(m); break;
   }
 }
 

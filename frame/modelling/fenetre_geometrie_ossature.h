@@ -5,7 +5,7 @@
 // the problem type of a new model. The main window of the program derives
 // from it and fills its references when it makes the model and the palette.
 
-#include "shell/fenetre_principale.h"
+#include "frame/modelling/fenetre_ossature_principale.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ class TMenu_noeuds_poutres;
 class TNoeuds_ossature;
 class TPoutres;
 
-class TFenetre_geometrie_ossature : public TFenetre_principale {
+class TFenetre_geometrie_ossature : public TFenetre_ossature_principale {
  public:
   // The current model's lists, not owned.
   TNoeuds_ossature* Liste_noeuds = nullptr;
