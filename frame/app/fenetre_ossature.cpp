@@ -16,6 +16,7 @@
 #include "frame/app/dessin_ossature.h"
 #include "frame/modelling/bibliotheque.h"
 #include "frame/modelling/menu_noeuds_poutres.h"
+#include "frame/modelling/probleme_et_repere.h"
 #include "frame/modelling/relaxations_materiaux.h"
 #include "frame/modelling/transformations_ossature.h"
 #include "model/dialogue_combinaisons.h"
@@ -28,6 +29,7 @@
 #include "model/ossature.h"
 #include "model/poutres.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -294,6 +296,17 @@ void TFenetre_ossature::Ouvrir_transformations() {
   Menu_transformations->Montrer_et_activer();
 }
 
+void TFenetre_ossature::Orienter_vue() {
+  if (Ossature->Type_de_probleme != TOssature::portique_spatial) return;
+  const double a = Dessin->Repere->Angle_1, b = Dessin->Repere->Angle_2;
+  auto* dialogue = new TMenu_repere(this);
+  dialogue->Executer();
+  dialogue->Liberer();
+  if (std::fabs(Dessin->Repere->Angle_1 - a) <= 1e-4 && std::fabs(Dessin->Repere->Angle_2 - b) <= 1e-4) return;
+  Dessin->Echelle_initiale();
+  Redessiner_tout();
+}
+
 void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
   if (c >= 241 && c <= 260) {
@@ -311,6 +324,7 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 145: Ouvrir(); break;
     case 118: Ouvrir_transformations(); break;
     case 146: Nouvelle_structure(); break;
+    case 176: Orienter_vue(); break;
     case 187: Choisir_mode(66); break;
     case 219:
       if (Ossature->Poutres->nombre > 0) {

@@ -137,6 +137,10 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   // Commands.
   void Enregistrer();
   void Ouvrir();
+  void Nouvelle_structure();
+  void Ouvrir_transformations();
+  // The viewing angles of a space frame.
+  void Orienter_vue();
   void Fermer_structure();
   void Choisir_cas_de_charges(std::int32_t k);
   void Nouveau_cas_de_charges();
@@ -147,8 +151,6 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Editer_combinaisons();
   void Informations_structure();
   void Bibliotheque_modeles();
-  void Nouvelle_structure();
-  void Ouvrir_transformations();
 
  private:
   std::int32_t Nombre_poutres_actives() const;

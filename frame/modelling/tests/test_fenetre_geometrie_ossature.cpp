@@ -16,6 +16,8 @@
 #include "test/reponses_dialogues.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -262,4 +264,26 @@ TEST_F(Fenetre_geometrie, Materiau_sans_poutre_ne_fait_rien) {
   palette->Materiau_bibliotheque();
   EXPECT_FALSE(geometrie->Est_modifie());
   EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
+}
+
+TEST_F(Fenetre_geometrie, Images_des_dialogues_de_type_et_de_vue) {
+  // KELM_IMAGES keeps the pictures for a look.
+  const char* d = std::getenv("KELM_IMAGES");
+  const std::string dossier_images = d ? d : racine.string();
+  Creer_geometrie(TOssature::portique_spatial);
+  auto image = [&](const char* nom) {
+    return Appeler([=](HWND h) {
+      kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+      EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(h, dossier_images + "/" + nom));
+    });
+  };
+  Attendre_dialogue(Message_numero(982), {Appuyer(52), image("type_de_probleme.png"), Appuyer(IDOK)});
+  geometrie->Choisir_probleme();
+  auto* vue = new TMenu_repere(geometrie);
+  Attendre_dialogue(Message_numero(133), {Appuyer(120), image("angles_de_vue.png"), Appuyer(IDCANCEL)});
+  vue->Executer();
+  vue->Liberer();
+  for (const char* nom : {"type_de_probleme.png", "angles_de_vue.png"}) {
+    EXPECT_GT(std::filesystem::file_size(dossier_images + "/" + nom), 1000u) << nom;
+  }
 }

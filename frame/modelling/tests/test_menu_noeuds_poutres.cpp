@@ -193,3 +193,25 @@ TEST_F(Palette_noeuds_poutres, Boutons_et_images_selon_le_type_de_probleme) {
   EXPECT_EQ(Palette().Texte_bulle(13), Message_numero(1022));
   EXPECT_EQ(Palette().Texte_bulle(21), "");
 }
+
+TEST_F(Palette_noeuds_poutres, Suppression_par_section_et_par_fenetre) {
+  Poutre({0, 0, 0}, {2, 0, 0});
+  Poutre({2, 0, 0}, {4, 0, 0});
+  Poutre({4, 0, 0}, {4, 3, 0});
+  ossature.Poutres->Poutre(2)->Section = 3;
+  ossature.Poutres->Poutre(3)->Section = 3;
+  Creer_geometrie();
+  // Every beam of beam 2's section.
+  Cliquer({P(2)}, false);
+  Palette().Supprimer_poutres_section();
+  EXPECT_EQ(ossature.Poutres->Poutre(1)->Liaison, 1);
+  EXPECT_EQ(ossature.Poutres->Poutre(2)->Liaison, 0);
+  EXPECT_EQ(ossature.Poutres->Poutre(3)->Liaison, 0);
+  // A window holding the first beam whole and one end of a new one.
+  Poutre({2, 0, 0}, {2, 3, 0});
+  Cadrer();
+  Glisser(-0.5, -0.5, 2.5, 1.5);
+  Palette().Supprimer_poutres_fenetre();
+  EXPECT_EQ(ossature.Poutres->Poutre(1)->Liaison, 0);
+  EXPECT_EQ(ossature.Poutres->Poutre(4)->Liaison, 1);
+}

@@ -197,3 +197,17 @@ TEST_F(Transformations, Transformation_annulee_ne_change_rien) {
   EXPECT_EQ(ossature.Poutres->nombre, 1);
   EXPECT_FALSE(geometrie->Est_modifie());
 }
+
+TEST_F(Transformations, Liste_pleine_arrete_la_copie_et_le_dit_une_fois) {
+  Poutre({0, 0, 0}, {1, 0, 0});
+  Noeud(0, 2);
+  ossature.Poutres->Nombre_maximum = 3;
+  Creer_geometrie();
+  TMenu_transformations& d = Dialogue(20, 31);
+  Attendre_dialogue("", {Mettre_texte(100, "1"), Appuyer(IDOK)});
+  Copies(5);
+  kelm_test::Attendre_boite_message(IDOK, "max_poutres");
+  Cliquer({P(1)}, false);
+  d.Executer(145);
+  EXPECT_EQ(ossature.Poutres->nombre, 3);
+}
