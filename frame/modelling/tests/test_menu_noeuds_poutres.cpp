@@ -188,6 +188,13 @@ TEST_F(Palette_noeuds_poutres, Boutons_et_images_selon_le_type_de_probleme) {
     EXPECT_EQ(barre.Bouton_actif(16), c.b16);
     EXPECT_EQ(barre.Bouton_actif(20), c.b16);
     EXPECT_TRUE(barre.Bouton_actif(1));
+    // Plane pictures (axes x and y only) outside space frames.
+    const bool spatial = c.type == TOssature::portique_spatial;
+    const std::pair<std::int32_t, std::int32_t> images[] = {{1, 21}, {2, 22}, {10, 23}, {11, 24}};
+    for (auto [bouton, plane] : images) {
+      EXPECT_EQ(SendMessageA(barre.handle, TB_GETBITMAP, static_cast<WPARAM>(bouton), 0) + 1, spatial ? bouton : plane)
+          << bouton;
+    }
   }
   EXPECT_EQ(Palette().Texte_bulle(7), Message_numero(572));
   EXPECT_EQ(Palette().Texte_bulle(13), Message_numero(1022));
