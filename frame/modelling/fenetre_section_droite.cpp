@@ -209,8 +209,8 @@ void TFenetre_section_droite::Afficher_poutre(std::int32_t b) {
     Choisir_mode(Frontiere->noeuds->nombre == 0 ? 65 : 35);
     Redessiner_tout();
   } else {
-    Calculer();
-    Lire_efforts();
+      Calculer();
+      Lire_efforts();
   }
   Actualiser_commandes();
 }

@@ -6,13 +6,18 @@
 #include "frame/modelling/fenetre_ossature_principale.h"
 #include "frame/modelling/fenetre_section_droite.h"
 
+#include "frame/engine/forces_elementaires.h"
+#include "model/maillage.h"
 #include "model/tests/ossature_essai.h"
 #include "model/tests/outils_sections.h"
 
 #include "foundation/textes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -175,4 +180,130 @@ TEST_F(Section_droite, Section_sans_contour_ferme_la_fenetre_sans_message) {
   Calculer(5);
   EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
   EXPECT_FALSE(principale->Modifie);
+}
+
+// ---------------------------------------------------------------- state 7
+
+namespace {
+
+class Section_poutre : public Section_droite {
+ protected:
+  // A 2 m beam of section 1 along x, its end forces at node j given.
+  TFenetre_section_droite* Ouvrir(const double (&fin)[6]) {
+    Poutre({0, 0, 0}, {2, 0, 0});
+    double R[18] = {};
+    for (int k = 0; k < 6; ++k) R[6 + k] = fin[k];
+    {
+      TForces_elementaires store;
+      EXPECT_TRUE(store.Initialiser(1, ossature.get()));
+      EXPECT_TRUE(store.Ecrire(1, R));
+    }
+    TFenetre_section_droite* f = principale->Ouvrir_fenetre_section(7);
+    f->Afficher_poutre(1);
+    return f;
+  }
+  // Extremes of the quantity of a command over the mesh.
+  static std::pair<double, double> Extremes(TFenetre_section_droite& f, std::int32_t commande) {
+    TGrandeur_elements& E = *f.Maillage->grandeurs;
+    E.code_grandeur = commande;
+    EXPECT_TRUE(f.Calculer_grandeur(E));
+    return {E.minimum, E.maximum};
+  }
+  // The value of a quantity at the mesh node nearest to (u, v).
+  static double Au_noeud(TFenetre_section_droite& f, std::int32_t commande, double u, double v) {
+    const TMaillage& m = *f.Maillage;
+    std::int32_t proche = 1;
+    for (std::int32_t i = 2; i <= m.noeuds->nombre; ++i)
+      if (std::hypot(m.noeuds->Noeud(i)->x - u, m.noeuds->Noeud(i)->y - v) <
+          std::hypot(m.noeuds->Noeud(proche)->x - u, m.noeuds->Noeud(proche)->y - v))
+        proche = i;
+    Resultats_nodaux_section r{};
+    std::FILE* fichier = std::fopen(f.Fichier_resultats_nodaux.c_str(), "rb");
+    EXPECT_NE(fichier, nullptr);
+    std::fseek(fichier, static_cast<long>((proche - 1) * sizeof r), SEEK_SET);
+    EXPECT_EQ(std::fread(r, sizeof r, 1, fichier), 1u);
+    std::fclose(fichier);
+    Tourner_resultats_nodaux(r);
+    const TNoeud* n = m.noeuds->Noeud(proche);
+    return Valeur_grandeur_section(commande, f.Efforts, f.Section->aire, f.Section->I1, f.Section->I2, n->x,
+                                   n->y, r);
+  }
+  static bool Grise(const TMenu_popup& m, std::int32_t c) {
+    return (GetMenuState(m.handle, static_cast<UINT>(c), MF_BYCOMMAND) & MF_GRAYED) != 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(Section_poutre, Contrainte_normale_aux_coins_du_rectangle) {
+  Definir(1, P::parametree, 5, {100, 200});
+  // N, Ty, Tz, Mx, My, Mz at the far end; at x ~ 0: My = -2 Tz, Mz = 2 Ty.
+  TFenetre_section_droite* f = Ouvrir({1e5, 2e3, 5e3, 0, 0, 0});
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Etat(), 7);
+  ASSERT_GT(f->Maillage->elements->nombre, 0);
+  EXPECT_NEAR(f->Efforts.N, 1e5, 1e-6);
+  EXPECT_NEAR(f->Efforts.MFY, -2 * 5e3, 1e-2);
+  EXPECT_NEAR(f->Efforts.MFZ, 2 * 2e3, 1e-2);
+  const double A = 0.1 * 0.2, Iy = 0.1 * std::pow(0.2, 3) / 12, Iz = 0.2 * std::pow(0.1, 3) / 12;
+  const double N = f->Efforts.N, My = f->Efforts.MFY, Mz = f->Efforts.MFZ;
+  // sigma = N/A + My z/Iy - Mz y/Iz at the four corners (y = +-0.05, z = +-0.1).
+  double smin = 1e30, smax = -1e30;
+  for (double y : {-0.05, 0.05})
+    for (double z : {-0.1, 0.1}) {
+      const double s = N / A + My * z / Iy - Mz * y / Iz;
+      smin = std::min(smin, s), smax = std::max(smax, s);
+      EXPECT_NEAR(Au_noeud(*f, 560, -z, y), s, 1e-6 * std::fabs(s) + 1);
+    }
+  const auto [mini, maxi] = Extremes(*f, 560);
+  EXPECT_NEAR(mini, smin, 1e-6 * std::fabs(smin));
+  EXPECT_NEAR(maxi, smax, 1e-6 * std::fabs(smax));
+  f->Fermer();
+}
+
+TEST_F(Section_poutre, Cisaillement_au_centre_et_torsion_au_bord) {
+  // Tz on the tall rectangle: 1.5 V / A at the centroid.
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = Ouvrir({0, 0, 5e3, 0, 0, 0});
+  const double A = 0.02;
+  EXPECT_NEAR(std::fabs(Au_noeud(*f, 361, 0, 0)), 1.5 * 5e3 / A, 0.05 * 1.5 * 5e3 / A);
+  f->Fermer();
+  // T r / J at the rim of a round bar of radius 50 mm.
+  ossature->Poutres->Vider();
+  Definir(2, P::parametree, 1, {100});
+  ossature->Section_courante = 2;
+  const double T = 1e3, r = 0.05, J = std::numbers::pi * std::pow(r, 4) / 2;
+  TFenetre_section_droite* g = Ouvrir({0, 0, 0, T, 0, 0});
+  ossature->Poutres->Poutre(1)->Section = 2;
+  g->Afficher_poutre(1);
+  const auto [mini, maxi] = Extremes(*g, 395);
+  EXPECT_NEAR(maxi, T * r / J, 0.03 * T * r / J);
+  EXPECT_GE(mini, 0);
+  g->Fermer();
+}
+
+TEST_F(Section_poutre, Menu_des_grandeurs_grise_selon_les_efforts) {
+  struct Cas {
+    double efforts[6];
+    std::vector<std::int32_t> actives;
+  };
+  const Cas cas[] = {{{1e4, 0, 0, 0, 0, 0}, {560, 367}},
+                     {{0, 0, 0, 100, 0, 0}, {385, 364, 361, 395, 367}},
+                     {{0, 1e3, 0, 0, 0, 0}, {560, 364, 361, 395, 367}}};
+  Definir(1, P::parametree, 5, {100, 200});
+  for (const Cas& c : cas) {
+    ossature->Poutres->Vider();
+    TFenetre_section_droite* f = Ouvrir(c.efforts);
+    auto m = f->Menu_grandeurs();
+    ASSERT_NE(m, nullptr);
+    for (std::int32_t q : {560, 385, 364, 361, 395, 367}) {
+      const bool active = std::find(c.actives.begin(), c.actives.end(), q) != c.actives.end();
+      EXPECT_EQ(Grise(*m, q), !active) << q;
+    }
+    // Moving along the beam empties the mesh: nothing to offer until the
+    // next computation.
+    f->Vider_maillage();
+    EXPECT_EQ(f->Menu_grandeurs(), nullptr);
+    f->Fermer();
+  }
 }
