@@ -11,11 +11,16 @@
 #include "model/tests/ossature_essai.h"
 #include "model/tests/outils_sections.h"
 
+#include "frame/modelling/dessin_section_droite.h"
+
+#include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
+#include "test/pilote.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -30,12 +35,30 @@ class Section_droite : public Ossature_essai {
     if (HasFatalFailure()) return;
     installation.dossier_travail = dossier.chemin() + "/";
     ossature->Type_de_probleme = TOssature::portique_spatial;
+    outils.facteur_ecran = 1;
+    outils.facteur_aspect = 1;
+    outils.largeur_pixels = 900;
+    outils.hauteur_utile = 700;
+    Outils_graphiques = &outils;
     principale = new TFenetre_ossature_principale;
     ASSERT_TRUE(application.Creer_fenetre(principale));
   }
   void TearDown() override {
     if (principale) principale->Liberer();
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    Outils_graphiques = nullptr;
     Ossature_essai::TearDown();
+  }
+  // One set for the whole program, as in the programs.
+  static TOutils_graphiques& Outils_partages() {
+    static TOutils_graphiques o;
+    static const bool crees = o.Creer_outils();
+    (void)crees;
+    return o;
+  }
+  std::string Chemin_image(const std::string& nom) {
+    const char* d = std::getenv("KELM_IMAGES");
+    return (d ? std::string(d) : dossier.chemin()) + "/" + nom;
   }
   void Definir(std::int32_t n, std::uint8_t type, int code, std::initializer_list<double> debut,
                std::initializer_list<double> fin = {}) {
@@ -55,6 +78,7 @@ class Section_droite : public Ossature_essai {
   }
 
   TFenetre_ossature_principale* principale = nullptr;
+  TOutils_graphiques& outils = Outils_partages();
 };
 
 // St Venant's series for a b x t rectangle (b >= t).
@@ -306,4 +330,28 @@ TEST_F(Section_poutre, Menu_des_grandeurs_grise_selon_les_efforts) {
     EXPECT_EQ(f->Menu_grandeurs(), nullptr);
     f->Fermer();
   }
+}
+
+TEST_F(Section_poutre, Carte_de_couleurs_et_donnees_principales_en_images) {
+  Definir(1, P::parametree, 102, {200, 100, 5.6, 8.5, 12});
+  TFenetre_section_droite* f = Ouvrir({1e5, 2e3, 5e3, 300, 0, 0});
+  f->Montrer(SW_SHOWNORMAL);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  EXPECT_EQ(f->Dessin->Mode, 81);
+  EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(f->handle, Chemin_image("section_donnees.png")));
+  for (std::int32_t representation : {330, 331}) {
+    f->representation_courante = representation;
+    f->Afficher_grandeur(representation == 330 ? 560 : 367);
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    EXPECT_EQ(f->Dessin->Mode, 20);
+    EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(
+        f->handle, Chemin_image(representation == 330 ? "section_sigma.png" : "section_mises.png")));
+  }
+  f->Choisir_mode(80);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(f->handle, Chemin_image("section_vecteurs.png")));
+  f->Choisir_mode(82);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(f->handle, Chemin_image("section_perspective.png")));
+  f->Fermer();
 }
