@@ -12,6 +12,8 @@
 #include "model/tests/outils_sections.h"
 
 #include "frame/modelling/dessin_section_droite.h"
+#include "frame/modelling/fenetre_coupe_section.h"
+#include "model/coupe_maillage.h"
 
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
@@ -353,5 +355,112 @@ TEST_F(Section_poutre, Carte_de_couleurs_et_donnees_principales_en_images) {
   f->Choisir_mode(82);
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(f->handle, Chemin_image("section_perspective.png")));
+  f->Fermer();
+}
+
+// ---------------------------------------------------------------- drawing and cut
+
+TEST(Dessin_section_droite, Classes_de_qualite_aux_seuils) {
+  const std::pair<double, std::int32_t> cas[] = {{0.49, 6}, {0.5, 5}, {0.59, 5}, {0.6, 4}, {0.7, 3},
+                                                 {0.8, 2}, {0.9, 1}, {1.0, 1}};
+  for (auto [q, classe] : cas) EXPECT_EQ(Classe_par_seuils(q), classe) << q;
+}
+
+TEST(Dessin_section_droite, Bandes_exactes_sur_un_champ_lineaire) {
+  // v = 3x + y on a triangle: every band polygon holds the points of its
+  // band and the areas add up to the triangle's.
+  const double x[3] = {0, 2, 0.5}, y[3] = {0, 0.3, 1.7};
+  auto champ = [](double a, double b) { return 3 * a + b; };
+  const double v[3] = {champ(x[0], y[0]), champ(x[1], y[1]), champ(x[2], y[2])};
+  double L[11];
+  for (int k = 0; k < 11; ++k) L[k] = 0 + k * 6.3 / 10;
+  const auto polygones = Polygones_bandes(L, x, y, v);
+  double aire = 0;
+  for (const TPolygone_bande& p : polygones) {
+    ASSERT_GE(p.x.size(), 3u);
+    ASSERT_LE(p.x.size(), 5u);
+    double a = 0;
+    for (std::size_t i = 0; i < p.x.size(); ++i) {
+      const std::size_t j = (i + 1) % p.x.size();
+      a += p.x[i] * p.y[j] - p.x[j] * p.y[i];
+      const double w = champ(p.x[i], p.y[i]);
+      EXPECT_GE(w, L[p.bande] - 1e-12);
+      EXPECT_LE(w, L[p.bande + 1] + 1e-12);
+    }
+    EXPECT_GT(a, 0);  // counterclockwise as the triangle
+    aire += a / 2;
+  }
+  const double totale = ((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2;
+  EXPECT_NEAR(aire, totale, 1e-12);
+}
+
+TEST(Dessin_section_droite, Ellipse_centrale_aux_demi_axes_donnes) {
+  double xs[51], ys[51];
+  Points_ellipse_centrale(3, 1, xs, ys);
+  EXPECT_DOUBLE_EQ(xs[0], 3);
+  EXPECT_NEAR(ys[0], 0, 1e-15);
+  EXPECT_NEAR(xs[25], -3, 1e-12);
+  EXPECT_NEAR(xs[50], xs[0], 1e-12);
+  for (int k = 0; k <= 50; ++k) EXPECT_NEAR(xs[k] * xs[k] / 9 + ys[k] * ys[k], 1, 1e-12);
+}
+
+TEST_F(Section_poutre, Coupe_droite_sous_Mz_et_points_uniques) {
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = Ouvrir({0, 1e3, 0, 0, 0, 0});
+  TGrandeur_elements& E = *f->Maillage->grandeurs;
+  E.code_grandeur = 560;
+  ASSERT_TRUE(f->Calculer_grandeur(E));
+  // Across the section along v (world y), where sigma = -Mz v / Iz.
+  for (std::int32_t elements : {400, 3000}) {
+    SCOPED_TRACE(elements);
+    if (elements == 3000) {
+      f->Parametres->nombre_elements = elements;
+      if (f->Edit_maillage) f->Edit_maillage->Ecrire_titre("3000");
+      f->Actualiser_section();
+      EXPECT_GT(f->Maillage->elements->nombre, 1500);
+      ASSERT_TRUE(f->Calculer_grandeur(E));
+    }
+    TCoupe coupe;
+    coupe.x1 = 0.001, coupe.y1 = -0.06, coupe.x2 = 0.001, coupe.y2 = 0.06;
+    bool plein = false;
+    Construire_coupe_droite(*f->Maillage, coupe, plein);
+    ASSERT_GT(coupe.nombre, 2);
+    E.Ouvrir();
+    std::int32_t n = 0;
+    TGraphique::Tableau xs{}, ys{};
+    Points_coupe_section(coupe, *f->Maillage, E, n, xs, ys);
+    E.Fermer();
+    ASSERT_GT(n, 2);
+    EXPECT_LE(n, TGraphique::maximum_points);
+    // Straight: every point on the line through the first and the last.
+    const double pente = (ys[n - 1] - ys[0]) / (xs[n - 1] - xs[0]);
+    for (std::int32_t i = 0; i < n; ++i) {
+      EXPECT_NEAR(ys[i], ys[0] + pente * (xs[i] - xs[0]), 1e-6 * E.maximum_absolu);
+      for (std::int32_t j = 0; j < i; ++j)
+        EXPECT_FALSE(std::fabs(xs[i] - xs[j]) < 1e-5 && std::fabs(ys[i] - ys[j]) < 1e-6);
+    }
+    // Millimetres along the cut, the slope that of -Mz / Iz in the stress unit.
+    const double Iz = 0.2 * std::pow(0.1, 3) / 12;
+    EXPECT_NEAR(std::fabs(pente), std::fabs(f->Efforts.MFZ) / Iz * 1e-3, 1e-3 * std::fabs(f->Efforts.MFZ) / Iz * 1e-3);
+  }
+  // A contour cut adds the end of each segment: the points stop at 200.
+  const TElement_maille* e = f->Maillage->elements->Element(1);
+  TCoupe contour;
+  contour.genre = 2;
+  for (std::int32_t i = 0; i < 150; ++i) {
+    auto* s = new TSegment_coupe;
+    s->noeud_1 = e->noeuds[0];
+    s->noeud_2 = e->noeuds[1];
+    s->element_1 = 1;
+    s->parametre = 0.5;
+    s->abscisse = 1e-3 * i;
+    contour.Ajouter(s);
+  }
+  E.Ouvrir();
+  std::int32_t n = 0;
+  TGraphique::Tableau xs{}, ys{};
+  Points_coupe_section(contour, *f->Maillage, E, n, xs, ys);
+  E.Fermer();
+  EXPECT_EQ(n, TGraphique::maximum_points);
   f->Fermer();
 }
