@@ -464,3 +464,22 @@ TEST_F(Section_poutre, Coupe_droite_sous_Mz_et_points_uniques) {
   EXPECT_EQ(n, TGraphique::maximum_points);
   f->Fermer();
 }
+
+TEST_F(Section_poutre, Calcul_de_section_pendant_une_fenetre_de_poutre) {
+  // The user's beam window stays as it is; the section is computed in a
+  // window of its own, which closes.
+  Definir(1, P::parametree, 5, {100, 200});
+  Definir(2, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = Ouvrir({1e4, 0, 0, 0, 0, 0});
+  ASSERT_EQ(principale->Fenetre_section, f);
+  const std::int32_t elements = f->Maillage->elements->nombre;
+  principale->Montrer_section(2);
+  EXPECT_NEAR(Section(2).Propriete(P::KYY), 5.0 / 6, 0.01);
+  EXPECT_EQ(principale->Fenetre_section, f);
+  EXPECT_EQ(application.Fenetre_de_type(TFenetre_section_droite::genre_section), f);
+  EXPECT_EQ(f->Numero_section, 1);
+  EXPECT_EQ(f->Maillage->elements->nombre, elements);
+  EXPECT_TRUE(f->Resultats_nodaux_presents());
+  f->Fermer();
+  EXPECT_EQ(principale->Fenetre_section, nullptr);
+}
