@@ -4,6 +4,7 @@
 
 #include "frame/modelling/importer_section.h"
 
+#include "model/importer_iges.h"
 #include "model/section_droite.h"
 
 #include "foundation/tests/catalogue_et_reponses.h"
@@ -148,4 +149,17 @@ TEST_F(Importer_section, Contours_iges) {
   EXPECT_EQ(r.points, 6);
   EXPECT_EQ(r.lignes, 6);
   EXPECT_NEAR(r.aire, 0.01 - std::numbers::pi * 1e-4, 1e-9);
+}
+
+TEST_F(Importer_section, Plaque_trouee_ecrite_par_open_cascade) {
+  // A 100 x 50 mm plate with a hole of radius 10 mm at (30, 25), its edges
+  // written by Open CASCADE's IGES writer in millimetres.
+  const std::string chemin = std::string(KELM_SOURCE_DIR) + "/frame/modelling/tests/data/plaque_trouee.igs";
+  TImporter_iges iges;
+  ASSERT_TRUE(iges.Importer(chemin, 0.001));
+  TImporter_une_section_droite importeur(1.0, 0.001);
+  const Lu r = Resultat(importeur, importeur.Lire_fichier_contours(iges.Nom_fichier_contours()));
+  ASSERT_TRUE(r.reussi);
+  EXPECT_EQ(r.lignes, 5);
+  EXPECT_NEAR(r.aire, 0.1 * 0.05 - std::numbers::pi * 1e-4, 1e-9);
 }
