@@ -78,7 +78,9 @@ TFenetre_section_droite::~TFenetre_section_droite() {
   Parametres.reset();
   Maillage.reset();
   Frontiere.reset();
-  Effacer_fichier(Fichier_resultats_nodaux);
+  // Only the torsion run of a beam window writes the nodal results: a
+  // section window computing beside it leaves that window's file alone.
+  if (etat != etat_section) Effacer_fichier(Fichier_resultats_nodaux);
   genre = 0;
   if (proprietaire) {
     if (proprietaire->Fenetre_section == this) proprietaire->Fenetre_section = nullptr;
@@ -209,8 +211,8 @@ void TFenetre_section_droite::Afficher_poutre(std::int32_t b) {
     Choisir_mode(Frontiere->noeuds->nombre == 0 ? 65 : 35);
     Redessiner_tout();
   } else {
-    Calculer();
-    Lire_efforts();
+      Calculer();
+      Lire_efforts();
   }
   Actualiser_commandes();
 }
