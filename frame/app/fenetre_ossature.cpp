@@ -25,6 +25,9 @@
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
+#include "frame/engine/menu_charges.h"
+#include "frame/engine/menu_liaisons.h"
+#include "frame/engine/menu_masses.h"
 #include "model/noeuds_ossature.h"
 #include "model/ossature.h"
 #include "model/poutres.h"
@@ -42,9 +45,12 @@ TFenetre_ossature::TFenetre_ossature()
   Liste_poutres = Ossature->Poutres.get();
   Menu_noeuds_poutres = new TMenu_noeuds_poutres(this);
   Liaisons = std::make_unique<TLiaisons_ossature>(this, Ossature.get());
+  Menu_liaisons = new TMenu_liaisons(this, Liaisons.get());
   Cas = std::make_unique<TCas_de_charges>(this);
   Cas->Numero = 1;
+  Menu_charges = new TMenu_charges(this, Cas.get());
   Masses = std::make_unique<TMasses>();
+  Menu_masses = new TMenu_masses(this, Masses.get());
   Menu_materiaux = new TMenu_materiaux(this);
   Menu_relaxations = new TMenu_relaxations(this);
   Menu_transformations = new TMenu_transformations(this);
@@ -161,6 +167,8 @@ void TFenetre_ossature::Effacer_structure() {
 
 void TFenetre_ossature::Preparer_affichage() {
   if (Ossature->Noeuds->nombre == 0) return;
+  Menu_liaisons->Activer_boutons();
+  Menu_charges->Activer_boutons();
   Dessin->Repere->Initialiser(Ossature->Type_de_probleme);
   Dessin->Preparer();
   Dessin->Echelle_initiale();
@@ -205,6 +213,8 @@ void TFenetre_ossature::Choisir_cas_de_charges(std::int32_t k) {
   Choisir_mode(12);
   Redessiner_tout();
   Masquer_enfants();
+  Menu_charges->Actualiser_titre();
+  Menu_charges->Montrer_et_activer();
   Actualiser_menu_cas();
 }
 
@@ -347,6 +357,7 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
         else if (c == 490) Mode_materiaux();
         else if (c == 500) Mode_liaisons();
         else Choisir_mode(65);
+        if (c == 500) Menu_liaisons->Montrer_et_activer();
         if (c == 490 && Menu_materiaux->handle) Menu_materiaux->Montrer_et_activer();
         if (c == 580 && Menu_relaxations->handle) Menu_relaxations->Montrer_et_activer();
       }
@@ -354,6 +365,7 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 228:
       Masquer_enfants();
       Choisir_mode(14);
+      Menu_masses->Montrer_et_activer();
       break;
     default: TFenetre_geometrie_ossature::Executer_commande(m); break;
   }

@@ -22,6 +22,9 @@ class TMasses;
 class TMenu_materiaux;
 class TMenu_relaxations;
 class TMenu_transformations;
+class TMenu_charges;
+class TMenu_liaisons;
+class TMenu_masses;
 class TOssature;
 
 class TMenu_ossature : public TMenu {
@@ -111,6 +114,11 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   TMenu_materiaux* Menu_materiaux = nullptr;
   TMenu_relaxations* Menu_relaxations = nullptr;
   TMenu_transformations* Menu_transformations = nullptr;
+  // The palettes over the supports, the current case and the masses; child
+  // windows of the application's list.
+  TMenu_liaisons* Menu_liaisons = nullptr;
+  TMenu_charges* Menu_charges = nullptr;
+  TMenu_masses* Menu_masses = nullptr;
 
   TFenetre_ossature();
   ~TFenetre_ossature() override;
