@@ -4,6 +4,7 @@
 // holds the nodes and beams expected.
 #include "e2e.h"
 
+#include <cstdlib>
 #include <regex>
 
 namespace {
@@ -51,6 +52,7 @@ attendre_poutres 9
 cible kelm_vx_6.15_ossatures
 commande 580
 cible kelm_vx_6.15_outils_flottants Relaxations
+image @SORTIE@/relaxations.png
 envoyer 273 2
 attendre
 poutre 2
@@ -59,6 +61,8 @@ cible kelm_vx_6.15_ossatures
 commande 490
 bouton_palette 55
 bouton_palette 22
+cible #32770 "Matériau"
+image @SORTIE@/materiaux.png
 cible kelm_vx_6.15_ossatures
 image @SORTIE@/portail.png
 enregistrer @SORTIE@/portail.por
@@ -123,7 +127,9 @@ TEST_F(Kelmframe_geometrie, Portique_construit_par_les_palettes_puis_enregistre)
                             "  10  2.00000000000E+01  0.00000000000E+00  0.00000000000E+00\n"}) {
     EXPECT_NE(por.find(noeud), std::string::npos) << noeud;
   }
-  for (const char* image : {"palette_noeuds_poutres.png", "transformations.png", "portail.png"}) {
+  for (const char* image : {"palette_noeuds_poutres.png", "transformations.png", "relaxations.png", "materiaux.png", "portail.png"}) {
     ASSERT_TRUE(fs::exists(sortie / image)) << image;
+    // KELM_IMAGES keeps the pictures for a look.
+    if (const char* d = std::getenv("KELM_IMAGES")) fs::copy_file(sortie / image, path(d) / image, fs::copy_options::overwrite_existing);
   }
 }
