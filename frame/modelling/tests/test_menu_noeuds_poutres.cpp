@@ -8,6 +8,9 @@
 #include "model/ressorts.h"
 #include "test/reponses_dialogues.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 using kelm_test::Appuyer;
@@ -221,4 +224,28 @@ TEST_F(Palette_noeuds_poutres, Suppression_par_section_et_par_fenetre) {
   Palette().Supprimer_poutres_fenetre();
   EXPECT_EQ(ossature.Poutres->Poutre(1)->Liaison, 0);
   EXPECT_EQ(ossature.Poutres->Poutre(4)->Liaison, 1);
+}
+
+TEST_F(Palette_noeuds_poutres, Noeud_polaire_et_chaine_de_poutres) {
+  Noeud(1, 0, 0);
+  Noeud(0, 3, 0);
+  Creer_geometrie(TOssature::portique_spatial);
+  // Degrees whatever the angle unit: 90 and 30 from node 1 at R = 2.
+  Attendre_dialogue(Message_numero(1012),
+                    {Mettre_texte(100, "90"), Mettre_texte(200, "30"), Mettre_texte(300, "2"), Appuyer(IDOK)});
+  Cliquer({N(1)}, false);
+  Palette().Noeud_polaire();
+  ASSERT_EQ(ossature.Noeuds->nombre, 3);
+  const std::vector<double> p = Coordonnees(3);
+  EXPECT_NEAR(p[0], 1, 1e-12);
+  EXPECT_NEAR(p[1], 2 * std::cos(std::numbers::pi / 6), 1e-12);
+  EXPECT_NEAR(p[2], 1, 1e-12);
+
+  // A chain 1-2-3, the repeated 2 ignored.
+  Cadrer();
+  Cliquer({N(1), N(2), N(2), N(3)});
+  Palette().Chaine_de_poutres();
+  ASSERT_EQ(ossature.Poutres->nombre, 2);
+  EXPECT_EQ(ossature.Poutres->Chercher(1, 2), 1);
+  EXPECT_EQ(ossature.Poutres->Chercher(2, 3), 2);
 }
