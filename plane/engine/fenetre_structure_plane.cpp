@@ -67,6 +67,13 @@ bool TFenetre_structure_plane::Apres_creation()
   return ok;
 }
 
+void TFenetre_structure_plane::Detruire_fenetre()
+{
+  for (TMenu_attributs_elements* m : {Menu_epaisseurs, Menu_materiaux})
+    if (m != nullptr) m->Detruire_fenetre();
+  TFenetre_principale::Detruire_fenetre();
+}
+
 HICON TFenetre_structure_plane::Icone() const { return LoadIconA(Instance_programme(), "isoval"); }
 
 std::uint32_t TFenetre_structure_plane::Contexte_aide() const

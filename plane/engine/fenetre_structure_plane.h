@@ -36,6 +36,9 @@ class TFenetre_structure_plane : public TFenetre_principale {
   ~TFenetre_structure_plane() override;
 
   bool Apres_creation() override;
+  // The attribute palettes' dialogs go first: the platform would take them
+  // with this window behind their objects' backs.
+  void Detruire_fenetre() override;
   HICON Icone() const override;
   void Aide_contextuelle() override;
   // The derived windows refresh their status bar.
