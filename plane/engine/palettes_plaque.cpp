@@ -139,7 +139,7 @@ void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b)
     if (impose)
       d.Ajouter_texte(Message_numero(1580) + Crochets(Unites->Nom_angle()));
     else
-      d.Ajouter_texte(Message_numero(1927) + " : M = - K Rot   [ " + Unites->Nom_moment() + "/" + Unites->Nom_angle() +
+      d.Ajouter_texte(Message_numero(5640) + " : M = - K Rot   [ " + Unites->Nom_moment() + "/" + Unites->Nom_angle() +
                       " ]");
     d.Ajouter_reel(impose ? "Rotx" : "Kx", 0, 12, -1, minimum, 1e30);
     d.Ajouter_reel(impose ? "Roty" : "Ky", 0, 12, -1, minimum, 1e30);
