@@ -57,6 +57,8 @@ class TFenetre_structure_plane : public TFenetre_principale {
   void Basculer_symetrie(std::int32_t code);
   // True when the dialog was confirmed.
   bool Parametres_modes_propres();
+  // The derived windows' modal-run commands ask through this.
+  bool Commande_parametres_modes() { return Parametres_modes_propres(); }
   void Montrer_deformee();
   void Montrer_modes_propres();
   void Choisir_representation(std::int32_t code);

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <tuple>
 
@@ -456,4 +457,83 @@ TEST_F(Palettes_plan, Parametres_thermiques_d_une_duree_nulle_gardes)
   EXPECT_EQ(charges.Pas, 40);
   EXPECT_FALSE(module->Modifie);
   palette->Liberer();
+}
+
+// ---------------------------------------------------------------- symbols
+
+TEST_F(Palettes_plan, Symboles_des_liaisons_selon_le_repere_du_noeud)
+{
+  // A triangle of a blocked degree has its apex on the node and its axis
+  // along the blocked direction, turned with the node's frame.
+  auto& f = Dessin(300, 200);
+  f.Cadrer(-1, -1, 3, 2);
+  TLiaisons_elasticite liaisons(&s());
+  const std::int32_t n = Noeud_en(2, 1);
+  s().Definir_repere(n, std::numbers::pi / 2);
+  const TLiaison bloque(n, 1, 0), pivot(Noeud_en(0, 0), 30, 0);
+  liaisons.Dessiner_un(f, nullptr, bloque);
+  ASSERT_EQ(f.polygones.size(), 1u);
+  const auto& t = f.polygones[0];
+  ASSERT_EQ(t.xs.size(), 3u);
+  EXPECT_DOUBLE_EQ(t.xs[0], 2);
+  EXPECT_DOUBLE_EQ(t.ys[0], 1);
+  // Degree 1 of the turned frame is y: the base lies below the node.
+  const double L = 8 * 0.4 * f.Hauteur_caractere();
+  EXPECT_NEAR((t.ys[1] + t.ys[2]) / 2, 1 - L, 1e-12);
+  EXPECT_NEAR((t.xs[1] + t.xs[2]) / 2, 2, 1e-12);
+  EXPECT_EQ(t.couleur, 12);
+  // Erasing draws the same shape without colour.
+  f.Vider();
+  liaisons.Effacer_un(f, bloque);
+  ASSERT_EQ(f.polygones.size(), 1u);
+  EXPECT_TRUE(f.En_couleur);
+}
+
+TEST_F(Palettes_plan, Images_des_palettes)
+{
+  // The pictures of every palette, saved for a look when asked.
+  TLiaisons_elasticite liaisons(&s());
+  TCas_de_charges_elasticite cas;
+  TLiaisons_plaque liaisons_plaque(&s());
+  TCas_de_charges_plaque cas_plaque;
+  TCharges_thermiques charges(TCharges_thermiques::permanente);
+  std::vector<TFenetre_outils*> palettes = {
+      new TMenu_liaisons_elasticite(module, &liaisons), new TMenu_charges_elasticite(module, &cas),
+      new TMenu_liaisons_plaque(module, &liaisons_plaque), new TMenu_charges_plaque(module, &cas_plaque),
+      new TMenu_thermique(module, &charges), new TMenu_masses_elements_finis(module, s().Masses.get())};
+  const char* dossier_images = std::getenv("KELM_IMAGES_PALETTES");
+  // Large buttons for a look.
+  if (dossier_images != nullptr) outils.facteur_ecran = 3;
+  int k = 0;
+  for (TFenetre_outils* p : palettes) {
+    if (p->handle == nullptr) {
+      ASSERT_NE(application.Creer_fenetre(p), nullptr);
+    }
+    p->Montrer_et_activer();
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    RECT r{};
+    GetClientRect(p->Barre->handle, &r);
+    EXPECT_GT(r.right, 0) << k;
+    if (dossier_images != nullptr)
+      kelm_plateforme::pilote::Enregistrer_image(p->handle, std::string(dossier_images) + "/palette_" + std::to_string(++k) + ".png");
+  }
+  for (TFenetre_outils* p : palettes) p->Liberer();
+  // The mesh with supports, loads and masses, as the drawings show them on
+  // a screen six times the configured width.
+  outils.facteur_ecran = 6;
+  liaisons.Ajouter(new TLiaison(Noeud_en(0, 0), 30, 0));
+  liaisons.Ajouter(new TLiaison(Noeud_en(0, 1), 1, 0));
+  liaisons.Ajouter(new TLiaison(Noeud_en(2, 0), 2, 0));
+  liaisons.Ajouter(new TLiaison(Noeud_en(2, 1), 22, 1e6));
+  cas.structure = &s();
+  cas.Ajouter(TCharge_elasticite::Create_nodale(Noeud_en(2, 1), 0, -1000));
+  cas.Ajouter(TCharge_elasticite::Create_lineique(Noeud_en(0, 1), Noeud_en(1, 1), 0, 0, -500));
+  cas.Ajouter(TCharge_elasticite::Create_pression(Noeud_en(1, 0), Noeud_en(2, 0), 0, 1e5));
+  s().Masses->Ajouter(new TMasse_elements_finis(1, 10, Noeud_en(1, 1)));
+  module->Dessin->Changer_mode(14);
+  module->Dessin->Rafraichir();
+  liaisons.Dessiner(*module->Dessin, nullptr);
+  cas.Dessiner(*module->Dessin, nullptr);
+  if (dossier_images != nullptr)
+    kelm_plateforme::pilote::Enregistrer_image(module->Dessin->handle, std::string(dossier_images) + "/symboles.png");
 }
