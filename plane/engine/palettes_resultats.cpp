@@ -31,7 +31,7 @@ TFenetre_outils_resultats_elements_finis::~TFenetre_outils_resultats_elements_fi
 
 void TFenetre_outils_resultats_elements_finis::Traiter_message(TMessage_fenetre& m)
 {
-  if (m.Message != WM_COMMAND) {
+  if (m.Message != WM_COMMAND || Proprietaire == nullptr) {
     TFenetre_outils::Traiter_message(m);
     return;
   }
