@@ -11,6 +11,8 @@
 #include "model/grandeur_elements.h"
 #include "module_plan_essai.h"
 #include "outils_plan.h"
+#include "model/coupe_maillage.h"
+#include "plane/engine/fenetre_coupe.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "shell/barre_outils_kelm.h"
 
@@ -232,6 +234,33 @@ TEST_F(Commandes_plan, Representation_puis_grandeur_du_menu)
   EXPECT_EQ(module->Dessin->Mode, 20);
   EXPECT_DOUBLE_EQ(s().grandeurs->maximum, 4e6);
   EXPECT_DOUBLE_EQ(s().grandeurs->minimum, 1e6);
+}
+
+TEST_F(Commandes_plan, Coupe_droite_avec_le_menu_des_grandeurs)
+{
+  std::ofstream(dossier.chemin() + "/r.E1") << "0 0 3e6 1e6 0 0 0\n0 0 2e6 1e6 0 0 0\n0 0 1e6 0 0 0 0\n"
+                                               "0 0 4e6 2e6 0 0 0\n0 0 1e6 0 0 0 0\n0 0 4e6 2e6 0 0 0\n";
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(dossier.chemin() + "/r.E1"));
+  ASSERT_TRUE(s().Resultats_nodaux->Lire_elasticite(f));
+  s().Resultats_nodaux->Fermer();
+  Etat(14);
+  // Across both elements at mid-height.
+  Cliquer({{0.2, 0.5}, {1.8, 0.5}});
+  Commande(664);
+  auto* coupe = dynamic_cast<TFenetre_coupe_elements_finis*>(
+      application.Fenetre_de_type(TFenetre_coupe_elements_finis::genre_coupe));
+  ASSERT_NE(coupe, nullptr);
+  EXPECT_EQ(module->Dessin->Mode, 25);
+  ASSERT_NE(module->Dessin_plan()->Coupe, nullptr);
+  EXPECT_GT(module->Dessin_plan()->Coupe->nombre, 0);
+  // The quantities of the module's menu state hang on the cut window's bar.
+  ASSERT_NE(coupe->Menu_resultats, nullptr);
+  EXPECT_EQ(Commandes_menu(coupe->Menu_resultats->handle),
+            (std::vector<std::int32_t>{368, 369, 371, 0, 362, 363, 364, 365, 0, 366, 367, 382, 383}));
+  EXPECT_TRUE(coupe->Tracer_grandeur(382));
+  coupe->Liberer();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
 }
 
 TEST_F(Commandes_plan, Parametres_de_calcul_et_combinaisons)
