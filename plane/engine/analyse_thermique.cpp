@@ -703,8 +703,10 @@ bool TAnalyse_thermique::Pas_de_temps_critique()
   if (Solveur.erreur) return false;
   Mu = Solveur.valeurs_propres[1];
   const double alpha = Transitoires.Alpha;
+  // Steps far below a second keep their digits in the exponent form.
+  const double dt = alpha > 0.99 ? 0 : Mu / (1 - alpha);
   const std::string texte = alpha > 0.99 ? Couper(Solveur.Message(1276), 80)
-                                         : Format_reel_compact(10, 4, Mu / (1 - alpha)) + " s";
+                            : Format_reel_compact(dt < 0.01 ? 12 : 10, dt < 0.01 ? -1 : 4, dt) + " s";
   Solveur.Sortie().Message_erreur(Solveur.Message(1275) + " dt < " + texte);
   return true;
 }

@@ -5,8 +5,10 @@
 #include "outils_thermiques.h"
 
 #include "foundation/textes.h"
+#include "plane/engine/flux_limite.h"
 #include "plane/engine/resultats_nodaux.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -238,5 +240,33 @@ TEST_F(Calcul_thermique, Refus)
     ASSERT_EQ(sortie.erreurs.size(), 1u) << c.message;
     EXPECT_NE(sortie.erreurs[0].find(c.message), std::string::npos) << sortie.erreurs[0];
     EXPECT_FALSE(std::filesystem::exists(Nom() + ".et"));
+  }
+}
+
+// A uniform qx = 100 W/m2 through a limit 2 m high of a plate 0.01 thick:
+// -2 W along the upward chain, +2 W the other way.
+TEST_F(Calcul_thermique, Flux_a_travers_une_limite)
+{
+  for (std::int32_t type : {12, 13}) {
+    s.Effacer();
+    permanentes.Vider();
+    Conducteur(s, 5, 1, 1, 1, 0.01);
+    s.degre = type == 13 ? 2 : 1;
+    Grille g(s, type, 4, 2, 0, 0, 1, 2);
+    Imposer_bord(permanentes, g, true, 0, 400);
+    Imposer_bord(permanentes, g, true, g.Dernier_I(), 300);
+    ASSERT_TRUE(Analyse().Calcul_permanent());
+    TFichier_texte f;
+    ASSERT_TRUE(f.Ouvrir_lecture(Nom() + ".et"));
+    std::string ligne;
+    for (int i = 0; i < 6; ++i) f.Lire_ligne(ligne);
+    TFichier_resultats store(&s);
+    ASSERT_TRUE(store.Lire_thermique(f, Nom() + ".et"));
+    std::vector<std::int32_t> chaine;
+    for (int J = 0; J <= g.Dernier_J(); ++J) chaine.push_back(g.En(g.Dernier_I() / 2, J));
+    EXPECT_NEAR(Flux_a_travers_limite(s, store, chaine), -2, 1e-9) << type;
+    std::reverse(chaine.begin(), chaine.end());
+    EXPECT_NEAR(Flux_a_travers_limite(s, store, chaine), 2, 1e-9) << type;
+    EXPECT_EQ(Flux_a_travers_limite(s, store, {chaine[0]}), 0);
   }
 }
