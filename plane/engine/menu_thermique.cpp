@@ -83,6 +83,26 @@ void TMenu_thermique::Redessiner()
   if (Fenetre->Dessin != nullptr) Fenetre->Dessin->Rafraichir();
 }
 
+void TMenu_thermique::Dessiner(const TCharge_thermique& c)
+{
+  if (Fenetre->Dessin != nullptr)
+    Dessiner_charge_thermique(c, *Fenetre->Dessin, nullptr, *Fenetre->Structure, Charges->Flux_maximum());
+}
+
+void TMenu_thermique::Effacer(const TCharge_thermique& c)
+{
+  if (Fenetre->Dessin == nullptr) return;
+  Fenetre->Dessin->Noir_et_blanc();
+  Dessiner(c);
+  Fenetre->Dessin->Couleur();
+}
+
+void TMenu_thermique::Ajouter(TCharge_thermique* c)
+{
+  Dessiner(*c);
+  Charges->Ajouter(c);
+}
+
 std::int32_t TMenu_thermique::Type_de_charge(std::int32_t b)
 {
   constexpr std::int32_t genres[9] = {T::imposee,        temperature_limite, T::nodale,
@@ -175,7 +195,7 @@ void TMenu_thermique::Ajouter_nodales(std::int32_t genre)
     auto* c = new T(genre);
     c->noeud_1 = n;
     (genre == T::imposee ? c->A : c->B) = valeur;
-    if (Charges->Ajouter(c) > 0) Redessiner();
+    Ajouter(c);
   }
 }
 
@@ -193,9 +213,8 @@ void TMenu_thermique::Ajouter_temperatures_limite()
       auto* c = new T(T::imposee);
       c->noeud_1 = chaine->Valeur(i);
       c->A = t;
-      Charges->Ajouter(c);
+      Ajouter(c);
     }
-    Redessiner();
   }
 }
 
@@ -235,9 +254,8 @@ void TMenu_thermique::Ajouter_sur_limite(std::int32_t genre)
       c->B = principale;
       c->A = A;
       if (genre == T::rayonnement) c->C = 1.0;
-      Charges->Ajouter(c);
+      Ajouter(c);
     }
-    Redessiner();
   }
 }
 
@@ -250,7 +268,7 @@ void TMenu_thermique::Ajouter_sources(std::int32_t genre)
   if (genre == T::source_totale) {
     auto* c = new T(genre);
     c->B = Q;
-    Charges->Ajouter(c);
+    Ajouter(c);
     return;
   }
   const TStructure_plane& s = *Fenetre->Structure;
@@ -262,19 +280,17 @@ void TMenu_thermique::Ajouter_sources(std::int32_t genre)
     auto* c = new T(genre);
     c->noeud_1 = genre == T::source_zone ? s.elements->Element(e)->zone : e;
     c->B = Q;
-    Charges->Ajouter(c);
+    Ajouter(c);
   }
 }
 
 void TMenu_thermique::Supprimer(std::int32_t genre, std::int32_t cible)
 {
-  bool change = false;
   for (std::int32_t i = Charges->nombre; i >= 1; --i)
     if (Charges->Charge(i)->genre == genre && Charges->Charge(i)->noeud_1 == cible) {
+      Effacer(*Charges->Charge(i));
       Charges->Supprimer(i);
-      change = true;
     }
-  if (change) Redessiner();
 }
 
 void TMenu_thermique::Supprimer_nodales(std::int32_t genre)
@@ -315,7 +331,10 @@ void TMenu_thermique::Supprimer_sources(std::int32_t genre)
 {
   if (genre == T::source_totale) {
     for (std::int32_t i = Charges->nombre; i >= 1; --i)
-      if (Charges->Charge(i)->genre == genre) Charges->Supprimer(i);
+      if (Charges->Charge(i)->genre == genre) {
+        Effacer(*Charges->Charge(i));
+        Charges->Supprimer(i);
+      }
     return;
   }
   const TStructure_plane& s = *Fenetre->Structure;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class TCharge_thermique;
 class TCharges_thermiques;
 class TFenetre_structure_plane;
 
@@ -46,4 +47,9 @@ class TMenu_thermique : public TFenetre_outils {
  private:
   bool Axisymetrique() const;
   void Redessiner();
+  // A load drawn at once, or drawn again without colour before it goes.
+  void Dessiner(const TCharge_thermique& charge);
+  void Effacer(const TCharge_thermique& charge);
+  // Drawn, then given to the list.
+  void Ajouter(TCharge_thermique* charge);
 };
