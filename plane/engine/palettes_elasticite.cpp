@@ -61,11 +61,6 @@ double Temperature_en_kelvin(double t)
   return Unites != nullptr && Unites->code_temperature == 2 ? t + 273.15 : t;
 }
 
-double Temperature_affichee(double kelvin)
-{
-  return Unites != nullptr && Unites->code_temperature == 2 ? kelvin - 273.15 : kelvin;
-}
-
 // ---------------------------------------------------------------- supports
 
 TMenu_liaisons_elasticite::TMenu_liaisons_elasticite(TFenetre_structure_plane* fenetre,
