@@ -124,9 +124,16 @@ TEST_F(Palettes_plan, Derniere_liaison_supprimee_rend_le_mode_ajout)
   palette->Executer_commande(1);
   ASSERT_EQ(liaisons.nombre, 2);
   palette->Mode_3002 = true;
+  // A node without support: nothing changes.
+  module->Modifie = false;
+  Cliquer({{1, 1}});
+  palette->Executer_commande(1);
+  EXPECT_EQ(liaisons.nombre, 2);
+  EXPECT_FALSE(module->Modifie);
   Cliquer({{0, 0}});
   palette->Executer_commande(2);
   EXPECT_EQ(Liste(liaisons), (std::vector<Attendu>{{{2, 0}, 30, 0}}));
+  EXPECT_TRUE(module->Modifie);
   EXPECT_TRUE(palette->Mode_3002);
   Cliquer({{2, 0}});
   palette->Executer_commande(5);
