@@ -15,6 +15,7 @@
 #include "foundation/unites.h"
 #include "shell/fenetre_dessin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -58,16 +59,17 @@ bool TPalette_dao::Cliquer(std::int32_t invite, TPoint_2d& p) {
   return fenetre->Pointer(p.x, p.y);
 }
 
+// The field opens on a value its bounds accept.
 bool TPalette_dao::Demander_longueur(const std::string& libelle, double minimum, double maximum, double& v) {
   TDialogue_standard d(fenetre, Couper(Message_numero(211) + " " + (Unites ? Unites->Nom_longueur() : std::string()), 80));
-  if (!d.Demander_reel(libelle, 0, minimum, maximum)) return false;
+  if (!d.Demander_reel(libelle, std::clamp(0.0, minimum, maximum), minimum, maximum)) return false;
   v = d.Reel() * (Unites ? Unites->Facteur_longueur() : 1);
   return true;
 }
 
 bool TPalette_dao::Demander_angle(const std::string& libelle, double minimum, double maximum, double& v) {
   TDialogue_standard d(fenetre, Couper(Message_numero(211) + " " + (Unites ? Unites->Nom_angle() : std::string()), 80));
-  if (!d.Demander_reel(libelle, 0, minimum, maximum)) return false;
+  if (!d.Demander_reel(libelle, std::clamp(0.0, minimum, maximum), minimum, maximum)) return false;
   v = d.Reel() * (Unites ? Unites->Facteur_angle() : 1);
   return true;
 }

@@ -145,8 +145,9 @@ TEST_F(Services, Bascule_de_contour_et_suppression_par_designation) {
   Cadrer(-1, -1, 4, 4);
   fenetre->Ajouter_segment(101, 0, 0, 2, 0, t);
   fenetre->Ajouter_arc(101, 1, 1, 1, 1, 1, 2, t);
-  // Variant 1 takes segments only: the click on the circle is passed over.
-  Script(Clic(1, 3) + Clic(1.5, 0));
+  // Variant 1 takes segments only: the click on the circle is passed over;
+  // with no segment left the loop ends by itself.
+  Script(Clic(1, 3) + Clic(1.5, 0), false);
   fenetre->Supprimer_courbes(1);
   EXPECT_EQ(Segments(), 0);
   EXPECT_EQ(Arcs(), 1);
