@@ -7,6 +7,7 @@
 #include "plane/modeller/fenetre_jacobien.h"
 #include "plane/modeller/limites_zones.h"
 #include "plane/modeller/tests/fenetre_dao_essai.h"
+#include "shell/fenetre_outils.h"
 
 #include "foundation/textes.h"
 #include "model/elements_maillage.h"
@@ -121,6 +122,12 @@ TEST_F(Cartes, Carte_de_qualite_de_triangles_equilateraux_et_legende) {
     EXPECT_TRUE(Contient(l, c.resume)) << c.mode;
     EXPECT_EQ(Compter(l, "P "), 3 + 6 + 1) << c.mode;
   }
+  fenetre->Choisir_mode(32);
+  fenetre->Redessiner_tout();
+  fenetre->Palettes[4]->Montrer_et_activer();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->handle, Png("carte.png")));
+  std::filesystem::copy_file(Png("carte.png"), "/tmp/carte_qualite.png", std::filesystem::copy_options::overwrite_existing);
   // Without element no summary is written.
   m.elements->Vider();
   fenetre->Choisir_mode(33);
