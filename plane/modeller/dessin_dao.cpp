@@ -337,7 +337,7 @@ std::vector<std::string> TAnalyse_dessin::Lignes() const {
     a->Extremites(x1, y1, x2, y2);
     l.push_back(Message_numero(a->Type_ligne() == 9 ? 789 : 769) + " " + std::to_string(Arc_designe));
     l.push_back("[ " + Message_numero(1827) + " = " + R3(a->xc / f) + " , " + R3(a->yc / f) + " " + u + " ]");
-    l.push_back(Message_numero(1828) + " = " + R3(a->Rayon() / f) + " " + u);
+    l.push_back(Message_numero(5604) + " = " + R3(a->Rayon() / f) + " " + u);
     l.push_back(Message_numero(215) + " = " + R3(a->Longueur() / f) + " " + u);
     l.push_back(Texte_point("xo", "yo", x1, y1));
     l.push_back(Texte_point("xe", "ye", x2, y2));
