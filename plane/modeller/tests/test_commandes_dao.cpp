@@ -5,7 +5,9 @@
 #include "plane/modeller/tests/fenetre_dao_essai.h"
 
 #include "foundation/textes.h"
+#include "model/elements_maillage.h"
 #include "model/noeuds_maillage.h"
+#include "plane/modeller/transformations_dao.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +67,31 @@ TEST_F(Commandes, Droites_paralleles_aux_axes) {
   // The vertical line crosses nothing yet: no intersection is made here.
   EXPECT_EQ(Segments(), 2);
   EXPECT_TRUE(fenetre->Est_modifie());
+}
+
+TEST_F(Commandes, Fenetre_du_jacobien_sur_un_element_designe) {
+  Cadrer(-0.5, -0.5, 2.5, 2.5);
+  G().points->Ajouter_point(0, 0);
+  TMaillage& m = *fenetre->Maillage;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}, {0.0, 1.0}}) m.noeuds->Ajouter(new TNoeud(&m, x, y, 0));
+  const std::int32_t n[9] = {1, 2, 3, 4};
+  m.elements->Ajouter(new TElement_maille(&m, 12, 1, n));
+  fenetre->Choisir_mode(1);
+  for (int fois = 0; fois < 2; ++fois) {
+    Script(Clic(1, 0.8), false);
+    fenetre->Ouvrir_jacobien();
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    // A second opening replaces the first window.
+    EXPECT_EQ(kelm_plateforme::pilote::Fenetres_de_classe("kelm_vx_6.15_jacobien").size(), 1u);
+  }
+}
+
+TEST_F(Commandes, Courbe_touchant_le_bord_du_rectangle_non_prise) {
+  fenetre->Ajouter_segment(101, 0, 0, 1, 0, 1e-4);
+  fenetre->Ajouter_segment(101, 1, 0, 2, 1, 1e-4);
+  const auto dedans = fenetre->Transformations->Courbes_dans_rectangle(-1, -1, 2, 2, true);
+  // The second segment ends on the rectangle's edge: it stays.
+  ASSERT_EQ(dedans.size(), 1u);
+  EXPECT_EQ(dedans[0].x2, 1);
+  EXPECT_EQ(Segments(), 1);
 }
