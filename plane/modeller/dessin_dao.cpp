@@ -304,8 +304,11 @@ std::vector<std::string> TAnalyse_dessin::Lignes() const {
   if (Element_designe != 0 && Maillage_dao) {
     TElement_plan E;
     Maillage_dao->elements->Vers_element_plan(Element_designe, E);
+    // Line numbers as the probe shows them: 2, then 4 to 6.
     l.push_back(Message_numero(763) + " " + std::to_string(Element_designe));
+    l.push_back(std::string());
     l.push_back(Message_numero(1736));
+    l.push_back(std::string());
     l.push_back(Message_numero(1733) + " " + Format_reel_compact(10, 2, E.Qualite()));
     l.push_back(Message_numero(1734) + " " + Format_reel_compact(10, 2, E.Fleche_des_cotes()));
     l.push_back(Message_numero(1735));

@@ -168,6 +168,9 @@ TEST_F(Cartes, Sonde_d_un_quadrilatere_deforme_et_fenetre_du_jacobien) {
   const auto l = fenetre->Sonde->Lignes();
   EXPECT_TRUE(Contient(l, Message_numero(99) + " " + Format_reel_compact(10, 2, 2.0 / 3)));
   EXPECT_TRUE(Contient(l, Message_numero(100) + " " + Format_reel_compact(10, 2, 4.0 / 3)));
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->Sonde->handle, Png("sonde.png")));
+  std::filesystem::copy_file(Png("sonde.png"), "/tmp/sonde.png", std::filesystem::copy_options::overwrite_existing);
   // A click on nothing in the geometry mode designates nothing.
   fenetre->Choisir_mode(65);
   fenetre->Dessin_geometrie->Designer(2.2, 2.2);
