@@ -2,6 +2,9 @@
 // its reviewed file, the node places of each element type, and a refused
 // mesh that leaves no file.
 #include "plane/modeller/export_femap.h"
+#include "plane/modeller/geometrie.h"
+#include "plane/modeller/maillage_blocs.h"
+#include "plane/modeller/tests/geometrie_essai.h"
 
 #include "model/elements_maillage.h"
 #include "model/maillage.h"
@@ -10,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,6 +90,129 @@ TEST(Export_neu, Maillage_vide_et_bloc_d_entete) {
   const fs::path nom = fs::path(dossier.chemin()) / "vide.NEU";
   ASSERT_EQ(Ecrire_neu(m, nom.string()), 0);
   EXPECT_EQ(Lire(nom), "   -1\n   100\n<NULL>\n6.\n   -1\n   -1\n   403\n   -1\n   -1\n   404\n   -1\n");
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ checker
+
+namespace {
+
+std::vector<std::string> Champs(const std::string& ligne) {
+  std::vector<std::string> v;
+  std::stringstream s(ligne);
+  std::string c;
+  while (std::getline(s, c, ',')) v.push_back(c);
+  return v;
+}
+
+// Reads an export against the published block layout and the mesh it came
+// from; the first fault found, empty when none.
+std::string Controler_neu(const std::string& texte, const TMaillage& m) {
+  std::vector<std::string> l;
+  std::stringstream s(texte);
+  for (std::string x; std::getline(s, x);) l.push_back(x);
+  std::size_t i = 0;
+  auto ligne = [&](const char* attendu) { return i < l.size() && l[i++] == attendu; };
+  if (!ligne("   -1") || !ligne("   100") || !ligne("<NULL>") || !ligne("6.") || !ligne("   -1")) return "header";
+  if (!ligne("   -1") || !ligne("   403")) return "node block";
+  const std::int32_t n = m.noeuds->nombre;
+  for (std::int32_t k = 1; k <= n; ++k, ++i) {
+    if (i >= l.size()) return "nodes cut short";
+    const auto c = Champs(l[i]);
+    if (c.size() != 15 || std::stoi(c[0]) != k) return "node record " + std::to_string(k);
+    if (std::fabs(std::stod(c[11]) - m.noeuds->Noeud(k)->x) > 1e-9 ||
+        std::fabs(std::stod(c[12]) - m.noeuds->Noeud(k)->y) > 1e-9)
+      return "node coordinates " + std::to_string(k);
+  }
+  if (!ligne("   -1") || !ligne("   -1") || !ligne("   404")) return "element block";
+  std::vector<bool> present(static_cast<std::size_t>(n) + 1, false);
+  for (std::int32_t k = 1; k <= m.elements->nombre; ++k) {
+    if (i + 7 > l.size()) return "elements cut short";
+    const auto tete = Champs(l[i]);
+    if (tete.size() != 13 || std::stoi(tete[0]) != k || tete[1] != "124") return "element header";
+    const std::int32_t genre = std::stoi(tete[3]), topologie = std::stoi(tete[4]);
+    // Corner places, then for each side its mid-side place (or -1).
+    struct Forme {
+      std::int32_t type, genre, topologie, coins;
+      int milieux[4];
+    };
+    static const Forme formes[] = {{10, 19, 2, 3, {-1, -1, -1, -1}},
+                                   {11, 20, 3, 3, {4, 5, 6, -1}},
+                                   {12, 19, 4, 4, {-1, -1, -1, -1}},
+                                   {13, 20, 5, 4, {4, 5, 6, 7}}};
+    const Forme* f = nullptr;
+    for (const Forme& x : formes)
+      if (x.topologie == topologie) f = &x;
+    if (!f || f->genre != genre || f->type != m.elements->Element(k)->type_element) return "element type";
+    auto entrees = Champs(l[i + 1]);
+    for (const auto& x : Champs(l[i + 2])) entrees.push_back(x);
+    if (entrees.size() != 20) return "node entries";
+    std::vector<std::int32_t> e;
+    for (const auto& x : entrees) e.push_back(std::stoi(x));
+    for (std::int32_t v : e)
+      if (v < 0 || v > n) return "node outside the list";
+    for (std::size_t p = 0; p < e.size(); ++p) {
+      const bool utilise = p < static_cast<std::size_t>(f->coins) ||
+                           std::find(std::begin(f->milieux), std::end(f->milieux), static_cast<int>(p)) !=
+                               std::end(f->milieux);
+      if (utilise != (e[p] != 0)) return "node place " + std::to_string(p);
+      if (e[p] != 0) present[static_cast<std::size_t>(e[p])] = true;
+    }
+    double aire = 0;
+    for (std::int32_t a = 0; a < f->coins; ++a) {
+      const TNoeud* p = m.noeuds->Noeud(e[static_cast<std::size_t>(a)]);
+      const TNoeud* q = m.noeuds->Noeud(e[static_cast<std::size_t>((a + 1) % f->coins)]);
+      aire += p->x * q->y - q->x * p->y;
+      if (f->milieux[a] >= 0) {
+        const TNoeud* c = m.noeuds->Noeud(e[static_cast<std::size_t>(f->milieux[a])]);
+        if (std::hypot(c->x - (p->x + q->x) / 2, c->y - (p->y + q->y) / 2) > 1e-9) return "mid-side node";
+      }
+    }
+    if (!(aire > 0)) return "corners not counter-clockwise";
+    for (int r = 3; r < 6; ++r)
+      if (l[i + r] != "0.,0.,0.,") return "element record";
+    if (l[i + 6] != "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,") return "element record";
+    i += 7;
+  }
+  if (!ligne("   -1") || i != l.size()) return "end";
+  for (std::int32_t k = 1; k <= n; ++k)
+    if (!present[static_cast<std::size_t>(k)]) return "node " + std::to_string(k) + " in no element";
+  return std::string();
+}
+
+class Export_maille : public Geometrie_essai {};
+
+TEST_F(Export_maille, Maillages_par_blocs_de_chaque_type_acceptes) {
+  kelm_test::Dossier_temporaire dossier{"kelm_neu"};
+  for (const std::int32_t type : {10, 11, 12, 13}) {
+    SCOPED_TRACE(type);
+    g->Vider();
+    Polygone({{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+    ASSERT_TRUE(g->limites->Construire());
+    for (std::int32_t i = 1; i <= g->limites->nombre; ++i) g->limites->Limite(i)->Fixer_nombre_divisions(3);
+    ASSERT_TRUE(Mailler_par_blocs(*g, nullptr, type));
+    const fs::path nom = fs::path(dossier.chemin()) / "bloc.NEU";
+    ASSERT_EQ(Ecrire_neu(*maillage, nom.string()), 0);
+    EXPECT_EQ(Controler_neu(Lire(nom), *maillage), "");
+  }
+}
+
+TEST(Export_neu, Le_controle_voit_un_qua8_melange) {
+  TMaillage m;
+  Deux_elements(m);
+  // The file as it would be with the corners and mid-sides interleaved.
+  const std::int32_t n[9] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
+  std::string bon = Element_neu(1, 13, n);
+  std::string melange = bon;
+  melange.replace(melange.find("1,3,5,7,2,4,6,8,"), 16, "1,2,3,4,5,6,7,8,");
+  kelm_test::Dossier_temporaire dossier{"kelm_neu"};
+  const fs::path nom = fs::path(dossier.chemin()) / "d.NEU";
+  ASSERT_EQ(Ecrire_neu(m, nom.string()), 0);
+  std::string texte = Lire(nom);
+  EXPECT_EQ(Controler_neu(texte, m), "");
+  texte.replace(texte.find(bon), bon.size(), melange);
+  EXPECT_NE(Controler_neu(texte, m), "");
 }
 
 }  // namespace
