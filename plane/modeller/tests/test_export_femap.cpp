@@ -4,10 +4,12 @@
 #include "plane/modeller/export_femap.h"
 #include "plane/modeller/geometrie.h"
 #include "plane/modeller/maillage_blocs.h"
+#include "plane/modeller/tests/fenetre_dao_essai.h"
 #include "plane/modeller/tests/geometrie_essai.h"
 
 #include "model/elements_maillage.h"
 #include "model/maillage.h"
+#include "foundation/textes.h"
 #include "model/noeuds_maillage.h"
 #include "test/dossier_temporaire.h"
 
@@ -213,6 +215,34 @@ TEST(Export_neu, Le_controle_voit_un_qua8_melange) {
   EXPECT_EQ(Controler_neu(texte, m), "");
   texte.replace(texte.find(bon), bon.size(), melange);
   EXPECT_NE(Controler_neu(texte, m), "");
+}
+
+}  // namespace
+
+namespace {
+
+class Commande_neu : public Fenetre_dao_essai {
+ protected:
+  void SetUp() override {
+    Fenetre_dao_essai::SetUp();
+    // An editor that does nothing stands for the user's.
+    std::ofstream(racine / "kelmdat.ini") << "[config]\nedit=true\n";
+  }
+};
+
+TEST_F(Commande_neu, Fichier_ecrit_puis_qua9_refuse_avant_le_dialogue) {
+  Deux_elements(*fenetre->Maillage);
+  const fs::path nom = racine / "piece.NEU";
+  kelm_test::Attendre_fichier_enregistrer(nom.string());
+  kelm_plateforme::pilote::Commande(fenetre->handle, 155);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  EXPECT_EQ(Lire(nom), Lire(fs::path(KELM_TEST_DATA) / "deux_elements.NEU"));
+  fenetre->Maillage->elements->Element(1)->type_element = 14;
+  fs::remove(nom);
+  kelm_test::Attendre_boite_message(IDOK, Message_numero(5721));
+  kelm_plateforme::pilote::Commande(fenetre->handle, 155);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  EXPECT_FALSE(fs::exists(nom));
 }
 
 }  // namespace
