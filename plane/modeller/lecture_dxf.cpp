@@ -229,6 +229,9 @@ class TLecture_dxf {
   // round, so its ends change places to stay counter-clockwise.
   void Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2, double y2,
            std::int32_t sens, bool cercle) {
+    // A radius lost in the size of the coordinates leaves no arc to draw.
+    const double r1 = std::hypot(x1 - xc, y1 - yc), r2 = std::hypot(x2 - xc, y2 - yc);
+    if (!(r1 > 1e-12) || !(std::fabs(r1 - r2) <= 1e-6 * r1)) return;
     TTrace_courbe t;
     t.genre = cercle ? 9 : 2;
     t.code = code;

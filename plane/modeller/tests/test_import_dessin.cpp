@@ -3,6 +3,8 @@
 // merging, splitting, IGES), refused files that leave the geometry alone.
 #include "plane/modeller/importer_dessin.h"
 #include "plane/modeller/lecture_dxf.h"
+#include "plane/modeller/limites_zones.h"
+#include "plane/modeller/proprietes_surface.h"
 
 #include "fenetre_dao_essai.h"
 
@@ -86,6 +88,16 @@ TEST(Lecture_dxf, Renflement_d_un_quart_de_cercle) {
   ASSERT_EQ(d.courbes.size(), 1u);
   Attendre(d.courbes[0], 2, 101, {0.3, 0, 0.32, 0.02, 0.3, 0.02});
   EXPECT_NEAR(Ouverture(d.courbes[0]), std::numbers::pi / 2, 1e-12);
+}
+
+TEST(Lecture_dxf, Rayon_perdu_dans_les_coordonnees_ignore) {
+  // At y = 2e40 a radius of 10 does not move the circle's point off its
+  // centre: no circle, rather than one of radius 0.
+  const std::string texte = "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n30\n20\n2e40\n40\n10\n"
+                            "0\nCIRCLE\n10\n0\n20\n0\n40\n0\n0\nENDSEC\n0\nEOF\n";
+  TDessin_dxf d;
+  ASSERT_TRUE(Lire_texte_dxf(texte, 1.0, d));
+  EXPECT_TRUE(d.courbes.empty());
 }
 
 TEST(Lecture_dxf, Vu_de_dessous_reste_dans_le_sens_trigonometrique) {
@@ -213,6 +225,19 @@ TEST_F(Import_dessin, Iges_par_les_deux_commandes) {
     for (std::int32_t i = 1; i <= Courbes(); ++i) EXPECT_EQ(G().courbes->Courbe(i)->code, 151);
     EXPECT_EQ(fenetre->Nom_fichier, iges.substr(0, iges.size() - 4));
   }
+}
+
+TEST_F(Import_dessin, Aire_d_une_boutonniere_percee) {
+  // A slot of two half circles (bulges 1) with a hole of radius 0.25.
+  const std::string nom = (racine / "boutonniere.dxf").string();
+  std::ofstream(nom) << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n"
+                        "10\n0\n20\n0\n10\n2\n20\n0\n42\n1\n10\n2\n20\n1\n10\n0\n20\n1\n42\n1\n"
+                        "0\nCIRCLE\n8\n0\n10\n1\n20\n0.5\n40\n0.25\n0\nENDSEC\n0\nEOF\n";
+  Importer(nom, 157, false);
+  ASSERT_EQ(Courbes(), 5);
+  ASSERT_TRUE(G().frontieres->Construire());
+  const TIntegrales_surface s = Integrales_surface(G());
+  EXPECT_NEAR(s.S[1], 2 + std::numbers::pi / 4 - std::numbers::pi / 16, 1e-6);
 }
 
 TEST(Contours_iges, Enregistrement_illisible_refuse) {
