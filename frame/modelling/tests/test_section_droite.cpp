@@ -483,3 +483,39 @@ TEST_F(Section_poutre, Calcul_de_section_pendant_une_fenetre_de_poutre) {
   f->Fermer();
   EXPECT_EQ(principale->Fenetre_section, nullptr);
 }
+
+TEST_F(Section_poutre, Curseur_d_abscisse_vide_le_maillage) {
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = Ouvrir({1e4, 0, 0, 0, 0, 0});
+  ASSERT_NE(f->Curseur_abscisse, nullptr);
+  ASSERT_NE(f->Curseur_abscisse->handle, nullptr);
+  ASSERT_GT(f->Maillage->elements->nombre, 0);
+  f->Curseur_abscisse->Positionner(25);
+  // As the system tells the slider's parent of a move.
+  SendMessageA(GetParent(f->Curseur_abscisse->handle), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 25),
+               reinterpret_cast<LPARAM>(f->Curseur_abscisse->handle));
+  EXPECT_NEAR(f->Abscisse, 0.5, 1e-12);
+  EXPECT_EQ(f->Maillage->elements->nombre, 0);
+  EXPECT_EQ(f->Menu_grandeurs(), nullptr);
+  // The next computation reads the forces there: My = -(L - x) Tz.
+  f->Actualiser_section();
+  EXPECT_GT(f->Maillage->elements->nombre, 0);
+  f->Fermer();
+}
+
+TEST_F(Section_poutre, Poutre_de_longueur_nulle_et_abscisses_aux_bouts) {
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = principale->Ouvrir_fenetre_section(7);
+  f->Longueur_poutre = 2;
+  f->Fixer_abscisse(0);
+  EXPECT_EQ(f->Abscisse, 5e-7);
+  f->Fixer_abscisse(2 - 1e-7);
+  EXPECT_EQ(f->Abscisse, 2 - 5e-7);
+  f->Fixer_abscisse(1);
+  EXPECT_EQ(f->Abscisse, 1);
+  f->Longueur_poutre = 0;
+  kelm_test::Attendre_boite_message(IDOK, Cp1252("Longueur de la poutre = 0"));
+  f->Fixer_abscisse(0.3);
+  EXPECT_EQ(f->Abscisse, 1e-8);
+  f->Fermer();
+}
