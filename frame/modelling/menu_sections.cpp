@@ -429,7 +429,8 @@ void TMenu_sections::Importer_iges() {
   if (!nom.empty()) {
     TDialogue_standard d(Proprietaire, Message_numero(75));
     d.Ajouter_choix(Message_numero(211) + Separateur + "mm" + Separateur + "m", 1);
-    d.Ajouter_reel(Message_numero(74) + " : ", 0.001, 10, 6, 1e-8, 10);
+    // 74 names the points of a diagram elsewhere: the tolerance has its own text.
+    d.Ajouter_reel(Message_numero(5541) + " : ", 0.001, 10, 6, 1e-8, 10);
     if (d.Executer()) {
       const double facteur = d.Lire_choix(1) == 2 ? 1.0 : 0.001;
       TImporter_iges iges;
