@@ -177,8 +177,13 @@ void TMenu_sections::Trait_discontinu() {
 void TMenu_sections::Page_modifiee() {
   if (!Edit_page) return;
   std::int32_t p = 0;
-  if (!Texte_en_entier_court(Edit_page->Lire_titre(), p) || p == Page) return;
-  if (p != 0 && p != 1) return;
+  const std::string texte = Edit_page->Lire_titre();
+  if (texte.empty() || !Texte_en_entier_court(texte, p) || p == Page) return;
+  if (p != 0 && p != 1) {
+    // The keystroke comes before any range check: the page shown stays.
+    Edit_page->Ecrire_titre(Entier_en_texte_court(Page));
+    return;
+  }
   Page = p;
   Actualiser_numero();
 }

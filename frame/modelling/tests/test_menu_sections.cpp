@@ -14,6 +14,7 @@
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -29,6 +30,7 @@ class Menu_sections : public Ossature_essai {
     Ossature_essai::SetUp();
     if (HasFatalFailure()) return;
     installation.dossier_travail = dossier.chemin() + "/";
+    installation.dossier_programme = std::string(KELM_SOURCE_DIR) + "/data/";
     ossature->Type_de_probleme = TOssature::portique_spatial;
     principale = new TFenetre_ossature_principale;
     ASSERT_TRUE(application.Creer_fenetre(principale));
@@ -75,6 +77,13 @@ TEST_F(Menu_sections, Numero_courant_couleur_style_et_page) {
   }
   // Typing 5 left the page at 0: N stays in 1..80.
   EXPECT_EQ(palette->Page, 0);
+  GetDlgItemTextA(palette->handle, 107, t, sizeof t);
+  EXPECT_STREQ(t, "0");
+  palette->Montrer(SW_SHOWNORMAL);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  const char* images = std::getenv("KELM_IMAGES");
+  EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(
+      palette->handle, (images ? std::string(images) : dossier.chemin()) + "/palette_sections.png"));
 }
 
 TEST_F(Menu_sections, Definitions_sur_une_seule_section_sans_designation) {
