@@ -38,7 +38,7 @@ class Menu_sections : public Ossature_essai {
     ASSERT_TRUE(application.Creer_fenetre(palette));
   }
   void TearDown() override {
-    if (palette) palette->Liberer();
+    // The palette goes with its owner, as in the program.
     if (principale) principale->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
     Ossature_essai::TearDown();
