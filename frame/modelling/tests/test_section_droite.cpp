@@ -584,3 +584,18 @@ TEST_F(Section_poutre, Parametres_de_maillage_et_abscisse_par_dialogue) {
   EXPECT_EQ(f->Maillage->elements->Element(1)->type_element, 10);
   f->Fermer();
 }
+
+TEST_F(Section_droite, Calcul_ne_laisse_aucun_objet) {
+  Definir(1, P::parametree, 102, {200, 100, 5.6, 8.5, 12});
+  TQualite_logiciel compteur;
+  TQualite_logiciel* avant = Qualite_logiciel;
+  Qualite_logiciel = &compteur;
+  compteur.Activer_trace();
+  Calculer(1);
+  std::string restes;
+  for (std::int32_t i = 0; i < compteur.nombre_traces; ++i) restes += compteur.table_trace[i]->Nom_classe() + " ";
+  EXPECT_EQ(compteur.nombre_vivants, 0) << restes;
+  Qualite_logiciel = avant;
+  compteur.trace_active = false;
+  compteur.nombre_vivants = 0;
+}
