@@ -122,7 +122,6 @@ bool TFenetre_section_droite::Apres_creation() {
   return true;
 }
 
-HICON TFenetre_section_droite::Icone() const { return TFenetre_principale::Icone(); }
 
 std::string TFenetre_section_droite::Texte_bulle(std::int32_t identifiant) const {
   switch (identifiant) {
