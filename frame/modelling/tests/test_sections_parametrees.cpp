@@ -163,10 +163,16 @@ TEST_F(Sections_parametrees, Repere_naturel_des_formes_dissymetriques) {
     s.Angle_repere_naturel = 0;
     Attendre_dialogue("", Valeurs(c.valeurs));
     Saisir_section_parametree(nullptr, 6, s);
-    if (!c.touche) EXPECT_EQ(s.Angle_repere_naturel, 0);
-    else if (c.alpha) EXPECT_EQ(s.Angle_repere_naturel, s.Propriete(P::ALPHA));
-    else EXPECT_DOUBLE_EQ(s.Angle_repere_naturel, std::numbers::pi / 4);
-    if (c.touche && c.alpha) EXPECT_NE(s.Angle_repere_naturel, 0);
+    if (!c.touche) {
+      EXPECT_EQ(s.Angle_repere_naturel, 0);
+    } else if (c.alpha) {
+      EXPECT_EQ(s.Angle_repere_naturel, s.Propriete(P::ALPHA));
+    } else {
+      EXPECT_DOUBLE_EQ(s.Angle_repere_naturel, std::numbers::pi / 4);
+    }
+    if (c.touche && c.alpha) {
+      EXPECT_NE(s.Angle_repere_naturel, 0);
+    }
     Reinitialiser_reponses();
   }
 }
