@@ -214,7 +214,7 @@ bool TFenetre_dao::Fermer_geometrie() {
     Redessiner_tout();
   }
   Menu->Changer(TMenu_geometrie::vide);
-  Dessin->Vue_initiale();
+  Dessin->Initialiser_echelle();
   Actualiser_commandes();
   return true;
 }

@@ -46,7 +46,9 @@ bool Contient(const std::vector<std::string>& l, const std::string& t) {
 }  // namespace
 
 TEST_F(Rapport, Texte_du_rapport_de_la_geometrie_et_du_maillage) {
-  // Three points, a segment and a circle; a mesh of one TRI3.
+  // The report texts come from a small catalogue of the test's own.
+  installation.dossier_programme =
+      (std::filesystem::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / "catalogue_rapport").string() + "/";  // Three points, a segment and a circle; a mesh of one TRI3.
   fenetre->Ajouter_segment(101, 0, 0, 2, 0, 1e-4);
   fenetre->Ajouter_arc(103, 1, 1, 1, 1, 0.5, 1, 1e-4);
   TMaillage& m = *fenetre->Maillage;
@@ -65,7 +67,7 @@ TEST_F(Rapport, Texte_du_rapport_de_la_geometrie_et_du_maillage) {
   std::vector<std::string> l = Lignes(e.nom_fichier);
   // The date line is today's.
   for (std::string& s : l)
-    if (s.rfind(" " + Message_numero(65), 0) == 0) s = " <date>";
+    if (s.rfind(" Date: ", 0) == 0) s = " <date>";
   std::ostringstream texte;
   for (const std::string& s : l) texte << s << "\n";
   const std::filesystem::path attendu =
