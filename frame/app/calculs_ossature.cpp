@@ -102,13 +102,19 @@ void TFenetre_ossature::Analyse_modale() {
                   p.Methode == 2 ? 2 : 1);
   d.Ajouter_reel(Message_numero(822), p.Decalage, 10, 3, 0, 10000);
   if (!d.Executer()) return;
+  const TParametres_analyse_modale avant = p;
+  const std::int32_t subdivisions = Ossature->Nombre_de_subdivisions;
   p.Nombre = d.Lire_entier(1);
   Ossature->Nombre_de_subdivisions = d.Lire_entier(2);
   p.Precision = d.Lire_reel(3);
   p.Energie = d.Lire_case(4);
   p.Methode = d.Lire_choix(5) == 2 ? 2 : 1;
   p.Decalage = d.Lire_reel(6);
-  Document_modifie();
+  // Unchanged settings keep the file and its static results as they are.
+  if (p.Nombre != avant.Nombre || subdivisions != Ossature->Nombre_de_subdivisions ||
+      p.Precision != avant.Precision || p.Energie != avant.Energie || p.Methode != avant.Methode ||
+      p.Decalage != avant.Decalage)
+    Document_modifie();
   if (p.Nombre == 0) return;
   if (!Preparer_calcul(217) || Nom_fichier.empty()) return;
   Ossature->Poutres->Calculer_subdivisions();
