@@ -243,9 +243,10 @@ void TDessin_ossature::Dessiner_valeurs_modales(HDC dc) {
                       80));
   const double k = h * o.Parametres_dessin->Echelle_effort / 100;
   TMaillage_ossature maillage(&o);
-  TReels valeurs(100);
-  if (maillage.Reconstruire_noeuds() && valeurs.Lire_fichier(Nom_fichier_temporaire(Mode == 30 ? 13 : 14))) {
-    for (std::int32_t i = 1; i <= maillage.Elements->nombre && i <= valeurs.nombre; ++i) {
+  const bool maille = maillage.Reconstruire_noeuds();
+  TReels valeurs(std::max<std::int32_t>(maillage.Elements->nombre, 1));
+  if (maille && valeurs.Lire_fichier(Nom_fichier_temporaire(Mode == 30 ? 13 : 14))) {
+    for (std::int32_t i = 1; i <= maillage.Elements->nombre; ++i) {
       const TElement_ossature& e = *maillage.Elements->Element(i);
       if (e.code == code_resl) continue;
       const TPoutre* p = o.Poutres->Poutre(e.numero);
