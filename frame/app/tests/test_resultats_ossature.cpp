@@ -51,7 +51,7 @@ class Resultats_ossature : public Catalogue_reponses_et_application {
     Catalogue_reponses_et_application::SetUp();
     if (HasFatalFailure()) return;
     installation.dossier_travail = dossier.chemin() + "/";
-    fs::copy_file(donnees / "appuis.por", dossier / "appuis.por");
+    fs::copy_file(donnees / (Modele() + ".por"), dossier / (Modele() + ".por"));
     fenetre = new TFenetre_portique;
     ASSERT_TRUE(application.Creer_fenetre(fenetre));
     fenetre->Lire_fichier_por(Base());
@@ -60,7 +60,8 @@ class Resultats_ossature : public Catalogue_reponses_et_application {
     if (fenetre) fenetre->Liberer();
     Catalogue_reponses_et_application::TearDown();
   }
-  std::string Base() const { return dossier / "appuis"; }
+  virtual std::string Modele() const { return "appuis"; }
+  std::string Base() const { return dossier / Modele(); }
   // The static run as the user starts it: checked, saved under its name.
   void Calcul_statique() {
     Attendre_fichier_enregistrer(Base() + ".por");
@@ -343,4 +344,37 @@ TEST_F(Resultats_ossature, Inspection_d_un_noeud_et_d_une_poutre) {
   EXPECT_EQ(colonnes, 70);
   TAnalyse_ossature::Taille(8, TMenu_ossature::edition, 7, false, colonnes, lignes);
   EXPECT_EQ(colonnes, 0);
+}
+
+namespace {
+
+// A pinned column of 3 m under an end load of 1000 N.
+class Flambement_ossature : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "colonne"; }
+};
+
+}  // namespace
+
+TEST_F(Flambement_ossature, Calcul_menu_et_mode_de_la_colonne) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  // A modified model computes nothing: its file would not be the model's.
+  fenetre->Document_modifie();
+  fenetre->Calcul_flambement();
+  EXPECT_FALSE(fs::exists(Base() + ".f1"));
+  fenetre->Marquer_enregistre();
+  Attendre_dialogue(Message_numero(1539), {Mettre_texte(400, "0.00001"), Appuyer(IDOK)});
+  fenetre->Calcul_flambement();
+  ASSERT_TRUE(fs::exists(Base() + ".f1"));
+  EXPECT_FALSE(fenetre->Est_modifie());
+  EXPECT_EQ(fenetre->Nombre_modes_flambement(1), 1);
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_statiques);
+  EXPECT_NE(GetMenuState(fenetre->Menu->handle, 583, MF_BYCOMMAND), static_cast<UINT>(-1));
+  TMessage_fenetre m{WM_COMMAND, 583, 0, 0};
+  fenetre->Executer_commande(m);
+  EXPECT_EQ(fenetre->Dessin->Mode, 37);
+  EXPECT_EQ(fenetre->Mode_flambement_visible, 1);
+  const double euler = std::numbers::pi * std::numbers::pi * EI / (3.0 * 3.0);
+  EXPECT_LT(Relatif(fenetre->Ossature->Frequence * 1000, euler), 1e-3);
 }
