@@ -288,8 +288,7 @@ void TDessin_ossature::Animer_mode(HDC dc) {
   const double h = Hauteur_caractere();
   Texte_entier(dc, 101, Xmin + 40 * h, Ymin + 4 * h, Titre_mode(false));
   liaisons.Dessiner(*this, dc);
-  // A repaint asked while the animation runs only validates the window.
-  if (animation || !handle || !IsWindowVisible(handle)) return;
+  if (!handle || !IsWindowVisible(handle)) return;
   double kd, kr;
   Facteurs_mode(o, Echelle_ref, kd, kr);
   TMaillage_ossature maillage(&o);
