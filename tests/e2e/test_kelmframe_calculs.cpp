@@ -107,3 +107,21 @@ TEST_F(Kelmframe_calculs, Statique_puis_modes_et_dessins_des_resultats) {
     EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
   }
 }
+
+TEST_F(Kelmframe_calculs, Flambement_d_une_colonne_articulee) {
+  const auto r = Lancer_cas("flambement", "colonne.por");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  // Euler's load of a pinned column of 3 m, EI = 2.1e5, over the 1000 N applied.
+  const std::string texte = Lire(sortie / "colonne.f1");
+  std::istringstream in(texte);
+  std::vector<double> facteurs;
+  for (std::string ligne; std::getline(in, ligne);)
+    if (ligne == "frequence" && std::getline(in, ligne)) facteurs.push_back(std::stod(ligne));
+  ASSERT_EQ(facteurs.size(), 1u) << texte;
+  EXPECT_LT(Relatif(facteurs[0] * 1000, std::numbers::pi * std::numbers::pi * 2.1e5 / 9), 1e-3);
+  for (const char* image : {"flambement.png", "contrainte.png"}) {
+    ASSERT_TRUE(fs::exists(sortie / image)) << image;
+    EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
+  }
+}
