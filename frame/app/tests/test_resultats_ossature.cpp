@@ -378,3 +378,35 @@ TEST_F(Flambement_ossature, Calcul_menu_et_mode_de_la_colonne) {
   const double euler = std::numbers::pi * std::numbers::pi * EI / (3.0 * 3.0);
   EXPECT_LT(Relatif(fenetre->Ossature->Frequence * 1000, euler), 1e-3);
 }
+
+namespace {
+
+// The same span with a solid rectangle 0.4 m wide and 0.2 m deep in bending.
+class Section_rectangle : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "rectangle"; }
+};
+
+}  // namespace
+
+TEST_F(Section_rectangle, Contraintes_des_fibres_extremes) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  // sigma = M / (b h^2 / 6) at mid-span, M = qL^2/8.
+  const double sigma = q * L * L / 8 / (0.4 * 0.2 * 0.2 / 6);
+  TValeurs_poutre v(1);
+  v.Calculer(560);
+  ASSERT_EQ(v.w.size(), v.x.size());
+  double a, b;
+  ASSERT_TRUE(v.Valeur_en(L / 2, a, b));
+  EXPECT_LT(Relatif(std::fabs(a), sigma), 1e-6);
+  EXPECT_LT(Relatif(std::fabs(b), sigma), 1e-6);
+  EXPECT_LT(a * b, 0);
+  TDiagramme d;
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 0, d));
+  EXPECT_LT(Relatif(d.max_v, sigma), 1e-6);
+  EXPECT_NEAR(d.abscisse_max, L / 2, 1e-9);
+  // Only the first section is in use: the filter keeps the beam.
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 1, d));
+  EXPECT_FALSE(Calculer_diagramme(*fenetre->Ossature, 54, 2, d));
+}
