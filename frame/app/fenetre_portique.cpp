@@ -201,6 +201,14 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
       return;
     }
     case 159: Ouvrir_dans_editeur(""); break;
+    case 176:
+      // A new view of the static results needs their deformed shape in it.
+      TFenetre_ossature::Executer_commande(m);
+      if (Etat_menu() == TMenu_ossature::resultats_statiques && Nature_resultats == resultats_statiques) {
+        Calculer_deformee(Etude_visible);
+        if (Dessin) Dessin->Redessiner();
+      }
+      return;
     case 212: Retour_modele(); break;
     case 214: Afficher_resultats(); break;
     case 216: Calcul_statique(); break;

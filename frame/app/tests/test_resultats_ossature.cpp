@@ -14,6 +14,7 @@
 
 #include "foundation/tests/catalogue_et_reponses.h"
 #include "foundation/textes.h"
+#include "foundation/types_calcul.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/forces_elementaires.h"
@@ -409,4 +410,20 @@ TEST_F(Section_rectangle, Contraintes_des_fibres_extremes) {
   // Only the first section is in use: the filter keeps the beam.
   ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 1, d));
   EXPECT_FALSE(Calculer_diagramme(*fenetre->Ossature, 54, 2, d));
+}
+
+TEST_F(Resultats_ossature, Parametres_de_calcul_dans_le_fichier_ini) {
+  TParametres_calcul parametres;
+  TParametres_calcul* precedents = Parametres_calcul;
+  Parametres_calcul = &parametres;
+  Attendre_dialogue(Message_numero(571), {Mettre_texte(100, "5000"), Mettre_texte(200, "9.81"), Appuyer(IDOK)});
+  fenetre->Parametres_calcul();
+  EXPECT_EQ(parametres.bloc_matrice, 5000);
+  EXPECT_DOUBLE_EQ(parametres.acceleration_pesanteur, 9.81);
+  // A block size out of its bounds is refused by the form.
+  Attendre_dialogue(Message_numero(571), {Mettre_texte(100, "12"), Appuyer(IDOK), Appuyer(IDCANCEL)});
+  Attendre_boite_message(IDOK);
+  fenetre->Parametres_calcul();
+  EXPECT_EQ(parametres.bloc_matrice, 5000);
+  Parametres_calcul = precedents;
 }
