@@ -170,8 +170,6 @@ void TFenetre_portique::Aide_contextuelle() {
   Appeler_aide(this, Fichier_aide_programme(), HELP_CONTEXT, contexte);
 }
 
-void TFenetre_portique::Choisir_mode_resultats(std::int32_t mode) { Choisir_mode(mode); }
-
 void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
   const bool bloque = c == 127 || c == 212 || c == 225 || c == 577 || (c >= 583 && c <= 602);
@@ -213,23 +211,23 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
     case 214: Afficher_resultats(); break;
     case 216: Calcul_statique(); break;
     case 217: Analyse_modale(); break;
-    case 218: Choisir_mode_resultats(22); break;
+    case 218: Choisir_mode(22); break;
     case 225: Changer_etude(); break;
-    case 367: Choisir_mode_resultats(74); break;
-    case 393: Choisir_mode_resultats(Nature_resultats == resultats_modaux ? 38 : 29); break;
-    case 394: Choisir_mode_resultats(30); break;
+    case 367: Choisir_mode(74); break;
+    case 393: Choisir_mode(Nature_resultats == resultats_modaux ? 38 : 29); break;
+    case 394: Choisir_mode(30); break;
     case 551: Editer_fichier_res(); break;
-    case 554: Choisir_mode_resultats(71); break;
-    case 557: Choisir_mode_resultats(73); break;
-    case 560: Choisir_mode_resultats(54); break;
+    case 554: Choisir_mode(71); break;
+    case 557: Choisir_mode(73); break;
+    case 560: Choisir_mode(54); break;
     case 563: Editer_resultats(); break;
     case 565: Ouvrir_fenetre_poutre(); break;
     case 572:
-      Choisir_mode_resultats(31);
-      Choisir_mode_resultats(22);
+      Choisir_mode(31);
+      Choisir_mode(22);
       break;
-    case 574: Choisir_mode_resultats(72); break;
-    case 575: Choisir_mode_resultats(70); break;
+    case 574: Choisir_mode(72); break;
+    case 575: Choisir_mode(70); break;
     case 576: Choisir_section_visible(); break;
     case 577: Calcul_flambement(); break;
     case 625: Ouvrir_coupe(); break;

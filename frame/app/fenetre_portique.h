@@ -83,11 +83,6 @@ class TFenetre_portique : public TFenetre_ossature {
 
   // Whether the window of that kind is open.
   bool Fenetre_ouverte(std::uint8_t genre) const;
-
- private:
-  // The item greyed once a static file without its calculation block is read.
-  bool sans_informations = false;
-  void Choisir_mode_resultats(std::int32_t mode);
 };
 
 // The program's main window.

@@ -54,8 +54,8 @@ bool TFenetre_portique::Lire_resultats_statiques(std::int32_t k) {
   Nature_resultats = resultats_statiques;
   Etude_visible = k;
   Menu->Changer(TMenu_ossature::resultats_statiques);
-  sans_informations = !avec_calcul;
-  if (sans_informations) Menu->Griser(131);
+  // Without its calculation block the file has no statistics to show.
+  if (!avec_calcul) Menu->Griser(131);
   return true;
 }
 
