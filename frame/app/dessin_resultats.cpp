@@ -315,7 +315,8 @@ void TDessin_ossature::Animer_mode(HDC dc) {
     const TElement_ossature& e = *maillage.Elements->Element(i);
     const TPoutre* p = e.code != code_resl ? o.Poutres->Poutre(e.numero) : nullptr;
     if (p && !p->visible) continue;
-    if (e.noeud_1 >= 1 && e.noeud_1 <= nn && e.noeud_2 >= 1 && e.noeud_2 <= nn) traits.emplace_back(e.noeud_1, e.noeud_2);
+    if (e.noeud_1 >= 1 && e.noeud_1 <= nn && e.noeud_2 >= 1 && e.noeud_2 <= nn)
+      traits.emplace_back(e.noeud_1, e.noeud_2);
   }
   auto image = [&](std::size_t j) {
     for (auto [a, b] : traits)

@@ -128,7 +128,7 @@ bool TValeurs_poutre::Valeur_en(double abscisse, double& a, double& b) const {
   const TOssature* o = Ossature_courante;
   const TPoutre* p = o ? o->Poutres->Poutre(poutre) : nullptr;
   const double L = p ? p->Longueur() : x.back();
-  const double t = std::clamp(abscisse, 1e-8, L - 1e-8);
+  const double t = std::clamp(abscisse, 1e-8, std::max(L - 1e-8, 1e-8));
   std::size_t k = x.size();
   for (std::size_t i = 0; i + 1 < x.size(); ++i)
     if (x[i] - 1e-8 <= t && t <= x[i + 1] + 1e-8) k = i;
@@ -242,7 +242,7 @@ std::string TFenetre_poutre::Texte_valeur_en(double x) const {
   const double fl = Facteur(&TUnites::Facteur_longueur);
   double a, b;
   if (!Valeurs.Valeur_en(x * fl, a, b)) return "";
-  const double t = std::clamp(x * fl, 1e-8, (Poutre ? Poutre->Longueur() : 0) - 1e-8);
+  const double t = std::clamp(x * fl, 1e-8, std::max((Poutre ? Poutre->Longueur() : 0) - 1e-8, 1e-8));
   auto f = [](double y) { return Format_reel_compact(12, 4, y); };
   const std::string u = " " + Unite(Grandeur);
   std::string texte;
@@ -320,7 +320,8 @@ void TFenetre_poutre::Efforts_en_un_point() {
 
 // ---------------------------------------------------------------- diagram
 
-TDessin_poutre::TDessin_poutre(TFenetre_poutre* fenetre_) : TFenetre_dessin(fenetre_, "", 100, 100), fenetre(fenetre_) {}
+TDessin_poutre::TDessin_poutre(TFenetre_poutre* fenetre_)
+    : TFenetre_dessin(fenetre_, "", 100, 100), fenetre(fenetre_) {}
 
 void TDessin_poutre::Peindre(HDC dc) {
   const TValeurs_poutre& g = fenetre->Valeurs;
