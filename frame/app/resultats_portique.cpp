@@ -15,6 +15,7 @@
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
 #include "frame/app/dessin_ossature.h"
+#include "frame/app/diagrammes_ossature.h"
 #include "frame/app/fenetre_poutre.h"
 #include "frame/app/lecture_resultats.h"
 #include "frame/engine/charges_sur_poutres.h"
@@ -158,7 +159,7 @@ void TFenetre_portique::Calculer_deformee(std::int32_t s) {
     auto q = std::make_unique<Points_poutre>();
     if (!q->e.Initialiser(b, &o)) continue;
     const double longueur = p.Longueur();
-    q->n = std::clamp<std::int32_t>(h > 0 ? static_cast<std::int32_t>(longueur / h) : 1, 1, 90);
+    q->n = Intervalles_deformee(longueur, h);
     for (std::int32_t i = 0; i <= q->n; ++i) q->d[i][0] = i * longueur / q->n;
     double R[18] = {};
     store.Lire(b, R);
