@@ -100,6 +100,12 @@ TEST_F(Resultats_ossature, Calculs_listes_lus_et_etats_du_menu) {
   EXPECT_TRUE(fenetre->Resultats_presents());
   EXPECT_FALSE(Grise(214));
 
+  // Saved, unmodified and with its modes: the static run saves nothing
+  // again, so the modes stay (no save dialog is answered here).
+  fenetre->Calcul_statique();
+  EXPECT_TRUE(fs::exists(Base() + ".od"));
+  EXPECT_TRUE(fs::exists(Base() + ".o1"));
+
   fenetre->Ossature->Chercher_resultats(Base(), fenetre->Ossature->Modes_propres->Nombre);
   ASSERT_EQ(fenetre->Ossature->Resultats->nombre, 4);
   EXPECT_EQ(fenetre->Ossature->Resultats->Resultat(1)->Nature, 1);
