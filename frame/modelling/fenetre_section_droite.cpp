@@ -30,18 +30,6 @@
 
 namespace {
 
-// The section analysis is geometric: any one homogeneous material gives the
-// same properties, whatever materials the model holds.
-const TMateriau& Materiau_reference() {
-  static const TMateriau acier = [] {
-    TMateriau m;
-    m.Fixer_propriete(1, 2.1e11);
-    m.Fixer_propriete(2, 0.3);
-    return m;
-  }();
-  return acier;
-}
-
 std::int32_t Largeur_ecran() { return Outils_graphiques ? Outils_graphiques->largeur_pixels : 800; }
 std::int32_t Hauteur_ecran() { return Outils_graphiques ? Outils_graphiques->hauteur_utile : 600; }
 
@@ -134,7 +122,6 @@ bool TFenetre_section_droite::Apres_creation() {
   return true;
 }
 
-HICON TFenetre_section_droite::Icone() const { return TFenetre_principale::Icone(); }
 
 std::string TFenetre_section_droite::Texte_bulle(std::int32_t identifiant) const {
   switch (identifiant) {
@@ -382,8 +369,13 @@ bool TFenetre_section_droite::Executer_analyse(double (&r)[9]) {
   if (Maillage->elements->nombre == 0) return false;
   // The turned copy's axes: x = u = -z and y = v = y, so I_x = ∫v² is the
   // moment held second and I_y = ∫u² the one held first.
+  // The properties are geometric: any one homogeneous material gives them,
+  // whatever materials the model holds.
+  TMateriau acier;
+  acier.Fixer_propriete(1, 2.1e11);
+  acier.Fixer_propriete(2, 0.3);
   auto* analyse = new TAnalyse_section(this, Nom_fichier, *Maillage, Section->aire, Section->I2,
-                                       Section->I1, {}, &Materiau_reference());
+                                       Section->I1, {}, &acier);
   if (!analyse->Creer_fenetre()) {
     Avertir(Message_numero(241));
     analyse->Liberer();

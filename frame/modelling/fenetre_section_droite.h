@@ -128,7 +128,6 @@ class TFenetre_section_droite : public TFenetre_principale {
 
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_section_droite"; }
   bool Apres_creation() override;
-  HICON Icone() const override;
   std::string Texte_bulle(std::int32_t identifiant) const override;
   void Actualiser_commandes() override;
   void Aide_contextuelle() override;
