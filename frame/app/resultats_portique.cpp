@@ -22,7 +22,6 @@
 #include "frame/engine/element_poutre.h"
 #include "frame/engine/forces_elementaires.h"
 #include "frame/engine/liaisons_ossature.h"
-#include "frame/modelling/fenetre_ossature_principale.h"
 #include "frame/modelling/fenetre_section_droite.h"
 #include "model/combinaisons.h"
 #include "model/deplacements.h"
@@ -308,19 +307,12 @@ void TFenetre_portique::Ouvrir_fenetre_poutre() {
 }
 
 void TFenetre_portique::Ouvrir_coupe() {
-  // The section window belongs to the frame window's base.
-  auto* base = dynamic_cast<TFenetre_ossature_principale*>(static_cast<TWindowsObject*>(this));
-  if (!base || !Application_courante) return;
-  if (auto* ouverte = Application_courante->Fenetre_de_type(TFenetre_section_droite::genre_section))
-    if (auto* w = dynamic_cast<TWindowsObject*>(ouverte)) w->Fermer();
-  if (Application_courante->Fenetre_de_type(TFenetre_section_droite::genre_section)) return;
-  Masquer_enfants();
-  Invite = Message_numero(711);
-  Ecrire_message(Invite);
-  const std::int32_t b = Ossature->Poutres->Designer_poutre(*this);
-  if (b <= 0) return;
-  if (TFenetre_section_droite* f = base->Ouvrir_fenetre_section(TFenetre_section_droite::etat_poutre))
-    f->Afficher_poutre(b);
+  // An open section window is closed first; the frame window opens the new one.
+  if (Application_courante)
+    if (TWindowsObject* ouverte = Application_courante->Fenetre_de_type(TFenetre_section_droite::genre_section))
+      ouverte->Fermer();
+  if (Fenetre_ouverte(TFenetre_section_droite::genre_section)) return;
+  Afficher_section_poutre();
 }
 
 // ---------------------------------------------------------------- reports

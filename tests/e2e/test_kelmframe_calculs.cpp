@@ -125,3 +125,14 @@ TEST_F(Kelmframe_calculs, Flambement_d_une_colonne_articulee) {
     EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
   }
 }
+
+TEST_F(Kelmframe_calculs, Contraintes_et_section_d_une_poutre_des_resultats) {
+  const auto r = Lancer_cas("section", "rectangle.por");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  EXPECT_TRUE(fs::exists(sortie / "rectangle.o1"));
+  for (const char* image : {"contraintes.png", "coupe.png"}) {
+    ASSERT_TRUE(fs::exists(sortie / image)) << image;
+    EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
+  }
+}
