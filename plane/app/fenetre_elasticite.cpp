@@ -125,13 +125,14 @@ void TFenetre_elasticite::Lire_cal(const std::string& nom)
 {
   TFichier_texte f;
   std::uint8_t version = 0;
-  if (Lire_entete_fichier(f, nom, ".CAL", version) == 0) {
+  const double version_lue = Lire_entete_fichier(f, nom, ".CAL", version);
+  if (version_lue == 0) {
     if (!nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".cal"));
     return;
   }
   TModele_cal m = Modele();
   std::vector<std::string> rejets;
-  Lire_blocs_cal(f, version, m, rejets);
+  Lire_blocs_cal(f, version_lue, m, rejets);
   f.Fermer();
   if (Unites != nullptr && !Unites->Fichier_en_SI) Structure->Resultats_en_SI = false;
   Structure->Rattacher_symetries(version);

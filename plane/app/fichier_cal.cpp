@@ -14,6 +14,8 @@
 #include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr std::int32_t cas_maximum = 20;
@@ -138,9 +140,11 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
   s.Resultats_en_SI = true;
 }
 
-bool Lire_blocs_cal(TFichier_texte& f, std::int32_t version, TModele_cal& m,
+bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
                     std::vector<std::string>& rejets)
 {
+  // The block readers but the materials' take the version rounded.
+  const auto v = static_cast<std::int32_t>(std::lround(version));
   TStructure_plane& s = m.Structure;
   bool probleme = false;
   std::string texte;
@@ -179,7 +183,7 @@ bool Lire_blocs_cal(TFichier_texte& f, std::int32_t version, TModele_cal& m,
     } else if (cle("$Poi")) {
       s.Points_a_mailler->Lire(f);
     } else if (cle("$ELE")) {
-      s.elements->Lire(version, f);
+      s.elements->Lire(v, f);
     } else if (cle("$MAT")) {
       s.Materiaux->Lire(f, version);
     } else if (cle("$mas")) {
@@ -201,13 +205,13 @@ bool Lire_blocs_cal(TFichier_texte& f, std::int32_t version, TModele_cal& m,
       m.Cas.Lire_tous(f, n, &rejets);
       m.Cas.Sauver();
     } else if (cle("$SYM")) {
-      s.Symetries->Lire(f, version);
+      s.Symetries->Lire(f, v);
     } else if (cle("$SUP") || cle("$COM")) {
-      s.Combinaisons->Lire(f, version);
+      s.Combinaisons->Lire(f, v);
     } else if (cle("$COE")) {
       s.Marque_COE = true;
     } else if (cle("$MOD")) {
-      if (version > 4) s.Parametres_modaux->Lire(f);
+      if (v > 4) s.Parametres_modaux->Lire(f);
     } else if (cle("$FIN")) {
       break;
     }

@@ -35,8 +35,9 @@ void Compacter_cas(TModele_cal& m);
 // The structure takes heure as its time stamp.
 void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heure);
 
-// From the line after the header to "$FIN" or the end of the file. The
+// From the line after the header to "$FIN" or the end of the file, with
+// the header's version as read (the materials tell 6.12 from 6.15). The
 // texts of refused lines and blocks (message 271 and the line) go to
 // rejets. False when no "$PROBLEME" keyword set the kind.
-bool Lire_blocs_cal(TFichier_texte& f, std::int32_t version, TModele_cal& m,
+bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
                     std::vector<std::string>& rejets);
