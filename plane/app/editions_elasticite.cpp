@@ -40,9 +40,6 @@ bool Choisir_sections(TWindowsObject* parent, std::int32_t titre, std::initializ
   return un;
 }
 
-// Reals as the text file's default output writes them: 23 columns in
-// exponent form, 14 decimals and a four-digit exponent.
-std::string Reel_defaut(double x) { return Format_reel(23, -1, x); }
 
 }  // namespace
 
@@ -259,8 +256,8 @@ void TEditions_elasticite::Ecrire_reactions()
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message(1586));
   f.Ecrire_ligne();
-  if (Probleme != 3) f.Ecrire_ligne("  F" + A() + " = " + Reel_defaut(R.Somme[0] * facteur_force));
-  f.Ecrire_ligne("  F" + B() + " = " + Reel_defaut(R.Somme[1] * facteur_force));
+  if (Probleme != 3) f.Ecrire_ligne("  F" + A() + " = " + Reel_en_texte(R.Somme[0] * facteur_force));
+  f.Ecrire_ligne("  F" + B() + " = " + Reel_en_texte(R.Somme[1] * facteur_force));
   f.Ecrire_ligne();
 }
 

@@ -16,7 +16,9 @@
 #include "plane/engine/structure_plane.h"
 #include "plane/engine/tests/outils_plan.h"
 
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <filesystem>
 #include <string>
 
@@ -92,7 +94,7 @@ void Console()
   Grille g(m.s, 14, 20, 2, 0, 0, 10, 0.5);
   for (int J = 0; J <= g.Dernier_J(); ++J) m.liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
   m.s.Parametres_modaux->Nombre = 3;
-  m.s.Parametres_modaux->Precision = 1e-6;
+  m.s.Parametres_modaux->Precision = 1e-5;
   m.Ecrire("console");
 }
 
@@ -199,6 +201,28 @@ void Vingt_et_un_cas()
   if (!f.Fermer()) std::exit(1);
 }
 
+// Seven nodes: a hexagon of six triangles round its centre, held along
+// its left side, pulled at its right corner.
+void Sept_noeuds()
+{
+  Modele m;
+  Materiau(m.s, 1, 2.1e11, 0.3, 7800, 0, 0.01);
+  m.s.noeuds->Ajouter(new TNoeud(&m.s, 0, 0, 0));
+  for (int k = 0; k < 6; ++k) {
+    const double a = k * std::numbers::pi / 3;
+    m.s.noeuds->Ajouter(new TNoeud(&m.s, std::cos(a), std::sin(a), 0));
+  }
+  for (int k = 0; k < 6; ++k) {
+    const std::int32_t n[9] = {1, 2 + k, 2 + (k + 1) % 6};
+    m.s.elements->Ajouter(new TElement_maille(&m.s, 10, 1, n));
+  }
+  m.liaisons.Ajouter(new TLiaison(5, 30, 0));
+  m.liaisons.Ajouter(new TLiaison(4, 1, 0));
+  m.liaisons.Ajouter(new TLiaison(6, 22, 5e6));
+  m.Ajouter_cas({TCharge_elasticite::Create_nodale(2, 1000, 0)});
+  m.Ecrire("sept");
+}
+
 // The cylinder's mesh in an older file: millimetres, no "$SI unites"; and a
 // version-4 file whose eigenvalue block is not read.
 void Anciens()
@@ -242,6 +266,7 @@ int main(int argc, char** argv)
   Cas_a_compacter();
   Vingt_et_un_cas();
   Anciens();
+  Sept_noeuds();
   Installation = nullptr;
   std::filesystem::remove_all(travail);
   return 0;
