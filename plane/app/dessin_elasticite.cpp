@@ -159,7 +159,7 @@ void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle)
     }
     if (courant >= 1 && courant <= Structure->Nombre_de_cas) cas.Charger_cas(courant);
     const double h = Hauteur_caractere();
-    Texte(dc, 151, Xmin + 4 * h, Ymin + 3 * h, 0, Hauteur_texte(), 0, etude->Texte());
+    Texte(dc, 151, Xmin + 4 * h, Ymin + 3 * h, 0, 3 * h, 1.8 * h, etude->Texte());
   }
 }
 
@@ -170,7 +170,7 @@ void TDessin_elasticite::Legende_mode(HDC dc)
                         Entier_en_texte_court(Fenetre->Numero_resultat) + "   " +
                         Majuscules_sans_accents(Message_numero(830)) + " = " +
                         Format_reel_compact(0, 3, Structure->Frequence) + " Hz";
-  Texte(dc, 151, Xmin + 16 * h, Ymin + 4 * h, 0, Hauteur_texte(), 0, t);
+  Texte(dc, 151, Xmin + 16 * h, Ymin + 4 * h, 0, 3 * h, 1.8 * h, t);
 }
 
 void TDessin_elasticite::Mode_propre(HDC dc, bool anime)
@@ -188,7 +188,8 @@ void TDessin_elasticite::Mode_propre(HDC dc, bool anime)
   const double h = Hauteur_caractere();
   Liaisons(dc);
   Legende_mode(dc);
-  if (!anime) {
+  // A paint that comes while the animation runs draws the still shape.
+  if (!anime || animation_en_cours) {
     const double a = 6 * h / m;
     for (std::int32_t i = 1; i <= n; ++i) {
       TNoeud* p = Noeuds->Noeud(i);
@@ -222,6 +223,7 @@ void TDessin_elasticite::Mode_propre(HDC dc, bool anime)
       Ligne_pixels(dc, 15, X[f][a1], Y[f][a1], X[f][a2], Y[f][a2]);
     }
   };
+  animation_en_cours = true;
   const int ancien = SetROP2(dc, R2_XORPEN);
   tracer(0);
   SetCapture(handle);
@@ -244,6 +246,7 @@ void TDessin_elasticite::Mode_propre(HDC dc, bool anime)
   tracer(0);
   ReleaseCapture();
   SetROP2(dc, ancien);
+  animation_en_cours = false;
 }
 
 void TDessin_elasticite::Reactions(HDC dc)
@@ -285,7 +288,7 @@ void TDessin_elasticite::Fleches_deplacements(HDC dc)
     Cote_simple(dc, c * 10 + 1, p->x, p->y, p->x + a * du, p->y + a * dv);
   }
   const double h = Hauteur_caractere();
-  Texte(dc, 151, Xmin + 4 * h, Ymin + 3 * h, 0, Hauteur_texte(), 0, Majuscules_sans_accents(Message_numero(519)));
+  Texte(dc, 151, Xmin + 4 * h, Ymin + 3 * h, 0, 3 * h, 1.8 * h, Majuscules_sans_accents(Message_numero(519)));
 }
 
 void TDessin_elasticite::Peindre(HDC dc)

@@ -27,6 +27,7 @@ class TDessin_elasticite : public TDessin_structure_plane {
  public:
   TFenetre_elasticite* Fenetre;
   TAnalyse_elasticite* Sonde = nullptr;  // a child window of the drawing
+  bool animation_en_cours = false;
 
   explicit TDessin_elasticite(TFenetre_elasticite* fenetre);
 
