@@ -51,15 +51,18 @@ class Blocs_plaque : public Dossier_donnees_temporaire {
   {
     unites.Fichier_en_SI = false;
     avant = Unites;
+    remplacees = true;
     Unites = &unites;
   }
   void TearDown() override
   {
-    if (avant != nullptr) Unites = avant;
+    // The units of a test never outlive it, even when none were set before.
+    if (remplacees) Unites = avant;
     Dossier_donnees_temporaire::TearDown();
   }
   TUnites unites{"unites"};
   TUnites* avant = nullptr;
+  bool remplacees = false;
 };
 
 TEST_F(Blocs_plaque, SupportsWrittenAndReadBack)
