@@ -128,6 +128,17 @@ bool TWinkelm::Apres_creation()
   return ok;
 }
 
+bool TWinkelm::Peut_fermer()
+{
+  if (!TCadre_de_travail::Peut_fermer()) return false;
+  for (TWindowsObject* f : {Valide(elasticite), Valide(geometrie), Valide(plaque)}) {
+    if (f == nullptr) continue;
+    if (!f->Peut_fermer()) return false;
+    f->Liberer();
+  }
+  return true;
+}
+
 void TWinkelm::Executer_commande(TMessage_fenetre& m)
 {
   switch (Numero_commande(m)) {

@@ -38,6 +38,9 @@ class TWinkelm : public TCadre_de_travail {
 
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_elements_finis"; }
   bool Apres_creation() override;
+  // The module window still open asks its own question first, and goes
+  // while its palettes are still there to go with it.
+  bool Peut_fermer() override;
   void Executer_commande(TMessage_fenetre& message) override;
   void Ouvrir_module(std::int32_t requete, const std::string& texte) override;
 

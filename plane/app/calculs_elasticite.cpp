@@ -5,11 +5,15 @@
 
 #include "foundation/application.h"
 #include "foundation/textes.h"
+#include "model/liaisons.h"
 #include "model/combinaisons.h"
 #include "model/parametres_analyse_modale.h"
 #include "numerics/fenetre_calcul.h"
 #include "plane/app/menu_elasticite.h"
+#include "plane/engine/analyse_thermique.h"
 #include "plane/engine/calcul.h"
+#include "plane/engine/charges_thermiques.h"
+#include "plane/engine/section_plane.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/structure_plane.h"
@@ -55,16 +59,60 @@ bool TFenetre_elasticite::Preparer_calcul(std::int32_t commande)
   return Ecrire_cal(Nom_sans_extension(choisi));
 }
 
+bool TFenetre_elasticite::Calcul_thermique()
+{
+  bool bon = false;
+  if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
+    if (w->Demarrer("e", true)) {
+      TAnalyse_thermique analyse(*w, *Structure, *Charges_thermiques, *Charges_transitoires, Nom_fichier);
+      bon = Transitoire() ? analyse.Calcul_transitoire() : analyse.Calcul_permanent();
+      bon = bon && !w->erreur;
+    }
+    w->Liberer();
+  }
+  return bon;
+}
+
+void TFenetre_elasticite::Pas_critique()
+{
+  if (!Transitoire()) return;
+  if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
+    if (w->Demarrer("e", false)) {
+      TAnalyse_thermique analyse(*w, *Structure, *Charges_thermiques, *Charges_transitoires, Nom_fichier);
+      analyse.Pas_de_temps_critique();
+    }
+    w->Liberer();
+  }
+}
+
+void TFenetre_elasticite::Calcul_section()
+{
+  if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
+    if (w->Demarrer("e", false)) {
+      TCalcul_section_plane section(*w, *Structure, Nom_fichier);
+      section.Executer_elements_finis();
+    }
+    w->Liberer();
+  }
+}
+
 void TFenetre_elasticite::Calculer()
 {
+  // The temperatures of an earlier heat run must not serve this one.
+  Effacer_fichier(Nom_fichier_temporaire(26));
   if (!Preparer_calcul(216) || Nom_fichier.empty()) {
     Actualiser_commandes();
     return;
   }
   TStructure_plane& s = *Structure;
   const std::int32_t type = s.Type_de_probleme;
-  if (type != 5 && type != 6 && type != 11) {
-    // The driver reads every case from its scratch file.
+  if (type == 5 || type == 6) {
+    Calcul_thermique();
+  } else if (type == 11) {
+    Calcul_section();
+  } else if (!Avec_charges_thermiques() || Calcul_thermique()) {
+    // A thermo-elastic run goes on only on the temperatures of a heat run
+    // that succeeded. The driver reads every case from its scratch file.
     if (Cas->numero >= 1 && Cas->numero <= s.Nombre_de_cas) Cas->Sauver();
     s.Etudes->Initialiser(Liaisons->Nombre_deplacements_imposes() > 0);
     if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
@@ -94,6 +142,7 @@ bool TFenetre_elasticite::Parametres_modaux()
 
 void TFenetre_elasticite::Calculer_modes()
 {
+  Effacer_fichier(Nom_fichier_temporaire(26));
   if (!Parametres_modaux() || Structure->Parametres_modaux->Nombre == 0) return;
   if (Preparer_calcul(217) && !Nom_fichier.empty()) {
     if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {

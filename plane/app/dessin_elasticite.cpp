@@ -15,6 +15,7 @@
 #include "plane/app/fenetre_elasticite.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/cas_de_charges.h"
+#include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
@@ -304,6 +305,8 @@ void TDessin_elasticite::Peindre(HDC dc)
       Liaisons(dc);
       Points(dc);
       break;
+    case 9: Fenetre->Charges_thermiques->Dessiner(*this, dc, s); break;
+    case 91: Fenetre->Charges_transitoires->Dessiner(*this, dc, s); break;
     case 12:
       s.limites_des_zones->Dessiner_toutes(*this, dc, 101);
       Noeuds->Dessiner_tous(*this, dc);
@@ -613,7 +616,7 @@ void TBarre_verticale_elasticite::Actualiser()
     return;
   }
   Activer_tous();
-  Activer(443, s.TMaillage::reperes->nombre > 0);
+  Activer(443, s.reperes->nombre > 0);
   Activer(672, false);
   if (type == 3 || type == 6) {
     Activer(220, false);

@@ -18,6 +18,10 @@
 #include "plane/app/fichier_cal.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/cas_de_charges.h"
+#include "plane/engine/charges_thermiques.h"
+#include "plane/engine/fichier_thermique.h"
+#include "plane/engine/menu_thermique.h"
+#include "plane/engine/palettes_elasticite.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
@@ -39,12 +43,25 @@ TFenetre_elasticite::TFenetre_elasticite(TWindowsObject* parent)
   Cas = std::make_unique<TCas_de_charges_elasticite>();
   Cas->structure = Structure.get();
   Cas->numero = 1;
+  Charges_thermiques = std::make_unique<TCharges_thermiques>(TCharges_thermiques::permanente);
+  Charges_transitoires = std::make_unique<TCharges_thermiques>(TCharges_thermiques::transitoire);
+  Temperatures_transitoires = std::make_unique<TFichier_thermique>();
+  Palette_des_liaisons = new TMenu_liaisons_elasticite(this, Liaisons.get());
+  Palette_des_charges = new TMenu_charges_elasticite(this, Cas.get());
+  Palette_des_charges_thermiques = new TMenu_thermique(this, Charges_thermiques.get());
+  Palette_des_charges_transitoires = new TMenu_thermique(this, Charges_transitoires.get());
   genre = genre_module;
 }
 
 TFenetre_elasticite::~TFenetre_elasticite() = default;
 
-TModele_cal TFenetre_elasticite::Modele() { return TModele_cal{*Structure, *Liaisons, *Cas}; }
+TModele_cal TFenetre_elasticite::Modele()
+{
+  return TModele_cal{*Structure, *Liaisons, *Cas, Charges_thermiques.get(), Charges_transitoires.get()};
+}
+
+bool TFenetre_elasticite::Avec_charges_thermiques() const { return Charges_thermiques->nombre > 0; }
+bool TFenetre_elasticite::Transitoire() const { return Charges_transitoires->nombre > 0; }
 
 std::string TFenetre_elasticite::Nom_resultat(const std::string& extension) const
 {
@@ -54,10 +71,24 @@ std::string TFenetre_elasticite::Nom_resultat(const std::string& extension) cons
 bool TFenetre_elasticite::Apres_creation()
 {
   const bool ok = TFenetre_structure_plane::Apres_creation();
+  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges,
+                                                                  Palette_des_charges_thermiques,
+                                                                  Palette_des_charges_transitoires})
+    p->Creer_fenetre();
   Montrer_et_activer();
   Actualiser_titre();
   Actualiser_commandes();
   return ok;
+}
+
+void TFenetre_elasticite::Detruire_fenetre()
+{
+  // The palettes go while their windows are still there.
+  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges,
+                                                                  Palette_des_charges_thermiques,
+                                                                  Palette_des_charges_transitoires})
+    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+  TFenetre_structure_plane::Detruire_fenetre();
 }
 
 bool TFenetre_elasticite::Peut_fermer()
@@ -202,6 +233,10 @@ void TFenetre_elasticite::Nouveau_modele()
   Liaisons->Vider();
   Cas->Vider();
   Cas->numero = 1;
+  Charges_thermiques->Vider();
+  Charges_transitoires->Vider();
+  // The temperatures of an older model must not serve a thermal case.
+  Effacer_fichier(Nom_fichier_temporaire(26));
   Numero_resultat = 0;
   Menu->Changer(TMenu_elements_finis::sans_modele);
   Marquer_enregistre();
@@ -269,15 +304,11 @@ void TFenetre_elasticite::Terminer_lecture()
   Redessiner_tout();
   s.Renumeroter();
   s.contours->Construire();
-  // The solver reads the frames of the nodes from the structure's own table.
-  s.Supprimer_reperes();
-  for (std::int32_t i = 1; i <= s.TMaillage::reperes->nombre; ++i) {
-    const TChangement_repere_maillage* r = s.TMaillage::reperes->Repere(i);
-    s.Definir_repere(r->noeud, std::atan2(r->s, r->c));
-  }
   if (s.Type_de_probleme == 0) Choisir_probleme();
   Actualiser_titre();
   Menu->Changer(TMenu_elements_finis::modele);
+  Palette_des_liaisons->Activer_boutons();
+  Palette_des_charges->Activer_boutons();
   Actualiser_commandes();
   Redessiner_tout();
 }
@@ -301,6 +332,8 @@ void TFenetre_elasticite::Choisir_cas(std::int32_t k)
   Choisir_mode(12);
   if (Dessin != nullptr) Dessin->Mettre_a_jour();
   Masquer_enfants();
+  Palette_des_charges->Afficher_cas();
+  Palette_des_charges->Montrer_et_activer();
   Menu->Completer();
   DrawMenuBar(handle);
 }
@@ -331,6 +364,21 @@ void TFenetre_elasticite::Palette_liaisons()
 {
   Masquer_enfants();
   Choisir_mode(8);
+  Palette_des_liaisons->Montrer_et_activer();
+}
+
+void TFenetre_elasticite::Palette_thermique()
+{
+  Choisir_mode(9);
+  Masquer_enfants();
+  Palette_des_charges_thermiques->Montrer_et_activer();
+}
+
+void TFenetre_elasticite::Palette_thermique_transitoire()
+{
+  if (Dessin != nullptr) Dessin->Changer_mode(91);
+  Masquer_enfants();
+  Palette_des_charges_transitoires->Montrer_et_activer();
 }
 
 void TFenetre_elasticite::Limites()
@@ -380,15 +428,14 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
     case 667: Calculer(); break;
     case 217: Calculer_modes(); break;
     case 219: Commande_charges(); break;
-    case 223: {
-      auto* d = new TDialogue_combinaisons(this, Structure.get());
-      d->Executer();
-      d->Liberer();
-      Menu->Completer();
-      DrawMenuBar(handle);
-      break;
-    }
+    case 206: Palette_thermique(); break;
     case 225: Choisir_resultat(); break;
+    case 230: Pas_critique(); break;
+    case 613: Efforts_section(); break;
+    case 666: Choisir_mode(27); break;
+    case 668: Flux_limite(); break;
+    case 672: Palette_thermique_transitoire(); break;
+    case 673: Choisir_pas(); break;
     case 227: Nouveau_cas(); break;
     case 384: Choisir_mode(39); break;
     case 500: Palette_liaisons(); break;

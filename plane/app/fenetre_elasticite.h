@@ -12,6 +12,11 @@
 #include <string>
 
 class TCas_de_charges_elasticite;
+class TCharges_thermiques;
+class TFichier_thermique;
+class TMenu_charges_elasticite;
+class TMenu_liaisons_elasticite;
+class TMenu_thermique;
 class TLiaisons_elasticite;
 class TMenu_elasticite;
 struct TModele_cal;
@@ -25,12 +30,23 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
   // The one case in memory; its number starts at 1.
   std::unique_ptr<TCas_de_charges_elasticite> Cas;
   TMenu_elasticite* Menu = nullptr;  // owned by the window's menu slot
+  // Steady heat loads ("$thermique") and transient ones with their time
+  // parameters ("$tthermique").
+  std::unique_ptr<TCharges_thermiques> Charges_thermiques;
+  std::unique_ptr<TCharges_thermiques> Charges_transitoires;
+  std::unique_ptr<TFichier_thermique> Temperatures_transitoires;
+  // Palettes: child windows of this window.
+  TMenu_liaisons_elasticite* Palette_des_liaisons = nullptr;
+  TMenu_charges_elasticite* Palette_des_charges = nullptr;
+  TMenu_thermique* Palette_des_charges_thermiques = nullptr;
+  TMenu_thermique* Palette_des_charges_transitoires = nullptr;
 
   explicit TFenetre_elasticite(TWindowsObject* parent);
   ~TFenetre_elasticite() override;
 
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_elasticite"; }
   bool Apres_creation() override;
+  void Detruire_fenetre() override;
   bool Peut_fermer() override;
   void Masquer_enfants() override;
   std::string Texte_bulle(std::int32_t identifiant) const override;
@@ -83,9 +99,22 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
   void Editions();
   void Editer_modes();
 
-  // Heat conduction is not part of this window yet: no thermal loads.
-  bool Avec_charges_thermiques() const { return false; }
-  bool Transitoire() const { return false; }
+  bool Avec_charges_thermiques() const;
+  bool Transitoire() const;
+  void Palette_thermique();
+  void Palette_thermique_transitoire();
+  // The heat run; true when its result file was written.
+  bool Calcul_thermique();
+  void Pas_critique();
+  void Lire_resultats_thermiques();
+  // True when the ".ett" file held every step of the model's nodes.
+  bool Lire_transitoire();
+  void Choisir_pas();
+  void Flux_limite();
+  void Calcul_section();
+  void Lire_section();
+  // True when the section results were read again under the new forces.
+  bool Efforts_section();
 
  private:
   TModele_cal Modele();

@@ -10,6 +10,7 @@
 #include "model/materiaux.h"
 #include "model/symetries.h"
 #include "plane/engine/cas_de_charges.h"
+#include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
@@ -113,7 +114,7 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
   f.Ecrire_ligne("$PROBLEME");
   if (const std::string mot = Mot_probleme(s.Type_de_probleme); !mot.empty()) f.Ecrire_ligne(mot);
   s.noeuds->Ecrire(f);
-  s.TMaillage::reperes->Ecrire(f);
+  s.reperes->Ecrire(f);
   s.limites_des_zones->Ecrire(f);
   if (s.nombre_de_structures > 1) {
     f.Ecrire_ligne("$STRUCTURES");
@@ -128,6 +129,8 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
     m.Cas.Charger_cas(k);
     if (m.Cas.nombre > 0) m.Cas.Ecrire_tous(f);
   }
+  if (m.Thermiques != nullptr) m.Thermiques->Ecrire(f);
+  if (m.Transitoires != nullptr) m.Transitoires->Ecrire(f);
   s.Symetries->Ecrire(f);
   s.Combinaisons->Ecrire(f);
   const std::int32_t t = s.Type_de_probleme;
@@ -170,7 +173,7 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
     } else if (cle("$NOE")) {
       s.noeuds->Lire(f);
     } else if (cle("$repe")) {
-      s.TMaillage::reperes->Lire(f);
+      s.reperes->Lire(f);
     } else if (cle("$LIG")) {
       Lire_anciennes_limites(f, s, rejets);
     } else if (cle("$LIM")) {
@@ -204,6 +207,10 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
       const std::int32_t n = ++s.Nombre_de_cas;
       m.Cas.Lire_tous(f, n, &rejets);
       m.Cas.Sauver();
+    } else if (cle("$THE")) {
+      if (m.Thermiques != nullptr) m.Thermiques->Lire(f, &rejets);
+    } else if (cle("$tTHE")) {
+      if (m.Transitoires != nullptr) m.Transitoires->Lire(f, &rejets);
     } else if (cle("$SYM")) {
       s.Symetries->Lire(f, v);
     } else if (cle("$SUP") || cle("$COM")) {

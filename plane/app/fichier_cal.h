@@ -9,6 +9,7 @@
 #include <vector>
 
 class TCas_de_charges_elasticite;
+class TCharges_thermiques;
 class TFichier_texte;
 class TLiaisons_elasticite;
 class TStructure_plane;
@@ -18,6 +19,9 @@ struct TModele_cal {
   TLiaisons_elasticite& Liaisons;
   // The one case held in memory; the others lie in their scratch files.
   TCas_de_charges_elasticite& Cas;
+  // The steady and transient heat loads; nil: no thermal blocks.
+  TCharges_thermiques* Thermiques = nullptr;
+  TCharges_thermiques* Transitoires = nullptr;
 };
 
 // The problem keyword written after "$PROBLEME"; empty for a kind with none.

@@ -325,3 +325,30 @@ TEST_F(Kelmsolid, Rapports_des_resultats)
                                        "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
   Comparer_au_modele("rapport_resultats_sept.txt");
 }
+
+// A plate held at every node and heated by 50 K: the heat run, then the
+// static case on its temperatures, sigma = -E alpha dT / (1 - nu) both ways.
+TEST_F(Kelmsolid, Thermo_elasticite_d_une_plaque_tenue)
+{
+  Sans_surprise(Lancer_sur("chauffee.cal", "enregistrer @S@/chauffee.cal\ncommande 216\n"));
+  EXPECT_TRUE(fs::exists(sortie / "chauffee.et"));
+  const std::string E1 = Lire(sortie / "chauffee.E1");
+  ASSERT_FALSE(E1.empty());
+  const double s = -2e11 * 1.2e-5 * 50 / (1 - 0.3);
+  for (int n = 1; n <= 6; ++n) {
+    const std::vector<double> r = Resultat_noeud(E1, n);
+    ASSERT_EQ(r.size(), 7u) << n;
+    EXPECT_NEAR(r[2], s, 1e-6 * std::fabs(s)) << n;
+    EXPECT_NEAR(r[3], s, 1e-6 * std::fabs(s)) << n;
+  }
+}
+
+// A heat run that fails starts no static run: no ".E1".
+TEST_F(Kelmsolid, Echec_du_calcul_thermique_sans_statique)
+{
+  Sans_surprise(Lancer_sur("chauffee_echec.cal",
+                           "enregistrer @S@/chauffee_echec.cal\nmessage OK \"Charge thermique sur le noeud 99, "
+                           "absent du maillage\"\ncommande 216\n"));
+  EXPECT_FALSE(fs::exists(sortie / "chauffee_echec.E1"));
+  EXPECT_FALSE(fs::exists(sortie / "chauffee_echec.et"));
+}

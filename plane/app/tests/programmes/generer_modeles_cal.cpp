@@ -11,6 +11,7 @@
 #include "model/symetries.h"
 #include "plane/app/fichier_cal.h"
 #include "plane/engine/cas_de_charges.h"
+#include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
@@ -48,6 +49,8 @@ struct Modele {
   TStructure_plane s;
   TLiaisons_elasticite liaisons{&s};
   TCas_de_charges_elasticite cas;
+  TCharges_thermiques thermiques{TCharges_thermiques::permanente};
+  TCharges_thermiques transitoires{TCharges_thermiques::transitoire};
   std::int32_t nombre_cas = 0;
   Modele() { cas.structure = &s; }
 
@@ -64,7 +67,7 @@ struct Modele {
     TFichier_texte f;
     if (!f.Creer(dossier + "/" + nom + ".cal")) std::exit(1);
     Entete(f, nom, version, si);
-    TModele_cal m{s, liaisons, cas};
+    TModele_cal m{s, liaisons, cas, &thermiques, &transitoires};
     Compacter_cas(m);
     Ecrire_blocs_cal(f, m, "12:00:00");
     if (!f.Fermer()) std::exit(1);
@@ -105,7 +108,7 @@ void Complet(std::int32_t type)
   Modele m;
   Materiau(m.s, type, 2e11, 0.3, 7800, 1.2e-5, 0.02);
   Grille g(m.s, 12, 2, 1, 0, 0, 2, 1);
-  m.s.TMaillage::reperes->Ajouter_repere(new TChangement_repere_maillage(type, 0.8, 0.6, g.En(2, 1)));
+  m.s.reperes->Ajouter_repere(new TChangement_repere_maillage(type, 0.8, 0.6, g.En(2, 1)));
   m.s.Points_a_mailler->Ajouter(new TPoint_a_mailler(0.5, 0.5));
   m.s.Points_a_mailler->Ajouter(new TPoint_a_mailler(1.5, 0.25));
   const std::int32_t n1 = g.En(0, 0), n2 = g.En(1, 0), n3 = g.En(2, 0), n4 = g.En(2, 1), n5 = g.En(0, 1);
@@ -201,6 +204,25 @@ void Vingt_et_un_cas()
   if (!f.Fermer()) std::exit(1);
 }
 
+// A plate held at every node, heated by 50 K from 293.15 K: the stresses
+// are -E alpha dT / (1 - nu) both ways. The same plate with its imposed
+// temperature on a node the mesh lacks: the heat run fails.
+void Plaque_chauffee(bool echec)
+{
+  Modele m;
+  Materiau(m.s, 1, 2e11, 0.3, 7800, 1.2e-5, 0.01);
+  Grille g(m.s, 12, 2, 1, 0, 0, 2, 1);
+  for (std::int32_t n = 1; n <= m.s.noeuds->nombre; ++n) {
+    m.liaisons.Ajouter(new TLiaison(n, 30, 0));
+    auto* t = new TCharge_thermique(TCharge_thermique::imposee);
+    t->noeud_1 = echec && n == 1 ? 99 : n;
+    t->A = 343.15;
+    m.thermiques.Ajouter(t);
+  }
+  m.Ajouter_cas({TCharge_elasticite::Create_thermique(293.15)});
+  m.Ecrire(echec ? "chauffee_echec" : "chauffee");
+}
+
 // Seven nodes: a hexagon of six triangles round its centre, held along
 // its left side, pulled at its right corner.
 void Sept_noeuds()
@@ -267,6 +289,8 @@ int main(int argc, char** argv)
   Vingt_et_un_cas();
   Anciens();
   Sept_noeuds();
+  Plaque_chauffee(false);
+  Plaque_chauffee(true);
   Installation = nullptr;
   std::filesystem::remove_all(travail);
   return 0;
