@@ -120,6 +120,7 @@ bool TWinkelm::Apres_creation()
       if (TFenetre_elasticite* f = Elasticite()) f->Lire_cal(chemin);
     } else if (std::string(e) == ".geo") {
       Ouvrir_geometrie();
+      if (auto* g = dynamic_cast<TFenetre_dao*>(Geometrie())) g->Ouvrir_geo(chemin);
     } else {
       Ouvrir_plaque(false);
     }
@@ -151,8 +152,13 @@ void TWinkelm::Executer_commande(TMessage_fenetre& m)
 
 void TWinkelm::Ouvrir_geometrie()
 {
-  // The geometry window is not part of this program yet.
-  if (Module_ouvert()) return;
+  if (Module_ouvert() || Application_courante == nullptr) return;
+  auto* f = new TFenetre_dao(this, this);
+  geometrie = f;
+  if (Application_courante->Creer_fenetre(f) == nullptr) {
+    geometrie = nullptr;
+    Avertir(Message_numero(241));
+  }
 }
 
 void TWinkelm::Ouvrir_elasticite(bool demander)

@@ -4,6 +4,7 @@
 // plate) from its menu, the command line or a request of a child window.
 
 #include "foundation/menus.h"
+#include "plane/modeller/fenetre_dao.h"
 #include "shell/fenetre_principale.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ class TCadre_de_travail : public TFenetre_principale {
   virtual void Ouvrir_module(std::int32_t requete, const std::string& texte) = 0;
 };
 
-class TWinkelm : public TCadre_de_travail {
+class TWinkelm : public TCadre_de_travail, public TProprietaire_dao {
  public:
   static constexpr std::uint8_t genre_module = 4;
 
@@ -43,6 +44,7 @@ class TWinkelm : public TCadre_de_travail {
   bool Peut_fermer() override;
   void Executer_commande(TMessage_fenetre& message) override;
   void Ouvrir_module(std::int32_t requete, const std::string& texte) override;
+  void A_propos_programme() override { A_propos(); }
 
   void Ouvrir_geometrie();
   void Ouvrir_elasticite(bool demander);
