@@ -4,6 +4,9 @@
 #include "plane/app/editions_elasticite.h"
 
 #include "foundation/dialogue_standard.h"
+#include "foundation/geometrie_plane.h"
+#include "model/materiaux.h"
+#include "shell/transformation.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
@@ -204,7 +207,7 @@ void TEditions_elasticite::Ecrire_deplacements()
   if (n % 3 != 0) f.Ecrire_ligne();
   f.Ecrire_ligne();
   const std::pair<std::int32_t, std::string> grandeurs[] = {
-      {368, Message_formate(1550, A())}, {369, Message_formate(1550, B())}, {371, Message(1551)}};
+      {368, Substituer(Message(1550), A())}, {369, Substituer(Message(1550), B())}, {371, Message(1551)}};
   for (const auto& [code, libelle] : grandeurs) {
     TGraphe_resultats G(R.Nombre_noeuds);
     R.Graphe_grandeur(code, G);
@@ -221,7 +224,7 @@ void TEditions_elasticite::Ecrire_contraintes()
   TFichier_texte& f = fichier;
   const std::string C(1, Structure->Nom_axe_3());
   Ecrire_titre(Message(1636) + " [ " + nom_contrainte + " " + nom_angle_long + " ]");
-  f.Ecrire_ligne(Message_formate(1637, C));
+  f.Ecrire_ligne(Substituer(Message(1637), C));
   f.Ecrire_ligne(Substituer(Message(1638), "Angle", A()));
   f.Ecrire_ligne();
   f.Ecrire_ligne(Droite(Message(761), 5) + "     S" + A() + A() + "      S" + B() + B() + "      S" + A() + B());
@@ -261,6 +264,156 @@ void TEditions_elasticite::Ecrire_reactions()
   f.Ecrire_ligne();
 }
 
+void TEditions_elasticite::Editer_section(std::int32_t etat)
+{
+  if (etat == TMenu_elements_finis::modele)
+    Editer_donnees_section();
+  else
+    Editer_proprietes_section();
+}
+
+void TEditions_elasticite::Editer_donnees_section()
+{
+  std::vector<bool> c;
+  if (!Choisir_sections(Fenetre, 71, {762, 764, 642}, c) || !Ouvrir()) return;
+  Ecrire_entete();
+  if (c[0]) Ecrire_noeuds();
+  if (c[1]) Ecrire_elements();
+  if (c[2]) Ecrire_materiaux();
+  Ecrire_symetries();
+}
+
+void TEditions_elasticite::Editer_proprietes_section()
+{
+  const TResultat_section_droite& S = *Structure->Resultat_section;
+  const double f = facteur_longueur, f2 = f * f, f3 = f2 * f, f4 = f2 * f2, f5 = f4 * f, f6 = f3 * f3;
+  const std::string U = Couper(" " + nom_longueur, 15);
+  double E = 0, G = 0;
+  if (Structure->elements->nombre > 0)
+    if (const TMateriau* m = Structure->Materiau(Structure->elements->Element(1)->attribut_materiau)) {
+      E = m->Propriete(1);
+      G = m->Propriete(10);
+    }
+  // A divisor too small to mean anything writes 0.
+  auto sur = [](double a, double b) { return std::fabs(b) < 1e-30 ? 0.0 : a / b; };
+  const bool homogene = Structure->Nombre_de_materiaux() == 1;
+  TTransformation t;
+  t.Translation_rotation(-S.AXE[0], -S.AXE[1], std::cos(S.ANG), std::sin(S.ANG));
+  double YC = 0, ZC = 0;
+  t.Appliquer(S.CEN[0], S.CEN[1], YC, ZC);
+  if (!Ouvrir()) return;
+  TFichier_texte& F = fichier;
+  auto C = [](double v, std::int32_t w, std::int32_t d) { return Format_reel_compact(w, d, v); };
+  auto L = [&](const std::string& t) { F.Ecrire_ligne("   " + t); };
+  Ecrire_titre(Message(676));
+  F.Ecrire_ligne();
+  F.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
+  F.Ecrire_ligne(Message(65) + Date_du_jour());
+  F.Ecrire_ligne();
+  F.Ecrire_ligne();
+  F.Ecrire_ligne(Message(1462) + " :");
+  F.Ecrire_ligne();
+  L(Message(1075) + " = " + C(S.AIR * f2, 12, -1) + U + "2");
+  if (homogene) {
+    const double Iy = sur(S.hfy, E), Iz = sur(S.hfz, E);
+    L("IYY  = " + C(Iy * f4, 12, -1) + U + "4");
+    L("IZZ  = " + C(Iz * f4, 12, -1) + U + "4");
+    L("Io   = " + C((Iy + Iz) * f4, 12, -1) + U + "4");
+    F.Ecrire_ligne();
+    auto fibres = [&](double inf, double sup, double I, const char* v, const char* w) {
+      if (!(inf > 1e-6 && sup > 1e-6)) return;
+      const std::string V = v, W = w;
+      if (std::fabs(inf - sup) < 1e-8) {
+        L(V + " = " + C(inf * f, 12, 3) + U);
+        L(W + " = " + C(I * f3 / inf, 12, -1) + U + "3");
+      } else {
+        L(V + " inf = " + C(inf * f, 12, 3) + U);
+        L(W + " inf = " + C(I * f3 / inf, 12, -1) + U + "3");
+        L(V + " sup = " + C(sup * f, 12, 3) + U);
+        L(W + " sup = " + C(I * f3 / sup, 12, -1) + U + "3");
+      }
+    };
+    fibres(S.vzi, S.vzs, Iy, "vZ", "WelY (IYY/vZ)");
+    fibres(S.vyi, S.vys, Iz, "vY", "WelZ (IZZ/vY)");
+    F.Ecrire_ligne();
+    L(Message(1453) + C(sur(S.TOR * f4, G), 12, -1) + U + "4");
+    if (S.hgau > 1e-8) {
+      F.Ecrire_ligne();
+      L("IW     = " + Format_reel(12, -1, sur(S.hgau * f6, E)) + U + "6");
+      L("BETAY  = " + Format_reel(12, -1, S.betay * f5) + U + "5  ( YB = " +
+        C(0.5 * sur(S.betay * f, S.hfz) - YC * f, 12, 4) + U + " )");
+      L("BETAZ  = " + Format_reel(12, -1, S.betaz * f5) + U + "5  ( ZB = " +
+        C(0.5 * sur(S.betaz * f, S.hfy) - ZC * f, 12, 4) + U + " )");
+      L("BETAW  = " + Format_reel(12, -1, S.betaw * f5) + U + "5 ");
+    }
+  }
+  F.Ecrire_ligne();
+  L(Message(1454) + "= " + C(S.AXE[0] * f, 12, 3) + " , " + C(S.AXE[1] * f, 12, 3) + U);
+  F.Ecrire_ligne();
+  L(Substituer(Message(1455), "Y", "y") + C(Degres(S.ANG), 10, 3) + " \xB0");
+  F.Ecrire_ligne();
+  const double ff = facteur_force;
+  F.Ecrire_ligne(Message(1456));
+  F.Ecrire_ligne();
+  L("< E A >   = " + C(S.HME * ff, 12, -1) + " " + nom_force);
+  L("< E IYY > = " + C(S.hfy * ff * f2, 12, -1) + " " + nom_moment + "2");
+  L("< E IZZ > = " + C(S.hfz * ff * f2, 12, -1) + " " + nom_moment + "2");
+  L("< G A >   = " + C(S.hci * ff, 12, -1) + " " + nom_force);
+  L("< G J >   = " + C(S.TOR * ff * f2, 12, -1) + " " + nom_moment + "2");
+  F.Ecrire_ligne();
+  F.Ecrire_ligne(Message(1457));
+  F.Ecrire_ligne();
+  L(Message(1458) + "yC = " + C(S.CEN[0] * f, 12, 3) + " , zC = " + C(S.CEN[1] * f, 12, 3) + U);
+  L(Message(1459) + "YC = " + C(YC * f, 12, 3) + " , ZC = " + C(ZC * f, 12, 3) + U);
+  F.Ecrire_ligne();
+  F.Ecrire_ligne(Message(1460));
+  F.Ecrire_ligne();
+  L("kYY = " + C(S.KYY, 12, 5));
+  L("kZZ = " + C(S.KZZ, 12, 5));
+  L("kYZ = " + C(S.KYZ, 12, -1));
+  L("kZY = " + C(S.KZY, 12, -1));
+  F.Ecrire_ligne();
+  F.Ecrire_ligne(Message(1117));
+  F.Ecrire_ligne();
+  L("sur Y = " + C(sur(1, S.KYY), 12, 5));
+  L("sur Z = " + C(sur(1, S.KZZ), 12, 5));
+  F.Ecrire_ligne();
+  F.Ecrire_ligne(Message(1461));
+  F.Ecrire_ligne();
+  L("< RHO A >   = " + C(sur(S.rme, f), 12, -1) + " kg/" + nom_longueur);
+  L("< RHO IYY > = " + C(S.rfy * f, 12, -1) + " kg." + nom_longueur);
+  L("< RHO IZZ > = " + C(S.rfz * f, 12, -1) + " kg." + nom_longueur);
+}
+
+void TEditions_elasticite::Editer_resultats_thermiques()
+{
+  if (!Ouvrir()) return;
+  TFichier_texte& f = fichier;
+  TFichier_resultats& R = *Structure->Resultats_nodaux;
+  const bool ouvert = R.Ouvrir();
+  const bool celsius = Unites != nullptr && Unites->code_temperature == 2;
+  const std::string nt = Unites != nullptr ? Unites->Nom_temperature() : std::string("K");
+  Ecrire_titre(Message(1376));
+  f.Ecrire_ligne();
+  f.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
+  f.Ecrire_ligne(Message(65) + Date_du_jour());
+  f.Ecrire_ligne();
+  f.Ecrire_ligne();
+  Ecrire_titre(Message(1401) + " [ " + nt + " , W/m2 ]");
+  f.Ecrire_ligne(Message(1402) + Droite("F", 12) + A() + Droite("F", 12) + B() + Droite("\xA6" "F\xA6", 13));
+  f.Ecrire_ligne();
+  if (!ouvert) return;
+  for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
+    const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i);
+    if (!r) continue;
+    double T = r->Temperature_noeud() - (celsius ? 273.15 : 0);
+    if (std::fabs(T) < 1e-8) T = 0;
+    f.Ecrire_ligne(Entier_en_texte(i, 4) + Format_reel(12, 2, T) + Format_reel(15, 2, r->Flux_x()) +
+                   Format_reel(13, 2, r->Flux_y()) + Format_reel(13, 2, r->Flux_norme()));
+  }
+  R.Fermer();
+}
+
 // ---------------------------------------------------------------- window
 
 void TFenetre_elasticite::Editions()
@@ -271,7 +424,12 @@ void TFenetre_elasticite::Editions()
     return;
   }
   TEditions_elasticite e(this);
-  if (etat == TMenu_elements_finis::modele) {
+  if (etat == TMenu_elements_finis::resultats_section ||
+      (etat == TMenu_elements_finis::modele && Structure->Type_de_probleme == 11)) {
+    e.Editer_section(etat);
+  } else if (etat == TMenu_elements_finis::resultats_thermiques) {
+    e.Editer_resultats_thermiques();
+  } else if (etat == TMenu_elements_finis::modele) {
     e.Liaisons = Liaisons.get();
     e.Editer_modele();
   } else if (etat == TMenu_elements_finis::resultats_statiques) {

@@ -20,6 +20,11 @@ class TEditions_elasticite : public TEditions_structure_plane {
 
   void Editer_modele();
   void Editer_resultats(std::int32_t n);
+  // Menu state 2: the section's data; any other: its properties.
+  void Editer_section(std::int32_t etat);
+  void Editer_donnees_section();
+  void Editer_proprietes_section();
+  void Editer_resultats_thermiques();
 
   void Ecrire_liaisons();
   void Ecrire_cas(const TCas_de_charges_elasticite& cas);
