@@ -352,3 +352,23 @@ TEST_F(Kelmsolid, Echec_du_calcul_thermique_sans_statique)
   EXPECT_FALSE(fs::exists(sortie / "chauffee_echec.E1"));
   EXPECT_FALSE(fs::exists(sortie / "chauffee_echec.et"));
 }
+
+// A square section of side a: J = 0.140577 a^4, I = a^4 / 12; the
+// properties report after the section run.
+TEST_F(Kelmsolid, Proprietes_d_une_section_carree)
+{
+  Sans_surprise(Lancer_sur("carre.cal", "enregistrer @S@/carre.cal\ncommande 216\ncommande 214\ncommande 147\n"));
+  const double a = 0.1, G = 2e11 / 2.6;
+  const std::vector<std::string> es = Lignes(Lire(sortie / "carre.es"));
+  double GJ = 0;
+  for (std::size_t i = 0; i + 1 < es.size(); ++i)
+    if (es[i] == "$torsion") GJ = Reels(es[i + 1]).at(0);
+  EXPECT_NEAR(GJ / G, 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
+  const std::string rapport = Rapport();
+  const std::size_t j = rapport.find("Constante de torsion J = ");
+  ASSERT_NE(j, std::string::npos) << rapport;
+  EXPECT_NEAR(std::stod(rapport.substr(j + 25)), 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
+  const std::size_t i = rapport.find("IYY  = ");
+  ASSERT_NE(i, std::string::npos) << rapport;
+  EXPECT_NEAR(std::stod(rapport.substr(i + 7)), std::pow(a, 4) / 12, 1e-4 * std::pow(a, 4) / 12);
+}

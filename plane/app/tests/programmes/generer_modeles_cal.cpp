@@ -223,6 +223,15 @@ void Plaque_chauffee(bool echec)
   m.Ecrire(echec ? "chauffee_echec" : "chauffee");
 }
 
+// A square section of side 0.1 m, steel.
+void Section_carree()
+{
+  Modele m;
+  Materiau(m.s, 11, 2e11, 0.3, 7800);
+  Grille g(m.s, 14, 8, 8, -0.05, -0.05, 0.1, 0.1);
+  m.Ecrire("carre");
+}
+
 // Seven nodes: a hexagon of six triangles round its centre, held along
 // its left side, pulled at its right corner.
 void Sept_noeuds()
@@ -291,6 +300,7 @@ int main(int argc, char** argv)
   Sept_noeuds();
   Plaque_chauffee(false);
   Plaque_chauffee(true);
+  Section_carree();
   Installation = nullptr;
   std::filesystem::remove_all(travail);
   return 0;
