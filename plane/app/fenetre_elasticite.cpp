@@ -436,6 +436,7 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
     case 668: Flux_limite(); break;
     case 672: Palette_thermique_transitoire(); break;
     case 673: Choisir_pas(); break;
+    case 674: Reponse_temporelle(); break;
     case 227: Nouveau_cas(); break;
     case 384: Choisir_mode(39); break;
     case 500: Palette_liaisons(); break;

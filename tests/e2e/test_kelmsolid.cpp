@@ -372,3 +372,19 @@ TEST_F(Kelmsolid, Proprietes_d_une_section_carree)
   ASSERT_NE(i, std::string::npos) << rapport;
   EXPECT_NEAR(std::stod(rapport.substr(i + 7)), std::pow(a, 4) / 12, 1e-4 * std::pow(a, 4) / 12);
 }
+
+// A transient run of a slab: ".ett" holds the start and each of the ten
+// steps, the left side reaches 400 K; the thermal results report follows.
+TEST_F(Kelmsolid, Plaque_en_regime_transitoire)
+{
+  Sans_surprise(Lancer_sur("transitoire.cal", "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\ncommande 147\n"));
+  const std::string ett = Lire(sortie / "transitoire.ett");
+  EXPECT_EQ(Compter(ett, "\n$pas "), 11u);
+  const std::size_t dernier = ett.find("$pas 10 ");
+  ASSERT_NE(dernier, std::string::npos);
+  const std::vector<std::string> l = Lignes(ett.substr(dernier));
+  EXPECT_NEAR(Reels(l.at(1)).at(0), 400, 1e-9);
+  const std::string rapport = Rapport();
+  EXPECT_NE(rapport.find(Cp1252("Températures et flux de chaleur aux noeuds")), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("\n  10 "), std::string::npos) << rapport;
+}

@@ -223,6 +223,28 @@ void Plaque_chauffee(bool echec)
   m.Ecrire(echec ? "chauffee_echec" : "chauffee");
 }
 
+// A steel slab at 300 K whose left side is brought to 400 K: ten steps
+// over 60 s.
+void Plaque_transitoire()
+{
+  Modele m;
+  Materiau(m.s, 5, 2e11, 0.3, 7800, 1.2e-5, 0.01);
+  Grille g(m.s, 12, 4, 1, 0, 0, 0.04, 0.01);
+  // The steady state of the steady loads is the start: 300 K throughout.
+  for (int J = 0; J <= 1; ++J)
+    for (auto [liste, T] : {std::pair{&m.thermiques, 300.0}, std::pair{&m.transitoires, 400.0}}) {
+      auto* t = new TCharge_thermique(TCharge_thermique::imposee);
+      t->noeud_1 = g.En(0, J);
+      t->A = T;
+      liste->Ajouter(t);
+    }
+  m.transitoires.Pas = 10;
+  m.transitoires.Minutes = 1;
+  m.transitoires.Secondes = 0;
+  m.transitoires.Temperature_initiale = 300;
+  m.Ecrire("transitoire");
+}
+
 // A square section of side 0.1 m, steel.
 void Section_carree()
 {
@@ -301,6 +323,7 @@ int main(int argc, char** argv)
   Plaque_chauffee(false);
   Plaque_chauffee(true);
   Section_carree();
+  Plaque_transitoire();
   Installation = nullptr;
   std::filesystem::remove_all(travail);
   return 0;
