@@ -17,6 +17,7 @@
 #include "plane/app/dessin_elasticite.h"
 #include "plane/app/fichier_cal.h"
 #include "plane/app/menu_elasticite.h"
+#include "plane/app/probleme_elements_finis.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/fichier_thermique.h"
@@ -278,20 +279,9 @@ bool TFenetre_elasticite::Enregistrer_sous()
 
 void TFenetre_elasticite::Choisir_probleme()
 {
-  TDialogue_standard d(this, Cp1252("Définir le problème"));
-  const char* textes[] = {"Contraintes planes ( Sigma zz = 0 )", "Déformations planes ( Epsilon zz = 0 )",
-                          "Problème de révolution d'axe z", "Thermique - Problème plan",
-                          "Thermique - Problème de révolution d'axe z",
-                          "Section droite ( caractéristiques - contraintes )"};
-  const std::int32_t types[] = {1, 2, 3, 5, 6, 11};
-  std::string choix;
-  for (const char* t : textes) choix += (choix.empty() ? std::string() : std::string(1, Separateur)) + Cp1252(t);
-  d.Ajouter_choix(choix, 1);
-  Structure->Type_de_probleme = 1;
-  if (d.Executer()) {
-    const std::int32_t c = d.Lire_choix(1);
-    if (c >= 1 && c <= 6) Structure->Type_de_probleme = types[c - 1];
-  }
+  auto* d = new TProbleme_elements_finis(this, Structure.get());
+  d->Executer();
+  d->Liberer();
 }
 
 void TFenetre_elasticite::Terminer_lecture()

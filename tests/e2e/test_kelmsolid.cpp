@@ -388,3 +388,17 @@ TEST_F(Kelmsolid, Plaque_en_regime_transitoire)
   EXPECT_NE(rapport.find(Cp1252("Températures et flux de chaleur aux noeuds")), std::string::npos) << rapport;
   EXPECT_NE(rapport.find("\n  10 "), std::string::npos) << rapport;
 }
+
+// A model file that names no problem: the problem dialog asks it, each
+// click setting the kind.
+TEST_F(Kelmsolid, Probleme_demande_a_la_lecture)
+{
+  std::string t = Lire(sortie / "sept.cal");
+  const std::string mot = "$PROBLEME\nCONTRAINTES PLANES\n";
+  ASSERT_NE(t.find(mot), std::string::npos);
+  t.replace(t.find(mot), mot.size(), "$PROBLEME\n");
+  std::ofstream(sortie / "sans_probleme.cal", std::ios::binary) << t;
+  Sans_surprise(Lancer_sur("sans_probleme.cal", "enregistrer @S@/avec_probleme.cal\ncommande 143\n",
+                           "dialogue \"Définir le problème\" | appuyer 103 | appuyer 1\n"));
+  EXPECT_NE(Lire(sortie / "avec_probleme.cal").find("$PROBLEME\nDEFORMATIONS PLANES\n"), std::string::npos);
+}
