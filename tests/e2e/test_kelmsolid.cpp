@@ -305,11 +305,12 @@ TEST_F(Kelmsolid, Dossier_en_lecture_seule)
   EXPECT_TRUE(fs::exists(dossier / "sept.E1"));
 }
 
-// The reports against their golden copies: the model with a spring line
-// and the units of axisymmetry, and the results of seven nodes.
+// The reports against their golden copies: the model with a spring line,
+// the units of axisymmetry and the data of a cross-section; the results of
+// seven nodes.
 TEST_F(Kelmsolid, Rapports_du_modele)
 {
-  for (const char* type : {"1", "3"}) {
+  for (const char* type : {"1", "3", "11"}) {
     SCOPED_TRACE(type);
     Sans_surprise(Lancer_sur(std::string("complet") + type + ".cal",
                              "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
@@ -401,4 +402,20 @@ TEST_F(Kelmsolid, Probleme_demande_a_la_lecture)
   Sans_surprise(Lancer_sur("sans_probleme.cal", "enregistrer @S@/avec_probleme.cal\ncommande 143\n",
                            "dialogue \"Définir le problème\" | appuyer 103 | appuyer 1\n"));
   EXPECT_NE(Lire(sortie / "avec_probleme.cal").find("$PROBLEME\nDEFORMATIONS PLANES\n"), std::string::npos);
+}
+
+// A fin with an insulated tip: T(x) = Ta + (Tb - Ta) cosh(m (L - x)) /
+// cosh(m L), m^2 = 2 h / (k H).
+TEST_F(Kelmsolid, Profil_de_temperature_d_une_ailette)
+{
+  Sans_surprise(Lancer_sur("ailette.cal", "enregistrer @S@/ailette.cal\ncommande 216\n"));
+  const std::string cal = Lire(sortie / "ailette.cal"), et = Lire(sortie / "ailette.et");
+  ASSERT_FALSE(et.empty());
+  const double L = 0.1, m = std::sqrt(2 * 100 / (50 * 0.005));
+  for (double x : {0.0, 0.025, 0.05, 0.1}) {
+    const int n = Noeud_en(cal, x, 0);
+    ASSERT_GT(n, 0) << x;
+    const double T = 300 + 100 * std::cosh(m * (L - x)) / std::cosh(m * L);
+    EXPECT_NEAR(Resultat_noeud(et, n).at(0), T, 0.002 * (T - 300)) << x;
+  }
 }
