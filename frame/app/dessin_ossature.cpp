@@ -4,6 +4,9 @@
 
 #include "foundation/geometrie_plane.h"
 #include "foundation/outils_graphiques.h"
+#include "frame/engine/charges.h"
+#include "frame/engine/liaisons_ossature.h"
+#include "frame/engine/masses.h"
 #include "model/noeuds_ossature.h"
 #include "model/ossature.h"
 #include "model/poutres.h"
@@ -21,7 +24,7 @@ bool Mode_en_perspective(std::int32_t mode) {
 
 TDessin_ossature::TDessin_ossature(TWindowsObject* proprietaire, TLiaisons_ossature& liaisons_,
                                    TCas_de_charges& cas_, TMasses& masses_)
-    : TFenetre_dessin(proprietaire, "", 100, 100), liaisons(liaisons_), cas(cas_), masses(masses_) {
+    : TDessin_charges(proprietaire, "", 100, 100), liaisons(liaisons_), cas(cas_), masses(masses_) {
   Repere->Initialiser(TOssature::portique_plan);
   Initialiser_echelle();
 }
@@ -236,6 +239,9 @@ void TDessin_ossature::Peindre(HDC dc) {
       poutres.Dessiner(*this, dc, 151);
       o->Ressorts->Dessiner(*this, dc);
       if (Mode == 13) o->Noeuds->Dessiner(*this, dc);
+      if (Mode != 14) liaisons.Dessiner(*this, dc);
+      if (Mode == 12 || Mode == 13) cas.Dessiner(dc);
+      if (Mode == 14) masses.Dessiner(*this, dc);
       break;
     case 10: poutres.Dessiner_par_materiau(*this, dc); break;
     case 60:

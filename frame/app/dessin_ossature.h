@@ -1,15 +1,16 @@
 #pragma once
 // The drawing window of the frame program: axes, symmetry planes and the axis
 // triad, then the content of the drawing mode (subdivisions, numbers,
-// materials, section logos, local axes), then the nodal frames.
+// materials, supports, loads, masses, section logos, local axes), then the
+// nodal frames.
 
-#include "shell/fenetre_dessin.h"
+#include "frame/engine/dessin_charges.h"
 
 class TCas_de_charges;
 class TLiaisons_ossature;
 class TMasses;
 
-class TDessin_ossature : public TFenetre_dessin {
+class TDessin_ossature : public TDessin_charges {
  public:
   TDessin_ossature(TWindowsObject* proprietaire, TLiaisons_ossature& liaisons_, TCas_de_charges& cas_,
                    TMasses& masses_);

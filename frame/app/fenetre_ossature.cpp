@@ -21,6 +21,9 @@
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
+#include "frame/engine/menu_charges.h"
+#include "frame/engine/menu_liaisons.h"
+#include "frame/engine/menu_masses.h"
 #include "model/noeuds_ossature.h"
 #include "model/ossature.h"
 #include "model/poutres.h"
@@ -36,9 +39,12 @@ TFenetre_ossature::TFenetre_ossature()
   Ossature = std::make_unique<TOssature>();
   Ossature_courante = Ossature.get();
   Liaisons = std::make_unique<TLiaisons_ossature>(this, Ossature.get());
+  Menu_liaisons = new TMenu_liaisons(this, Liaisons.get());
   Cas = std::make_unique<TCas_de_charges>(this);
   Cas->Numero = 1;
+  Menu_charges = new TMenu_charges(this, Cas.get());
   Masses = std::make_unique<TMasses>();
+  Menu_masses = new TMenu_masses(this, Masses.get());
   Menu = new TMenu_ossature(this);
   Attacher_menu(std::unique_ptr<Classkelm>(Menu), Menu->handle);
   Dessin_ossature = new TDessin_ossature(this, *Liaisons, *Cas, *Masses);
@@ -149,6 +155,8 @@ void TFenetre_ossature::Effacer_structure() {
 
 void TFenetre_ossature::Preparer_affichage() {
   if (Ossature->Noeuds->nombre == 0) return;
+  Menu_liaisons->Activer_boutons();
+  Menu_charges->Activer_boutons();
   Dessin->Repere->Initialiser(Ossature->Type_de_probleme);
   Dessin->Preparer();
   Dessin->Echelle_initiale();
@@ -191,6 +199,8 @@ void TFenetre_ossature::Choisir_cas_de_charges(std::int32_t k) {
   Choisir_mode(12);
   Redessiner_tout();
   Masquer_enfants();
+  Menu_charges->Actualiser_titre();
+  Menu_charges->Montrer_et_activer();
   Actualiser_menu_cas();
 }
 
@@ -301,11 +311,13 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
       if (Ossature->Poutres->nombre > 0) {
         Masquer_enfants();
         Choisir_mode(c == 579 ? 60 : c == 490 ? 10 : c == 500 ? 8 : 65);
+        if (c == 500) Menu_liaisons->Montrer_et_activer();
       }
       break;
     case 228:
       Masquer_enfants();
       Choisir_mode(14);
+      Menu_masses->Montrer_et_activer();
       break;
     default: TFenetre_principale::Executer_commande(m); break;
   }

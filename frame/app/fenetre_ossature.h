@@ -18,6 +18,9 @@ class TDessin_ossature;
 class TFenetre_ossature;
 class TLiaisons_ossature;
 class TMasses;
+class TMenu_charges;
+class TMenu_liaisons;
+class TMenu_masses;
 class TOssature;
 
 class TMenu_ossature : public TMenu {
@@ -103,6 +106,11 @@ class TFenetre_ossature : public TFenetre_principale {
   std::unique_ptr<TMasses> Masses;
   TMenu_ossature* Menu = nullptr;  // owned by the window's menu slot
   TDessin_ossature* Dessin_ossature = nullptr;
+  // The palettes over the supports, the current case and the masses; child
+  // windows of the application's list.
+  TMenu_liaisons* Menu_liaisons = nullptr;
+  TMenu_charges* Menu_charges = nullptr;
+  TMenu_masses* Menu_masses = nullptr;
 
   TFenetre_ossature();
   ~TFenetre_ossature() override;

@@ -5,9 +5,13 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <string>
 
+class TDessin_charges;
+class TFenetre_principale;
 class TFichier_texte;
 class TLigne_fichier_texte;
 
@@ -72,6 +76,10 @@ class TCharge : public TEntite_dessin {
   bool Charge_nodale() const { return genre == charge_force_noeud || genre == charge_couple_noeud; }
   // A load that carries a beam number.
   bool Charge_de_poutre() const;
+
+  // Over the frame in the window's projection; raises the window's scales.
+  void Dessiner(TDessin_charges& fenetre, HDC dc) const;
+  void Effacer(TDessin_charges& fenetre) const;
 };
 
 class TListe_charges : public TObjets {
@@ -88,9 +96,9 @@ class TCas_de_charges : public TListe_charges {
   std::uint8_t Numero = 0;
   std::string Nom;
   // The owning main window; none for work copies.
-  void* Proprietaire = nullptr;
+  TFenetre_principale* Proprietaire = nullptr;
 
-  explicit TCas_de_charges(void* proprietaire = nullptr) : Proprietaire(proprietaire) {}
+  explicit TCas_de_charges(TFenetre_principale* proprietaire = nullptr) : Proprietaire(proprietaire) {}
 
   void Imposer_poids(double facteur);
   void Imposer_temperature(double valeur);
@@ -107,4 +115,38 @@ class TCas_de_charges : public TListe_charges {
   // The "$CAS DE CHARGES" line has been read; reads to "////" or the end.
   void Lire(TFichier_texte& fichier, std::int32_t version, std::int32_t n);
   std::string Texte_resume() const;
+
+  // Raises the owner's drawing scales to the loads times |facteur|.
+  void Maxima(double facteur) const;
+  // Every load over the frame, scaled on the case's own largest loads.
+  void Dessiner(HDC dc) const;
+
+  // The input forms of the loads palette: values typed in the display
+  // units, stored in SI; the loaded nodes or beams designated after the
+  // form, or one beam before it.
+  void Dialogue_charge_nodale(std::int32_t genre);
+  void Dialogue_force_nodale() { Dialogue_charge_nodale(charge_force_noeud); }
+  void Dialogue_couple_nodal() { Dialogue_charge_nodale(charge_couple_noeud); }
+  void Dialogue_charge_uniforme();
+  void Dialogue_charge_locale();
+  void Dialogue_charge_verticale();
+  void Dialogue_charge_lineaire();
+  void Dialogue_charge_en_travee(std::int32_t genre);
+  void Dialogue_charge_partielle();
+  void Dialogue_couple_uniforme();
+  void Dialogue_couple_lineaire();
+  void Dialogue_temperature();
+
+  // Draws a new load in the owner's drawing and appends it; false when the
+  // list refused it.
+  bool Ajouter_et_dessiner(TCharge* charge);
+
+ private:
+  TDessin_charges* Dessin() const;
+  // One beam designated before a form: its number, 0 when none; its local
+  // frame drawn and its length given in the display unit.
+  std::int32_t Designer_poutre_avant(double& longueur, std::string& texte_longueur) const;
+  // Form first: each designation gets a copy of modele.
+  void Boucle_noeuds(const TCharge& modele);
+  void Boucle_poutres(const TCharge& modele);
 };

@@ -34,7 +34,7 @@ void TLiaison_ossature::Convertir_anciennes_unites()
   else if (genre >= 24 && genre <= 26) valeur *= 10 / facteur_degre;
 }
 
-TLiaisons_ossature::TLiaisons_ossature(void* proprietaire, TOssature* ossature)
+TLiaisons_ossature::TLiaisons_ossature(TFenetre_principale* proprietaire, TOssature* ossature)
     : TLiaisons(ossature ? ossature : Ossature_courante), Proprietaire(proprietaire)
 {
 }
@@ -160,5 +160,13 @@ void TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
     auto* l = new TLiaison_ossature(noeud, genre, valeur);
     if (version < 4) l->Convertir_anciennes_unites();
     Ajouter(l);
+  }
+}
+
+void TLiaisons_ossature::Regrouper_par_noeud() {
+  Regrouper();
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    const TLiaison* l = static_cast<const TLiaison*>(Element(i));
+    if (!dynamic_cast<const TLiaison_ossature*>(l)) Remplacer(i, new TLiaison_ossature(l->noeud, l->genre, l->valeur));
   }
 }

@@ -6,8 +6,12 @@
 
 #include "model/liaisons.h"
 
+#include "windows.h"
+
 #include <cstdint>
 
+class TFenetre_dessin;
+class TFenetre_principale;
 class TFichier_texte;
 class TOssature;
 
@@ -17,21 +21,28 @@ class TLiaison_ossature : public TLiaison {
       : TLiaison(noeud_, genre_, valeur_) {}
   // Files before version 4 held millimetres, degrees and tens of newtons.
   void Convertir_anciennes_unites();
+  // The symbol of the condition at its node, when the node is visible.
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  void Effacer(TFenetre_dessin& fenetre) const;
 };
 
 class TLiaisons_ossature : public TLiaisons {
  public:
   // The owning main window; none for work copies.
-  void* Proprietaire = nullptr;
+  TFenetre_principale* Proprietaire = nullptr;
 
   // Supports of the given model (the current one when none).
-  explicit TLiaisons_ossature(void* proprietaire = nullptr, TOssature* ossature = nullptr);
+  explicit TLiaisons_ossature(TFenetre_principale* proprietaire = nullptr, TOssature* ossature = nullptr);
   TLiaison_ossature* Liaison(std::int32_t i) const {
     return static_cast<TLiaison_ossature*>(Element(i));
   }
   void Ecrire(TFichier_texte& fichier) const;
   // The "$LIA" line has been read.
   void Lire(TFichier_texte& fichier, std::int32_t version);
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  // One record per node where a pin or a clamp stands for its freedoms,
+  // else one per freedom; the records stay frame supports.
+  void Regrouper_par_noeud();
 
  private:
   TOssature* Ossature() const;

@@ -4,8 +4,12 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 
+class TFenetre_dessin;
+class TFenetre_principale;
 class TFichier_texte;
 class TOssature;
 
@@ -18,6 +22,10 @@ class TMasse : public Classkelm {
 
   TMasse(std::int32_t genre_, double valeur_, std::int32_t cible_)
       : genre(genre_), cible(cible_), valeur(valeur_) {}
+  // A circle on the node, or the beam redrawn; kinds other than 1 and 2
+  // are not drawn.
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  void Effacer(TFenetre_dessin& fenetre) const;
 };
 
 class TMasses : public TObjets {
@@ -30,4 +38,8 @@ class TMasses : public TObjets {
   void Ecrire(TFichier_texte& fichier) const;
   // The "$MAS" line has been read.
   void Lire(TFichier_texte& fichier, std::int32_t version);
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  // Deletes masses of that kind on designated nodes or beams, the last
+  // added first, until the designation ends.
+  void Supprimer_designees(TFenetre_principale& fenetre, std::int32_t genre);
 };

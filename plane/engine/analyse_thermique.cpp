@@ -53,10 +53,10 @@ bool TAnalyse_thermique::Radiation() const
 void TAnalyse_thermique::Titre_calcul()
 {
   TSortie_calcul& w = Solveur.Sortie();
-  w.Ecrire_ligne(10, Solveur.Message(1376));
+  w.Ecrire_ligne(10, Solveur.Message(message_titre));
   w.Nouvelle_ligne();
   Solveur.journal.Ligne_vide();
-  Solveur.Log(Solveur.Message(1376));
+  Solveur.Log(Solveur.Message(message_titre));
   Solveur.journal.Ligne_vide();
   w.Ecrire_ligne(11, Solveur.Message(1330));
   w.Nouvelle_ligne();

@@ -28,7 +28,8 @@ class TAnalyse_thermique {
   // Messages of the run's refusals.
   static constexpr std::int32_t message_noeud = 5582, message_cote = 5583,
                                 message_element = 5584, message_liste_vide = 5585,
-                                message_pas_nul = 5586, message_rapport = 5587;
+                                message_pas_nul = 5586, message_rapport = 5587,
+                                message_titre = 5581;
 
   // nom: the data file's path without its extension.
   TAnalyse_thermique(TSolveur_calcul& solveur, TStructure_plane& structure,

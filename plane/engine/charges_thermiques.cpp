@@ -166,7 +166,7 @@ void TCharges_thermiques::Lire(TFichier_texte& f, std::vector<std::string>* reje
         bon = l.Mot_reel(2, x) && x >= 0;
         if (bon) Secondes = x;
       } else if (l.Commence_par("alp")) {
-        bon = l.Mot_reel(2, x) && x > 0 && x <= 1;
+        bon = l.Mot_reel(2, x) && x >= 0 && x <= 1;
         if (bon) Alpha = x;
       } else {
         bon = true;  // a line of no key is passed over

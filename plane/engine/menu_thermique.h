@@ -1,9 +1,10 @@
 #pragma once
-// The thermal loads palette of the elasticity window: imposed temperatures,
-// fluxes, sources, convection and radiation given at the nodes, zone limits
-// and elements the user picks, or taken away in the removing mode; and the
-// dialog of the iteration and time parameters of the list.
+// The thermal palette of the plane models: ten buttons that add or remove
+// imposed temperatures (at nodes or along a zone limit), nodal and surface
+// fluxes, sources, convection and radiation, the last opening the
+// parameters dialog of the iterations and of the time stepping.
 
+#include "shell/fenetre_bitmaps.h"
 #include "shell/fenetre_outils.h"
 
 #include <cstdint>
@@ -12,23 +13,28 @@
 class TCharges_thermiques;
 class TFenetre_structure_plane;
 
+class TBitmaps_charges_thermiques : public TFenetre_bitmaps {
+ public:
+  explicit TBitmaps_charges_thermiques(TWindowsObject* barre) : TFenetre_bitmaps(barre, 14) {}
+  void Dessiner_images() override;
+};
+
 class TMenu_thermique : public TFenetre_outils {
  public:
-  // Palette kind of button 2: imposed temperatures along a zone limit,
-  // which gives imposed temperatures at its nodes.
-  static constexpr std::int32_t temperature_limite = 9;
+  // A palette kind of its own: an imposed temperature along a zone limit.
+  static constexpr std::int32_t temperatures_limite = 9;
+  static constexpr std::int32_t titre_parametres = 5580;
 
-  TFenetre_structure_plane* Fenetre;  // not owned
-  TCharges_thermiques* Charges;       // not owned
+  TMenu_thermique(TFenetre_structure_plane* fenetre, TCharges_thermiques* liste);
 
-  TMenu_thermique(TFenetre_structure_plane* fenetre, TCharges_thermiques* charges);
+  TFenetre_structure_plane* Fenetre;
+  TCharges_thermiques* Liste;
 
-  // Load kind of buttons 1 to 9; 0 for another button.
   static std::int32_t Type_de_charge(std::int32_t bouton);
   std::string Texte_type(std::int32_t genre) const;
   std::string Texte_bulle(std::int32_t identifiant) const override;
   void Executer_commande(std::int32_t commande) override;
-  // True when confirmed with values kept.
+  // False when cancelled; the values are stored on OK.
   bool Parametres();
 
   void Ajouter_nodales(std::int32_t genre);
@@ -39,11 +45,11 @@ class TMenu_thermique : public TFenetre_outils {
   void Supprimer_temperatures_limite();
   void Supprimer_sur_limite(std::int32_t genre);
   void Supprimer_sources(std::int32_t genre);
-  // Every load of the kind whose first node (or target) is cible, from the
-  // last.
+  // Every load of the kind whose first target is cible, from the last.
   void Supprimer(std::int32_t genre, std::int32_t cible);
 
  private:
-  bool Axisymetrique() const;
-  void Redessiner();
+  void Redessiner_modele();
+  void Dessiner(const class TCharge_thermique& c, bool effacer);
+  void Ajouter_charge(class TCharge_thermique* c);
 };

@@ -98,7 +98,7 @@ TEST_P(Mur_thermique, Convection_et_rayonnement)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(QUA4_QUA8, Mur_thermique, ::testing::Values(12, 13));
+INSTANTIATE_TEST_SUITE_P(Types, Mur_thermique, ::testing::Values(10, 11, 12, 13, 14));
 
 // A thin fin, base at Tb, convection on both faces, adiabatic tip:
 // T = Tinf + (Tb - Tinf) cosh(m (L - x)) / cosh(m L), m^2 = 2 h / (k t).
@@ -139,6 +139,19 @@ TEST_F(Calcul_thermique, Cylindre_axisymetrique)
     const double T = Ti + (To - Ti) * std::log(x / a) / std::log(b / a);
     EXPECT_NEAR(r[i - 1][0], T, 0.005 * (Ti - To)) << x;
     EXPECT_NEAR(r[i - 1][1] * 2 * std::numbers::pi * x * H, Q, 0.005 * Q) << x;
+  }
+  // The same flow through the cylinder of any radius, over its circumference.
+  s.degre = 2;
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(Nom() + ".et"));
+  std::string ligne;
+  for (int i = 0; i < 6; ++i) f.Lire_ligne(ligne);
+  TFichier_resultats store(&s);
+  ASSERT_TRUE(store.Lire_thermique(f, Nom() + ".et"));
+  for (int I : {2, 8, 14}) {
+    std::vector<std::int32_t> chaine;
+    for (int J = g.Dernier_J(); J >= 0; --J) chaine.push_back(g.En(I, J));
+    EXPECT_NEAR(Flux_a_travers_limite(s, store, chaine), Q, 0.005 * Q) << I;
   }
 }
 
@@ -189,6 +202,22 @@ TEST_F(Calcul_thermique, Flux_nodal_et_surfacique)
     const auto r = Resultats();
     EXPECT_NEAR(r[g.En(g.Dernier_I(), 1) - 1][0], 300 + q * L / k, 1e-8);
     EXPECT_NEAR(r[g.En(5, 0) - 1][1], -q, 1e-8);
+  }
+}
+
+// Every node imposed: no equation to solve, with or without radiation.
+TEST_F(Calcul_thermique, Tous_les_noeuds_imposes)
+{
+  Conducteur(s, 5, 1);
+  Grille g(s, 12, 2, 1, 0, 0, 1, 1);
+  for (std::int32_t i = 1; i <= s.noeuds->nombre; ++i)
+    permanentes.Ajouter(Charge(C::imposee, 300 + i, 0, i));
+  for (bool rayonnement : {false, true}) {
+    if (rayonnement) Cotes_bord(permanentes, g, true, g.Dernier_I(), C::rayonnement, 250, 0.5);
+    ASSERT_TRUE(Analyse().Calcul_permanent());
+    EXPECT_TRUE(sortie.erreurs.empty());
+    const auto r = Resultats();
+    for (std::int32_t i = 1; i <= s.noeuds->nombre; ++i) EXPECT_NEAR(r[i - 1][0], 300 + i, 1e-9);
   }
 }
 
