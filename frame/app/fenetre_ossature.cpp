@@ -16,6 +16,7 @@
 #include "frame/app/dessin_ossature.h"
 #include "frame/modelling/bibliotheque.h"
 #include "frame/modelling/menu_noeuds_poutres.h"
+#include "frame/modelling/menu_sections.h"
 #include "frame/modelling/probleme_et_repere.h"
 #include "frame/modelling/relaxations_materiaux.h"
 #include "frame/modelling/transformations_ossature.h"
@@ -53,6 +54,7 @@ TFenetre_ossature::TFenetre_ossature()
   Menu_masses = new TMenu_masses(this, Masses.get());
   Menu_materiaux = new TMenu_materiaux(this);
   Menu_relaxations = new TMenu_relaxations(this);
+  Menu_sections = new TMenu_sections(this);
   Menu_transformations = new TMenu_transformations(this);
   Menu = new TMenu_ossature(this);
   Attacher_menu(std::unique_ptr<Classkelm>(Menu), Menu->handle);
@@ -72,6 +74,7 @@ bool TFenetre_ossature::Apres_creation() {
   const bool ok = TFenetre_principale::Apres_creation();
   // The dialog palettes are made here, hidden until their commands.
   Menu_materiaux->Creer_fenetre();
+  Menu_sections->Creer_fenetre();
   Menu_transformations->Creer_fenetre();
   Montrer_et_activer();
   Actualiser_commandes();
@@ -333,6 +336,8 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 143: Enregistrer(); break;
     case 145: Ouvrir(); break;
     case 118: Ouvrir_transformations(); break;
+    case 619:
+    case 625: Afficher_section_poutre(); break;
     case 146: Nouvelle_structure(); break;
     case 176: Orienter_vue(); break;
     case 187: Choisir_mode(66); break;
@@ -360,6 +365,7 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
         if (c == 500) Menu_liaisons->Montrer_et_activer();
         if (c == 490 && Menu_materiaux->handle) Menu_materiaux->Montrer_et_activer();
         if (c == 580 && Menu_relaxations->handle) Menu_relaxations->Montrer_et_activer();
+        if (c == 579 && Menu_sections->handle) Menu_sections->Montrer_et_activer();
       }
       break;
     case 228:

@@ -21,6 +21,7 @@ class TLiaisons_ossature;
 class TMasses;
 class TMenu_materiaux;
 class TMenu_relaxations;
+class TMenu_sections;
 class TMenu_transformations;
 class TMenu_charges;
 class TMenu_liaisons;
@@ -113,6 +114,7 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   // Palettes: children of the window.
   TMenu_materiaux* Menu_materiaux = nullptr;
   TMenu_relaxations* Menu_relaxations = nullptr;
+  TMenu_sections* Menu_sections = nullptr;
   TMenu_transformations* Menu_transformations = nullptr;
   // The palettes over the supports, the current case and the masses; child
   // windows of the application's list.
@@ -147,6 +149,8 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Ouvrir();
   void Nouvelle_structure();
   void Ouvrir_transformations();
+  // The cross-section window on a designated beam.
+  void Afficher_section_poutre();
   // The viewing angles of a space frame.
   void Orienter_vue();
   void Fermer_structure();

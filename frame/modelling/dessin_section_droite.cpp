@@ -375,7 +375,11 @@ void TFenetre_dessin_section_droite::Carte_contraintes(HDC dc) {
   const double u = 3 * sf / Echelle;
   const double colonne = Xmax - H / Echelle;
   const double bande = Ymin + W / Echelle;
-  Rectangle_plein(dc, -1, 151, Xmin, Ymin, Xmax, Ymax);
+  const double e = 0.5 / Echelle;  // half a pixel inside the view
+  Segment(dc, 151, Xmin + e, Ymin + e, Xmax - e, Ymin + e);
+  Segment(dc, 151, Xmax - e, Ymin + e, Xmax - e, Ymax - e);
+  Segment(dc, 151, Xmax - e, Ymax - e, Xmin + e, Ymax - e);
+  Segment(dc, 151, Xmin + e, Ymax - e, Xmin + e, Ymin + e);
   Segment(dc, 151, colonne, Ymin, colonne, Ymax);
   Segment(dc, 151, Xmin, bande, colonne, bande);
   Texte(dc, 151, colonne + 4.2 * u, Ymax - 2 * u, 0, 1.2 * u, 0.7 * u, E.unite);

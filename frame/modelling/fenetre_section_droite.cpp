@@ -30,18 +30,6 @@
 
 namespace {
 
-// The section analysis is geometric: any one homogeneous material gives the
-// same properties, whatever materials the model holds.
-const TMateriau& Materiau_reference() {
-  static const TMateriau acier = [] {
-    TMateriau m;
-    m.Fixer_propriete(1, 2.1e11);
-    m.Fixer_propriete(2, 0.3);
-    return m;
-  }();
-  return acier;
-}
-
 std::int32_t Largeur_ecran() { return Outils_graphiques ? Outils_graphiques->largeur_pixels : 800; }
 std::int32_t Hauteur_ecran() { return Outils_graphiques ? Outils_graphiques->hauteur_utile : 600; }
 
@@ -97,34 +85,33 @@ bool TFenetre_section_droite::Apres_creation() {
   Centrer();
   if (HMENU systeme = GetSystemMenu(handle, FALSE)) DeleteMenu(systeme, 3, MF_BYPOSITION);
   RECT r{};
-  if (Barre_haut && Barre_haut->Rectangle_commande(480, r)) {
+  if (Barre_haut && Barre_haut->handle && Barre_haut->Rectangle_commande(480, r)) {
+    // The controls stand over the bar as children of this window, which
+    // hears their notifications; the bar would keep them to itself.
+    POINT coin{r.right, r.top};
+    MapWindowPoints(Barre_haut->handle, handle, &coin, 1);
     const std::int32_t cw = Outils_graphiques ? Outils_graphiques->largeur_caractere_interface : 8;
     const std::int32_t fh = Outils_graphiques ? Outils_graphiques->hauteur_caractere_interface : 16;
     const std::string texte =
         Couper(Message_numero(792) + " [ 1.." + Entier_en_texte_court(maximum_elements) + " ]", 30);
     const auto L = static_cast<std::int32_t>(texte.size());
-    const std::int32_t x = r.right + 3 * cw;
-    const std::int32_t y = r.top + 1;
-    auto* legende = new TStatic(Barre_haut, 2000, texte, x, y, L * cw, fh + 1);
+    const std::int32_t x = coin.x + 3 * cw;
+    const std::int32_t y = coin.y + 1;
+    auto* legende = new TStatic(this, 2000, texte, x, y, L * cw, fh + 1);
     legende->style |= SS_CENTER;
     const std::int32_t x2 = x + (L / 2 - 4) * cw;
-    const std::int32_t y2 = r.top + Hauteur_caractere() + 2;
-    Edit_maillage = new TEdit_maillage(Barre_haut, 2001);
-    Edit_maillage->x = x2;
-    Edit_maillage->y = y2;
-    Edit_maillage->largeur = 8 * cw;
-    Edit_maillage->hauteur = fh + 2;
-    Edit_maillage->style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_LEFT;
+    const std::int32_t y2 = coin.y + Hauteur_caractere() + 2;
+    Edit_maillage = new TEdit_maillage(this, 2001, x2, y2, 8 * cw, fh + 2);
     Edit_maillage->Affecter_validateur(new TValidateur_entier(1, maximum_elements));
     legende->Creer_fenetre();
     Edit_maillage->Creer_fenetre();
     Edit_maillage->Ecrire_titre(Entier_en_texte_court(Parametres->nombre_elements));
     if (etat == etat_poutre) {
       const std::int32_t x3 = x2 + (L / 2 + 9) * cw;
-      auto* titre = new TStatic(Barre_haut, 2002, Couper(Message_numero(1138), 30), x3, y, 30 * cw, fh + 1);
+      auto* titre = new TStatic(this, 2002, Couper(Message_numero(1138), 30), x3, y, 30 * cw, fh + 1);
       titre->style |= SS_CENTER;
       titre->Creer_fenetre();
-      Curseur_abscisse = new TTrackBar(Barre_haut, 501, x3, y2, 30 * cw, 2 * fh);
+      Curseur_abscisse = new TTrackBar(this, 501, x3, y2, 30 * cw, 2 * fh);
       Curseur_abscisse->Creer_fenetre();
     }
   }
@@ -135,7 +122,6 @@ bool TFenetre_section_droite::Apres_creation() {
   return true;
 }
 
-HICON TFenetre_section_droite::Icone() const { return TFenetre_principale::Icone(); }
 
 std::string TFenetre_section_droite::Texte_bulle(std::int32_t identifiant) const {
   switch (identifiant) {
@@ -163,6 +149,7 @@ bool TFenetre_section_droite::Resultats_nodaux_presents() const {
 
 void TFenetre_section_droite::Vider_maillage() {
   Maillage->Vider();
+  Maillage->Type_de_probleme = 11;
   if (auto* b = dynamic_cast<TMessages_section_droite*>(Barre_d_etat)) b->Actualiser();
 }
 
@@ -382,8 +369,13 @@ bool TFenetre_section_droite::Executer_analyse(double (&r)[9]) {
   if (Maillage->elements->nombre == 0) return false;
   // The turned copy's axes: x = u = -z and y = v = y, so I_x = ∫v² is the
   // moment held second and I_y = ∫u² the one held first.
+  // The properties are geometric: any one homogeneous material gives them,
+  // whatever materials the model holds.
+  TMateriau acier;
+  acier.Fixer_propriete(1, 2.1e11);
+  acier.Fixer_propriete(2, 0.3);
   auto* analyse = new TAnalyse_section(this, Nom_fichier, *Maillage, Section->aire, Section->I2,
-                                       Section->I1, {}, &Materiau_reference());
+                                       Section->I1, {}, &acier);
   if (!analyse->Creer_fenetre()) {
     Avertir(Message_numero(241));
     analyse->Liberer();

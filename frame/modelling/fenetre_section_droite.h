@@ -60,8 +60,9 @@ class TFenetre_outils_resultats_section : public TFenetre_outils {
 // The element-count field: integers 1 to 3000.
 class TEdit_maillage : public TEdit {
  public:
-  TEdit_maillage(TWindowsObject* parent_, std::intptr_t identifiant)
-      : TEdit(parent_, identifiant, 8) {}
+  TEdit_maillage(TWindowsObject* parent_, std::intptr_t identifiant, std::int32_t x_, std::int32_t y_,
+                 std::int32_t largeur_, std::int32_t hauteur_)
+      : TEdit(parent_, identifiant, std::string(), x_, y_, largeur_, hauteur_, 9) {}
   // The typed count when it is one, else n; the result is shown.
   std::int32_t Valeur(std::int32_t n);
 };
@@ -104,7 +105,7 @@ class TFenetre_section_droite : public TFenetre_principale {
 
   // The owner, cleared when it goes first.
   TFenetre_ossature_principale* proprietaire = nullptr;
-  TEdit_maillage* Edit_maillage = nullptr;  // a child of the tool bar
+  TEdit_maillage* Edit_maillage = nullptr;  // over the tool bar
   TTrackBar* Curseur_abscisse = nullptr;    // state 7 only
   std::int32_t Numero_poutre = 0;
   std::int32_t Numero_section = 0;
@@ -127,7 +128,6 @@ class TFenetre_section_droite : public TFenetre_principale {
 
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_section_droite"; }
   bool Apres_creation() override;
-  HICON Icone() const override;
   std::string Texte_bulle(std::int32_t identifiant) const override;
   void Actualiser_commandes() override;
   void Aide_contextuelle() override;

@@ -177,8 +177,13 @@ void TMenu_sections::Trait_discontinu() {
 void TMenu_sections::Page_modifiee() {
   if (!Edit_page) return;
   std::int32_t p = 0;
-  if (!Texte_en_entier_court(Edit_page->Lire_titre(), p) || p == Page) return;
-  if (p != 0 && p != 1) return;
+  const std::string texte = Edit_page->Lire_titre();
+  if (texte.empty() || !Texte_en_entier_court(texte, p) || p == Page) return;
+  if (p != 0 && p != 1) {
+    // The keystroke comes before any range check: the page shown stays.
+    Edit_page->Ecrire_titre(Entier_en_texte_court(Page));
+    return;
+  }
   Page = p;
   Actualiser_numero();
 }
@@ -211,6 +216,8 @@ void TMenu_sections::Dessiner_bouton(HDC dc, std::int32_t id, std::int32_t gauch
 }
 
 void TMenu_sections::Traiter_message(TMessage_fenetre& m) {
+  // Destroyed with its owner, the palette must not destroy it again.
+  if (m.Message == WM_NCDESTROY) handle = nullptr;
   if (m.Message == WM_COMMAND) {
     switch (LOWORD(m.WParam)) {
       case 91: Trait_continu(); return;
@@ -429,7 +436,8 @@ void TMenu_sections::Importer_iges() {
   if (!nom.empty()) {
     TDialogue_standard d(Proprietaire, Message_numero(75));
     d.Ajouter_choix(Message_numero(211) + Separateur + "mm" + Separateur + "m", 1);
-    d.Ajouter_reel(Message_numero(74) + " : ", 0.001, 10, 6, 1e-8, 10);
+    // 74 names the points of a diagram elsewhere: the tolerance has its own text.
+    d.Ajouter_reel(Message_numero(5541) + " : ", 0.001, 10, 6, 1e-8, 10);
     if (d.Executer()) {
       const double facteur = d.Lire_choix(1) == 2 ? 1.0 : 0.001;
       TImporter_iges iges;

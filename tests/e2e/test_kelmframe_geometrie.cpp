@@ -42,7 +42,7 @@ bouton_palette 21
 cible #32770 Transformations
 image @SORTIE@/transformations.png
 cible kelm_vx_6.15_ossatures
-dialogue Translation | texte 100 5 | appuyer 1
+dialogue D@E@placements | texte 100 5 | appuyer 1
 formulaire_sans_titre 100 3
 bouton_palette 143
 attendre
@@ -82,7 +82,9 @@ class Kelmframe_geometrie : public kelm_e2e::Programme {
   }
   kelm_plateforme::outils::Resultat_outil Lancer(const std::string& texte) {
     const path chemin = racine / "geometrie.script";
-    std::ofstream(chemin) << std::regex_replace(texte, std::regex("@SORTIE@"), sortie.string());
+    // Dialog titles are in the program's code page.
+    const std::string script = std::regex_replace(texte, std::regex("@SORTIE@"), sortie.string());
+    std::ofstream(chemin) << std::regex_replace(script, std::regex("@E@"), "\xe9");
     return kelm_plateforme::outils::Lancer_programme(
         {std::string(KELM_BIN_DIR) + "/kelmframe"},
         {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},

@@ -14,6 +14,11 @@
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
 namespace {
 
 using P = TSection_poutre;
@@ -25,6 +30,7 @@ class Menu_sections : public Ossature_essai {
     Ossature_essai::SetUp();
     if (HasFatalFailure()) return;
     installation.dossier_travail = dossier.chemin() + "/";
+    installation.dossier_programme = std::string(KELM_SOURCE_DIR) + "/data/";
     ossature->Type_de_probleme = TOssature::portique_spatial;
     principale = new TFenetre_ossature_principale;
     ASSERT_TRUE(application.Creer_fenetre(principale));
@@ -32,7 +38,7 @@ class Menu_sections : public Ossature_essai {
     ASSERT_TRUE(application.Creer_fenetre(palette));
   }
   void TearDown() override {
-    if (palette) palette->Liberer();
+    // The palette goes with its owner, as in the program.
     if (principale) principale->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
     Ossature_essai::TearDown();
@@ -71,6 +77,13 @@ TEST_F(Menu_sections, Numero_courant_couleur_style_et_page) {
   }
   // Typing 5 left the page at 0: N stays in 1..80.
   EXPECT_EQ(palette->Page, 0);
+  GetDlgItemTextA(palette->handle, 107, t, sizeof t);
+  EXPECT_STREQ(t, "0");
+  palette->Montrer(SW_SHOWNORMAL);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  const char* images = std::getenv("KELM_IMAGES");
+  EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(
+      palette->handle, (images ? std::string(images) : dossier.chemin()) + "/palette_sections.png"));
 }
 
 TEST_F(Menu_sections, Definitions_sur_une_seule_section_sans_designation) {
@@ -132,4 +145,33 @@ TEST_F(Menu_sections, Quart_de_tour_ou_modification_selon_la_forme) {
   Attendre_dialogue(Message_numero(1071) + " 1 : ", {Appuyer(IDCANCEL)});
   Commande(103);
   EXPECT_EQ(r.Logo, 6);
+}
+
+TEST_F(Menu_sections, Contours_importes_iges_et_geo) {
+  Poutre({0, 0, 0}, {3, 0, 0});
+  // The file keeps its own name and case: an upper-case ".IGES" is read.
+  const std::string iges = dossier / "PLAQUE.IGES";
+  std::filesystem::copy_file(std::string(KELM_SOURCE_DIR) + "/frame/modelling/tests/data/plaque_trouee.igs", iges);
+  Attendre_fichier_ouvrir(iges);
+  Attendre_dialogue(Message_numero(75), {Appuyer(IDOK)});
+  Commande(102);
+  const TSection_poutre& s = Section(1);
+  EXPECT_EQ(s.Type_section, P::geometrie);
+  EXPECT_EQ(s.Logo, 125);
+  EXPECT_NEAR(s.Propriete(P::AIRE), 0.005 - std::numbers::pi * 1e-4, 1e-9);
+  // Shown in the section window, which stored its torsion constant.
+  EXPECT_GT(s.Propriete(P::TORSION), 0);
+  // A ".geo" outline: a 100 x 50 mm rectangle.
+  const std::string geo = dossier / "rectangle.geo";
+  std::ofstream(geo) << "$version\n6.15\n$points\n4\n1 0 0\n2 100 0\n3 100 50\n4 0 50\n"
+                        "$courbes\nseg 1 2\nseg 2 3\nseg 3 4\nseg 4 1\n////\n";
+  Attendre_fichier_ouvrir(geo);
+  Commande(101);
+  EXPECT_NEAR(Section(1).Propriete(P::AIRE), 0.005, 1e-9);
+  EXPECT_NEAR(Section(1).Propriete(P::KYY), 5.0 / 6, 0.01);
+  // A cancelled file dialog changes nothing.
+  principale->Modifie = false;
+  Attendre_fichier_ouvrir("");
+  Commande(101);
+  EXPECT_FALSE(principale->Modifie);
 }

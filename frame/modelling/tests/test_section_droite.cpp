@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <vector>
 
@@ -482,4 +483,119 @@ TEST_F(Section_poutre, Calcul_de_section_pendant_une_fenetre_de_poutre) {
   EXPECT_TRUE(f->Resultats_nodaux_presents());
   f->Fermer();
   EXPECT_EQ(principale->Fenetre_section, nullptr);
+}
+
+TEST_F(Section_poutre, Curseur_d_abscisse_vide_le_maillage) {
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = Ouvrir({1e4, 0, 0, 0, 0, 0});
+  ASSERT_NE(f->Curseur_abscisse, nullptr);
+  ASSERT_NE(f->Curseur_abscisse->handle, nullptr);
+  ASSERT_GT(f->Maillage->elements->nombre, 0);
+  f->Curseur_abscisse->Positionner(25);
+  // As the system tells the slider's parent of a move.
+  SendMessageA(GetParent(f->Curseur_abscisse->handle), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 25),
+               reinterpret_cast<LPARAM>(f->Curseur_abscisse->handle));
+  EXPECT_NEAR(f->Abscisse, 0.5, 1e-12);
+  EXPECT_EQ(f->Maillage->elements->nombre, 0);
+  EXPECT_EQ(f->Menu_grandeurs(), nullptr);
+  // The next computation reads the forces there: My = -(L - x) Tz.
+  f->Actualiser_section();
+  EXPECT_GT(f->Maillage->elements->nombre, 0);
+  f->Fermer();
+}
+
+TEST_F(Section_poutre, Poutre_de_longueur_nulle_et_abscisses_aux_bouts) {
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = principale->Ouvrir_fenetre_section(7);
+  f->Longueur_poutre = 2;
+  f->Fixer_abscisse(0);
+  EXPECT_EQ(f->Abscisse, 5e-7);
+  f->Fixer_abscisse(2 - 1e-7);
+  EXPECT_EQ(f->Abscisse, 2 - 5e-7);
+  f->Fixer_abscisse(1);
+  EXPECT_EQ(f->Abscisse, 1);
+  f->Longueur_poutre = 0;
+  kelm_test::Attendre_boite_message(IDOK, Cp1252("Longueur de la poutre = 0"));
+  f->Fixer_abscisse(0.3);
+  EXPECT_EQ(f->Abscisse, 1e-8);
+  f->Fermer();
+}
+
+TEST_F(Section_poutre, Fenetre_de_coupe_trace_et_liste) {
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = Ouvrir({0, 1e3, 0, 0, 0, 0});
+  auto* c = new TFenetre_coupe(f);
+  f->Coupe = c;
+  ASSERT_TRUE(application.Creer_fenetre(c));
+  auto coupe = std::make_unique<TCoupe>();
+  coupe->x1 = 0.001, coupe->y1 = -0.06, coupe->x2 = 0.001, coupe->y2 = 0.06;
+  bool plein = false;
+  Construire_coupe_droite(*f->Maillage, *coupe, plein);
+  c->Recevoir_coupe(std::move(coupe));
+  c->Tracer(560);
+  ASSERT_GT(c->Courbe->Nombre_points, 2);
+  EXPECT_EQ(c->Courbe->Titre_courbe, Message_numero(960));
+  const std::string nom = c->Ecrire_liste();
+  ASSERT_FALSE(nom.empty());
+  std::ifstream in(nom);
+  std::string ligne;
+  std::getline(in, ligne);
+  EXPECT_EQ(ligne, "");
+  std::getline(in, ligne);
+  EXPECT_EQ(ligne.rfind(Message_numero(1833) + " [ mm ]  " + Message_numero(960) + " [", 0), 0u) << ligne;
+  std::getline(in, ligne);
+  double precedente = -1e30;
+  std::int32_t n = 0;
+  while (std::getline(in, ligne)) {
+    const double x = std::stod(ligne.substr(0, 10));
+    EXPECT_GE(x, precedente);
+    precedente = x;
+    ++n;
+  }
+  EXPECT_EQ(n, c->Courbe->Nombre_points);
+  c->Fermer();
+  EXPECT_EQ(f->Coupe, nullptr);
+  f->Fermer();
+}
+
+TEST_F(Section_poutre, Parametres_de_maillage_et_abscisse_par_dialogue) {
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = Ouvrir({0, 0, 5e3, 0, 0, 0});
+  // TRI3, 600 elements, level 2, quality 0.6: the mesh is emptied.
+  kelm_test::Attendre_dialogue(Message_numero(75), {kelm_test::Cocher(100, 0), kelm_test::Mettre_texte(200, "600"),
+                                                    kelm_test::Mettre_texte(300, "2"),
+                                                    kelm_test::Mettre_texte(400, "0.6"),
+                                                    kelm_test::Appuyer(IDOK)});
+  f->Dialogue_maillage();
+  EXPECT_EQ(f->Parametres->type_element, 10);
+  EXPECT_EQ(f->Parametres->nombre_elements, 600);
+  EXPECT_EQ(f->Parametres->lissage, 2);
+  EXPECT_DOUBLE_EQ(f->Parametres->limite_jacobien, 0.6);
+  EXPECT_EQ(f->Maillage->elements->nombre, 0);
+  char t[16] = {};
+  GetWindowTextA(f->Edit_maillage->handle, t, sizeof t);
+  EXPECT_STREQ(t, "600");
+  // The abscissa typed in metres: the forces are read there.
+  kelm_test::Attendre_dialogue(Message_numero(215), {kelm_test::Mettre_texte(100, "1.5"), kelm_test::Appuyer(IDOK)});
+  f->Dialogue_abscisse();
+  EXPECT_DOUBLE_EQ(f->Abscisse, 1.5);
+  EXPECT_NEAR(f->Efforts.MFY, -(2 - 1.5) * 5e3, 1e-6);
+  EXPECT_GT(f->Maillage->elements->nombre, 0);
+  EXPECT_EQ(f->Maillage->elements->Element(1)->type_element, 10);
+  f->Fermer();
+}
+
+TEST_F(Section_droite, Calcul_ne_laisse_aucun_objet) {
+  Definir(1, P::parametree, 102, {200, 100, 5.6, 8.5, 12});
+  TQualite_logiciel compteur;
+  TQualite_logiciel* avant = Qualite_logiciel;
+  Qualite_logiciel = &compteur;
+  compteur.Activer_trace();
+  Calculer(1);
+  std::string restes;
+  for (std::int32_t i = 0; i < compteur.nombre_traces; ++i) restes += compteur.table_trace[i]->Nom_classe() + " ";
+  EXPECT_EQ(compteur.nombre_vivants, 0) << restes;
+  Qualite_logiciel = avant;
+  compteur.trace_active = false;
+  compteur.nombre_vivants = 0;
 }

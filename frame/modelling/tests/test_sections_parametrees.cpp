@@ -9,7 +9,10 @@
 #include "model/tests/outils_sections.h"
 
 #include "foundation/textes.h"
+#include "test/pilote.h"
 #include "test/reponses_dialogues.h"
+
+#include <cstdlib>
 
 #include <cmath>
 #include <numbers>
@@ -21,6 +24,11 @@ using namespace kelm_test;
 
 class Sections_parametrees : public Ossature_essai {
  protected:
+  void SetUp() override {
+    Ossature_essai::SetUp();
+    // The outline data the chooser draws its buttons with.
+    installation.dossier_programme = std::string(KELM_SOURCE_DIR) + "/data/";
+  }
   TSection_poutre& Forme(std::int32_t n, std::uint8_t type, int code) {
     TSection_poutre& s = Section(n);
     s.Logo = static_cast<std::int8_t>(code);
@@ -155,10 +163,16 @@ TEST_F(Sections_parametrees, Repere_naturel_des_formes_dissymetriques) {
     s.Angle_repere_naturel = 0;
     Attendre_dialogue("", Valeurs(c.valeurs));
     Saisir_section_parametree(nullptr, 6, s);
-    if (!c.touche) EXPECT_EQ(s.Angle_repere_naturel, 0);
-    else if (c.alpha) EXPECT_EQ(s.Angle_repere_naturel, s.Propriete(P::ALPHA));
-    else EXPECT_DOUBLE_EQ(s.Angle_repere_naturel, std::numbers::pi / 4);
-    if (c.touche && c.alpha) EXPECT_NE(s.Angle_repere_naturel, 0);
+    if (!c.touche) {
+      EXPECT_EQ(s.Angle_repere_naturel, 0);
+    } else if (c.alpha) {
+      EXPECT_EQ(s.Angle_repere_naturel, s.Propriete(P::ALPHA));
+    } else {
+      EXPECT_DOUBLE_EQ(s.Angle_repere_naturel, std::numbers::pi / 4);
+    }
+    if (c.touche && c.alpha) {
+      EXPECT_NE(s.Angle_repere_naturel, 0);
+    }
     Reinitialiser_reponses();
   }
 }
@@ -175,7 +189,12 @@ TEST_F(Sections_parametrees, Choix_des_formes) {
     std::vector<Action_dialogue> actions;
     std::int32_t code;
   };
-  const Cas cas[] = {{true, {Appuyer(IDOK)}, 1},
+  const char* images = std::getenv("KELM_IMAGES");
+  const std::string image = (images ? std::string(images) : dossier.chemin()) + "/formes_sections.png";
+  const Cas cas[] = {{true,
+                      {Appuyer(62), Appeler([&](HWND h) { kelm_plateforme::pilote::Enregistrer_image(h, image); }),
+                       Appuyer(51), Appuyer(IDOK)},
+                      1},
                      {true, {Appuyer(58), Appuyer(IDOK)}, 46},
                      {true, {Appuyer(89), Appuyer(IDOK)}, 101},
                      {false, {Appuyer(60), Appuyer(IDOK)}, 9}};
