@@ -366,9 +366,9 @@ TEST_F(Kelmsolid, Proprietes_d_une_section_carree)
     if (es[i] == "$torsion") GJ = Reels(es[i + 1]).at(0);
   EXPECT_NEAR(GJ / G, 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
   const std::string rapport = Rapport();
-  const std::size_t j = rapport.find("Constante de torsion J = ");
+  const std::size_t j = rapport.find("Constante de torsion J");
   ASSERT_NE(j, std::string::npos) << rapport;
-  EXPECT_NEAR(std::stod(rapport.substr(j + 25)), 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
+  EXPECT_NEAR(std::stod(rapport.substr(rapport.find('=', j) + 1)), 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
   const std::size_t i = rapport.find("IYY  = ");
   ASSERT_NE(i, std::string::npos) << rapport;
   EXPECT_NEAR(std::stod(rapport.substr(i + 7)), std::pow(a, 4) / 12, 1e-4 * std::pow(a, 4) / 12);
