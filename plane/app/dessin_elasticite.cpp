@@ -93,43 +93,9 @@ void TDessin_elasticite::Points(HDC dc)
   }
 }
 
-void TDessin_elasticite::Liaisons(HDC dc)
-{
-  const double s = Taille_symbole();
-  const TLiaisons_elasticite& L = *Fenetre->Liaisons;
-  for (std::int32_t i = 1; i <= L.nombre; ++i) {
-    const TLiaison* l = L.Liaison(i);
-    if (l->noeud < 1 || l->noeud > Noeuds->Nombre_total()) continue;
-    const TNoeud* n = Noeuds->Noeud(l->noeud);
-    const std::int32_t g = l->genre;
-    const std::int32_t couleur = g >= 21 && g <= 26 ? 13 : (g >= 11 && g <= 16 ? 12 : 11);
-    // The triangle points along the held direction: under the node for y,
-    // to its left for x.
-    if (g == 1 || g == 11 || g == 21)
-      Triangle_plein(dc, couleur, couleur * 10 + 1, n->x, n->y, n->x - s, n->y - s / 2, n->x - s, n->y + s / 2);
-    else if (g == 2 || g == 12 || g == 22)
-      Triangle_plein(dc, couleur, couleur * 10 + 1, n->x, n->y, n->x - s / 2, n->y - s, n->x + s / 2, n->y - s);
-    else
-      Rectangle_centre(dc, couleur, couleur * 10 + 1, n->x, n->y, s / 1.5);
-  }
-}
+void TDessin_elasticite::Liaisons(HDC dc) { Fenetre->Liaisons->Dessiner(*this, dc); }
 
-void TDessin_elasticite::Charges(HDC dc)
-{
-  TGraphe_charges_elasticite graphe;
-  Graphe_du_cas(*Structure, *Fenetre->Cas, graphe);
-  double m = 0;
-  for (std::int32_t i = 1; i <= graphe.nombre; ++i)
-    m = std::max(m, std::hypot(graphe.Graphe(i)->fx, graphe.Graphe(i)->fy));
-  if (m <= 0) return;
-  const double L = 5 * Hauteur_caractere() / m;
-  for (std::int32_t i = 1; i <= graphe.nombre; ++i) {
-    const TGraphe_charge_elasticite* g = graphe.Graphe(i);
-    if (g->noeud < 1 || g->noeud > Noeuds->Nombre_total()) continue;
-    const TNoeud* n = Noeuds->Noeud(g->noeud);
-    Fleche_simple(dc, g->genre == 1 ? 121 : 141, n->x - L * g->fx, n->y - L * g->fy, n->x, n->y);
-  }
-}
+void TDessin_elasticite::Charges(HDC dc) { Fenetre->Cas->Dessiner(*this, dc); }
 
 void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle)
 {

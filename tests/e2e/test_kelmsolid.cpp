@@ -316,6 +316,9 @@ TEST_F(Kelmsolid, Rapports_du_modele)
                              "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
     Comparer_au_modele(std::string("rapport_modele_") + type + ".txt");
   }
+  // Imposed temperatures of a heat run.
+  Sans_surprise(Lancer_sur("chauffee.cal", "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
+  Comparer_au_modele("rapport_modele_chauffee.txt");
 }
 
 TEST_F(Kelmsolid, Rapports_des_resultats)
