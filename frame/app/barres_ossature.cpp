@@ -209,6 +209,9 @@ void TMenu_ossature::Construire(std::int32_t s) {
       for (auto [c, n] : {std::pair{568, 474}, {569, 475}, {570, 476}, {571, 477}}) Ajouter_message(resultats, c, n);
       Ajouter_separateur(resultats);
       Ajouter_message(resultats, 577, 478);
+      // The buckling modes computed for the study on view.
+      const std::int32_t modes = std::min<std::int32_t>(20, fenetre->Nombre_modes_flambement(fenetre->Etude_visible));
+      for (std::int32_t k = 1; k <= modes; ++k) Ajouter(resultats, 582 + k, Couper(Texte(829) + std::to_string(k), 80));
       Ajouter_sous_menu(handle, resultats, 451);
       Ajouter_message(handle, 212, 438);
       Ajouter_message(handle, 109, 214);
