@@ -147,6 +147,7 @@ class TFenetre_ossature : public TFenetre_principale {
   void Verifier_structure();
   void Editer_combinaisons();
   void Informations_structure();
+  void Editer_donnees();
   void Bibliotheque_modeles();
 
   // Calculations. The result set on view: its study (or mode) number, its
