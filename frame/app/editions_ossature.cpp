@@ -40,8 +40,12 @@ std::string C(std::int32_t w, std::int32_t d, double x) { return Format_reel_com
 
 std::string F(std::int32_t w, std::int32_t d, double x) {
   if (!std::isfinite(x)) x = 0;
+  d = std::clamp(d, 0, 20);
+  // What rounds to zero is written unsigned: a changed sign of a zero force
+  // is no force.
+  if (std::fabs(x) < 0.5 * std::pow(10.0, -d)) x = 0;
   char tampon[400];
-  std::snprintf(tampon, sizeof tampon, "%*.*f", std::clamp(w, 0, 80), std::clamp(d, 0, 20), x);
+  std::snprintf(tampon, sizeof tampon, "%*.*f", std::clamp(w, 0, 80), d, x);
   return tampon;
 }
 
