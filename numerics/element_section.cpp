@@ -30,6 +30,42 @@ double TElement_section::Module_G() const {
   return materiau != nullptr ? materiau->Propriete(10) : 0;
 }
 
+TElement_section::Integrales TElement_section::Integrales_homogeneisees() {
+  Integrales r;
+  double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
+  Points_regle xi, eta, w;
+  const std::int32_t n = Regle(xi, eta, w);
+  for (std::int32_t p = 0; p < n; ++p) {
+    Valeurs_nodales N = {}, dx = {}, dy = {};
+    Derivees_fonctions_de_forme(N, dx, dy, xi[p], eta[p]);
+    const double a = w[p] * Determinant_jacobien(dx, dy);
+    double X = 0, Y = 0;
+    Interpoler(X, Y, xi[p], eta[p]);
+    A += a, Sx += a * X, Sy += a * Y;
+    Ixx += a * X * X, Iyy += a * Y * Y, Ixy += a * X * Y;
+  }
+  const double E = Module_E(), G = Module_G();
+  r.A = A, r.EA = E * A, r.GA = G * A;
+  r.ESx = E * Sx, r.ESy = E * Sy, r.EIxx = E * Ixx, r.EIyy = E * Iyy, r.EIxy = E * Ixy;
+  return r;
+}
+
+void TElement_section::Integrales_masse(double& rA, double& rIy, double& rIz) {
+  rA = rIy = rIz = 0;
+  Points_regle xi, eta, w;
+  const std::int32_t n = Regle(xi, eta, w);
+  for (std::int32_t p = 0; p < n; ++p) {
+    Valeurs_nodales N = {}, dx = {}, dy = {};
+    Derivees_fonctions_de_forme(N, dx, dy, xi[p], eta[p]);
+    const double a = w[p] * Determinant_jacobien(dx, dy);
+    double X = 0, Y = 0;
+    Interpoler(X, Y, xi[p], eta[p]);
+    rA += a, rIy += a * Y * Y, rIz += a * X * X;
+  }
+  const double rho = materiau != nullptr ? materiau->Propriete(3) : 0;
+  rA *= rho, rIy *= rho, rIz *= rho;
+}
+
 void TElement_section::Preparer(const std::int32_t* equations) {
   type_de_probleme = probleme_section;
   nombre_ddl = nombre_de_noeuds;

@@ -36,6 +36,16 @@ class TElement_section : public TElement_plan {
                                    double (&tx)[9], double (&ty)[9]);
   void Moments_gauchissement(double& Sx, double& Sy);
 
+  // The section integrals of the element over its rule: area, moments
+  // about the mesh axes, and their modulus- or density-weighted forms.
+  struct Integrales {
+    double A = 0, EA = 0, GA = 0, ESx = 0, ESy = 0, EIxx = 0, EIyy = 0, EIxy = 0;
+  };
+  // ESx = sum of E x dA, EIxx = sum of E x^2 dA, EIyy of E y^2, EIxy of E x y.
+  Integrales Integrales_homogeneisees();
+  // rho A, sum of rho y^2 dA, sum of rho x^2 dA.
+  void Integrales_masse(double& rA, double& rIy, double& rIz);
+
   double Module_E() const;
   double Module_G() const;
   // The rule of the analysis for the element's type; 0 points outside 10..14.

@@ -114,7 +114,10 @@ void TEditions_ossatures::Ecrire_proprietes_section(std::int32_t s, const std::s
   Ligne(retrait + Message(1116) + "IY = " + C(14, d, IY * 1e8) + " cm4  -  IZ = " + C(14, d, IZ * 1e8) + " cm4");
   Ligne(retrait + Message(1453) + C(14, d, J * 1e8) + " cm4");
   if (section.Symetrie_propriete(TSection_poutre::IWW)) {
-    Ligne(retrait + Message(1451) + " = " + C(14, d, section.Propriete_en(TSection_poutre::IWW, x) * 1e12) +
+    // The label may carry its own sign, as the section window shows it.
+    std::string iw = Message(1451);
+    while (!iw.empty() && (iw.back() == ' ' || iw.back() == '=')) iw.pop_back();
+    Ligne(retrait + iw + " = " + C(14, d, section.Propriete_en(TSection_poutre::IWW, x) * 1e12) +
           " cm6");
   }
 }

@@ -123,11 +123,12 @@ bool TCalcul::Calcul_statique()
 
 bool TCalcul::Temperatures(double T0, std::vector<double>& dT)
 {
-  // The steady heat run leaves one temperature per real node.
+  // The steady heat run leaves one temperature per node, QUA8 centres
+  // included.
   const std::string nom = Nom_fichier_temporaire(26);
   std::ifstream f(nom, std::ios::binary | std::ios::ate);
   const auto octets = f ? static_cast<std::int64_t>(f.tellg()) : -1;
-  if (octets != 8 * static_cast<std::int64_t>(N)) {
+  if (octets != 8 * static_cast<std::int64_t>(Structure.noeuds->Nombre_total())) {
     Solveur.Erreur(Inserer_parametres(Solveur.Message(233), {nom}));
     return false;
   }
@@ -138,7 +139,7 @@ bool TCalcul::Temperatures(double T0, std::vector<double>& dT)
     Solveur.Erreur(Inserer_parametres(Solveur.Message(233), {nom}));
     return false;
   }
-  for (std::int32_t j = 0; j < N; ++j) dT[static_cast<std::size_t>(j)] -= T0;
+  for (double& t : dT) t -= T0;
   return true;
 }
 

@@ -152,7 +152,9 @@ bool Assembler_fichier(TSolveur_calcul& s, TMatrice_globale& A)
   }
   if (s.blocs == nullptr || !A.Ouvrir()) return false;
   A.Lire_vecteur();
-  for (int b = 1; b <= s.blocs->blocs_premier_groupe; ++b) {
+  // Every block: an exchange side at an imposed node also couples it with
+  // the free ones.
+  for (int b = 1; b <= s.blocs->Nombre(); ++b) {
     std::vector<double> tampon(std::max<std::size_t>(Taille_zone(s, b), 1));
     bool touche = false;
     A.Effacer_bloc();

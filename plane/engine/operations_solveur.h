@@ -56,6 +56,6 @@ struct TMatrice_petite {
 };
 // Appends one 208-byte record to scratch file 24.
 bool Ecrire_matrice_petite(const TMatrice_petite& p);
-// Adds every matrix of scratch file 24 into A (first group), then erases
+// Adds every matrix of scratch file 24 into A (every group), then erases
 // the file.
 bool Assembler_fichier(TSolveur_calcul& s, TMatrice_globale& A);

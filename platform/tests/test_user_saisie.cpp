@@ -168,6 +168,33 @@ TEST_F(Saisie, Etat_des_touches_suit_le_message_pris_et_ne_reste_pas_enfonce)
   }
 }
 
+// The characters a key gives go to the front of the queue, whose room the
+// layer keeps for the process: typing leaves the program's heap count as it was.
+TEST_F(Saisie, Touches_tapees_laissent_le_tas_compte_intact)
+{
+  HWND parent = Principale();
+  HWND h = Enfant(parent, 1, 0, 0, 50, 50);
+  SetFocus(h);
+  pilote::Pomper_jusqu_au_repos();
+  // The journal of the test windows grows with every message: it is let go
+  // before each count, and a last message without a key is taken so that the
+  // queue's copy of the last one holds no key either.
+  const auto compter = [&] {
+    PostMessageA(h, WM_NULL, 0, 0);
+    Prendre_tout();
+    std::vector<MSG>().swap(messages_pris);
+    std::vector<Message_recu>().swap(journal);
+    return Octets_tas_en_usage();
+  };
+  pilote::Taper_touche('A', false, false);
+  const SIZE_T octets = compter();
+  for (int i = 0; i < 60; ++i) {
+    pilote::Taper_touche('A' + i % 26, false, false);
+    if (i % 7 == 0) Prendre_tout();
+  }
+  EXPECT_EQ(compter(), octets);
+}
+
 TEST_F(Saisie, Focus_porte_la_fenetre_precedente_et_la_suivante)
 {
   HWND parent = Principale();

@@ -16,7 +16,12 @@ namespace kelm_plateforme {
 
 namespace {
 
-std::deque<Message_en_file> file;
+// The queue's room is the layer's for the whole process, its first block
+// included, which the deque takes as it is made.
+std::deque<Message_en_file> file = [] {
+  Hors_compte_tas hors_compte;
+  return std::deque<Message_en_file>();
+}();
 bool quitter = false;
 int code_quitter = 0;
 // The last input message handed out, so TranslateMessage and the controls
@@ -297,6 +302,7 @@ BOOL WINAPI TranslateMessage(const MSG* msg)
     MSG m = *msg;
     m.message = genre;
     m.wParam = static_cast<unsigned char>(*c);
+    Hors_compte_tas hors_compte;
     file.push_front(Message_en_file{m, touche, -1});
   }
   return TRUE;

@@ -52,14 +52,18 @@ class Blocs_plaque : public Dossier_donnees_temporaire {
     unites.Fichier_en_SI = false;
     avant = Unites;
     Unites = &unites;
+    remplacees = true;
   }
   void TearDown() override
   {
-    if (avant != nullptr) Unites = avant;
+    // Back to what it was, null included: a test run after this one must
+    // not find the fixture's units.
+    if (remplacees) Unites = avant;
     Dossier_donnees_temporaire::TearDown();
   }
   TUnites unites{"unites"};
   TUnites* avant = nullptr;
+  bool remplacees = false;
 };
 
 TEST_F(Blocs_plaque, SupportsWrittenAndReadBack)
