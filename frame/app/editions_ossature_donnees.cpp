@@ -19,6 +19,17 @@ using namespace notation;
 
 // ---------------------------------------------------------------- sections
 
+namespace {
+
+// A label the value follows on its line, shared with the section window:
+// a blank keeps the two apart when the text ends without one.
+std::string Avec_blanc(std::string texte) {
+  if (!texte.empty() && texte.back() != ' ') texte += ' ';
+  return texte;
+}
+
+}  // namespace
+
 std::string TEditions_ossatures::Nom_forme(std::int32_t code) {
   static constexpr std::int32_t messages[14] = {1080, 1087, 1082, 1093, 1084, 1095, 1095,
                                                 1096, 1097, 1098, 1099, 1100, 1101, 1122};
@@ -94,7 +105,7 @@ void TEditions_ossatures::Ecrire_sections() {
       Ligne("  " + section.Nom + (section.Designation.empty() ? std::string() : " - " + section.Designation));
       Ecrire_proprietes_section(s, std::string(), 0);
     }
-    Ligne("  " + Message(1117) + "ky = " + F(3, 2, section.Propriete(TSection_poutre::KYY)) + "  kz = " +
+    Ligne("  " + Avec_blanc(Message(1117)) + "ky = " + F(3, 2, section.Propriete(TSection_poutre::KYY)) + "  kz = " +
           F(4, 2, section.Propriete(TSection_poutre::KZZ)));
     Ligne();
   }
@@ -111,8 +122,8 @@ void TEditions_ossatures::Ecrire_proprietes_section(std::int32_t s, const std::s
     retrait = "    ";
   }
   Ligne(retrait + Message(1075) + " = " + C(12, d, A * 1e4) + " cm2");
-  Ligne(retrait + Message(1116) + "IY = " + C(14, d, IY * 1e8) + " cm4  -  IZ = " + C(14, d, IZ * 1e8) + " cm4");
-  Ligne(retrait + Message(1453) + C(14, d, J * 1e8) + " cm4");
+  Ligne(retrait + Avec_blanc(Message(1116)) + "IY = " + C(14, d, IY * 1e8) + " cm4  -  IZ = " + C(14, d, IZ * 1e8) + " cm4");
+  Ligne(retrait + Avec_blanc(Message(1453)) + C(14, d, J * 1e8) + " cm4");
   if (section.Symetrie_propriete(TSection_poutre::IWW)) {
     // The label may carry its own sign, as the section window shows it.
     std::string iw = Message(1451);
