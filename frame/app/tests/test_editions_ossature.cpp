@@ -245,6 +245,23 @@ TEST_F(Editions_ossature, Rien_d_ecrit_sans_case_cochee_sur_annulation_ou_sans_c
   Sans_rapport();
 }
 
+TEST_F(Editions_ossature, Rapports_de_resultats_annules_ou_sans_case_cochee) {
+  Unites_si();
+  Ouvrir("resultats_plan");
+  Calculer();
+  Voir_etude(1);
+  Reponses(72, 5, false, {1, 2, 3, 4});
+  Commande(563);
+  Sans_rapport();
+  Attendre_dialogue(Message_numero(72), {Appuyer(IDCANCEL)});
+  Commande(563);
+  Sans_rapport();
+  Attendre_dialogue(Message_numero(1133), {Appuyer(IDCANCEL)});
+  Commande(564);
+  Sans_rapport();
+  EXPECT_FALSE(fs::exists(Nom_fichier_temporaire(1)));
+}
+
 TEST_F(Editions_ossature, Resultats_d_un_cas_et_d_une_combinaison_du_portique_plan) {
   Unites_si();
   Ouvrir("resultats_plan");

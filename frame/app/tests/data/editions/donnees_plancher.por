@@ -55,6 +55,13 @@ CTRA    1  2.0 100 200 300
 CTRL    2  1.5 100 200 300
 FUNI    1  0 0 -500
 ////
+$masses ( 1 )
+nodale 2  5.00000E+01
+///
+$modes propres
+nombre 0
+precision 0.00001
+////
 $maillage
 20
 $FIN DU FICHIER
