@@ -14,6 +14,7 @@
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
 #include "model/deplacements.h"
+#include "model/geometrie_poutre.h"
 #include "model/materiaux.h"
 #include "model/noeuds_ossature.h"
 #include "model/ossature.h"
@@ -126,7 +127,7 @@ void TAnalyse_ossature::Coordonnees(std::vector<TCase_analyse>& c) const {
 void TAnalyse_ossature::Section_materiau(std::vector<TCase_analyse>& c) const {
   const TOssature& o = *Ossature_courante;
   const TPoutre& p = *o.Poutres->Poutre(Element_designe);
-  Titre_ligne(c, 1, 2, " " + Message_numero(344) + " : " + std::to_string(p.Liaison) + " ");
+  Titre_ligne(c, 1, 2, " " + Message_numero(344) + " : " + Code_liaison_texte(p.Liaison) + " ");
   Titre_ligne(c, 2, 2, " " + Message_numero(1071) + " [ " + std::to_string(p.Section) + " ] : ");
   const TSection_poutre* s = p.Section >= 1 ? o.Sections->Section(p.Section) : nullptr;
   if (s) {
@@ -364,9 +365,29 @@ void TAnalyse_ossature::Peindre(HDC dc) {
   const auto cases = Listage(mode);
   if (cases.empty()) return;
   Ecrire_titre(Titre(mode));
+  std::int32_t decalage = 0;
+  const TOssature& o = *Ossature_courante;
+  if ((mode == 10 || (mode >= 60 && mode <= 66)) && Element_designe > 0) {
+    // The beam's local axes in the frame drawing, its section at the left.
+    const TPoutre& p = *o.Poutres->Poutre(Element_designe);
+    if (dessin->handle) {
+      HDC d = GetDC(dessin->handle);
+      p.Dessiner_repere_local(*dessin, d, 121);
+      ReleaseDC(dessin->handle, d);
+    }
+    const TSection_poutre* s = p.Section >= 1 ? o.Sections->Section(p.Section) : nullptr;
+    if (s && s->Geometrie->Nombre_lignes() > 0) {
+      const double c = 60 * Hauteur_caractere();
+      TGeometrie_poutre g(*s);
+      g.Construire_fibres();
+      g.Dessiner_section(*this, dc, Xmin, Ymax, c);
+      decalage = static_cast<std::int32_t>(std::lround(c * Echelle / std::max(Largeur_caractere(), 1))) + 1;
+    }
+  }
   for (const TCase_analyse& k : cases) {
     const UINT alignement = k.droite ? TA_RIGHT : 0;
-    if (k.fond) Ecrire_texte_case_couleurs(dc, alignement, 4, 14, k.colonne, k.ligne, k.texte);
-    else Ecrire_texte_case_fond(dc, alignement, k.couleur, k.colonne, k.ligne, k.texte);
+    const std::int32_t colonne = k.colonne + decalage;
+    if (k.fond) Ecrire_texte_case_couleurs(dc, alignement, 4, 14, colonne, k.ligne, k.texte);
+    else Ecrire_texte_case_fond(dc, alignement, k.couleur, colonne, k.ligne, k.texte);
   }
 }

@@ -311,6 +311,8 @@ void TBarre_horizontale::Actualiser() {
     Activer(176, spatial);
     Activer_calculs(o.Poutres->nombre > 0 || o.Ressorts->nombre > 0);
   } else if (etat == TMenu_ossature::resultats_statiques || etat == TMenu_ossature::resultats_modaux) {
+    // A rebuild through state 0 (after a buckling run) greyed every button.
+    Activer_tous();
     Activer(176, spatial);
     Activer_calculs(false);
   } else {

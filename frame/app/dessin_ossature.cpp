@@ -205,7 +205,8 @@ void TDessin_ossature::Dessiner_proprietes(HDC dc) {
 
 void TDessin_ossature::Peindre(HDC dc) {
   TOssature* o = Ossature_courante;
-  if (!o) return;
+  // A paint asked while the mode is animated only validates the window.
+  if (!o || animation) return;
   Curseur_attente();
   // Section views of a plane frame are shown in perspective.
   if (Mode != Mode_precedent && o->Type_de_probleme == TOssature::portique_plan) {

@@ -13,7 +13,9 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
+#include "frame/engine/charges.h"
 #include "frame/engine/element_poutre.h"
+#include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/maillage_ossature.h"
 #include "model/combinaisons.h"
 #include "model/deplacements.h"
@@ -116,6 +118,21 @@ void TDessin_ossature::Dessiner_deformee(HDC dc) {
   if (const TCombinaison* e = o.Etudes->Etude(d.Etude)) Texte_entier(dc, 151, Xmin + 80 * h, Ymin + 4 * h, e->Texte());
   o.Poutres->Dessiner(*this, dc, 132);
   for (std::int32_t i = 1; i <= o.Ressorts->nombre; ++i) o.Ressorts->Ressort(i)->Tracer(*this, dc, 132);
+  liaisons.Dessiner(*this, dc);
+  // The loads of the study's cases, each times its factor, on the scales of
+  // the largest of them; the case in use is put back after.
+  Initialiser_maxima();
+  const TCombinaison* etude = o.Etudes->Etude(d.Etude);
+  const std::int32_t en_cours = cas.Numero;
+  for (std::int32_t i = 1; etude && i <= etude->Termes.nombre; ++i)
+    if (cas.Charger(etude->Cas(i))) cas.Maxima(etude->Coefficient(i));
+  for (std::int32_t i = 1; i <= o.Reactions->nombre; ++i)
+    Force_maximale = std::max(Force_maximale, o.Reactions->Reaction(i)->Force_resultante());
+  for (std::int32_t i = 1; etude && i <= etude->Termes.nombre; ++i) {
+    if (!cas.Charger(etude->Cas(i))) continue;
+    for (std::int32_t k = 1; k <= cas.nombre; ++k) cas.Charge(k)->Dessiner(*this, dc);
+  }
+  if (etude && en_cours >= 1 && en_cours <= o.Nombre_de_cas) cas.Charger(en_cours);
   Dessiner_reactions(dc);
   for (std::int32_t i = 1; i <= d.nombre; ++i) {
     const TVecteur_deformee& s = *d.Vecteur(i);
@@ -126,10 +143,8 @@ void TDessin_ossature::Dessiner_deformee(HDC dc) {
 void TDessin_ossature::Dessiner_reactions(HDC dc) {
   TOssature& o = *Ossature_courante;
   const TReactions& r = *o.Reactions;
-  double plus_grande = 1e-6;
-  for (std::int32_t i = 1; i <= r.nombre; ++i) plus_grande = std::max(plus_grande, r.Reaction(i)->Force_resultante());
   const double h = Hauteur_caractere();
-  const double k = 30 * h / plus_grande;
+  const double k = 30 * h / std::max(Force_maximale, 1e-6);
   for (std::int32_t i = 1; i <= r.nombre; ++i) {
     const TReaction& re = *r.Reaction(i);
     const TNoeud_ossature* n = o.Noeuds->Noeud(re.Noeud);
@@ -188,6 +203,7 @@ void TDessin_ossature::Dessiner_mode(HDC dc, bool flambement) {
   Texte_entier(dc, 151, Xmin + 40 * h, Ymin + 4 * h, Majuscules_sans_accents(Titre_mode(flambement)));
   double kd, kr;
   Facteurs_mode(o, Echelle_ref, kd, kr);
+  liaisons.Dessiner(*this, dc);
   TMaillage_ossature maillage(&o);
   if (!maillage.Reconstruire_noeuds()) return;
   const TDeplacements_maillage& d = *o.Deplacements_maillage;
@@ -242,10 +258,12 @@ void TDessin_ossature::Dessiner_valeurs_modales(HDC dc) {
                           Message_numero(Mode == 30 ? 833 : 834),
                       80));
   const double k = h * o.Parametres_dessin->Echelle_effort / 100;
+  liaisons.Dessiner(*this, dc);
   TMaillage_ossature maillage(&o);
-  TReels valeurs(100);
-  if (maillage.Reconstruire_noeuds() && valeurs.Lire_fichier(Nom_fichier_temporaire(Mode == 30 ? 13 : 14))) {
-    for (std::int32_t i = 1; i <= maillage.Elements->nombre && i <= valeurs.nombre; ++i) {
+  const bool maille = maillage.Reconstruire_noeuds();
+  TReels valeurs(std::max<std::int32_t>(maillage.Elements->nombre, 1));
+  if (maille && valeurs.Lire_fichier(Nom_fichier_temporaire(Mode == 30 ? 13 : 14))) {
+    for (std::int32_t i = 1; i <= maillage.Elements->nombre; ++i) {
       const TElement_ossature& e = *maillage.Elements->Element(i);
       if (e.code == code_resl) continue;
       const TPoutre* p = o.Poutres->Poutre(e.numero);
@@ -269,8 +287,8 @@ void TDessin_ossature::Animer_mode(HDC dc) {
   o.Poutres->Dessiner(*this, dc, 132);
   const double h = Hauteur_caractere();
   Texte_entier(dc, 101, Xmin + 40 * h, Ymin + 4 * h, Titre_mode(false));
-  // A repaint asked while the animation runs only validates the window.
-  if (animation || !handle || !IsWindowVisible(handle)) return;
+  liaisons.Dessiner(*this, dc);
+  if (!handle || !IsWindowVisible(handle)) return;
   double kd, kr;
   Facteurs_mode(o, Echelle_ref, kd, kr);
   TMaillage_ossature maillage(&o);
@@ -297,7 +315,8 @@ void TDessin_ossature::Animer_mode(HDC dc) {
     const TElement_ossature& e = *maillage.Elements->Element(i);
     const TPoutre* p = e.code != code_resl ? o.Poutres->Poutre(e.numero) : nullptr;
     if (p && !p->visible) continue;
-    if (e.noeud_1 >= 1 && e.noeud_1 <= nn && e.noeud_2 >= 1 && e.noeud_2 <= nn) traits.emplace_back(e.noeud_1, e.noeud_2);
+    if (e.noeud_1 >= 1 && e.noeud_1 <= nn && e.noeud_2 >= 1 && e.noeud_2 <= nn)
+      traits.emplace_back(e.noeud_1, e.noeud_2);
   }
   auto image = [&](std::size_t j) {
     for (auto [a, b] : traits)

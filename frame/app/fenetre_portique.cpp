@@ -146,6 +146,15 @@ void TFenetre_portique::Masquer_enfants() {
   if (Fenetre_poutre) Fenetre_poutre->Fermer();
 }
 
+void TFenetre_portique::Fermeture(TMessage_fenetre& m) {
+  if (Dessin_ossature && Dessin_ossature->Animation_en_cours()) {
+    Dessin_ossature->Arreter_animation();
+    PostMessageA(handle, WM_CLOSE, 0, 0);
+    return;
+  }
+  TFenetre_ossature::Fermeture(m);
+}
+
 void TFenetre_portique::Aide_contextuelle() {
   std::uint32_t contexte = 10;
   switch (Dessin ? Dessin->Mode : 0) {
@@ -160,8 +169,6 @@ void TFenetre_portique::Aide_contextuelle() {
   }
   Appeler_aide(this, Fichier_aide_programme(), HELP_CONTEXT, contexte);
 }
-
-void TFenetre_portique::Choisir_mode_resultats(std::int32_t mode) { Choisir_mode(mode); }
 
 void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
@@ -192,28 +199,36 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
       return;
     }
     case 159: Ouvrir_dans_editeur(""); break;
+    case 176:
+      // A new view of the static results needs their deformed shape in it.
+      TFenetre_ossature::Executer_commande(m);
+      if (Etat_menu() == TMenu_ossature::resultats_statiques && Nature_resultats == resultats_statiques) {
+        Calculer_deformee(Etude_visible);
+        if (Dessin) Dessin->Redessiner();
+      }
+      return;
     case 212: Retour_modele(); break;
     case 214: Afficher_resultats(); break;
     case 216: Calcul_statique(); break;
     case 217: Analyse_modale(); break;
-    case 218: Choisir_mode_resultats(22); break;
+    case 218: Choisir_mode(22); break;
     case 225: Changer_etude(); break;
-    case 367: Choisir_mode_resultats(74); break;
-    case 393: Choisir_mode_resultats(Nature_resultats == resultats_modaux ? 38 : 29); break;
-    case 394: Choisir_mode_resultats(30); break;
+    case 367: Choisir_mode(74); break;
+    case 393: Choisir_mode(Nature_resultats == resultats_modaux ? 38 : 29); break;
+    case 394: Choisir_mode(30); break;
     case 551: Editer_fichier_res(); break;
-    case 554: Choisir_mode_resultats(71); break;
-    case 557: Choisir_mode_resultats(73); break;
-    case 560: Choisir_mode_resultats(54); break;
+    case 554: Choisir_mode(71); break;
+    case 557: Choisir_mode(73); break;
+    case 560: Choisir_mode(54); break;
     case 563: Editer_resultats(); break;
     case 564: Editer_resultats_elementaires(); break;
     case 565: Ouvrir_fenetre_poutre(); break;
     case 572:
-      Choisir_mode_resultats(31);
-      Choisir_mode_resultats(22);
+      Choisir_mode(31);
+      Choisir_mode(22);
       break;
-    case 574: Choisir_mode_resultats(72); break;
-    case 575: Choisir_mode_resultats(70); break;
+    case 574: Choisir_mode(72); break;
+    case 575: Choisir_mode(70); break;
     case 576: Choisir_section_visible(); break;
     case 577: Calcul_flambement(); break;
     case 625: Ouvrir_coupe(); break;

@@ -49,6 +49,8 @@ class TFenetre_portique : public TFenetre_ossature {
   TFenetre_portique();
 
   void Masquer_enfants() override;
+  // A close asked during the animated mode ends the animation first.
+  void Fermeture(TMessage_fenetre& message) override;
   void Aide_contextuelle() override;
   void Executer_commande(TMessage_fenetre& message) override;
 
@@ -83,11 +85,6 @@ class TFenetre_portique : public TFenetre_ossature {
 
   // Whether the window of that kind is open.
   bool Fenetre_ouverte(std::uint8_t genre) const;
-
- private:
-  // The item greyed once a static file without its calculation block is read.
-  bool sans_informations = false;
-  void Choisir_mode_resultats(std::int32_t mode);
 };
 
 // The program's main window.

@@ -128,7 +128,7 @@ bool TValeurs_poutre::Valeur_en(double abscisse, double& a, double& b) const {
   const TOssature* o = Ossature_courante;
   const TPoutre* p = o ? o->Poutres->Poutre(poutre) : nullptr;
   const double L = p ? p->Longueur() : x.back();
-  const double t = std::clamp(abscisse, 1e-8, L - 1e-8);
+  const double t = std::clamp(abscisse, 1e-8, std::max(L - 1e-8, 1e-8));
   std::size_t k = x.size();
   for (std::size_t i = 0; i + 1 < x.size(); ++i)
     if (x[i] - 1e-8 <= t && t <= x[i + 1] + 1e-8) k = i;
@@ -233,6 +233,7 @@ void TFenetre_poutre::Executer_commande(TMessage_fenetre& m) {
 void TFenetre_poutre::Choisir_grandeur(std::int32_t q) {
   if (q == 0) return;
   Grandeur = q;
+  Texte_point.clear();
   Valeurs.Calculer(q);
   if (Dessin) Dessin->Redessiner();
 }
@@ -241,7 +242,7 @@ std::string TFenetre_poutre::Texte_valeur_en(double x) const {
   const double fl = Facteur(&TUnites::Facteur_longueur);
   double a, b;
   if (!Valeurs.Valeur_en(x * fl, a, b)) return "";
-  const double t = std::clamp(x * fl, 1e-8, (Poutre ? Poutre->Longueur() : 0) - 1e-8);
+  const double t = std::clamp(x * fl, 1e-8, std::max((Poutre ? Poutre->Longueur() : 0) - 1e-8, 1e-8));
   auto f = [](double y) { return Format_reel_compact(12, 4, y); };
   const std::string u = " " + Unite(Grandeur);
   std::string texte;
@@ -265,13 +266,13 @@ std::string TFenetre_poutre::Texte_valeur_en(double x) const {
 void TFenetre_poutre::Valeurs_en_un_point() {
   if (Grandeur == 0 || !Poutre) return;
   const double L = Poutre->Longueur() / Facteur(&TUnites::Facteur_longueur);
-  TDialogue_standard d(this, "");
+  TDialogue_standard d(this, Message_numero(489));
   if (!d.Demander_reel(Message_numero(961) + " ( " + Longueur() + " )", 0, 0, L)) return;
   const std::string texte = Texte_valeur_en(d.Reel());
-  if (texte.empty() || !handle) return;
-  HDC dc = GetDC(handle);
-  Ecrire_texte_case_couleur(dc, 0, 4, 2, std::max(1, Nombre_de_lignes() - 2), texte);
-  ReleaseDC(handle, dc);
+  if (texte.empty()) return;
+  // The drawing fills the window: it writes the text, and keeps it at each repaint.
+  Texte_point = texte;
+  if (Dessin) Dessin->Redessiner();
 }
 
 std::vector<std::pair<std::string, std::string>> TFenetre_poutre::Lignes_efforts(double x) const {
@@ -300,7 +301,7 @@ std::vector<std::pair<std::string, std::string>> TFenetre_poutre::Lignes_efforts
 void TFenetre_poutre::Efforts_en_un_point() {
   if (!Poutre) return;
   const double L = Poutre->Longueur() / Facteur(&TUnites::Facteur_longueur);
-  TDialogue_standard d(this, "");
+  TDialogue_standard d(this, Message_numero(490));
   if (!d.Demander_reel(Message_numero(961) + " [ 0.." + Format_reel_compact(10, 2, L) + " ] " + Longueur(), 0, 0,
                        L))
     return;
@@ -319,7 +320,8 @@ void TFenetre_poutre::Efforts_en_un_point() {
 
 // ---------------------------------------------------------------- diagram
 
-TDessin_poutre::TDessin_poutre(TFenetre_poutre* fenetre_) : TFenetre_dessin(fenetre_, "", 100, 100), fenetre(fenetre_) {}
+TDessin_poutre::TDessin_poutre(TFenetre_poutre* fenetre_)
+    : TFenetre_dessin(fenetre_, "", 100, 100), fenetre(fenetre_) {}
 
 void TDessin_poutre::Peindre(HDC dc) {
   const TValeurs_poutre& g = fenetre->Valeurs;
@@ -332,13 +334,13 @@ void TDessin_poutre::Peindre(HDC dc) {
   Segment(dc, 151, Xmin + f, Ymax - 10 * f, Xmax - f, Ymax - 10 * f);
   // Title.
   const Grandeur d = Description(q);
+  // The axis letter takes its place in the texts that have one.
   std::string titre = Message_numero(777) + " " + std::to_string(fenetre->Numero_poutre) + " : " +
-                      (d.message == 955 ? Message_formate(955, "") : Message_numero(d.message));
+                      Message_formate(d.message, d.lettre);
   titre = Majuscules_sans_accents(titre);
   if (q == 560) titre += " ( N + Mf )";
   else if (q == 567) titre += " ( Mf )";
   else if (q == 566) titre += " ( N )";
-  titre += d.lettre;
   if (q >= 368 && q <= 371) titre += "  ( " + Longueur() + " ) ( " + Majuscules_sans_accents(Message_numero(79)) + " )";
   else titre += " ( " + Unite(q) + " )";
   Texte(dc, 151, Xmin + 3 * f, Ymax - 7 * f, 0, ht, lt, titre);
@@ -386,4 +388,5 @@ void TDessin_poutre::Peindre(HDC dc) {
   const double s = Hauteur_caractere();
   Carre(dc, 141, X(xmin), Y(vmin), s);
   Carre(dc, 141, X(xmax), Y(vmax), s);
+  if (!fenetre->Texte_point.empty()) Texte(dc, 41, Xmin + 3 * f, Ymin + 2 * f, 0, ht, lt, fenetre->Texte_point);
 }

@@ -53,6 +53,8 @@ class TFenetre_poutre : public TFenetre_secondaire {
   const TPoutre* Poutre;
   std::int32_t Grandeur = 0;
   TValeurs_poutre Valeurs;
+  // The value at a point last asked, shown under the diagram.
+  std::string Texte_point;
 
   TFenetre_poutre(TFenetre_portique* proprietaire_, std::int32_t b);
   ~TFenetre_poutre() override;

@@ -167,7 +167,7 @@ bool Lire_fichier_mode(TOssature& o, const std::string& nom, std::int32_t m) {
   TFichier_texte f;
   if (!o.Ouvrir_resultats(nom, f)) return false;
   auto deplacements = std::make_unique<TDeplacements_maillage>();
-  TReels deformation(100), cinetique(100);
+  std::vector<double> deformation, cinetique;
   std::unique_ptr<TMaillage_ossature> maillage;
   std::int32_t elements = -1;
   double frequence = 0;
@@ -211,8 +211,8 @@ bool Lire_fichier_mode(TOssature& o, const std::string& nom, std::int32_t m) {
               Fichier_endommage(nom);
               return false;
             }
-            deformation.Ajouter(e[0]);
-            cinetique.Ajouter(e[1]);
+            deformation.push_back(e[0]);
+            cinetique.push_back(e[1]);
           }
         } else if (Commence_par(c, "////")) {
           // The wanted mode read: nothing further is needed.
@@ -233,9 +233,13 @@ bool Lire_fichier_mode(TOssature& o, const std::string& nom, std::int32_t m) {
     Fichier_endommage(nom);
     return false;
   }
-  if (deformation.nombre > 0) {
-    deformation.Ecrire_fichier(Nom_fichier_energies(13));
-    cinetique.Ecrire_fichier(Nom_fichier_energies(14));
+  if (!deformation.empty()) {
+    // One real per mesh element: the strain shares in 14, the kinetic in 13.
+    for (auto [valeurs, n] : {std::pair{&deformation, 14}, {&cinetique, 13}}) {
+      TReels liste(static_cast<std::int32_t>(valeurs->size()));
+      for (double v : *valeurs) liste.Ajouter(v);
+      liste.Ecrire_fichier(Nom_fichier_energies(n));
+    }
   } else {
     Effacer_fichier(Nom_fichier_energies(13));
     Effacer_fichier(Nom_fichier_energies(14));

@@ -15,12 +15,14 @@
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
 #include "frame/app/dessin_ossature.h"
+#include "frame/app/diagrammes_ossature.h"
 #include "frame/app/fenetre_poutre.h"
 #include "frame/app/lecture_resultats.h"
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/element_poutre.h"
 #include "frame/engine/forces_elementaires.h"
 #include "frame/engine/liaisons_ossature.h"
+#include "frame/modelling/fenetre_section_droite.h"
 #include "model/combinaisons.h"
 #include "model/deplacements.h"
 #include "model/noeuds_ossature.h"
@@ -52,8 +54,8 @@ bool TFenetre_portique::Lire_resultats_statiques(std::int32_t k) {
   Nature_resultats = resultats_statiques;
   Etude_visible = k;
   Menu->Changer(TMenu_ossature::resultats_statiques);
-  sans_informations = !avec_calcul;
-  if (sans_informations) Menu->Griser(131);
+  // Without its calculation block the file has no statistics to show.
+  if (!avec_calcul) Menu->Griser(131);
   return true;
 }
 
@@ -156,7 +158,7 @@ void TFenetre_portique::Calculer_deformee(std::int32_t s) {
     auto q = std::make_unique<Points_poutre>();
     if (!q->e.Initialiser(b, &o)) continue;
     const double longueur = p.Longueur();
-    q->n = std::clamp<std::int32_t>(h > 0 ? static_cast<std::int32_t>(longueur / h) : 1, 1, 90);
+    q->n = Intervalles_deformee(longueur, h);
     for (std::int32_t i = 0; i <= q->n; ++i) q->d[i][0] = i * longueur / q->n;
     double R[18] = {};
     store.Lire(b, R);
@@ -304,7 +306,14 @@ void TFenetre_portique::Ouvrir_fenetre_poutre() {
   f->Montrer_et_activer();
 }
 
-void TFenetre_portique::Ouvrir_coupe() {}
+void TFenetre_portique::Ouvrir_coupe() {
+  // An open section window is closed first; the frame window opens the new one.
+  if (Application_courante)
+    if (TWindowsObject* ouverte = Application_courante->Fenetre_de_type(TFenetre_section_droite::genre_section))
+      ouverte->Fermer();
+  if (Fenetre_ouverte(TFenetre_section_droite::genre_section)) return;
+  Afficher_section_poutre();
+}
 
 // ---------------------------------------------------------------- reports
 

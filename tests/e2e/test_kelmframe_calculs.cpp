@@ -34,7 +34,7 @@ class Kelmframe_calculs : public kelm_e2e::Programme {
     return kelm_plateforme::outils::Lancer_programme(
         {std::string(KELM_BIN_DIR) + "/kelmframe", (sortie / fichier).string()},
         {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", (racine / "session").string()}},
+         {"XDG_RUNTIME_DIR", (racine / "session").string()}, {"KELM_COPIE", (racine / "rapport.txt").string()}},
         90);
   }
   // The reals of the lines that follow a block keyword, line by line.
@@ -97,7 +97,41 @@ TEST_F(Kelmframe_calculs, Statique_puis_modes_et_dessins_des_resultats) {
     EXPECT_LT(Relatif(frequences[static_cast<std::size_t>(k)], f), 1e-3) << k;
   }
   EXPECT_TRUE(fs::exists(sortie / "console.res"));
-  for (const char* image : {"deformee.png", "moment.png", "tranchant.png", "normal.png", "energie.png", "mode1.png"}) {
+  // The modal report went to the editor.
+  const std::string rapport = Lire(racine / "rapport.txt");
+  EXPECT_NE(rapport.find("Mode propre 3"), std::string::npos) << rapport << r.sortie;
+  for (const char* image : {"deformee.png", "moment.png", "tranchant.png", "normal.png", "energie.png",
+                            "von_mises.png", "inspection.png", "poutre.png", "poutre_efforts.png", "mode1.png",
+                            "mode30.png", "mode38.png"}) {
+    ASSERT_TRUE(fs::exists(sortie / image)) << image;
+    EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
+  }
+}
+
+TEST_F(Kelmframe_calculs, Flambement_d_une_colonne_articulee) {
+  const auto r = Lancer_cas("flambement", "colonne.por");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  // Euler's load of a pinned column of 3 m, EI = 2.1e5, over the 1000 N applied.
+  const std::string texte = Lire(sortie / "colonne.f1");
+  std::istringstream in(texte);
+  std::vector<double> facteurs;
+  for (std::string ligne; std::getline(in, ligne);)
+    if (ligne == "frequence" && std::getline(in, ligne)) facteurs.push_back(std::stod(ligne));
+  ASSERT_EQ(facteurs.size(), 1u) << texte;
+  EXPECT_LT(Relatif(facteurs[0] * 1000, std::numbers::pi * std::numbers::pi * 2.1e5 / 9), 1e-3);
+  for (const char* image : {"flambement.png", "contrainte.png"}) {
+    ASSERT_TRUE(fs::exists(sortie / image)) << image;
+    EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
+  }
+}
+
+TEST_F(Kelmframe_calculs, Contraintes_et_section_d_une_poutre_des_resultats) {
+  const auto r = Lancer_cas("section", "rectangle.por");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  EXPECT_TRUE(fs::exists(sortie / "rectangle.o1"));
+  for (const char* image : {"contraintes.png", "coupe.png"}) {
     ASSERT_TRUE(fs::exists(sortie / image)) << image;
     EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
   }

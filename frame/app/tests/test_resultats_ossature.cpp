@@ -14,6 +14,7 @@
 
 #include "foundation/tests/catalogue_et_reponses.h"
 #include "foundation/textes.h"
+#include "foundation/types_calcul.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/forces_elementaires.h"
@@ -51,7 +52,7 @@ class Resultats_ossature : public Catalogue_reponses_et_application {
     Catalogue_reponses_et_application::SetUp();
     if (HasFatalFailure()) return;
     installation.dossier_travail = dossier.chemin() + "/";
-    fs::copy_file(donnees / "appuis.por", dossier / "appuis.por");
+    fs::copy_file(donnees / (Modele() + ".por"), dossier / (Modele() + ".por"));
     fenetre = new TFenetre_portique;
     ASSERT_TRUE(application.Creer_fenetre(fenetre));
     fenetre->Lire_fichier_por(Base());
@@ -60,7 +61,8 @@ class Resultats_ossature : public Catalogue_reponses_et_application {
     if (fenetre) fenetre->Liberer();
     Catalogue_reponses_et_application::TearDown();
   }
-  std::string Base() const { return dossier / "appuis"; }
+  virtual std::string Modele() const { return "appuis"; }
+  std::string Base() const { return dossier / Modele(); }
   // The static run as the user starts it: checked, saved under its name.
   void Calcul_statique() {
     Attendre_fichier_enregistrer(Base() + ".por");
@@ -97,6 +99,12 @@ TEST_F(Resultats_ossature, Calculs_listes_lus_et_etats_du_menu) {
   fenetre->Actualiser_commandes();
   EXPECT_TRUE(fenetre->Resultats_presents());
   EXPECT_FALSE(Grise(214));
+
+  // Saved, unmodified and with its modes: the static run saves nothing
+  // again, so the modes stay (no save dialog is answered here).
+  fenetre->Calcul_statique();
+  EXPECT_TRUE(fs::exists(Base() + ".od"));
+  EXPECT_TRUE(fs::exists(Base() + ".o1"));
 
   fenetre->Ossature->Chercher_resultats(Base(), fenetre->Ossature->Modes_propres->Nombre);
   ASSERT_EQ(fenetre->Ossature->Resultats->nombre, 4);
@@ -343,4 +351,85 @@ TEST_F(Resultats_ossature, Inspection_d_un_noeud_et_d_une_poutre) {
   EXPECT_EQ(colonnes, 70);
   TAnalyse_ossature::Taille(8, TMenu_ossature::edition, 7, false, colonnes, lignes);
   EXPECT_EQ(colonnes, 0);
+}
+
+namespace {
+
+// A pinned column of 3 m under an end load of 1000 N.
+class Flambement_ossature : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "colonne"; }
+};
+
+}  // namespace
+
+TEST_F(Flambement_ossature, Calcul_menu_et_mode_de_la_colonne) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  // A modified model computes nothing: its file would not be the model's.
+  fenetre->Document_modifie();
+  fenetre->Calcul_flambement();
+  EXPECT_FALSE(fs::exists(Base() + ".f1"));
+  fenetre->Marquer_enregistre();
+  Attendre_dialogue(Message_numero(1539), {Mettre_texte(400, "0.00001"), Appuyer(IDOK)});
+  fenetre->Calcul_flambement();
+  ASSERT_TRUE(fs::exists(Base() + ".f1"));
+  EXPECT_FALSE(fenetre->Est_modifie());
+  EXPECT_EQ(fenetre->Nombre_modes_flambement(1), 1);
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_statiques);
+  EXPECT_NE(GetMenuState(fenetre->Menu->handle, 583, MF_BYCOMMAND), static_cast<UINT>(-1));
+  TMessage_fenetre m{WM_COMMAND, 583, 0, 0};
+  fenetre->Executer_commande(m);
+  EXPECT_EQ(fenetre->Dessin->Mode, 37);
+  EXPECT_EQ(fenetre->Mode_flambement_visible, 1);
+  const double euler = std::numbers::pi * std::numbers::pi * EI / (3.0 * 3.0);
+  EXPECT_LT(Relatif(fenetre->Ossature->Frequence * 1000, euler), 1e-3);
+}
+
+namespace {
+
+// The same span with a solid rectangle 0.4 m wide and 0.2 m deep in bending.
+class Section_rectangle : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "rectangle"; }
+};
+
+}  // namespace
+
+TEST_F(Section_rectangle, Contraintes_des_fibres_extremes) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  // sigma = M / (b h^2 / 6) at mid-span, M = qL^2/8.
+  const double sigma = q * L * L / 8 / (0.4 * 0.2 * 0.2 / 6);
+  TValeurs_poutre v(1);
+  v.Calculer(560);
+  ASSERT_EQ(v.w.size(), v.x.size());
+  double a, b;
+  ASSERT_TRUE(v.Valeur_en(L / 2, a, b));
+  EXPECT_LT(Relatif(std::fabs(a), sigma), 1e-6);
+  EXPECT_LT(Relatif(std::fabs(b), sigma), 1e-6);
+  EXPECT_LT(a * b, 0);
+  TDiagramme d;
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 0, d));
+  EXPECT_LT(Relatif(d.max_v, sigma), 1e-6);
+  EXPECT_NEAR(d.abscisse_max, L / 2, 1e-9);
+  // Only the first section is in use: the filter keeps the beam.
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 1, d));
+  EXPECT_FALSE(Calculer_diagramme(*fenetre->Ossature, 54, 2, d));
+}
+
+TEST_F(Resultats_ossature, Parametres_de_calcul_dans_le_fichier_ini) {
+  TParametres_calcul parametres;
+  TParametres_calcul* precedents = Parametres_calcul;
+  Parametres_calcul = &parametres;
+  Attendre_dialogue(Message_numero(571), {Mettre_texte(100, "5000"), Mettre_texte(200, "9.81"), Appuyer(IDOK)});
+  fenetre->Parametres_calcul();
+  EXPECT_EQ(parametres.bloc_matrice, 5000);
+  EXPECT_DOUBLE_EQ(parametres.acceleration_pesanteur, 9.81);
+  // A block size out of its bounds is refused by the form.
+  Attendre_dialogue(Message_numero(571), {Mettre_texte(100, "12"), Appuyer(IDOK), Appuyer(IDCANCEL)});
+  Attendre_boite_message(IDOK);
+  fenetre->Parametres_calcul();
+  EXPECT_EQ(parametres.bloc_matrice, 5000);
+  Parametres_calcul = precedents;
 }

@@ -50,6 +50,7 @@ FNOD 2 0 -10 0
 $modes propres
 nombre 3
 precision 0.00001
+energie
 ////
 $maillage
 20
