@@ -375,3 +375,12 @@ TEST_F(Editions_ossature, Efforts_sans_etude_0_et_d_une_seule_section_sans_case)
   Commande(564);
   Sans_rapport();
 }
+
+TEST_F(Editions_ossature, Sans_structure_la_commande_des_donnees_ne_fait_rien) {
+  fenetre = new TFenetre_portique;
+  ASSERT_TRUE(application.Creer_fenetre(fenetre));
+  ASSERT_EQ(fenetre->Etat_menu(), TMenu_ossature::sans_structure);
+  Commande(147);
+  Sans_rapport();
+  EXPECT_TRUE(Dialogues_vus().empty());
+}
