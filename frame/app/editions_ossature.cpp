@@ -133,7 +133,11 @@ void TEditions_ossatures::Ecrire_generalites() {
   const TOssature& o = Modele();
   Ecrire_entete();
   Ecrire_titre(Message(86));
-  auto compte = [this](std::int32_t n, const std::string& texte) { Ligne(std::to_string(n) + texte); };
+  // Some of these texts are titles too and start without a blank: one keeps
+  // the count apart from its word.
+  auto compte = [this](std::int32_t n, const std::string& texte) {
+    Ligne(std::to_string(n) + (texte.empty() || texte[0] == ' ' ? texte : " " + texte));
+  };
   compte(Noeuds->nombre, " " + Message(780));
   compte(Poutres->nombre, Message(778));
   compte(o.Nombre_de_materiaux(), Message(642));
