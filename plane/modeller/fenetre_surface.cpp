@@ -26,6 +26,12 @@ class TMenu_surface : public TMenu {
 
 TDessin_surface::TDessin_surface(TWindowsObject* parent_) : TFenetre_dessin(parent_, std::string(), 100, 100) {}
 
+void TDessin_surface::Dimensionnement(TMessage_fenetre& message) {
+  TFenetre_dessin::Dimensionnement(message);
+  // The layout follows the size: the whole picture is drawn again.
+  if (handle) InvalidateRect(handle, nullptr, TRUE);
+}
+
 void TDessin_surface::Peindre(HDC dc) {
   auto* f = dynamic_cast<TFenetre_surface*>(parent);
   if (!f || !f->Proprietaire) return;
@@ -33,6 +39,11 @@ void TDessin_surface::Peindre(HDC dc) {
     // Never freed inside its own paint: the close is posted.
     if (f->handle) PostMessageA(f->handle, WM_CLOSE, 0, 0);
     return;
+  }
+  // The layout depends on the size: nothing of an earlier picture stays.
+  if (Outils_graphiques && dc) {
+    RECT r{0, 0, Largeur_dessin, Hauteur_dessin};
+    FillRect(dc, &r, Outils_graphiques->pinceau_fond);
   }
   const TGeometrie& g = *f->Proprietaire->Geometrie;
   const TProprietes_surface p = Proprietes_surface(f->Integrales, &g);
@@ -47,7 +58,9 @@ void TDessin_surface::Peindre(HDC dc) {
   if (sx < 1e-12 || sy < 1e-12) return;
   const double k = 1 / std::max(sx, sy);
   const double x0 = (xmin + xmax) / 2 - 0.3 * W / k, y0 = (ymin + ymax) / 2 - 0.45 * H / k;
-  Cadrer(x0, y0, x0 + W / k, y0 + H / k);
+  Echelle = k;
+  Xmin = x0, Ymin = y0, Xmax = x0 + W / k, Ymax = y0 + H / k;
+  Xmin_ref = Xmin, Ymin_ref = Ymin, Xmax_ref = Xmax, Ymax_ref = Ymax, Echelle_ref = k;
   Trait(dc, 151, x0, y0, x0 + W / k, y0 + H / k);
   const double xv = x0 + 0.6 * W / k, yh = y0 + 0.9 * H / k;
   Segment(dc, 151, xv, y0, xv, y0 + H / k);
@@ -59,11 +72,11 @@ void TDessin_surface::Peindre(HDC dc) {
   const double c = std::cos(p.theta), s = std::sin(p.theta);
   auto axe = [&](double ux, double uy, const char* nom) {
     Segment(dc, 123, p.xg - 15 * h * ux, p.yg - 15 * h * uy, p.xg + 15 * h * ux, p.yg + 15 * h * uy);
-    Texte(dc, 123, p.xg + 16 * h * ux, p.yg + 16 * h * uy, 0, h, h, nom);
+    Texte_entier(dc, 123, p.xg + 16 * h * ux, p.yg + 16 * h * uy, nom);
   };
   axe(c, s, "1");
   axe(-s, c, "2");
-  Texte(dc, 101, p.xg + h, p.yg + h, 0, h, h, "G");
+  Texte_entier(dc, 101, p.xg + h, p.yg + h, "G");
   // The central ellipse, dashed by drawing one chord out of two.
   const double r_travers = 25 * h, r_long = 25 * h * p.rg2 / p.rg1;
   auto point = [&](double t, double& x, double& y) {
@@ -82,7 +95,7 @@ void TDessin_surface::Peindre(HDC dc) {
   const double pas = H / k / 18;
   const double xt = xv + h;
   for (std::size_t i = 0; i < l.size(); ++i)
-    Texte(dc, 101, xt, y0 + H / k - (static_cast<double>(i) + 1) * pas, 0, h, h, l[i]);
+    Texte_entier(dc, 101, xt, y0 + H / k - (static_cast<double>(i) + 1) * pas, l[i]);
 }
 
 TFenetre_surface::TFenetre_surface(TFenetre_dao* proprietaire, const TIntegrales_surface& integrales)

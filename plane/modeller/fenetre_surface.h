@@ -17,6 +17,7 @@ class TFenetre_dao;
 class TDessin_surface : public TFenetre_dessin {
  public:
   explicit TDessin_surface(TWindowsObject* parent_);
+  void Dimensionnement(TMessage_fenetre& message) override;
   void Peindre(HDC dc) override;
 };
 

@@ -232,11 +232,9 @@ void TFenetre_dao::Divisions_limites() {
 
 void TFenetre_dao::Mailler_par_blocs(std::int32_t type) {
   const bool maille = ::Mailler_par_blocs(*Geometrie, Dessin, type);
-  if (maille)
-    Choisir_mode(1);
-  else
-    Redessiner_tout();
-  if (Barre_d_etat) Barre_d_etat->Effacer();
+  if (maille) Choisir_mode(1);
+  // The marks drawn while meshing go with the whole picture.
+  Redessiner_tout();
   Ecrire_message(Maillage->Texte_bilan());
 }
 
