@@ -189,8 +189,6 @@ void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::str
       Nom_fichier = Couper(n, 255);
     } else if (Commence_par(cle, "$NOE")) {
       s.noeuds->Lire(f);
-    } else if (Commence_par(cle, "$LIM")) {
-      s.limites_des_zones->Lire(f);
     } else if (Commence_par(cle, "$ELE")) {
       s.elements->Lire(6, f);
     } else if (Commence_par(cle, "$Poi")) {
@@ -200,6 +198,19 @@ void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::str
     }
   }
   f.Fermer();
+  // The zone limits come before the nodes in the file but name them: they
+  // are read once the nodes are in.
+  if (f.Ouvrir_lecture(nom)) {
+    while (f.Lire_ligne(ligne)) {
+      const std::string cle = Couper(ligne, 4);
+      if (Commence_par(cle, "$FIN")) break;
+      if (Commence_par(cle, "$LIM")) {
+        s.limites_des_zones->Lire(f);
+        break;
+      }
+    }
+    f.Fermer();
+  }
   Effacer_fichier(nom);
   if (requete == 211) s.Type_de_probleme = 11;
   Terminer_lecture();

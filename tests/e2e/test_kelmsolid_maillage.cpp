@@ -1,0 +1,69 @@
+// kelmsolid on a geometry file: the plate with a hole meshed freely in TRI6,
+// handed over to the elasticity window, which reads the same mesh and
+// erases the transfer file, then saved as a model file.
+#include "e2e.h"
+
+#include <regex>
+#include <vector>
+
+namespace {
+
+namespace fs = kelm_e2e::fs;
+using kelm_e2e::Lire;
+
+const fs::path donnees_geo = fs::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data";
+
+// The count written after a block's heading line.
+int Nombre_apres(const std::string& texte, const std::string& bloc)
+{
+  const std::size_t p = texte.find("\n" + bloc + "\n");
+  if (p == std::string::npos) return -1;
+  return std::stoi(texte.substr(p + bloc.size() + 2));
+}
+
+class Kelmsolid_maillage : public kelm_e2e::Programme {
+ protected:
+  void SetUp() override
+  {
+    kelm_e2e::Programme::SetUp();
+    sortie = racine / "sortie";
+    fs::create_directories(sortie);
+    fs::copy_file(donnees_geo / "plaque.geo", sortie / "plaque.geo");
+  }
+  kelm_plateforme::outils::Resultat_outil Lancer_sur_geo(const std::string& script)
+  {
+    const fs::path chemin = racine / "script.txt";
+    std::ofstream(chemin, std::ios::binary) << std::regex_replace(script, std::regex("@S@"), sortie.string());
+    return kelm_plateforme::outils::Lancer_programme(
+        {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / "plaque.geo").string()}, Environnement(chemin), 60);
+  }
+  fs::path sortie;
+};
+
+TEST_F(Kelmsolid_maillage, Plaque_trouee_maillee_en_tri6_puis_transmise_a_l_elasticite)
+{
+  const auto r = Lancer_sur_geo(
+      "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\n"
+      "commande 450\ncommande 480\nimage @S@/maillage.png\n"
+      "message NO\ndialogue \"finir le probl\" | appuyer 1\ncommande 660\n"
+      "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n"
+      "image @S@/elasticite.png\n"
+      "enregistrer @S@/plaque.cal\ncommande 143\n"
+      "cible kelm_vx_6.15_elements_finis\nfermer\n");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  const std::string cal = Lire(sortie / "plaque.cal");
+  ASSERT_FALSE(cal.empty()) << r.sortie;
+  // The plate with its hole at 300 elements asked.
+  const int elements = Nombre_apres(cal, "$ELEMENTS");
+  EXPECT_GT(elements, 300 * 0.75) << cal.substr(0, 400);
+  EXPECT_LT(elements, 300 * 1.25);
+  EXPECT_GT(Nombre_apres(cal, "$NOEUDS"), 2 * elements);
+  // The transfer file is gone once read.
+  for (const auto& e : fs::recursive_directory_iterator(racine)) {
+    const std::string nom = e.path().filename().string();
+    EXPECT_FALSE(nom.size() >= 2 && nom.substr(nom.size() - 2) == "1$") << e.path();
+  }
+}
+
+}  // namespace
