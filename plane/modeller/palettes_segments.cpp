@@ -294,7 +294,7 @@ void TMenu_points::Diviser_courbe() {
   const std::int32_t i = courbes.Designer(*fenetre);
   if (i == 0) return;
   TDialogue_standard d(fenetre, std::string());
-  if (!d.Demander_entier(M(1866) + " [ 1..150 ]", 1, 1, 150)) return;
+  if (!d.Demander_entier(M(5602) + " [ 1..150 ]", 1, 1, 150)) return;
   const std::int32_t n = d.Entier();
   if (n < 1) return;
   TPoints_2d liste(1000);

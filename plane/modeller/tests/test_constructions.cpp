@@ -198,3 +198,20 @@ TEST_F(Palettes, Cercle_divise_en_quatre_arcs) {
     EXPECT_NEAR(G().courbes->Arc(i)->xc, 0, 1e-12);
   }
 }
+
+TEST_F(Palettes, Arc_par_trois_points_et_droite_par_deux_points) {
+  Cadrer(-2, -2, 2, 2);
+  auto* arcs = static_cast<TMenu_arcs*>(fenetre->Palettes[1]);
+  Script(Clic(1, 0) + Clic(-1, 0) + Clic(0, 1), false);
+  arcs->Executer_commande(1);
+  ASSERT_EQ(Arcs(), 1);
+  const TArc* a = G().courbes->Arc(1);
+  // Clicks land on pixels: a hundredth of the view.
+  EXPECT_NEAR(a->xc, 0, 0.04);
+  EXPECT_NEAR(a->yc, 0, 0.04);
+  EXPECT_NEAR(a->Ouverture(), std::acos(-1.0), 0.05);
+  auto* droites = static_cast<TMenu_droites*>(fenetre->Palettes[3]);
+  Script(Clic(-1, -1.5) + Clic(1, -1.5), false);
+  droites->Executer_commande(4);
+  EXPECT_EQ(Segments(), 3);
+}

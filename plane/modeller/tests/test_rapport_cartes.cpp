@@ -7,6 +7,7 @@
 #include "plane/modeller/fenetre_jacobien.h"
 #include "plane/modeller/limites_zones.h"
 #include "plane/modeller/tests/fenetre_dao_essai.h"
+#include "shell/fenetre_outils.h"
 
 #include "foundation/textes.h"
 #include "model/elements_maillage.h"
@@ -45,7 +46,9 @@ bool Contient(const std::vector<std::string>& l, const std::string& t) {
 }  // namespace
 
 TEST_F(Rapport, Texte_du_rapport_de_la_geometrie_et_du_maillage) {
-  // Three points, a segment and a circle; a mesh of one TRI3.
+  // The report texts come from a small catalogue of the test's own.
+  installation.dossier_programme =
+      (std::filesystem::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / "catalogue_rapport").string() + "/";  // Three points, a segment and a circle; a mesh of one TRI3.
   fenetre->Ajouter_segment(101, 0, 0, 2, 0, 1e-4);
   fenetre->Ajouter_arc(103, 1, 1, 1, 1, 0.5, 1, 1e-4);
   TMaillage& m = *fenetre->Maillage;
@@ -64,7 +67,7 @@ TEST_F(Rapport, Texte_du_rapport_de_la_geometrie_et_du_maillage) {
   std::vector<std::string> l = Lignes(e.nom_fichier);
   // The date line is today's.
   for (std::string& s : l)
-    if (s.rfind(" " + Message_numero(65), 0) == 0) s = " <date>";
+    if (s.rfind(" Date: ", 0) == 0) s = " <date>";
   std::ostringstream texte;
   for (const std::string& s : l) texte << s << "\n";
   const std::filesystem::path attendu =
@@ -121,6 +124,12 @@ TEST_F(Cartes, Carte_de_qualite_de_triangles_equilateraux_et_legende) {
     EXPECT_TRUE(Contient(l, c.resume)) << c.mode;
     EXPECT_EQ(Compter(l, "P "), 3 + 6 + 1) << c.mode;
   }
+  fenetre->Choisir_mode(32);
+  fenetre->Redessiner_tout();
+  fenetre->Palettes[4]->Montrer_et_activer();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->handle, Png("carte.png")));
+  std::filesystem::copy_file(Png("carte.png"), "/tmp/carte_qualite.png", std::filesystem::copy_options::overwrite_existing);
   // Without element no summary is written.
   m.elements->Vider();
   fenetre->Choisir_mode(33);
@@ -161,6 +170,9 @@ TEST_F(Cartes, Sonde_d_un_quadrilatere_deforme_et_fenetre_du_jacobien) {
   const auto l = fenetre->Sonde->Lignes();
   EXPECT_TRUE(Contient(l, Message_numero(99) + " " + Format_reel_compact(10, 2, 2.0 / 3)));
   EXPECT_TRUE(Contient(l, Message_numero(100) + " " + Format_reel_compact(10, 2, 4.0 / 3)));
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->Sonde->handle, Png("sonde.png")));
+  std::filesystem::copy_file(Png("sonde.png"), "/tmp/sonde.png", std::filesystem::copy_options::overwrite_existing);
   // A click on nothing in the geometry mode designates nothing.
   fenetre->Choisir_mode(65);
   fenetre->Dessin_geometrie->Designer(2.2, 2.2);
