@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -92,43 +93,9 @@ void TDessin_elasticite::Points(HDC dc)
   }
 }
 
-void TDessin_elasticite::Liaisons(HDC dc)
-{
-  const double s = Taille_symbole();
-  const TLiaisons_elasticite& L = *Fenetre->Liaisons;
-  for (std::int32_t i = 1; i <= L.nombre; ++i) {
-    const TLiaison* l = L.Liaison(i);
-    if (l->noeud < 1 || l->noeud > Noeuds->Nombre_total()) continue;
-    const TNoeud* n = Noeuds->Noeud(l->noeud);
-    const std::int32_t g = l->genre;
-    const std::int32_t couleur = g >= 21 && g <= 26 ? 13 : (g >= 11 && g <= 16 ? 12 : 11);
-    // The triangle points along the held direction: under the node for y,
-    // to its left for x.
-    if (g == 1 || g == 11 || g == 21)
-      Triangle_plein(dc, couleur, couleur * 10 + 1, n->x, n->y, n->x - s, n->y - s / 2, n->x - s, n->y + s / 2);
-    else if (g == 2 || g == 12 || g == 22)
-      Triangle_plein(dc, couleur, couleur * 10 + 1, n->x, n->y, n->x - s / 2, n->y - s, n->x + s / 2, n->y - s);
-    else
-      Rectangle_centre(dc, couleur, couleur * 10 + 1, n->x, n->y, s / 1.5);
-  }
-}
+void TDessin_elasticite::Liaisons(HDC dc) { Fenetre->Liaisons->Dessiner(*this, dc); }
 
-void TDessin_elasticite::Charges(HDC dc)
-{
-  TGraphe_charges_elasticite graphe;
-  Graphe_du_cas(*Structure, *Fenetre->Cas, graphe);
-  double m = 0;
-  for (std::int32_t i = 1; i <= graphe.nombre; ++i)
-    m = std::max(m, std::hypot(graphe.Graphe(i)->fx, graphe.Graphe(i)->fy));
-  if (m <= 0) return;
-  const double L = 5 * Hauteur_caractere() / m;
-  for (std::int32_t i = 1; i <= graphe.nombre; ++i) {
-    const TGraphe_charge_elasticite* g = graphe.Graphe(i);
-    if (g->noeud < 1 || g->noeud > Noeuds->Nombre_total()) continue;
-    const TNoeud* n = Noeuds->Noeud(g->noeud);
-    Fleche_simple(dc, g->genre == 1 ? 121 : 141, n->x - L * g->fx, n->y - L * g->fy, n->x, n->y);
-  }
-}
+void TDessin_elasticite::Charges(HDC dc) { Fenetre->Cas->Dessiner(*this, dc); }
 
 void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle)
 {
@@ -292,6 +259,39 @@ void TDessin_elasticite::Fleches_deplacements(HDC dc)
   Texte(dc, 151, Xmin + 4 * h, Ymin + 3 * h, 0, 3 * h, 1.8 * h, Majuscules_sans_accents(Message_numero(519)));
 }
 
+void TDessin_elasticite::Resultats_section(HDC dc)
+{
+  const TResultat_section_droite& S = *Structure->Resultat_section;
+  const double h = Hauteur_caractere();
+  auto texte = [&](double x, double y, const std::string& t) { Texte(dc, 151, x, y, 0, 3 * h, 1.8 * h, t); };
+  Structure->contours->Dessiner(*this, dc, 101);
+  Fleche_simple(dc, 151, 0, 0, 10 * h, 0);
+  Fleche_simple(dc, 151, 0, 0, 0, 10 * h);
+  texte(13 * h, 0, std::string(1, Structure->Nom_axe_1()));
+  texte(0, 13 * h, std::string(1, Structure->Nom_axe_2()));
+  const double c = std::cos(S.ANG), s = std::sin(S.ANG);
+  const double X = S.AXE[0], Y = S.AXE[1];
+  Fleche_simple(dc, 151, X, Y, X + 30 * h * c, Y + 30 * h * s);
+  Fleche_simple(dc, 151, X, Y, X - 30 * h * s, Y + 30 * h * c);
+  texte(X + 33 * h * c, Y + 33 * h * s, "Y");
+  texte(X - 33 * h * s, Y + 33 * h * c, "Z");
+  Croix(dc, 114, S.CEN[0], S.CEN[1], h);
+  texte(S.CEN[0] + h, S.CEN[1] + h, "C");
+  // The inertia ellipse, dashed: semi-axis along Y from hfz, along Z from hfy.
+  const double m = std::max(std::fabs(S.hfy), std::fabs(S.hfz));
+  if (m > 0) {
+    const double a = 20 * h * std::fabs(S.hfz) / m, b = 20 * h * std::fabs(S.hfy) / m;
+    double px[51], py[51];
+    for (int k = 0; k <= 50; ++k) {
+      const double t = k * 2 * std::numbers::pi / 50, u = a * std::cos(t), v = b * std::sin(t);
+      px[k] = X + c * u - s * v;
+      py[k] = Y + s * u + c * v;
+    }
+    for (int k = 1; k < 50; k += 2) Segment(dc, 131, px[k], py[k], px[k + 1], py[k + 1]);
+  }
+  texte(Xmin + 4 * h, Ymin + 3 * h, "C = centre de torsion    YZ = axes centraux principaux");
+}
+
 void TDessin_elasticite::Peindre(HDC dc)
 {
   HCURSOR curseur = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -339,9 +339,12 @@ void TDessin_elasticite::Peindre(HDC dc)
       Points(dc);
       Fleches_deplacements(dc);
       break;
+    case 81: Resultats_section(dc); break;
     case 90: Deformee(dc, true); break;
     default: TDessin_structure_plane::Peindre(dc); break;
   }
+  // The local frames over every picture but the iso-values and the section.
+  if (Mode != 20 && Mode != 81) s.reperes->Dessiner(*this, dc, 121);
   Mode_precedent = Mode;
   SetCursor(curseur);
 }

@@ -44,6 +44,7 @@ class TDessin_elasticite : public TDessin_structure_plane {
   void Legende_mode(HDC dc);
   void Reactions(HDC dc);
   void Fleches_deplacements(HDC dc);
+  void Resultats_section(HDC dc);
 };
 
 class TMessages_elasticite : public TStatusBar {

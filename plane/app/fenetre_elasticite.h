@@ -110,6 +110,7 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
   // True when the ".ett" file held every step of the model's nodes.
   bool Lire_transitoire();
   void Choisir_pas();
+  void Reponse_temporelle();
   void Flux_limite();
   void Calcul_section();
   void Lire_section();

@@ -4,6 +4,7 @@
 
 #include "plane/app/fenetre_elasticite.h"
 
+#include "foundation/application.h"
 #include "foundation/controles.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "shell/fenetre_dessin.h"
@@ -17,6 +18,7 @@
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/fichier_thermique.h"
 #include "plane/engine/flux_limite.h"
+#include "plane/app/reponse_temporelle.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
@@ -254,6 +256,31 @@ void TFenetre_elasticite::Choisir_pas()
   if (R.Lire_pas_transitoire(T, d.Entier())) R.Fermer();
   Choisir_mode(27);
   if (Dessin != nullptr) Dessin->Mettre_a_jour();
+}
+
+void TFenetre_elasticite::Reponse_temporelle()
+{
+  Invite = Couper(Message_numero(707), 100);
+  const std::int32_t noeud = Structure->noeuds->Designer(*this);
+  if (noeud < 1 || Application_courante == nullptr) return;
+  using F = TFenetre_reponse_temporelle;
+  if (TWindowsObject* ancienne = Application_courante->Fenetre_de_type(F::genre_reponse)) ancienne->Fermer();
+  if (Application_courante->Fenetre_de_type(F::genre_reponse) != nullptr) return;
+  auto* f = new F(this);
+  if (Application_courante->Creer_fenetre(f) == nullptr) return;
+  f->Noeud = noeud;
+  f->Duree = Charges_transitoires->Duree_totale();
+  f->Pas = Charges_transitoires->Pas;
+  f->Axe_1 = Structure->Nom_axe_1();
+  f->Axe_2 = Structure->Nom_axe_2();
+  double T[TFichier_thermique::historique_maximal], q1[TFichier_thermique::historique_maximal],
+      q2[TFichier_thermique::historique_maximal];
+  Temperatures_transitoires->Lire_historique(noeud, T, q1, q2);
+  std::copy(std::begin(T), std::end(T), f->Temperatures.begin());
+  std::copy(std::begin(q1), std::end(q1), f->Flux_1.begin());
+  std::copy(std::begin(q2), std::end(q2), f->Flux_2.begin());
+  f->Tracer(378);
+  f->Montrer_et_activer();
 }
 
 void TFenetre_elasticite::Flux_limite()
