@@ -66,4 +66,37 @@ TEST_F(Kelmsolid_maillage, Plaque_trouee_maillee_en_tri6_puis_transmise_a_l_elas
   }
 }
 
+// An L of three unit blocks: eight outline segments, two construction ones.
+const char* const equerre_geo =
+    "$debut du fichier\n$version\n6.15\n$SI unites\n$nom du fichier\nequerre.geo\n$date\n26/12/2026\n"
+    "$points\n8\n"
+    "   1  0.0 0.0 0  1.00\n   2  1.0 0.0 0  1.00\n   3  2.0 0.0 0  1.00\n   4  2.0 1.0 0  1.00\n"
+    "   5  1.0 1.0 0  1.00\n   6  1.0 2.0 0  1.00\n   7  0.0 2.0 0  1.00\n   8  0.0 1.0 0  1.00\n"
+    "$courbes\n"
+    "segment 1 2 101 0\nsegment 2 3 101 0\nsegment 3 4 101 0\nsegment 4 5 101 0\n"
+    "segment 5 6 101 0\nsegment 6 7 101 0\nsegment 7 8 101 0\nsegment 8 1 101 0\n"
+    "segment 2 5 102 0\nsegment 5 8 102 0\n////\n"
+    "$fenetre\n-0.1 2.1 -0.1 2.1\n$fin du fichier\n";
+
+TEST_F(Kelmsolid_maillage, Equerre_maillee_par_blocs_en_qua8_puis_transmise)
+{
+  std::ofstream(sortie / "plaque.geo", std::ios::binary | std::ios::trunc) << equerre_geo;
+  const auto r = Lancer_sur_geo(
+      "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\n"
+      "commande 437\n"
+      "cible kelm_vx_6.15_outils_flottants \"Maillage par blocs\"\ncommande 483\n"
+      "cible kelm_vx_6.15_geometrie\nimage @S@/blocs.png\n"
+      "message NO\ndialogue \"finir le probl\" | appuyer 1\ncommande 660\n"
+      "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n"
+      "enregistrer @S@/equerre.cal\ncommande 143\n"
+      "cible kelm_vx_6.15_elements_finis\nfermer\n");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  const std::string cal = Lire(sortie / "equerre.cal");
+  ASSERT_FALSE(cal.empty()) << r.sortie;
+  // One division a side: one QUA8 a block, the 8 corners and 10 mid-sides.
+  EXPECT_EQ(Nombre_apres(cal, "$ELEMENTS"), 3);
+  EXPECT_EQ(Nombre_apres(cal, "$NOEUDS"), 18);
+}
+
 }  // namespace
