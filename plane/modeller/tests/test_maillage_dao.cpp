@@ -229,6 +229,19 @@ TEST_F(Maillage_editeur, Transfert_vers_l_elasticite_apres_la_question) {
   EXPECT_EQ(lu.elements->nombre, elements);
 }
 
+TEST_F(Maillage_editeur, Fichier_de_transfert_non_ecrit_n_envoie_rien) {
+  Carre_maille(479, "50");
+  // A folder where the file should go: the write fails.
+  const fs::path chemin = Fichier_transfert_maillage();
+  fs::remove(chemin);
+  fs::create_directory(chemin);
+  Commande(660);
+  EXPECT_TRUE(cadre.requetes.empty());
+  EXPECT_GT(G().points->nombre, 0);
+  fs::remove(chemin);
+  fenetre->Marquer_enregistre();
+}
+
 TEST_F(Maillage_editeur, Question_annulee_n_envoie_rien) {
   Carre_maille(479, "50");
   kelm_test::Attendre_boite_message(IDCANCEL);
