@@ -135,13 +135,32 @@ TEST_F(Maillage_editeur, Statistiques_du_dernier_maillage) {
   // Nothing without a mesh.
   Commande(485);
   Carre_maille(479, "100");
-  kelm_test::Attendre_dialogue(Message_numero(1731), {kelm_test::Appuyer(IDOK)});
+  // The box's texts, read before it is closed.
+  std::vector<std::string> textes;
+  const auto lire = [&textes](HWND boite) {
+    for (HWND h = GetWindow(boite, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+      char t[128] = {};
+      GetWindowTextA(h, t, sizeof t);
+      textes.emplace_back(t);
+    }
+  };
+  kelm_test::Attendre_dialogue(Message_numero(1731), {kelm_test::Appeler(lire), kelm_test::Appuyer(IDOK)});
   const std::size_t vus = kelm_test::Dialogues_vus().size();
   Commande(485);
   ASSERT_EQ(kelm_test::Dialogues_vus().size(), vus + 1);
   EXPECT_EQ(fenetre->Rapport_maillage->elements_maillage, M().elements->nombre);
   EXPECT_EQ(fenetre->Rapport_maillage->noeuds_maillage, M().noeuds->nombre);
   EXPECT_GT(fenetre->Rapport_maillage->noeuds_frontiere, 4);
+  const auto contient = [&textes](const std::string& t) {
+    for (const std::string& s : textes)
+      if (s.find(t) != std::string::npos) return true;
+    return false;
+  };
+  const std::string n = std::to_string(M().elements->nombre);
+  EXPECT_TRUE(contient(Message_numero(1782))) << textes.size();
+  EXPECT_TRUE(contient(n + std::string(6, ' ') + Message_numero(552))) << n;
+  EXPECT_TRUE(contient(Message_numero(1733) + " : min"));
+  EXPECT_TRUE(contient(Message_numero(1249)));
   fenetre->Marquer_enregistre();
 }
 
