@@ -58,7 +58,7 @@ bool TFenetre_dao::Executer_maillage(std::int32_t commande) {
 
 void TFenetre_dao::Mode_frontiere() {
   Geometrie->parametres->type_element = 10;
-  Choisir_mode(0);
+  Dessin->Changer_mode(0);
   Choisir_mode(17);
 }
 

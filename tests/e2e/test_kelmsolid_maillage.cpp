@@ -1,4 +1,5 @@
-// kelmsolid on a geometry file: the plate with a hole meshed freely in TRI6,
+// kelmsolid on a geometry file: the plate with a hole shown in the area
+// properties window, meshed freely in TRI6,
 // handed over to the elasticity window, which reads the same mesh and
 // erases the transfer file, then saved as a model file.
 #include "e2e.h"
@@ -44,6 +45,8 @@ TEST_F(Kelmsolid_maillage, Plaque_trouee_maillee_en_tri6_puis_transmise_a_l_elas
 {
   const auto r = Lancer_sur_geo(
       "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\n"
+      "commande 213\nattendre_fenetre kelm_vx_6.15_surface\ncible kelm_vx_6.15_surface\n"
+      "image @S@/surface.png\ncible kelm_vx_6.15_geometrie\n"
       "commande 450\ncommande 480\nimage @S@/maillage.png\n"
       "message NO\ndialogue \"finir le probl\" | appuyer 1\ncommande 660\n"
       "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n"
@@ -52,6 +55,7 @@ TEST_F(Kelmsolid_maillage, Plaque_trouee_maillee_en_tri6_puis_transmise_a_l_elas
       "cible kelm_vx_6.15_elements_finis\nfermer\n");
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  EXPECT_TRUE(fs::exists(sortie / "surface.png"));
   const std::string cal = Lire(sortie / "plaque.cal");
   ASSERT_FALSE(cal.empty()) << r.sortie;
   // The plate with its hole at 300 elements asked.

@@ -217,6 +217,19 @@ TEST_F(Blocs_editeur, Equerre_detectee_divisee_puis_maillee_en_qua4) {
   fenetre->Marquer_enregistre();
 }
 
+TEST_F(Blocs_editeur, Qua4_par_blocs_accepte_par_les_plaques) {
+  Equerre();
+  Commande(437);
+  auto* palette = dynamic_cast<TMenu_maillage_blocs*>(fenetre->Palette_blocs);
+  ASSERT_NE(palette, nullptr);
+  palette->Executer(482);
+  ASSERT_EQ(M().elements->nombre, 3);
+  kelm_test::Attendre_boite_message(IDNO);
+  Commande(207);
+  ASSERT_EQ(cadre.requetes.size(), 1u);
+  EXPECT_EQ(cadre.requetes[0].first, 207);
+}
+
 TEST_F(Blocs_editeur, Pentagone_refuse_avec_l_avertissement) {
   Polygone({{0, 0}, {2, 0}, {3, 1}, {1, 2}, {-1, 1}});
   kelm_test::Attendre_boite_message(IDOK, "domaine");
@@ -259,6 +272,15 @@ TEST_F(Maillage_editeur, Fichier_de_transfert_non_ecrit_n_envoie_rien) {
   EXPECT_GT(G().points->nombre, 0);
   fs::remove(chemin);
   fenetre->Marquer_enregistre();
+}
+
+TEST_F(Maillage_editeur, Section_droite_demandee_par_211) {
+  Carre_maille(481, "50");
+  kelm_test::Attendre_boite_message(IDNO);
+  Commande(211);
+  ASSERT_EQ(cadre.requetes.size(), 1u);
+  EXPECT_EQ(cadre.requetes[0].first, 211);
+  EXPECT_TRUE(fs::exists(cadre.requetes[0].second));
 }
 
 TEST_F(Maillage_editeur, Question_annulee_n_envoie_rien) {
