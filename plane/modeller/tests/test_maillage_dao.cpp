@@ -124,6 +124,17 @@ TEST_F(Maillage_editeur, Parametres_gardes_et_lissage_negatif_donne_du_tri3) {
   fenetre->Marquer_enregistre();
 }
 
+TEST_F(Maillage_editeur, Preparation_sans_aire_ne_fait_rien) {
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}}) G().points->Ajouter_point(x, y);
+  G().courbes->Ajouter_segment(1, 2);
+  G().courbes->Ajouter_segment(2, 3);
+  const std::int32_t etat = fenetre->Menu->etat;
+  Commande(450);
+  EXPECT_EQ(fenetre->Menu->etat, etat);
+  EXPECT_EQ(M().noeuds->nombre, 0);
+  fenetre->Marquer_enregistre();
+}
+
 TEST_F(Maillage_editeur, Champ_invalide_maille_avec_400) {
   Carre_maille(479, "abc");
   EXPECT_EQ(G().parametres->nombre_elements, 400);
@@ -214,6 +225,20 @@ TEST_F(Blocs_editeur, Equerre_detectee_divisee_puis_maillee_en_qua4) {
   palette->Executer(483);
   EXPECT_EQ(M().elements->nombre, 27);
   EXPECT_TRUE(Tous_de_type(13));
+  // New divisions start from the limit ends again.
+  kelm_test::Attendre_dialogue(Message_numero(1769), {kelm_test::Appuyer(IDCANCEL)});
+  fenetre->Divisions_limites();
+  EXPECT_EQ(M().elements->nombre, 0);
+  EXPECT_EQ(M().noeuds->nombre, 8);
+  fenetre->Marquer_enregistre();
+}
+
+TEST_F(Blocs_editeur, Contour_ouvert_signale) {
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}}) G().points->Ajouter_point(x, y);
+  for (std::int32_t k = 1; k <= 3; ++k) G().courbes->Ajouter_segment(k, k + 1);
+  kelm_test::Attendre_boite_message(IDOK, Message_numero(1767));
+  Commande(437);
+  EXPECT_NE(fenetre->Menu->etat, TMenu_geometrie::maillage_blocs);
   fenetre->Marquer_enregistre();
 }
 
