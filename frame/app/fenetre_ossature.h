@@ -163,6 +163,7 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Verifier_structure();
   void Editer_combinaisons();
   void Informations_structure();
+  void Editer_donnees();
   void Bibliotheque_modeles();
 
   // Calculations. The result set on view: its study (or mode) number, its

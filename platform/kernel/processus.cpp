@@ -5,6 +5,7 @@
 #include "kernel/chemins.h"
 #include "kernel/erreurs.h"
 #include "kernel/modules.h"
+#include "kernel/tas.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -170,6 +171,9 @@ pid_t Lancer(const std::vector<std::string>& argv)
     errno = code;
     return -1;
   }
+  // The waiter lives until the child ends, which may be after the program's
+  // heap check: it is the layer's, not the program's.
+  Hors_compte_tas hors_compte;
   std::thread([pid] {
     int etat;
     while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
