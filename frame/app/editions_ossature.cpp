@@ -53,6 +53,11 @@ std::string Complete(const std::string& texte, std::size_t w) {
   return texte.size() >= w ? texte : texte + std::string(w - texte.size(), ' ');
 }
 
+std::string Avec_blanc(std::string texte) {
+  if (!texte.empty() && texte.back() != ' ') texte += ' ';
+  return texte;
+}
+
 }  // namespace notation
 
 namespace {

@@ -33,6 +33,9 @@ std::string C(std::int32_t w, std::int32_t d, double x);
 std::string F(std::int32_t w, std::int32_t d, double x);
 // A text padded with blanks on the right to w characters.
 std::string Complete(const std::string& texte, std::size_t w);
+// A label the value follows on its line: a blank keeps the two apart when
+// the shared text ends without one.
+std::string Avec_blanc(std::string texte);
 }  // namespace notation
 
 // The "$ELE" blocks of every static study copied into one scratch file of

@@ -19,17 +19,6 @@ using namespace notation;
 
 // ---------------------------------------------------------------- sections
 
-namespace {
-
-// A label the value follows on its line, shared with the section window:
-// a blank keeps the two apart when the text ends without one.
-std::string Avec_blanc(std::string texte) {
-  if (!texte.empty() && texte.back() != ' ') texte += ' ';
-  return texte;
-}
-
-}  // namespace
-
 std::string TEditions_ossatures::Nom_forme(std::int32_t code) {
   static constexpr std::int32_t messages[14] = {1080, 1087, 1082, 1093, 1084, 1095, 1095,
                                                 1096, 1097, 1098, 1099, 1100, 1101, 1122};

@@ -172,7 +172,7 @@ void TEditions_ossatures::Ecrire_deplacements() {
     double valeur = 0;
     std::int32_t noeud = 0;
     D.Maximum(k, valeur, noeud);
-    std::string ligne = texte + C(11, -1, valeur * facteur_longueur) + " " + nom_longueur;
+    std::string ligne = Avec_blanc(texte) + C(11, -1, valeur * facteur_longueur) + " " + nom_longueur;
     if (noeud > 0) ligne += " [ " + Message(761) + " " + std::to_string(noeud) + " ]";
     Ligne(ligne);
   };

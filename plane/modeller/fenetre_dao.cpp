@@ -493,9 +493,7 @@ void TFenetre_dao::Executer_commande(TMessage_fenetre& message) {
     case 452:
     case 478: Choisir_mode_commande(commande); break;
     case 453:
-      Geometrie->parametres->type_element = 10;
-      Choisir_mode(0);
-      Choisir_mode(17);
+      Mode_frontiere();
       Redessiner_tout();
       break;
     case 454:
@@ -512,6 +510,8 @@ void TFenetre_dao::Executer_commande(TMessage_fenetre& message) {
       Document_modifie();
       break;
     case 489: Ouvrir_jacobien(); break;
-    default: TFenetre_iddao::Executer_commande(message); break;
+    default:
+      if (!Executer_maillage(commande)) TFenetre_iddao::Executer_commande(message);
+      break;
   }
 }
