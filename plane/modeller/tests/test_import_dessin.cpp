@@ -240,6 +240,22 @@ TEST_F(Import_dessin, Aire_d_une_boutonniere_percee) {
   EXPECT_NEAR(s.S[1], 2 + std::numbers::pi / 4 - std::numbers::pi / 16, 1e-6);
 }
 
+TEST_F(Import_dessin, Arc_iges_vu_de_dessous_garde_son_cote) {
+  const std::string iges = (fs::path(KELM_SOURCE_DIR) / "model" / "tests" / "data" / "arc_dessous.igs").string();
+  Importer(iges, 156, false);
+  ASSERT_EQ(Arcs(), 1);
+  EXPECT_EQ(Segments(), 1);
+  EXPECT_EQ(Points(), 4);
+  // The quarter circle about (10, 0) from (20, 0) down to (10, -10).
+  for (std::int32_t i = 1; i <= Courbes(); ++i) {
+    if (!G().courbes->Courbe(i)->Est_arc()) continue;
+    double x = 0, y = 0;
+    G().courbes->Courbe(i)->Milieu(x, y);
+    EXPECT_NEAR(x, 10 + 10 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(y, -10 * std::sqrt(0.5), 1e-9);
+  }
+}
+
 TEST(Contours_iges, Enregistrement_illisible_refuse) {
   kelm_test::Dossier_temporaire dossier{"kelm_contours"};
   const std::string nom = (fs::path(dossier.chemin()) / "c.txt").string();
