@@ -5,11 +5,14 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class TFichier_texte;
+class TFenetre_dessin;
 class TStructure_plane;
 
 class TCharge_elasticite : public Classkelm {
@@ -73,6 +76,11 @@ class TCas_de_charges_elasticite : public TObjets {
 
   // One line of at most 80 characters: the case number and its load counts.
   std::string Texte_resume() const;
+
+  // The arrows of the case on the structure it was given (nothing without
+  // one); erasing draws them in the background colour.
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  void Effacer(TFenetre_dessin& fenetre) const;
 
   std::string Nom_fichier() const;
   bool Sauver() const;

@@ -5,11 +5,15 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class TFichier_texte;
+class TFenetre_dessin;
+class TMaillage;
 
 class TCharge_plaque : public Classkelm {
  public:
@@ -34,6 +38,10 @@ class TCharge_plaque : public Classkelm {
   void Ecrire_enregistrement(Enregistrement& e) const;
   std::int32_t Nombre_de_valeurs() const { return noeud_3 == 0 ? 2 : 3; }
   bool Surfacique() const { return genre >= plaque && genre <= element; }
+  // The symbol of the load on the mesh; erasing draws it in the background
+  // colour.
+  void Dessiner(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc) const;
+  void Effacer(const TMaillage& maillage, TFenetre_dessin& fenetre) const;
 };
 
 class TCas_de_charges_plaque : public TObjets {
@@ -48,6 +56,7 @@ class TCas_de_charges_plaque : public TObjets {
   std::int32_t Nombre_du_type(std::int32_t genre) const;
   bool Vide() const { return nombre == 0 && !poids; }
   std::string Resume() const;
+  void Dessiner(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc) const;
 
   void Ecrire_tous(TFichier_texte& fichier) const;
   // After the keyword line. A count or value that does not read is skipped

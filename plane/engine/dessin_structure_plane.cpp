@@ -96,6 +96,7 @@ void TDessin_structure_plane::Peindre(HDC dc)
       Elements->Dessiner_attributs(*this, dc, Mode == 10 ? 1 : 2);
       Structure->limites_des_zones->Dessiner_toutes(*this, dc, 1);
       break;
+    case 14: Structure->Masses->Dessiner(*Structure, *this, dc); break;
     case 15:
       Structure->contours->Dessiner(*this, dc, 151);
       Noeuds->Dessiner_tous(*this, dc);

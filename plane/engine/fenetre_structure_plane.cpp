@@ -7,15 +7,23 @@
 #include "foundation/dialogue_standard.h"
 #include "foundation/menus.h"
 #include "foundation/outils_graphiques.h"
+#include "foundation/programme.h"
 #include "foundation/textes.h"
+#include "foundation/types_calcul.h"
+#include "foundation/unites.h"
 #include "model/coupe_maillage.h"
+#include "model/dialogue_combinaisons.h"
 #include "model/grandeur_elements.h"
+#include "model/materiaux.h"
 #include "model/symetries.h"
 #include "plane/engine/dessin_structure_plane.h"
 #include "plane/engine/fenetre_coupe.h"
 #include "plane/engine/fenetre_mohr.h"
+#include "plane/engine/menu_masses.h"
+#include "plane/engine/palettes_resultats.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
+#include "shell/fenetre_dessin.h"
 
 namespace {
 
@@ -39,11 +47,46 @@ TFenetre_structure_plane::TFenetre_structure_plane(TWindowsObject* parent, const
 {
   Vues_permises = true;
   genre = genre_module;
+  Menu_epaisseurs = new TMenu_attributs_elements(this, TMenu_attributs_elements::epaisseurs);
+  Menu_materiaux = new TMenu_attributs_elements(this, TMenu_attributs_elements::materiaux);
+  Menu_masses = new TMenu_masses_elements_finis(this, Structure->Masses.get());
+  Parametres_dessin_plan = std::make_unique<TParametres_dessin_elements_finis>();
 }
 
-TFenetre_structure_plane::~TFenetre_structure_plane() = default;
+TFenetre_structure_plane::~TFenetre_structure_plane()
+{
+  // The palette may outlive this window in the application's list.
+  if (Outils_resultats != nullptr) Outils_resultats->Proprietaire = nullptr;
+}
+
+bool TFenetre_structure_plane::Apres_creation()
+{
+  const bool ok = TFenetre_principale::Apres_creation();
+  Menu_epaisseurs->Creer_fenetre();
+  Menu_materiaux->Creer_fenetre();
+  return ok;
+}
+
+void TFenetre_structure_plane::Detruire_fenetre()
+{
+  for (TMenu_attributs_elements* m : {Menu_epaisseurs, Menu_materiaux})
+    if (m != nullptr) m->Detruire_fenetre();
+  TFenetre_principale::Detruire_fenetre();
+}
 
 HICON TFenetre_structure_plane::Icone() const { return LoadIconA(Instance_programme(), "isoval"); }
+
+std::uint32_t TFenetre_structure_plane::Contexte_aide() const
+{
+  if (Dessin != nullptr && Dessin->Mode == 10) return 140;
+  const std::int32_t t = Structure->Type_de_probleme;
+  if (t >= 1 && t <= 3) return 190;
+  if (t == 4) return 200;
+  if (t == 5 || t == 6) return 220;
+  return 400;
+}
+
+void TFenetre_structure_plane::Aide_contextuelle() { Aide(Fichier_aide_programme(), Contexte_aide()); }
 
 TDessin_structure_plane* TFenetre_structure_plane::Dessin_plan() const
 {
@@ -65,6 +108,20 @@ void TFenetre_structure_plane::Commande(TMessage_fenetre& message)
     return;
   }
   switch (c) {
+    case 108: Aide_contextuelle(); break;
+    case 119: Ouvrir_page_locale(); break;
+    case 121: Aide_elasticite(); break;
+    case 125: Parametres_calcul(); break;
+    case 127:
+      if (Outils_resultats != nullptr) Outils_resultats->Montrer_et_activer();
+      break;
+    case 178: Parametres_dessin(); break;
+    case 220: Palette_epaisseurs(); break;
+    case 223: Combinaisons(); break;
+    case 228: Palette_masses(); break;
+    case 442: Structure->reperes->Designer_noeuds(*Structure, *this); break;
+    case 443: Structure->reperes->Supprimer_aux_noeuds(*Structure, *this); break;
+    case 490: Palette_materiaux(); break;
     case 128:
       if (Dessin != nullptr) Dessin->Changer_mode(90);
       break;
@@ -155,6 +212,12 @@ void TFenetre_structure_plane::Choisir_representation(std::int32_t code)
 {
   Masquer_enfants();
   if (TDessin_structure_plane* d = Dessin_plan()) d->Representation = code;
+  Montrer_menu_resultats();
+}
+
+void TFenetre_structure_plane::Montrer_menu_resultats()
+{
+  if (std::unique_ptr<TMenu_popup> m = Structure->Menu_resultats(*this)) m->Montrer();
 }
 
 void TFenetre_structure_plane::Montrer_isovaleurs(std::int32_t code)
@@ -173,7 +236,14 @@ void TFenetre_structure_plane::Tracer_coupe(std::int32_t commande)
   Masquer_enfants();
   if (Application_courante == nullptr || Application_courante->Fenetre_de_type(TFenetre_coupe_elements_finis::genre_coupe))
     return;
-  auto* fenetre = new TFenetre_coupe_elements_finis(this, Structure.get(), Coupe_du_module);
+  // The cut window's menu bar takes the pop-up's handle and destroys it.
+  std::unique_ptr<TMenu> menu;
+  if (std::unique_ptr<TMenu_popup> popup = Structure->Menu_resultats(*this)) {
+    menu = std::make_unique<TMenu>(this, 0);
+    std::swap(menu->handle, popup->handle);
+    menu->etat = TMenu::etat_surgissant;
+  }
+  auto* fenetre = new TFenetre_coupe_elements_finis(this, Structure.get(), Coupe_du_module, std::move(menu));
   Application_courante->Creer_fenetre(fenetre);
   std::unique_ptr<TCoupe> coupe =
       commande == 665 ? Structure->Coupe_contour(*this) : Structure->Coupe_droite(*this);
@@ -199,3 +269,167 @@ void TFenetre_structure_plane::Ouvrir_cercle_mohr()
 }
 
 void TFenetre_structure_plane::Ouvrir_journal_calcul() { Ouvrir_dans_editeur(Nom_fichier + ".res"); }
+
+// ---------------------------------------------------------------- palettes and attributes
+
+TMenu_attributs_elements* TFenetre_structure_plane::Palette_du_genre(std::int32_t g) const
+{
+  return g == TMenu_attributs_elements::epaisseurs ? Menu_epaisseurs : Menu_materiaux;
+}
+
+namespace {
+
+void Donner_attribut(TElement_maille& e, std::int32_t genre, std::int32_t valeur)
+{
+  const auto v = static_cast<std::uint8_t>(valeur);
+  if (genre == TMenu_attributs_elements::epaisseurs)
+    e.attribut_epaisseur = v;
+  else
+    e.attribut_materiau = v;
+}
+
+}  // namespace
+
+void TFenetre_structure_plane::Attribuer_elements(std::int32_t genre)
+{
+  const std::int32_t valeur = Palette_du_genre(genre)->Attribut;
+  TElements& E = *Structure->elements;
+  for (;;) {
+    Invite = Message_numero(708);
+    const std::int32_t i = E.Designer_element(*this);
+    if (Erreur_globale || i < 1) break;
+    Donner_attribut(*E.Element(i), genre, valeur);
+    if (Dessin != nullptr) E.Element(i)->Dessiner_attribut(*Dessin, nullptr, genre);
+    Document_modifie();
+  }
+}
+
+void TFenetre_structure_plane::Attribuer_zone(std::int32_t genre)
+{
+  const std::int32_t valeur = Palette_du_genre(genre)->Attribut;
+  TElements& E = *Structure->elements;
+  for (;;) {
+    Invite = Message_numero(708);
+    const std::int32_t i = E.Designer_element(*this);
+    if (Erreur_globale || i < 1) break;
+    const std::uint8_t zone = E.Element(i)->zone;
+    for (std::int32_t k = 1; k <= E.nombre; ++k) {
+      if (E.Element(k)->zone != zone) continue;
+      Donner_attribut(*E.Element(k), genre, valeur);
+      if (Dessin != nullptr) E.Element(k)->Dessiner_attribut(*Dessin, nullptr, genre);
+    }
+    Document_modifie();
+  }
+}
+
+void TFenetre_structure_plane::Attribuer_tous(std::int32_t genre)
+{
+  const std::int32_t valeur = Palette_du_genre(genre)->Attribut;
+  TElements& E = *Structure->elements;
+  for (std::int32_t k = 1; k <= E.nombre; ++k) {
+    Donner_attribut(*E.Element(k), genre, valeur);
+    if (Dessin != nullptr) E.Element(k)->Dessiner_attribut(*Dessin, nullptr, genre);
+  }
+  Document_modifie();
+}
+
+std::int32_t TFenetre_structure_plane::Element_a_modifier(std::int32_t mode, bool un_seul)
+{
+  if (Structure->elements->nombre == 0) return 0;
+  if (un_seul) return 1;
+  Choisir_mode(mode);
+  Invite = Message_numero(708);
+  const std::int32_t i = Structure->elements->Designer_element(*this);
+  return Erreur_globale ? 0 : i;
+}
+
+void TFenetre_structure_plane::Modifier_epaisseur()
+{
+  const std::int32_t i = Element_a_modifier(11, Structure->Nombre_d_epaisseurs() <= 1);
+  if (i < 1) return;
+  const std::int32_t k = Structure->elements->Element(i)->attribut_epaisseur;
+  if (k < 0 || k > 20) return;
+  TDialogue_standard d(this, std::string());
+  const double f = Unites->Facteur_longueur();
+  if (!d.Demander_reel(Message_numero(643) + " [" + Unites->Nom_longueur() + "]", Structure->epaisseurs[k] / f,
+                       1e-10, 1e30))
+    return;
+  Structure->epaisseurs[k] = d.Reel() * f;
+  Document_modifie();
+}
+
+void TFenetre_structure_plane::Modifier_materiau(bool bibliotheque)
+{
+  const std::int32_t i = Element_a_modifier(10, Structure->Nombre_de_materiaux() <= 1);
+  if (i < 1) return;
+  const std::int32_t m = Structure->elements->Element(i)->attribut_materiau;
+  if (bibliotheque)
+    Structure->Materiaux->Choisir_dans_bibliotheque(this, m);
+  else
+    Structure->Materiaux->Modifier(this, Structure->Type_de_probleme, m);
+  Document_modifie();
+}
+
+void TFenetre_structure_plane::Palette_epaisseurs()
+{
+  Masquer_enfants();
+  Choisir_mode(11);
+  Menu_epaisseurs->Montrer_et_activer();
+}
+
+void TFenetre_structure_plane::Palette_materiaux()
+{
+  Masquer_enfants();
+  Choisir_mode(10);
+  Menu_materiaux->Montrer_et_activer();
+}
+
+void TFenetre_structure_plane::Palette_masses()
+{
+  Masquer_enfants();
+  Choisir_mode(14);
+  Menu_masses->Montrer_et_activer();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void TFenetre_structure_plane::Parametres_calcul()
+{
+  if (::Parametres_calcul == nullptr) return;
+  TParametres_calcul& p = *::Parametres_calcul;
+  TDialogue_standard d(this, Message_numero(571));
+  d.Ajouter_entier(Message_numero(1351) + Texte_intervalle(100, 200000), p.bloc_matrice, 10, 100, 200000);
+  d.Ajouter_reel(Message_numero(1657) + p.Texte_bornes_pesanteur(), p.acceleration_pesanteur, 10, 2, 1, 200);
+  if (!d.Executer()) return;
+  p.bloc_matrice = d.Lire_entier(1);
+  p.acceleration_pesanteur = d.Lire_reel(2);
+  p.Ecrire();
+}
+
+void TFenetre_structure_plane::Parametres_dessin()
+{
+  if (Parametres_dessin_plan->Modifier(this) && Dessin != nullptr) Dessin->Rafraichir();
+}
+
+void TFenetre_structure_plane::Combinaisons()
+{
+  auto* dialogue = new TDialogue_combinaisons(this, Structure.get());
+  dialogue->Executer();
+  dialogue->Liberer();
+  Document_modifie();
+}
+
+void TFenetre_structure_plane::Ouvrir_outils_resultats(std::int32_t g, std::int32_t genre_resultat)
+{
+  if (Outils_resultats != nullptr) {
+    // Closing a palette only hides it: the old one is freed instead.
+    TFenetre_outils_resultats_elements_finis* ancienne = Outils_resultats;
+    Outils_resultats = nullptr;
+    ancienne->Liberer();
+  }
+  if (Application_courante == nullptr) return;
+  auto* palette = new TFenetre_outils_resultats_elements_finis(this, g, genre_resultat);
+  Outils_resultats = palette;
+  if (Application_courante->Creer_fenetre(palette) != nullptr && Outils_resultats == palette)
+    palette->Montrer_et_activer();
+}

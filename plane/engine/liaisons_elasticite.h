@@ -3,10 +3,15 @@
 
 #include "model/liaisons.h"
 
+#include "windows.h"
+
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
 class TFichier_texte;
+class TFenetre_dessin;
 class TStructure_plane;
 
 class TLiaisons_elasticite : public TLiaisons {
@@ -21,4 +26,13 @@ class TLiaisons_elasticite : public TLiaisons {
   // numbers do not read, is skipped; its text (message 271 and the line)
   // goes to rejets when given. The list is regrouped.
   void Lire(TFichier_texte& fichier, std::vector<std::string>* rejets = nullptr);
+
+  // The symbol of one support at its node; erasing draws it again in the
+  // background colour.
+  void Dessiner_un(TFenetre_dessin& fenetre, HDC dc, const TLiaison& liaison) const;
+  void Effacer_un(TFenetre_dessin& fenetre, const TLiaison& liaison) const;
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  // Every support of the node erased and deleted, the last first; true when
+  // there was one.
+  bool Supprimer_au_noeud(TFenetre_dessin& fenetre, std::int32_t noeud);
 };

@@ -6,11 +6,14 @@
 
 #include "model/liaisons.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class TFichier_texte;
+class TFenetre_dessin;
 
 class TLiaisons_plaque : public TLiaisons {
  public:
@@ -23,4 +26,10 @@ class TLiaisons_plaque : public TLiaisons {
   // After the keyword line; replaces the list. A line that does not read is
   // skipped and its text (message 271 and the line) goes to rejets.
   void Lire(TFichier_texte& fichier, std::vector<std::string>* rejets = nullptr);
+
+  // A cross at the support's node; erasing draws it in the background colour.
+  void Dessiner_un(TFenetre_dessin& fenetre, HDC dc, const TLiaison& liaison) const;
+  void Effacer_un(TFenetre_dessin& fenetre, const TLiaison& liaison) const;
+  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
+  bool Supprimer_au_noeud(TFenetre_dessin& fenetre, std::int32_t noeud);
 };

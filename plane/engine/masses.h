@@ -4,11 +4,15 @@
 
 #include "foundation/listes.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class TFichier_texte;
+class TFenetre_dessin;
+class TMaillage;
 
 class TMasse_elements_finis : public Classkelm {
  public:
@@ -22,6 +26,13 @@ class TMasse_elements_finis : public Classkelm {
   TMasse_elements_finis(std::int32_t genre, double valeur, std::int32_t numero)
       : Genre(genre), Numero(numero), Valeur(valeur)
   {
+  }
+  // A circle at the node, or the outline of the element.
+  void Dessiner_avec_stylo(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc,
+                           std::int32_t stylo) const;
+  void Dessiner(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc) const
+  {
+    Dessiner_avec_stylo(maillage, fenetre, dc, 114);
   }
 };
 
@@ -38,4 +49,6 @@ class TMasses_elements_finis : public TObjets {
   // After the keyword line; refused lines (message 271 and the line) go to
   // rejets when given.
   void Lire(TFichier_texte& fichier, std::vector<std::string>* rejets = nullptr);
+  // The mesh, then every mass.
+  void Dessiner(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc) const;
 };

@@ -15,6 +15,7 @@
 #include <string>
 
 class TFichier_texte;
+class TFichier_thermique;
 class TGrandeur_elements;
 class TStructure_plane;
 
@@ -130,6 +131,10 @@ class TFichier_resultats : public Classkelm {
   // section loads of R replace the last two and fill V10. R must be valid.
   bool Lire_section(TFichier_texte& fichier, const TResultat_section_droite& R,
                     const std::string& nom = std::string());
+  // Step k of the transient temperature store as T, qx, qy; false, the
+  // store closed and empty, when either file fails, T holds another node
+  // count or the step is not whole in T.
+  bool Lire_pas_transitoire(TFichier_thermique& T, std::int32_t k);
 
   void Extremes(TGraphe_resultats& G) const;
   // Codes outside the results table leave G untouched.

@@ -22,7 +22,7 @@ TStructure_plane::~TStructure_plane() = default;
 void TStructure_plane::Effacer()
 {
   Vider();
-  reperes.clear();
+  Supprimer_reperes();
   Parametres_modaux->Defaut();
   Points_a_mailler->Vider();
   Marque_COE = false;
@@ -57,17 +57,18 @@ void TPoints_a_mailler::Lire(TFichier_texte& f)
 
 bool TStructure_plane::Rotation_noeud(std::int32_t noeud, double (&R)[4]) const
 {
-  const auto it = reperes.find(noeud);
-  if (it == reperes.end()) {
+  const std::int32_t i = reperes->Indice_noeud(noeud);
+  if (i == 0) {
     R[0] = 1, R[1] = 0, R[2] = 0, R[3] = 1;
     return false;
   }
-  const double c = std::cos(it->second), s = std::sin(it->second);
-  R[0] = c, R[1] = s, R[2] = -s, R[3] = c;
+  const TChangement_repere_maillage& r = *reperes->Repere(i);
+  R[0] = r.c, R[1] = r.s, R[2] = -r.s, R[3] = r.c;
   return true;
 }
 
 void TStructure_plane::Definir_repere(std::int32_t noeud, double angle)
 {
-  reperes[noeud] = angle;
+  reperes->Ajouter_repere(
+      new TChangement_repere_maillage(Type_de_probleme, std::cos(angle), std::sin(angle), noeud));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The model of the plane programs: a mesh with the local frames of its
 // nodes, its eigenvalue parameters and its added masses. A node with a
-// frame has its two degrees of freedom along the frame's axes.
+// frame (the mesh's frame list, which its "$repere" block and the frame
+// commands fill) has its two degrees of freedom along the frame's axes.
 
 #include "model/maillage.h"
 #include "model/parametres_analyse_modale.h"
@@ -11,7 +12,9 @@
 #include <map>
 #include <memory>
 
+class TFenetre_principale;
 class TFichier_resultats;
+class TMenu_popup;
 class TFichier_texte;
 class TResultat_section_droite;
 
@@ -58,9 +61,10 @@ class TStructure_plane : public TMaillage {
   bool Rotation_noeud(std::int32_t noeud, double (&R)[4]) const;
   // Angle of the first local axis from x, radians.
   void Definir_repere(std::int32_t noeud, double angle);
-  void Supprimer_reperes() { reperes.clear(); }
-  bool Avec_reperes() const { return !reperes.empty(); }
+  void Supprimer_reperes() { reperes->Vider(); }
+  bool Avec_reperes() const { return reperes->nombre > 0; }
 
- private:
-  std::map<std::int32_t, double> reperes;
+  // The pop-up of the result quantities of the window's menu state, empty in
+  // another state; nil when the window has no menu.
+  std::unique_ptr<TMenu_popup> Menu_resultats(TFenetre_principale& fenetre) const;
 };

@@ -5,6 +5,7 @@
 
 #include "plane/modeller/geometrie.h"
 #include "plane/modeller/services_geometrie.h"
+#include "shell/geometrie_elements_finis.h"
 
 #include "foundation/geometrie_plane.h"
 #include "foundation/ligne_fichier_texte.h"
@@ -105,7 +106,7 @@ double TSegment::Distance_signee(double x, double y) const {
 void TSegment::Projeter(double& x, double& y) const {
   double x1, y1, x2, y2, xf, yf;
   Extremites(x1, y1, x2, y2);
-  if (Projection_sur_droite(x1, y1, x2, y2, x, y, xf, yf)) {
+  if (Projection_sur_droite(xf, yf, x, y, x1, y1, x2, y2)) {
     x = xf;
     y = yf;
   }
@@ -195,8 +196,8 @@ void TArc::Discretiser(std::int32_t sens_, TPoints_2d& liste) const {
 bool TArc::Point_proche(double& x, double& y, double tolerance) const {
   double x1, y1, x2, y2;
   Extremites(x1, y1, x2, y2);
-  if (Type_ligne() == 9) return Point_sur_cercle(x, y, xc, yc, Rayon(), tolerance);
-  return Point_sur_arc(x, y, xc, yc, x1, y1, x2, y2, tolerance);
+  if (Type_ligne() == 9) return Point_sur_cercle(x, y, tolerance, xc, yc, Rayon());
+  return Point_sur_arc_geometrie(x, y, xc, yc, x1, y1, x2, y2, tolerance);
 }
 
 void TArc::Boite_englobante(double& xmin, double& ymin, double& xmax, double& ymax) const {

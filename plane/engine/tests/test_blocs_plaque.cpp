@@ -51,13 +51,12 @@ class Blocs_plaque : public Dossier_donnees_temporaire {
   {
     unites.Fichier_en_SI = false;
     avant = Unites;
-    Unites = &unites;
     remplacees = true;
+    Unites = &unites;
   }
   void TearDown() override
   {
-    // Back to what it was, null included: a test run after this one must
-    // not find the fixture's units.
+    // The units of a test never outlive it, even when none were set before.
     if (remplacees) Unites = avant;
     Dossier_donnees_temporaire::TearDown();
   }

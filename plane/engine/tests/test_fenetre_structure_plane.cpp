@@ -3,7 +3,7 @@
 
 #include "plane/engine/fenetre_structure_plane.h"
 
-#include "foundation/installation.h"
+#include "module_plan_essai.h"
 #include "model/grandeur_elements.h"
 #include "model/symetries.h"
 #include "outils_plan.h"
@@ -18,53 +18,6 @@
 #include <fstream>
 
 using namespace essai_plan;
-
-namespace {
-
-class Module_essai : public TFenetre_structure_plane {
- public:
-  Module_essai() : TFenetre_structure_plane(nullptr, "module")
-  {
-    Dessin = new TDessin_structure_plane(this, Structure.get());
-  }
-};
-
-class Fenetre_plan : public kelm_essai::Fixture_dessin {
- protected:
-  void SetUp() override
-  {
-    Fixture_dessin::SetUp();
-    kelm_test::Reinitialiser_reponses();
-    installation.dossier_donnees = dossier.chemin() + "/";
-    precedente = Installation;
-    Installation = &installation;
-    module = new Module_essai;
-    ASSERT_NE(application.Creer_fenetre(module), nullptr);
-    module->Montrer(SW_SHOWNORMAL);
-    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
-  }
-  void TearDown() override
-  {
-    module->Liberer();
-    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
-    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
-    kelm_test::Reinitialiser_reponses();
-    Fixture_dessin::TearDown();
-    Installation = precedente;
-  }
-  void Commande(std::int32_t c)
-  {
-    SendMessageA(module->handle, WM_COMMAND, static_cast<WPARAM>(c), 0);
-    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
-  }
-
-  kelm_test::Dossier_temporaire dossier{"kelm_module_plan"};
-  TInstallation installation;
-  TInstallation* precedente = nullptr;
-  Module_essai* module = nullptr;
-};
-
-}  // namespace
 
 TEST_F(Fenetre_plan, Plan_de_symetrie_bascule_deux_fois)
 {

@@ -13,6 +13,7 @@
 #include "sortie_muette.h"
 #include "plane/engine/calcul.h"
 #include "plane/engine/cas_de_charges.h"
+#include "plane/engine/fichier_thermique.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
 
@@ -337,4 +338,40 @@ TEST(Resultat_section_droite, Texte_des_efforts)
   EXPECT_FALSE(R.Valide());
   EXPECT_EQ(R.N, 1000);
   EXPECT_EQ(R.KYY, 1);
+}
+
+TEST_F(Magasin_nodal, Pas_transitoire_lu_dans_le_magasin_thermique)
+{
+  Grille g(s, 12, 1, 1, 0, 0, 1, 1);
+  const std::int32_t N = s.noeuds->Nombre_total();
+  TFichier_thermique T;
+  T.Noeuds = N;
+  // Steps 0 and 1: T = 100 step + node, qx = -node, qy = step.
+  ASSERT_TRUE(T.Positionner(0));
+  for (int pas = 0; pas <= 1; ++pas)
+    for (std::int32_t i = 1; i <= N; ++i) ASSERT_TRUE(T.Ecrire({100.0 * pas + i, -1.0 * i, 1.0 * pas}));
+  T.Fermer();
+  TFichier_resultats& r = *s.Resultats_nodaux;
+  ASSERT_TRUE(r.Lire_pas_transitoire(T, 1));
+  EXPECT_FALSE(r.Ouvert);
+  EXPECT_FALSE(T.Ouvert());
+  ASSERT_TRUE(r.Ouvrir());
+  for (std::int32_t i = 1; i <= N; ++i) {
+    auto n = r.Lire_noeud(i);
+    ASSERT_TRUE(n);
+    EXPECT_DOUBLE_EQ(n->Temperature_noeud(), 100.0 + i);
+    EXPECT_DOUBLE_EQ(n->Flux_x(), -1.0 * i);
+    EXPECT_DOUBLE_EQ(n->Flux_y(), 1.0);
+    EXPECT_DOUBLE_EQ(n->Valeur_8(), 0);
+  }
+  r.Fermer();
+  // A step past the end, or a store of another mesh, leaves nothing.
+  for (std::int32_t noeuds : {N, N + 1}) {
+    T.Noeuds = noeuds;
+    EXPECT_FALSE(r.Lire_pas_transitoire(T, noeuds == N ? 2 : 0)) << noeuds;
+    EXPECT_FALSE(r.Ouvert);
+    ASSERT_TRUE(r.Ouvrir());
+    EXPECT_FALSE(r.Lire_noeud(1));
+    r.Fermer();
+  }
 }
