@@ -19,7 +19,8 @@ namespace fs = kelm_e2e::fs;
 
 const path modeles = path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
 
-// Two-byte UTF-8 letters of the scripts as the program's one-byte texts.
+// The scripts are read one byte a character, as the program's texts are:
+// two-byte UTF-8 letters become one CP1252 byte.
 std::string En_cp1252(const std::string& texte)
 {
   std::string r;
@@ -98,9 +99,22 @@ class Kelmsolid_plaques : public kelm_e2e::Programme {
     std::string r;
     for (const std::string& l : Decouper(Lire(racine / "rapport.txt"))) {
       const bool variable = l.find(sortie.string()) != std::string::npos || l.rfind("Date", 0) == 0;
-      r += (variable ? std::string("<masque>") : l) + "\n";
+      r += (variable ? std::string("<masque>") : Sans_bruit(l)) + "\n";
     }
     return r;
+  }
+  // Round-off values (sums of balanced reactions) as zero.
+  static std::string Sans_bruit(const std::string& ligne)
+  {
+    static const std::regex reel("-?[0-9]\\.[0-9]+E[-+][0-9]+");
+    std::string r;
+    std::size_t debut = 0;
+    for (auto it = std::sregex_iterator(ligne.begin(), ligne.end(), reel); it != std::sregex_iterator(); ++it) {
+      r += ligne.substr(debut, static_cast<std::size_t>(it->position()) - debut);
+      r += std::fabs(std::stod(it->str())) < 1e-6 ? std::string("0") : it->str();
+      debut = static_cast<std::size_t>(it->position() + it->length());
+    }
+    return r + ligne.substr(debut);
   }
   void Comparer_au_modele(const std::string& attendu)
   {
@@ -182,14 +196,17 @@ TEST_F(Kelmsolid_plaques, Dossier_en_lecture_seule)
 TEST_F(Kelmsolid_plaques, Carre_appuye_statique_et_modal)
 {
   Sans_surprise(Lancer_sur("plaque.pla",
-                           "enregistrer @S@/plaque.pla\ncommande 216\ncommande 214\nimage @S@/oblique.png\n"
-                           "dialogue \"Paramètres des modes propres\" | appuyer 1\ncommande 212\ncommande 217\n"
-                           "dialogue \"Choix des résultats\" | ligne 101 2 | appuyer 1\ncommande 214\n"
-                           "image @S@/mode.png\ncommande 693\n"));
+                           "enregistrer @S@/plaque.pla\ncommande 216\ncommande 214\nimage @S@/oblique.png\n"));
   const std::vector<double> r = Resultat_noeud(Lire(sortie / "plaque.p1"), centre);
   ASSERT_GE(r.size(), 3u);
   const double w = 0.00406 * q * a * a * a * a / D;
   EXPECT_NEAR(r[0] / w, 1, 0.01);
+  EXPECT_GT(fs::file_size(sortie / "oblique.png"), 600u);
+
+  Sans_surprise(Lancer_sur("plaque.pla",
+                           "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/plaque.pla\n"
+                           "commande 217\ndialogue \"Choix des résultats\" | ligne 101 0 | appuyer 1\n"
+                           "commande 214\nimage @S@/mode.png\ncommande 693\n"));
   const std::vector<std::string> pd = Decouper(Lire(sortie / "plaque.pd"));
   std::vector<double> f;
   for (std::size_t i = 0; i + 1 < pd.size(); ++i)
@@ -197,9 +214,7 @@ TEST_F(Kelmsolid_plaques, Carre_appuye_statique_et_modal)
   ASSERT_EQ(f.size(), 2u);
   const double f1 = std::numbers::pi / (a * a) * std::sqrt(D / (rho * h));
   EXPECT_NEAR(f[0] / f1, 1, 0.02);
-  EXPECT_TRUE(fs::exists(sortie / "plaque.p1"));
   EXPECT_EQ(Lire(racine / "rapport.txt"), Lire(sortie / "plaque.pam"));
-  EXPECT_GT(fs::file_size(sortie / "oblique.png"), 600u);
   EXPECT_GT(fs::file_size(sortie / "mode.png"), 600u);
 }
 
@@ -212,6 +227,8 @@ TEST_F(Kelmsolid_plaques, Rapports)
                                          "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
   Comparer_au_modele("rapport_plaque_resultats.txt");
   Sans_surprise(Lancer_sur("petite.pla", "dialogue \"Paramètres des modes propres\" | appuyer 1\n"
-                                         "enregistrer @S@/petite.pla\ncommande 217\ncommande 214\ncommande 147\n"));
+                                         "enregistrer @S@/petite.pla\ncommande 217\n"
+                                         "dialogue \"Choix des résultats\" | ligne 101 1 | appuyer 1\n"
+                                         "commande 214\ncommande 147\n"));
   Comparer_au_modele("rapport_plaque_modes.txt");
 }
