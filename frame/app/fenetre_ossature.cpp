@@ -15,6 +15,11 @@
 #include "foundation/dialogues_parametres.h"
 #include "frame/app/dessin_ossature.h"
 #include "frame/modelling/bibliotheque.h"
+#include "frame/modelling/menu_noeuds_poutres.h"
+#include "frame/modelling/menu_sections.h"
+#include "frame/modelling/probleme_et_repere.h"
+#include "frame/modelling/relaxations_materiaux.h"
+#include "frame/modelling/transformations_ossature.h"
 #include "model/dialogue_combinaisons.h"
 #include "shell/fenetre_titre.h"
 #include "frame/app/fichier_por.h"
@@ -28,16 +33,18 @@
 #include "model/ossature.h"
 #include "model/poutres.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 TFenetre_ossature::TFenetre_ossature()
-    : TFenetre_principale(nullptr, Message_numero(662),
-                          Outils_graphiques ? Outils_graphiques->largeur_pixels : 800,
-                          Outils_graphiques ? Outils_graphiques->hauteur_utile : 600) {
+    : TFenetre_geometrie_ossature() {
   style &= ~WS_VISIBLE;
   Ossature = std::make_unique<TOssature>();
   Ossature_courante = Ossature.get();
+  Liste_noeuds = Ossature->Noeuds.get();
+  Liste_poutres = Ossature->Poutres.get();
+  Menu_noeuds_poutres = new TMenu_noeuds_poutres(this);
   Liaisons = std::make_unique<TLiaisons_ossature>(this, Ossature.get());
   Menu_liaisons = new TMenu_liaisons(this, Liaisons.get());
   Cas = std::make_unique<TCas_de_charges>(this);
@@ -45,6 +52,10 @@ TFenetre_ossature::TFenetre_ossature()
   Menu_charges = new TMenu_charges(this, Cas.get());
   Masses = std::make_unique<TMasses>();
   Menu_masses = new TMenu_masses(this, Masses.get());
+  Menu_materiaux = new TMenu_materiaux(this);
+  Menu_relaxations = new TMenu_relaxations(this);
+  Menu_sections = new TMenu_sections(this);
+  Menu_transformations = new TMenu_transformations(this);
   Menu = new TMenu_ossature(this);
   Attacher_menu(std::unique_ptr<Classkelm>(Menu), Menu->handle);
   Dessin_ossature = new TDessin_ossature(this, *Liaisons, *Cas, *Masses);
@@ -61,6 +72,10 @@ TFenetre_ossature::~TFenetre_ossature() {
 
 bool TFenetre_ossature::Apres_creation() {
   const bool ok = TFenetre_principale::Apres_creation();
+  // The dialog palettes are made here, hidden until their commands.
+  Menu_materiaux->Creer_fenetre();
+  Menu_sections->Creer_fenetre();
+  Menu_transformations->Creer_fenetre();
   Montrer_et_activer();
   Actualiser_commandes();
   return ok;
@@ -161,6 +176,8 @@ void TFenetre_ossature::Preparer_affichage() {
   Dessin->Preparer();
   Dessin->Echelle_initiale();
   Choisir_mode(65);
+  Menu_noeuds_poutres->Activer_boutons();
+  Menu_relaxations->Activer_boutons();
   Menu->Changer(TMenu_ossature::edition);
   Actualiser_commandes();
   Redessiner_tout();
@@ -263,11 +280,44 @@ void TFenetre_ossature::Editer_combinaisons() {
 
 void TFenetre_ossature::Bibliotheque_modeles() {
   if (!Proposer_enregistrement()) return;
-  // The library asks the problem kind and the model with its dimensions.
+  if (!Choisir_probleme()) return;
+  Dessin->Repere->Initialiser(Ossature->Type_de_probleme);
   TBibliotheque bibliotheque(this);
   bibliotheque.Executer();
   Preparer_affichage();
   if (Ossature->Noeuds->nombre > 0) Document_modifie();
+}
+
+void TFenetre_ossature::Nouvelle_structure() {
+  if (!Proposer_enregistrement()) return;
+  if (!Choisir_probleme()) return;
+  Dessin->Repere->Initialiser(Ossature->Type_de_probleme);
+  Ossature->Noeuds->Cadrer(*Dessin);
+  Menu_noeuds_poutres->Noeud_par_coordonnees();
+  if (Ossature->Noeuds->nombre == 0) return;
+  Preparer_affichage();
+  Menu_noeuds_poutres->Montrer_et_activer();
+}
+
+void TFenetre_ossature::Ouvrir_transformations() {
+  if (Ossature->Poutres->nombre == 0) return;
+  Masquer_enfants();
+  // A new dialog shows the buttons of the current problem type.
+  if (Menu_transformations) Menu_transformations->Liberer();
+  Menu_transformations = new TMenu_transformations(this);
+  if (!handle || !Menu_transformations->Creer_fenetre()) return;
+  Menu_transformations->Montrer_et_activer();
+}
+
+void TFenetre_ossature::Orienter_vue() {
+  if (Ossature->Type_de_probleme != TOssature::portique_spatial) return;
+  const double a = Dessin->Repere->Angle_1, b = Dessin->Repere->Angle_2;
+  auto* dialogue = new TMenu_repere(this);
+  dialogue->Executer();
+  dialogue->Liberer();
+  if (std::fabs(Dessin->Repere->Angle_1 - a) <= 1e-4 && std::fabs(Dessin->Repere->Angle_2 - b) <= 1e-4) return;
+  Dessin->Echelle_initiale();
+  Redessiner_tout();
 }
 
 void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
@@ -285,14 +335,12 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 142: Fermer(); break;
     case 143: Enregistrer(); break;
     case 145: Ouvrir(); break;
+    case 118: Ouvrir_transformations(); break;
+    case 619:
+    case 625: Afficher_section_poutre(); break;
+    case 146: Nouvelle_structure(); break;
+    case 176: Orienter_vue(); break;
     case 187: Choisir_mode(66); break;
-    // View commands of the section drawings.
-    case 181: Choisir_mode(60); break;
-    case 182: Choisir_mode(61); break;
-    case 183: Choisir_mode(62); break;
-    case 184: Choisir_mode(63); break;
-    case 185: Choisir_mode(64); break;
-    case 188: Choisir_mode(10); break;
     case 219:
       if (Ossature->Poutres->nombre > 0) {
         if (Ossature->Nombre_de_cas > 0) Choisir_cas_de_charges(Cas->Numero ? Cas->Numero : 1);
@@ -310,8 +358,14 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 580:
       if (Ossature->Poutres->nombre > 0) {
         Masquer_enfants();
-        Choisir_mode(c == 579 ? 60 : c == 490 ? 10 : c == 500 ? 8 : 65);
+        if (c == 579) Mode_sections();
+        else if (c == 490) Mode_materiaux();
+        else if (c == 500) Mode_liaisons();
+        else Choisir_mode(65);
         if (c == 500) Menu_liaisons->Montrer_et_activer();
+        if (c == 490 && Menu_materiaux->handle) Menu_materiaux->Montrer_et_activer();
+        if (c == 580 && Menu_relaxations->handle) Menu_relaxations->Montrer_et_activer();
+        if (c == 579 && Menu_sections->handle) Menu_sections->Montrer_et_activer();
       }
       break;
     case 228:
@@ -319,7 +373,7 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
       Choisir_mode(14);
       Menu_masses->Montrer_et_activer();
       break;
-    default: TFenetre_principale::Executer_commande(m); break;
+    default: TFenetre_geometrie_ossature::Executer_commande(m); break;
   }
   Actualiser_commandes();
 }

@@ -7,6 +7,7 @@
 #include "foundation/menus.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_bitmaps.h"
+#include "frame/modelling/fenetre_geometrie_ossature.h"
 #include "shell/fenetre_principale.h"
 
 #include <cstdint>
@@ -18,6 +19,10 @@ class TDessin_ossature;
 class TFenetre_ossature;
 class TLiaisons_ossature;
 class TMasses;
+class TMenu_materiaux;
+class TMenu_relaxations;
+class TMenu_sections;
+class TMenu_transformations;
 class TMenu_charges;
 class TMenu_liaisons;
 class TMenu_masses;
@@ -98,7 +103,7 @@ class TMessages_ossature : public TStatusBar {
   TFenetre_ossature* fenetre;
 };
 
-class TFenetre_ossature : public TFenetre_principale {
+class TFenetre_ossature : public TFenetre_geometrie_ossature {
  public:
   std::unique_ptr<TOssature> Ossature;
   std::unique_ptr<TLiaisons_ossature> Liaisons;
@@ -106,6 +111,11 @@ class TFenetre_ossature : public TFenetre_principale {
   std::unique_ptr<TMasses> Masses;
   TMenu_ossature* Menu = nullptr;  // owned by the window's menu slot
   TDessin_ossature* Dessin_ossature = nullptr;
+  // Palettes: children of the window.
+  TMenu_materiaux* Menu_materiaux = nullptr;
+  TMenu_relaxations* Menu_relaxations = nullptr;
+  TMenu_sections* Menu_sections = nullptr;
+  TMenu_transformations* Menu_transformations = nullptr;
   // The palettes over the supports, the current case and the masses; child
   // windows of the application's list.
   TMenu_liaisons* Menu_liaisons = nullptr;
@@ -137,6 +147,12 @@ class TFenetre_ossature : public TFenetre_principale {
   // Commands.
   void Enregistrer();
   void Ouvrir();
+  void Nouvelle_structure();
+  void Ouvrir_transformations();
+  // The cross-section window on a designated beam.
+  void Afficher_section_poutre();
+  // The viewing angles of a space frame.
+  void Orienter_vue();
   void Fermer_structure();
   void Choisir_cas_de_charges(std::int32_t k);
   void Nouveau_cas_de_charges();

@@ -17,6 +17,7 @@
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
+#include "plane/engine/masses.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 #include "platform/test/script.h"
@@ -93,43 +94,9 @@ void TDessin_elasticite::Points(HDC dc)
   }
 }
 
-void TDessin_elasticite::Liaisons(HDC dc)
-{
-  const double s = Taille_symbole();
-  const TLiaisons_elasticite& L = *Fenetre->Liaisons;
-  for (std::int32_t i = 1; i <= L.nombre; ++i) {
-    const TLiaison* l = L.Liaison(i);
-    if (l->noeud < 1 || l->noeud > Noeuds->Nombre_total()) continue;
-    const TNoeud* n = Noeuds->Noeud(l->noeud);
-    const std::int32_t g = l->genre;
-    const std::int32_t couleur = g >= 21 && g <= 26 ? 13 : (g >= 11 && g <= 16 ? 12 : 11);
-    // The triangle points along the held direction: under the node for y,
-    // to its left for x.
-    if (g == 1 || g == 11 || g == 21)
-      Triangle_plein(dc, couleur, couleur * 10 + 1, n->x, n->y, n->x - s, n->y - s / 2, n->x - s, n->y + s / 2);
-    else if (g == 2 || g == 12 || g == 22)
-      Triangle_plein(dc, couleur, couleur * 10 + 1, n->x, n->y, n->x - s / 2, n->y - s, n->x + s / 2, n->y - s);
-    else
-      Rectangle_centre(dc, couleur, couleur * 10 + 1, n->x, n->y, s / 1.5);
-  }
-}
+void TDessin_elasticite::Liaisons(HDC dc) { Fenetre->Liaisons->Dessiner(*this, dc); }
 
-void TDessin_elasticite::Charges(HDC dc)
-{
-  TGraphe_charges_elasticite graphe;
-  Graphe_du_cas(*Structure, *Fenetre->Cas, graphe);
-  double m = 0;
-  for (std::int32_t i = 1; i <= graphe.nombre; ++i)
-    m = std::max(m, std::hypot(graphe.Graphe(i)->fx, graphe.Graphe(i)->fy));
-  if (m <= 0) return;
-  const double L = 5 * Hauteur_caractere() / m;
-  for (std::int32_t i = 1; i <= graphe.nombre; ++i) {
-    const TGraphe_charge_elasticite* g = graphe.Graphe(i);
-    if (g->noeud < 1 || g->noeud > Noeuds->Nombre_total()) continue;
-    const TNoeud* n = Noeuds->Noeud(g->noeud);
-    Fleche_simple(dc, g->genre == 1 ? 121 : 141, n->x - L * g->fx, n->y - L * g->fy, n->x, n->y);
-  }
-}
+void TDessin_elasticite::Charges(HDC dc) { Fenetre->Cas->Dessiner(*this, dc); }
 
 void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle)
 {
@@ -403,8 +370,14 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
     case 12: case 13:
       if (noeud() || element()) colonnes = 50, lignes = 5;
       break;
+    case 14:
+      if (noeud()) colonnes = 50, lignes = 5;
+      break;
     case 22: case 36:
       if (noeud()) colonnes = 50, lignes = 6;
+      break;
+    case 27:
+      if (noeud()) colonnes = 50, lignes = 5;
       break;
     case 24: case 39:
       if (noeud()) colonnes = 52, lignes = 12;
@@ -476,6 +449,26 @@ void TAnalyse_elasticite::Peindre(HDC dc)
     if (l == 1) Ligne(dc, 1, "Noeud libre");
     return;
   }
+  if (mode == 12 || mode == 13) {
+    const TCas_de_charges_elasticite& cas = *dessin->Fenetre->Cas;
+    std::int32_t l = 1;
+    for (std::int32_t i = 1; i <= cas.nombre; ++i) {
+      const TCharge_elasticite* c = cas.Charge(i);
+      if (c->genre != TCharge_elasticite::nodale || c->noeud_1 != n) continue;
+      Ligne(dc, l++, "Noeud " + Entier_en_texte_court(n) + " fx = " + Format_reel_compact(0, 3, c->valeur_1) +
+                         "  fy = " + Format_reel_compact(0, 3, c->valeur_2) + " N");
+    }
+    if (l == 1) Ligne(dc, 1, "Sans charge");
+    return;
+  }
+  if (mode == 14) {
+    double masse = 0;
+    for (std::int32_t i = 1; i <= s.Masses->nombre; ++i)
+      if (const TMasse_elements_finis* m = s.Masses->Masse(i); m->Genre == TMasse_elements_finis::nodale && m->Numero == n)
+        masse += m->Valeur;
+    Ligne(dc, 1, masse > 0 ? "Masse = " + Format_reel_compact(0, 3, masse) + " Kg" : std::string("Sans charge"));
+    return;
+  }
   TFichier_resultats& R = *s.Resultats_nodaux;
   if (!R.Ouvrir()) return;
   const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(n);
@@ -492,6 +485,13 @@ void TAnalyse_elasticite::Peindre(HDC dc)
       Ligne(dc, 5, std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
                        Format_reel_compact(0, 4, re->Valeurs[1]) + " N");
     }
+  } else if (mode == 27) {
+    const double T = Unites != nullptr && Unites->code_temperature == 2 ? r->Temperature_noeud() - 273.15
+                                                                          : r->Temperature_noeud();
+    Ligne(dc, 1, Message_numero(1404) + " = " + Format_reel_compact(0, 2, T) + " " + Nom(&TUnites::Nom_temperature, "K"));
+    Ligne(dc, 2, Message_numero(1394) + " : ( F" + std::string(1, a1) + " = " + Format_reel_compact(0, 2, r->Flux_x()) +
+                     " , F" + std::string(1, a2) + " = " + Format_reel_compact(0, 2, r->Flux_y()) + " ) W/m2");
+    Ligne(dc, 3, Message_numero(1405) + " = " + Format_reel_compact(0, 2, r->Flux_norme()) + " W/m2");
   } else if (mode == 24 || mode == 39) {
     Ligne(dc, 1, Cp1252(" Déplacements : "));
     Ligne(dc, 2, std::string("d") + a1 + " = " + Format_reel_compact(0, 5, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +

@@ -17,6 +17,7 @@
 #include "plane/app/fenetre_elasticite.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/cas_de_charges.h"
+#include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
@@ -76,6 +77,100 @@ void TEditions_elasticite::Editer_modele()
       if (cas.Charger_cas(k) && cas.nombre > 0) Ecrire_cas(cas);
     }
   if (c[6]) Ecrire_masses();
+  if (c[7]) {
+    if (Thermiques != nullptr) Ecrire_charges_thermiques(*Thermiques);
+    if (Transitoires != nullptr) Ecrire_charges_thermiques(*Transitoires);
+  }
+}
+
+void TEditions_elasticite::Ecrire_charges_thermiques(const TCharges_thermiques& liste)
+{
+  if (liste.nombre == 0) return;
+  using C = TCharge_thermique;
+  TFichier_texte& f = fichier;
+  const bool celsius = Unites != nullptr && Unites->code_temperature == 2;
+  auto temperature = [&](double kelvin) { return celsius ? kelvin - 273.15 : kelvin; };
+  const std::string nt = Unites != nullptr ? Unites->Nom_temperature() : std::string("K");
+  const bool axi = Probleme == 3 || Probleme == 6;
+  auto noeuds = [](const C& c) {
+    std::string t;
+    for (std::int32_t n : {c.noeud_1, c.noeud_2, c.noeud_3})
+      if (n != 0) t += " " + Entier_en_texte_court(n);
+    return t;
+  };
+  Ecrire_titre(Message(liste.Genre_liste == TCharges_thermiques::transitoire ? 379 : 1382));
+  if (liste.Nombre_de_type(C::imposee) > 0) {
+    f.Ecrire_ligne(Message(1384) + " :");
+    f.Ecrire_ligne();
+    for (std::int32_t i = 1; i <= liste.nombre; ++i)
+      if (const C* c = liste.Charge(i); c->genre == C::imposee)
+        f.Ecrire_ligne("t = " + Format_reel(6, 2, temperature(c->A)) + " " + nt + " " + Message(761) + " " +
+                       Entier_en_texte_court(c->noeud_1));
+    f.Ecrire_ligne();
+  }
+  std::int32_t sources = 0;
+  for (std::int32_t g = C::nodale; g <= C::source_element; ++g) sources += liste.Nombre_de_type(g);
+  if (sources > 0) {
+    f.Ecrire_ligne(Message(1385) + " : ");
+    f.Ecrire_ligne();
+    for (std::int32_t i = 1; i <= liste.nombre; ++i) {
+      const C* c = liste.Charge(i);
+      switch (c->genre) {
+        case C::nodale:
+          f.Ecrire_ligne(Format_reel_compact(11, 0, c->B) + " W" + (axi ? "/m" : "") + " " + Message(761) + " " +
+                         Entier_en_texte_court(c->noeud_1));
+          break;
+        case C::surfacique:
+          f.Ecrire_ligne(Format_reel_compact(11, -1, c->B) + " W/m2 " + Message(780) + noeuds(*c));
+          break;
+        case C::source_totale: f.Ecrire_ligne(Format_reel_compact(11, 0, c->B) + " W/m3 [ " + Message(782) + " ]"); break;
+        case C::source_zone:
+          f.Ecrire_ligne(Format_reel_compact(11, 0, c->B) + " W/m3 - " + Message(783) + " : " +
+                         Entier_en_texte_court(c->noeud_1));
+          break;
+        case C::source_element:
+          f.Ecrire_ligne(Format_reel_compact(11, 0, c->B) + " W/m3 - " + Message(763) + " : " +
+                         Entier_en_texte_court(c->noeud_1));
+          break;
+        default: break;
+      }
+    }
+    f.Ecrire_ligne();
+  }
+  auto echanges = [&](std::int32_t genre, const std::string& tete, const std::string& lettre) {
+    if (liste.Nombre_de_type(genre) == 0) return;
+    f.Ecrire_ligne(tete);
+    f.Ecrire_ligne();
+    for (std::int32_t i = 1; i <= liste.nombre; ++i)
+      if (const C* c = liste.Charge(i); c->genre == genre)
+        f.Ecrire_ligne(lettre + " = " + Format_reel_compact(11, 2, c->B) + "  - Te = " +
+                       Format_reel_compact(6, 2, temperature(c->A)) + "  " + Message_numero(354) + " = (" + noeuds(*c) +
+                       " )");
+    f.Ecrire_ligne();
+  };
+  echanges(C::convection, Message(1383) + " : he [ W/(m2.K) ] - Te [ " + nt + " ]", "he");
+  echanges(C::rayonnement, Message(1392) + " : e ( " + Message_numero(1407) + " ) - Te [ " + nt + " ]", "e");
+  if (liste.Nombre_de_type(C::rayonnement) > 0) {
+    f.Ecrire_ligne(Message_numero(1258) + " : ");
+    f.Ecrire_ligne();
+    f.Ecrire_ligne("   " + Message_numero(1262) + " = " + Entier_en_texte_court(liste.Iterations_maximum));
+    f.Ecrire_ligne("   " + Message_numero(1261) + " = " + Format_reel(10, 6, liste.Tolerance));
+    f.Ecrire_ligne("   " + Message_numero(1260) + " = " + Format_reel(5, 2, liste.Relaxation));
+    f.Ecrire_ligne("   " + Message_numero(1410) + " = " + Format_reel(7, 5, 5.67) + "e-8");
+    f.Ecrire_ligne();
+  }
+  if (liste.Genre_liste == TCharges_thermiques::transitoire) {
+    f.Ecrire_ligne(Message_numero(1271) + " : ");
+    f.Ecrire_ligne();
+    std::string D;
+    if (liste.Heures > 0) D = Entier_en_texte_court(liste.Heures) + " " + Message_numero(225);
+    if (liste.Minutes > 0) D += " " + Entier_en_texte_court(liste.Minutes) + " " + Message_numero(226);
+    if (liste.Secondes > 0) D += " " + Format_reel_compact(5, 2, liste.Secondes) + " " + Message_numero(227);
+    f.Ecrire_ligne("   " + Message_numero(1267) + " = " + Couper(D, 100));
+    f.Ecrire_ligne("   " + Message_numero(1268) + " = " + Entier_en_texte_court(liste.Pas));
+    f.Ecrire_ligne("   Alpha = " + Format_reel_compact(10, 3, liste.Alpha));
+    f.Ecrire_ligne();
+  }
 }
 
 void TEditions_elasticite::Ecrire_liaisons()
@@ -431,6 +526,8 @@ void TFenetre_elasticite::Editions()
     e.Editer_resultats_thermiques();
   } else if (etat == TMenu_elements_finis::modele) {
     e.Liaisons = Liaisons.get();
+    e.Thermiques = Charges_thermiques.get();
+    e.Transitoires = Charges_transitoires.get();
     e.Editer_modele();
   } else if (etat == TMenu_elements_finis::resultats_statiques) {
     e.Liaisons = Liaisons.get();

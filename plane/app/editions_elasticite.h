@@ -8,6 +8,7 @@
 #include <string>
 
 class TCas_de_charges_elasticite;
+class TCharges_thermiques;
 class TFenetre_elasticite;
 class TLiaisons_elasticite;
 
@@ -15,6 +16,8 @@ class TEditions_elasticite : public TEditions_structure_plane {
  public:
   TFenetre_elasticite* Fenetre;
   const TLiaisons_elasticite* Liaisons = nullptr;  // not owned
+  const TCharges_thermiques* Thermiques = nullptr;    // not owned
+  const TCharges_thermiques* Transitoires = nullptr;  // not owned
 
   explicit TEditions_elasticite(TFenetre_elasticite* fenetre);
 
@@ -28,6 +31,7 @@ class TEditions_elasticite : public TEditions_structure_plane {
 
   void Ecrire_liaisons();
   void Ecrire_cas(const TCas_de_charges_elasticite& cas);
+  void Ecrire_charges_thermiques(const TCharges_thermiques& liste);
   void Ecrire_deplacements();
   void Ecrire_contraintes();
   void Ecrire_reactions();

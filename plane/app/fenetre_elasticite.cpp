@@ -17,6 +17,7 @@
 #include "plane/app/dessin_elasticite.h"
 #include "plane/app/fichier_cal.h"
 #include "plane/app/menu_elasticite.h"
+#include "plane/app/probleme_elements_finis.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/fichier_thermique.h"
@@ -25,6 +26,7 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/modeller/maillage_transfert.h"
 
 #include <cmath>
 #include <cstdio>
@@ -174,33 +176,19 @@ void TFenetre_elasticite::Lire_cal(const std::string& nom)
 void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::string& nom)
 {
   Nouveau_modele();
-  TFichier_texte f;
-  if (!f.Ouvrir_lecture(nom)) {
+  TStructure_plane& s = *Structure;
+  std::string nom_modele;
+  std::vector<TPoint_transfert> points;
+  // The zone limits follow the nodes they name: the reader takes two passes.
+  const bool lu = Lire_maillage_transfert(nom, s, nom_modele, points);
+  Effacer_fichier(nom);
+  if (!lu) {
     Avertir(Substituer(Message_numero(239), nom));
+    Nouveau_modele();
     return;
   }
-  TStructure_plane& s = *Structure;
-  std::string ligne;
-  while (f.Lire_ligne(ligne)) {
-    const std::string cle = Couper(ligne, 4);
-    if (Commence_par(cle, "$NOM")) {
-      std::string n;
-      f.Lire_ligne(n);
-      Nom_fichier = Couper(n, 255);
-    } else if (Commence_par(cle, "$NOE")) {
-      s.noeuds->Lire(f);
-    } else if (Commence_par(cle, "$LIM")) {
-      s.limites_des_zones->Lire(f);
-    } else if (Commence_par(cle, "$ELE")) {
-      s.elements->Lire(6, f);
-    } else if (Commence_par(cle, "$Poi")) {
-      s.Points_a_mailler->Lire(f);
-    } else if (Commence_par(cle, "$FIN")) {
-      break;
-    }
-  }
-  f.Fermer();
-  Effacer_fichier(nom);
+  Nom_fichier = Couper(nom_modele, 255);
+  for (const TPoint_transfert& p : points) s.Points_a_mailler->Ajouter(new TPoint_a_mailler(p.x, p.y));
   if (requete == 211) s.Type_de_probleme = 11;
   Terminer_lecture();
   if (s.elements->nombre > 0) Document_modifie();
@@ -278,20 +266,9 @@ bool TFenetre_elasticite::Enregistrer_sous()
 
 void TFenetre_elasticite::Choisir_probleme()
 {
-  TDialogue_standard d(this, Cp1252("Définir le problème"));
-  const char* textes[] = {"Contraintes planes ( Sigma zz = 0 )", "Déformations planes ( Epsilon zz = 0 )",
-                          "Problème de révolution d'axe z", "Thermique - Problème plan",
-                          "Thermique - Problème de révolution d'axe z",
-                          "Section droite ( caractéristiques - contraintes )"};
-  const std::int32_t types[] = {1, 2, 3, 5, 6, 11};
-  std::string choix;
-  for (const char* t : textes) choix += (choix.empty() ? std::string() : std::string(1, Separateur)) + Cp1252(t);
-  d.Ajouter_choix(choix, 1);
-  Structure->Type_de_probleme = 1;
-  if (d.Executer()) {
-    const std::int32_t c = d.Lire_choix(1);
-    if (c >= 1 && c <= 6) Structure->Type_de_probleme = types[c - 1];
-  }
+  auto* d = new TProbleme_elements_finis(this, Structure.get());
+  d->Executer();
+  d->Liberer();
 }
 
 void TFenetre_elasticite::Terminer_lecture()

@@ -150,8 +150,10 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
   const auto v = static_cast<std::int32_t>(std::lround(version));
   TStructure_plane& s = m.Structure;
   bool probleme = false;
-  std::string texte;
-  while (f.Lire_ligne(texte)) {
+  std::string texte, en_attente;
+  bool attendue = false;
+  while (attendue || f.Lire_ligne(texte)) {
+    if (attendue) texte = en_attente, attendue = false;
     const std::string ligne = Couper(texte, 30);
     auto cle = [&](const char* c) { return Commence_par(ligne, c); };
     auto suivante = [&] {
@@ -166,7 +168,12 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
     } else if (cle("$HEU")) {
       s.Heure = Couper(suivante(), 9);
     } else if (cle("$PRO")) {
-      if (const std::int32_t t = Type_de_mot_probleme(Couper(suivante(), 30)); t != 0) {
+      // A model of no kind has no keyword line: the next key is not one.
+      const std::string mot = suivante();
+      if (Commence_par(mot, "$")) {
+        en_attente = mot;
+        attendue = true;
+      } else if (const std::int32_t t = Type_de_mot_probleme(Couper(mot, 30)); t != 0) {
         s.Type_de_probleme = t;
         probleme = true;
       }

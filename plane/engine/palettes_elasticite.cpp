@@ -61,11 +61,6 @@ double Temperature_en_kelvin(double t)
   return Unites != nullptr && Unites->code_temperature == 2 ? t + 273.15 : t;
 }
 
-double Temperature_affichee(double kelvin)
-{
-  return Unites != nullptr && Unites->code_temperature == 2 ? kelvin - 273.15 : kelvin;
-}
-
 // ---------------------------------------------------------------- supports
 
 TMenu_liaisons_elasticite::TMenu_liaisons_elasticite(TFenetre_structure_plane* fenetre,
@@ -184,15 +179,17 @@ void TMenu_liaisons_elasticite::Supprimer_liaisons()
   TStructure_plane& s = *Fenetre->Structure;
   TFenetre_dessin& dessin = *Fenetre->Dessin;
   Fenetre->Invite = Message_numero(707);
+  bool change = false;
   while (Liaisons->nombre > 0) {
     std::unique_ptr<TEntiers> noeuds = s.Designer_noeuds(*Fenetre);
     if (!noeuds || Erreur_globale) break;
-    for (std::int32_t i = 1; i <= noeuds->nombre; ++i) Liaisons->Supprimer_au_noeud(dessin, noeuds->Valeur(i));
+    for (std::int32_t i = 1; i <= noeuds->nombre; ++i)
+      change = Liaisons->Supprimer_au_noeud(dessin, noeuds->Valeur(i)) || change;
   }
   Liaisons->Regrouper();
   dessin.Rafraichir();
   Fenetre->Actualiser_etat();
-  Fenetre->Document_modifie();
+  if (change) Fenetre->Document_modifie();
 }
 
 // ---------------------------------------------------------------- loads

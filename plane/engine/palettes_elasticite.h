@@ -60,6 +60,5 @@ class TMenu_charges_elasticite : public TFenetre_outils {
   bool Axisymetrique() const;
 };
 
-// Display temperature to kelvin and back, by the user's temperature unit.
+// A temperature typed in the user's unit, in kelvin.
 double Temperature_en_kelvin(double t);
-double Temperature_affichee(double kelvin);

@@ -158,6 +158,12 @@ void TMenu_attributs_elements::Traiter_message(TMessage_fenetre& m)
   }
 }
 
+void TMenu_attributs_elements::Detruire_fenetre()
+{
+  if (handle != nullptr && !IsWindow(handle)) handle = nullptr;
+  TMenu_attribut::Detruire_fenetre();
+}
+
 // ---------------------------------------------------------------- drawing parameters
 
 TParametres_dessin_elements_finis::TParametres_dessin_elements_finis()

@@ -42,6 +42,9 @@ class TMenu_attributs_elements : public TMenu_attribut {
   TMenu_attributs_elements(TFenetre_structure_plane* proprietaire, std::int32_t genre);
 
   void Traiter_message(TMessage_fenetre& message) override;
+  // The platform takes an owned dialog with its owner: a handle left behind
+  // is forgotten, not destroyed again.
+  void Detruire_fenetre() override;
 };
 
 class TParametres_dessin_elements_finis : public Classkelm {

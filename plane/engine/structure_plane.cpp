@@ -22,7 +22,7 @@ TStructure_plane::~TStructure_plane() = default;
 void TStructure_plane::Effacer()
 {
   Vider();
-  Supprimer_reperes();
+  reperes->Vider();
   Parametres_modaux->Defaut();
   Points_a_mailler->Vider();
   Marque_COE = false;

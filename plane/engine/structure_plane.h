@@ -61,7 +61,9 @@ class TStructure_plane : public TMaillage {
   bool Rotation_noeud(std::int32_t noeud, double (&R)[4]) const;
   // Angle of the first local axis from x, radians.
   void Definir_repere(std::int32_t noeud, double angle);
-  void Supprimer_reperes() { reperes->Vider(); }
+  // The frames are the mesh's own list, which Effacer empties: there is no
+  // second table of the solver's to empty, so this changes nothing.
+  void Supprimer_reperes() {}
   bool Avec_reperes() const { return reperes->nombre > 0; }
 
   // The pop-up of the result quantities of the window's menu state, empty in

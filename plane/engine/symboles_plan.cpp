@@ -33,30 +33,10 @@ void En_effacement(TFenetre_dessin& fenetre, F&& f)
 
 }  // namespace
 
-void Triangle_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double s, double x, double y)
-{
-  if (f.Code_region(x, y) != 0) return;
-  const double h = s / 0.866;
-  const double xs[3] = {x, x - h, x + h}, ys[3] = {y + 1.33 * s, y - 0.66 * s, y - 0.66 * s};
-  for (int i = 0; i < 3; ++i) f.Segment(dc, code, xs[i], ys[i], xs[(i + 1) % 3], ys[(i + 1) % 3]);
-}
-
 void Carre_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double s, double x, double y)
 {
   if (f.Code_region(x, y) != 0) return;
   f.Trait(dc, code, x - s, y - s, x + s, y + s);
-}
-
-void Pointe_de_fleche(TFenetre_dessin& f, HDC dc, std::int32_t code, double angle, double longueur,
-                      double dx, double dy, double x, double y)
-{
-  const double l = std::hypot(dx, dy);
-  if (l <= 0) return;
-  const double ux = dx / l, uy = dy / l;
-  const double bx = x + longueur * ux, by = y + longueur * uy;
-  const double e = longueur * std::tan(angle);
-  f.Segment(dc, code, x, y, bx - e * uy, by + e * ux);
-  f.Segment(dc, code, x, y, bx + e * uy, by - e * ux);
 }
 
 // ---------------------------------------------------------------- plane supports

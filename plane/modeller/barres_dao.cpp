@@ -89,11 +89,7 @@ void TMenu_geometrie::Menu_edition() {
                          {114, 534}, {0, 0}, {421, 345}, {422, 346}, {423, 349}, {424, 347}, {425, 348},
                          {426, 350}, {118, 360}, {455, 535}, {0, 0}, {427, 536}, {428, 537}, {456, 538}});
   Ajouter_sous_menu(handle, dessin, 438);
-  Ajouter_liste(handle, {{213, 539}, {450, 540}});
-  // Block meshing is offered only when the display settings say so.
-  Ajouter_message(handle, 437, fenetre->Maillage_blocs ? 1773 : 541);
-  if (!fenetre->Maillage_blocs) Supprimer(handle, 437);
-  Ajouter_message(handle, 109, 214);
+  Ajouter_liste(handle, {{213, 539}, {450, 540}, {437, 541}, {109, 214}});
   Menu_aide(false);
 }
 

@@ -141,9 +141,9 @@ bool TDessin_geometrie::Dessiner_carte(HDC dc, std::int32_t mode) {
     somme += v;
     m.elements->Element(i)->Dessiner_rempli(*this, dc, couleurs[classe - 1], 15);
   }
-  // The legend: six boxes down the right edge.
-  const double h = Hauteur_caractere();
-  const double w = 4 * Longueur_monde(Largeur_caractere());
+  // The legend: six boxes down the right edge, sized on the text font.
+  const double h = ::Hauteur_caractere() / Echelle;
+  const double w = 4 * Largeur_caractere() / Echelle;
   static const char* const qualite[6] = {"0.5", "0.6", "0.7", "0.8", "0.9", "1"};
   static const char* const ecart[6] = {"0.01", "0.1", "0.2", "0.3", "0.4", ""};
   for (std::int32_t k = 0; k < 6; ++k) {
@@ -152,7 +152,7 @@ bool TDessin_geometrie::Dessiner_carte(HDC dc, std::int32_t mode) {
     const double x2 = Xmax - h, x1 = x2 - w;
     Rectangle_plein(dc, couleurs[classe - 1], 15, x1, y1, x2, y2);
     const char* t = mode == 34 ? ecart[k] : qualite[k];
-    if (*t) Texte(dc, 151, x1 - 5 * h, y1, 0, h, 0.6 * h, t);
+    if (*t) Texte(dc, 151, x1 - 1.6 * w, y1, 0, 0.8 * h, 0.5 * h, t);
   }
   const std::int32_t nom = mode == 32 ? 1733 : mode == 33 ? 1735 : 1734;
   std::string resume = Message_numero(1732);
@@ -164,7 +164,7 @@ bool TDessin_geometrie::Dessiner_carte(HDC dc, std::int32_t mode) {
     if (p == std::string::npos) break;
     resume.replace(p, 2, v);
   }
-  Texte(dc, 151, Xmin + h, Ymin + h, 0, h, 0.6 * h, Couper(resume, 80));
+  Texte(dc, 151, Xmin + h, Ymin + h, 0, 0.8 * h, 0.5 * h, Couper(resume, 80));
   return true;
 }
 
@@ -304,8 +304,11 @@ std::vector<std::string> TAnalyse_dessin::Lignes() const {
   if (Element_designe != 0 && Maillage_dao) {
     TElement_plan E;
     Maillage_dao->elements->Vers_element_plan(Element_designe, E);
+    // Line numbers as the probe shows them: 2, then 4 to 6.
     l.push_back(Message_numero(763) + " " + std::to_string(Element_designe));
+    l.push_back(std::string());
     l.push_back(Message_numero(1736));
+    l.push_back(std::string());
     l.push_back(Message_numero(1733) + " " + Format_reel_compact(10, 2, E.Qualite()));
     l.push_back(Message_numero(1734) + " " + Format_reel_compact(10, 2, E.Fleche_des_cotes()));
     l.push_back(Message_numero(1735));
@@ -337,7 +340,7 @@ std::vector<std::string> TAnalyse_dessin::Lignes() const {
     a->Extremites(x1, y1, x2, y2);
     l.push_back(Message_numero(a->Type_ligne() == 9 ? 789 : 769) + " " + std::to_string(Arc_designe));
     l.push_back("[ " + Message_numero(1827) + " = " + R3(a->xc / f) + " , " + R3(a->yc / f) + " " + u + " ]");
-    l.push_back(Message_numero(1828) + " = " + R3(a->Rayon() / f) + " " + u);
+    l.push_back(Message_numero(5604) + " = " + R3(a->Rayon() / f) + " " + u);
     l.push_back(Message_numero(215) + " = " + R3(a->Longueur() / f) + " " + u);
     l.push_back(Texte_point("xo", "yo", x1, y1));
     l.push_back(Texte_point("xe", "ye", x2, y2));

@@ -323,8 +323,10 @@ void TFenetre_dao::Configurer_dessin() {
   if (!d.Executer()) return;
   Geometrie->montrer_points = d.Lire_case(1);
   Maillage_blocs = d.Lire_case(2);
-  Menu->Changer(0);
-  Menu->Changer(Etat_menu() == 0 ? TMenu_geometrie::vide : Etat_menu());
+  // Until the next rebuild of the menu, block meshing shows only when
+  // offered.
+  TMenu::Supprimer(Menu->handle, 437);
+  if (Maillage_blocs) InsertMenuA(Menu->handle, 5, MF_BYPOSITION | MF_STRING, 437, Message_numero(1773).c_str());
   Actualiser_commandes();
   Redessiner_tout();
   TFichier_ini ini(Fichier_ini_donnees());

@@ -44,7 +44,8 @@ class TAnalyse_dessin : public TFenetre_analyse {
   void Peindre(HDC dc) override;
   void Effacer_tout();
   bool Designation_presente() const;
-  // The lines it shows, in order (the element's map is drawn beside them).
+  // The title, then line k of the window at position k (the element's map
+  // is drawn beside its lines).
   std::vector<std::string> Lignes() const;
 };
 

@@ -97,7 +97,7 @@ void TFenetre_iddao::Trouver_element() {
   const std::int32_t n = Maillage->elements->nombre;
   if (n == 0) return;
   for (;;) {
-    TDialogue_standard d(this, Message_numero(796));
+    TDialogue_standard d(this, Message_numero(5603));
     if (!d.Demander_entier(Message_numero(795), 1, 1, n)) return;
     const std::int32_t k = d.Entier();
     if (k < 1 || k > n) continue;

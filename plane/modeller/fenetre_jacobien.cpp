@@ -93,7 +93,8 @@ void Dessiner_isovaleurs_element(TFenetre_dessin& f, HDC dc, const TElement_plan
     const double xe = xb + 8 * h * ux, ye = yb + 8 * h * uy;
     f.Cote_simple(dc, 141, xb, yb, xe, ye);
     const double d = uy > 0 ? 10 * h : 13 * h;
-    f.Texte(dc, 151, xe + d * ux - 0.5 * h, ye + d * uy - 0.5 * h, 0, 1.5 * h, h, lettre);
+    const double ht = f.Hauteur_texte();
+    f.Texte(dc, 151, xe + d * ux - 0.3 * ht, ye + d * uy - 0.5 * ht, 0, ht, 0.6 * ht, lettre);
   };
   for (std::int32_t famille = 1; famille <= 2; ++famille) {
     for (std::int32_t i = 0; i <= 9; ++i) {
@@ -146,10 +147,11 @@ void Dessiner_isovaleurs_element(TFenetre_dessin& f, HDC dc, const TElement_plan
     const double nx = uy, ny = -ux;
     const std::int32_t quart = static_cast<std::int32_t>(std::lround(Degres(Angle_polaire(nx, ny)))) / 90;
     const std::string t = std::to_string(E.noeuds[i]);
-    const double largeur = 0.6 * h * static_cast<double>(t.size());
-    double X = XQ + 5 * h * nx, Y = YQ + 5 * h * ny - 0.5 * h;
+    const double ht = f.Hauteur_texte();
+    const double largeur = 0.6 * ht * static_cast<double>(t.size());
+    double X = XQ + 5 * h * nx, Y = YQ + 5 * h * ny - 0.5 * ht;
     if (quart == 1 || quart == 2) X -= largeur;
-    f.Texte(dc, 151, X, Y, 0, h, 0.6 * h, t);
+    f.Texte(dc, 151, X, Y, 0, ht, 0.6 * ht, t);
   }
 }
 

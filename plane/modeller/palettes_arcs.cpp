@@ -33,8 +33,8 @@ std::string TMenu_arcs::Texte_bulle(std::int32_t bouton) const {
     case 1: return Bulle(M(769) + " [ 3 " + M(345) + " ]");
     case 2: return Bulle(M(1906) + corde + " ]");
     case 3: return Bulle(M(1907) + corde + " ]");
-    case 4: return Bulle(M(769) + corde + " + " + M(1828) + " ]");
-    case 5: return Bulle(M(769) + " [ 2 " + M(346) + " + " + M(1828) + " ]");
+    case 4: return Bulle(M(769) + corde + " + " + M(5604) + " ]");
+    case 5: return Bulle(M(769) + " [ 2 " + M(346) + " + " + M(5604) + " ]");
     case 6: return Bulle(M(769) + " [ " + M(1827) + " + " + M(117) + " + " + M(1908) + " ]");
     case 7: return Bulle(M(769) + " [ " + M(1827) + " + " + M(117) + " + " + M(216) + " ]");
     default: return std::string();
@@ -55,7 +55,7 @@ void TMenu_arcs::Arc_points(std::int32_t bouton) {
   double R = 0;
   if (bouton == 4) {
     if (!Choisir(723, q)) return;
-    if (!Demander_longueur(M(1828), 1e-10, 1e30, R)) return;
+    if (!Demander_longueur(M(5604), 1e-10, 1e30, R)) return;
   }
   TArc_construit a;
   if (Arc_sur_corde(bouton, p1, p2, p3, q, R, a)) Arc(a.c, a.a, a.b);
@@ -73,7 +73,7 @@ void TMenu_arcs::Arc_deux_segments() {
   if (!courbes.Intersection(s1, s2, i.x, i.y)) return;
   if (!Cliquer(724, q)) return;
   double R = 0;
-  if (!Demander_longueur(M(1828), 1e-10, 1e30, R)) return;
+  if (!Demander_longueur(M(5604), 1e-10, 1e30, R)) return;
   TArc_construit a;
   if (!Arc_de_coin(i, a1, a2, q, R, a)) return;
   // Both ends must lie on segments of the geometry.
@@ -107,7 +107,7 @@ TMenu_cercles::TMenu_cercles(TFenetre_dao* f) : TPalette_dao(f, 348, 4, 1, 4) {
 
 std::string TMenu_cercles::Texte_bulle(std::int32_t bouton) const {
   switch (bouton) {
-    case 1: return Bulle(M(1827) + " + " + M(1828));
+    case 1: return Bulle(M(1827) + " + " + M(5604));
     case 2: return Bulle(M(1827) + " + " + M(765));
     case 3: return Bulle(M(1081));
     case 4: return Bulle(" 3 " + M(345));
@@ -125,7 +125,7 @@ void TMenu_cercles::Cercle(std::int32_t bouton) {
   if (bouton == 1) {
     if (!Choisir(723, c)) return;
     double R = 0;
-    if (!Demander_longueur(M(1828), fenetre->Tolerance_alignement(), 1e30, R)) return;
+    if (!Demander_longueur(M(5604), fenetre->Tolerance_alignement(), 1e30, R)) return;
     p = {c.x + R, c.y};
   } else if (bouton == 2) {
     if (!Choisir(723, c) || !Choisir_distinct(724, p, {c})) return;
@@ -194,7 +194,7 @@ void TMenu_raccords::Raccord_segments() {
   TPoint_2d q;
   if (!Choisir(723, q)) return;
   double Rf = 0;
-  if (!Demander_longueur(M(1828), 1e-10, 1e30, Rf)) return;
+  if (!Demander_longueur(M(5604), 1e-10, 1e30, Rf)) return;
   TCourbes& courbes = *fenetre->Geometrie->courbes;
   TPoint_2d a1, b1, a2, b2;
   courbes.Courbe(i)->Extremites(a1.x, a1.y, b1.x, b1.y);
@@ -216,7 +216,7 @@ void TMenu_raccords::Raccord_arcs() {
   TPoint_2d q;
   if (!Cliquer(723, q)) return;
   double Rf = 0;
-  if (!Demander_longueur(M(1828), 1e-10, 1e30, Rf)) return;
+  if (!Demander_longueur(M(5604), 1e-10, 1e30, Rf)) return;
   TArc_construit a;
   if (Raccord_cercles(a1.c, a1.R, a1.clic, a2.c, a2.R, a2.clic, q, Rf, a)) Arc(a.c, a.a, a.b);
 }
@@ -230,7 +230,7 @@ void TMenu_raccords::Raccord_segment_arc() {
   Arc_pointe a;
   if (!Designer_arc(*fenetre, M(718), a)) return;
   double Rf = 0;
-  if (!Demander_longueur(M(1828), 1e-10, 1e30, Rf)) return;
+  if (!Demander_longueur(M(5604), 1e-10, 1e30, Rf)) return;
   TPoint_2d p1, p2;
   courbes.Courbe(i)->Extremites(p1.x, p1.y, p2.x, p2.y);
   TArc_construit r;

@@ -15,6 +15,7 @@
 #include "foundation/unites.h"
 #include "shell/fenetre_dessin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -58,16 +59,17 @@ bool TPalette_dao::Cliquer(std::int32_t invite, TPoint_2d& p) {
   return fenetre->Pointer(p.x, p.y);
 }
 
+// The field opens on a value its bounds accept.
 bool TPalette_dao::Demander_longueur(const std::string& libelle, double minimum, double maximum, double& v) {
   TDialogue_standard d(fenetre, Couper(Message_numero(211) + " " + (Unites ? Unites->Nom_longueur() : std::string()), 80));
-  if (!d.Demander_reel(libelle, 0, minimum, maximum)) return false;
+  if (!d.Demander_reel(libelle, std::clamp(0.0, minimum, maximum), minimum, maximum)) return false;
   v = d.Reel() * (Unites ? Unites->Facteur_longueur() : 1);
   return true;
 }
 
 bool TPalette_dao::Demander_angle(const std::string& libelle, double minimum, double maximum, double& v) {
   TDialogue_standard d(fenetre, Couper(Message_numero(211) + " " + (Unites ? Unites->Nom_angle() : std::string()), 80));
-  if (!d.Demander_reel(libelle, 0, minimum, maximum)) return false;
+  if (!d.Demander_reel(libelle, std::clamp(0.0, minimum, maximum), minimum, maximum)) return false;
   v = d.Reel() * (Unites ? Unites->Facteur_angle() : 1);
   return true;
 }
@@ -292,7 +294,7 @@ void TMenu_points::Diviser_courbe() {
   const std::int32_t i = courbes.Designer(*fenetre);
   if (i == 0) return;
   TDialogue_standard d(fenetre, std::string());
-  if (!d.Demander_entier(M(1866) + " [ 1..150 ]", 1, 1, 150)) return;
+  if (!d.Demander_entier(M(5602) + " [ 1..150 ]", 1, 1, 150)) return;
   const std::int32_t n = d.Entier();
   if (n < 1) return;
   TPoints_2d liste(1000);

@@ -200,11 +200,12 @@ std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_translation(
       if (!d.Executer()) return nullptr;
       dx = d.Lire_reel(1) * Facteur_l();
       dy = d.Lire_reel(2) * Facteur_l();
-      if (std::fabs(dx) + std::fabs(dy) < 0.001) return nullptr;
+      // A vector of 0.001 in all is refused too (0.0005 and 0.0005).
+      if (std::fabs(dx) + std::fabs(dy) <= 0.001) return nullptr;
     } else {
       if (!d.Demander_reel(genre == 4 ? "dx" : "dy", 0, -1e30, 1e30)) return nullptr;
       const double v = d.Reel() * Facteur_l();
-      if (std::fabs(v) < 0.001) return nullptr;
+      if (std::fabs(v) <= 0.001) return nullptr;
       (genre == 4 ? dx : dy) = v;
     }
   }

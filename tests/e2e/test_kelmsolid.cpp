@@ -305,16 +305,20 @@ TEST_F(Kelmsolid, Dossier_en_lecture_seule)
   EXPECT_TRUE(fs::exists(dossier / "sept.E1"));
 }
 
-// The reports against their golden copies: the model with a spring line
-// and the units of axisymmetry, and the results of seven nodes.
+// The reports against their golden copies: the model with a spring line,
+// the units of axisymmetry and the data of a cross-section; the results of
+// seven nodes.
 TEST_F(Kelmsolid, Rapports_du_modele)
 {
-  for (const char* type : {"1", "3"}) {
+  for (const char* type : {"1", "3", "11"}) {
     SCOPED_TRACE(type);
     Sans_surprise(Lancer_sur(std::string("complet") + type + ".cal",
                              "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
     Comparer_au_modele(std::string("rapport_modele_") + type + ".txt");
   }
+  // Imposed temperatures of a heat run.
+  Sans_surprise(Lancer_sur("chauffee.cal", "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
+  Comparer_au_modele("rapport_modele_chauffee.txt");
 }
 
 TEST_F(Kelmsolid, Rapports_des_resultats)
@@ -365,9 +369,9 @@ TEST_F(Kelmsolid, Proprietes_d_une_section_carree)
     if (es[i] == "$torsion") GJ = Reels(es[i + 1]).at(0);
   EXPECT_NEAR(GJ / G, 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
   const std::string rapport = Rapport();
-  const std::size_t j = rapport.find("Constante de torsion J = ");
+  const std::size_t j = rapport.find("Constante de torsion J");
   ASSERT_NE(j, std::string::npos) << rapport;
-  EXPECT_NEAR(std::stod(rapport.substr(j + 25)), 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
+  EXPECT_NEAR(std::stod(rapport.substr(rapport.find('=', j) + 1)), 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
   const std::size_t i = rapport.find("IYY  = ");
   ASSERT_NE(i, std::string::npos) << rapport;
   EXPECT_NEAR(std::stod(rapport.substr(i + 7)), std::pow(a, 4) / 12, 1e-4 * std::pow(a, 4) / 12);
@@ -387,4 +391,34 @@ TEST_F(Kelmsolid, Plaque_en_regime_transitoire)
   const std::string rapport = Rapport();
   EXPECT_NE(rapport.find(Cp1252("Températures et flux de chaleur aux noeuds")), std::string::npos) << rapport;
   EXPECT_NE(rapport.find("\n  10 "), std::string::npos) << rapport;
+}
+
+// A model file that names no problem: the problem dialog asks it, each
+// click setting the kind.
+TEST_F(Kelmsolid, Probleme_demande_a_la_lecture)
+{
+  std::string t = Lire(sortie / "sept.cal");
+  const std::string mot = "$PROBLEME\nCONTRAINTES PLANES\n";
+  ASSERT_NE(t.find(mot), std::string::npos);
+  t.replace(t.find(mot), mot.size(), "$PROBLEME\n");
+  std::ofstream(sortie / "sans_probleme.cal", std::ios::binary) << t;
+  Sans_surprise(Lancer_sur("sans_probleme.cal", "enregistrer @S@/avec_probleme.cal\ncommande 143\n",
+                           "dialogue \"Définir le problème\" | appuyer 103 | appuyer 1\n"));
+  EXPECT_NE(Lire(sortie / "avec_probleme.cal").find("$PROBLEME\nDEFORMATIONS PLANES\n"), std::string::npos);
+}
+
+// A fin with an insulated tip: T(x) = Ta + (Tb - Ta) cosh(m (L - x)) /
+// cosh(m L), m^2 = 2 h / (k H).
+TEST_F(Kelmsolid, Profil_de_temperature_d_une_ailette)
+{
+  Sans_surprise(Lancer_sur("ailette.cal", "enregistrer @S@/ailette.cal\ncommande 216\n"));
+  const std::string cal = Lire(sortie / "ailette.cal"), et = Lire(sortie / "ailette.et");
+  ASSERT_FALSE(et.empty());
+  const double L = 0.1, m = std::sqrt(2 * 100 / (50 * 0.005));
+  for (double x : {0.0, 0.025, 0.05, 0.1}) {
+    const int n = Noeud_en(cal, x, 0);
+    ASSERT_GT(n, 0) << x;
+    const double T = 300 + 100 * std::cosh(m * (L - x)) / std::cosh(m * L);
+    EXPECT_NEAR(Resultat_noeud(et, n).at(0), T, 0.002 * (T - 300)) << x;
+  }
 }

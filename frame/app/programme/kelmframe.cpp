@@ -1,6 +1,7 @@
 // kelmframe: the frame program. The suite's common start and end sequence
 // around the title window and the main application.
 #include "frame/app/fenetre_ossature.h"
+#include "frame/modelling/actions_script_ossature.h"
 
 #include "foundation/demarrage.h"
 #include "foundation/textes.h"
@@ -25,6 +26,7 @@ class TApplication_kelm : public TApplication {
 
 int main()
 {
+  Enregistrer_actions_script_ossature();
   return Executer_programme('O', "kelm_vx_6.15_ossatures", 4096000,
                             Executer_application<TApplication_titre>, Executer_application<TApplication_kelm>);
 }

@@ -209,3 +209,16 @@ TEST_F(Fichier_cal, Version_4_sans_modes_propres)
   Relire(N, "v4.cal", 6);
   EXPECT_EQ(N.s.Parametres_modaux->Nombre, 7);
 }
+
+// A model of no kind is written without a keyword line: reading it back
+// keeps the block that follows "$PROBLEME".
+TEST_F(Fichier_cal, Sans_type_le_bloc_suivant_est_lu)
+{
+  Modele a;
+  Grille(a.s, 0);
+  Ecrire(a, "z.cal");
+  Modele b;
+  Relire(b, "z.cal");
+  EXPECT_EQ(b.s.Type_de_probleme, 0);
+  EXPECT_EQ(b.s.noeuds->nombre, 6);
+}

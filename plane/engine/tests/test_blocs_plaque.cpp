@@ -51,12 +51,13 @@ class Blocs_plaque : public Dossier_donnees_temporaire {
   {
     unites.Fichier_en_SI = false;
     avant = Unites;
-    remplacees = true;
     Unites = &unites;
+    remplacees = true;
   }
   void TearDown() override
   {
-    // The units of a test never outlive it, even when none were set before.
+    // Back to what it was, null included: a test run after this one must
+    // not find the fixture's units.
     if (remplacees) Unites = avant;
     Dossier_donnees_temporaire::TearDown();
   }

@@ -285,6 +285,21 @@ TEST_F(Commandes_plan, Parametres_de_calcul_et_combinaisons)
   EXPECT_TRUE(module->Modifie);
 }
 
+TEST_F(Commandes_plan, Repere_donne_aux_noeuds_designes_vaut_pour_l_elasticite)
+{
+  // A frame by its direction (0, 1) at a picked node.
+  kelm_test::Attendre_dialogue({}, {kelm_test::Cocher(102), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "0"}, {2, "1"}}));
+  Cliquer({{2, 1}});
+  Commande(442);
+  double R[4];
+  ASSERT_TRUE(s().Rotation_noeud(Noeud_en(2, 1), R));
+  EXPECT_NEAR(R[0], 0, 1e-12);
+  EXPECT_NEAR(R[1], 1, 1e-12);
+  EXPECT_NEAR(R[2], -1, 1e-12);
+  EXPECT_FALSE(s().Rotation_noeud(Noeud_en(0, 0), R));
+}
+
 TEST_F(Commandes_plan, Reperes_locaux_supprimes_aux_noeuds_designes)
 {
   const std::int32_t n = Noeud_en(2, 1);

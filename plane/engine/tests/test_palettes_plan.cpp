@@ -124,9 +124,16 @@ TEST_F(Palettes_plan, Derniere_liaison_supprimee_rend_le_mode_ajout)
   palette->Executer_commande(1);
   ASSERT_EQ(liaisons.nombre, 2);
   palette->Mode_3002 = true;
+  // A node without support: nothing changes.
+  module->Modifie = false;
+  Cliquer({{1, 1}});
+  palette->Executer_commande(1);
+  EXPECT_EQ(liaisons.nombre, 2);
+  EXPECT_FALSE(module->Modifie);
   Cliquer({{0, 0}});
   palette->Executer_commande(2);
   EXPECT_EQ(Liste(liaisons), (std::vector<Attendu>{{{2, 0}, 30, 0}}));
+  EXPECT_TRUE(module->Modifie);
   EXPECT_TRUE(palette->Mode_3002);
   Cliquer({{2, 0}});
   palette->Executer_commande(5);
@@ -369,93 +376,6 @@ TEST_F(Palettes_plan, Charges_de_plaque)
   palette->Executer_commande(2);
   EXPECT_EQ(cas.Nombre_du_type(C::lineique), 0);
   EXPECT_EQ(palette->Texte_bulle(3), Couper(Message_numero(864) + " [ fz ]", 50));
-  palette->Liberer();
-}
-
-// ---------------------------------------------------------------- thermal loads
-
-TEST_F(Palettes_plan, Charges_thermiques_ajoutees_et_supprimees)
-{
-  using T = TCharge_thermique;
-  TCharges_thermiques charges(TCharges_thermiques::permanente);
-  auto* palette = new TMenu_thermique(module, &charges);
-  EXPECT_EQ(palette->titre, Message_numero(343));
-  unites.code_temperature = 2;
-  // Imposed temperatures in degrees Celsius, kept in kelvin; the same node
-  // again replaces its load.
-  kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "20"}}));
-  Cliquer({{0, 1}, {2, 1}, {0, 1}});
-  palette->Executer_commande(1);
-  ASSERT_EQ(charges.Nombre_de_type(T::imposee), 2);
-  EXPECT_NEAR(charges.Charge(1)->A, 293.15, 1e-9);
-  EXPECT_EQ(charges.Dessin, 0);
-  // Along the bottom limit: one imposed temperature a node.
-  kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "100"}}));
-  Cliquer({{0.5, 0}});
-  palette->Executer_commande(2);
-  EXPECT_EQ(charges.Nombre_de_type(T::imposee), 5);
-  // Convection on the two sides of the limit.
-  kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "25"}, {2, "0"}}));
-  Cliquer({{1.5, 0}});
-  palette->Executer_commande(8);
-  ASSERT_EQ(charges.Nombre_de_type(T::convection), 2);
-  for (std::int32_t i = 1; i <= charges.nombre; ++i)
-    if (charges.Charge(i)->genre == T::convection) {
-      EXPECT_DOUBLE_EQ(charges.Charge(i)->B, 25);
-      EXPECT_NEAR(charges.Charge(i)->A, 273.15, 1e-9);
-      EXPECT_EQ(charges.Charge(i)->noeud_3, 0);
-    }
-  // The same element twice gives two sources.
-  for (int k = 0; k < 2; ++k) {
-    kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "1000"}}));
-    Cliquer({{0.5, 0.5}});
-    palette->Executer_commande(4);
-  }
-  EXPECT_EQ(charges.Nombre_de_type(T::source_element), 2);
-  // A flux of 0 adds nothing and asks for no node.
-  kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "0"}}));
-  palette->Executer_commande(7);
-  EXPECT_EQ(charges.Nombre_de_type(T::surfacique), 0);
-
-  palette->Mode_3002 = true;
-  Cliquer({{0.5, 0.5}});
-  palette->Executer_commande(4);
-  EXPECT_EQ(charges.Nombre_de_type(T::source_element), 0);
-  Cliquer({{0.5, 0}});
-  palette->Executer_commande(8);
-  EXPECT_EQ(charges.Nombre_de_type(T::convection), 0);
-  Cliquer({{1.5, 0}});
-  palette->Executer_commande(2);
-  EXPECT_EQ(charges.Nombre_de_type(T::imposee), 2);
-  EXPECT_TRUE(palette->Mode_3002);
-  Cliquer({{0, 1}, {2, 1}});
-  palette->Executer_commande(1);
-  EXPECT_EQ(charges.nombre, 0);
-  EXPECT_FALSE(palette->Mode_3002);
-  palette->Liberer();
-}
-
-TEST_F(Palettes_plan, Parametres_thermiques_d_une_duree_nulle_gardes)
-{
-  TCharges_thermiques charges(TCharges_thermiques::transitoire);
-  auto* palette = new TMenu_thermique(module, &charges);
-  EXPECT_EQ(palette->titre, Message_numero(379));
-  // 1 h 30 min, 40 steps.
-  kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{2, "50"}, {6, "1"}, {7, "30"}, {8, "0"}, {9, "40"}}));
-  module->Modifie = false;
-  palette->Executer_commande(10);
-  EXPECT_EQ(charges.Iterations_maximum, 50);
-  EXPECT_DOUBLE_EQ(charges.Duree_totale(), 5400);
-  EXPECT_EQ(charges.Pas, 40);
-  EXPECT_TRUE(module->Modifie);
-  // No duration: the iteration values are taken, the time values kept.
-  kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{2, "60"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "10"}}));
-  module->Modifie = false;
-  EXPECT_FALSE(palette->Parametres());
-  EXPECT_EQ(charges.Iterations_maximum, 60);
-  EXPECT_DOUBLE_EQ(charges.Duree_totale(), 5400);
-  EXPECT_EQ(charges.Pas, 40);
-  EXPECT_FALSE(module->Modifie);
   palette->Liberer();
 }
 

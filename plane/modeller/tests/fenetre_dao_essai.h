@@ -61,6 +61,8 @@ class Fenetre_dao_essai : public Catalogue_reponses_et_application {
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
   void TearDown() override {
+    // Every scripted pick was taken.
+    EXPECT_FALSE(kelm_plateforme::script::Script_en_cours());
     if (fenetre && fenetre->handle) {
       fenetre->Marquer_enregistre();
       fenetre->Liberer();

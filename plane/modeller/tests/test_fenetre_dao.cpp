@@ -237,3 +237,52 @@ TEST_F(Editeur, Boite_des_limites_fixe) {
   ASSERT_FALSE(vus.empty());
   EXPECT_NE(vus.back().texte.find("7000"), std::string::npos);
 }
+
+TEST_F(Editeur, Geo_en_majuscules_ouvert) {
+  const std::string nom = Copier_donnee("plaque.geo");
+  fs::rename(nom, racine / "PLAQUE.GEO");
+  kelm_test::Attendre_fichier_ouvrir((racine / "PLAQUE.GEO").string());
+  fenetre->Ouvrir();
+  EXPECT_EQ(G().points->nombre, 5);
+}
+
+TEST_F(Editeur, Nouvelle_geometrie_en_construction_avec_sa_vue) {
+  kelm_test::Attendre_dialogue("", {kelm_test::Cocher(200), kelm_test::Mettre_texte(400, "2"),
+                                    kelm_test::Mettre_texte(500, "1"), kelm_test::Mettre_texte(601, "-1"),
+                                    kelm_test::Appuyer(IDOK)});
+  fenetre->Nouvelle_geometrie();
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_geometrie::construction);
+  // The 2 x 1 area fills the window less a margin, from x = -1.
+  EXPECT_LT(D().Xmin_ref, -1);
+  EXPECT_GT(D().Xmin_ref, -1.2);
+  EXPECT_GE(D().Xmax_ref - D().Xmin_ref, 2);
+  EXPECT_GE(D().Ymax_ref - D().Ymin_ref, 1);
+  EXPECT_EQ(D().Xmin, D().Xmin_ref);
+}
+
+TEST_F(Editeur, Decoupe_a_la_vue) {
+  Cadrer(0, 0, 10, 10);
+  const double y = 0.5 * (D().Ymin + D().Ymax);
+  // A segment out through the left edge and a circle cut by it.
+  fenetre->Ajouter_segment(101, -5, y, 5, y, 1e-4);
+  fenetre->Ajouter_arc(101, 7, y, 7, y, 5, y, 1e-4);
+  fenetre->Decouper_vue();
+  // The piece of the segment out to the left is gone; the piece inside
+  // the circle stays, and the rebuild joins the circle's two arcs again.
+  for (std::int32_t i = 1; i <= G().courbes->nombre; ++i) {
+    double x1, y1, x2, y2;
+    G().courbes->Courbe(i)->Extremites(x1, y1, x2, y2);
+    EXPECT_EQ(D().Code_region(x1, y1), 0);
+    EXPECT_EQ(D().Code_region(x2, y2), 0);
+  }
+  EXPECT_EQ(Segments(), 1);
+  EXPECT_EQ(Arcs(), 1);
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_geometrie::edition);
+  EXPECT_TRUE(fenetre->Est_modifie());
+}
+
+TEST_F(Editeur, Texte_de_la_mesure) {
+  const std::string t = TFenetre_dao::Texte_mesure(0, 0, 3, 4);
+  EXPECT_NE(t.find("d = 5.000 m"), std::string::npos) << t;
+  EXPECT_NE(t.find(Message_numero(1203) + " = 53.13"), std::string::npos) << t;
+}

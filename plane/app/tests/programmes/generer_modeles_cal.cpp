@@ -245,6 +245,32 @@ void Plaque_transitoire()
   m.Ecrire("transitoire");
 }
 
+// A fin 0.1 m long and 5 mm high, k = 50 W/(m.K), its base at 400 K and
+// both long sides in air at 300 K with h = 100 W/(m2.K).
+void Ailette()
+{
+  Modele m;
+  Materiau(m.s, 5, 2e11, 0.3, 7800, 1.2e-5, 0.01);
+  m.s.Materiaux->Materiau(11)->Fixer_propriete(6, 50);
+  Grille g(m.s, 12, 40, 1, 0, 0, 0.1, 0.005);
+  for (int J = 0; J <= 1; ++J) {
+    auto* t = new TCharge_thermique(TCharge_thermique::imposee);
+    t->noeud_1 = g.En(0, J);
+    t->A = 400;
+    m.thermiques.Ajouter(t);
+  }
+  for (int J = 0; J <= 1; ++J)
+    for (int I = 0; I < 40; ++I) {
+      auto* t = new TCharge_thermique(TCharge_thermique::convection);
+      t->noeud_1 = g.En(J == 0 ? I : I + 1, J);
+      t->noeud_2 = g.En(J == 0 ? I + 1 : I, J);
+      t->A = 300;
+      t->B = 100;
+      m.thermiques.Ajouter(t);
+    }
+  m.Ecrire("ailette");
+}
+
 // A square section of side 0.1 m, steel.
 void Section_carree()
 {
@@ -324,6 +350,7 @@ int main(int argc, char** argv)
   Plaque_chauffee(true);
   Section_carree();
   Plaque_transitoire();
+  Ailette();
   Installation = nullptr;
   std::filesystem::remove_all(travail);
   return 0;

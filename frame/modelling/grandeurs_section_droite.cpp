@@ -1,0 +1,265 @@
+// The stress quantities of the cross-section window: their values at the
+// mesh nodes, the element value store they fill, the pop-up that offers
+// them, the commands and their states.
+
+#include "frame/modelling/fenetre_section_droite.h"
+
+#include "frame/modelling/dessin_section_droite.h"
+#include "frame/modelling/editions_section_droite.h"
+#include "frame/modelling/fenetre_coupe_section.h"
+#include "frame/modelling/fenetre_ossature_principale.h"
+
+#include "model/coupe_maillage.h"
+#include "model/maillage.h"
+#include "model/maillage_frontiere.h"
+#include "model/sections_poutres.h"
+
+#include "foundation/application.h"
+#include "foundation/textes.h"
+#include "foundation/unites.h"
+#include "kernel/chemins.h"
+
+#include <cmath>
+#include <cstdio>
+
+void Tourner_resultats_nodaux(Resultats_nodaux_section& r) {
+  const double t1 = r[1], t2 = r[2], t5 = r[5], t6 = r[6], t7 = r[7], t8 = r[8];
+  r[1] = t2;
+  r[2] = -t1;
+  r[5] = t7;
+  r[7] = -t5;
+  r[6] = t8;
+  r[8] = -t6;
+}
+
+double Valeur_grandeur_section(std::int32_t commande, const TEfforts_section& f, double A,
+                               double I1, double I2, double u, double v,
+                               const Resultats_nodaux_section& r) {
+  const double sigma = (A != 0 ? f.N / A : 0) - (I1 != 0 ? f.MFY * u / I1 : 0) -
+                       (I2 != 0 ? f.MFZ * v / I2 : 0);
+  const double t1 = f.TY * r[5] + f.TZ * r[7] + f.MT * r[3];
+  const double t2 = f.TY * r[6] + f.TZ * r[8] + f.MT * r[4];
+  switch (commande) {
+    case 560: return sigma;
+    case 364: return t2;
+    case 361: return -t1;
+    case 395: return std::sqrt(t1 * t1 + t2 * t2);
+    case 367: return std::sqrt(sigma * sigma + 3 * (t1 * t1 + t2 * t2));
+    case 385: return f.MT * r[0];
+    case 628: return f.MT * r[0] + f.TY * r[1] + f.TZ * r[2];
+    default: return 0;
+  }
+}
+
+namespace {
+
+struct Description_grandeur {
+  std::int32_t commande;
+  std::int32_t message;  // 0: the text below
+  const char* texte;
+};
+
+constexpr Description_grandeur descriptions[] = {
+    {560, 960, ""},          {364, 0, "SIGMA XY"},       {361, 0, "SIGMA XZ"},
+    {395, 1446, ""},         {367, 1633, ""},            {385, 0, "GAUCHISSEMENT [ TORSION ]"},
+    {628, 0, "GAUCHISSEMENT"}};
+
+std::string Nom_grandeur(std::int32_t commande) {
+  for (const auto& d : descriptions)
+    if (d.commande == commande) return d.message != 0 ? Message_numero(d.message) : std::string(d.texte);
+  return std::string();
+}
+
+}  // namespace
+
+bool TFenetre_section_droite::Calculer_grandeur(TGrandeur_elements& E) {
+  if (Maillage->elements->nombre == 0 || !Section) return false;
+  const std::int32_t q = E.code_grandeur;
+  const bool gauchissement = q == 385 || q == 628;
+  const double s = Unites ? Unites->Facteur_contrainte() : 1.0;
+  E.titre = Nom_grandeur(q);
+  E.largeur = 10;
+  if (gauchissement) {
+    E.unite = "M2";
+    E.decimales = -1;
+  } else {
+    E.unite = Unites ? Unites->Nom_contrainte() : "Pa";
+    const std::int32_t c = Unites ? Unites->code_contrainte : 1;
+    E.decimales = (c >= 3 && c <= 5) ? 2 : -1;
+  }
+  E.maximum = -1e10;
+  E.minimum = 1e10;
+  E.Ouvrir();
+  std::FILE* f = nullptr;
+  if (q != 560) {
+    f = kelm_plateforme::Ouvrir_flux(Fichier_resultats_nodaux, "rb");
+    if (!f) {
+      Avertir(Message_numero(251));
+      E.Fermer();
+      E.maximum_absolu = std::fmax(std::fabs(E.minimum), std::fabs(E.maximum));
+      return true;
+    }
+  }
+  bool lecture = true;
+  for (std::int32_t i = 1; i <= Maillage->elements->nombre && lecture; ++i) {
+    const TElement_maille* e = Maillage->elements->Element(i);
+    Valeurs_nodales xn{}, yn{};
+    e->Coordonnees(xn, yn);
+    Valeurs_element v{};
+    const std::int32_t n = e->Nombre_de_noeuds();
+    for (std::int32_t k = 1; k <= n && lecture; ++k) {
+      Resultats_nodaux_section r{};
+      if (f) {
+        const long position = static_cast<long>(e->noeuds[k - 1] - 1) * static_cast<long>(sizeof r);
+        if (std::fseek(f, position, SEEK_SET) != 0 || std::fread(r, sizeof r, 1, f) != 1) {
+          Avertir(Entier_en_texte_court(e->noeuds[k - 1] - 1));
+          lecture = false;
+          break;
+        }
+        Tourner_resultats_nodaux(r);
+      }
+      double x = Valeur_grandeur_section(q, Efforts, Section->aire, Section->I1, Section->I2,
+                                         xn[k - 1], yn[k - 1], r);
+      if (!gauchissement) x /= s;
+      v[k] = x;
+      if (x > E.maximum) E.maximum = x;
+      if (x < E.minimum) E.minimum = x;
+    }
+    if (lecture) E.Ecrire(v);
+  }
+  if (f) std::fclose(f);
+  E.Fermer();
+  E.maximum_absolu = std::fmax(std::fabs(E.minimum), std::fabs(E.maximum));
+  if (std::fabs(E.maximum - E.minimum) < 1) E.decimales = -1;
+  return true;
+}
+
+std::unique_ptr<TMenu_popup> TFenetre_section_droite::Menu_grandeurs() {
+  if (Maillage->elements->nombre == 0) return nullptr;
+  auto m = std::make_unique<TMenu_popup>(this);
+  TMenu::Ajouter_message(m->handle, 560, 469);
+  TMenu::Ajouter_separateur(m->handle);
+  for (auto [c, n] : {std::pair{385, 561}, {364, 565}, {361, 566}, {395, 1446}, {367, 470}})
+    TMenu::Ajouter_message(m->handle, c, n);
+  const double eps = 1e-6;
+  const TEfforts_section& f = Efforts;
+  const bool sans_flexion = std::fabs(f.N) + std::fabs(f.MFY) + std::fabs(f.MFZ) <= eps;
+  const bool sans_cisaillement =
+      std::fabs(f.TY) + std::fabs(f.TZ) + std::fabs(f.MT) <= eps || !Resultats_nodaux_presents();
+  if (sans_flexion) m->Griser(560);
+  if (sans_cisaillement)
+    for (std::int32_t c : {628, 364, 361, 395}) m->Griser(c);
+  if (sans_flexion && sans_cisaillement) m->Griser(367);
+  if (std::fabs(f.MT) <= eps) m->Griser(385);
+  return m;
+}
+
+void TFenetre_section_droite::Choisir_grandeur(std::int32_t representation) {
+  Masquer_enfants();
+  Maillage->grandeurs->code_grandeur = 0;
+  representation_courante = representation;
+  if (auto m = Menu_grandeurs()) m->Montrer();
+}
+
+void TFenetre_section_droite::Afficher_grandeur(std::int32_t commande) {
+  Maillage->grandeurs->code_grandeur = commande;
+  if (!Calculer_grandeur(*Maillage->grandeurs)) return;
+  if (Dessin_section) {
+    Dessin_section->Representation = representation_courante;
+    Dessin_section->Changer_mode(0);
+  }
+  Choisir_mode(20);
+}
+
+// ---------------------------------------------------------------- commands
+
+void TFenetre_section_droite::Executer_commande(TMessage_fenetre& message) {
+  const std::int32_t c = Numero_commande(message);
+  switch (c) {
+    case 108: Aide_contextuelle(); break;
+    case 121: Aide(Fichier_aide_elasticite(), 10); break;
+    case 127:
+      if (Outils_resultats) Outils_resultats->Montrer_et_activer();
+      break;
+    case 142: Fermer(); break;
+    case 186: Choisir_mode(65); break;
+    case 213:
+      if (etat == etat_section) Calculer();
+      else Actualiser_section();
+      break;
+    case 330:
+    case 331: Choisir_grandeur(c); break;
+    case 361: case 364: case 367: case 385: case 395: case 560: case 628:
+      Afficher_grandeur(c);
+      break;
+    case 454: Choisir_mode(35); break;
+    case 459: Mailler(); break;
+    case 460: Dialogue_maillage(); break;
+    case 479:
+    case 480:
+      Parametres->type_element = c == 479 ? 10 : 11;
+      if (etat == etat_section) Calculer();
+      else Actualiser_section();
+      break;
+    case 486: case 488: break;
+    case 487:
+    case 615: {
+      TEditions_section_droite editions(this);
+      if (c == 615) editions.Editer_caracteristiques();
+      else editions.Editer_geometrie();
+      break;
+    }
+    case 612: Choisir_mode(80); break;
+    case 614: Choisir_mode(81); break;
+    case 627: Dialogue_abscisse(); break;
+    case 629: Choisir_mode(82); break;
+    case 664:
+    case 665: Ouvrir_coupe(c); break;
+    default: TFenetre_principale::Executer_commande(message); break;
+  }
+}
+
+void TFenetre_section_droite::Actualiser_commandes() {
+  auto* m = dynamic_cast<TMenu*>(menu.get());
+  if (!m) return;
+  const bool elements = Maillage && Maillage->elements->nombre > 0;
+  m->Activer(454, Frontiere && Frontiere->noeuds->nombre > 0);
+  for (std::int32_t c : {467, 468, 469, 472, 478, 629, 330, 331, 664, 665}) m->Activer(c, elements);
+  const bool tri6 = elements && Maillage->elements->Element(1)->type_element == 11;
+  m->Activer(451, tri6);
+  m->Activer(452, tri6);
+  m->Activer(612, elements && Resultats_nodaux_presents());
+  const TSection_poutre* s = Section_modele();
+  const bool abscisse = etat == etat_poutre || (s && s->Type_section == TSection_poutre::variable);
+  m->Activer(627, abscisse);
+  if (!abscisse && !elements && Dessin && Dessin->Mode == 0) Dessin->Changer_mode(65);
+  if (Outils_resultats && Outils_resultats->Barre && Outils_resultats->Barre->handle) {
+    for (std::int32_t c : {330, 331, 664, 665}) Outils_resultats->Barre->Activer(c, elements);
+    Outils_resultats->Barre->Activer(612, elements && Resultats_nodaux_presents());
+  }
+  if (Porte_barres) Porte_barres->Actualiser();
+}
+
+// ---------------------------------------------------------------- cut
+
+void TFenetre_section_droite::Ouvrir_coupe(std::int32_t commande) {
+  if (!Application_courante) return;
+  if (TWindowsObject* ancienne = Application_courante->Fenetre_de_type(TFenetre_coupe::genre_coupe))
+    ancienne->Fermer();
+  if (Application_courante->Fenetre_de_type(TFenetre_coupe::genre_coupe)) return;
+  auto* fenetre = new TFenetre_coupe(this);
+  Coupe = fenetre;
+  if (!Application_courante->Creer_fenetre(fenetre)) return;
+  std::unique_ptr<TCoupe> coupe =
+      commande == 665 ? Maillage->Coupe_contour(*this) : Maillage->Coupe_droite(*this);
+  const std::int32_t n = coupe ? coupe->nombre : 0;
+  if (n > 0) {
+    if (Barre_d_etat)
+      Barre_d_etat->Ecrire_premiere(Cp1252("Axe défini par ") + Entier_en_texte_court(n) + " points");
+    Choisir_mode(25);
+    fenetre->Recevoir_coupe(std::move(coupe));
+    fenetre->Montrer_et_activer();
+  } else {
+    Choisir_mode(0);
+  }
+}

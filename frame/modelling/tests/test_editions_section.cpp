@@ -1,0 +1,91 @@
+// The section properties report against reviewed golden texts: a rectangle
+// (no warping-product or shear-centre lines), a channel, and a plane frame
+// (no torsion block).
+
+#include "frame/modelling/editions_section_droite.h"
+
+#include "model/tests/ossature_essai.h"
+#include "model/tests/outils_sections.h"
+
+#include "foundation/textes.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using P = TSection_poutre;
+namespace fs = std::filesystem;
+
+const fs::path donnees = fs::path(KELM_SOURCE_DIR) / "frame" / "modelling" / "tests" / "data";
+
+class Editions_section : public Ossature_essai {
+ protected:
+  // A shape from millimetres with the analysis' values set by hand.
+  TSection_poutre& Forme(std::int32_t n, std::uint8_t type, int code, std::initializer_list<double> debut,
+                         std::initializer_list<double> fin = {}) {
+    TSection_poutre& s = Section(n);
+    s.Logo = static_cast<std::int8_t>(code);
+    s.Definir_type(type);
+    s.Definir_dimensions(Dimensions_mm(code, debut));
+    if (fin.size() > 0) s.Definir_dimensions_fin(Dimensions_mm(code, fin));
+    s.Construire_geometrie();
+    s.Nom = Nom_forme(code);
+    return s;
+  }
+  static std::string Texte(const TSection_poutre& s, std::int32_t probleme) {
+    std::string t;
+    for (const std::string& l : Lignes_caracteristiques(s, probleme, [](std::int32_t n) { return Message_numero(n); }))
+      t += l + "\n";
+    return t;
+  }
+  static void Comparer(const std::string& texte, const char* nom) {
+    const fs::path chemin = donnees / nom;
+    if (std::getenv("KELM_REGENERER")) std::ofstream(chemin, std::ios::binary) << texte;
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream attendu;
+    attendu << f.rdbuf();
+    EXPECT_EQ(texte, attendu.str()) << nom;
+  }
+};
+
+}  // namespace
+
+TEST_F(Editions_section, Rectangle_sans_lignes_BETA_ni_C) {
+  TSection_poutre& s = Forme(1, P::parametree, 5, {100, 200});
+  s.Definir_propriete_constante(P::TORSION, 4.58e-5);
+  s.Definir_propriete_constante(P::KYY, 5.0 / 6);
+  s.Definir_propriete_constante(P::KZZ, 5.0 / 6);
+  s.Definir_propriete_constante(P::WPY, 1e-3);
+  s.Definir_propriete_constante(P::WPZ, 5e-4);
+  s.Definir_propriete_constante(P::IWW, 1.2e-8);
+  const std::string t = Texte(s, 8);
+  for (const char* absent : {"BETAY", "YB ", "BETAZ", "ZB ", "BETAW", "YC ", "ZC "})
+    EXPECT_EQ(t.find(absent), std::string::npos) << absent;
+  Comparer(t, "rapport_rectangle.txt");
+}
+
+TEST_F(Editions_section, Profil_en_U_avec_centre_de_cisaillement) {
+  TSection_poutre& s = Forme(2, P::parametree, 12, {200, 80, 6, 10, 0, 0});
+  s.Definir_propriete_constante(P::TORSION, 3.1e-8);
+  s.Definir_propriete_constante(P::YCISAILLEMENT, -0.0412);
+  s.Definir_propriete_constante(P::ZCISAILLEMENT, 0);
+  s.Definir_propriete_constante(P::KYY, 0.41);
+  s.Definir_propriete_constante(P::KZZ, 0.52);
+  s.Definir_propriete_constante(P::WPY, 2.1e-4);
+  s.Definir_propriete_constante(P::WPZ, 4.2e-5);
+  s.Definir_propriete_constante(P::IWW, 8.9e-9);
+  const std::string t = Texte(s, 8);
+  EXPECT_NE(t.find("YC  = "), std::string::npos);
+  Comparer(t, "rapport_u.txt");
+}
+
+TEST_F(Editions_section, Portique_plan_sans_torsion_et_section_variable) {
+  TSection_poutre& s = Forme(3, P::variable, 8, {200, 100, 6, 10}, {400, 100, 6, 10});
+  const std::string t = Texte(s, 7);
+  EXPECT_EQ(t.find(Message_numero(1453)), std::string::npos);
+  EXPECT_EQ(t.find(Message_numero(1451)), std::string::npos);
+  Comparer(t, "rapport_variable_plan.txt");
+}

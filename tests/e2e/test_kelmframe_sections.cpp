@@ -1,0 +1,109 @@
+// kelmframe gives a portal's beams a rolled I from the sections palette: the
+// shape is chosen, its dimensions typed, and the cross-section window
+// computes its torsion, warping and plastic properties into the model,
+// which the saved file holds; the window then opens on a beam.
+#include "e2e.h"
+
+#include <cstdlib>
+#include <regex>
+
+namespace {
+
+using kelm_e2e::fs::path;
+using kelm_e2e::Lire;
+namespace fs = kelm_e2e::fs;
+
+// The portal of the geometry test, its beams on the palette's section 11;
+// an IPE 200 (shape 102, button 90) typed in millimetres.
+const char* const script = R"(attendre_fenetre kelm_vx_6.15_ossatures
+cible kelm_vx_6.15_ossatures
+dialogue Type de | appuyer 52 | appuyer 1
+dialogue Coordonn | texte 301 0 | texte 302 0 | texte 303 0 | texte 401 0 | texte 402 0 | texte 403 4 | texte 501 5 | texte 502 0 | texte 503 4 | texte 601 5 | texte 602 0 | texte 603 0 | appuyer 1
+commande 146
+attendre_noeuds 4
+commande 538
+attendre
+noeud 1
+noeud 2
+noeud 2
+noeud 3
+noeud 3
+noeud 4
+noeud 4 droit
+attendre_poutres 3
+cible kelm_vx_6.15_ossatures
+commande 579
+dialogue Sections param | appuyer 90 | appuyer 1
+dialogue Section 11 : | texte 100 200 | texte 200 100 | texte 300 5.6 | texte 400 8.5 | texte 500 12 | appuyer 1
+bouton_palette 98
+attendre
+cible #32770 Section
+image @SORTIE@/palette_sections.png
+cible kelm_vx_6.15_ossatures
+commande 619
+attendre
+poutre 2
+attendre_fenetre kelm_vx_6.15_section_droite
+cible kelm_vx_6.15_section_droite
+image @SORTIE@/section_poutre.png
+commande 142
+attendre
+cible kelm_vx_6.15_ossatures
+enregistrer @SORTIE@/portique.por
+commande 143
+attendre
+fermer
+)";
+
+class Kelmframe_sections : public kelm_e2e::Programme {
+ protected:
+  void SetUp() override {
+    kelm_e2e::Programme::SetUp();
+    sortie = racine / "sortie";
+    fs::create_directories(sortie);
+    fs::create_directories(racine / "session");
+    fs::permissions(racine / "session", fs::perms::owner_all, fs::perm_options::replace);
+  }
+  kelm_plateforme::outils::Resultat_outil Lancer(const std::string& texte) {
+    const path chemin = racine / "sections.script";
+    std::ofstream(chemin) << std::regex_replace(texte, std::regex("@SORTIE@"), sortie.string());
+    return kelm_plateforme::outils::Lancer_programme(
+        {std::string(KELM_BIN_DIR) + "/kelmframe"},
+        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
+         {"XDG_RUNTIME_DIR", (racine / "session").string()}},
+        60);
+  }
+  // The first value of a key line of section 11's record.
+  static double Valeur(const std::string& por, const std::string& cle) {
+    const std::size_t debut = por.find("\n11\nTYPE PARAMETREE\n");
+    if (debut == std::string::npos) return -1;
+    const std::size_t fin = por.find("\n///", debut);
+    const std::string bloc = por.substr(debut, fin - debut);
+    std::smatch m;
+    if (!std::regex_search(bloc, m, std::regex("\n" + cle + " +([-0-9.E+]+)"))) return -1;
+    return std::stod(m[1].str());
+  }
+
+  path sortie;
+};
+
+}  // namespace
+
+TEST_F(Kelmframe_sections, I_lamine_defini_par_la_palette_et_analyse) {
+  const auto r = Lancer(script);
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  const std::string por = Lire(sortie / "portique.por");
+  ASSERT_FALSE(por.empty()) << r.sortie;
+  // IPE 200 of the tables: A 28.48 cm2, It 6.98 cm4, Iw 12.99e3 cm6,
+  // Wpl 220.6 and 44.61 cm3 (the web along Y: the strong axis is Z).
+  EXPECT_NEAR(Valeur(por, "AIRE") * 1e4, 28.48, 0.01 * 28.48) << por;
+  EXPECT_NEAR(Valeur(por, "TORSION") * 1e8, 6.98, 0.03 * 6.98);
+  EXPECT_NEAR(Valeur(por, "IWW") * 1e12, 12.99e3, 0.03 * 12.99e3);
+  EXPECT_NEAR(Valeur(por, "WPZ") * 1e6, 220.6, 0.03 * 220.6);
+  EXPECT_NEAR(Valeur(por, "WPY") * 1e6, 44.61, 0.03 * 44.61);
+  for (const char* image : {"palette_sections.png", "section_poutre.png"}) {
+    ASSERT_TRUE(fs::exists(sortie / image)) << image;
+    if (const char* d = std::getenv("KELM_IMAGES")) fs::copy_file(sortie / image, path(d) / image, fs::copy_options::overwrite_existing);
+  }
+}
