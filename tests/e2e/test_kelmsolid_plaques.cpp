@@ -287,3 +287,21 @@ TEST_F(Kelmsolid_plaques, Vues_obliques_sans_deplacer_les_noeuds)
   for (const char* image : {"mode_22.png", "mode_31.png", "charges.png"})
     EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
 }
+
+// The results of a model written without SI units: the reactions' moments
+// Mx and My and the sums of the moments come in N.mm, the forces in N.
+TEST_F(Kelmsolid_plaques, Resultats_d_un_modele_ancien)
+{
+  Sans_surprise(Lancer_sur("non_si.pla", "commande 214\ndialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
+  const std::string rapport = Lire(racine / "rapport.txt");
+  EXPECT_NE(rapport.find("   1  1.0000E+03  2.0000E+00  3.0000E+00"), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("   2 -1.0000E+03 -2.0000E+00 -3.0000E+00"), std::string::npos) << rapport;
+  const std::size_t sommes = rapport.find("  Fz = ");
+  ASSERT_NE(sommes, std::string::npos) << rapport;
+  const std::vector<double> v = Nombres(std::regex_replace(rapport.substr(sommes, rapport.find('\n', sommes) - sommes),
+                                                           std::regex("[A-Za-z=.]+ "), " "));
+  ASSERT_EQ(v.size(), 3u) << rapport;
+  EXPECT_DOUBLE_EQ(v[0], 10);
+  EXPECT_DOUBLE_EQ(v[1], 4);
+  EXPECT_DOUBLE_EQ(v[2], 5);
+}
