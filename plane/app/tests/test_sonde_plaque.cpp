@@ -102,3 +102,29 @@ TEST_F(Sonde_plaque, DeflectedPlateProbedAndNodesKept)
   EXPECT_NE(Sonde(41).find("[    Libre   ]"), std::string::npos);
   EXPECT_NE(Sonde(2).find("Rz =  "), std::string::npos) << Sonde(2);
 }
+
+// Request 207: a TRI3 and QUA4 mesh becomes a plate model to save, named
+// by the file; one holding a QUA8 is refused by its type. The file goes.
+TEST_F(Sonde_plaque, MeshHandOver)
+{
+  for (const auto& [fichier, accepte] : {std::pair{"transfert.txt", true}, {"transfert_qua8.txt", false}}) {
+    SCOPED_TRACE(fichier);
+    const std::filesystem::path chemin = std::filesystem::path(dossier.chemin()) / fichier;
+    std::filesystem::copy_file(donnees / fichier, chemin);
+    if (!accepte) {
+      ASSERT_TRUE(kelm_test::Attendre_selon_texte("message OK"));
+    }
+    plaque->Importer_maillage(chemin.string());
+    EXPECT_FALSE(std::filesystem::exists(chemin));
+    const TStructure_plane& s = *plaque->Structure;
+    EXPECT_EQ(s.elements->nombre, accepte ? 6 : 0);
+    EXPECT_EQ(plaque->Est_modifie(), accepte);
+    EXPECT_EQ(plaque->Etat_menu(), accepte ? TMenu_elements_finis::modele : TMenu_elements_finis::sans_modele);
+    if (accepte) {
+      EXPECT_EQ(s.Type_de_probleme, 4);
+      EXPECT_EQ(plaque->Nom_fichier, "importee");
+    }
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+    plaque->Marquer_enregistre();
+  }
+}
