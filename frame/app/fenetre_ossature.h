@@ -163,6 +163,12 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Editer_combinaisons();
   void Informations_structure();
   void Bibliotheque_modeles();
+  // A new model from an IGES (156), DXF (157) or ".geo" (161) drawing.
+  void Importer_dessin(std::int32_t commande);
+  // The profiles library window, one at a time.
+  void Ouvrir_profils();
+  // Rebuilds the outline file of the profile previews.
+  void Convertir_formes_sections();
 
  private:
   std::int32_t Nombre_poutres_actives() const;
