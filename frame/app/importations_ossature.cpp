@@ -245,11 +245,11 @@ class TLecture_dxf {
 }  // namespace
 
 std::string Nom_avec_extension(const std::string& base, const std::string& extension) {
-  const std::string nom = base + "." + extension;
-  if (Fichier_existe(nom)) return nom;
   namespace fs = std::filesystem;
-  const fs::path chemin(nom);
+  const std::string nom = base + "." + extension;
   std::error_code e;
+  if (fs::exists(nom, e)) return nom;
+  const fs::path chemin(nom);
   const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
   const std::string cherche = Majuscules(chemin.filename().string());
   for (fs::directory_iterator i(dossier, e), fin; !e && i != fin; i.increment(e)) {
