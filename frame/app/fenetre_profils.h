@@ -71,6 +71,7 @@ class TFenetre_profiles : public TFenetre_principale {
   explicit TFenetre_profiles(TFenetre_principale* proprietaire);
   ~TFenetre_profiles() override;
 
+  std::string Nom_de_classe() const override { return "kelm_vx_6.15_profils"; }
   bool Apres_creation() override;
   HICON Icone() const override;
   void Actualiser_commandes() override {}
