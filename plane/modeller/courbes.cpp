@@ -5,6 +5,7 @@
 
 #include "plane/modeller/geometrie.h"
 #include "plane/modeller/services_geometrie.h"
+#include "shell/geometrie_elements_finis.h"
 
 #include "foundation/geometrie_plane.h"
 #include "foundation/ligne_fichier_texte.h"
@@ -16,10 +17,13 @@
 #include <numbers>
 
 namespace {
-const TPoint* Point_de(const TGeometrie* g, std::int32_t i) {
-  static const TPoint origine(0, 0);
-  const TPoint* p = g ? g->points->Point(i) : nullptr;
-  return p ? p : &origine;
+// A missing point reads as the origin. The stand-in lives for the call
+// alone: a static one would still be alive at the exit's object count.
+template <class F>
+auto Avec_point(const TGeometrie* g, std::int32_t i, F f) {
+  if (const TPoint* p = g ? g->points->Point(i) : nullptr) return f(*p);
+  const TPoint origine(0, 0);
+  return f(origine);
 }
 }  // namespace
 
@@ -30,13 +34,17 @@ void TCourbe::Extremites(double& x1, double& y1, double& x2, double& y2) const {
   Extremite(x2, y2);
 }
 
-void TCourbe::Origine(double& x, double& y) const { Point_de(geometrie, point_1)->Coordonnees(x, y); }
+void TCourbe::Origine(double& x, double& y) const {
+  Avec_point(geometrie, point_1, [&](const TPoint& p) { p.Coordonnees(x, y); });
+}
 
-void TCourbe::Extremite(double& x, double& y) const { Point_de(geometrie, point_2)->Coordonnees(x, y); }
+void TCourbe::Extremite(double& x, double& y) const {
+  Avec_point(geometrie, point_2, [&](const TPoint& p) { p.Coordonnees(x, y); });
+}
 
 bool TCourbe::Dans_rectangle(double x1, double y1, double x2, double y2) const {
-  return Point_de(geometrie, point_1)->Dans_rectangle(x1, y1, x2, y2) &&
-         Point_de(geometrie, point_2)->Dans_rectangle(x1, y1, x2, y2);
+  const auto dedans = [&](const TPoint& p) { return p.Dans_rectangle(x1, y1, x2, y2); };
+  return Avec_point(geometrie, point_1, dedans) && Avec_point(geometrie, point_2, dedans);
 }
 
 // ---------------------------------------------------------------- segment
@@ -105,7 +113,7 @@ double TSegment::Distance_signee(double x, double y) const {
 void TSegment::Projeter(double& x, double& y) const {
   double x1, y1, x2, y2, xf, yf;
   Extremites(x1, y1, x2, y2);
-  if (Projection_sur_droite(x1, y1, x2, y2, x, y, xf, yf)) {
+  if (Projection_sur_droite(xf, yf, x, y, x1, y1, x2, y2)) {
     x = xf;
     y = yf;
   }
@@ -195,8 +203,8 @@ void TArc::Discretiser(std::int32_t sens_, TPoints_2d& liste) const {
 bool TArc::Point_proche(double& x, double& y, double tolerance) const {
   double x1, y1, x2, y2;
   Extremites(x1, y1, x2, y2);
-  if (Type_ligne() == 9) return Point_sur_cercle(x, y, xc, yc, Rayon(), tolerance);
-  return Point_sur_arc(x, y, xc, yc, x1, y1, x2, y2, tolerance);
+  if (Type_ligne() == 9) return Point_sur_cercle(x, y, tolerance, xc, yc, Rayon());
+  return Point_sur_arc_geometrie(x, y, xc, yc, x1, y1, x2, y2, tolerance);
 }
 
 void TArc::Boite_englobante(double& xmin, double& ymin, double& xmax, double& ymax) const {

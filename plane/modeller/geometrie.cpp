@@ -3,7 +3,7 @@
 
 #include "plane/modeller/geometrie.h"
 
-#include "plane/modeller/services_geometrie.h"
+#include "shell/geometrie_elements_finis.h"
 
 #include "model/maillage.h"
 

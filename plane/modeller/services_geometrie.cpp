@@ -7,22 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-double Produit_scalaire_2d(double a, double b, double c, double d) { return a * c + b * d; }
-
-double Produit_vectoriel_2d(double a, double b, double c, double d) { return a * d - b * c; }
-
-bool Point_sur_cercle(double& x, double& y, double xc, double yc, double rayon, double tolerance) {
-  const double d = Distance(x, y, xc, yc);
-  if (std::fabs(d - rayon) >= tolerance) return false;
-  if (d > 1e-30) {
-    x = xc + (x - xc) * rayon / d;
-    y = yc + (y - yc) * rayon / d;
-  }
-  return true;
-}
-
-bool Point_sur_arc(double& x, double& y, double xc, double yc, double x1, double y1, double x2,
-                   double y2, double tolerance) {
+bool Point_sur_arc_geometrie(double& x, double& y, double xc, double yc, double x1, double y1, double x2,
+                             double y2, double tolerance) {
   const double r = Distance(x1, y1, xc, yc);
   const double d = Distance(x, y, xc, yc);
   if (std::fabs(d - r) >= tolerance || d <= 1e-30) return false;
@@ -36,17 +22,6 @@ bool Point_sur_arc(double& x, double& y, double xc, double yc, double x1, double
   }
   x = xc + (x - xc) * r / d;
   y = yc + (y - yc) * r / d;
-  return true;
-}
-
-bool Projection_sur_droite(double xa, double ya, double xb, double yb, double xp, double yp,
-                           double& xf, double& yf) {
-  const double dx = xb - xa, dy = yb - ya;
-  const double l2 = dx * dx + dy * dy;
-  if (l2 < 1e-60) return false;
-  const double t = ((xp - xa) * dx + (yp - ya) * dy) / l2;
-  xf = xa + t * dx;
-  yf = ya + t * dy;
   return true;
 }
 

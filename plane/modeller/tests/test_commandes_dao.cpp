@@ -1,0 +1,97 @@
+// Smaller commands of the geometry editor: tooltips, the probe's texts of a
+// point and a segment, finding a node, and construction lines parallel to
+// an axis at a typed coordinate.
+
+#include "plane/modeller/tests/fenetre_dao_essai.h"
+
+#include "foundation/textes.h"
+#include "model/elements_maillage.h"
+#include "model/noeuds_maillage.h"
+#include "plane/modeller/transformations_dao.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Commandes = Fenetre_dao_essai;
+
+}  // namespace
+
+TEST_F(Commandes, Bulles_des_boutons) {
+  for (auto [commande, message] : {std::pair{135, 581}, {147, 71}, {421, 345}, {426, 350}, {456, 538}, {480, 1777},
+                                   {481, 1777}}) {
+    EXPECT_EQ(fenetre->Texte_bulle(commande), Message_numero(message)) << commande;
+  }
+}
+
+TEST_F(Commandes, Sonde_d_un_point_et_d_un_segment) {
+  fenetre->Ajouter_segment(101, 0, 0, 3, 4, 1e-4);
+  Cadrer(-1, -1, 4, 5);
+  fenetre->Dessin_geometrie->Designer(3, 4);
+  ASSERT_EQ(fenetre->Sonde->Point_designe, 2);
+  auto l = fenetre->Sonde->Lignes();
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1], "[ x = 3.000 ,  y = 4.000 m ]");
+  fenetre->Dessin_geometrie->Designer(1.5, 2);
+  ASSERT_EQ(fenetre->Sonde->Segment_designe, 1);
+  l = fenetre->Sonde->Lignes();
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0], Message_numero(767) + " 1");
+  EXPECT_EQ(l[3], Message_numero(215) + " = 5.000 m");
+}
+
+TEST_F(Commandes, Trouver_un_noeud) {
+  TMaillage& m = *fenetre->Maillage;
+  // Nothing to find without nodes: no dialog.
+  fenetre->Trouver_noeud();
+  m.noeuds->Ajouter(new TNoeud(&m, 0.25, 0.5, 0));
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "1"), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("", {kelm_test::Appuyer(IDCANCEL)});
+  fenetre->Trouver_noeud();
+}
+
+TEST_F(Commandes, Droites_paralleles_aux_axes) {
+  Cadrer(-1, -1, 1, 1);
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "0.5"), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("", {kelm_test::Appuyer(IDCANCEL)});
+  fenetre->Droite_inclinee(1);
+  ASSERT_EQ(Segments(), 1);
+  double x1, y1, x2, y2;
+  G().courbes->Courbe(1)->Extremites(x1, y1, x2, y2);
+  EXPECT_EQ(y1, 0.5);
+  EXPECT_EQ(y2, 0.5);
+  EXPECT_NEAR(x2 - x1, 2 * fenetre->Longueur_droite_infinie(), 1e-9);
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "-0.25"), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("", {kelm_test::Appuyer(IDCANCEL)});
+  fenetre->Droite_inclinee(2);
+  // The vertical line crosses nothing yet: no intersection is made here.
+  EXPECT_EQ(Segments(), 2);
+  EXPECT_TRUE(fenetre->Est_modifie());
+}
+
+TEST_F(Commandes, Fenetre_du_jacobien_sur_un_element_designe) {
+  Cadrer(-0.5, -0.5, 2.5, 2.5);
+  G().points->Ajouter_point(0, 0);
+  TMaillage& m = *fenetre->Maillage;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}, {0.0, 1.0}}) m.noeuds->Ajouter(new TNoeud(&m, x, y, 0));
+  const std::int32_t n[9] = {1, 2, 3, 4};
+  m.elements->Ajouter(new TElement_maille(&m, 12, 1, n));
+  fenetre->Choisir_mode(1);
+  for (int fois = 0; fois < 2; ++fois) {
+    Script(Clic(1, 0.8), false);
+    fenetre->Ouvrir_jacobien();
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    // A second opening replaces the first window.
+    EXPECT_EQ(kelm_plateforme::pilote::Fenetres_de_classe("kelm_vx_6.15_jacobien").size(), 1u);
+  }
+}
+
+TEST_F(Commandes, Courbe_touchant_le_bord_du_rectangle_non_prise) {
+  fenetre->Ajouter_segment(101, 0, 0, 1, 0, 1e-4);
+  fenetre->Ajouter_segment(101, 1, 0, 2, 1, 1e-4);
+  const auto dedans = fenetre->Transformations->Courbes_dans_rectangle(-1, -1, 2, 2, true);
+  // The second segment ends on the rectangle's edge: it stays.
+  ASSERT_EQ(dedans.size(), 1u);
+  EXPECT_EQ(dedans[0].x2, 1);
+  EXPECT_EQ(Segments(), 1);
+}

@@ -1,0 +1,189 @@
+// Transformations of curves against hand coordinates, and the shapes of
+// the library.
+
+#include "plane/modeller/bibliotheque_formes.h"
+#include "plane/modeller/tests/fenetre_dao_essai.h"
+#include "plane/modeller/transformations_dao.h"
+
+#include "foundation/geometrie_plane.h"
+#include "shell/transformation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Transformations = Fenetre_dao_essai;
+
+bool Segment_entre(TGeometrie& g, double x1, double y1, double x2, double y2) {
+  for (std::int32_t i = 1; i <= g.courbes->nombre; ++i) {
+    const TCourbe* c = g.courbes->Courbe(i);
+    if (c->Est_arc()) continue;
+    double a, b, c2, d;
+    c->Extremites(a, b, c2, d);
+    auto pres = [](double u, double v) { return std::fabs(u - v) < 1e-9; };
+    if ((pres(a, x1) && pres(b, y1) && pres(c2, x2) && pres(d, y2)) || (pres(a, x2) && pres(b, y2) && pres(c2, x1) && pres(d, y1)))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Transformations, Trois_copies_a_90_degres_autour_de_l_origine) {
+  unites.Fixer_angle(2);
+  Cadrer(-3, -3, 3, 3);
+  fenetre->Ajouter_segment(101, 1, 0, 2, 0, 1e-4);
+  TMenu_transformations_dao& t = *fenetre->Transformations;
+  CheckDlgButton(t.handle, 102, BST_UNCHECKED);
+  CheckDlgButton(t.handle, 103, BST_CHECKED);
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(300, "90"), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "3"), kelm_test::Appuyer(IDOK)});
+  Script(Clic(1.5, 0));
+  t.Executer(8);
+  EXPECT_EQ(Segments(), 4);
+  EXPECT_TRUE(Segment_entre(G(), 0, 1, 0, 2));
+  EXPECT_TRUE(Segment_entre(G(), -1, 0, -2, 0));
+  EXPECT_TRUE(Segment_entre(G(), 0, -1, 0, -2));
+  EXPECT_TRUE(fenetre->Est_modifie());
+}
+
+TEST_F(Transformations, Symetrie_une_copie_sans_demander_le_nombre) {
+  Cadrer(-3, -3, 3, 3);
+  fenetre->Ajouter_arc(101, 2, 0, 1, 1, 1, 0, 1e-4);
+  TMenu_transformations_dao& t = *fenetre->Transformations;
+  CheckDlgButton(t.handle, 102, BST_UNCHECKED);
+  CheckDlgButton(t.handle, 103, BST_CHECKED);
+  // The vertical axis through the origin; then the arc is picked.
+  Script(Clic(0, 0) + Clic(1, 1));
+  t.Executer(11);
+  ASSERT_EQ(Arcs(), 2);
+  const TArc* a = G().courbes->Arc(2);
+  double x1, y1, x2, y2;
+  a->Extremites(x1, y1, x2, y2);
+  // The mirrored arc still runs counter-clockwise: from (-1, 1) to (-2, 0).
+  EXPECT_NEAR(a->xc, -1, 1e-9);
+  EXPECT_NEAR(x1, -1, 1e-9);
+  EXPECT_NEAR(y1, 1, 1e-9);
+  EXPECT_NEAR(x2, -2, 1e-9);
+}
+
+TEST_F(Transformations, Translation_trop_petite_refusee) {
+  TMenu_transformations_dao& t = *fenetre->Transformations;
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "0.0005"), kelm_test::Mettre_texte(200, "0.0005"),
+                                    kelm_test::Appuyer(IDOK)});
+  EXPECT_EQ(t.Transformation(3), nullptr);
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "0.5"), kelm_test::Mettre_texte(200, "0.0005"),
+                                    kelm_test::Appuyer(IDOK)});
+  const auto tr = t.Transformation(3);
+  ASSERT_NE(tr, nullptr);
+  EXPECT_EQ(tr->Tx, 0.5);
+}
+
+TEST_F(Transformations, Rectangle_de_500_courbes_toutes_deplacees) {
+  // A chain of 500 segments, every one inside the rectangle.
+  for (std::int32_t k = 0; k < 500; ++k) fenetre->Ajouter_segment(101, k, 0, k + 1, 0, 1e-4);
+  ASSERT_EQ(Segments(), 500);
+  TMenu_transformations_dao& t = *fenetre->Transformations;
+  const auto traces = t.Courbes_dans_rectangle(-1, -1, 501, 1, true);
+  EXPECT_EQ(traces.size(), 500u);
+  TTransformation tr;
+  tr.Genre = TTransformation::translation;
+  tr.Ty = 2;
+  for (const TTrace_courbe& c : traces) fenetre->Copier_courbe(c, tr);
+  EXPECT_EQ(Segments(), 500);
+  for (std::int32_t i = 1; i <= G().courbes->nombre; ++i) {
+    double x1, y1, x2, y2;
+    G().courbes->Courbe(i)->Extremites(x1, y1, x2, y2);
+    EXPECT_EQ(y1, 2);
+    EXPECT_EQ(y2, 2);
+  }
+}
+
+namespace {
+
+using Bibliotheque = Fenetre_dao_essai;
+
+double Rayon_max(TGeometrie& g) {
+  double r = 0;
+  for (std::int32_t i = 1; i <= g.courbes->nombre; ++i)
+    if (const TArc* a = g.courbes->Arc(i)) r = std::max(r, a->Rayon());
+  return r;
+}
+
+}  // namespace
+
+TEST_F(Bibliotheque, Formes_de_la_bibliotheque) {
+  struct Cas {
+    std::int32_t numero;
+    std::vector<double> valeurs;
+    bool sous_domaines, construite;
+    std::int32_t segments, arcs;
+  };
+  // Shape 14: four quarters, each of 2 + 1 + 1 + 2 outline and inner
+  // segments and 4 arcs; the axes become inner lines.
+  const Cas cas[] = {
+      {1, {0, 0, 4, 2}, false, true, 6, 0},
+      {10, {0, 0, 2, 3, 2}, false, false, 0, 0},
+      {200, {10, 6, 1, 20}, false, false, 0, 0},
+      {200, {10, 6, 1, 18}, false, true, 0, 19},
+      {201, {10, 2, 3, 1, 1, 5}, false, true, 4 + 5 * 3 + 4 + 1, 0},
+      {14, {0, 0, 10, 8, 2}, true, true, -1, 16},
+  };
+  for (const Cas& c : cas) {
+    G().Vider();
+    TBibliotheque_formes b(fenetre, c.sous_domaines);
+    EXPECT_EQ(b.Construire(c.numero, c.valeurs.data(), static_cast<std::int32_t>(c.valeurs.size())), c.construite)
+        << c.numero;
+    if (c.segments >= 0) {
+      EXPECT_EQ(Segments(), c.segments) << c.numero;
+    }
+    EXPECT_EQ(Arcs(), c.arcs) << c.numero;
+  }
+  // Shape 14: the plate 20 x 16 about the origin, a hole of radius 2 and
+  // the block circle of radius 3.8.
+  double xmin, ymin, xmax, ymax;
+  G().Boite_englobante(xmin, ymin, xmax, ymax);
+  EXPECT_NEAR(xmin, -10, 1e-9);
+  EXPECT_NEAR(xmax, 10, 1e-9);
+  EXPECT_NEAR(ymin, -8, 1e-9);
+  EXPECT_NEAR(ymax, 8, 1e-9);
+  EXPECT_NEAR(Rayon_max(G()), 3.8, 1e-9);
+  std::int32_t trous = 0;
+  for (std::int32_t i = 1; i <= G().courbes->nombre; ++i)
+    if (const TArc* a = G().courbes->Arc(i); a && std::fabs(a->Rayon() - 2) < 1e-9) {
+      ++trous;
+      EXPECT_EQ(a->code, 101);
+    }
+  EXPECT_EQ(trous, 8);
+  // The fins of shape 201 start at y = 0.5.
+  G().Vider();
+  TBibliotheque_formes b(fenetre, false);
+  const double ailettes[] = {10, 2, 3, 1, 1, 5};
+  ASSERT_TRUE(b.Construire(201, ailettes, 6));
+  double x = 2 + 3, y = 0.5;
+  EXPECT_NE(G().points->Chercher(x, y, 1e-9), 0);
+}
+
+TEST_F(Bibliotheque, Numero_sans_forme_et_forme_par_les_dialogues) {
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "7"), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_boite_message(IDOK, "La Structure n'existe pas");
+  fenetre->Bibliotheque();
+  EXPECT_EQ(G().points->nombre, 0);
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_geometrie::vide);
+
+  // Shape 14 through its dialogs, sub-domains on.
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "14"), kelm_test::Cocher(200), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(300, "10"), kelm_test::Mettre_texte(400, "8"),
+                                    kelm_test::Mettre_texte(500, "2"), kelm_test::Appuyer(IDOK)});
+  fenetre->Bibliotheque();
+  EXPECT_EQ(Arcs(), 16);
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_geometrie::edition);
+  EXPECT_TRUE(fenetre->Est_modifie());
+  EXPECT_FALSE(Erreur_globale);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->handle, Png("forme_14.png")));
+  std::filesystem::copy_file(Png("forme_14.png"), "/tmp/forme_14.png", std::filesystem::copy_options::overwrite_existing);
+}
