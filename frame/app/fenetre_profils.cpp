@@ -284,6 +284,7 @@ bool TFenetre_profiles::Analyser_taille(std::int32_t code, const std::array<doub
   Parametres->type_element = 11;
   Parametres->lissage = 3;
   Parametres->rapport = 1.2;
+  Parametres->limite_jacobien = 0.7;
   Parametres->nombre_elements = nombre_elements;
   Mailler_section();
   if (Maillage->elements->nombre == 0) return false;
