@@ -289,6 +289,23 @@ with open(sys.argv[1], newline="", encoding="cp1252") as f:
   }
 }
 
+TEST_F(Fenetre_profils, Export_d_une_famille_choisie_dans_l_index) {
+  const fs::path installee = fs::path(KELM_SOURCE_DIR) / "data";
+  fs::copy_file(installee / "WProfils.dat", dossier / "WProfils.dat");
+  fs::copy_file(installee / "bibli" / "IPE.pro", bibli / "IPE.pro");
+  std::ofstream(bibli / "profiles.bib") << "$DEBUT\n$Poutrelles IPE\nIPE 102\n$FIN\n";
+  Attendre_dialogue("", {Choisir_ligne(501, 0), Appuyer(IDOK)});
+  fenetre->Exporter_xls();
+  const std::string xls = Lire(bibli / "IPE.XLS");
+  std::istringstream s(xls);
+  std::vector<std::string> lignes;
+  for (std::string l; std::getline(s, l);) lignes.push_back(l);
+  ASSERT_EQ(lignes.size(), 20u);
+  EXPECT_EQ(lignes[0].rfind(Cp1252("Désignation;h;b;tw;tf;r;Périmètre;Aire;IY;IZ;Ysup;Zsup;WplY;WplZ;kY;kZ;J;Iw"), 0), 0u)
+      << lignes[0];
+  EXPECT_EQ(lignes[2].rfind("IPE 80;80,000;46,000;3,800;5,200;5,000;", 0), 0u) << lignes[2];
+}
+
 // ---------------------------------------------------------------- check
 
 TEST_F(Fenetre_profils, Verification_des_references) {
