@@ -48,7 +48,14 @@ class Fenetre_profils : public Catalogue_reponses_et_application {
     outils.largeur_pixels = 900;
     outils.hauteur_utile = 700;
     Outils_graphiques = &outils;
-    dossier_courant = fs::current_path();
+    // Another test of the run may have left the process in a folder since
+    // erased: the window's own folder is then checked from a sound one.
+    std::error_code e;
+    dossier_courant = fs::current_path(e);
+    if (e) {
+      fs::current_path(dossier.chemin());
+      dossier_courant = fs::current_path();
+    }
     fenetre = new TFenetre_profiles(nullptr);
     ASSERT_TRUE(application.Creer_fenetre(fenetre));
   }
