@@ -342,6 +342,11 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 619:
     case 625: Afficher_section_poutre(); break;
     case 146: Nouvelle_structure(); break;
+    case 156:
+    case 157:
+    case 161: Importer_dessin(c); break;
+    case 618: Ouvrir_profils(); break;
+    case 130: Convertir_formes_sections(); break;
     case 176: Orienter_vue(); break;
     case 187: Choisir_mode(66); break;
     case 219:

@@ -165,6 +165,12 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Informations_structure();
   void Editer_donnees();
   void Bibliotheque_modeles();
+  // A new model from an IGES (156), DXF (157) or ".geo" (161) drawing.
+  void Importer_dessin(std::int32_t commande);
+  // The profiles library window, one at a time.
+  void Ouvrir_profils();
+  // Rebuilds the outline file of the profile previews.
+  void Convertir_formes_sections();
 
   // Calculations. The result set on view: its study (or mode) number, its
   // kind (5 static, 3 modal) and the buckling mode shown of it.
