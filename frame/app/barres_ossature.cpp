@@ -209,6 +209,9 @@ void TMenu_ossature::Construire(std::int32_t s) {
       for (auto [c, n] : {std::pair{568, 474}, {569, 475}, {570, 476}, {571, 477}}) Ajouter_message(resultats, c, n);
       Ajouter_separateur(resultats);
       Ajouter_message(resultats, 577, 478);
+      // The buckling modes computed for the study on view.
+      const std::int32_t modes = std::min<std::int32_t>(20, fenetre->Nombre_modes_flambement(fenetre->Etude_visible));
+      for (std::int32_t k = 1; k <= modes; ++k) Ajouter(resultats, 582 + k, Couper(Texte(829) + std::to_string(k), 80));
       Ajouter_sous_menu(handle, resultats, 451);
       Ajouter_message(handle, 212, 438);
       Ajouter_message(handle, 109, 214);
@@ -308,6 +311,8 @@ void TBarre_horizontale::Actualiser() {
     Activer(176, spatial);
     Activer_calculs(o.Poutres->nombre > 0 || o.Ressorts->nombre > 0);
   } else if (etat == TMenu_ossature::resultats_statiques || etat == TMenu_ossature::resultats_modaux) {
+    // A rebuild through state 0 (after a buckling run) greyed every button.
+    Activer_tous();
     Activer(176, spatial);
     Activer_calculs(false);
   } else {

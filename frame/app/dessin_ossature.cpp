@@ -2,6 +2,8 @@
 
 #include "frame/app/dessin_ossature.h"
 
+#include "frame/app/analyse_ossature.h"
+
 #include "foundation/geometrie_plane.h"
 #include "foundation/outils_graphiques.h"
 #include "frame/engine/charges.h"
@@ -27,6 +29,7 @@ TDessin_ossature::TDessin_ossature(TWindowsObject* proprietaire, TLiaisons_ossat
     : TDessin_charges(proprietaire, "", 100, 100), liaisons(liaisons_), cas(cas_), masses(masses_) {
   Repere->Initialiser(TOssature::portique_plan);
   Initialiser_echelle();
+  Analyse = new TAnalyse_ossature(this);
 }
 
 void TDessin_ossature::Preparer() {
@@ -202,7 +205,8 @@ void TDessin_ossature::Dessiner_proprietes(HDC dc) {
 
 void TDessin_ossature::Peindre(HDC dc) {
   TOssature* o = Ossature_courante;
-  if (!o) return;
+  // A paint asked while the mode is animated only validates the window.
+  if (!o || animation) return;
   Curseur_attente();
   // Section views of a plane frame are shown in perspective.
   if (Mode != Mode_precedent && o->Type_de_probleme == TOssature::portique_plan) {
@@ -259,7 +263,7 @@ void TDessin_ossature::Peindre(HDC dc) {
       poutres.Dessiner_tout(*this, dc);
       o->Ressorts->Dessiner(*this, dc);
       break;
-    default: break;
+    default: Dessiner_resultats(dc); break;
   }
   o->Reperes->Dessiner(*this, dc);
   Ecrire_mode_precedent(Mode);

@@ -6,7 +6,11 @@
 
 #include "frame/engine/dessin_charges.h"
 
+#include <string>
+
+class TAnalyse_ossature;
 class TCas_de_charges;
+class TFenetre_ossature;
 class TLiaisons_ossature;
 class TMasses;
 
@@ -18,6 +22,16 @@ class TDessin_ossature : public TDessin_charges {
   void Peindre(HDC dc) override;
   void Preparer() override;
   void Echelle_initiale() override;
+  void Traiter_message(TMessage_fenetre& message) override;
+  // A right click lists the picked node or beam in the inspection window.
+  void Clic(TMessage_fenetre& message) override;
+
+  // The inspection window, a child of the drawing.
+  TAnalyse_ossature* Analyse = nullptr;
+  TFenetre_ossature* Fenetre() const;
+  // The animated mode runs its own loop inside the paint until stopped.
+  bool Animation_en_cours() const { return animation; }
+  void Arreter_animation() { fin_animation = true; }
 
  private:
   TLiaisons_ossature& liaisons;
@@ -28,6 +42,19 @@ class TDessin_ossature : public TDessin_charges {
   void Dessiner_subdivisions(HDC dc);
   void Dessiner_logos(HDC dc);
   void Dessiner_proprietes(HDC dc);
+
+  // The result modes; false for the other modes.
+  bool Dessiner_resultats(HDC dc);
+  void Dessiner_deformee(HDC dc);
+  void Dessiner_reactions(HDC dc);
+  void Dessiner_mode(HDC dc, bool flambement);
+  void Dessiner_valeurs_modales(HDC dc);
+  void Animer_mode(HDC dc);
+  void Dessiner_diagramme(HDC dc);
+  std::string Titre_mode(bool flambement) const;
+  // While the animated mode runs: a click, Escape or a close ends it.
+  bool animation = false;
+  bool fin_animation = false;
 };
 
 // The modes that turn a plane frame into perspective.

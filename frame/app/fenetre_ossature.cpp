@@ -377,19 +377,3 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
   }
   Actualiser_commandes();
 }
-
-// ---------------------------------------------------------------- program window
-
-bool TWinoss::Apres_creation() {
-  const bool ok = TFenetre_ossature::Apres_creation();
-  if (Installation && Installation->recree) Configurer_installation();
-  if (Application_courante && Programme_avec_parametres()) {
-    // Another extension gives an empty name: the reader asks for a file.
-    const std::string nom = Application_courante->Fichier_en_parametre(".por");
-    // The document keeps its folder, so that saves and results stay beside it.
-    Lire_fichier_por(nom.empty() ? nom : std::filesystem::absolute(nom).string());
-  }
-  return ok;
-}
-
-void TWinoss::A_propos() { Afficher_a_propos(this, Message_numero(662)); }

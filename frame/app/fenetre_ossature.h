@@ -142,7 +142,8 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Effacer_structure();
   void Preparer_affichage();
   void Actualiser_menu_cas();
-  bool Resultats_presents() const { return false; }
+  // The model is saved and one of its result files is there.
+  bool Resultats_presents() const;
 
   // Commands.
   void Enregistrer();
@@ -164,13 +165,18 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Informations_structure();
   void Bibliotheque_modeles();
 
+  // Calculations. The result set on view: its study (or mode) number, its
+  // kind (5 static, 3 modal) and the buckling mode shown of it.
+  std::int32_t Etude_visible = 0;
+  std::int32_t Nature_resultats = 0;
+  std::int32_t Mode_flambement_visible = 0;
+  bool Preparer_calcul(std::int32_t commande);
+  void Calcul_statique();
+  void Analyse_modale();
+  void Calcul_flambement();
+  void Parametres_calcul();
+  std::int32_t Nombre_modes_flambement(std::int32_t etude) const;
+
  private:
   std::int32_t Nombre_poutres_actives() const;
-};
-
-// The program's main window.
-class TWinoss : public TFenetre_ossature {
- public:
-  bool Apres_creation() override;
-  void A_propos() override;
 };

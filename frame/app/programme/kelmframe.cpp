@@ -1,6 +1,6 @@
 // kelmframe: the frame program. The suite's common start and end sequence
 // around the title window and the main application.
-#include "frame/app/fenetre_ossature.h"
+#include "frame/app/fenetre_portique.h"
 #include "frame/modelling/actions_script_ossature.h"
 
 #include "foundation/demarrage.h"

@@ -1,0 +1,30 @@
+#pragma once
+// The frame result files read back into the model: a static study (".o"
+// and its number), a vibration mode (".od") or a buckling mode (".f" and the
+// study number). Each file is read whole into new stores, which replace
+// the model's only once the file has been read to its end; a missing file,
+// one older than the model or a damaged one leaves the model's results as
+// they were.
+
+#include <cstdint>
+#include <string>
+
+class TOssature;
+
+// Static results of file nom into the model, its element-forces store 1 and
+// its loads by beam 1. avec_calcul: the file held its calculation block.
+bool Lire_fichier_statique(TOssature& ossature, const std::string& nom, bool& avec_calcul);
+
+// Mode m of a modes or buckling file into the model's mesh displacements and
+// its current frequency (or load factor); the modal energy shares of the
+// elements go to scratch files 14 and 13.
+bool Lire_fichier_mode(TOssature& ossature, const std::string& nom, std::int32_t m);
+
+// The first count after "$nombre", 0 when the file or the line is missing.
+std::int32_t Nombre_modes_fichier(const std::string& nom);
+
+// The scratch file of the strain (13) or kinetic (14) energy shares.
+std::string Nom_fichier_energies(std::int32_t n);
+
+// Message n with its "%s" replaced in order by the texts given.
+std::string Texte_formate(std::int32_t n, std::initializer_list<std::string> textes);

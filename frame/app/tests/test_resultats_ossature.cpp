@@ -1,0 +1,435 @@
+// The results layer of the frame main window on a simply supported beam
+// under a uniform load, computed by the program's own commands: the result
+// sets listed and read back, damaged or older files refused with the view
+// kept, the deformed shape's extremes, the diagrams, the beam window's
+// values, the inspection listings, the modal report and the menu states.
+
+#include "frame/app/analyse_ossature.h"
+#include "frame/app/dessin_ossature.h"
+#include "frame/app/diagrammes_ossature.h"
+#include "frame/app/fenetre_portique.h"
+#include "frame/app/fenetre_poutre.h"
+#include "frame/app/lecture_resultats.h"
+#include "frame/app/stations_poutre.h"
+
+#include "foundation/tests/catalogue_et_reponses.h"
+#include "foundation/textes.h"
+#include "foundation/types_calcul.h"
+#include "frame/engine/charges.h"
+#include "frame/engine/charges_sur_poutres.h"
+#include "frame/engine/forces_elementaires.h"
+#include "model/deplacements.h"
+#include "model/noeuds_ossature.h"
+#include "model/ossature.h"
+#include "model/parametres_analyse_modale.h"
+#include "model/poutres.h"
+#include "model/reactions.h"
+#include "model/structure.h"
+#include "model/tests/fichiers_modele.h"
+#include "test/dossier_temporaire.h"
+#include "test/reponses_dialogues.h"
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <regex>
+
+namespace {
+
+using namespace kelm_test;
+namespace fs = std::filesystem;
+
+const fs::path donnees = fs::path(KELM_SOURCE_DIR) / "frame" / "app" / "tests" / "data";
+
+// Span 4 m, EI = 2.1e11 x 1e-6, q = 1000 N/m, rho A = 78.5 kg/m.
+constexpr double L = 4, EI = 2.1e5, q = 1000, rhoA = 78.5;
+
+double Relatif(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+
+class Resultats_ossature : public Catalogue_reponses_et_application {
+ protected:
+  void SetUp() override {
+    Catalogue_reponses_et_application::SetUp();
+    if (HasFatalFailure()) return;
+    installation.dossier_travail = dossier.chemin() + "/";
+    fs::copy_file(donnees / (Modele() + ".por"), dossier / (Modele() + ".por"));
+    fenetre = new TFenetre_portique;
+    ASSERT_TRUE(application.Creer_fenetre(fenetre));
+    fenetre->Lire_fichier_por(Base());
+  }
+  void TearDown() override {
+    if (fenetre) fenetre->Liberer();
+    Catalogue_reponses_et_application::TearDown();
+  }
+  virtual std::string Modele() const { return "appuis"; }
+  std::string Base() const { return dossier / Modele(); }
+  // The static run as the user starts it: checked, saved under its name.
+  void Calcul_statique() {
+    Attendre_fichier_enregistrer(Base() + ".por");
+    fenetre->Calcul_statique();
+    ASSERT_TRUE(fs::exists(Base() + ".o1"));
+  }
+  void Calcul_modal() {
+    Attendre_dialogue(Message_numero(827), {Appuyer(IDOK)});
+    fenetre->Analyse_modale();
+    ASSERT_TRUE(fs::exists(Base() + ".od"));
+  }
+  bool Grise(std::int32_t commande) const {
+    return (GetMenuState(fenetre->Menu->handle, commande, MF_BYCOMMAND) & MF_GRAYED) != 0;
+  }
+  double Fleche() const {
+    double t[3], r[3];
+    fenetre->Ossature->Deplacements->Noeud(2, t, r);
+    return r[2];
+  }
+
+  Dossier_temporaire dossier{"kelm_resultats_ossature"};
+  TFenetre_portique* fenetre = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Resultats_ossature, Calculs_listes_lus_et_etats_du_menu) {
+  EXPECT_FALSE(fenetre->Resultats_presents());
+  Calcul_statique();
+  // The modal run keeps the static results when its settings are left.
+  Calcul_modal();
+  EXPECT_TRUE(fs::exists(Base() + ".o1"));
+  EXPECT_FALSE(fenetre->Est_modifie());
+  fenetre->Actualiser_commandes();
+  EXPECT_TRUE(fenetre->Resultats_presents());
+  EXPECT_FALSE(Grise(214));
+
+  // Saved, unmodified and with its modes: the static run saves nothing
+  // again, so the modes stay (no save dialog is answered here).
+  fenetre->Calcul_statique();
+  EXPECT_TRUE(fs::exists(Base() + ".od"));
+  EXPECT_TRUE(fs::exists(Base() + ".o1"));
+
+  fenetre->Ossature->Chercher_resultats(Base(), fenetre->Ossature->Modes_propres->Nombre);
+  ASSERT_EQ(fenetre->Ossature->Resultats->nombre, 4);
+  EXPECT_EQ(fenetre->Ossature->Resultats->Resultat(1)->Nature, 1);
+  EXPECT_EQ(fenetre->Ossature->Resultats->Resultat(4)->Nature, 3);
+
+  fenetre->Choisir_etude(*fenetre->Ossature->Resultats->Resultat(1));
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_statiques);
+  EXPECT_EQ(fenetre->Nature_resultats, TFenetre_portique::resultats_statiques);
+  EXPECT_EQ(fenetre->Dessin->Mode, 22);
+  EXPECT_FALSE(Grise(131));
+  // Reactions qL/2; the support rotation qL^3/24EI.
+  const TReactions& r = *fenetre->Ossature->Reactions;
+  ASSERT_EQ(r.nombre, 2);
+  EXPECT_LT(Relatif(r.Reaction(1)->Valeurs[1], q * L / 2), 1e-9);
+  EXPECT_LT(Relatif(Fleche(), q * L * L * L / (24 * EI)), 1e-6);
+
+  fenetre->Retour_modele();
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_ossature::edition);
+  EXPECT_EQ(fenetre->Dessin->Mode, 65);
+
+  // Hidden, the drawing shows the mode without its animation, which waits
+  // for a click.
+  ShowWindow(fenetre->handle, SW_HIDE);
+  fenetre->Choisir_etude(*fenetre->Ossature->Resultats->Resultat(3));
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_modaux);
+  EXPECT_EQ(fenetre->Etude_visible, 2);
+  const double f2 = std::pow(2 * std::numbers::pi / L, 2) * std::sqrt(EI / rhoA) / (2 * std::numbers::pi);
+  EXPECT_LT(Relatif(fenetre->Ossature->Frequence, f2), 1e-3);
+}
+
+TEST_F(Resultats_ossature, Fichiers_endommages_ou_anciens_laissent_la_vue) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  const double avant = Fleche();
+  const std::string texte = Lire_octets(Base() + ".o1");
+
+  // An older model's file: message 252, nothing read.
+  Ecrire_octets(Base() + ".o1", std::regex_replace(texte, std::regex("\\$heure\n[^\n]*\n"), "$heure\n00/00/00\n"));
+  Attendre_boite_message(IDOK, Message_numero(252));
+  EXPECT_FALSE(fenetre->Lire_resultats_statiques(1));
+  EXPECT_EQ(Fleche(), avant);
+
+  // A file cut inside its element block: message 271 with its name.
+  const std::size_t e = texte.find("$elements\n");
+  ASSERT_NE(e, std::string::npos);
+  Ecrire_octets(Base() + ".o1", texte.substr(0, e + 10) + " 1.0 2.0\n");
+  Attendre_boite_message(IDOK, Message_numero(271) + " : appuis.o1");
+  EXPECT_FALSE(fenetre->Lire_resultats_statiques(1));
+  EXPECT_EQ(Fleche(), avant);
+  // The loads by beam of the view are those of the file read last.
+  TCharges_sur_poutres charges;
+  charges.Ouvrir_courant();
+  EXPECT_EQ(charges.nombre, 1);
+
+  // Without its calculation block, the information item is greyed.
+  Ecrire_octets(Base() + ".o1", std::regex_replace(texte, std::regex("\\$calculs\n[^$]*////\n"), ""));
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  EXPECT_TRUE(Grise(131));
+}
+
+TEST_F(Resultats_ossature, Fichier_des_modes_lu_par_bloc) {
+  Calcul_statique();
+  Calcul_modal();
+  std::string texte = Lire_octets(Base() + ".od");
+  // Mode 3's block damaged: modes 1 and 2 still read, mode 3 refused.
+  const std::size_t m3 = texte.find("$mode\n3\n");
+  ASSERT_NE(m3, std::string::npos);
+  const std::size_t n3 = texte.find("noeuds\n", m3);
+  texte = texte.substr(0, n3 + 7) + "  1 x\n" + texte.substr(texte.find("\n", n3 + 7) + 1);
+  Ecrire_octets(Base() + ".od", texte);
+  ASSERT_TRUE(fenetre->Lire_resultats_modaux(2, false));
+  const double f2 = fenetre->Ossature->Frequence;
+  const double attendue = std::pow(2 * std::numbers::pi / L, 2) * std::sqrt(EI / rhoA) / (2 * std::numbers::pi);
+  EXPECT_LT(Relatif(f2, attendue), 1e-3);
+  Attendre_boite_message(IDOK);
+  EXPECT_FALSE(fenetre->Lire_resultats_modaux(3, false));
+  EXPECT_EQ(fenetre->Ossature->Frequence, f2);
+  EXPECT_FALSE(fenetre->Lire_resultats_modaux(9, false));
+}
+
+TEST_F(Resultats_ossature, Rapport_modal_et_ses_frequences) {
+  Calcul_statique();
+  Calcul_modal();
+  const std::string nom = dossier / "modal.txt";
+  ASSERT_TRUE(fenetre->Ecrire_rapport_modal(nom));
+  const std::string rapport = Lire_octets(nom);
+  const std::regex frequence("Fr\\xE9quence = ([0-9.]+) Hz");
+  std::vector<double> f;
+  for (auto i = std::sregex_iterator(rapport.begin(), rapport.end(), frequence); i != std::sregex_iterator(); ++i)
+    f.push_back(std::stod((*i)[1]));
+  ASSERT_EQ(f.size(), 3u);
+  for (int n = 1; n <= 3; ++n) {
+    const double attendue = std::pow(n * std::numbers::pi / L, 2) * std::sqrt(EI / rhoA) / (2 * std::numbers::pi);
+    EXPECT_LT(Relatif(f[static_cast<std::size_t>(n - 1)], attendue), 1e-3) << n;
+  }
+  EXPECT_NE(rapport.find("Mode propre 3"), std::string::npos);
+  // Plane-frame nodes carry their rotation: six columns each.
+  const std::regex noeud("\n  2  ( +[-0-9.E+]+){6}\n");
+  EXPECT_TRUE(std::regex_search(rapport, noeud)) << rapport;
+}
+
+TEST_F(Resultats_ossature, Deformee_et_diagrammes_aux_valeurs_de_la_main) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  fenetre->Calculer_deformee(1);
+  // Mid-span deflection 5qL^4/384EI, the largest along y.
+  const TDeformee& d = *fenetre->Ossature->Deformee;
+  EXPECT_LT(Relatif(std::fabs(d.Fleches_maximales[1]), 5 * q * L * L * L * L / (384 * EI)), 1e-6);
+  EXPECT_EQ(d.Poutres_des_maxima[1], 1);
+  EXPECT_NEAR(d.Abscisses_des_maxima[1], L / 2, 1e-9);
+  EXPECT_GT(d.nombre, 2);
+
+  TDiagramme m;
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 70, 0, m));
+  EXPECT_LT(Relatif(m.max_w, q * L * L / 8), 1e-9);
+  EXPECT_NEAR(m.abscisse_max, L / 2, 1e-9);
+  TDiagramme t;
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 72, 0, t));
+  EXPECT_LT(Relatif(t.max_v, q * L / 2), 1e-9);
+  // No normal force: nothing drawn.
+  TDiagramme n;
+  EXPECT_FALSE(Calculer_diagramme(*fenetre->Ossature, 71, 0, n));
+}
+
+TEST_F(Resultats_ossature, Deplacements_nuls_dessinent_le_modele) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  // The same file with every displacement and end force zero.
+  std::string texte = Lire_octets(Base() + ".o1");
+  texte = std::regex_replace(texte, std::regex("-?[0-9]\\.[0-9]{9}E[-+][0-9]{2}"), " 0.000000000E+00");
+  Ecrire_octets(Base() + ".o1", std::regex_replace(texte, std::regex("\\$travee\n1\n[^\n]*\n"), "$travee\n0\n"));
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  fenetre->Calculer_deformee(1);
+  const TDeformee& d = *fenetre->Ossature->Deformee;
+  ASSERT_GT(d.nombre, 0);
+  for (std::int32_t i = 1; i <= d.nombre; ++i) {
+    EXPECT_NEAR(d.Vecteur(i)->Y1, 0, 1e-12);
+    EXPECT_NEAR(d.Vecteur(i)->Y2, 0, 1e-12);
+  }
+}
+
+TEST(Intervalles_ossature, Parts_de_longueur) {
+  struct Cas {
+    double longueur, totale;
+    std::int32_t deformee, diagramme;
+  };
+  // npoints 100 both: a beam of 0.5 in 100 gets the least, a whole length the most.
+  const Cas cas[] = {{0.5, 100, 1, 2}, {100, 100, 90, 60}, {50, 100, 50, 50}, {10, 100, 10, 10}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(Intervalles_deformee(c.longueur, c.totale / 100), c.deformee) << c.longueur;
+    EXPECT_EQ(Intervalles_diagramme(c.longueur, c.totale, 100), c.diagramme) << c.longueur;
+  }
+}
+
+TEST_F(Resultats_ossature, Stations_au_dela_de_la_table_de_l_element) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  TResultats_poutre r;
+  ASSERT_TRUE(r.Charger(1));
+  // 80 point loads on the beam: every station kept, two a load point.
+  for (int k = 1; k <= 80; ++k) {
+    const double f[3] = {0, -10, 0};
+    r.charges->Ajouter(TCharge::Create_en_travee(charge_force_travee, f, k * L / 81, 1));
+  }
+  const auto s = r.Stations(60);
+  ASSERT_EQ(s.size(), 61u + 160u);
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) EXPECT_LT(s[i][0], s[i + 1][0]);
+  double P[6];
+  r.Efforts_en(s[100][0], P);
+  EXPECT_NEAR(s[100][6], P[5], 1e-9);
+  std::vector<double> a, b;
+  // The section has no outline: no stresses, yet nothing overruns.
+  EXPECT_FALSE(Contraintes_stations(r, s, 1, true, a, b));
+  EXPECT_EQ(a.size(), s.size());
+}
+
+TEST_F(Resultats_ossature, Fenetre_de_poutre_valeurs_et_grisage) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  TValeurs_poutre v(1);
+  v.Calculer(559);
+  double a, b;
+  struct Cas {
+    double x, moment;
+  };
+  for (const Cas& c : {Cas{0, 0}, Cas{L / 2, q * L * L / 8}, Cas{L, 0}}) {
+    ASSERT_TRUE(v.Valeur_en(c.x, a, b)) << c.x;
+    EXPECT_NEAR(std::fabs(a), c.moment, 1e-6 * q * L * L) << c.x;
+  }
+  v.Calculer(555);
+  ASSERT_TRUE(v.Valeur_en(0, a, b));
+  EXPECT_LT(Relatif(std::fabs(a), q * L / 2), 1e-6);
+  ASSERT_TRUE(v.Valeur_en(L, a, b));
+  EXPECT_LT(Relatif(std::fabs(a), q * L / 2), 1e-6);
+
+  using G = std::vector<std::int32_t>;
+  EXPECT_EQ(TFenetre_poutre::Items_grises(TOssature::plancher, true), (G{368, 369, 554, 556, 558, 566, 560}));
+  EXPECT_EQ(TFenetre_poutre::Items_grises(TOssature::portique_plan, false), (G{370, 556, 557, 558, 567, 560}));
+  EXPECT_EQ(TFenetre_poutre::Items_grises(TOssature::portique_spatial, true), G{});
+}
+
+TEST_F(Resultats_ossature, Inspection_d_un_noeud_et_d_une_poutre) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  TAnalyse_ossature& a = *fenetre->Dessin_ossature->Analyse;
+  auto texte = [](const std::vector<TCase_analyse>& c, std::int32_t ligne) {
+    std::string t;
+    for (const TCase_analyse& k : c)
+      if (k.ligne == ligne) t += k.texte + "|";
+    return t;
+  };
+  a.Noeud_designe = 1;
+  a.Element_designe = 0;
+  auto c = a.Listage(22);
+  EXPECT_EQ(texte(c, 5), "Rx =  0.0     Ry = 2000.0  ( N )|");
+  c = a.Listage(8);
+  ASSERT_EQ(c.size(), 1u);
+  c = a.Listage(10);
+  EXPECT_EQ(texte(c, 1), "x = 0.000 m|");
+  a.Noeud_designe = 2;
+  EXPECT_EQ(texte(a.Listage(22), 5), "Rx =  0.0     Ry = 2000.0  ( N )|");
+  EXPECT_EQ(texte(a.Listage(22), 3), "rotz = 0.01270  ( rad )|");
+  c = a.Listage(12);
+  EXPECT_EQ(texte(c, 1), Message_numero(891) + "|");
+  a.Noeud_designe = 0;
+  a.Element_designe = 1;
+  c = a.Listage(22);
+  EXPECT_EQ(texte(c, 2), Message_numero(761) + "|N|TY|MfZ|");
+  EXPECT_NE(texte(c, 3).find("2000.0"), std::string::npos) << texte(c, 3);
+  EXPECT_NE(texte(c, 5).find("MfZ max ="), std::string::npos);
+  c = a.Listage(12);
+  EXPECT_EQ(texte(c, 1), Message_numero(853) + " - " + Message_numero(79) + "|");
+  c = a.Listage(14);
+  EXPECT_EQ(texte(c, 1), Message_numero(891) + "|");
+  EXPECT_TRUE(a.Listage(31).empty());
+  a.Element_designe = 5;
+  EXPECT_TRUE(a.Listage(22).empty());
+
+  std::int32_t colonnes, lignes;
+  TAnalyse_ossature::Taille(22, TMenu_ossature::resultats_modaux, 7, true, colonnes, lignes);
+  EXPECT_EQ(colonnes, 0);
+  TAnalyse_ossature::Taille(22, TMenu_ossature::resultats_statiques, 8, false, colonnes, lignes);
+  EXPECT_EQ(colonnes, 70);
+  TAnalyse_ossature::Taille(8, TMenu_ossature::edition, 7, false, colonnes, lignes);
+  EXPECT_EQ(colonnes, 0);
+}
+
+namespace {
+
+// A pinned column of 3 m under an end load of 1000 N.
+class Flambement_ossature : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "colonne"; }
+};
+
+}  // namespace
+
+TEST_F(Flambement_ossature, Calcul_menu_et_mode_de_la_colonne) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  // A modified model computes nothing: its file would not be the model's.
+  fenetre->Document_modifie();
+  fenetre->Calcul_flambement();
+  EXPECT_FALSE(fs::exists(Base() + ".f1"));
+  fenetre->Marquer_enregistre();
+  Attendre_dialogue(Message_numero(1539), {Mettre_texte(400, "0.00001"), Appuyer(IDOK)});
+  fenetre->Calcul_flambement();
+  ASSERT_TRUE(fs::exists(Base() + ".f1"));
+  EXPECT_FALSE(fenetre->Est_modifie());
+  EXPECT_EQ(fenetre->Nombre_modes_flambement(1), 1);
+  EXPECT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_statiques);
+  EXPECT_NE(GetMenuState(fenetre->Menu->handle, 583, MF_BYCOMMAND), static_cast<UINT>(-1));
+  TMessage_fenetre m{WM_COMMAND, 583, 0, 0};
+  fenetre->Executer_commande(m);
+  EXPECT_EQ(fenetre->Dessin->Mode, 37);
+  EXPECT_EQ(fenetre->Mode_flambement_visible, 1);
+  const double euler = std::numbers::pi * std::numbers::pi * EI / (3.0 * 3.0);
+  EXPECT_LT(Relatif(fenetre->Ossature->Frequence * 1000, euler), 1e-3);
+}
+
+namespace {
+
+// The same span with a solid rectangle 0.4 m wide and 0.2 m deep in bending.
+class Section_rectangle : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "rectangle"; }
+};
+
+}  // namespace
+
+TEST_F(Section_rectangle, Contraintes_des_fibres_extremes) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  // sigma = M / (b h^2 / 6) at mid-span, M = qL^2/8.
+  const double sigma = q * L * L / 8 / (0.4 * 0.2 * 0.2 / 6);
+  TValeurs_poutre v(1);
+  v.Calculer(560);
+  ASSERT_EQ(v.w.size(), v.x.size());
+  double a, b;
+  ASSERT_TRUE(v.Valeur_en(L / 2, a, b));
+  EXPECT_LT(Relatif(std::fabs(a), sigma), 1e-6);
+  EXPECT_LT(Relatif(std::fabs(b), sigma), 1e-6);
+  EXPECT_LT(a * b, 0);
+  TDiagramme d;
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 0, d));
+  EXPECT_LT(Relatif(d.max_v, sigma), 1e-6);
+  EXPECT_NEAR(d.abscisse_max, L / 2, 1e-9);
+  // Only the first section is in use: the filter keeps the beam.
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 1, d));
+  EXPECT_FALSE(Calculer_diagramme(*fenetre->Ossature, 54, 2, d));
+}
+
+TEST_F(Resultats_ossature, Parametres_de_calcul_dans_le_fichier_ini) {
+  TParametres_calcul parametres;
+  TParametres_calcul* precedents = Parametres_calcul;
+  Parametres_calcul = &parametres;
+  Attendre_dialogue(Message_numero(571), {Mettre_texte(100, "5000"), Mettre_texte(200, "9.81"), Appuyer(IDOK)});
+  fenetre->Parametres_calcul();
+  EXPECT_EQ(parametres.bloc_matrice, 5000);
+  EXPECT_DOUBLE_EQ(parametres.acceleration_pesanteur, 9.81);
+  // A block size out of its bounds is refused by the form.
+  Attendre_dialogue(Message_numero(571), {Mettre_texte(100, "12"), Appuyer(IDOK), Appuyer(IDCANCEL)});
+  Attendre_boite_message(IDOK);
+  fenetre->Parametres_calcul();
+  EXPECT_EQ(parametres.bloc_matrice, 5000);
+  Parametres_calcul = precedents;
+}
