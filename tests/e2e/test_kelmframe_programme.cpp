@@ -140,6 +140,8 @@ TEST_F(Kelmframe_programme, Lot_de_test_sur_trois_modeles_dont_un_absent) {
   EXPECT_TRUE(fs::exists(travail / "spatial.od"));
   EXPECT_FALSE(fs::exists(travail / "spatial.o1"));
   EXPECT_FALSE(fs::exists(travail / "$$$.por"));
+  // The missing model was named in the message pane.
+  EXPECT_TRUE(fs::exists(sortie / "volet.png"));
   // No model was saved again.
   EXPECT_EQ(Lire(travail / "portique.por"), Lire(sortie / "portique.por"));
 }
