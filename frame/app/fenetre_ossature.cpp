@@ -335,6 +335,9 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 581: Orienter_poutres(); break;
     case 694: Executer_fichier_test(); break;
     case 106: Informations_structure(); break;
+    case 147:
+      if (Etat_menu() == TMenu_ossature::edition) Editer_donnees();
+      break;
     case 114: Verifier_structure(); break;
     case 223: Editer_combinaisons(); break;
     case 141: Fermer_structure(); break;

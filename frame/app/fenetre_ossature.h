@@ -165,6 +165,7 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Verifier_structure();
   void Editer_combinaisons();
   void Informations_structure();
+  void Editer_donnees();
   void Bibliotheque_modeles();
   void Orienter_poutres();
   void Construire_fichier_bibliotheque();
