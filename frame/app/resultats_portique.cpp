@@ -267,8 +267,7 @@ void TFenetre_portique::Parametres_dessin() {
 }
 
 void TFenetre_portique::Limites_vue_3d() {
-  if (!Dessin) return;
-  if (!Dessin->Fenetre_3d) Dessin->Fenetre_3d = std::make_unique<TFenetre_3d>();
+  if (!Dessin || !Dessin->Fenetre_3d) return;
   TFenetre_3d& boite = *Dessin->Fenetre_3d;
   const double f = Unites ? Unites->Facteur_longueur() : 1.0;
   const std::string unite = Unites ? Unites->Nom_longueur() : std::string("m");
