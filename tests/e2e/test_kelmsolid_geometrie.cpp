@@ -27,6 +27,9 @@ TEST_P(Kelmsolid_geometrie, Editeur_ouvert_puis_programme_ferme_sans_objet_resta
 INSTANTIATE_TEST_SUITE_P(Fins, Kelmsolid_geometrie,
                          ::testing::Values("cible kelm_vx_6.15_elements_finis\nfermer\n",
                                            "cible kelm_vx_6.15_geometrie\ncommande 421\ncommande 422\ncommande 142\n"
-                                           "cible kelm_vx_6.15_elements_finis\ncommande 142\n"));
+                                           "cible kelm_vx_6.15_elements_finis\ncommande 142\n"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.index == 0 ? "Espace_ferme" : "Editeur_ferme_d_abord");
+                         });
 
 }  // namespace
