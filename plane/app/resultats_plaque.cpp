@@ -84,10 +84,6 @@ bool TFenetre_plaque::Lire_resultats_statiques(std::int32_t n)
       s.Resultats_nodaux->Fermer();
     } else if (Commence_par(cle, "$REA")) {
       s.Reactions->Lire(f);
-      // The reactions' reader converts the last components of an old file;
-      // of a plate's (Fz, Mx, My) that leaves Mx in its old unit.
-      if (!s.Resultats_en_SI)
-        for (std::int32_t i = 1; i <= s.Reactions->nombre; ++i) s.Reactions->Reaction(i)->Valeurs[1] *= 0.001;
     } else if (Commence_par(cle, "$SOM")) {
       TLigne_fichier_texte l;
       l.Lire(f);
