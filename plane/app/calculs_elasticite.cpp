@@ -126,24 +126,10 @@ void TFenetre_elasticite::Calculer()
   Actualiser_commandes();
 }
 
-bool TFenetre_elasticite::Parametres_modaux()
-{
-  // The shared dialog shows and stores the solver's choice (1 subspace, 2
-  // inverse iteration) in the kind field: the kind must stay vibration
-  // modes, or the file would write a buckling block and lose the modes.
-  TParametres_analyse_modale& p = *Structure->Parametres_modaux;
-  const std::int32_t nature = p.Nature;
-  p.Nature = p.Methode == 2 ? 2 : 1;
-  const bool ok = Parametres_modes_propres();
-  p.Methode = p.Nature == 2 ? 2 : 1;
-  p.Nature = nature;
-  return ok;
-}
-
 void TFenetre_elasticite::Calculer_modes()
 {
   Effacer_fichier(Nom_fichier_temporaire(26));
-  if (!Parametres_modaux() || Structure->Parametres_modaux->Nombre == 0) return;
+  if (!Parametres_modes_propres() || Structure->Parametres_modaux->Nombre == 0) return;
   if (Preparer_calcul(217) && !Nom_fichier.empty()) {
     if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
       if (w->Demarrer("e", true)) {

@@ -400,7 +400,7 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
     case 192: Choisir_mode(13); break;
     case 212: Retour_modele(); break;
     case 214: Resultats(); break;
-    case 215: Parametres_modaux(); break;
+    case 215: Commande_parametres_modes(); break;
     case 216:
     case 667: Calculer(); break;
     case 217: Calculer_modes(); break;

@@ -78,8 +78,6 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
   void Limites();
 
   // Runs.
-  // The eigenvalue parameters dialog; true when confirmed.
-  bool Parametres_modaux();
   bool Preparer_calcul(std::int32_t commande);
   void Calculer();
   void Calculer_modes();
