@@ -12,6 +12,7 @@
 #include "model/combinaisons.h"
 #include "model/materiaux.h"
 #include "model/reactions.h"
+#include "plane/app/barres_module.h"
 #include "plane/app/fenetre_elasticite.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/cas_de_charges.h"
@@ -510,29 +511,8 @@ void TAnalyse_elasticite::Peindre(HDC dc)
 
 // ---------------------------------------------------------------- status bar
 
-namespace {
-
-TLargeurs_parties Parties_elasticite()
-{
-  TLargeurs_parties p;
-  p.nombre = 3;
-  p.largeurs[1] = 15 * Largeur_caractere();
-  p.largeurs[2] = 15 * Largeur_caractere();
-  p.largeurs[3] = 25 * Largeur_caractere();
-  return p;
-}
-
-std::string En_largeur(std::int32_t n, int w)
-{
-  char t[16];
-  std::snprintf(t, sizeof t, "%*d", w, n);
-  return t;
-}
-
-}  // namespace
-
 TMessages_elasticite::TMessages_elasticite(TFenetre_elasticite* fenetre_)
-    : TStatusBar(fenetre_, Parties_elasticite()), fenetre(fenetre_)
+    : TStatusBar(fenetre_, module_plan::Parties_barre_d_etat()), fenetre(fenetre_)
 {
 }
 
@@ -547,21 +527,8 @@ void TMessages_elasticite::Effacer() { Actualiser(); }
 
 void TMessages_elasticite::Actualiser()
 {
-  if (!handle) return;
-  const TStructure_plane& s = *fenetre->Structure;
-  Ecrire(3, " " + (Unites ? Unites->Texte() : std::string()));
-  Ecrire(1, " " + std::to_string(s.noeuds->nombre) + " " + Message_numero(780));
-  Ecrire(2, " " + std::to_string(s.elements->nombre) + " " + Message_numero(792));
-  std::string t;
-  switch (fenetre->Dessin ? fenetre->Dessin->Mode : 0) {
-    case 8: t = std::to_string(fenetre->Liaisons->nombre) + " liaison(s) nodale(s) "; break;
-    case 10: t = En_largeur(s.Nombre_de_materiaux(), 3) + Cp1252(" groupe(s) de matériau "); break;
-    case 11: t = En_largeur(s.Nombre_d_epaisseurs(), 3) + Cp1252(" groupe(s) d'épaisseur "); break;
-    case 12:
-    case 13: t = fenetre->Cas->Texte_resume() + " "; break;
-    default: break;
-  }
-  Ecrire(0, Couper(t, 100));
+  module_plan::Actualiser_barre_d_etat(*this, *fenetre, fenetre->Liaisons->nombre,
+                                       [this] { return fenetre->Cas->Texte_resume(); });
 }
 
 // ---------------------------------------------------------------- bars
@@ -569,16 +536,7 @@ void TMessages_elasticite::Actualiser()
 void TBitmaps_barre_horizontale_elasticite::Dessiner_images()
 {
   if (!handle) return;
-  Choisir_case(1), Icone_ouvrir();
-  Choisir_case(2), Icone_enregistrer();
-  Choisir_case(3), Icone_imprimer();
-  Choisir_case(4), Icone_editions();
-  Choisir_case(5), Icone_redessiner();
-  for (std::int32_t k = 1; k <= 4; ++k) Choisir_case(5 + k), Icone_loupe(k);
-  Choisir_case(10), Icone_calcul_statique();
-  Choisir_case(11), Icone_calcul_modal();
-  Choisir_case(12), Icone_aide();
-  Choisir_case(13), Icone_unites();
+  module_plan::Images_barre_horizontale(*this);
   // The thermal run: a flame of three strokes over the static icon.
   Choisir_case(14);
   Icone_calcul_statique();
@@ -606,15 +564,7 @@ TBarre_horizontale_elasticite::TBarre_horizontale_elasticite(TFenetre_elasticite
     : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_)
 {
   Source_images = new TBitmaps_barre_horizontale_elasticite(this);
-  for (auto [c, i] : {std::pair{145, 1}, {143, 2}, {148, 3}, {147, 4}}) Ajouter_bouton(c, i);
-  Ajouter_separateur();
-  for (auto [c, i] : {std::pair{175, 5}, {171, 6}, {172, 7}, {173, 8}, {174, 9}}) Ajouter_bouton(c, i);
-  Ajouter_separateur();
-  for (auto [c, i] : {std::pair{667, 14}, {216, 10}, {217, 11}}) Ajouter_bouton(c, i);
-  Ajouter_separateurs(2);
-  Ajouter_bouton(109, 13);
-  Ajouter_separateur();
-  Ajouter_bouton(108, 12);
+  module_plan::Boutons_barre_horizontale(*this, true);
 }
 
 void TBarre_horizontale_elasticite::Actualiser()

@@ -4,7 +4,6 @@
 #include "plane/app/fenetre_elasticite.h"
 
 #include "foundation/application.h"
-#include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/dialogues_parametres.h"
 #include "foundation/installation.h"
@@ -16,6 +15,7 @@
 #include "model/symetries.h"
 #include "plane/app/dessin_elasticite.h"
 #include "plane/app/fichier_cal.h"
+#include "plane/app/fenetre_module.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/app/probleme_elements_finis.h"
 #include "plane/engine/cas_de_charges.h"
@@ -29,7 +29,6 @@
 #include "plane/modeller/maillage_transfert.h"
 
 #include <cmath>
-#include <cstdio>
 
 TFenetre_elasticite::TFenetre_elasticite(TWindowsObject* parent)
     : TFenetre_structure_plane(parent, Message_numero(663)), Parent(parent)
@@ -64,11 +63,6 @@ TModele_cal TFenetre_elasticite::Modele()
 
 bool TFenetre_elasticite::Avec_charges_thermiques() const { return Charges_thermiques->nombre > 0; }
 bool TFenetre_elasticite::Transitoire() const { return Charges_transitoires->nombre > 0; }
-
-std::string TFenetre_elasticite::Nom_resultat(const std::string& extension) const
-{
-  return Nom_fichier + extension;
-}
 
 bool TFenetre_elasticite::Apres_creation()
 {
@@ -196,24 +190,7 @@ void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::str
 
 // ---------------------------------------------------------------- document
 
-bool TFenetre_elasticite::Fermer_modele()
-{
-  Masquer_enfants();
-  if (Structure->noeuds->nombre == 0) return true;
-  if (Est_modifie()) {
-    const int r = Demander_enregistrement();
-    if (r == IDCANCEL) return false;
-    if (r == IDYES)
-      Enregistrer_sous();
-    else
-      // A scratch copy in the work folder; the window keeps its own name.
-      Ecrire_cal(std::string());
-  }
-  Structure->Effacer();
-  Choisir_mode(1);
-  Redessiner_tout();
-  return true;
-}
+bool TFenetre_elasticite::Fermer_modele() { return module_plan::Fermer_modele(*this, &TFenetre_elasticite::Ecrire_cal); }
 
 void TFenetre_elasticite::Nouveau_modele()
 {
@@ -247,21 +224,11 @@ void TFenetre_elasticite::Actualiser_titre()
   if (handle) Afficher_titre(Couper(Message_numero(n), 50));
 }
 
-void TFenetre_elasticite::Ouvrir()
-{
-  if (!Fermer_modele()) return;
-  Nouveau_modele();
-  std::string choisi;
-  Dialogue_ouvrir("CAL", choisi);
-  if (!choisi.empty()) Lire_cal(Nom_sans_extension(choisi));
-}
+void TFenetre_elasticite::Ouvrir() { module_plan::Ouvrir(*this, "CAL", &TFenetre_elasticite::Lire_cal); }
 
 bool TFenetre_elasticite::Enregistrer_sous()
 {
-  std::string choisi;
-  Dialogue_enregistrer_sous(Nom_fichier, "cal", choisi);
-  if (choisi.empty()) return false;
-  return Ecrire_cal(Nom_sans_extension(choisi));
+  return module_plan::Enregistrer_sous(*this, "cal", &TFenetre_elasticite::Ecrire_cal);
 }
 
 void TFenetre_elasticite::Choisir_probleme()
@@ -292,50 +259,25 @@ void TFenetre_elasticite::Terminer_lecture()
 
 void TFenetre_elasticite::Compacter_cas()
 {
-  Masquer_enfants();
-  TModele_cal m = Modele();
-  ::Compacter_cas(m);
-  Menu->Completer();
-  DrawMenuBar(handle);
+  module_plan::Compacter_cas(*this, [this] {
+    TModele_cal m = Modele();
+    ::Compacter_cas(m);
+  });
 }
 
 // ---------------------------------------------------------------- load cases
 
 void TFenetre_elasticite::Choisir_cas(std::int32_t k)
 {
-  if (k < 1 || k > Structure->Nombre_de_cas) return;
-  if (Cas->numero >= 1 && Cas->numero <= Structure->Nombre_de_cas) Cas->Sauver();
-  Cas->Charger_cas(k);
-  Choisir_mode(12);
-  if (Dessin != nullptr) Dessin->Mettre_a_jour();
-  Masquer_enfants();
-  Palette_des_charges->Afficher_cas();
-  Palette_des_charges->Montrer_et_activer();
-  Menu->Completer();
-  DrawMenuBar(handle);
+  module_plan::Choisir_cas(*this, k, [this] { Cas->Sauver(); });
 }
 
 void TFenetre_elasticite::Nouveau_cas()
 {
-  TStructure_plane& s = *Structure;
-  if (s.Nombre_de_cas >= 20) return;
-  if (Cas->numero >= 1 && Cas->numero <= s.Nombre_de_cas) Cas->Sauver();
-  const std::int32_t n = ++s.Nombre_de_cas;
-  Cas->Vider();
-  Cas->numero = n;
-  Cas->Sauver();
-  Choisir_cas(n);
-  Document_modifie();
+  module_plan::Nouveau_cas(*this, [this] { Cas->Sauver(); });
 }
 
-void TFenetre_elasticite::Commande_charges()
-{
-  if (Etat_menu() != TMenu_elements_finis::modele) return;
-  if (Structure->Nombre_de_cas == 0)
-    Nouveau_cas();
-  else if (Cas->numero != 0)
-    Choisir_cas(Cas->numero);
-}
+void TFenetre_elasticite::Commande_charges() { module_plan::Commande_charges(*this); }
 
 void TFenetre_elasticite::Palette_liaisons()
 {
@@ -358,22 +300,7 @@ void TFenetre_elasticite::Palette_thermique_transitoire()
   Palette_des_charges_transitoires->Montrer_et_activer();
 }
 
-void TFenetre_elasticite::Limites()
-{
-  auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
-  const std::int32_t limites[][2] = {{7000, 792}, {20, 632}, {20, 646}, {2000, 905},
-                                     {20, 904},   {20, 906}, {50, 836}};
-  std::int32_t ligne = 0;
-  for (const auto& l : limites) {
-    char nombre[16];
-    std::snprintf(nombre, sizeof nombre, "%4d", l[0]);
-    boite->Ajouter_texte(++ligne, 1, nombre, 2);
-    boite->Ajouter_texte(ligne, 10, Couper(Message_numero(l[1]), 50));
-  }
-  auto* dialogue = new TDialogue_information(this, boite);
-  dialogue->Executer();
-  dialogue->Liberer();
-}
+void TFenetre_elasticite::Limites() { module_plan::Limites(*this); }
 
 void TFenetre_elasticite::Retour_modele() { Menu->Changer(TMenu_elements_finis::modele); }
 
@@ -400,7 +327,7 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
     case 192: Choisir_mode(13); break;
     case 212: Retour_modele(); break;
     case 214: Resultats(); break;
-    case 215: Parametres_modaux(); break;
+    case 215: Commande_parametres_modes(); break;
     case 216:
     case 667: Calculer(); break;
     case 217: Calculer_modes(); break;

@@ -4,7 +4,6 @@
 #include "plane/app/fenetre_plaque.h"
 
 #include "foundation/application.h"
-#include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogues_parametres.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
@@ -16,6 +15,7 @@
 #include "numerics/fenetre_calcul.h"
 #include "plane/app/dessin_plaque.h"
 #include "plane/app/fichier_pla.h"
+#include "plane/app/fenetre_module.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/flexion_plaques.h"
 #include "plane/engine/liaisons_plaque.h"
@@ -24,7 +24,6 @@
 #include "plane/engine/structure_plane.h"
 #include "plane/modeller/maillage_transfert.h"
 
-#include <cstdio>
 
 // ---------------------------------------------------------------- menu
 
@@ -246,27 +245,7 @@ void TFenetre_plaque::Importer_maillage(const std::string& nom)
 
 // ---------------------------------------------------------------- document
 
-bool TFenetre_plaque::Fermer_modele()
-{
-  Masquer_enfants();
-  if (Structure->noeuds->nombre == 0) return true;
-  if (Est_modifie()) {
-    const int r = Demander_enregistrement();
-    if (r == IDCANCEL) return false;
-    if (r == IDYES) {
-      Enregistrer_sous();
-    } else {
-      // A scratch copy in the work folder; the window keeps its own name.
-      const std::string nom = Nom_fichier;
-      Ecrire_pla(std::string());
-      Nom_fichier = nom;
-    }
-  }
-  Structure->Effacer();
-  Choisir_mode(1);
-  Redessiner_tout();
-  return true;
-}
+bool TFenetre_plaque::Fermer_modele() { return module_plan::Fermer_modele(*this, &TFenetre_plaque::Ecrire_pla); }
 
 void TFenetre_plaque::Nouveau_modele()
 {
@@ -287,21 +266,11 @@ void TFenetre_plaque::Actualiser_titre()
   if (handle) Afficher_titre(Couper(Message_numero(672), 50));
 }
 
-void TFenetre_plaque::Ouvrir()
-{
-  if (!Fermer_modele()) return;
-  Nouveau_modele();
-  std::string choisi;
-  Dialogue_ouvrir("PLA", choisi);
-  if (!choisi.empty()) Lire_pla(Nom_sans_extension(choisi));
-}
+void TFenetre_plaque::Ouvrir() { module_plan::Ouvrir(*this, "PLA", &TFenetre_plaque::Lire_pla); }
 
 bool TFenetre_plaque::Enregistrer_sous()
 {
-  std::string choisi;
-  Dialogue_enregistrer_sous(Nom_fichier, "pla", choisi);
-  if (choisi.empty()) return false;
-  return Ecrire_pla(Nom_sans_extension(choisi));
+  return module_plan::Enregistrer_sous(*this, "pla", &TFenetre_plaque::Ecrire_pla);
 }
 
 void TFenetre_plaque::Terminer_lecture()
@@ -323,50 +292,25 @@ void TFenetre_plaque::Terminer_lecture()
 
 void TFenetre_plaque::Compacter_cas()
 {
-  Masquer_enfants();
-  TModele_pla m = Modele();
-  Compacter_cas_plaque(m);
-  Menu->Completer();
-  if (handle) DrawMenuBar(handle);
+  module_plan::Compacter_cas(*this, [this] {
+    TModele_pla m = Modele();
+    Compacter_cas_plaque(m);
+  });
 }
 
 // ---------------------------------------------------------------- load cases
 
 void TFenetre_plaque::Choisir_cas(std::int32_t k)
 {
-  if (k < 1 || k > Structure->Nombre_de_cas) return;
-  if (Cas->numero >= 1 && Cas->numero <= Structure->Nombre_de_cas) Cas->Ranger_cas();
-  Cas->Charger_cas(k);
-  Choisir_mode(12);
-  if (Dessin != nullptr) Dessin->Mettre_a_jour();
-  Masquer_enfants();
-  Palette_des_charges->Afficher_cas();
-  Palette_des_charges->Montrer_et_activer();
-  Menu->Completer();
-  if (handle) DrawMenuBar(handle);
+  module_plan::Choisir_cas(*this, k, [this] { Cas->Ranger_cas(); });
 }
 
 void TFenetre_plaque::Nouveau_cas()
 {
-  TStructure_plane& s = *Structure;
-  if (s.Nombre_de_cas >= 20) return;
-  if (Cas->numero >= 1 && Cas->numero <= s.Nombre_de_cas) Cas->Ranger_cas();
-  const std::int32_t n = ++s.Nombre_de_cas;
-  Cas->Vider();
-  Cas->numero = n;
-  Cas->Ranger_cas();
-  Choisir_cas(n);
-  Document_modifie();
+  module_plan::Nouveau_cas(*this, [this] { Cas->Ranger_cas(); });
 }
 
-void TFenetre_plaque::Commande_charges()
-{
-  if (Etat_menu() != TMenu_elements_finis::modele) return;
-  if (Structure->Nombre_de_cas == 0)
-    Nouveau_cas();
-  else if (Cas->numero != 0)
-    Choisir_cas(Cas->numero);
-}
+void TFenetre_plaque::Commande_charges() { module_plan::Commande_charges(*this); }
 
 void TFenetre_plaque::Palette_liaisons()
 {
@@ -382,60 +326,16 @@ void TFenetre_plaque::Basculer_kirchhoff()
   Document_modifie();
 }
 
-void TFenetre_plaque::Limites()
-{
-  auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
-  const std::int32_t limites[][2] = {{7000, 792}, {20, 632}, {20, 646}, {2000, 905},
-                                     {20, 904},   {20, 906}, {50, 836}};
-  std::int32_t ligne = 0;
-  for (const auto& l : limites) {
-    char nombre[16];
-    std::snprintf(nombre, sizeof nombre, "%4d", l[0]);
-    boite->Ajouter_texte(++ligne, 1, nombre, 2);
-    boite->Ajouter_texte(ligne, 10, Couper(Message_numero(l[1]), 50));
-  }
-  auto* dialogue = new TDialogue_information(this, boite);
-  dialogue->Executer();
-  dialogue->Liberer();
-}
+void TFenetre_plaque::Limites() { module_plan::Limites(*this); }
 
 void TFenetre_plaque::Retour_modele() { Menu->Changer(TMenu_elements_finis::modele); }
 
 // ---------------------------------------------------------------- runs
 
-namespace {
-
-// The calculation window of a run, or nullptr once message 241 is shown.
-TFenetre_calcul* Fenetre_de_calcul(TFenetre_plaque& f)
-{
-  auto* w = new TFenetre_calcul(&f, f.Nom_fichier);
-  if (Application_courante == nullptr || Application_courante->Creer_fenetre(w) == nullptr) {
-    f.Avertir(Message_numero(241));
-    return nullptr;
-  }
-  return w;
-}
-
-}  // namespace
-
 bool TFenetre_plaque::Preparer_calcul(std::int32_t commande)
 {
-  Masquer_enfants();
-  if (!Structure->Epaisseurs_valides()) {
-    Avertir(Message_numero(262));
-    return false;
-  }
-  // Writing the model would erase the results of the other run.
-  if (!Nom_fichier.empty() && !Est_modifie()) {
-    if (commande == 216 && Fichier_existe(Nom_resultat(".pd"))) return true;
-    if (commande == 217 && (Fichier_existe(Nom_resultat(".p1")) || Fichier_existe(Nom_resultat(".p0"))))
-      return true;
-  }
-  Compacter_cas();
-  std::string choisi;
-  Dialogue_enregistrer_sous(Nom_fichier, "PLA", choisi);
-  if (choisi.empty()) return false;
-  return Ecrire_pla(Nom_sans_extension(choisi));
+  return module_plan::Preparer_calcul(*this, commande, {".pd"}, {".p1", ".p0"}, "PLA",
+                                      &TFenetre_plaque::Ecrire_pla);
 }
 
 void TFenetre_plaque::Calculer()
@@ -448,7 +348,7 @@ void TFenetre_plaque::Calculer()
   // The driver reads every case from its scratch file.
   if (Cas->numero >= 1 && Cas->numero <= s.Nombre_de_cas) Cas->Ranger_cas();
   s.Etudes->Initialiser(Liaisons->Nombre_deplacements_imposes() > 0);
-  if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
+  if (TFenetre_calcul* w = module_plan::Fenetre_de_calcul(*this)) {
     if (w->Demarrer("p", true)) {
       TFlexion_des_plaques calcul(*w, s, Liaisons.get());
       calcul.Kirchhoff = Kirchhoff;
@@ -480,7 +380,7 @@ void TFenetre_plaque::Calculer_modes()
     return;
   }
   if (Preparer_calcul(217) && !Nom_fichier.empty()) {
-    if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
+    if (TFenetre_calcul* w = module_plan::Fenetre_de_calcul(*this)) {
       if (w->Demarrer("p", true)) {
         const TParametres_analyse_modale& p = *Structure->Parametres_modaux;
         // A plate's modes are vibration modes: frequencies.
