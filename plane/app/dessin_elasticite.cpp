@@ -377,11 +377,12 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
     case 22: case 36:
       if (noeud()) colonnes = 50, lignes = 6;
       break;
+    // Wide enough for the flux and the principal stresses of a loaded part.
     case 27:
-      if (noeud()) colonnes = 50, lignes = 5;
+      if (noeud()) colonnes = 64, lignes = 5;
       break;
     case 24: case 39:
-      if (noeud()) colonnes = 52, lignes = 12;
+      if (noeud()) colonnes = 72, lignes = 12;
       break;
     default: break;
   }
@@ -475,15 +476,20 @@ void TAnalyse_elasticite::Peindre(HDC dc)
   const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(n);
   R.Fermer();
   if (!r) return;
-  if (mode == 22 || mode == 36) {
+  // Elastic displacements are far below a unit: written with their exponent.
+  const auto Deplacements = [&] {
     Ligne(dc, 1, Cp1252(" Déplacements : "));
-    Ligne(dc, 2, std::string("d") + a1 + " = " + Format_reel_compact(0, 5, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
-                     " = " + Format_reel_compact(0, 5, r->Valeur_2() / fl) + " " + nl);
+    Ligne(dc, 2, std::string("d") + a1 + " = " + Format_reel_compact(11, -1, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
+                     " = " + Format_reel_compact(11, -1, r->Valeur_2() / fl) + " " + nl);
+  };
+  if (mode == 22 || mode == 36) {
+    Deplacements();
     const TReactions& Re = *s.Reactions;
     if (const std::int32_t i = Re.Indice_noeud(n); i > 0) {
       const TReaction* re = Re.Reaction(i);
-      Ligne(dc, 4, Message_numero(522));
-      Ligne(dc, 5, std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
+      // The caption takes a line of the six: the reaction comes next.
+      Ligne(dc, 3, Message_numero(522));
+      Ligne(dc, 4, std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
                        Format_reel_compact(0, 4, re->Valeurs[1]) + " N");
     }
   } else if (mode == 27) {
@@ -494,9 +500,7 @@ void TAnalyse_elasticite::Peindre(HDC dc)
                      " , F" + std::string(1, a2) + " = " + Format_reel_compact(0, 2, r->Flux_y()) + " ) W/m2");
     Ligne(dc, 3, Message_numero(1405) + " = " + Format_reel_compact(0, 2, r->Flux_norme()) + " W/m2");
   } else if (mode == 24 || mode == 39) {
-    Ligne(dc, 1, Cp1252(" Déplacements : "));
-    Ligne(dc, 2, std::string("d") + a1 + " = " + Format_reel_compact(0, 5, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
-                     " = " + Format_reel_compact(0, 5, r->Valeur_2() / fl) + " " + nl);
+    Deplacements();
     Ligne(dc, 4, "SIGMA = [ " + Format_reel_compact(0, 4, r->Sigma_xx() / fc) + "  " +
                      Format_reel_compact(0, 4, r->Sigma_xy() / fc) + " ]");
     Ligne(dc, 5, "        [ " + Format_reel_compact(0, 4, r->Sigma_xy() / fc) + "  " +

@@ -337,7 +337,8 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
     case 230: Pas_critique(); break;
     case 613: Efforts_section(); break;
     case 666: Choisir_mode(27); break;
-    case 668: Flux_limite(); break;
+    // The refresh below would clear the total from the status bar.
+    case 668: Flux_limite(); return;
     case 672: Palette_thermique_transitoire(); break;
     case 673: Choisir_pas(); break;
     case 674: Reponse_temporelle(); break;

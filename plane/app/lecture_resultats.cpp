@@ -251,7 +251,7 @@ void TFenetre_elasticite::Choisir_pas()
   TFichier_thermique& T = *Temperatures_transitoires;
   const std::int32_t dernier = T.Dernier_pas;
   TDialogue_standard d(this, Message_numero(1270));
-  if (!d.Demander_entier(Message_numero(98), dernier, 0, dernier)) return;
+  if (!d.Demander_entier(Message_numero(5811), dernier, 0, dernier)) return;
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (R.Lire_pas_transitoire(T, d.Entier())) R.Fermer();
   Choisir_mode(27);
@@ -260,7 +260,7 @@ void TFenetre_elasticite::Choisir_pas()
 
 void TFenetre_elasticite::Reponse_temporelle()
 {
-  Invite = Couper(Message_numero(707), 100);
+  Invite = Couper(Message_numero(5810), 100);
   const std::int32_t noeud = Structure->noeuds->Designer(*this);
   if (noeud < 1 || Application_courante == nullptr) return;
   using F = TFenetre_reponse_temporelle;

@@ -1,12 +1,13 @@
 // Writes the model files of the whole-program tests into the folder given:
 // the thick cylinder, the slender cantilever, a model of every block for
 // each problem kind, the cases to compact, 21 cases, an older file in
-// millimetres and a version-4 file. The meshes are those of the engine
-// tests' grids.
+// millimetres, a version-4 file and a plate with a zone limit. The meshes
+// are those of the engine tests' grids.
 #include "foundation/installation.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "model/combinaisons.h"
+#include "model/contours_maillage.h"
 #include "model/parametres_analyse_modale.h"
 #include "model/symetries.h"
 #include "plane/app/fichier_cal.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <numbers>
 #include <filesystem>
 #include <string>
@@ -271,6 +273,28 @@ void Ailette()
   m.Ecrire("ailette");
 }
 
+// A plate [-1, 0] x [2 m], 0.01 thick, k = 1 W/(m.K), 400 K on its left
+// side and 300 K on its right one: qx = 100 W/m2 throughout. Its right side
+// is zone limit 1, from (0, 0) to (0, 2): 2 W leave through it.
+void Flux_limite()
+{
+  Modele m;
+  Materiau(m.s, 5, 2e11, 0.3, 7800, 1.2e-5, 0.01);
+  m.s.Materiaux->Materiau(11)->Fixer_propriete(6, 1);
+  Grille g(m.s, 12, 4, 2, -1, 0, 1, 2);
+  for (int J = 0; J <= g.Dernier_J(); ++J)
+    for (auto [I, T] : {std::pair{0, 400.0}, std::pair{g.Dernier_I(), 300.0}}) {
+      auto* t = new TCharge_thermique(TCharge_thermique::imposee);
+      t->noeud_1 = g.En(I, J);
+      t->A = T;
+      m.thermiques.Ajouter(t);
+    }
+  const int I = g.Dernier_I();
+  for (int J = 1; J < g.Dernier_J(); ++J) m.s.noeuds->Noeud(g.En(I, J))->code = 1;
+  m.s.limites_des_zones->Ajouter(new TLimite_de_zone(&m.s, 1, g.En(I, 0), g.En(I, g.Dernier_J())));
+  m.Ecrire("flux");
+}
+
 // A square section of side 0.1 m, steel.
 void Section_carree()
 {
@@ -351,6 +375,7 @@ int main(int argc, char** argv)
   Section_carree();
   Plaque_transitoire();
   Ailette();
+  Flux_limite();
   Installation = nullptr;
   std::filesystem::remove_all(travail);
   return 0;
