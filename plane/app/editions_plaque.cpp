@@ -10,6 +10,7 @@
 #include "model/parametres_analyse_modale.h"
 #include "model/reactions.h"
 #include "model/symetries.h"
+#include "plane/app/editions_module.h"
 #include "plane/app/fenetre_plaque.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_plaque.h"
@@ -280,8 +281,7 @@ void TFenetre_plaque::Editer_modes()
   TFichier_texte f;
   const std::string nom = Fichier_temp_txt();
   if (!f.Creer_temporaire(nom)) return;
-  Ecrire_titre_encadre(f, Cp1252("Résultats de l'étude dynamique"));
-  f.Ecrire_ligne("Nom du projet : " + Nom_fichier);
+  module_plan::Ecrire_entete_modes(f, Nom_fichier);
   const std::int32_t montre = Numero_resultat;
   for (std::int32_t m = 1; m <= s.Parametres_modaux->Nombre; ++m) {
     Ecrire_titre_encadre(f, Couper("Mode propre " + Entier_en_texte_court(m), 42));
@@ -314,18 +314,7 @@ void TFenetre_plaque::Editer_modes()
     }
     R.Fermer();
     f.Ecrire_ligne();
-    if (s.Parametres_modaux->Energie) {
-      TReels es(s.elements->nombre + 1), ek(s.elements->nombre + 1);
-      es.Lire_fichier(Nom_fichier_temporaire(14));
-      ek.Lire_fichier(Nom_fichier_temporaire(13));
-      f.Ecrire_ligne(Cp1252("Energie de déformation - Energie cinétique ( par unité de volume )"));
-      f.Ecrire_ligne();
-      f.Ecrire_ligne(Cp1252("Elément   Energie de déformation  Energie cinétique"));
-      f.Ecrire_ligne();
-      for (std::int32_t e = 1; e <= s.elements->nombre && e <= es.nombre && e <= ek.nombre; ++e)
-        f.Ecrire_ligne(Entier_en_texte(e, 4) + Format_reel(18, 3, es.Valeur(e)) + Format_reel(24, 3, ek.Valeur(e)));
-      f.Ecrire_ligne();
-    }
+    if (s.Parametres_modaux->Energie) module_plan::Ecrire_energies_mode(f, s);
   }
   if (!f.Fermer()) return;
   if (montre > 0) Lire_mode(montre, false);
