@@ -23,6 +23,22 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f)
   return w;
 }
 
+std::int32_t Message_bulle(std::int32_t identifiant)
+{
+  switch (identifiant) {
+    case 143: return 413;
+    case 145: return 410;
+    case 147: return 414;
+    case 148: return 416;
+    case 216: return 449;
+    case 217: return 450;
+    case 219: return 374;
+    case 220: return 357;
+    case 490: return 342;
+    default: return 0;
+  }
+}
+
 void Limites(TFenetre_principale& f)
 {
   auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
