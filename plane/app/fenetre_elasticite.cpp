@@ -26,7 +26,6 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
-#include "plane/modeller/maillage_transfert.h"
 
 #include <cmath>
 
@@ -67,10 +66,8 @@ bool TFenetre_elasticite::Transitoire() const { return Charges_transitoires->nom
 bool TFenetre_elasticite::Apres_creation()
 {
   const bool ok = TFenetre_structure_plane::Apres_creation();
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges,
-                                                                  Palette_des_charges_thermiques,
-                                                                  Palette_des_charges_transitoires})
-    p->Creer_fenetre();
+  module_plan::Creer_palettes({Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques,
+                               Palette_des_charges_transitoires});
   Montrer_et_activer();
   Actualiser_titre();
   Actualiser_commandes();
@@ -80,10 +77,8 @@ bool TFenetre_elasticite::Apres_creation()
 void TFenetre_elasticite::Detruire_fenetre()
 {
   // The palettes go while their windows are still there.
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges,
-                                                                  Palette_des_charges_thermiques,
-                                                                  Palette_des_charges_transitoires})
-    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+  module_plan::Detruire_palettes({Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques,
+                                  Palette_des_charges_transitoires});
   TFenetre_structure_plane::Detruire_fenetre();
 }
 
@@ -97,9 +92,7 @@ void TFenetre_elasticite::Masquer_enfants()
   TFenetre_structure_plane::Masquer_enfants();
   if (auto* d = dynamic_cast<TDessin_elasticite*>(Dessin); d != nullptr && d->Sonde != nullptr)
     d->Sonde->Cacher();
-  if (Application_courante == nullptr) return;
-  for (std::uint8_t g : {std::uint8_t(7), std::uint8_t(6), std::uint8_t(11)})
-    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+  module_plan::Fermer_fenetres({7, 6, 11});
 }
 
 std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const

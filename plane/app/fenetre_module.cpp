@@ -23,6 +23,24 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f)
   return w;
 }
 
+void Creer_palettes(std::initializer_list<TWindowsObject*> palettes)
+{
+  for (TWindowsObject* p : palettes) p->Creer_fenetre();
+}
+
+void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes)
+{
+  for (TWindowsObject* p : palettes)
+    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+}
+
+void Fermer_fenetres(std::initializer_list<std::uint8_t> genres)
+{
+  if (Application_courante == nullptr) return;
+  for (std::uint8_t g : genres)
+    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+}
+
 std::int32_t Message_bulle(std::int32_t identifiant)
 {
   switch (identifiant) {

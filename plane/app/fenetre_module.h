@@ -28,6 +28,13 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f);
 // The dialog of the program's limits (nodes, cases, materials...).
 void Limites(TFenetre_principale& f);
 
+// The window's palettes made once its own window is there.
+void Creer_palettes(std::initializer_list<TWindowsObject*> palettes);
+// The palettes that still have their windows destroyed, before the window's.
+void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes);
+// Closes the application's windows of these kinds (6 cut line, 7 Mohr...).
+void Fermer_fenetres(std::initializer_list<std::uint8_t> genres);
+
 // The message of the tooltip of a button both windows have; 0 for another.
 std::int32_t Message_bulle(std::int32_t identifiant);
 

@@ -22,7 +22,6 @@
 #include "plane/engine/palettes_plaque.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
-#include "plane/modeller/maillage_transfert.h"
 
 
 // ---------------------------------------------------------------- menu
@@ -125,8 +124,7 @@ TModele_pla TFenetre_plaque::Modele() { return TModele_pla{*Structure, *Liaisons
 bool TFenetre_plaque::Apres_creation()
 {
   const bool ok = TFenetre_structure_plane::Apres_creation();
-  Palette_des_liaisons->Creer_fenetre();
-  Palette_des_charges->Creer_fenetre();
+  module_plan::Creer_palettes({Palette_des_liaisons, Palette_des_charges});
   Montrer_et_activer();
   Actualiser_titre();
   Actualiser_commandes();
@@ -136,8 +134,7 @@ bool TFenetre_plaque::Apres_creation()
 void TFenetre_plaque::Detruire_fenetre()
 {
   // The palettes go while their windows are still there.
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges})
-    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+  module_plan::Detruire_palettes({Palette_des_liaisons, Palette_des_charges});
   TFenetre_structure_plane::Detruire_fenetre();
 }
 
@@ -147,9 +144,7 @@ void TFenetre_plaque::Masquer_enfants()
 {
   TFenetre_structure_plane::Masquer_enfants();
   if (auto* d = dynamic_cast<TDessin_plaque*>(Dessin); d != nullptr && d->Sonde != nullptr) d->Sonde->Cacher();
-  if (Application_courante == nullptr) return;
-  for (std::uint8_t g : {std::uint8_t(7), std::uint8_t(6)})
-    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+  module_plan::Fermer_fenetres({7, 6});
 }
 
 std::string TFenetre_plaque::Texte_bulle(std::int32_t identifiant) const
