@@ -1,14 +1,27 @@
-// The shared parts of the modes report.
+// The shared parts of the reports.
 
 #include "plane/app/editions_module.h"
 
 #include "foundation/types_calcul.h"
 #include "foundation/utilitaires.h"
+#include "foundation/dialogue_standard.h"
 #include "foundation/listes.h"
 #include "foundation/textes.h"
 #include "plane/engine/structure_plane.h"
 
 namespace module_plan {
+
+bool Choisir_sections(TWindowsObject* parent, std::int32_t titre, std::initializer_list<std::int32_t> sections,
+                      std::vector<bool>& choix)
+{
+  TDialogue_standard d(parent, Message_numero(titre));
+  for (std::int32_t s : sections) d.Ajouter_case(Message_numero(s), true);
+  choix.assign(sections.size(), false);
+  if (!d.Executer()) return false;
+  bool un = false;
+  for (std::size_t i = 0; i < choix.size(); ++i) un = (choix[i] = d.Lire_case(static_cast<std::int32_t>(i + 1))) || un;
+  return un;
+}
 
 void Ecrire_entete_modes(TFichier_texte& f, const std::string& nom_fichier)
 {

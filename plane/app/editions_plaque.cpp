@@ -32,20 +32,6 @@ std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x)
   return t.empty() || t[0] != ' ' ? " " + t : t;
 }
 
-// The report's options: one box a section, all checked. False when
-// cancelled or with nothing checked.
-bool Sections_choisies(TWindowsObject* parent, std::int32_t titre, std::initializer_list<std::int32_t> sections,
-                       std::vector<bool>& choix)
-{
-  TDialogue_standard d(parent, Message_numero(titre));
-  for (std::int32_t s : sections) d.Ajouter_case(Message_numero(s), true);
-  choix.assign(sections.size(), false);
-  if (!d.Executer()) return false;
-  bool un = false;
-  for (std::size_t i = 0; i < choix.size(); ++i) un = (choix[i] = d.Lire_case(static_cast<std::int32_t>(i + 1))) || un;
-  return un;
-}
-
 }  // namespace
 
 TEditions_plaque::TEditions_plaque(TFenetre_plaque* fenetre)
@@ -58,7 +44,7 @@ TEditions_plaque::TEditions_plaque(TFenetre_plaque* fenetre)
 void TEditions_plaque::Editer_modele()
 {
   std::vector<bool> c;
-  if (!Sections_choisies(Fenetre, 71, {354, 792, 644, 342, 339, 338, 828}, c) || !Ouvrir()) return;
+  if (!module_plan::Choisir_sections(Fenetre, 71, {354, 792, 644, 342, 339, 338, 828}, c) || !Ouvrir()) return;
   Ecrire_entete();
   TFichier_texte& f = fichier;
   if (Liaisons != nullptr && Liaisons->nombre > 0)
@@ -162,7 +148,7 @@ void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
 void TEditions_plaque::Editer_resultats(std::int32_t n)
 {
   std::vector<bool> c;
-  if (!Sections_choisies(Fenetre, 72, {1547, 1548, 1549}, c) || !Ouvrir()) return;
+  if (!module_plan::Choisir_sections(Fenetre, 72, {1547, 1548, 1549}, c) || !Ouvrir()) return;
   const TCombinaison* etude = Structure->Etudes->Etude(n);
   Ecrire_titre(Couper(Message(93) + " : " + (etude != nullptr ? etude->Texte() : std::string()), 255));
   fichier.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
