@@ -26,7 +26,6 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
-#include "plane/modeller/maillage_transfert.h"
 
 #include <cmath>
 
@@ -67,10 +66,8 @@ bool TFenetre_elasticite::Transitoire() const { return Charges_transitoires->nom
 bool TFenetre_elasticite::Apres_creation()
 {
   const bool ok = TFenetre_structure_plane::Apres_creation();
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges,
-                                                                  Palette_des_charges_thermiques,
-                                                                  Palette_des_charges_transitoires})
-    p->Creer_fenetre();
+  module_plan::Creer_palettes({Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques,
+                               Palette_des_charges_transitoires});
   Montrer_et_activer();
   Actualiser_titre();
   Actualiser_commandes();
@@ -80,10 +77,8 @@ bool TFenetre_elasticite::Apres_creation()
 void TFenetre_elasticite::Detruire_fenetre()
 {
   // The palettes go while their windows are still there.
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges,
-                                                                  Palette_des_charges_thermiques,
-                                                                  Palette_des_charges_transitoires})
-    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+  module_plan::Detruire_palettes({Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques,
+                                  Palette_des_charges_transitoires});
   TFenetre_structure_plane::Detruire_fenetre();
 }
 
@@ -97,31 +92,21 @@ void TFenetre_elasticite::Masquer_enfants()
   TFenetre_structure_plane::Masquer_enfants();
   if (auto* d = dynamic_cast<TDessin_elasticite*>(Dessin); d != nullptr && d->Sonde != nullptr)
     d->Sonde->Cacher();
-  if (Application_courante == nullptr) return;
-  for (std::uint8_t g : {std::uint8_t(7), std::uint8_t(6), std::uint8_t(11)})
-    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+  module_plan::Fermer_fenetres({7, 6, 11});
 }
 
 std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const
 {
-  std::int32_t n = 0;
+  std::int32_t n = module_plan::Message_bulle(identifiant);
   switch (identifiant) {
-    case 143: n = 413; break;
-    case 145: n = 410; break;
-    case 147: n = 414; break;
-    case 148: n = 416; break;
     case 206: n = 343; break;
-    case 216: n = 449; break;
-    case 217: n = 450; break;
-    case 219: n = 374; break;
-    case 220: n = 357; break;
     case 228: n = 799; break;
-    case 490: n = 342; break;
     case 500: n = 447; break;
     case 667: n = 1376; break;
     case 672: n = 379; break;
-    default: return TFenetre_structure_plane::Texte_bulle(identifiant);
+    default: break;
   }
+  if (n == 0) return TFenetre_structure_plane::Texte_bulle(identifiant);
   return Couper(Message_numero(n), 80);
 }
 
@@ -169,23 +154,11 @@ void TFenetre_elasticite::Lire_cal(const std::string& nom)
 
 void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::string& nom)
 {
-  Nouveau_modele();
-  TStructure_plane& s = *Structure;
-  std::string nom_modele;
-  std::vector<TPoint_transfert> points;
-  // The zone limits follow the nodes they name: the reader takes two passes.
-  const bool lu = Lire_maillage_transfert(nom, s, nom_modele, points);
-  Effacer_fichier(nom);
-  if (!lu) {
-    Avertir(Substituer(Message_numero(239), nom));
-    Nouveau_modele();
-    return;
-  }
-  Nom_fichier = Couper(nom_modele, 255);
-  for (const TPoint_transfert& p : points) s.Points_a_mailler->Ajouter(new TPoint_a_mailler(p.x, p.y));
-  if (requete == 211) s.Type_de_probleme = 11;
-  Terminer_lecture();
-  if (s.elements->nombre > 0) Document_modifie();
+  module_plan::Importer_maillage(
+      *this, nom, [] { return true; },
+      [this, requete] {
+        if (requete == 211) Structure->Type_de_probleme = 11;
+      });
 }
 
 // ---------------------------------------------------------------- document

@@ -23,6 +23,40 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f)
   return w;
 }
 
+void Creer_palettes(std::initializer_list<TWindowsObject*> palettes)
+{
+  for (TWindowsObject* p : palettes) p->Creer_fenetre();
+}
+
+void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes)
+{
+  for (TWindowsObject* p : palettes)
+    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+}
+
+void Fermer_fenetres(std::initializer_list<std::uint8_t> genres)
+{
+  if (Application_courante == nullptr) return;
+  for (std::uint8_t g : genres)
+    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+}
+
+std::int32_t Message_bulle(std::int32_t identifiant)
+{
+  switch (identifiant) {
+    case 143: return 413;
+    case 145: return 410;
+    case 147: return 414;
+    case 148: return 416;
+    case 216: return 449;
+    case 217: return 450;
+    case 219: return 374;
+    case 220: return 357;
+    case 490: return 342;
+    default: return 0;
+  }
+}
+
 void Limites(TFenetre_principale& f)
 {
   auto* boite = new TBoite_de_dialogue_information(Message_numero(456));

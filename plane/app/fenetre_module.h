@@ -10,11 +10,13 @@
 #include "foundation/textes.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/modeller/maillage_transfert.h"
 #include "shell/fenetre_principale.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class TFenetre_calcul;
 
@@ -25,6 +27,46 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f);
 
 // The dialog of the program's limits (nodes, cases, materials...).
 void Limites(TFenetre_principale& f);
+
+// The window's palettes made once its own window is there.
+void Creer_palettes(std::initializer_list<TWindowsObject*> palettes);
+// The palettes that still have their windows destroyed, before the window's.
+void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes);
+// Closes the application's windows of these kinds (6 cut line, 7 Mohr...).
+void Fermer_fenetres(std::initializer_list<std::uint8_t> genres);
+
+// The message of the tooltip of a button both windows have; 0 for another.
+std::int32_t Message_bulle(std::int32_t identifiant);
+
+// The mesh of the transfer file "nom" (erased once read) as a new model.
+// "accepter" may refuse the mesh read, saying why: the window is then
+// left empty. "completer" adds what the window's request says before the
+// model is shown.
+template <class F, class A, class C>
+void Importer_maillage(F& f, const std::string& nom, A accepter, C completer)
+{
+  f.Nouveau_modele();
+  TStructure_plane& s = *f.Structure;
+  std::string nom_modele;
+  std::vector<TPoint_transfert> points;
+  // The zone limits follow the nodes they name: the reader takes two passes.
+  const bool lu = Lire_maillage_transfert(nom, s, nom_modele, points);
+  Effacer_fichier(nom);
+  if (!lu) {
+    f.Avertir(Substituer(Message_numero(239), nom));
+    f.Nouveau_modele();
+    return;
+  }
+  if (!accepter()) {
+    f.Nouveau_modele();
+    return;
+  }
+  f.Nom_fichier = Couper(nom_modele, 255);
+  for (const TPoint_transfert& p : points) s.Points_a_mailler->Ajouter(new TPoint_a_mailler(p.x, p.y));
+  completer();
+  f.Terminer_lecture();
+  if (s.elements->nombre > 0) f.Document_modifie();
+}
 
 // The file dialogs; "filtre" the kind the dialogs offer ("CAL", "pla"...).
 template <class F>

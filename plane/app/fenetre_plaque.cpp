@@ -22,7 +22,6 @@
 #include "plane/engine/palettes_plaque.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
-#include "plane/modeller/maillage_transfert.h"
 
 
 // ---------------------------------------------------------------- menu
@@ -125,8 +124,7 @@ TModele_pla TFenetre_plaque::Modele() { return TModele_pla{*Structure, *Liaisons
 bool TFenetre_plaque::Apres_creation()
 {
   const bool ok = TFenetre_structure_plane::Apres_creation();
-  Palette_des_liaisons->Creer_fenetre();
-  Palette_des_charges->Creer_fenetre();
+  module_plan::Creer_palettes({Palette_des_liaisons, Palette_des_charges});
   Montrer_et_activer();
   Actualiser_titre();
   Actualiser_commandes();
@@ -136,8 +134,7 @@ bool TFenetre_plaque::Apres_creation()
 void TFenetre_plaque::Detruire_fenetre()
 {
   // The palettes go while their windows are still there.
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges})
-    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+  module_plan::Detruire_palettes({Palette_des_liaisons, Palette_des_charges});
   TFenetre_structure_plane::Detruire_fenetre();
 }
 
@@ -147,27 +144,13 @@ void TFenetre_plaque::Masquer_enfants()
 {
   TFenetre_structure_plane::Masquer_enfants();
   if (auto* d = dynamic_cast<TDessin_plaque*>(Dessin); d != nullptr && d->Sonde != nullptr) d->Sonde->Cacher();
-  if (Application_courante == nullptr) return;
-  for (std::uint8_t g : {std::uint8_t(7), std::uint8_t(6)})
-    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+  module_plan::Fermer_fenetres({7, 6});
 }
 
 std::string TFenetre_plaque::Texte_bulle(std::int32_t identifiant) const
 {
-  std::int32_t n = 0;
-  switch (identifiant) {
-    case 143: n = 413; break;
-    case 145: n = 410; break;
-    case 147: n = 414; break;
-    case 148: n = 416; break;
-    case 216: n = 449; break;
-    case 217: n = 450; break;
-    case 219: n = 374; break;
-    case 220: n = 357; break;
-    case 490: n = 342; break;
-    case 500: n = 1588; break;
-    default: return TFenetre_structure_plane::Texte_bulle(identifiant);
-  }
+  const std::int32_t n = identifiant == 500 ? 1588 : module_plan::Message_bulle(identifiant);
+  if (n == 0) return TFenetre_structure_plane::Texte_bulle(identifiant);
   return Couper(Message_numero(n), 80);
 }
 
@@ -220,27 +203,15 @@ void TFenetre_plaque::Lire_pla(const std::string& nom)
 
 void TFenetre_plaque::Importer_maillage(const std::string& nom)
 {
-  Nouveau_modele();
-  TStructure_plane& s = *Structure;
-  std::string nom_modele;
-  std::vector<TPoint_transfert> points;
-  const bool lu = Lire_maillage_transfert(nom, s, nom_modele, points);
-  Effacer_fichier(nom);
-  if (!lu) {
-    Avertir(Substituer(Message_numero(239), nom));
-    Nouveau_modele();
-    return;
-  }
   // A file can hold any element, whatever the geometry window sends.
-  if (const std::string refus = Refus_elements_plaque(s); !refus.empty()) {
-    Avertir(refus);
-    Nouveau_modele();
-    return;
-  }
-  Nom_fichier = Couper(nom_modele, 255);
-  for (const TPoint_transfert& p : points) s.Points_a_mailler->Ajouter(new TPoint_a_mailler(p.x, p.y));
-  Terminer_lecture();
-  if (s.elements->nombre > 0) Document_modifie();
+  module_plan::Importer_maillage(
+      *this, nom,
+      [this] {
+        const std::string refus = Refus_elements_plaque(*Structure);
+        if (!refus.empty()) Avertir(refus);
+        return refus.empty();
+      },
+      [] {});
 }
 
 // ---------------------------------------------------------------- document

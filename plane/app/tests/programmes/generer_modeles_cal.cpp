@@ -11,6 +11,7 @@
 #include "model/parametres_analyse_modale.h"
 #include "model/symetries.h"
 #include "plane/app/fichier_cal.h"
+#include "plane/app/tests/programmes/generer_modeles.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
@@ -34,17 +35,7 @@ std::string dossier;
 
 void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si)
 {
-  f.Ecrire_ligne();
-  f.Ecrire_ligne("   KELM - modele d'essai");
-  f.Ecrire_ligne();
-  f.Ecrire_ligne("$debut du fichier");
-  f.Ecrire_ligne("$version");
-  f.Ecrire_ligne(version);
-  if (si) f.Ecrire_ligne("$SI unites");
-  f.Ecrire_ligne("$nom du fichier");
-  f.Ecrire_ligne(nom + ".cal");
-  f.Ecrire_ligne("$date");
-  f.Ecrire_ligne("01/01/27");
+  essai_modeles::Entete(f, nom + ".cal", version, si);
 }
 
 struct Modele {
@@ -351,32 +342,19 @@ void Anciens()
 
 int main(int argc, char** argv)
 {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: generer_modeles_cal FOLDER\n");
-    return 2;
-  }
-  dossier = argv[1];
-  std::filesystem::create_directories(dossier);
-  // The load cases pass through their scratch files, in a folder of their own.
-  TInstallation installation;
-  const std::filesystem::path travail = std::filesystem::temp_directory_path() / "generer_modeles_cal";
-  std::filesystem::create_directories(travail);
-  installation.dossier_donnees = travail.string() + "/";
-  Installation = &installation;
-  Cylindre_de_Lame();
-  Console();
-  for (std::int32_t type : {1, 3, 5, 11}) Complet(type);
-  Cas_a_compacter();
-  Vingt_et_un_cas();
-  Anciens();
-  Sept_noeuds();
-  Plaque_chauffee(false);
-  Plaque_chauffee(true);
-  Section_carree();
-  Plaque_transitoire();
-  Ailette();
-  Flux_limite();
-  Installation = nullptr;
-  std::filesystem::remove_all(travail);
-  return 0;
+  return essai_modeles::Generer(argc, argv, "generer_modeles_cal", dossier, [] {
+    Cylindre_de_Lame();
+    Console();
+    for (std::int32_t type : {1, 3, 5, 11}) Complet(type);
+    Cas_a_compacter();
+    Vingt_et_un_cas();
+    Anciens();
+    Sept_noeuds();
+    Plaque_chauffee(false);
+    Plaque_chauffee(true);
+    Section_carree();
+    Plaque_transitoire();
+    Ailette();
+    Flux_limite();
+  });
 }
