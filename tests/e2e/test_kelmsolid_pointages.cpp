@@ -119,20 +119,25 @@ TEST_F(Kelmsolid_pointages, Flux_a_travers_une_limite)
 // The slab's transient run: the last step chosen, the probe of node 5 at
 // (0.02, 0) shows its 375.97 K; its time response opens on the
 // temperature curve, and its table holds the node's line of every step of
-// ".ett".
+// ".ett". A second pick, node 10 at (0.04, 0.01), replaces the window: its
+// flux along x rises to 30300.71 W/m2 at 18 s and falls to 12933.56.
 TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud)
 {
   const Vue v{0, 0, 0.04, 0.01};
-  const std::string p = v.Pixel(0.02, 0);
+  const std::string p = v.Pixel(0.02, 0), q = v.Pixel(0.04, 0.01);
   Lancer_sur("transitoire.cal",
              "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\n"
              "dialogue \"Pas de temps\" | appuyer 1\ncommande 673\nattendre\n" +
                  Sonder(v, 0.02, 0, "sonde_pas.png") +
                  "commande 674\nattendre\ncible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
                  "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
-                 "image @S@/reponse.png\ncommande 147\nattendre_programmes\ncible kelm_vx_6.15_elasticite\n");
+                 "image @S@/reponse.png\ncommande 147\nattendre_programmes\ncible kelm_vx_6.15_elasticite\n"
+                 "commande 674\nattendre\ncible kelm_vx_6.15_fenetre_dessin\ndeplacer " + q + "\nclic " + q +
+                 "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
+                 "commande 380\nimage @S@/reponse_flux.png\ncible kelm_vx_6.15_elasticite\n");
   Comparer_image("sonde_pas.png");
   Comparer_image("reponse.png");
+  Comparer_image("reponse_flux.png");
   // Node 5's temperature and flux of each "$pas" block against the table.
   std::istringstream ett(Lire(sortie / "transitoire.ett"));
   std::vector<std::vector<double>> attendu;
