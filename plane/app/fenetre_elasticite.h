@@ -117,7 +117,5 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
 
  private:
   TModele_cal Modele();
-  // The model's file name with an extension, for the result files.
-  std::string Nom_resultat(const std::string& extension) const;
   void Choisir_probleme();
 };

@@ -102,9 +102,6 @@ class TFenetre_plaque : public TFenetre_structure_plane {
   void Editions();
   void Editer_modes();
 
-  // The model's file name with an extension, for the result files.
-  std::string Nom_resultat(const std::string& extension) const { return Nom_fichier + extension; }
-
  private:
   TModele_pla Modele();
 };
