@@ -2,6 +2,10 @@
 // The parts of the reports that the elasticity and plate windows write
 // alike.
 
+#include "foundation/textes.h"
+#include "model/combinaisons.h"
+#include "plane/engine/structure_plane.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -18,6 +22,21 @@ namespace module_plan {
 // with nothing checked.
 bool Choisir_sections(TWindowsObject* parent, std::int32_t titre, std::initializer_list<std::int32_t> sections,
                       std::vector<bool>& choix);
+
+// The results report of study n: the options dialog, the heading, then the
+// displacements, stresses and reactions chosen. E is the window's report.
+template <class E>
+void Editer_resultats(E& e, std::int32_t n)
+{
+  std::vector<bool> c;
+  if (!Choisir_sections(e.Fenetre, 72, {1547, 1548, 1549}, c) || !e.Ouvrir()) return;
+  const TCombinaison* etude = e.Structure->Etudes->Etude(n);
+  e.Ecrire_titre(Couper(e.Message(93) + " : " + (etude != nullptr ? etude->Texte() : std::string()), 255));
+  e.fichier.Ecrire_ligne(e.Message(66) + e.Fenetre->Nom_fichier);
+  if (c[0]) e.Ecrire_deplacements();
+  if (c[1]) e.Ecrire_contraintes();
+  if (c[2]) e.Ecrire_reactions();
+}
 
 // The framed title of the modes report and the project's name.
 void Ecrire_entete_modes(TFichier_texte& f, const std::string& nom_fichier);

@@ -145,17 +145,7 @@ void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
   }
 }
 
-void TEditions_plaque::Editer_resultats(std::int32_t n)
-{
-  std::vector<bool> c;
-  if (!module_plan::Choisir_sections(Fenetre, 72, {1547, 1548, 1549}, c) || !Ouvrir()) return;
-  const TCombinaison* etude = Structure->Etudes->Etude(n);
-  Ecrire_titre(Couper(Message(93) + " : " + (etude != nullptr ? etude->Texte() : std::string()), 255));
-  fichier.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
-  if (c[0]) Ecrire_deplacements();
-  if (c[1]) Ecrire_contraintes();
-  if (c[2]) Ecrire_reactions();
-}
+void TEditions_plaque::Editer_resultats(std::int32_t n) { module_plan::Editer_resultats(*this, n); }
 
 void TEditions_plaque::Ecrire_deplacements()
 {

@@ -137,11 +137,8 @@ void TFenetre_elasticite::Lire_cal(const std::string& nom)
 {
   TFichier_texte f;
   std::uint8_t version = 0;
-  const double version_lue = Lire_entete_fichier(f, nom, ".CAL", version);
-  if (version_lue == 0) {
-    if (!nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".cal"));
-    return;
-  }
+  const double version_lue = module_plan::Ouvrir_modele(*this, f, nom, ".cal", version);
+  if (version_lue == 0) return;
   TModele_cal m = Modele();
   std::vector<std::string> rejets;
   Lire_blocs_cal(f, version_lue, m, rejets);

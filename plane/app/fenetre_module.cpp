@@ -9,6 +9,7 @@
 #include "foundation/utilitaires.h"
 #include "numerics/fenetre_calcul.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace module_plan {
@@ -21,6 +22,16 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f)
     return nullptr;
   }
   return w;
+}
+
+double Ouvrir_modele(TFenetre_principale& f, TFichier_texte& fichier, const std::string& nom,
+                     const std::string& extension, std::uint8_t& version)
+{
+  std::string majuscules = extension;
+  for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const double lue = f.Lire_entete_fichier(fichier, nom, majuscules, version);
+  if (lue == 0 && !nom.empty()) f.Avertir(Substituer(Message_numero(239), nom + extension));
+  return lue;
 }
 
 void Creer_palettes(std::initializer_list<TWindowsObject*> palettes)

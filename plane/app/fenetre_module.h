@@ -28,6 +28,11 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f);
 // The dialog of the program's limits (nodes, cases, materials...).
 void Limites(TFenetre_principale& f);
 
+// Opens the model file "nom" + extension (".cal", ".pla") past its header:
+// the version read, or 0 once message 239 has named the file.
+double Ouvrir_modele(TFenetre_principale& f, TFichier_texte& fichier, const std::string& nom,
+                     const std::string& extension, std::uint8_t& version);
+
 // The window's palettes made once its own window is there.
 void Creer_palettes(std::initializer_list<TWindowsObject*> palettes);
 // The palettes that still have their windows destroyed, before the window's.

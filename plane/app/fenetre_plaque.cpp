@@ -181,11 +181,8 @@ void TFenetre_plaque::Lire_pla(const std::string& nom)
 {
   TFichier_texte f;
   std::uint8_t version = 0;
-  const double version_lue = Lire_entete_fichier(f, nom, ".PLA", version);
-  if (version_lue == 0) {
-    if (!nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".pla"));
-    return;
-  }
+  const double version_lue = module_plan::Ouvrir_modele(*this, f, nom, ".pla", version);
+  if (version_lue == 0) return;
   TModele_pla m = Modele();
   std::vector<std::string> rejets;
   const bool plaque = Lire_blocs_pla(f, version_lue, m, rejets);
