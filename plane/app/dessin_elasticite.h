@@ -1,0 +1,89 @@
+#pragma once
+// The drawing of the elasticity window with its probe of a designated node
+// or element, its status bar and its two command bars.
+
+#include "foundation/controles.h"
+#include "plane/engine/dessin_structure_plane.h"
+#include "shell/barre_outils_kelm.h"
+#include "shell/fenetre_bitmaps.h"
+#include "shell/fenetres_annexes.h"
+
+#include <cstdint>
+
+class TFenetre_elasticite;
+class TDessin_elasticite;
+
+class TAnalyse_elasticite : public TFenetre_analyse {
+ public:
+  explicit TAnalyse_elasticite(TDessin_elasticite* dessin_);
+  void Peindre(HDC dc) override;
+
+ private:
+  TDessin_elasticite* dessin;
+  void Ligne(HDC dc, std::int32_t ligne, const std::string& texte);
+};
+
+class TDessin_elasticite : public TDessin_structure_plane {
+ public:
+  TFenetre_elasticite* Fenetre;
+  TAnalyse_elasticite* Sonde = nullptr;  // a child window of the drawing
+  bool animation_en_cours = false;
+
+  explicit TDessin_elasticite(TFenetre_elasticite* fenetre);
+
+  void Traiter_message(TMessage_fenetre& message) override;
+  void Peindre(HDC dc) override;
+  void Designer(TMessage_fenetre& message);
+
+ private:
+  void Points(HDC dc);
+  void Liaisons(HDC dc);
+  void Charges(HDC dc);
+  void Deformee(HDC dc, bool echelle_reelle);
+  void Mode_propre(HDC dc, bool anime);
+  void Legende_mode(HDC dc);
+  void Reactions(HDC dc);
+  void Fleches_deplacements(HDC dc);
+  void Resultats_section(HDC dc);
+};
+
+class TMessages_elasticite : public TStatusBar {
+ public:
+  explicit TMessages_elasticite(TFenetre_elasticite* fenetre_);
+  bool Apres_creation() override;
+  void Effacer() override;
+  void Actualiser();
+
+ private:
+  TFenetre_elasticite* fenetre;
+};
+
+class TBitmaps_barre_horizontale_elasticite : public TFenetre_bitmaps {
+ public:
+  explicit TBitmaps_barre_horizontale_elasticite(TWindowsObject* p) : TFenetre_bitmaps(p, 14) {}
+  void Dessiner_images() override;
+};
+
+class TBitmaps_barre_verticale_elasticite : public TFenetre_bitmaps {
+ public:
+  explicit TBitmaps_barre_verticale_elasticite(TWindowsObject* p) : TFenetre_bitmaps(p, 9) {}
+  void Dessiner_images() override;
+};
+
+class TBarre_horizontale_elasticite : public TBarre_outils_kelm {
+ public:
+  explicit TBarre_horizontale_elasticite(TFenetre_elasticite* fenetre_);
+  void Actualiser() override;
+
+ private:
+  TFenetre_elasticite* fenetre;
+};
+
+class TBarre_verticale_elasticite : public TBarre_outils_kelm {
+ public:
+  explicit TBarre_verticale_elasticite(TFenetre_elasticite* fenetre_);
+  void Actualiser() override;
+
+ private:
+  TFenetre_elasticite* fenetre;
+};

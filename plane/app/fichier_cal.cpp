@@ -1,0 +1,234 @@
+// The blocks of the plane model file: their order when written, the keys by
+// which the reader knows them, and the compaction of the load cases.
+
+#include "plane/app/fichier_cal.h"
+
+#include "foundation/ligne_fichier_texte.h"
+#include "foundation/textes.h"
+#include "foundation/unites.h"
+#include "model/combinaisons.h"
+#include "model/materiaux.h"
+#include "model/symetries.h"
+#include "plane/engine/cas_de_charges.h"
+#include "plane/engine/charges_thermiques.h"
+#include "plane/engine/liaisons_elasticite.h"
+#include "plane/engine/masses.h"
+#include "plane/engine/structure_plane.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int32_t cas_maximum = 20;
+
+struct Mot_probleme_cal {
+  std::int32_t type;
+  const char* mot;
+};
+
+constexpr Mot_probleme_cal mots_problemes[] = {
+    {1, "CONTRAINTES PLANES"}, {2, "DEFORMATIONS PLANES"}, {3, "AXISYMETRIQUE"},
+    {5, "THPLAN"},             {6, "THAXISYMETRIQUE"},     {11, "section droite"},
+};
+
+void Rejeter(std::vector<std::string>& rejets, const std::string& ligne)
+{
+  rejets.push_back(Message_numero(271) + " : " + ligne);
+}
+
+// The old zone-limit lines: a count, then the two end nodes of each limit.
+void Lire_anciennes_limites(TFichier_texte& f, TStructure_plane& s, std::vector<std::string>& rejets)
+{
+  TLigne_fichier_texte l;
+  std::int32_t n = 0;
+  l.Lire(f);
+  if (!l.Mot_entier(1, n) || n < 0) {
+    Rejeter(rejets, l.Texte());
+    return;
+  }
+  for (std::int32_t k = 1; k <= n && !f.Fin(); ++k) {
+    std::int32_t a = 0, b = 0;
+    l.Lire(f);
+    if (!l.Mot_entier(1, a) || !l.Mot_entier(2, b)) {
+      Rejeter(rejets, l.Texte());
+      continue;
+    }
+    s.limites_des_zones->Ajouter(new TLimite_de_zone(&s, k, a, b));
+  }
+}
+
+}  // namespace
+
+std::string Mot_probleme(std::int32_t type)
+{
+  for (const Mot_probleme_cal& m : mots_problemes)
+    if (m.type == type) return m.mot;
+  return std::string();
+}
+
+std::int32_t Type_de_mot_probleme(const std::string& ligne)
+{
+  // Every keyword differs from the others in its first three letters.
+  for (const Mot_probleme_cal& m : mots_problemes)
+    if (Commence_par(ligne, std::string(m.mot, 3))) return m.type;
+  return 0;
+}
+
+void Compacter_cas(TModele_cal& m)
+{
+  TStructure_plane& s = m.Structure;
+  TCas_de_charges_elasticite& cas = m.Cas;
+  if (s.Nombre_de_cas == 0) return;
+  const std::int32_t courant = cas.numero;
+  if (courant >= 1 && courant <= s.Nombre_de_cas) cas.Sauver();
+  TTable_cas table{};
+  std::int32_t nouveau = 0, courant_renumerote = 0;
+  const std::int32_t n = std::min<std::int32_t>(s.Nombre_de_cas, cas_maximum);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    cas.Charger_cas(k);
+    if (cas.nombre == 0) continue;
+    table[static_cast<std::size_t>(k - 1)] = ++nouveau;
+    cas.numero = nouveau;
+    cas.Sauver();
+    if (k == courant) courant_renumerote = nouveau;
+  }
+  s.Nombre_de_cas = static_cast<std::uint8_t>(nouveau);
+  s.Combinaisons->Retirer_cas(table);
+  // The case on screen stays on screen under its new number.
+  if (courant_renumerote > 0)
+    cas.Charger_cas(courant_renumerote);
+  else if (nouveau > 0)
+    cas.Charger_cas(1);
+  else {
+    cas.Vider();
+    cas.numero = 1;
+  }
+}
+
+void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heure)
+{
+  TStructure_plane& s = m.Structure;
+  s.Heure = Couper(heure, 9);
+  f.Ecrire_ligne("$HEURE");
+  f.Ecrire_ligne(s.Heure);
+  f.Ecrire_ligne("$PROBLEME");
+  if (const std::string mot = Mot_probleme(s.Type_de_probleme); !mot.empty()) f.Ecrire_ligne(mot);
+  s.noeuds->Ecrire(f);
+  s.reperes->Ecrire(f);
+  s.limites_des_zones->Ecrire(f);
+  if (s.nombre_de_structures > 1) {
+    f.Ecrire_ligne("$STRUCTURES");
+    f.Ecrire_ligne(Entier_en_texte_court(s.nombre_de_structures));
+  }
+  s.Points_a_mailler->Ecrire(f);
+  s.elements->Ecrire(f);
+  s.Ecrire_materiaux(f);
+  s.Ecrire_epaisseurs(f);
+  m.Liaisons.Ecrire(f);
+  for (std::int32_t k = 1; k <= s.Nombre_de_cas; ++k) {
+    m.Cas.Charger_cas(k);
+    if (m.Cas.nombre > 0) m.Cas.Ecrire_tous(f);
+  }
+  if (m.Thermiques != nullptr) m.Thermiques->Ecrire(f);
+  if (m.Transitoires != nullptr) m.Transitoires->Ecrire(f);
+  s.Symetries->Ecrire(f);
+  s.Combinaisons->Ecrire(f);
+  const std::int32_t t = s.Type_de_probleme;
+  if (t == 1 || t == 2 || t == 3) s.Parametres_modaux->Ecrire(f);
+  // The added masses after the eigenvalue parameters; older readers skip
+  // the block line by line.
+  s.Masses->Ecrire(f);
+  f.Ecrire_ligne("$fin du fichier");
+  // Results written from now on are in SI, whatever the file read had.
+  s.Resultats_en_SI = true;
+}
+
+bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
+                    std::vector<std::string>& rejets)
+{
+  // The block readers but the materials' take the version rounded.
+  const auto v = static_cast<std::int32_t>(std::lround(version));
+  TStructure_plane& s = m.Structure;
+  bool probleme = false;
+  std::string texte, en_attente;
+  bool attendue = false;
+  while (attendue || f.Lire_ligne(texte)) {
+    if (attendue) texte = en_attente, attendue = false;
+    const std::string ligne = Couper(texte, 30);
+    auto cle = [&](const char* c) { return Commence_par(ligne, c); };
+    auto suivante = [&] {
+      std::string l;
+      f.Lire_ligne(l);
+      return l;
+    };
+    if (cle("$siunit")) {
+      if (Unites != nullptr) Unites->Fichier_en_SI = true;
+    } else if (cle("$NOM") || cle("$DAT")) {
+      suivante();
+    } else if (cle("$HEU")) {
+      s.Heure = Couper(suivante(), 9);
+    } else if (cle("$PRO")) {
+      // A model of no kind has no keyword line: the next key is not one.
+      const std::string mot = suivante();
+      if (Commence_par(mot, "$")) {
+        en_attente = mot;
+        attendue = true;
+      } else if (const std::int32_t t = Type_de_mot_probleme(Couper(mot, 30)); t != 0) {
+        s.Type_de_probleme = t;
+        probleme = true;
+      }
+    } else if (cle("$NOE")) {
+      s.noeuds->Lire(f);
+    } else if (cle("$repe")) {
+      s.reperes->Lire(f);
+    } else if (cle("$LIG")) {
+      Lire_anciennes_limites(f, s, rejets);
+    } else if (cle("$LIM")) {
+      s.limites_des_zones->Lire(f);
+    } else if (cle("$STR")) {
+      TLigne_fichier_texte l;
+      std::int32_t n = 1;
+      l.Lire(f);
+      if (l.Mot_entier(1, n) && n >= 1 && n <= 255) s.nombre_de_structures = static_cast<std::uint8_t>(n);
+    } else if (cle("$Poi")) {
+      s.Points_a_mailler->Lire(f);
+    } else if (cle("$ELE")) {
+      s.elements->Lire(v, f);
+    } else if (cle("$MAT")) {
+      s.Materiaux->Lire(f, version);
+    } else if (cle("$mas")) {
+      s.Masses->Lire(f, &rejets);
+    } else if (cle("$EPA")) {
+      s.Lire_epaisseurs(f);
+    } else if (cle("$LIA")) {
+      m.Liaisons.Lire(f, &rejets);
+    } else if (cle("$CAS")) {
+      if (s.Nombre_de_cas >= cas_maximum) {
+        // The renumbering table holds 20 cases: a later one is read past.
+        Rejeter(rejets, ligne);
+        TCas_de_charges_elasticite rebut;
+        rebut.structure = &s;
+        rebut.Lire_tous(f, cas_maximum + 1);
+        continue;
+      }
+      const std::int32_t n = ++s.Nombre_de_cas;
+      m.Cas.Lire_tous(f, n, &rejets);
+      m.Cas.Sauver();
+    } else if (cle("$THE")) {
+      if (m.Thermiques != nullptr) m.Thermiques->Lire(f, &rejets);
+    } else if (cle("$tTHE")) {
+      if (m.Transitoires != nullptr) m.Transitoires->Lire(f, &rejets);
+    } else if (cle("$SYM")) {
+      s.Symetries->Lire(f, v);
+    } else if (cle("$SUP") || cle("$COM")) {
+      s.Combinaisons->Lire(f, v);
+    } else if (cle("$COE")) {
+      s.Marque_COE = true;
+    } else if (cle("$MOD")) {
+      if (v > 4) s.Parametres_modaux->Lire(f);
+    } else if (cle("$FIN")) {
+      break;
+    }
+  }
+  return probleme;
+}

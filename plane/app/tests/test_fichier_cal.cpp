@@ -1,0 +1,224 @@
+// The blocks of the plane model file: written, read and written again to
+// the same text for each problem kind; the problem keyword in any case;
+// the compaction of the cases with their combinations; the cases past 20.
+
+#include "plane/app/fichier_cal.h"
+
+#include "foundation/ligne_fichier_texte.h"
+#include "foundation/tests/dossier_donnees_temporaire.h"
+#include "model/combinaisons.h"
+#include "model/materiaux.h"
+#include "model/parametres_analyse_modale.h"
+#include "plane/engine/cas_de_charges.h"
+#include "plane/engine/liaisons_elasticite.h"
+#include "plane/engine/masses.h"
+#include "plane/engine/structure_plane.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Lire(const std::filesystem::path& p)
+{
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Fichier_cal : public Dossier_donnees_temporaire {
+ protected:
+  struct Modele {
+    TStructure_plane s;
+    TLiaisons_elasticite liaisons{&s};
+    TCas_de_charges_elasticite cas;
+    Modele() { cas.structure = &s, cas.numero = 1; }
+    TModele_cal m() { return TModele_cal{s, liaisons, cas}; }
+  };
+
+  void Ecrire(Modele& M, const std::string& nom)
+  {
+    TFichier_texte f;
+    ASSERT_TRUE(f.Creer((dossier / nom).string()));
+    TModele_cal m = M.m();
+    Ecrire_blocs_cal(f, m, "08:15:00");
+    ASSERT_TRUE(f.Fermer());
+  }
+  std::vector<std::string> Relire(Modele& M, const std::string& nom, double version = 6.15)
+  {
+    TFichier_texte f;
+    EXPECT_TRUE(f.Ouvrir_lecture((dossier / nom).string()));
+    std::vector<std::string> rejets;
+    TModele_cal m = M.m();
+    Lire_blocs_cal(f, version, m, rejets);
+    return rejets;
+  }
+  // A 2 x 1 grid of four-node elements, nodes 1..6 row by row.
+  static void Grille(TStructure_plane& s, std::int32_t type)
+  {
+    s.Type_de_probleme = type;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= 2; ++i) s.noeuds->Ajouter(new TNoeud(&s, i, j, 0));
+    for (int i = 0; i < 2; ++i) {
+      const std::int32_t n[9] = {i + 1, i + 2, i + 5, i + 4};
+      s.elements->Ajouter(new TElement_maille(&s, 12, 1, n));
+    }
+    s.Materiaux->Materiau(11)->Fixer_propriete(1, 2e11);
+    s.epaisseurs[11] = 0.01;
+  }
+};
+
+}  // namespace
+
+TEST_F(Fichier_cal, Mot_du_probleme_sans_regard_a_la_casse)
+{
+  for (std::int32_t t : {1, 2, 3, 5, 6, 11}) EXPECT_EQ(Type_de_mot_probleme(Mot_probleme(t)), t) << t;
+  EXPECT_EQ(Type_de_mot_probleme("SECTION DROITE"), 11);
+  EXPECT_EQ(Type_de_mot_probleme("axisymetrique"), 3);
+  EXPECT_EQ(Type_de_mot_probleme("PLAQUE"), 0);
+  EXPECT_TRUE(Mot_probleme(4).empty());
+}
+
+// Every block and the masses after the eigenvalue parameters; the second
+// write gives the first one's text.
+TEST_F(Fichier_cal, Aller_retour_de_chaque_type)
+{
+  for (std::int32_t type : {1, 3, 5, 11}) {
+    SCOPED_TRACE(type);
+    Modele a;
+    Grille(a.s, type);
+    a.liaisons.Ajouter(new TLiaison(1, 30, 0));
+    a.liaisons.Ajouter(new TLiaison(3, 12, -0.001));
+    a.liaisons.Ajouter(new TLiaison(6, 21, 1e7));
+    // As a model read from a file holds them.
+    a.liaisons.Regrouper();
+    for (int k = 1; k <= 2; ++k) {
+      a.cas.Vider();
+      a.cas.numero = k;
+      a.cas.Ajouter(TCharge_elasticite::Create_nodale(6, 10.0 * k, 0));
+      a.cas.Ajouter(TCharge_elasticite::Create_pression(6, 5, 0, 1e5));
+      ASSERT_TRUE(a.cas.Sauver());
+    }
+    a.s.Nombre_de_cas = 2;
+    a.s.Parametres_modaux->Nombre = 4;
+    a.s.Masses->Ajouter(new TMasse_elements_finis(TMasse_elements_finis::nodale, 12.5, 6));
+    Ecrire(a, "a.cal");
+    const std::string texte = Lire(dossier / "a.cal");
+    const bool modal = type == 1 || type == 3;
+    EXPECT_EQ(texte.find("$modes propres") != std::string::npos, modal);
+    const std::size_t masses = texte.find("$masses");
+    ASSERT_NE(masses, std::string::npos);
+    if (modal) {
+      EXPECT_LT(texte.find("$modes propres"), masses);
+    }
+    Modele b;
+    EXPECT_TRUE(Relire(b, "a.cal").empty());
+    EXPECT_EQ(b.s.Type_de_probleme, type);
+    EXPECT_EQ(b.s.Masses->nombre, 1);
+    EXPECT_EQ(b.s.Nombre_de_cas, 2);
+    Ecrire(b, "b.cal");
+    EXPECT_EQ(Lire(dossier / "b.cal"), texte);
+  }
+}
+
+// Cases 1 (empty), 2 and 3 become 1 and 2; the combination of 2 and 3
+// follows them.
+TEST_F(Fichier_cal, Compaction_des_cas_et_des_combinaisons)
+{
+  Modele M;
+  Grille(M.s, 1);
+  for (int k = 1; k <= 3; ++k) {
+    M.cas.Vider();
+    M.cas.numero = k;
+    if (k > 1) M.cas.Ajouter(TCharge_elasticite::Create_nodale(6, 100.0 * k, 0));
+    ASSERT_TRUE(M.cas.Sauver());
+  }
+  M.s.Nombre_de_cas = 3;
+  TTermes t;
+  t.nombre = 2;
+  t.cas[0] = 2, t.coefficient[0] = 1;
+  t.cas[1] = 3, t.coefficient[1] = 2;
+  M.s.Combinaisons->Ajouter(new TCombinaison(1, t));
+  TModele_cal m = M.m();
+  Compacter_cas(m);
+  EXPECT_EQ(M.s.Nombre_de_cas, 2);
+  // The case left in memory was 3: it is case 2 now.
+  EXPECT_EQ(M.cas.numero, 2);
+  const TTermes& r = M.s.Combinaisons->Combinaison(1)->Termes;
+  ASSERT_EQ(r.nombre, 2);
+  EXPECT_EQ(r.cas[0], 1);
+  EXPECT_EQ(r.cas[1], 2);
+  TCas_de_charges_elasticite c;
+  ASSERT_TRUE(c.Charger_cas(1));
+  ASSERT_EQ(c.nombre, 1);
+  EXPECT_DOUBLE_EQ(c.Charge(1)->valeur_1, 200);
+  // Every case empty: none is left.
+  Modele V;
+  Grille(V.s, 1);
+  V.s.Nombre_de_cas = 2;
+  V.cas.numero = 1;
+  V.cas.Sauver();
+  V.cas.numero = 2;
+  V.cas.Sauver();
+  TModele_cal v = V.m();
+  Compacter_cas(v);
+  EXPECT_EQ(V.s.Nombre_de_cas, 0);
+}
+
+// A 21st case is refused with its line and read past: the block after it
+// is still read.
+TEST_F(Fichier_cal, Cas_au_dela_de_vingt)
+{
+  std::string texte = "$PROBLEME\ncontraintes planes\n";
+  for (int k = 1; k <= 21; ++k) texte += "$cas de charges\n" + std::to_string(k) + "\npoids\n///\n";
+  texte += "$masses\n";
+  Ecrire_donnees("vingt.cal", texte + "1\nnodale 1 2.5\n$fin du fichier\n");
+  Modele M;
+  Grille(M.s, 0);
+  const std::vector<std::string> rejets = Relire(M, "vingt.cal");
+  EXPECT_EQ(M.s.Type_de_probleme, 1);
+  EXPECT_EQ(M.s.Nombre_de_cas, 20);
+  EXPECT_EQ(M.s.Masses->nombre, 1);
+  ASSERT_EQ(rejets.size(), 1u);
+  EXPECT_NE(rejets[0].find("$cas de charges"), std::string::npos);
+}
+
+// A file of this version keeps the heat capacity; one older than 6.12 held
+// it per unit volume.
+TEST_F(Fichier_cal, Capacite_thermique_selon_la_version)
+{
+  Ecrire_donnees("m.cal", "$materiaux\n11\nMAS 8000\nCAP 450\n///\n0\n$fin du fichier\n");
+  Modele a, b;
+  Relire(a, "m.cal", 6.15);
+  EXPECT_DOUBLE_EQ(a.s.Materiaux->Materiau(11)->Propriete(7), 450);
+  Relire(b, "m.cal", 6.0);
+  EXPECT_DOUBLE_EQ(b.s.Materiaux->Materiau(11)->Propriete(7), 450 * 1e6 / 8000);
+}
+
+// A version-4 file does not read its eigenvalue block: the defaults stay.
+TEST_F(Fichier_cal, Version_4_sans_modes_propres)
+{
+  Ecrire_donnees("v4.cal", "$PROBLEME\nCON\n$modes propres\nnombre 7\n////\n$fin du fichier\n");
+  Modele M;
+  Relire(M, "v4.cal", 4);
+  EXPECT_EQ(M.s.Parametres_modaux->Nombre, 1);
+  Modele N;
+  Relire(N, "v4.cal", 6);
+  EXPECT_EQ(N.s.Parametres_modaux->Nombre, 7);
+}
+
+// A model of no kind is written without a keyword line: reading it back
+// keeps the block that follows "$PROBLEME".
+TEST_F(Fichier_cal, Sans_type_le_bloc_suivant_est_lu)
+{
+  Modele a;
+  Grille(a.s, 0);
+  Ecrire(a, "z.cal");
+  Modele b;
+  Relire(b, "z.cal");
+  EXPECT_EQ(b.s.Type_de_probleme, 0);
+  EXPECT_EQ(b.s.noeuds->nombre, 6);
+}

@@ -1,0 +1,424 @@
+// kelmsolid from start to quit on the model files of its tests: a thick
+// cylinder computed and checked against Lame, a slender cantilever's modes
+// against beam theory, each problem kind saved and read back to the same
+// file, the load cases compacted, 21 cases, older files, and the reports
+// against their golden copies.
+#include "e2e.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <regex>
+#include <vector>
+
+namespace {
+
+using kelm_e2e::fs::path;
+using kelm_e2e::Lire;
+namespace fs = kelm_e2e::fs;
+
+const path modeles = path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
+
+// The scripts are read one byte a character, as the program's texts are.
+std::string Cp1252(const std::string& utf8)
+{
+  std::string r;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c == 0xC3 && i + 1 < utf8.size()) {
+      r += static_cast<char>(static_cast<unsigned char>(utf8[++i]) + 0x40);
+    } else {
+      r += static_cast<char>(c);
+    }
+  }
+  return r;
+}
+
+std::vector<std::string> Lignes(const std::string& texte)
+{
+  std::vector<std::string> l;
+  std::istringstream in(texte);
+  for (std::string s; std::getline(in, s);) l.push_back(s);
+  return l;
+}
+
+std::vector<double> Reels(const std::string& ligne)
+{
+  std::vector<double> v;
+  std::istringstream in(ligne);
+  for (double x; in >> x;) v.push_back(x);
+  return v;
+}
+
+// The lines that change from one save to the next (date, time) masked.
+std::string Masquer(const std::string& texte)
+{
+  std::string r;
+  bool masque = false;
+  for (const std::string& l : Lignes(texte)) {
+    r += (masque ? std::string("<masque>") : l) + "\n";
+    masque = l == "$date" || l == "$HEURE" || l == "$nom du fichier";
+  }
+  return r;
+}
+
+// A node of the "$NOEUDS" block at (x, y); 0 when none.
+int Noeud_en(const std::string& cal, double x, double y)
+{
+  const std::vector<std::string> l = Lignes(cal);
+  for (std::size_t i = 0; i < l.size(); ++i)
+    if (l[i] == "$NOEUDS") {
+      const int n = std::stoi(l[i + 1]);
+      for (int k = 1; k <= n; ++k) {
+        const std::vector<double> v = Reels(l[i + 1 + static_cast<std::size_t>(k)]);
+        if (std::fabs(v[1] - x) < 1e-9 && std::fabs(v[2] - y) < 1e-9) return k;
+      }
+    }
+  return 0;
+}
+
+// Node k's line of a result file's "$noeuds" block.
+std::vector<double> Resultat_noeud(const std::string& fichier, int k)
+{
+  const std::vector<std::string> l = Lignes(fichier);
+  for (std::size_t i = 0; i < l.size(); ++i)
+    if (l[i] == "$noeuds") return Reels(l[i + static_cast<std::size_t>(k)]);
+  return {};
+}
+
+std::size_t Compter(const std::string& texte, const std::string& motif)
+{
+  std::size_t n = 0;
+  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
+class Kelmsolid : public kelm_e2e::Programme {
+ protected:
+  void SetUp() override
+  {
+    kelm_e2e::Programme::SetUp();
+    sortie = racine / "sortie";
+    fs::create_directories(sortie);
+    for (const auto& e : fs::directory_iterator(modeles))
+      if (e.path().extension() == ".cal") fs::copy_file(e.path(), sortie / e.path().filename());
+  }
+  // The program started on a model with a script; @S@ stands for the output
+  // folder. The workspace is closed at the end.
+  // avant: the answers to boxes that reading the model shows.
+  kelm_plateforme::outils::Resultat_outil Lancer_sur(const std::string& modele, const std::string& script,
+                                                     const std::string& avant = std::string())
+  {
+    const std::string texte = avant +
+        "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n" +
+        std::regex_replace(script, std::regex("@S@"), sortie.string()) +
+        "cible kelm_vx_6.15_elements_finis\nfermer\n";
+    const path chemin = racine / "script.txt";
+    std::ofstream(chemin, std::ios::binary) << Cp1252(texte);
+    return kelm_plateforme::outils::Lancer_programme(
+        {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / modele).string()}, Environnement(chemin), 60);
+  }
+  static void Sans_surprise(const kelm_plateforme::outils::Resultat_outil& r)
+  {
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    // Any box or dialog the script did not expect is reported on the output.
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  }
+  std::string Rapport() const { return Lire(racine / "rapport.txt"); }
+  // The report's lines but those that carry the day or the folder.
+  std::string Rapport_masque() const
+  {
+    std::string r;
+    for (const std::string& l : Lignes(Rapport())) {
+      const bool variable = l.find(sortie.string()) != std::string::npos || l.rfind("Date", 0) == 0;
+      r += (variable ? std::string("<masque>") : Sans_bruit(l)) + "\n";
+    }
+    return r;
+  }
+  // Values that round-off alone makes (sums of balanced reactions) written
+  // as zero, so the copies do not hang on the order of the sums.
+  static std::string Sans_bruit(const std::string& ligne)
+  {
+    static const std::regex reel("-?[0-9]\\.[0-9]+E[-+][0-9]+");
+    std::string r;
+    std::size_t debut = 0;
+    for (auto it = std::sregex_iterator(ligne.begin(), ligne.end(), reel); it != std::sregex_iterator(); ++it) {
+      r += ligne.substr(debut, static_cast<std::size_t>(it->position()) - debut);
+      r += std::fabs(std::stod(it->str())) < 1e-9 ? std::string("0") : it->str();
+      debut = static_cast<std::size_t>(it->position() + it->length());
+    }
+    return r + ligne.substr(debut);
+  }
+  void Comparer_au_modele(const std::string& attendu)
+  {
+    const std::string obtenu = Rapport_masque();
+    const path reference = modeles / attendu;
+    if (std::getenv("KELM_REGENERER")) std::ofstream(reference, std::ios::binary) << obtenu;
+    EXPECT_EQ(obtenu, Lire(reference)) << attendu;
+  }
+
+  path sortie;
+};
+
+}  // namespace
+
+// Thick cylinder a = 1, b = 2 under p = 1 MPa, ends held: u(a) = (1 + nu)
+// p a^2 / (E (b^2 - a^2)) ((1 - 2 nu) + b^2 / a^2), s_r(a) = -p,
+// s_t(a) = 5p/3, s_t(b) = 2p/3.
+TEST_F(Kelmsolid, Cylindre_de_Lame_calcule_lu_et_rapporte)
+{
+  const auto r = Lancer_sur("lame.cal",
+                            "enregistrer @S@/lame.cal\ncommande 216\ncommande 214\nimage @S@/deformee.png\n"
+                            "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n");
+  Sans_surprise(r);
+  const std::string cal = Lire(sortie / "lame.cal"), E1 = Lire(sortie / "lame.E1");
+  ASSERT_FALSE(E1.empty());
+  const double p = 1e6, E = 2.1e11, nu = 0.3;
+  const int a = Noeud_en(cal, 1, 0.05), b = Noeud_en(cal, 2, 0.05);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  const std::vector<double> ra = Resultat_noeud(E1, a), rb = Resultat_noeud(E1, b);
+  ASSERT_EQ(ra.size(), 7u);
+  ASSERT_EQ(rb.size(), 7u);
+  const double u = (1 + nu) * p / (E * 3) * ((1 - 2 * nu) + 4);
+  EXPECT_NEAR(ra[0], u, 0.005 * u);
+  EXPECT_NEAR(ra[3], -p, 0.01 * p);
+  EXPECT_NEAR(ra[5], 5 * p / 3, 0.01 * 5 * p / 3);
+  EXPECT_NEAR(rb[5], 2 * p / 3, 0.01 * 2 * p / 3);
+  // The results report of case 1: the state of the static results.
+  const std::string rapport = Rapport();
+  EXPECT_NE(rapport.find(Cp1252("Sommes des réactions")), std::string::npos) << rapport;
+  EXPECT_GT(fs::file_size(sortie / "deformee.png"), 600u);
+}
+
+// L = 10, H = 0.5 steel cantilever: f1 = 1.8751^2 / (2 pi L^2) sqrt(EI / rho A),
+// f2 = 4.6941^2 / (2 pi L^2) sqrt(EI / rho A).
+TEST_F(Kelmsolid, Modes_d_une_console_et_leur_rapport)
+{
+  const auto r = Lancer_sur("console.cal",
+                            "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/console.cal\n"
+                            "commande 217\ndialogue \"Choix des résultats\" | ligne 101 1 | appuyer 1\ncommande 214\n"
+                            "image @S@/mode.png\ncommande 147\n");
+  Sans_surprise(r);
+  const std::vector<std::string> ed = Lignes(Lire(sortie / "console.ed"));
+  std::vector<double> f;
+  for (std::size_t i = 0; i + 1 < ed.size(); ++i)
+    if (ed[i] == "frequence") f.push_back(Reels(ed[i + 1]).at(0));
+  ASSERT_EQ(f.size(), 3u);
+  const double c = std::sqrt(2e11 * 0.5 * 0.5 / 12 / 7800) / (2 * M_PI * 100);
+  EXPECT_NEAR(f[0], 1.8751 * 1.8751 * c, 0.01 * 1.8751 * 1.8751 * c);
+  EXPECT_NEAR(f[1], 4.6941 * 4.6941 * c, 0.02 * 4.6941 * 4.6941 * c);
+  EXPECT_TRUE(fs::exists(sortie / "console.eam"));
+  const std::string rapport = Rapport();
+  for (int m = 1; m <= 3; ++m) EXPECT_NE(rapport.find("Mode propre " + std::to_string(m)), std::string::npos) << rapport;
+  char frequence[32];
+  std::snprintf(frequence, sizeof frequence, "%10.3f Hz", f[0]);
+  EXPECT_NE(rapport.find(Cp1252("Fréquence = ") + frequence), std::string::npos) << rapport;
+}
+
+// Every block of each kind: saved, read back and saved again, the file is
+// the same but its time lines.
+TEST_F(Kelmsolid, Aller_retour_des_quatre_types)
+{
+  for (const char* type : {"1", "3", "5", "11"}) {
+    SCOPED_TRACE(type);
+    const std::string n = type;
+    const auto r = Lancer_sur("complet" + n + ".cal", "enregistrer @S@/copie" + n +
+                                                          ".cal\ncommande 143\nouvrir @S@/copie" + n +
+                                                          ".cal\ncommande 145\nenregistrer @S@/copie" + n +
+                                                          "_2.cal\ncommande 143\n");
+    Sans_surprise(r);
+    const std::string copie = Lire(sortie / ("copie" + n + ".cal"));
+    ASSERT_FALSE(copie.empty());
+    EXPECT_EQ(Masquer(Lire(sortie / ("copie" + n + "_2.cal"))), Masquer(copie));
+    for (const char* bloc : {"$repere", "$points a mailler", "$liaisons", "$symetrie", "$combinaisons", "$masses"})
+      EXPECT_NE(copie.find(bloc), std::string::npos) << bloc;
+    EXPECT_EQ(Compter(copie, "$cas de charges"), 3u);
+    EXPECT_EQ(copie.find("$modes propres") != std::string::npos, n == "1" || n == "3");
+    if (n == "11") {
+      EXPECT_NE(copie.find("$PROBLEME\nsection droite\n"), std::string::npos);
+    }
+  }
+}
+
+// Cases 1 (empty), 2 and 3 become 1 and 2, and the combination of 2 and 3
+// follows them.
+TEST_F(Kelmsolid, Cas_vides_compactes)
+{
+  Sans_surprise(Lancer_sur("cas.cal", "commande 114\nenregistrer @S@/compacte.cal\ncommande 143\n"));
+  const std::string t = Lire(sortie / "compacte.cal");
+  EXPECT_EQ(Compter(t, "$cas de charges"), 2u);
+  EXPECT_NE(t.find("$cas de charges\n1\nnodales\n1\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("$cas de charges\n2\nnodales\n1\n"), std::string::npos) << t;
+  const std::string combinaisons = t.substr(t.find("$combinaisons"));
+  const std::string attendu = Lire(sortie / "cas.cal").substr(Lire(sortie / "cas.cal").find("$combinaisons"));
+  EXPECT_NE(combinaisons, attendu);
+  EXPECT_EQ(Compter(combinaisons, " 3 "), 0u) << combinaisons;
+}
+
+// The 21st case is refused with message 271; with 20 cases a new case
+// changes nothing.
+TEST_F(Kelmsolid, Vingt_cas_au_plus)
+{
+  Sans_surprise(Lancer_sur("vingt_et_un.cal", "commande 227\nenregistrer @S@/vingt.cal\ncommande 143\n",
+                           "message OK \"Erreur de lecture du fichier : $cas de charges\"\n"));
+  const std::string t = Lire(sortie / "vingt.cal");
+  EXPECT_EQ(Compter(t, "$cas de charges"), 20u);
+  EXPECT_EQ(t.find("2.100000E+02"), std::string::npos);
+}
+
+// A file without "$SI unites" holds millimetres; a version-4 file's
+// eigenvalue block is not read.
+TEST_F(Kelmsolid, Fichiers_anciens)
+{
+  Sans_surprise(Lancer_sur("millimetres.cal", "enregistrer @S@/metres.cal\ncommande 143\n"));
+  EXPECT_EQ(Noeud_en(Lire(sortie / "metres.cal"), 2, 1), Noeud_en(Lire(sortie / "millimetres.cal"), 2000, 1000));
+  Sans_surprise(Lancer_sur("version4.cal", "enregistrer @S@/version6.cal\ncommande 143\n"));
+  const std::string v6 = Lire(sortie / "version6.cal");
+  EXPECT_NE(v6.find("$modes propres\nnombre 1\n"), std::string::npos) << v6;
+}
+
+// A save that cannot be put in place says so and keeps the old file with
+// its results.
+TEST_F(Kelmsolid, Dossier_en_lecture_seule)
+{
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold this user";
+  const path dossier = sortie / "lecture_seule";
+  fs::create_directories(dossier);
+  fs::copy_file(sortie / "sept.cal", dossier / "sept.cal");
+  std::ofstream(dossier / "sept.E1") << "$debut\n";
+  const std::string avant = Lire(dossier / "sept.cal");
+  fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+  const auto r = kelm_plateforme::outils::Lancer_programme(
+      {std::string(KELM_BIN_DIR) + "/kelmsolid", (dossier / "sept.cal").string()},
+      Environnement([&] {
+        const path s = racine / "script.txt";
+        std::ofstream(s) << "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n"
+                         << "message OK\nenregistrer " << (dossier / "sept.cal").string()
+                         << "\ncommande 143\ncible kelm_vx_6.15_elements_finis\nfermer\n";
+        return s;
+      }()),
+      60);
+  fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::replace);
+  Sans_surprise(r);
+  EXPECT_EQ(Lire(dossier / "sept.cal"), avant);
+  EXPECT_TRUE(fs::exists(dossier / "sept.E1"));
+}
+
+// The reports against their golden copies: the model with a spring line,
+// the units of axisymmetry and the data of a cross-section; the results of
+// seven nodes.
+TEST_F(Kelmsolid, Rapports_du_modele)
+{
+  for (const char* type : {"1", "3", "11"}) {
+    SCOPED_TRACE(type);
+    Sans_surprise(Lancer_sur(std::string("complet") + type + ".cal",
+                             "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
+    Comparer_au_modele(std::string("rapport_modele_") + type + ".txt");
+  }
+  // Imposed temperatures of a heat run.
+  Sans_surprise(Lancer_sur("chauffee.cal", "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
+  Comparer_au_modele("rapport_modele_chauffee.txt");
+}
+
+TEST_F(Kelmsolid, Rapports_des_resultats)
+{
+  Sans_surprise(Lancer_sur("sept.cal", "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
+  Comparer_au_modele("rapport_modele_sept.txt");
+  Sans_surprise(Lancer_sur("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n"
+                                       "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
+  Comparer_au_modele("rapport_resultats_sept.txt");
+}
+
+// A plate held at every node and heated by 50 K: the heat run, then the
+// static case on its temperatures, sigma = -E alpha dT / (1 - nu) both ways.
+TEST_F(Kelmsolid, Thermo_elasticite_d_une_plaque_tenue)
+{
+  Sans_surprise(Lancer_sur("chauffee.cal", "enregistrer @S@/chauffee.cal\ncommande 216\n"));
+  EXPECT_TRUE(fs::exists(sortie / "chauffee.et"));
+  const std::string E1 = Lire(sortie / "chauffee.E1");
+  ASSERT_FALSE(E1.empty());
+  const double s = -2e11 * 1.2e-5 * 50 / (1 - 0.3);
+  for (int n = 1; n <= 6; ++n) {
+    const std::vector<double> r = Resultat_noeud(E1, n);
+    ASSERT_EQ(r.size(), 7u) << n;
+    EXPECT_NEAR(r[2], s, 1e-6 * std::fabs(s)) << n;
+    EXPECT_NEAR(r[3], s, 1e-6 * std::fabs(s)) << n;
+  }
+}
+
+// A heat run that fails starts no static run: no ".E1".
+TEST_F(Kelmsolid, Echec_du_calcul_thermique_sans_statique)
+{
+  Sans_surprise(Lancer_sur("chauffee_echec.cal",
+                           "enregistrer @S@/chauffee_echec.cal\nmessage OK \"Charge thermique sur le noeud 99, "
+                           "absent du maillage\"\ncommande 216\n"));
+  EXPECT_FALSE(fs::exists(sortie / "chauffee_echec.E1"));
+  EXPECT_FALSE(fs::exists(sortie / "chauffee_echec.et"));
+}
+
+// A square section of side a: J = 0.140577 a^4, I = a^4 / 12; the
+// properties report after the section run.
+TEST_F(Kelmsolid, Proprietes_d_une_section_carree)
+{
+  Sans_surprise(Lancer_sur("carre.cal", "enregistrer @S@/carre.cal\ncommande 216\ncommande 214\ncommande 147\n"));
+  const double a = 0.1, G = 2e11 / 2.6;
+  const std::vector<std::string> es = Lignes(Lire(sortie / "carre.es"));
+  double GJ = 0;
+  for (std::size_t i = 0; i + 1 < es.size(); ++i)
+    if (es[i] == "$torsion") GJ = Reels(es[i + 1]).at(0);
+  EXPECT_NEAR(GJ / G, 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
+  const std::string rapport = Rapport();
+  const std::size_t j = rapport.find("Constante de torsion J");
+  ASSERT_NE(j, std::string::npos) << rapport;
+  EXPECT_NEAR(std::stod(rapport.substr(rapport.find('=', j) + 1)), 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
+  const std::size_t i = rapport.find("IYY  = ");
+  ASSERT_NE(i, std::string::npos) << rapport;
+  EXPECT_NEAR(std::stod(rapport.substr(i + 7)), std::pow(a, 4) / 12, 1e-4 * std::pow(a, 4) / 12);
+}
+
+// A transient run of a slab: ".ett" holds the start and each of the ten
+// steps, the left side reaches 400 K; the thermal results report follows.
+TEST_F(Kelmsolid, Plaque_en_regime_transitoire)
+{
+  Sans_surprise(Lancer_sur("transitoire.cal", "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\ncommande 147\n"));
+  const std::string ett = Lire(sortie / "transitoire.ett");
+  EXPECT_EQ(Compter(ett, "\n$pas "), 11u);
+  const std::size_t dernier = ett.find("$pas 10 ");
+  ASSERT_NE(dernier, std::string::npos);
+  const std::vector<std::string> l = Lignes(ett.substr(dernier));
+  EXPECT_NEAR(Reels(l.at(1)).at(0), 400, 1e-9);
+  const std::string rapport = Rapport();
+  EXPECT_NE(rapport.find(Cp1252("Températures et flux de chaleur aux noeuds")), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("\n  10 "), std::string::npos) << rapport;
+}
+
+// A model file that names no problem: the problem dialog asks it, each
+// click setting the kind.
+TEST_F(Kelmsolid, Probleme_demande_a_la_lecture)
+{
+  std::string t = Lire(sortie / "sept.cal");
+  const std::string mot = "$PROBLEME\nCONTRAINTES PLANES\n";
+  ASSERT_NE(t.find(mot), std::string::npos);
+  t.replace(t.find(mot), mot.size(), "$PROBLEME\n");
+  std::ofstream(sortie / "sans_probleme.cal", std::ios::binary) << t;
+  Sans_surprise(Lancer_sur("sans_probleme.cal", "enregistrer @S@/avec_probleme.cal\ncommande 143\n",
+                           "dialogue \"Définir le problème\" | appuyer 103 | appuyer 1\n"));
+  EXPECT_NE(Lire(sortie / "avec_probleme.cal").find("$PROBLEME\nDEFORMATIONS PLANES\n"), std::string::npos);
+}
+
+// A fin with an insulated tip: T(x) = Ta + (Tb - Ta) cosh(m (L - x)) /
+// cosh(m L), m^2 = 2 h / (k H).
+TEST_F(Kelmsolid, Profil_de_temperature_d_une_ailette)
+{
+  Sans_surprise(Lancer_sur("ailette.cal", "enregistrer @S@/ailette.cal\ncommande 216\n"));
+  const std::string cal = Lire(sortie / "ailette.cal"), et = Lire(sortie / "ailette.et");
+  ASSERT_FALSE(et.empty());
+  const double L = 0.1, m = std::sqrt(2 * 100 / (50 * 0.005));
+  for (double x : {0.0, 0.025, 0.05, 0.1}) {
+    const int n = Noeud_en(cal, x, 0);
+    ASSERT_GT(n, 0) << x;
+    const double T = 300 + 100 * std::cosh(m * (L - x)) / std::cosh(m * L);
+    EXPECT_NEAR(Resultat_noeud(et, n).at(0), T, 0.002 * (T - 300)) << x;
+  }
+}
