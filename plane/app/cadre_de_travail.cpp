@@ -9,6 +9,7 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "plane/app/fenetre_elasticite.h"
+#include "plane/app/fenetre_plaque.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_titre.h"
 
@@ -123,6 +124,7 @@ bool TWinkelm::Apres_creation()
       if (auto* g = dynamic_cast<TFenetre_dao*>(Geometrie())) g->Ouvrir_geo(chemin);
     } else {
       Ouvrir_plaque(false);
+      if (auto* f = dynamic_cast<TFenetre_plaque*>(Valide(plaque))) f->Lire_pla(chemin);
     }
     break;
   }
@@ -176,8 +178,15 @@ void TWinkelm::Ouvrir_elasticite(bool demander)
 
 void TWinkelm::Ouvrir_plaque(bool demander)
 {
-  // The plate window is not part of this program yet.
-  if (Module_ouvert()) return;
+  if (Module_ouvert() || Application_courante == nullptr) return;
+  auto* f = new TFenetre_plaque(this);
+  plaque = f;
+  if (Application_courante->Creer_fenetre(f) == nullptr) {
+    plaque = nullptr;
+    Avertir(Message_numero(241));
+    return;
+  }
+  if (demander) f->Ouvrir();
 }
 
 void TWinkelm::Ouvrir_module(std::int32_t requete, const std::string& texte)
@@ -187,6 +196,8 @@ void TWinkelm::Ouvrir_module(std::int32_t requete, const std::string& texte)
   if (Module_ouvert()) return;
   if (requete == 207 || requete == 210) {
     Ouvrir_plaque(false);
+    auto* f = dynamic_cast<TFenetre_plaque*>(Valide(plaque));
+    if (f != nullptr && requete == 207) f->Importer_maillage(Couper(texte, 255));
     return;
   }
   Ouvrir_elasticite(false);

@@ -1,0 +1,326 @@
+// The model and static results reports of the plate window, and its own
+// modal report.
+
+#include "plane/app/editions_plaque.h"
+
+#include "foundation/dialogue_standard.h"
+#include "foundation/textes.h"
+#include "foundation/utilitaires.h"
+#include "model/combinaisons.h"
+#include "model/parametres_analyse_modale.h"
+#include "model/reactions.h"
+#include "model/symetries.h"
+#include "plane/app/fenetre_plaque.h"
+#include "plane/engine/charges_plaque.h"
+#include "plane/engine/liaisons_plaque.h"
+#include "plane/engine/resultats_nodaux.h"
+#include "plane/engine/structure_plane.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+std::string Droite(const std::string& t, std::size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
+
+// The report's options: one box a section, all checked. False when
+// cancelled or with nothing checked.
+bool Sections_choisies(TWindowsObject* parent, std::int32_t titre, std::initializer_list<std::int32_t> sections,
+                       std::vector<bool>& choix)
+{
+  TDialogue_standard d(parent, Message_numero(titre));
+  for (std::int32_t s : sections) d.Ajouter_case(Message_numero(s), true);
+  choix.assign(sections.size(), false);
+  if (!d.Executer()) return false;
+  bool un = false;
+  for (std::size_t i = 0; i < choix.size(); ++i) un = (choix[i] = d.Lire_case(static_cast<std::int32_t>(i + 1))) || un;
+  return un;
+}
+
+}  // namespace
+
+TEditions_plaque::TEditions_plaque(TFenetre_plaque* fenetre)
+    : TEditions_structure_plane(fenetre->Structure.get(), fenetre->Nom_fichier), Fenetre(fenetre)
+{
+  Probleme = 4;
+  Kirchhoff = fenetre->Kirchhoff;
+}
+
+void TEditions_plaque::Editer_modele()
+{
+  std::vector<bool> c;
+  if (!Sections_choisies(Fenetre, 71, {354, 792, 644, 342, 339, 338, 828}, c) || !Ouvrir()) return;
+  Ecrire_entete();
+  TFichier_texte& f = fichier;
+  if (Liaisons != nullptr && Liaisons->nombre > 0)
+    f.Ecrire_ligne(Entier_en_texte_court(Liaisons->nombre) + " " + Message(1568));
+  f.Ecrire_ligne();
+  f.Ecrire_ligne(Message(Kirchhoff ? 1627 : 1626));
+  f.Ecrire_ligne();
+  if (c[0]) Ecrire_noeuds();
+  if (c[1]) Ecrire_elements();
+  if (c[2]) Ecrire_epaisseurs();
+  if (c[3]) Ecrire_materiaux();
+  if (c[4]) Ecrire_liaisons();
+  if (c[5])
+    for (std::int32_t k = 1; k <= Structure->Nombre_de_cas; ++k) {
+      TCas_de_charges_plaque cas;
+      if (cas.Charger_cas(k) && !cas.Vide()) Ecrire_cas(cas);
+    }
+  if (c[6]) Ecrire_masses();
+}
+
+void TEditions_plaque::Ecrire_liaisons()
+{
+  TFichier_texte& f = fichier;
+  const bool vide = Liaisons == nullptr || Liaisons->nombre == 0;
+  if (vide && !Structure->Symetries->Existe()) return;
+  Ecrire_titre(Message(1568) + " " + Message(212) + " " + nom_longueur + " " + nom_angle + " " + nom_force);
+  auto v = [](double x) { return Format_reel_compact(13, 3, x); };
+  for (std::int32_t i = 1; !vide && i <= Liaisons->nombre; ++i) {
+    const TLiaison* l = Liaisons->Liaison(i);
+    std::string t = Message(761) + " " + Entier_en_texte(l->noeud, 4) + " :  ";
+    switch (l->genre) {
+      case 3: t += "dz = 0"; break;
+      case 4: t += "Rotx = 0"; break;
+      case 5: t += "Roty = 0"; break;
+      case 13: t += "dz = " + v(l->valeur * facteur_longueur); break;
+      case 14: t += "Rotx = " + v(l->valeur * facteur_angle); break;
+      case 15: t += "Roty = " + v(l->valeur * facteur_angle); break;
+      case 23: t += "Fz = - " + v(l->valeur * facteur_force / facteur_longueur) + " dz"; break;
+      case 24: t += "Mx = - " + v(l->valeur * facteur_moment / facteur_angle) + " Rotx"; break;
+      case 25: t += "My = - " + v(l->valeur * facteur_moment / facteur_angle) + " Roty"; break;
+      case TLiaisons_plaque::encastrement: t += Message(1577); break;
+      default: break;
+    }
+    f.Ecrire_ligne(t);
+  }
+  Ecrire_symetries();
+  f.Ecrire_ligne();
+}
+
+void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
+{
+  TFichier_texte& f = fichier;
+  using C = TCharge_plaque;
+  auto v = [](double x) { return Format_reel(8, 2, x); };
+  Ecrire_titre(Message(879) + " " + Entier_en_texte_court(cas.numero));
+  if (cas.poids) {
+    f.Ecrire_ligne(Message(880));
+    f.Ecrire_ligne();
+  }
+  if (cas.Nombre_du_type(C::nodale) > 0) {
+    f.Ecrire_ligne(Message(881) + " [ " + nom_force + " " + nom_moment + " ]");
+    f.Ecrire_ligne();
+    for (std::int32_t i = 1; i <= cas.nombre; ++i)
+      if (const C* c = cas.Charge(i); c->genre == C::nodale)
+        f.Ecrire_ligne(Message(761) + " " + Entier_en_texte(c->cible, 3) + " :  Fz =" + v(c->valeurs[0] * facteur_force) +
+                       "  Mx =" + v(c->valeurs[1] * facteur_moment) + "  My =" + v(c->valeurs[2] * facteur_moment));
+    f.Ecrire_ligne();
+  }
+  if (cas.Nombre_du_type(C::lineique) > 0) {
+    f.Ecrire_ligne(Message(892) + " [ " + nom_force_lineique + " " + nom_force + " ]");
+    f.Ecrire_ligne();
+    for (std::int32_t i = 1; i <= cas.nombre; ++i)
+      if (const C* c = cas.Charge(i); c->genre == C::lineique) {
+        std::string t = "fz =" + v(c->valeurs[0] * facteur_force_lineique) + "   mx =" + v(c->valeurs[1] * facteur_force) +
+                        "   my =" + v(c->valeurs[2] * facteur_force) + "   " + Message(354) + " :";
+        const std::int32_t noeuds[3] = {c->cible, c->noeud_2, c->noeud_3};
+        for (std::int32_t k = 0; k < c->Nombre_de_valeurs(); ++k) t += Entier_en_texte(noeuds[k], 4);
+        f.Ecrire_ligne(t);
+      }
+    f.Ecrire_ligne();
+  }
+  if (cas.Nombre_du_type(C::plaque) + cas.Nombre_du_type(C::zone) + cas.Nombre_du_type(C::element) > 0) {
+    f.Ecrire_ligne(Message(893) + " [ " + nom_contrainte + " ]");
+    f.Ecrire_ligne();
+    for (std::int32_t i = 1; i <= cas.nombre; ++i) {
+      const C* c = cas.Charge(i);
+      if (!c->Surfacique()) continue;
+      std::string t = "pz = " + Format_reel(8, 4, c->valeurs[0] * facteur_contrainte) + " ";
+      if (c->genre == C::plaque)
+        t += Message(894);
+      else if (c->genre == C::zone)
+        t += Message(896) + " " + Entier_en_texte_court(c->cible);
+      else
+        t += Message(895) + " " + Entier_en_texte_court(c->cible);
+      f.Ecrire_ligne(t);
+    }
+    f.Ecrire_ligne();
+  }
+}
+
+void TEditions_plaque::Editer_resultats(std::int32_t n)
+{
+  std::vector<bool> c;
+  if (!Sections_choisies(Fenetre, 72, {1547, 1548, 1549}, c) || !Ouvrir()) return;
+  const TCombinaison* etude = Structure->Etudes->Etude(n);
+  Ecrire_titre(Couper(Message(93) + " : " + (etude != nullptr ? etude->Texte() : std::string()), 255));
+  fichier.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
+  if (c[0]) Ecrire_deplacements();
+  if (c[1]) Ecrire_contraintes();
+  if (c[2]) Ecrire_reactions();
+}
+
+void TEditions_plaque::Ecrire_deplacements()
+{
+  TFichier_texte& f = fichier;
+  Ecrire_titre(Message(1547) + " [ " + nom_longueur + "  " + nom_angle + " ]");
+  const std::string groupe = Droite("dz", 7) + Droite("rotx", 10) + Droite("roty", 10);
+  f.Ecrire_ligne(Droite(Message(761), 5) + groupe + Droite(Message(761), 12) + groupe);
+  f.Ecrire_ligne();
+  TFichier_resultats& R = *Structure->Resultats_nodaux;
+  if (!R.Ouvrir()) return;
+  const std::int32_t n = Structure->noeuds->nombre;
+  double plus_grand[3] = {0, 0, 0};
+  std::int32_t ou[3] = {0, 0, 0};
+  for (std::int32_t i = 1; i <= n; ++i) {
+    double v[3] = {0, 0, 0};
+    if (auto r = R.Lire_noeud(i)) v[0] = r->Valeur_3(), v[1] = r->Valeur_1(), v[2] = r->Valeur_2();
+    for (int k = 0; k < 3; ++k)
+      if (ou[k] == 0 || std::fabs(v[k]) > std::fabs(plus_grand[k])) plus_grand[k] = v[k], ou[k] = i;
+    const std::string t = Entier_en_texte(i, 4) + Format_reel(10, 4, v[0] * facteur_longueur) +
+                          Format_reel(10, 4, v[1] * facteur_angle) + Format_reel(10, 4, v[2] * facteur_angle);
+    if (i % 2 == 1 && i < n)
+      f.Ecrire(t + "     ");
+    else
+      f.Ecrire_ligne(t);
+  }
+  R.Fermer();
+  f.Ecrire_ligne();
+  f.Ecrire_ligne(Message(119));
+  f.Ecrire_ligne();
+  const char* libelles[3] = {"  dz  ", "  rotx", "  roty"};
+  const double facteurs[3] = {facteur_longueur, facteur_angle, facteur_angle};
+  for (int k = 0; k < 3; ++k)
+    f.Ecrire_ligne(std::string(libelles[k]) + " = " + Format_reel(12, -1, plus_grand[k] * facteurs[k]) +
+                   (ou[k] > 0 ? " [ " + Message(761) + " " + Entier_en_texte_court(ou[k]) + " ]"
+                              : " [ " + Message(1545) + " ]"));
+  f.Ecrire_ligne();
+}
+
+void TEditions_plaque::Ecrire_contraintes()
+{
+  TFichier_texte& f = fichier;
+  Ecrire_titre(Message(1639) + " [ " + nom_contrainte + " " + nom_force + " " + nom_angle_long + " ]");
+  f.Ecrire_ligne(Message(1640));
+  f.Ecrire_ligne(Message(1641));
+  f.Ecrire_ligne(Substituer(Message(1638), "Angle", "x"));
+  f.Ecrire_ligne(Message(1642));
+  f.Ecrire_ligne();
+  f.Ecrire_ligne(Droite(Message(761), 5) + "     Sxx      Syy      Sxy      Mxx      Myy      Mxy");
+  f.Ecrire_ligne("          SXX      SYY    Angle    Mises     Delta");
+  f.Ecrire_ligne();
+  TFichier_resultats& R = *Structure->Resultats_nodaux;
+  if (!R.Ouvrir()) return;
+  auto s = [&](double v) { return Format_reel(9, 2, v * facteur_contrainte); };
+  auto m = [&](double v) { return Format_reel(9, 0, v * facteur_force); };
+  for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
+    const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i);
+    if (!r) continue;
+    f.Ecrire_ligne(Entier_en_texte(i, 4) + s(r->Sigma_xx()) + s(r->Sigma_yy()) + s(r->Sigma_xy()) + m(r->Valeur_9()) +
+                   m(r->Valeur_10()) + m(r->Valeur_11()));
+    f.Ecrire_ligne(Format_reel(13, 2, r->Sigma_1() * facteur_contrainte) + s(r->Sigma_2()) +
+                   Format_reel(9, 2, r->Angle() * facteur_angle) + s(r->Von_Mises()) + s(r->Valeur_8()));
+  }
+  R.Fermer();
+  f.Ecrire_ligne();
+}
+
+void TEditions_plaque::Ecrire_reactions()
+{
+  TFichier_texte& f = fichier;
+  Ecrire_titre(Message(1549) + " [ " + nom_force + " " + nom_moment + " ]");
+  f.Ecrire_ligne(Droite(Message(761), 5) + Droite("Rz", 8) + Droite("Mx", 11) + Droite("My", 11));
+  f.Ecrire_ligne();
+  const TReactions& R = *Structure->Reactions;
+  for (std::int32_t i = 1; i <= R.nombre; ++i) {
+    const TReaction* r = R.Reaction(i);
+    f.Ecrire_ligne(Entier_en_texte(r->Noeud, 4) + " " + Format_reel(11, -1, r->Valeurs[0] * facteur_force) + " " +
+                   Format_reel(11, -1, r->Valeurs[1] * facteur_moment) + " " +
+                   Format_reel(11, -1, r->Valeurs[2] * facteur_moment));
+  }
+  f.Ecrire_ligne();
+  f.Ecrire_ligne(Message(1586));
+  f.Ecrire_ligne();
+  f.Ecrire_ligne("  Fz = " + Reel_en_texte(R.Somme[0] * facteur_force) + " " + nom_force + "  Mx = " +
+                 Reel_en_texte(R.Somme[1] * facteur_moment) + " " + nom_moment + "  My = " +
+                 Reel_en_texte(R.Somme[2] * facteur_moment) + " " + nom_moment);
+  f.Ecrire_ligne();
+}
+
+// ---------------------------------------------------------------- window
+
+void TFenetre_plaque::Editions()
+{
+  const std::int32_t etat = Etat_menu();
+  if (etat == TMenu_elements_finis::resultats_modaux) {
+    Editer_modes();
+    return;
+  }
+  TEditions_plaque e(this);
+  e.Liaisons = Liaisons.get();
+  if (etat == TMenu_elements_finis::modele)
+    e.Editer_modele();
+  else if (etat == TMenu_elements_finis::resultats_statiques)
+    e.Editer_resultats(Numero_resultat);
+}
+
+void TFenetre_plaque::Editer_modes()
+{
+  TStructure_plane& s = *Structure;
+  TFichier_texte f;
+  const std::string nom = Fichier_temp_txt();
+  if (!f.Creer_temporaire(nom)) return;
+  Ecrire_titre_encadre(f, Cp1252("Résultats de l'étude dynamique"));
+  f.Ecrire_ligne("Nom du projet : " + Nom_fichier);
+  const std::int32_t montre = Numero_resultat;
+  for (std::int32_t m = 1; m <= s.Parametres_modaux->Nombre; ++m) {
+    Ecrire_titre_encadre(f, Couper("Mode propre " + Entier_en_texte_court(m), 42));
+    // What the store holds would be another mode's values.
+    if (!Lire_mode(m, false)) {
+      f.Ecrire_ligne(Substituer(Message_numero(5620), Entier_en_texte_court(m)));
+      f.Ecrire_ligne();
+      continue;
+    }
+    TFichier_resultats& R = *s.Resultats_nodaux;
+    R.Ouvrir();
+    f.Ecrire_ligne("Pulsation = " + Format_reel_compact(10, 3, 2 * std::numbers::pi * s.Frequence) + " rad/s");
+    f.Ecrire_ligne(Cp1252("Fréquence = ") + Format_reel_compact(10, 3, s.Frequence) + " Hz");
+    f.Ecrire_ligne();
+    f.Ecrire_ligne("Vecteur propre");
+    f.Ecrire_ligne();
+    f.Ecrire_ligne(Droite("Noeud", 5) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12) + Droite("Noeud", 14) +
+                   Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12));
+    f.Ecrire_ligne();
+    const std::int32_t n = s.noeuds->nombre;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      double v[3] = {0, 0, 0};
+      if (auto r = R.Lire_noeud(i)) v[0] = r->Valeur_3(), v[1] = r->Valeur_1(), v[2] = r->Valeur_2();
+      const std::string t = Entier_en_texte(i, 4) + "   " + Format_reel(11, -1, v[0]) + " " + Format_reel(11, -1, v[1]) +
+                            " " + Format_reel(11, -1, v[2]);
+      if (i % 2 == 1 && i < n)
+        f.Ecrire(t + "     ");
+      else
+        f.Ecrire_ligne(t);
+    }
+    R.Fermer();
+    f.Ecrire_ligne();
+    if (s.Parametres_modaux->Energie) {
+      TReels es(s.elements->nombre + 1), ek(s.elements->nombre + 1);
+      es.Lire_fichier(Nom_fichier_temporaire(14));
+      ek.Lire_fichier(Nom_fichier_temporaire(13));
+      f.Ecrire_ligne(Cp1252("Energie de déformation - Energie cinétique ( par unité de volume )"));
+      f.Ecrire_ligne();
+      f.Ecrire_ligne(Cp1252("Elément   Energie de déformation  Energie cinétique"));
+      f.Ecrire_ligne();
+      for (std::int32_t e = 1; e <= s.elements->nombre && e <= es.nombre && e <= ek.nombre; ++e)
+        f.Ecrire_ligne(Entier_en_texte(e, 4) + Format_reel(18, 3, es.Valeur(e)) + Format_reel(24, 3, ek.Valeur(e)));
+      f.Ecrire_ligne();
+    }
+  }
+  if (!f.Fermer()) return;
+  if (montre > 0) Lire_mode(montre, false);
+  Ouvrir_dans_editeur(nom);
+}

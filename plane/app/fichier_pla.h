@@ -1,0 +1,50 @@
+#pragma once
+// The blocks of the plate model file after its header, their reader, and
+// the compaction of the plate load cases that every write starts with. The
+// plate window writes the header and hands its model here; the fixture
+// generator of the tests does the same without a window.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TCas_de_charges_plaque;
+class TFichier_texte;
+class TLiaisons_plaque;
+class TStructure_plane;
+
+struct TModele_pla {
+  TStructure_plane& Structure;
+  TLiaisons_plaque& Liaisons;
+  // The one case held in memory; the others lie in their scratch files.
+  TCas_de_charges_plaque& Cas;
+  // Discrete Kirchhoff elements rather than DST triangles and MITC4.
+  bool& Kirchhoff;
+};
+
+// Removes the empty cases and renumbers the others 1 to n, the combinations
+// with them. Afterwards case 1 is in memory unless the one in memory kept
+// a number within the new count.
+void Compacter_cas_plaque(TModele_pla& m);
+
+// Blocks from "$HEURE" to "$fin du fichier"; the cases must be compacted.
+// The structure takes heure as its time stamp; the last case is left in
+// memory.
+void Ecrire_blocs_pla(TFichier_texte& f, TModele_pla& m, const std::string& heure);
+
+// From the line after the header to a "$FIN" line or the end of the file.
+// Texts of refused lines (message 271 and the line) go to rejets. An
+// element other than TRI3 or QUA4 is refused: false, and its text in
+// rejets.
+bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m,
+                    std::vector<std::string>& rejets);
+
+// The mesh hand-over file of the geometry window: name, nodes, zone
+// limits, elements, points to mesh. False, with the refusal in rejets,
+// when an element is neither TRI3 nor QUA4.
+bool Lire_transfert_plaque(TFichier_texte& f, TStructure_plane& s, std::string& nom,
+                           std::vector<std::string>& rejets);
+
+// The text refusing the first element that a plate cannot take; empty when
+// every element is a TRI3 or a QUA4.
+std::string Refus_elements_plaque(const TStructure_plane& s);
