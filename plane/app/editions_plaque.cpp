@@ -24,6 +24,13 @@ namespace {
 
 std::string Droite(const std::string& t, std::size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
 
+// A value in its column; one that fills it is still set apart by a blank.
+std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x)
+{
+  const std::string t = Format_reel(largeur, decimales, x);
+  return t.empty() || t[0] != ' ' ? " " + t : t;
+}
+
 // The report's options: one box a section, all checked. False when
 // cancelled or with nothing checked.
 bool Sections_choisies(TWindowsObject* parent, std::int32_t titre, std::initializer_list<std::int32_t> sections,
@@ -214,15 +221,15 @@ void TEditions_plaque::Ecrire_contraintes()
   f.Ecrire_ligne();
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
-  auto s = [&](double v) { return Format_reel(9, 2, v * facteur_contrainte); };
-  auto m = [&](double v) { return Format_reel(9, 0, v * facteur_force); };
+  auto s = [&](double v) { return Colonne(9, 2, v * facteur_contrainte); };
+  auto m = [&](double v) { return Colonne(9, 0, v * facteur_force); };
   for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
     const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i);
     if (!r) continue;
     f.Ecrire_ligne(Entier_en_texte(i, 4) + s(r->Sigma_xx()) + s(r->Sigma_yy()) + s(r->Sigma_xy()) + m(r->Valeur_9()) +
                    m(r->Valeur_10()) + m(r->Valeur_11()));
-    f.Ecrire_ligne(Format_reel(13, 2, r->Sigma_1() * facteur_contrainte) + s(r->Sigma_2()) +
-                   Format_reel(9, 2, r->Angle() * facteur_angle) + s(r->Von_Mises()) + s(r->Valeur_8()));
+    f.Ecrire_ligne(Colonne(13, 2, r->Sigma_1() * facteur_contrainte) + s(r->Sigma_2()) +
+                   Colonne(9, 2, r->Angle() * facteur_angle) + s(r->Von_Mises()) + s(r->Valeur_8()));
   }
   R.Fermer();
   f.Ecrire_ligne();

@@ -456,9 +456,23 @@ void TFenetre_plaque::Calculer()
   Actualiser_commandes();
 }
 
+bool TFenetre_plaque::Parametres_modaux()
+{
+  // The shared dialog shows and stores the solver's choice (1 subspace, 2
+  // inverse iteration) in the kind field: the kind must stay vibration
+  // modes, or the file would write another block and lose the modes.
+  TParametres_analyse_modale& p = *Structure->Parametres_modaux;
+  const std::int32_t nature = p.Nature;
+  p.Nature = p.Methode == 2 ? 2 : 1;
+  const bool ok = Parametres_modes_propres();
+  p.Methode = p.Nature == 2 ? 2 : 1;
+  p.Nature = nature;
+  return ok;
+}
+
 void TFenetre_plaque::Calculer_modes()
 {
-  if (!Parametres_modes_propres() || Structure->Parametres_modaux->Nombre == 0) {
+  if (!Parametres_modaux() || Structure->Parametres_modaux->Nombre == 0) {
     Actualiser_commandes();
     return;
   }
@@ -466,7 +480,8 @@ void TFenetre_plaque::Calculer_modes()
     if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
       if (w->Demarrer("p", true)) {
         const TParametres_analyse_modale& p = *Structure->Parametres_modaux;
-        const TParametres_valeurs_propres parametres{p.Nature, p.Nombre, p.Precision, p.Decalage};
+        // A plate's modes are vibration modes: frequencies.
+        const TParametres_valeurs_propres parametres{15, p.Nombre, p.Precision, p.Decalage};
         TFlexion_des_plaques calcul(*w, *Structure, Liaisons.get());
         calcul.Kirchhoff = Kirchhoff;
         calcul.Calcul_modal(Nom_fichier, parametres, p.Methode);
@@ -500,7 +515,7 @@ void TFenetre_plaque::Executer_commande(TMessage_fenetre& m)
     case 192: Choisir_mode(13); break;
     case 212: Retour_modele(); break;
     case 214: Resultats(); break;
-    case 215: Commande_parametres_modes(); break;
+    case 215: Parametres_modaux(); break;
     case 216: Calculer(); break;
     case 217: Calculer_modes(); break;
     case 219: Commande_charges(); break;

@@ -82,6 +82,8 @@ class TFenetre_plaque : public TFenetre_structure_plane {
   void Limites();
 
   // Runs.
+  // The eigenvalue parameters dialog; true when confirmed.
+  bool Parametres_modaux();
   bool Preparer_calcul(std::int32_t commande);
   void Calculer();
   void Calculer_modes();
