@@ -3,6 +3,7 @@
 // window through its own, then what both windows do after reading (parts
 // numbered, outlines built, the plate elements checked).
 #include "foundation/ligne_fichier_texte.h"
+#include "foundation/unites.h"
 #include "fuzz/cible.h"
 #include "model/contours_maillage.h"
 #include "plane/app/fichier_pla.h"
@@ -28,6 +29,8 @@ KELM_CIBLE_FUZZ(maillage_transfert)
 {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
+  // Its writer gives metres, and says so in the unit settings.
+  Unites->Fichier_en_SI = true;
   // The plate window's reader first: the other one erases the file it read.
   const std::string chemin = kelm_fuzz::Fichier_entree("transfert.tmp", donnees, taille);
   {
