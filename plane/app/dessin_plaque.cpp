@@ -114,15 +114,16 @@ double TDessin_plaque::Amplification() const
   for (double x : w) M = std::max(M, std::fabs(x));
   const double h = Hauteur_caractere();
   if (!modes) return 6 * Facteur_ecran() / (Echelle_ref * (M <= 1e-10 ? 1 : M));
-  if (M * Facteur(&TUnites::Facteur_longueur) > 1e-10) M *= Facteur(&TUnites::Facteur_longueur);
-  else M = 1;
-  return (Mode == 31 ? 5 * h : 10 * h) / M * Facteur(&TUnites::Facteur_longueur);
+  // A mode's amplitude has no unit: its largest deflection takes a fixed
+  // number of character heights, three times five in the animated view.
+  if (M * Facteur(&TUnites::Facteur_longueur) <= 1e-10) M = 1;
+  return (Mode == 31 ? 15 * h : 10 * h) / M;
 }
 
 void TDessin_plaque::Projeter_noeuds()
 {
   const std::int32_t n = Noeuds->Nombre_total();
-  const double a = Amplification();
+  const double a = amplification_projetee = Amplification();
   const std::vector<double> w = a != 0 ? Fleches() : std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0);
   for (std::int32_t i = 1; i <= n; ++i) {
     TNoeud* p = Noeuds->Noeud(i);
@@ -256,7 +257,7 @@ void TDessin_plaque::Dessiner_charges_3d(HDC dc, const TCas_de_charges_plaque& c
 void TDessin_plaque::Legende(HDC dc, const std::string& texte)
 {
   const double h = Hauteur_caractere();
-  Texte(dc, 151, Xmin + 20 * 4 * h / 4, Ymin + 4 * h, 0, 3 * h, 1.8 * h, texte);
+  Texte(dc, 151, Xmin + 20 * 4 * h, Ymin + 4 * h, 0, 3 * h, 1.8 * h, texte);
 }
 
 void TDessin_plaque::Deformee(HDC dc)
@@ -288,7 +289,7 @@ void TDessin_plaque::Mode_propre(HDC dc, bool anime)
   // The frames from the plane coordinates, which the caller keeps.
   const std::int32_t nn = Noeuds->Nombre_total();
   std::vector<double> x0(static_cast<std::size_t>(nn) + 1), y0(x0);
-  const double a = Amplification() / 3;
+  const double a = amplification_projetee / 3;
   const std::vector<double> w = Fleches();
   for (std::int32_t i = 1; i <= nn; ++i) {
     const TNoeud* p = Noeuds->Noeud(i);

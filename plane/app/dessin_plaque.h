@@ -81,6 +81,8 @@ class TDessin_plaque : public TDessin_structure_plane {
   void Peindre_oblique(HDC dc);
   // The scale of the deflection images, 0 outside the result pictures.
   double Amplification() const;
+  // The one the last projection lifted the nodes by.
+  double amplification_projetee = 0;
   std::vector<double> Fleches() const;
 };
 

@@ -22,6 +22,7 @@
 #include "plane/engine/palettes_plaque.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/modeller/maillage_transfert.h"
 
 #include <cstdio>
 
@@ -221,24 +222,26 @@ void TFenetre_plaque::Lire_pla(const std::string& nom)
 void TFenetre_plaque::Importer_maillage(const std::string& nom)
 {
   Nouveau_modele();
-  TFichier_texte f;
-  if (!f.Ouvrir_lecture(nom)) {
-    Avertir(Substituer(Message_numero(239), nom));
-    return;
-  }
+  TStructure_plane& s = *Structure;
   std::string nom_modele;
-  std::vector<std::string> rejets;
-  const bool plaque = Lire_transfert_plaque(f, *Structure, nom_modele, rejets);
-  f.Fermer();
+  std::vector<TPoint_transfert> points;
+  const bool lu = Lire_maillage_transfert(nom, s, nom_modele, points);
   Effacer_fichier(nom);
-  for (const std::string& r : rejets) Avertir(r);
-  if (!plaque) {
+  if (!lu) {
+    Avertir(Substituer(Message_numero(239), nom));
     Nouveau_modele();
     return;
   }
-  Nom_fichier = nom_modele;
+  // A file can hold any element, whatever the geometry window sends.
+  if (const std::string refus = Refus_elements_plaque(s); !refus.empty()) {
+    Avertir(refus);
+    Nouveau_modele();
+    return;
+  }
+  Nom_fichier = Couper(nom_modele, 255);
+  for (const TPoint_transfert& p : points) s.Points_a_mailler->Ajouter(new TPoint_a_mailler(p.x, p.y));
   Terminer_lecture();
-  if (Structure->elements->nombre > 0) Document_modifie();
+  if (s.elements->nombre > 0) Document_modifie();
 }
 
 // ---------------------------------------------------------------- document

@@ -191,31 +191,3 @@ bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m, std::vect
   }
   return true;
 }
-
-bool Lire_transfert_plaque(TFichier_texte& f, TStructure_plane& s, std::string& nom,
-                           std::vector<std::string>& rejets)
-{
-  std::string texte;
-  while (f.Lire_ligne(texte)) {
-    const std::string ligne = Couper(texte, 30);
-    if (Commence_par(ligne, "$FIN")) break;
-    if (Commence_par(ligne, "$NOM")) {
-      std::string n;
-      f.Lire_ligne(n);
-      nom = Couper(n, 255);
-    } else if (Commence_par(ligne, "$NOE")) {
-      s.noeuds->Lire(f);
-    } else if (Commence_par(ligne, "$LIM")) {
-      s.limites_des_zones->Lire(f);
-    } else if (Commence_par(ligne, "$ELE")) {
-      s.elements->Lire(6, f);
-    } else if (Commence_par(ligne, "$Poi")) {
-      s.Points_a_mailler->Lire(f);
-    }
-  }
-  if (const std::string refus = Refus_elements_plaque(s); !refus.empty()) {
-    rejets.push_back(refus);
-    return false;
-  }
-  return true;
-}

@@ -39,12 +39,6 @@ void Ecrire_blocs_pla(TFichier_texte& f, TModele_pla& m, const std::string& heur
 bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m,
                     std::vector<std::string>& rejets);
 
-// The mesh hand-over file of the geometry window: name, nodes, zone
-// limits, elements, points to mesh. False, with the refusal in rejets,
-// when an element is neither TRI3 nor QUA4.
-bool Lire_transfert_plaque(TFichier_texte& f, TStructure_plane& s, std::string& nom,
-                           std::vector<std::string>& rejets);
-
 // The text refusing the first element that a plate cannot take; empty when
 // every element is a TRI3 or a QUA4.
 std::string Refus_elements_plaque(const TStructure_plane& s);

@@ -189,6 +189,20 @@ TEST_F(Kelmsolid_plaques, Dossier_en_lecture_seule)
   EXPECT_TRUE(fs::exists(dossier / "plaque.p1"));
 }
 
+// Whoever runs it: a save whose file cannot take the place of what holds
+// its name fails, and the results of that name stay.
+TEST_F(Kelmsolid_plaques, Enregistrement_impossible)
+{
+  fs::create_directories(sortie / "occupe.pla" / "dedans");
+  std::ofstream(sortie / "occupe.p1") << "$debut\n";
+  Sans_surprise(Lancer_sur("plaque.pla", "enregistrer @S@/occupe.pla\nmessage OK\ncommande 143\n"
+                                         "enregistrer @S@/apres.pla\ncommande 143\n"));
+  EXPECT_TRUE(fs::is_directory(sortie / "occupe.pla"));
+  EXPECT_TRUE(fs::exists(sortie / "occupe.p1"));
+  // The model was not saved: it is still the document to save.
+  EXPECT_FALSE(Lire(sortie / "apres.pla").empty());
+}
+
 // Calculer writes ".p1": the centre deflection is 0.00406 q a^4 / D; the
 // results read back draw the oblique view. The modal run then keeps ".p1",
 // writes ".pd" with f1 = (pi / a^2) sqrt(D / rho h) and ".pam", which
@@ -231,4 +245,63 @@ TEST_F(Kelmsolid_plaques, Rapports)
                                          "dialogue \"Choix des résultats\" | ligne 101 1 | appuyer 1\n"
                                          "commande 214\ncommande 147\n"));
   Comparer_au_modele("rapport_plaque_modes.txt");
+}
+
+// The Kirchhoff command: the report names the elements DKT, and the
+// deflection of the thicker plate changes, shear strain being left out.
+TEST_F(Kelmsolid_plaques, Elements_de_Kirchhoff)
+{
+  Sans_surprise(Lancer_sur("petite.pla", "enregistrer @S@/dst.pla\ncommande 216\n"));
+  Sans_surprise(Lancer_sur("petite.pla", "commande 395\ndialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"
+                                         "enregistrer @S@/dkt.pla\ncommande 216\n"));
+  const std::string rapport = Lire(racine / "rapport.txt");
+  EXPECT_NE(rapport.find("DKT"), std::string::npos) << rapport;
+  EXPECT_EQ(rapport.find("DST"), std::string::npos) << rapport;
+  EXPECT_NE(Lire(sortie / "dkt.pla").find("$KIRCHHOFF"), std::string::npos);
+  const std::vector<double> dst = Resultat_noeud(Lire(sortie / "dst.p1"), 9),
+                            dkt = Resultat_noeud(Lire(sortie / "dkt.p1"), 9);
+  ASSERT_GE(dst.size(), 1u);
+  ASSERT_GE(dkt.size(), 1u);
+  EXPECT_NE(dst[0], dkt[0]);
+  // A thin plate: the two stay within a few percent of each other.
+  EXPECT_NEAR(dkt[0] / dst[0], 1, 0.05);
+}
+
+// The oblique pictures (loads in mode 13, a mode in 22, its animation in 31)
+// leave every node where it was: the file saved after them has the nodes
+// read.
+TEST_F(Kelmsolid_plaques, Vues_obliques_sans_deplacer_les_noeuds)
+{
+  Sans_surprise(Lancer_sur("plaque.pla",
+                           "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/plaque.pla\n"
+                           "commande 217\ndialogue \"Choix des résultats\" | ligne 101 0 | appuyer 1\ncommande 214\n"
+                           "image @S@/mode_22.png\ncommande 572\nimage @S@/mode_31.png\ncommande 212\n"
+                           "commande 192\nimage @S@/charges.png\nenregistrer @S@/apres.pla\ncommande 143\n"));
+  auto noeuds = [](const std::string& t) {
+    const std::size_t a = t.find("$NOEUDS"), b = t.find("$limites de zones");
+    return a == std::string::npos || b == std::string::npos ? std::string() : t.substr(a, b - a);
+  };
+  const std::string apres = noeuds(Lire(sortie / "apres.pla"));
+  ASSERT_FALSE(apres.empty());
+  EXPECT_EQ(apres, noeuds(Lire(modeles / "plaque.pla")));
+  for (const char* image : {"mode_22.png", "mode_31.png", "charges.png"})
+    EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
+}
+
+// The results of a model written without SI units: the reactions' moments
+// Mx and My and the sums of the moments come in N.mm, the forces in N.
+TEST_F(Kelmsolid_plaques, Resultats_d_un_modele_ancien)
+{
+  Sans_surprise(Lancer_sur("non_si.pla", "commande 214\ndialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
+  const std::string rapport = Lire(racine / "rapport.txt");
+  EXPECT_NE(rapport.find("   1  1.0000E+03  2.0000E+00  3.0000E+00"), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("   2 -1.0000E+03 -2.0000E+00 -3.0000E+00"), std::string::npos) << rapport;
+  const std::size_t sommes = rapport.find("  Fz = ");
+  ASSERT_NE(sommes, std::string::npos) << rapport;
+  const std::vector<double> v = Nombres(std::regex_replace(rapport.substr(sommes, rapport.find('\n', sommes) - sommes),
+                                                           std::regex("[A-Za-z=.]+ "), " "));
+  ASSERT_EQ(v.size(), 3u) << rapport;
+  EXPECT_DOUBLE_EQ(v[0], 10);
+  EXPECT_DOUBLE_EQ(v[1], 4);
+  EXPECT_DOUBLE_EQ(v[2], 5);
 }

@@ -212,23 +212,36 @@ void Ancien_avec_resultats()
   p << "$reactions\n2\n1 1000 2000 3000\n2 -1000 -2000 -3000\n$somme\n10 4000 5000\n$fin\n";
 }
 
+void Transfert(const std::string& nom, TStructure_plane& s)
+{
+  TFichier_texte f;
+  if (!f.Creer(dossier + "/" + nom + ".txt")) std::exit(1);
+  f.Ecrire_ligne("$NOM");
+  f.Ecrire_ligne("importee");
+  s.noeuds->Ecrire(f);
+  s.limites_des_zones->Ecrire(f);
+  s.elements->Ecrire(f);
+  f.Ecrire_ligne("$FIN");
+  if (!f.Fermer()) std::exit(1);
+}
+
+// A 2 x 2 mesh of QUA4 and TRI3; the same square as two QUA4 and one
+// QUA8 with its centre point.
 void Transferts()
 {
-  for (const auto& [nom, quadrangle] : {std::pair{"transfert", 12}, {"transfert_qua8", 13}}) {
-    Modele m;
-    m.Grille(2, 2, 2, 2, 1, 0.01, quadrangle);
-    if (quadrangle == 13)
-      for (std::int32_t e = 1; e <= m.s.elements->nombre; ++e) m.s.elements->Element(e)->type_element = 13;
-    TFichier_texte f;
-    if (!f.Creer(dossier + "/" + nom + ".txt")) std::exit(1);
-    f.Ecrire_ligne("$NOM");
-    f.Ecrire_ligne("importee");
-    m.s.noeuds->Ecrire(f);
-    m.s.limites_des_zones->Ecrire(f);
-    m.s.elements->Ecrire(f);
-    f.Ecrire_ligne("$FIN");
-    if (!f.Fermer()) std::exit(1);
-  }
+  Modele m;
+  m.Grille(2, 2, 2, 2, 1, 0.01);
+  Transfert("transfert", m.s);
+  Modele q;
+  q.Grille(2, 1, 2, 1, 1, 0.01);
+  const double x[] = {0, 1, 2, 2, 2, 1, 0, 0}, y[] = {1, 1, 1, 1.5, 2, 2, 2, 1.5};
+  const std::int32_t reutilises[] = {4, 5, 6};
+  std::int32_t n[9] = {};
+  for (int k = 0; k < 8; ++k)
+    n[k] = k < 3 ? reutilises[k] : q.s.noeuds->Ajouter(new TNoeud(&q.s, x[k], y[k], 0));
+  n[8] = q.s.noeuds->nombre + q.s.noeuds->noeuds_supplementaires->Ajouter(new TNoeud(&q.s, 1, 1.5, 0));
+  q.s.elements->Ajouter(new TElement_maille(&q.s, 13, 1, n));
+  Transfert("transfert_qua8", q.s);
 }
 
 }  // namespace
