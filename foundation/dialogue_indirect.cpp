@@ -122,6 +122,9 @@ void TDialogue_indirect::Traiter_message(TMessage_fenetre& m) {
   switch (m.Message) {
     case WM_CLOSE: Fermeture(m); break;
     case WM_QUERYENDSESSION: Fin_de_session(m); break;
+    // A modeless dialog destroyed with its owner forgets its window, so
+    // that freeing the object later does not destroy it again.
+    case WM_NCDESTROY: Destruction_finale(m); break;
     case WM_DRAWITEM: Dessin_element(m); break;
     case WM_NCACTIVATE: Activation_cadre(m); break;
     // An active modeless dialog becomes the application's keyboard dialog,

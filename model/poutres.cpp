@@ -277,10 +277,39 @@ void TPoutres::Calculer_subdivisions() {
 
 // ---------------------------------------------------------------- editing
 
+namespace {
+
+// The release code of the piece before a cut: the first end's condition is
+// kept and the cut end is rigid. Cables and released beams stay so.
+std::uint8_t Code_avant_coupure(std::uint8_t code) {
+  switch (code) {
+    case 2: return 7;
+    case 4: return 3;
+    case 6: return 5;
+    case 9: case 10: case 11: return 1;
+    default: return code;
+  }
+}
+
+// The release code of the piece after a cut: rigid at the cut, the second
+// end's condition kept.
+std::uint8_t Code_apres_coupure(std::uint8_t code) {
+  switch (code) {
+    case 2: return 9;
+    case 3: case 5: case 7: return 1;
+    case 4: return 10;
+    case 6: return 11;
+    default: return code;
+  }
+}
+
+}  // namespace
+
 void TPoutres::Couper_poutre(TFenetre_dessin* fenetre, std::int32_t i, std::int32_t n) {
   TPoutre* p = Poutre(i);
   if (n < 2 || !p || !Ossature_courante) return;
   if (fenetre) p->Dessiner(*fenetre);
+  const std::uint8_t code = p->Liaison;
   p->Liaison = 0;
   double x[101], y[101], z[101];
   const std::int32_t m = Ossature_courante->Noeuds->Points_intermediaires(p->Noeud_1, p->Noeud_2,
@@ -294,6 +323,12 @@ void TPoutres::Couper_poutre(TFenetre_dessin* fenetre, std::int32_t i, std::int3
     nouvelle.Section = p->Section;
     nouvelle.Materiau = p->Materiau;
     for (int c = 0; c < 3; ++c) nouvelle.Axe_local[c] = p->Axe_local[c];
+    // Only the ends of the whole beam keep its releases: a pinned member
+    // stays pinned, its inner joints are rigid.
+    std::uint8_t liaison = code;
+    if (k > 0) liaison = Code_apres_coupure(liaison);
+    if (k + 2 < m) liaison = Code_avant_coupure(liaison);
+    nouvelle.Liaison = liaison;
     if (fenetre) nouvelle.Dessiner_couleur(*fenetre, nullptr);
   }
 }
@@ -308,24 +343,12 @@ void TPoutres::Couper_a_abscisse(TFenetre_dessin* fenetre, std::int32_t i, doubl
   if (n == 0 || n == p->Noeud_1 || n == p->Noeud_2) return;
   TPoutre* premiere = p->Copie();
   premiere->Noeud_2 = n;
-  switch (p->Liaison) {
-    case 2: premiere->Liaison = 7; break;
-    case 4: premiere->Liaison = 3; break;
-    case 6: premiere->Liaison = 5; break;
-    case 9: case 10: case 11: premiere->Liaison = 1; break;
-    default: break;
-  }
+  premiere->Liaison = Code_avant_coupure(p->Liaison);
   if (fenetre) premiere->Dessiner_couleur(*fenetre, nullptr);
   Ajouter(premiere);
   TPoutre* seconde = p->Copie();
   seconde->Noeud_1 = n;
-  switch (p->Liaison) {
-    case 2: seconde->Liaison = 9; break;
-    case 3: case 5: case 7: seconde->Liaison = 1; break;
-    case 4: seconde->Liaison = 10; break;
-    case 6: seconde->Liaison = 11; break;
-    default: break;
-  }
+  seconde->Liaison = Code_apres_coupure(p->Liaison);
   if (fenetre) seconde->Dessiner_couleur(*fenetre, nullptr);
   Ajouter(seconde);
   if (fenetre) p->Dessiner(*fenetre);

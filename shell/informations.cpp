@@ -8,6 +8,7 @@
 #include "foundation/dialogues_parametres.h"
 #include "foundation/installation.h"
 #include "foundation/outils_graphiques.h"
+#include "foundation/programme.h"
 #include "foundation/textes.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ void Afficher_a_propos(TWindowsObject* fenetre, const std::string& titre) {
   const std::array<std::string, 4> auteurs = Auteurs();
   for (std::int32_t i = 0; i < 4; ++i) boite->Ajouter_texte(7 + i, colonne, auteurs[static_cast<std::size_t>(i)]);
   boite->Ajouter_trait(11, 75);
+  if (Lettre_programme != 'R') boite->Ajouter_texte(12, 2, Message_numero(152));
   auto* dialogue = new TDialogue_information(fenetre, boite);
   dialogue->Executer();
   dialogue->Liberer();

@@ -5,6 +5,7 @@
 #include "foundation/geometrie_plane.h"
 #include "foundation/listes.h"
 #include "foundation/outils_graphiques.h"
+#include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
 #include "shell/decoupage.h"
@@ -393,4 +394,6 @@ void TFenetre_dessin::Ecrire_entete(HDC dc) {
   if (!version.empty() && version.back() != ' ') version += ' ';
   Ecrire_texte_case_simple(contexte.Dc(), 10, 3, Nombre_de_lignes() - 1,
                            "KELM - " + version + Version_texte() + " - " + Date_version_texte());
+  // The rosette program's drawings carry no such notice.
+  if (Lettre_programme != 'R') Ecrire_texte_case_simple(contexte.Dc(), 10, 3, Nombre_de_lignes(), Message_numero(152));
 }

@@ -168,3 +168,22 @@ TEST_F(Dialogue, Fond_jaune_peint_les_textes_sur_le_pinceau_du_dialogue) {
   outils.pinceau_dialogue = nullptr;
   Outils_graphiques = precedents;
 }
+
+// A modeless dialog whose window went with its owner's frees without trying
+// to destroy that window again (an error box naming the class).
+TEST_F(Dialogue, Non_modal_detruit_avec_son_proprietaire_se_libere_sans_erreur) {
+  auto* proprietaire = new TDialogue_indirect(nullptr, Boite(true));
+  ASSERT_TRUE(proprietaire->Creer_fenetre());
+  auto* d = new TDialogue_indirect(proprietaire, Boite(true));
+  ASSERT_TRUE(d->Creer_fenetre());
+  const HWND h = d->handle;
+  ASSERT_NE(h, nullptr);
+  DestroyWindow(proprietaire->handle);
+  EXPECT_FALSE(IsWindow(h));
+  EXPECT_EQ(d->handle, nullptr);
+  EXPECT_EQ(proprietaire->handle, nullptr);
+  d->Liberer();
+  proprietaire->Liberer();
+  EXPECT_TRUE(Boites().empty());
+  EXPECT_EQ(application.fenetres->nombre, 0);
+}

@@ -3,6 +3,7 @@
 // that keep result files tied to the model file on disk, and the settings.
 
 #include "frame/app/fenetre_ossature.h"
+#include "frame/app/execution_calcul.h"
 
 #include "foundation/application.h"
 #include "foundation/dialogue_standard.h"
@@ -24,11 +25,7 @@
 
 #include <memory>
 
-namespace {
-
-// The engine's run in its log window, which lives as long as the run.
-template <typename F>
-bool Executer_calcul(TFenetre_ossature& f, F&& lancer) {
+bool Executer_calcul(TFenetre_ossature& f, const std::function<void(TCalcul_ossature&)>& lancer) {
   auto* fenetre = new TFenetre_calcul(&f, f.Nom_fichier);
   if (!Application_courante || !Application_courante->Creer_fenetre(fenetre)) {
     fenetre->Liberer();
@@ -46,8 +43,6 @@ bool Executer_calcul(TFenetre_ossature& f, F&& lancer) {
   fenetre->Liberer();
   return ok;
 }
-
-}  // namespace
 
 bool TFenetre_ossature::Resultats_presents() const {
   if (Nom_fichier.empty() || Est_modifie()) return false;

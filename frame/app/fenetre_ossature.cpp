@@ -113,13 +113,15 @@ bool TFenetre_ossature::Ecrire_fichier_por(const std::string& nom) {
 }
 
 void TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
+  if (!Charger_fichier_por(nom) && (!Erreur_globale || !nom.empty()))
+    Avertir(Substituer(Message_numero(239), nom + ".por"));
+}
+
+bool TFenetre_ossature::Charger_fichier_por(const std::string& nom) {
   TFichier_texte f;
   std::uint8_t version = 0;
   const double v = Lire_entete_fichier(f, nom, ".por", version);
-  if (v == 0) {
-    if (!Erreur_globale || !nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".por"));
-    return;
-  }
+  if (v == 0) return false;
   // Frame files hold SI values whatever their header says.
   if (Unites) Unites->Fichier_en_SI = true;
   TDonnees_por d{*Ossature, *Liaisons, *Masses};
@@ -128,6 +130,7 @@ void TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
   if (Ossature->Nombre_de_cas > 0) Cas->Charger(1);
   Preparer_affichage();
   Afficher_titre(Message_numero(662) + " - " + Nom_de_fichier(Nom_fichier));
+  return true;
 }
 
 // ---------------------------------------------------------------- document
@@ -328,7 +331,13 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
   }
   switch (c) {
     case 105: Bibliotheque_modeles(); break;
+    case 129: Construire_fichier_bibliotheque(); break;
+    case 581: Orienter_poutres(); break;
+    case 694: Executer_fichier_test(); break;
     case 106: Informations_structure(); break;
+    case 147:
+      if (Etat_menu() == TMenu_ossature::edition) Editer_donnees();
+      break;
     case 114: Verifier_structure(); break;
     case 223: Editer_combinaisons(); break;
     case 141: Fermer_structure(); break;
@@ -339,6 +348,11 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case 619:
     case 625: Afficher_section_poutre(); break;
     case 146: Nouvelle_structure(); break;
+    case 156:
+    case 157:
+    case 161: Importer_dessin(c); break;
+    case 618: Ouvrir_profils(); break;
+    case 130: Convertir_formes_sections(); break;
     case 176: Orienter_vue(); break;
     case 187: Choisir_mode(66); break;
     case 219:

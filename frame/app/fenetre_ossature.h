@@ -136,6 +136,8 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   // in the work folder (writing) or the open dialog (reading).
   bool Ecrire_fichier_por(const std::string& nom);
   void Lire_fichier_por(const std::string& nom);
+  // The reader without its box: false when the file is missing or refused.
+  bool Charger_fichier_por(const std::string& nom);
 
   // Document operations.
   bool Proposer_enregistrement();
@@ -163,7 +165,19 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   void Verifier_structure();
   void Editer_combinaisons();
   void Informations_structure();
+  void Editer_donnees();
   void Bibliotheque_modeles();
+  // A new model from an IGES (156), DXF (157) or ".geo" (161) drawing.
+  void Importer_dessin(std::int32_t commande);
+  // The profiles library window, one at a time.
+  void Ouvrir_profils();
+  // Rebuilds the outline file of the profile previews.
+  void Convertir_formes_sections();
+  void Orienter_poutres();
+  void Construire_fichier_bibliotheque();
+  // The batch of "test_ossat.txt" in the work folder; the models it could
+  // not compute are named in the message pane.
+  void Executer_fichier_test();
 
   // Calculations. The result set on view: its study (or mode) number, its
   // kind (5 static, 3 modal) and the buckling mode shown of it.

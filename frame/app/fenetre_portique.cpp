@@ -221,6 +221,7 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
     case 557: Choisir_mode(73); break;
     case 560: Choisir_mode(54); break;
     case 563: Editer_resultats(); break;
+    case 564: Editer_resultats_elementaires(); break;
     case 565: Ouvrir_fenetre_poutre(); break;
     case 572:
       Choisir_mode(31);

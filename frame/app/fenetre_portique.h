@@ -74,6 +74,8 @@ class TFenetre_portique : public TFenetre_ossature {
   void Ouvrir_fenetre_poutre();
   void Ouvrir_coupe();
   void Editer_resultats();
+  void Editer_resultats_statiques();
+  void Editer_resultats_elementaires();
   void Editer_resultats_modaux();
   void Editer_masses_modales();
   void Editer_fichier_res();

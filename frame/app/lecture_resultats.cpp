@@ -132,7 +132,7 @@ bool Lire_fichier_statique(TOssature& o, const std::string& nom, bool& avec_calc
       }
     } else if (Commence_par(cle, "$SOM")) {
       std::string l;
-      if (!f.Lire_ligne(l) || !Reels_de_ligne(l, 3, reactions->Somme_reactions)) {
+      if (!f.Lire_ligne(l) || !Reels_de_ligne(l, 3, reactions->Somme)) {
         Fichier_endommage(nom);
         return false;
       }

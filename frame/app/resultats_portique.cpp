@@ -319,6 +319,7 @@ void TFenetre_portique::Ouvrir_coupe() {
 
 void TFenetre_portique::Editer_resultats() {
   if (Nature_resultats == resultats_modaux) Editer_resultats_modaux();
+  else if (Nature_resultats == resultats_statiques) Editer_resultats_statiques();
 }
 
 bool TFenetre_portique::Ecrire_rapport_modal(const std::string& nom) {

@@ -7,15 +7,11 @@
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/element_poutre.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class TOssature;
-
-// x, N, Ty, Tz, Mx, My, Mz, strain energy per unit length.
-using Station_poutre = std::array<double, 8>;
 
 class TResultats_poutre {
  public:

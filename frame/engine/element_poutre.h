@@ -7,12 +7,19 @@
 
 #include "model/element_fini.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class TCharge;
 class TListe_charges;
 class TOssature;
 class TSection_poutre;
+
+// One station along a beam: x, N, Ty, Tz, Mx, My, Mz, strain energy per
+// unit length.
+using Station_poutre = std::array<double, 8>;
 
 // What the element reads of its beam's section, at a relative abscissa s
 // along the parent beam.
@@ -168,6 +175,10 @@ class TElement_poutre : public TElement {
   static constexpr std::int32_t points_maximum = 201;
   void Efforts_le_long(std::int32_t& n, const Vecteur_element& F, double (*points)[8],
                        const TListe_charges& charges) const;
+  // The same stations with none dropped, however many load points the beam
+  // carries.
+  std::vector<Station_poutre> Stations_le_long(std::int32_t n, const Vecteur_element& F,
+                                               const TListe_charges& charges) const;
   // F[14..17] := largest |Ty|, |Tz|, |My|, |Mz| along the beam.
   void Maxima_efforts(Vecteur_element& F, const TListe_charges& charges) const;
   void Integrales_flexibilite_partielles(double X, double (&F)[8]) const;
@@ -185,6 +196,10 @@ class TElement_poutre : public TElement {
  private:
   // The properties at relative abscissa s; zeros without a section.
   void Proprietes(double s, double& A, double& J, double& Iyy, double& Izz) const;
+  // n intervals and two stations about each load point, at most limite.
+  std::vector<Station_poutre> Stations_bornees(std::int32_t n, const Vecteur_element& F,
+                                               const TListe_charges& charges,
+                                               std::size_t limite) const;
   void Ajouter_deplacements(const TCharge& charge, double Le, double (&D)[6]) const;
   void Integrer(const TCharge& charge, double a, double b, std::int32_t points, double Le,
                 double (&D)[6]) const;

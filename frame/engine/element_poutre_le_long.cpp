@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -20,15 +21,31 @@ double Sur(double a, double b) { return b != 0 ? a / b : 0; }
 void TElement_poutre::Efforts_le_long(std::int32_t& n, const Vecteur_element& F,
                                       double (*points)[8], const TListe_charges& charges) const
 {
+  const std::vector<Station_poutre> stations = Stations_bornees(n, F, charges, static_cast<std::size_t>(points_maximum));
+  n = static_cast<std::int32_t>(stations.size()) - 1;
+  for (std::size_t i = 0; i < stations.size(); ++i) std::copy(stations[i].begin(), stations[i].end(), points[i]);
+}
+
+std::vector<Station_poutre> TElement_poutre::Stations_le_long(std::int32_t n, const Vecteur_element& F,
+                                                              const TListe_charges& charges) const
+{
+  return Stations_bornees(n, F, charges, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<Station_poutre> TElement_poutre::Stations_bornees(std::int32_t n, const Vecteur_element& F,
+                                                              const TListe_charges& charges,
+                                                              std::size_t limite) const
+{
   const double L = Longueur();
-  n = std::clamp<std::int32_t>(n, 1, points_maximum - 1);
+  n = std::max<std::int32_t>(n, 1);
+  if (static_cast<std::size_t>(n) >= limite) n = static_cast<std::int32_t>(limite - 1);
   std::vector<double> X;
   for (std::int32_t i = 0; i <= n; ++i) X.push_back(i * L / n);
   // Two stations about each load point show the jumps; they stay inside
-  // the beam and within the records.
+  // the beam and within the limit.
   auto ajouter = [&](double a) {
     for (double x : {a - 1e-6, a + 1e-6})
-      if (x > 1e-6 && x < L - 1e-6 && X.size() < static_cast<std::size_t>(points_maximum))
+      if (x > 1e-6 && x < L - 1e-6 && X.size() < limite)
         X.push_back(x);
   };
   std::vector<std::unique_ptr<TCharge>> poids;
@@ -50,8 +67,9 @@ void TElement_poutre::Efforts_le_long(std::int32_t& n, const Vecteur_element& F,
   n = static_cast<std::int32_t>(X.size()) - 1;
   const double nu = materiau ? materiau->Propriete(2) : 0;
   const double E = Module_young();
+  std::vector<Station_poutre> stations(X.size());
   for (std::int32_t i = 0; i <= n; ++i) {
-    double* P = points[i];
+    double* P = stations[static_cast<std::size_t>(i)].data();
     P[0] = X[static_cast<std::size_t>(i)];
     for (int k = 0; k < 6; ++k) P[1 + k] = i == 0 ? -F[k] : F[6 + k];
     if (i > 0 && i < n) {
@@ -79,6 +97,7 @@ void TElement_poutre::Efforts_le_long(std::int32_t& n, const Vecteur_element& F,
     if (type_de_probleme == 8 || type_de_probleme == 9) e += Sur(P[4] * P[4] * 2 * (1 + nu), J);
     P[7] = Sur(e, 2 * E);
   }
+  return stations;
 }
 
 void TElement_poutre::Maxima_efforts(Vecteur_element& F, const TListe_charges& charges) const

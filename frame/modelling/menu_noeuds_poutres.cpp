@@ -422,31 +422,10 @@ void TMenu_noeuds_poutres::Poutre_parallele(char lettre) {
 }
 
 void TMenu_noeuds_poutres::Diviser(std::int32_t i, std::int32_t n) {
-  TNoeuds_ossature& noeuds = *Modele().Noeuds;
   TPoutres& poutres = *Modele().Poutres;
   const TPoutre* p = poutres.Poutre(i);
   if (!p || !p->Active() || n < 2) return;
-  const std::int32_t code = p->Liaison;
-  double x[101], y[101], z[101];
-  const std::int32_t m = noeuds.Points_intermediaires(p->Noeud_1, p->Noeud_2, n - 1, x, y, z);
   poutres.Couper_poutre(Proprietaire->Dessin, i, n);
-  // Each end of the pieces is rigid but the two ends of the whole beam,
-  // which keep their releases; a cable or a released beam stays so.
-  const std::string lettres = Code_liaison_texte(code);
-  const bool par_extremite = code != 8 && code != 12 && lettres.size() == 4;
-  for (std::int32_t k = 0; k + 1 < m; ++k) {
-    const std::int32_t a = noeuds.Chercher(Precision_geometrique(), x[k], y[k], z[k]);
-    const std::int32_t b = noeuds.Chercher(Precision_geometrique(), x[k + 1], y[k + 1], z[k + 1]);
-    TPoutre* piece = poutres.Poutre(poutres.Chercher(a, b));
-    if (!piece) continue;
-    if (!par_extremite) {
-      piece->Liaison = static_cast<std::uint8_t>(code);
-      continue;
-    }
-    const std::string debut = k == 0 ? lettres.substr(0, 2) : "RI";
-    const std::string fin = k + 2 == m ? lettres.substr(2, 2) : "RI";
-    piece->Liaison = static_cast<std::uint8_t>(Texte_code_liaison(debut + fin));
-  }
 }
 
 void TMenu_noeuds_poutres::Diviser_poutres() {

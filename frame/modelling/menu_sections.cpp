@@ -216,8 +216,6 @@ void TMenu_sections::Dessiner_bouton(HDC dc, std::int32_t id, std::int32_t gauch
 }
 
 void TMenu_sections::Traiter_message(TMessage_fenetre& m) {
-  // Destroyed with its owner, the palette must not destroy it again.
-  if (m.Message == WM_NCDESTROY) handle = nullptr;
   if (m.Message == WM_COMMAND) {
     switch (LOWORD(m.WParam)) {
       case 91: Trait_continu(); return;

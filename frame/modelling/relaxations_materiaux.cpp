@@ -123,8 +123,6 @@ TMenu_materiaux::TMenu_materiaux(TFenetre_principale* proprietaire)
     : TMenu_attribut(proprietaire, Boite_dialogue_materiaux(), 1), Proprietaire(proprietaire) {}
 
 void TMenu_materiaux::Traiter_message(TMessage_fenetre& m) {
-  // Destroyed with its owner, the palette must not destroy it again.
-  if (m.Message == WM_NCDESTROY) handle = nullptr;
   if (m.Message == WM_COMMAND) {
     switch (LOWORD(m.WParam)) {
       case 3: Aide(); return;

@@ -285,8 +285,6 @@ bool TMenu_transformations::Apres_creation() {
 }
 
 void TMenu_transformations::Traiter_message(TMessage_fenetre& m) {
-  // Destroyed with its owner, the dialog must not destroy it again.
-  if (m.Message == WM_NCDESTROY) handle = nullptr;
   if (m.Message == WM_COMMAND) {
     const std::int32_t id = LOWORD(m.WParam);
     if ((id >= 142 && id <= 155 && id != 144) && HIWORD(m.WParam) == BN_CLICKED) {

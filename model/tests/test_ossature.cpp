@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -267,9 +269,39 @@ TEST_F(Ossature, Diviser_en_parties_egales) {
   ASSERT_EQ(ossature->Poutres->nombre, 3);
   EXPECT_EQ(ossature->Poutres->Poutre(1)->Liaison, 0);
   for (std::int32_t i : {2, 3}) {
-    EXPECT_EQ(ossature->Poutres->Poutre(i)->Liaison, 1);
     EXPECT_EQ(ossature->Poutres->Poutre(i)->Section, 6);
     EXPECT_NEAR(ossature->Poutres->Poutre(i)->Longueur(), 1, 1e-15);
+  }
+}
+
+// The ends of the whole beam keep its releases, the inner joints are
+// rigid; a cable or a released beam stays so in every piece.
+TEST_F(Ossature, Diviser_garde_les_liaisons_des_extremites) {
+  struct Cas {
+    std::uint8_t code;
+    std::int32_t n;
+    std::vector<const char*> morceaux;
+  };
+  const Cas cas[] = {
+      {4, 2, {"PYRI", "RIPY"}},         {4, 3, {"PYRI", "RIRI", "RIPY"}},
+      {2, 3, {"RORI", "RIRI", "RIRO"}}, {6, 2, {"PZRI", "RIPZ"}},
+      {7, 3, {"RORI", "RIRI", "RIRI"}}, {10, 2, {"RIRI", "RIPY"}},
+      {1, 2, {"RIRI", "RIRI"}},         {8, 3, {"CABL", "CABL", "CABL"}},
+      {12, 2, {"RESL", "RESL"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(Code_liaison_texte(c.code) + " / " + std::to_string(c.n));
+    ossature->Noeuds->Vider();
+    ossature->Poutres->Vider();
+    Poutre(O, C, c.code);
+    ossature->Poutres->Couper_poutre(nullptr, 1, c.n);
+    ASSERT_EQ(ossature->Poutres->nombre, c.n + 1);
+    // The pieces follow each other from the first node to the second.
+    for (std::int32_t k = 0; k < c.n; ++k) {
+      const TPoutre& p = *ossature->Poutres->Poutre(k + 2);
+      EXPECT_NEAR(ossature->Noeuds->Noeud(p.Noeud_1)->x, 3.0 * k / c.n, 1e-12);
+      EXPECT_EQ(Code_liaison_texte(p.Liaison), c.morceaux[static_cast<std::size_t>(k)]) << k;
+    }
   }
 }
 

@@ -17,10 +17,13 @@
 #include <numbers>
 
 namespace {
-const TPoint* Point_de(const TGeometrie* g, std::int32_t i) {
-  static const TPoint origine(0, 0);
-  const TPoint* p = g ? g->points->Point(i) : nullptr;
-  return p ? p : &origine;
+// A missing point reads as the origin. The stand-in lives for the call
+// alone: a static one would still be alive at the exit's object count.
+template <class F>
+auto Avec_point(const TGeometrie* g, std::int32_t i, F f) {
+  if (const TPoint* p = g ? g->points->Point(i) : nullptr) return f(*p);
+  const TPoint origine(0, 0);
+  return f(origine);
 }
 }  // namespace
 
@@ -31,13 +34,17 @@ void TCourbe::Extremites(double& x1, double& y1, double& x2, double& y2) const {
   Extremite(x2, y2);
 }
 
-void TCourbe::Origine(double& x, double& y) const { Point_de(geometrie, point_1)->Coordonnees(x, y); }
+void TCourbe::Origine(double& x, double& y) const {
+  Avec_point(geometrie, point_1, [&](const TPoint& p) { p.Coordonnees(x, y); });
+}
 
-void TCourbe::Extremite(double& x, double& y) const { Point_de(geometrie, point_2)->Coordonnees(x, y); }
+void TCourbe::Extremite(double& x, double& y) const {
+  Avec_point(geometrie, point_2, [&](const TPoint& p) { p.Coordonnees(x, y); });
+}
 
 bool TCourbe::Dans_rectangle(double x1, double y1, double x2, double y2) const {
-  return Point_de(geometrie, point_1)->Dans_rectangle(x1, y1, x2, y2) &&
-         Point_de(geometrie, point_2)->Dans_rectangle(x1, y1, x2, y2);
+  const auto dedans = [&](const TPoint& p) { return p.Dans_rectangle(x1, y1, x2, y2); };
+  return Avec_point(geometrie, point_1, dedans) && Avec_point(geometrie, point_2, dedans);
 }
 
 // ---------------------------------------------------------------- segment

@@ -11,6 +11,7 @@
 #include "plane/modeller/fenetre_jacobien.h"
 #include "plane/modeller/fichier_geo.h"
 #include "plane/modeller/geometrie.h"
+#include "plane/modeller/importer_dessin.h"
 #include "plane/modeller/limites_zones.h"
 #include "plane/modeller/palettes_dao.h"
 #include "plane/modeller/transformations_dao.h"
@@ -285,12 +286,10 @@ void TFenetre_dao::Bibliotheque() {
 }
 
 void TFenetre_dao::Importer(std::int32_t commande) {
-  if (!Fermer_geometrie()) return;
-  Marquer_enregistre();
+  TImporter_dessin_dao importeur;
+  if (!importeur.Importer(*this, commande)) return;
   Choisir_mode(65);
-  // The drawing importers fill the geometry through the editing services;
-  // they are given this window by the import module.
-  (void)commande;
+  Afficher_titre(Message_numero(682) + (Nom_fichier.empty() ? std::string() : " - " + Nom_de_fichier(Nom_fichier)));
   if (Geometrie->points->nombre > 0) {
     Menu->Changer(TMenu_geometrie::edition);
     Redessiner_tout();
@@ -459,6 +458,7 @@ void TFenetre_dao::Executer_commande(TMessage_fenetre& message) {
     case 145: Ouvrir(); break;
     case 146: Nouvelle_geometrie(); break;
     case 147: Editer_rapport(); break;
+    case 155: Exporter_neu(); break;
     case 156:
     case 157:
     case 162: Importer(commande); break;
@@ -493,9 +493,7 @@ void TFenetre_dao::Executer_commande(TMessage_fenetre& message) {
     case 452:
     case 478: Choisir_mode_commande(commande); break;
     case 453:
-      Geometrie->parametres->type_element = 10;
-      Choisir_mode(0);
-      Choisir_mode(17);
+      Mode_frontiere();
       Redessiner_tout();
       break;
     case 454:
@@ -512,6 +510,8 @@ void TFenetre_dao::Executer_commande(TMessage_fenetre& message) {
       Document_modifie();
       break;
     case 489: Ouvrir_jacobien(); break;
-    default: TFenetre_iddao::Executer_commande(message); break;
+    default:
+      if (!Executer_maillage(commande)) TFenetre_iddao::Executer_commande(message);
+      break;
   }
 }

@@ -22,6 +22,7 @@ class TFenetre_outils;
 class TMaillage_frontiere;
 class TMenu_transformations_dao;
 class TEtat_maillage;
+struct TResultat_Delaunay;
 
 // What the geometry window asks of the program's workspace that owns it.
 class TProprietaire_dao {
@@ -201,4 +202,25 @@ class TFenetre_dao : public TFenetre_iddao {
   void Montrer_palette(std::int32_t k);
   // The text of the measure between two points, in the current units.
   static std::string Texte_mesure(double x1, double y1, double x2, double y2);
+
+  // ------------------------------------------- meshing, hand-over, area
+  // Bumped by every change of the document: the area window closes on it.
+  std::int32_t Revision = 0;
+  // The last free-meshing run's counts and time.
+  std::shared_ptr<TResultat_Delaunay> Rapport_maillage;
+  void Document_modifie() override;
+  // False when the command is not one of these.
+  bool Executer_maillage(std::int32_t commande);
+  void Preparer_maillage_libre();
+  void Mode_frontiere();
+  bool Parametres_maillage();
+  void Coefficient_points();
+  void Mailler(std::int32_t commande);
+  void Statistiques_maillage();
+  void Preparer_maillage_blocs();
+  void Divisions_limites();
+  void Mailler_par_blocs(std::int32_t type);
+  // 660, 211 or 207: the transfer file written, then the request.
+  void Vers_module(std::int32_t requete);
+  void Ouvrir_surface();
 };

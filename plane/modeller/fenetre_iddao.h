@@ -105,6 +105,10 @@ class TFenetre_iddao : public TFenetre_principale {
   // Ten times the width of the visible world window.
   double Longueur_droite_infinie() const;
 
+  // ------------------------------------------------------------ export
+  // The mesh as a neutral exchange file, then opened in the text editor.
+  bool Exporter_neu();
+
   // ------------------------------------------------------------ rebuild
   void Reconstruire(bool redessiner);
 

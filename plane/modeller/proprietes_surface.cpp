@@ -175,7 +175,8 @@ std::vector<std::string> Lignes_proprietes_surface(const TProprietes_surface& p,
   l.push_back("RAYONS DE GIRATIONS :");
   l.push_back("  rG1 = " + v(7, 2, p.rg1 / f) + " " + L);
   l.push_back("  rG2 = " + v(7, 2, p.rg2 / f) + " " + L);
-  l.push_back("ANGLE Gx -> 1 = " + v(5, 1, Degres(p.theta)) + " DEGRES");
+  // Adding 0.0 turns a negative zero into zero: never "-0.0 DEGRES".
+  l.push_back("ANGLE Gx -> 1 = " + v(5, 1, Degres(p.theta) + 0.0) + " DEGRES");
   l.push_back("Wel.1 = " + v(9, 2, p.wel1 / f3) + " " + L + "3");
   l.push_back("Wel.2 = " + v(9, 2, p.wel2 / f3) + " " + L + "3");
   return l;

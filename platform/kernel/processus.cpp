@@ -5,6 +5,7 @@
 #include "kernel/chemins.h"
 #include "kernel/erreurs.h"
 #include "kernel/modules.h"
+#include "kernel/tas.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <atomic>
 #include <thread>
 
 extern char** environ;
@@ -150,6 +152,12 @@ std::string Trouver_programme(const std::string& programme)
   return std::string();
 }
 
+namespace {
+std::atomic<int> en_cours{0};
+}  // namespace
+
+int Programmes_lances_en_cours() { return en_cours.load(); }
+
 pid_t Lancer(const std::vector<std::string>& argv)
 {
   if (argv.empty()) {
@@ -170,10 +178,15 @@ pid_t Lancer(const std::vector<std::string>& argv)
     errno = code;
     return -1;
   }
+  // The waiter lives until the child ends, which may be after the program's
+  // heap check: it is the layer's, not the program's.
+  Hors_compte_tas hors_compte;
+  ++en_cours;
   std::thread([pid] {
     int etat;
     while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
     }
+    --en_cours;
   }).detach();
   return pid;
 }

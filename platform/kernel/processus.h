@@ -28,6 +28,8 @@ std::string Trouver_programme(const std::string& programme);
 // Starts argv (argv[0] a full path) in its own session without waiting; the
 // child is reaped in the background. -1 on failure (errno set).
 pid_t Lancer(const std::vector<std::string>& argv);
+// How many of the programs it started are still running.
+int Programmes_lances_en_cours();
 
 // The HTML page of a help file ("...\\kelmframe.hlp"): help/<stem>.html in the
 // help file's folder or in the program folder; empty when there is none.

@@ -2,6 +2,7 @@
 #include "kernel/tas.h"
 
 #include "application_qt.h"
+#include "kernel/processus.h"
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 #include "user/fenetres_internes.h"
@@ -213,6 +214,11 @@ std::map<std::string, Action_script> Actions_de_la_couche()
       // Every action waits for the idle loop: "attendre" is just a step.
       {"attendre", [](const auto&, std::string*) { return Resultat_action::fait; }},
       {"attendre_fenetre", Action_attendre_fenetre},
+      // The editor a report was sent to has done with it.
+      {"attendre_programmes",
+       [](const auto&, std::string*) {
+         return kelm_plateforme::Programmes_lances_en_cours() > 0 ? Resultat_action::attendre : Resultat_action::fait;
+       }},
       {"image", Action_image},
       {"fermer", Action_fermer},
       {"envoyer", Action_envoyer},

@@ -109,3 +109,13 @@ TEST_F(Kernel_processus, Aide_ouvre_la_page_a_l_ancre_du_contexte)
                                                      "appel\n[file://" + dossier + "help/elas.html]\n");
   EXPECT_FALSE(WinHelpA(nullptr, (dossier + "absent.hlp").c_str(), HELP_CONTEXT, 10));
 }
+
+// A started program may outlive the one that started it: waiting for it is
+// the layer's business and weighs nothing on the program's heap count.
+TEST_F(Kernel_processus, Programme_lance_ne_pese_pas_sur_le_tas_compte)
+{
+  const SIZE_T octets = Octets_tas_en_usage();
+  const pid_t pid = kelm_plateforme::Lancer({"/bin/sleep", "1"});
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(Octets_tas_en_usage(), octets);
+}

@@ -2,11 +2,13 @@
 
 #include "fenetre_principale_essai.h"
 
+#include "foundation/programme.h"
 #include "foundation/textes.h"
 
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +56,21 @@ TEST_F(Fenetre_principale_essai, A_propos_montre_les_auteurs_des_reglages) {
   for (const char* t : {"Alice", "Institut", "Structures", "alice@example.org"}) EXPECT_TRUE(Contient(vus, t)) << t;
   EXPECT_TRUE(Contient(vus, Message_numero(145)));
   EXPECT_TRUE(Contient(vus, Date_version_texte()));
+}
+
+// The notice line belongs to every program's box but the rosette program's.
+TEST_F(Fenetre_principale_essai, A_propos_porte_l_avis_sauf_pour_les_rosettes) {
+  Principale_essai* f = Creer();
+  const char lettre = Lettre_programme;
+  for (const auto& [programme, montre] : {std::pair{'O', true}, std::pair{'R', false}}) {
+    Lettre_programme = programme;
+    std::vector<std::string> vus;
+    kelm_test::Attendre_dialogue("Kelm", {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }),
+                                          kelm_test::Appuyer(IDOK)});
+    Afficher_a_propos(f, "Kelm");
+    EXPECT_EQ(Contient(vus, Message_numero(152)), montre) << programme;
+  }
+  Lettre_programme = lettre;
 }
 
 }  // namespace

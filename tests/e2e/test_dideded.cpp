@@ -29,6 +29,7 @@ attendre
 commande 147
 attendre
 image )" + image_tenseur + R"(
+attendre_programmes
 fermer
 )");
   EXPECT_EQ(r.code, 0) << r.sortie;

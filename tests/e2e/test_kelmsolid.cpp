@@ -112,7 +112,7 @@ class Kelmsolid : public kelm_e2e::Programme {
     const std::string texte = avant +
         "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n" +
         std::regex_replace(script, std::regex("@S@"), sortie.string()) +
-        "cible kelm_vx_6.15_elements_finis\nfermer\n";
+        "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
     const path chemin = racine / "script.txt";
     std::ofstream(chemin, std::ios::binary) << Cp1252(texte);
     return kelm_plateforme::outils::Lancer_programme(
@@ -187,7 +187,7 @@ TEST_F(Kelmsolid, Cylindre_de_Lame_calcule_lu_et_rapporte)
   EXPECT_NEAR(rb[5], 2 * p / 3, 0.01 * 2 * p / 3);
   // The results report of case 1: the state of the static results.
   const std::string rapport = Rapport();
-  EXPECT_NE(rapport.find(Cp1252("Sommes des réactions")), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find(Cp1252("Sommes des efforts")), std::string::npos) << rapport;
   EXPECT_GT(fs::file_size(sortie / "deformee.png"), 600u);
 }
 

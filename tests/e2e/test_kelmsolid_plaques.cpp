@@ -82,7 +82,7 @@ class Kelmsolid_plaques : public kelm_e2e::Programme {
   {
     const std::string texte = avant + "attendre_fenetre kelm_vx_6.15_plaques\ncible kelm_vx_6.15_plaques\n" +
                               std::regex_replace(script, std::regex("@S@"), sortie.string()) +
-                              "cible kelm_vx_6.15_elements_finis\nfermer\n";
+                              "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
     const path chemin = racine / "script.txt";
     std::ofstream(chemin, std::ios::binary) << En_cp1252(texte);
     return kelm_plateforme::outils::Lancer_programme(

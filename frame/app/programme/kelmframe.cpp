@@ -1,5 +1,6 @@
 // kelmframe: the frame program. The suite's common start and end sequence
 // around the title window and the main application.
+#include "frame/app/actions_script_programme.h"
 #include "frame/app/fenetre_portique.h"
 #include "frame/modelling/actions_script_ossature.h"
 
@@ -27,6 +28,7 @@ class TApplication_kelm : public TApplication {
 int main()
 {
   Enregistrer_actions_script_ossature();
+  Enregistrer_actions_script_programme();
   return Executer_programme('O', "kelm_vx_6.15_ossatures", 4096000,
                             Executer_application<TApplication_titre>, Executer_application<TApplication_kelm>);
 }

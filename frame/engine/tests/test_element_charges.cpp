@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -265,4 +266,54 @@ TEST(Charges_poutre, Troncons_vides_et_bras_nul_n_ajoutent_rien_d_indefini)
   for (double x : r) EXPECT_TRUE(std::isfinite(x));
   EXPECT_EQ(r[1], 0);
   delete c;
+}
+
+// 80 point loads on one beam: 60 intervals and two stations about each load
+// point, 221 in all, none dropped; the fixed-size table stops at 201.
+TEST(Charges_poutre, Stations_le_long_au_dela_de_la_table)
+{
+  Poutre p(7);
+  TListe_charges liste;
+  liste.Ajouter(TCharge::Create_uniforme(1, {0, -2e3, 0}));
+  for (int k = 1; k <= 80; ++k)
+    liste.Ajouter(TCharge::Create_en_travee(charge_force_travee, {0, -10, 0}, k * L / 81, 1));
+  Vecteur_element F;
+  p.e.Forces_nodales_equivalentes(liste, F);
+  const std::vector<Station_poutre> s = p.e.Stations_le_long(60, F, liste);
+  ASSERT_EQ(s.size(), 61u + 160u);
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) EXPECT_LT(s[i][0], s[i + 1][0]) << i;
+  const double M0 = 2e3 * L * L;
+  for (std::size_t i : {std::size_t{1}, std::size_t{100}, std::size_t{219}}) {
+    double P[7] = {s[i][0]};
+    p.e.Efforts_en_un_point(F, liste, P);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(s[i][1 + k], P[1 + k], 1e-9 * M0) << i << " " << k;
+    // Plane frame, shear neglected: N^2 / 2EA + Mz^2 / 2EI.
+    const double e = s[i][1] * s[i][1] / (2 * E * p.section.A) + s[i][6] * s[i][6] / (2 * E * p.section.Izz);
+    EXPECT_NEAR(s[i][7], e, 1e-9 * e) << i;
+  }
+  double t[TElement_poutre::points_maximum][8];
+  std::int32_t n = 60;
+  p.e.Efforts_le_long(n, F, t, liste);
+  EXPECT_EQ(n, TElement_poutre::points_maximum - 1);
+  for (std::int32_t i = 0; i < n; ++i) EXPECT_LT(t[i][0], t[i + 1][0]) << i;
+}
+
+// Under the table's size both give the same stations.
+TEST(Charges_poutre, Stations_le_long_egales_a_la_table_sous_sa_taille)
+{
+  Poutre p(8);
+  TListe_charges liste;
+  liste.Ajouter(TCharge::Create_uniforme(1, {0, 1e4, -3e3}));
+  liste.Ajouter(TCharge::Create_en_travee(charge_force_travee, {2e3, 0, 5e2}, L / 4, 1));
+  liste.Ajouter(TCharge::Create_partielle(1, {0, 1e3, 0}, {0, 2e3, 0}, 1, 3));
+  Vecteur_element F;
+  p.e.Forces_nodales_equivalentes(liste, F);
+  const std::vector<Station_poutre> s = p.e.Stations_le_long(70, F, liste);
+  double t[TElement_poutre::points_maximum][8];
+  std::int32_t n = 70;
+  p.e.Efforts_le_long(n, F, t, liste);
+  ASSERT_EQ(s.size(), static_cast<std::size_t>(n) + 1);
+  EXPECT_EQ(n, 70 + 2 + 4);
+  for (std::int32_t i = 0; i <= n; ++i)
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(s[static_cast<std::size_t>(i)][k], t[i][k]) << i << " " << k;
 }

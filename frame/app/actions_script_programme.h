@@ -1,0 +1,8 @@
+#pragma once
+// Script actions about the frame program's main window as a whole, for the
+// KELM_SCRIPT runner: "iconiser" minimises it; "attendre_restauree" waits
+// until it is no longer minimised (another start of the program restores
+// it); "signaler PATH" creates an empty file, so that a test driving two
+// copies knows this one has reached that line.
+
+void Enregistrer_actions_script_programme();

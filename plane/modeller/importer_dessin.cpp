@@ -1,0 +1,190 @@
+#include "plane/modeller/importer_dessin.h"
+
+#include "plane/modeller/courbes.h"
+#include "plane/modeller/fenetre_dao.h"
+#include "plane/modeller/geometrie.h"
+#include "plane/modeller/lecture_dxf.h"
+
+#include "foundation/dialogue_fichier.h"
+#include "foundation/dialogue_standard.h"
+#include "foundation/textes.h"
+#include "model/importer_iges.h"
+#include "shell/fenetre_dessin.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The whole path of the drawing to read, its extension among the patterns
+// (separated by ';'); empty when cancelled.
+std::string Fichier_dessin(TWindowsObject* proprietaire, const std::string& motifs) {
+  TDialogue_fichier d(proprietaire);
+  std::string texte = Message_numero(325) + "( " + motifs + " )";
+  texte.push_back('\0');
+  texte += motifs;
+  texte.push_back('\0');
+  if (texte.size() + 1 > d.filtre.size()) return std::string();
+  d.filtre.fill('\0');
+  std::copy(texte.begin(), texte.end(), d.filtre.begin());
+  d.enregistrement.lpstrFilter = d.filtre.data();
+  d.nom_fichier.fill('\0');
+  d.enregistrement.Flags |= OFN_FILEMUSTEXIST;
+  if (!GetOpenFileNameA(&d.enregistrement)) return std::string();
+  return std::string(d.nom_fichier.data());
+}
+
+void Erreur_lecture(const std::string& detail) { Message_erreur(Couper(Message_numero(271) + " : " + detail, 80)); }
+
+}  // namespace
+
+bool Lire_contours_iges(const std::string& nom, std::vector<TTrace_courbe>& courbes, std::string& erreur) {
+  courbes.clear();
+  erreur.clear();
+  std::ifstream f(nom);
+  if (!f) {
+    erreur = Nom_de_fichier(nom);
+    return false;
+  }
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (Commence_par(ligne, "fin")) return true;
+    const bool segment = Commence_par(ligne, "seg");
+    if (!segment && !Commence_par(ligne, "arc")) continue;
+    std::istringstream mots(ligne);
+    std::string mot;
+    mots >> mot;
+    std::string champs[7];
+    for (std::string& c : champs) mots >> c;
+    std::int32_t code = 0;
+    double v[6];
+    bool lu = Texte_en_entier(champs[0], code) && code >= 0 && code <= 255;
+    for (int k = 0; lu && k < 6; ++k) lu = Texte_en_reel(champs[k + 1], v[k]);
+    if (!lu) {
+      courbes.clear();
+      erreur = ligne;
+      return false;
+    }
+    // An outline drawn with no pattern is a solid one.
+    if (code % 10 == 3) code -= 2;
+    TTrace_courbe t;
+    t.code = code;
+    if (segment) {
+      t.genre = 1;
+      t.x1 = v[0];
+      t.y1 = v[1];
+      t.x2 = v[3];
+      t.y2 = v[4];
+    } else {
+      t.xc = v[0];
+      t.yc = v[1];
+      t.x1 = v[2];
+      t.y1 = v[3];
+      t.x2 = v[4];
+      t.y2 = v[5];
+      t.genre = (t.x1 == t.x2 && t.y1 == t.y2) ? 9 : 2;
+    }
+    courbes.push_back(t);
+  }
+  // The list always ends with its mark; a file without it was cut short.
+  courbes.clear();
+  erreur = Nom_de_fichier(nom);
+  return false;
+}
+
+bool TImporter_dessin_dao::Choisir_fichier(bool iges) {
+  nom_fichier =
+      Fichier_dessin(proprietaire, iges ? "*.igs;*.iges;*.IGS;*.IGES;*.Igs;*.Iges" : "*.dxf;*.DXF;*.Dxf");
+  if (nom_fichier.empty()) return false;
+  TDialogue_standard d(proprietaire, Message_numero(75));
+  d.Ajouter_choix(Message_numero(211) + Separateur + "mm" + Separateur + "m", 2);
+  d.Ajouter_reel(Message_numero(5720) + " : ", 0.001, 10, 6, 1e-8, 10);
+  if (!d.Executer()) {
+    nom_fichier.clear();
+    return false;
+  }
+  echelle = d.Lire_choix(1) == 1 ? 0.001 : 1.0;
+  tolerance = d.Lire_reel(2) * echelle;
+  return true;
+}
+
+bool TImporter_dessin_dao::Lire_dxf() {
+  TDessin_dxf dessin;
+  if (!Lire_fichier_dxf(nom_fichier, echelle, dessin)) {
+    courbes.clear();
+    if (dessin.ligne_erreur > 0)
+      Erreur_lecture(Nom_de_fichier(nom_fichier) + " (" + std::to_string(dessin.ligne_erreur) + ")");
+    else
+      Erreur_lecture(Nom_de_fichier(nom_fichier));
+    return false;
+  }
+  courbes = std::move(dessin.courbes);
+  return true;
+}
+
+bool TImporter_dessin_dao::Lire_liste_iges() {
+  courbes.clear();
+  TImporter_iges iges;
+  // The reader shows its own errors.
+  if (!iges.Importer(nom_fichier, echelle)) return false;
+  const std::string contours = iges.Nom_fichier_contours();
+  std::string erreur;
+  const bool lu = Lire_contours_iges(contours, courbes, erreur);
+  Effacer_fichier(contours);
+  if (!lu) Erreur_lecture(Couper(erreur, 60));
+  return lu;
+}
+
+void TImporter_dessin_dao::Construire(TFenetre_iddao& fenetre) const {
+  for (const TTrace_courbe& c : courbes) {
+    if (c.genre == 1)
+      fenetre.Ajouter_segment(c.code, c.x1, c.y1, c.x2, c.y2, tolerance);
+    else
+      fenetre.Ajouter_arc(c.code, c.x1, c.y1, c.x2, c.y2, c.xc, c.yc, tolerance);
+  }
+}
+
+void TImporter_dessin_dao::Couper_courbes(TFenetre_iddao& fenetre) const {
+  TGeometrie& g = *fenetre.Geometrie;
+  const std::int32_t n = g.points->nombre;
+  for (std::int32_t p = 1; p <= n; ++p) {
+    const TPoint* point = g.points->Point(p);
+    if (!point) continue;
+    // A split adds curves behind the one split; they end at p and are
+    // passed over.
+    for (std::int32_t i = 1; i <= g.courbes->nombre; ++i) {
+      TCourbe* c = g.courbes->Courbe(i);
+      if (c->point_1 == p || c->point_2 == p) continue;
+      double x = point->x, y = point->y;
+      if (!c->Point_proche(x, y, tolerance)) continue;
+      if (!c->Est_arc()) {
+        fenetre.Couper_segment(i, p);
+      } else {
+        fenetre.Couper_arc(i, p);
+        g.courbes->Recentrer_arcs(p);
+      }
+    }
+  }
+}
+
+bool TImporter_dessin_dao::Importer(TFenetre_dao& proprietaire_, std::int32_t commande) {
+  proprietaire = &proprietaire_;
+  tolerance = 0.001;
+  echelle = 1.0;
+  courbes.clear();
+  const bool iges = commande == 156 || commande == 162;
+  if (!iges && commande != 157) return false;
+  if (!Choisir_fichier(iges)) return false;
+  if (!(iges ? Lire_liste_iges() : Lire_dxf())) return false;
+  if (!proprietaire->Fermer_geometrie()) return false;
+  proprietaire->Vider_geometrie();
+  Construire(*proprietaire);
+  if (proprietaire->Geometrie->points->nombre > 0) {
+    if (proprietaire->Dessin) proprietaire->Geometrie->Cadrer(*proprietaire->Dessin);
+    Couper_courbes(*proprietaire);
+    proprietaire->Nom_fichier = Nom_sans_extension(nom_fichier);
+  }
+  return true;
+}
