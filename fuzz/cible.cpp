@@ -2,6 +2,7 @@
 
 #include "application_qt.h"
 #include "foundation/installation.h"
+#include "foundation/unites.h"
 #include "kernel/modules.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
@@ -39,6 +40,9 @@ void Preparer_programme()
   installation.dossier_donnees = dossier;
   installation.bibliotheque_messages = LoadLibraryA((installation.dossier_programme + "messkelm6.dll").c_str());
   Installation = &installation;
+  // The readers of older files convert by the program's unit settings.
+  static TUnites& unites = *new TUnites("unites");
+  Unites = &unites;
 }
 
 void Oublier_boites() { kelm_test::Reinitialiser_reponses(); }

@@ -22,7 +22,8 @@ inline bool Enregistrer(const char* nom, Entree entree)
 // Readers that show their errors, write scratch files or fetch texts need
 // what a program has: the layer's application with every box answered (and
 // forgotten) at once, an installation whose folders are a private scratch
-// folder of the process, and the message catalogue. Made once.
+// folder of the process, the message catalogue and the unit settings (the
+// defaults). Made once.
 void Preparer_programme();
 // Clears the record of the boxes answered, so that a long run stays bounded.
 void Oublier_boites();
