@@ -48,24 +48,6 @@ std::unique_ptr<TSection_poutre> Copie_section(const TSection_poutre& s) {
   return c;
 }
 
-// The whole path of a file to read, its extension among those given
-// (patterns separated by ';'); empty when cancelled.
-std::string Fichier_a_lire(TWindowsObject* proprietaire, const std::string& motifs) {
-  TDialogue_fichier d(proprietaire);
-  std::string texte = Message_numero(325) + "( " + motifs + " )";
-  texte.push_back('\0');
-  texte += motifs;
-  texte.push_back('\0');
-  if (texte.size() + 1 > d.filtre.size()) return std::string();
-  d.filtre.fill('\0');
-  std::copy(texte.begin(), texte.end(), d.filtre.begin());
-  d.enregistrement.lpstrFilter = d.filtre.data();
-  d.nom_fichier.fill('\0');
-  d.enregistrement.Flags |= OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameA(&d.enregistrement)) return std::string();
-  return std::string(d.nom_fichier.data());
-}
-
 }  // namespace
 
 TBoite_de_dialogue* Boite_dialogue_sections() {
