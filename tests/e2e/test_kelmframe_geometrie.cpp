@@ -71,28 +71,12 @@ attendre
 fermer
 )";
 
-class Kelmframe_geometrie : public kelm_e2e::Programme {
+class Kelmframe_geometrie : public kelm_e2e::Programme_cas {
  protected:
-  void SetUp() override {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    fs::create_directories(racine / "session");
-    fs::permissions(racine / "session", fs::perms::owner_all, fs::perm_options::replace);
-  }
   kelm_plateforme::outils::Resultat_outil Lancer(const std::string& texte) {
-    const path chemin = racine / "geometrie.script";
     // Dialog titles are in the program's code page.
-    const std::string script = std::regex_replace(texte, std::regex("@SORTIE@"), sortie.string());
-    std::ofstream(chemin) << std::regex_replace(script, std::regex("@E@"), "\xe9");
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmframe"},
-        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", (racine / "session").string()}},
-        60);
+    return Lancer_script("kelmframe", Ecrire_script("geometrie", texte, {{"E", "\xe9"}}));
   }
-
-  path sortie;
 };
 
 }  // namespace

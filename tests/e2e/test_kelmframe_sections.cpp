@@ -55,23 +55,10 @@ attendre
 fermer
 )";
 
-class Kelmframe_sections : public kelm_e2e::Programme {
+class Kelmframe_sections : public kelm_e2e::Programme_cas {
  protected:
-  void SetUp() override {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    fs::create_directories(racine / "session");
-    fs::permissions(racine / "session", fs::perms::owner_all, fs::perm_options::replace);
-  }
   kelm_plateforme::outils::Resultat_outil Lancer(const std::string& texte) {
-    const path chemin = racine / "sections.script";
-    std::ofstream(chemin) << std::regex_replace(texte, std::regex("@SORTIE@"), sortie.string());
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmframe"},
-        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", (racine / "session").string()}},
-        60);
+    return Lancer_script("kelmframe", Ecrire_script("sections", texte));
   }
   // The first value of a key line of section 11's record.
   static double Valeur(const std::string& por, const std::string& cle) {
@@ -83,8 +70,6 @@ class Kelmframe_sections : public kelm_e2e::Programme {
     if (!std::regex_search(bloc, m, std::regex("\n" + cle + " +([-0-9.E+]+)"))) return -1;
     return std::stod(m[1].str());
   }
-
-  path sortie;
 };
 
 }  // namespace
