@@ -28,6 +28,29 @@ inline std::string Lire(const fs::path& p)
   return s.str();
 }
 
+// The start of a kelmframe script that builds a space portal from nothing:
+// columns at x = 0 and 5 of height 4 in the xz plane, their nodes typed in
+// the node table and the three beams picked node to node. A command that
+// starts a pick is followed by a step, so that the pick runs before the
+// first click.
+inline constexpr const char* portique_kelmframe = R"(attendre_fenetre kelm_vx_6.15_ossatures
+cible kelm_vx_6.15_ossatures
+dialogue Type de | appuyer 52 | appuyer 1
+dialogue Coordonn | texte 301 0 | texte 302 0 | texte 303 0 | texte 401 0 | texte 402 0 | texte 403 4 | texte 501 5 | texte 502 0 | texte 503 4 | texte 601 5 | texte 602 0 | texte 603 0 | appuyer 1
+commande 146
+attendre_noeuds 4
+commande 538
+attendre
+noeud 1
+noeud 2
+noeud 2
+noeud 3
+noeud 3
+noeud 4
+noeud 4 droit
+attendre_poutres 3
+)";
+
 class Programme : public ::testing::Test {
  protected:
   // The data folder as the first start would make it, with an editor that
