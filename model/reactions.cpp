@@ -89,8 +89,10 @@ bool TReactions::Lire(TFichier_texte& fichier) {
       delete r;
       break;
     }
+    // An old plate file holds its moments Mx and My in N.mm; Fz is in N.
     if (!en_si && type == 4) {
-      for (int k = 2; k < 6; ++k) r->Valeurs[k] *= 0.001;
+      r->Valeurs[1] *= 0.001;
+      r->Valeurs[2] *= 0.001;
     }
     Ajouter(r);
   }

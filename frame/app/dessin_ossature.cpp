@@ -6,6 +6,7 @@
 
 #include "foundation/geometrie_plane.h"
 #include "foundation/outils_graphiques.h"
+#include "foundation/textes.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
@@ -16,6 +17,7 @@
 #include "model/ressorts.h"
 #include "model/sections_poutres.h"
 #include "model/symetries.h"
+#include "shell/repere.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,14 +32,63 @@ TDessin_ossature::TDessin_ossature(TWindowsObject* proprietaire, TLiaisons_ossat
   Repere->Initialiser(TOssature::portique_plan);
   Initialiser_echelle();
   Analyse = new TAnalyse_ossature(this);
+  Fenetre_3d = std::make_unique<TFenetre_3d>();
 }
 
 void TDessin_ossature::Preparer() {
   TOssature* o = Ossature_courante;
   if (!o) return;
-  // Without a valid viewing box everything is shown.
-  for (std::int32_t i = 1; i <= o->Noeuds->nombre; ++i) o->Noeuds->Noeud(i)->visible = true;
-  for (std::int32_t i = 1; i <= o->Poutres->nombre; ++i) o->Poutres->Poutre(i)->visible = true;
+  // Without an active viewing box everything is shown.
+  const TFenetre_3d* b = Fenetre_3d && Fenetre_3d->Active ? Fenetre_3d.get() : nullptr;
+  auto segment = [b](const double (&p1)[3], const double (&p2)[3]) {
+    return !b || b->Contient_element(p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]);
+  };
+  for (std::int32_t i = 1; i <= o->Noeuds->nombre; ++i) {
+    TNoeud_ossature& n = *o->Noeuds->Noeud(i);
+    n.visible = !b || b->Contient_triangle(n.x, n.y, n.z);
+  }
+  double p1[3], p2[3];
+  for (std::int32_t i = 1; i <= o->Poutres->nombre; ++i) {
+    TPoutre& p = *o->Poutres->Poutre(i);
+    p.Extremites(p1, p2);
+    p.visible = segment(p1, p2);
+  }
+  for (std::int32_t i = 1; i <= o->Ressorts->nombre; ++i) {
+    TRessort& r = *o->Ressorts->Ressort(i);
+    r.Extremites(p1, p2);
+    r.visible = segment(p1, p2);
+  }
+}
+
+// The model's lists draw every spring and every beam by material; here
+// those outside the viewing box are left out.
+void TDessin_ossature::Dessiner_ressorts(HDC dc, std::int32_t plume) {
+  const TRessorts& r = *Ossature_courante->Ressorts;
+  for (std::int32_t i = 1; i <= r.nombre; ++i) {
+    const TRessort& s = *r.Ressort(i);
+    if (!s.visible) continue;
+    if (plume == 0) s.Dessiner(*this, dc);
+    else s.Tracer(*this, dc, plume);
+  }
+}
+
+void TDessin_ossature::Ecrire_numeros_ressorts(HDC dc) {
+  const TRessorts& r = *Ossature_courante->Ressorts;
+  const double h = Hauteur_caractere();
+  for (std::int32_t i = 1; i <= r.nombre; ++i) {
+    if (!r.Ressort(i)->visible) continue;
+    double u1, v1, u2, v2;
+    r.Ressort(i)->Points_ecran(*this, u1, v1, u2, v2);
+    Texte(dc, 111, (u1 + u2) / 2 - h, (v1 + v2) / 2 - h, 0, 3 * h, 2 * h, Entier_en_texte_court(i));
+  }
+}
+
+void TDessin_ossature::Dessiner_par_materiau(HDC dc) {
+  const TOssature& o = *Ossature_courante;
+  for (std::int32_t i = 1; i <= o.Poutres->nombre; ++i) {
+    if (o.Poutres->Poutre(i)->visible) o.Poutres->Poutre(i)->Dessiner_par_materiau(*this, dc);
+  }
+  o.Noeuds->Dessiner(*this, dc);
 }
 
 void TDessin_ossature::Echelle_initiale() {
@@ -232,7 +283,7 @@ void TDessin_ossature::Peindre(HDC dc) {
       poutres.Dessiner(*this, dc, 154);
       if (Mode != 7) {
         poutres.Ecrire_numeros(*this, dc);
-        o->Ressorts->Ecrire_numeros(*this, dc);
+        Ecrire_numeros_ressorts(dc);
       }
       if (Mode != 6) o->Noeuds->Ecrire_numeros(*this, dc);
       break;
@@ -241,16 +292,16 @@ void TDessin_ossature::Peindre(HDC dc) {
     case 13:
     case 14:
       poutres.Dessiner(*this, dc, 151);
-      o->Ressorts->Dessiner(*this, dc);
+      Dessiner_ressorts(dc);
       if (Mode == 13) o->Noeuds->Dessiner(*this, dc);
       if (Mode != 14) liaisons.Dessiner(*this, dc);
       if (Mode == 12 || Mode == 13) cas.Dessiner(dc);
       if (Mode == 14) masses.Dessiner(*this, dc);
       break;
-    case 10: poutres.Dessiner_par_materiau(*this, dc); break;
+    case 10: Dessiner_par_materiau(dc); break;
     case 60:
       Dessiner_logos(dc);
-      o->Ressorts->Dessiner(*this, dc);
+      Dessiner_ressorts(dc);
       break;
     case 61:
     case 62:
@@ -261,7 +312,7 @@ void TDessin_ossature::Peindre(HDC dc) {
     case 64: poutres.Dessiner_reperes(*this, dc); break;
     case 65:
       poutres.Dessiner_tout(*this, dc);
-      o->Ressorts->Dessiner(*this, dc);
+      Dessiner_ressorts(dc);
       break;
     default: Dessiner_resultats(dc); break;
   }

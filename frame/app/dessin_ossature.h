@@ -42,6 +42,11 @@ class TDessin_ossature : public TDessin_charges {
   void Dessiner_subdivisions(HDC dc);
   void Dessiner_logos(HDC dc);
   void Dessiner_proprietes(HDC dc);
+  // The springs inside the viewing box, by their own colour (pen 0) or
+  // with the given pen; their numbers.
+  void Dessiner_ressorts(HDC dc, std::int32_t plume = 0);
+  void Ecrire_numeros_ressorts(HDC dc);
+  void Dessiner_par_materiau(HDC dc);
 
   // The result modes; false for the other modes.
   bool Dessiner_resultats(HDC dc);

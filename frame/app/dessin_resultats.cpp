@@ -117,7 +117,7 @@ void TDessin_ossature::Dessiner_deformee(HDC dc) {
   const TDeformee& d = *o.Deformee;
   if (const TCombinaison* e = o.Etudes->Etude(d.Etude)) Texte_entier(dc, 151, Xmin + 80 * h, Ymin + 4 * h, e->Texte());
   o.Poutres->Dessiner(*this, dc, 132);
-  for (std::int32_t i = 1; i <= o.Ressorts->nombre; ++i) o.Ressorts->Ressort(i)->Tracer(*this, dc, 132);
+  Dessiner_ressorts(dc, 132);
   liaisons.Dessiner(*this, dc);
   // The loads of the study's cases, each times its factor, on the scales of
   // the largest of them; the case in use is put back after.

@@ -207,6 +207,7 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
         if (Dessin) Dessin->Redessiner();
       }
       return;
+    case 179: Limites_vue_3d(); break;
     case 212: Retour_modele(); break;
     case 214: Afficher_resultats(); break;
     case 216: Calcul_statique(); break;

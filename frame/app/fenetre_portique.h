@@ -70,6 +70,8 @@ class TFenetre_portique : public TFenetre_ossature {
   void Parametres_dessin();
   void Choisir_section_visible();
   void Orienter_vue();
+  // The 3-D viewing box: what lies outside it is not drawn.
+  void Limites_vue_3d();
   void Informations_calcul();
   void Ouvrir_fenetre_poutre();
   void Ouvrir_coupe();

@@ -7,6 +7,7 @@
 
 #include "foundation/application.h"
 #include "foundation/boite_de_dialogue.h"
+#include "foundation/dialogue_standard.h"
 #include "foundation/dialogues_parametres.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
@@ -31,6 +32,7 @@
 #include "model/parametres_dessin.h"
 #include "model/poutres.h"
 #include "model/ressorts.h"
+#include "shell/repere.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,6 +264,35 @@ void TFenetre_portique::Parametres_dessin() {
     if (Fenetre_poutre) Fenetre_poutre->Fermer();
   }
   if (Dessin) Dessin->Redessiner();
+}
+
+void TFenetre_portique::Limites_vue_3d() {
+  if (!Dessin || !Dessin->Fenetre_3d) return;
+  TFenetre_3d& boite = *Dessin->Fenetre_3d;
+  const double f = Unites ? Unites->Facteur_longueur() : 1.0;
+  const std::string unite = Unites ? Unites->Nom_longueur() : std::string("m");
+  double bas[3], haut[3];
+  boite.Lire(bas[0], bas[1], bas[2], haut[0], haut[1], haut[2]);
+  TDialogue_standard d(this, Message_numero(376));
+  d.Ajouter_case(Message_numero(377), boite.Active);
+  d.Ajouter_groupe(Message_numero(5800) + Separateur + Message_numero(5801), 2, 3, 12);
+  const char* axes[3] = {"x", "y", "z"};
+  for (int k = 0; k < 3; ++k) {
+    d.Ajouter_reels(std::string(axes[k]) + " [ " + unite + " ]" + Separateur + Format_reel_compact(12, 6, bas[k] / f) +
+                        Separateur + Format_reel_compact(12, 6, haut[k] / f),
+                    -2000000, 2000000);
+  }
+  if (!d.Executer()) return;
+  for (int k = 0; k < 3; ++k) {
+    bas[k] = d.Lire_reel_partie(3 + k, 1) * f;
+    haut[k] = d.Lire_reel_partie(3 + k, 2) * f;
+  }
+  boite.Active = d.Lire_case(1);
+  boite.Definir(bas[0], bas[1], bas[2], haut[0], haut[1], haut[2]);
+  Dessin->Preparer();
+  if (Etat_menu() == TMenu_ossature::resultats_statiques && Nature_resultats == resultats_statiques)
+    Calculer_deformee(Etude_visible);
+  Dessin->Redessiner();
 }
 
 void TFenetre_portique::Choisir_section_visible() {

@@ -280,7 +280,7 @@ TEST(Blocs_structure, Reactions_de_plaque_hors_SI_en_moments) {
   Unites = precedentes;
   const TReaction& r = *structure.Reactions->Reaction(1);
   EXPECT_DOUBLE_EQ(r.Valeurs[0], 10);
-  EXPECT_DOUBLE_EQ(r.Valeurs[1], 2000);
+  EXPECT_DOUBLE_EQ(r.Valeurs[1], 2);
   EXPECT_DOUBLE_EQ(r.Valeurs[2], 3);
   EXPECT_EQ(structure.Reactions->Somme_reactions[0], 0);
 }

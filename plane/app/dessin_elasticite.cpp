@@ -12,6 +12,7 @@
 #include "model/combinaisons.h"
 #include "model/materiaux.h"
 #include "model/reactions.h"
+#include "plane/app/barres_module.h"
 #include "plane/app/fenetre_elasticite.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/cas_de_charges.h"
@@ -376,11 +377,12 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
     case 22: case 36:
       if (noeud()) colonnes = 50, lignes = 6;
       break;
+    // Wide enough for the flux and the principal stresses of a loaded part.
     case 27:
-      if (noeud()) colonnes = 50, lignes = 5;
+      if (noeud()) colonnes = 64, lignes = 5;
       break;
     case 24: case 39:
-      if (noeud()) colonnes = 52, lignes = 12;
+      if (noeud()) colonnes = 72, lignes = 12;
       break;
     default: break;
   }
@@ -474,15 +476,20 @@ void TAnalyse_elasticite::Peindre(HDC dc)
   const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(n);
   R.Fermer();
   if (!r) return;
-  if (mode == 22 || mode == 36) {
+  // Elastic displacements are far below a unit: written with their exponent.
+  const auto Deplacements = [&] {
     Ligne(dc, 1, Cp1252(" Déplacements : "));
-    Ligne(dc, 2, std::string("d") + a1 + " = " + Format_reel_compact(0, 5, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
-                     " = " + Format_reel_compact(0, 5, r->Valeur_2() / fl) + " " + nl);
+    Ligne(dc, 2, std::string("d") + a1 + " = " + Format_reel_compact(11, -1, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
+                     " = " + Format_reel_compact(11, -1, r->Valeur_2() / fl) + " " + nl);
+  };
+  if (mode == 22 || mode == 36) {
+    Deplacements();
     const TReactions& Re = *s.Reactions;
     if (const std::int32_t i = Re.Indice_noeud(n); i > 0) {
       const TReaction* re = Re.Reaction(i);
-      Ligne(dc, 4, Message_numero(522));
-      Ligne(dc, 5, std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
+      // The caption takes a line of the six: the reaction comes next.
+      Ligne(dc, 3, Message_numero(522));
+      Ligne(dc, 4, std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
                        Format_reel_compact(0, 4, re->Valeurs[1]) + " N");
     }
   } else if (mode == 27) {
@@ -493,9 +500,7 @@ void TAnalyse_elasticite::Peindre(HDC dc)
                      " , F" + std::string(1, a2) + " = " + Format_reel_compact(0, 2, r->Flux_y()) + " ) W/m2");
     Ligne(dc, 3, Message_numero(1405) + " = " + Format_reel_compact(0, 2, r->Flux_norme()) + " W/m2");
   } else if (mode == 24 || mode == 39) {
-    Ligne(dc, 1, Cp1252(" Déplacements : "));
-    Ligne(dc, 2, std::string("d") + a1 + " = " + Format_reel_compact(0, 5, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
-                     " = " + Format_reel_compact(0, 5, r->Valeur_2() / fl) + " " + nl);
+    Deplacements();
     Ligne(dc, 4, "SIGMA = [ " + Format_reel_compact(0, 4, r->Sigma_xx() / fc) + "  " +
                      Format_reel_compact(0, 4, r->Sigma_xy() / fc) + " ]");
     Ligne(dc, 5, "        [ " + Format_reel_compact(0, 4, r->Sigma_xy() / fc) + "  " +
@@ -510,29 +515,8 @@ void TAnalyse_elasticite::Peindre(HDC dc)
 
 // ---------------------------------------------------------------- status bar
 
-namespace {
-
-TLargeurs_parties Parties_elasticite()
-{
-  TLargeurs_parties p;
-  p.nombre = 3;
-  p.largeurs[1] = 15 * Largeur_caractere();
-  p.largeurs[2] = 15 * Largeur_caractere();
-  p.largeurs[3] = 25 * Largeur_caractere();
-  return p;
-}
-
-std::string En_largeur(std::int32_t n, int w)
-{
-  char t[16];
-  std::snprintf(t, sizeof t, "%*d", w, n);
-  return t;
-}
-
-}  // namespace
-
 TMessages_elasticite::TMessages_elasticite(TFenetre_elasticite* fenetre_)
-    : TStatusBar(fenetre_, Parties_elasticite()), fenetre(fenetre_)
+    : TStatusBar(fenetre_, module_plan::Parties_barre_d_etat()), fenetre(fenetre_)
 {
 }
 
@@ -547,21 +531,8 @@ void TMessages_elasticite::Effacer() { Actualiser(); }
 
 void TMessages_elasticite::Actualiser()
 {
-  if (!handle) return;
-  const TStructure_plane& s = *fenetre->Structure;
-  Ecrire(3, " " + (Unites ? Unites->Texte() : std::string()));
-  Ecrire(1, " " + std::to_string(s.noeuds->nombre) + " " + Message_numero(780));
-  Ecrire(2, " " + std::to_string(s.elements->nombre) + " " + Message_numero(792));
-  std::string t;
-  switch (fenetre->Dessin ? fenetre->Dessin->Mode : 0) {
-    case 8: t = std::to_string(fenetre->Liaisons->nombre) + " liaison(s) nodale(s) "; break;
-    case 10: t = En_largeur(s.Nombre_de_materiaux(), 3) + Cp1252(" groupe(s) de matériau "); break;
-    case 11: t = En_largeur(s.Nombre_d_epaisseurs(), 3) + Cp1252(" groupe(s) d'épaisseur "); break;
-    case 12:
-    case 13: t = fenetre->Cas->Texte_resume() + " "; break;
-    default: break;
-  }
-  Ecrire(0, Couper(t, 100));
+  module_plan::Actualiser_barre_d_etat(*this, *fenetre, fenetre->Liaisons->nombre,
+                                       [this] { return fenetre->Cas->Texte_resume(); });
 }
 
 // ---------------------------------------------------------------- bars
@@ -569,16 +540,7 @@ void TMessages_elasticite::Actualiser()
 void TBitmaps_barre_horizontale_elasticite::Dessiner_images()
 {
   if (!handle) return;
-  Choisir_case(1), Icone_ouvrir();
-  Choisir_case(2), Icone_enregistrer();
-  Choisir_case(3), Icone_imprimer();
-  Choisir_case(4), Icone_editions();
-  Choisir_case(5), Icone_redessiner();
-  for (std::int32_t k = 1; k <= 4; ++k) Choisir_case(5 + k), Icone_loupe(k);
-  Choisir_case(10), Icone_calcul_statique();
-  Choisir_case(11), Icone_calcul_modal();
-  Choisir_case(12), Icone_aide();
-  Choisir_case(13), Icone_unites();
+  module_plan::Images_barre_horizontale(*this);
   // The thermal run: a flame of three strokes over the static icon.
   Choisir_case(14);
   Icone_calcul_statique();
@@ -606,15 +568,7 @@ TBarre_horizontale_elasticite::TBarre_horizontale_elasticite(TFenetre_elasticite
     : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_)
 {
   Source_images = new TBitmaps_barre_horizontale_elasticite(this);
-  for (auto [c, i] : {std::pair{145, 1}, {143, 2}, {148, 3}, {147, 4}}) Ajouter_bouton(c, i);
-  Ajouter_separateur();
-  for (auto [c, i] : {std::pair{175, 5}, {171, 6}, {172, 7}, {173, 8}, {174, 9}}) Ajouter_bouton(c, i);
-  Ajouter_separateur();
-  for (auto [c, i] : {std::pair{667, 14}, {216, 10}, {217, 11}}) Ajouter_bouton(c, i);
-  Ajouter_separateurs(2);
-  Ajouter_bouton(109, 13);
-  Ajouter_separateur();
-  Ajouter_bouton(108, 12);
+  module_plan::Boutons_barre_horizontale(*this, true);
 }
 
 void TBarre_horizontale_elasticite::Actualiser()

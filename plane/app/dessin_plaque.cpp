@@ -10,6 +10,7 @@
 #include "model/combinaisons.h"
 #include "model/materiaux.h"
 #include "model/reactions.h"
+#include "plane/app/barres_module.h"
 #include "plane/app/fenetre_plaque.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_plaque.h"
@@ -581,28 +582,7 @@ void TAnalyse_plaque::Peindre(HDC dc)
 
 // ---------------------------------------------------------------- status bar
 
-namespace {
-
-TLargeurs_parties Parties_plaque()
-{
-  TLargeurs_parties p;
-  p.nombre = 3;
-  p.largeurs[1] = 15 * Largeur_caractere();
-  p.largeurs[2] = 15 * Largeur_caractere();
-  p.largeurs[3] = 25 * Largeur_caractere();
-  return p;
-}
-
-std::string En_largeur(std::int32_t n, int w)
-{
-  char t[16];
-  std::snprintf(t, sizeof t, "%*d", w, n);
-  return t;
-}
-
-}  // namespace
-
-TMessages_plaque::TMessages_plaque(TFenetre_plaque* fenetre_) : TStatusBar(fenetre_, Parties_plaque()), fenetre(fenetre_)
+TMessages_plaque::TMessages_plaque(TFenetre_plaque* fenetre_) : TStatusBar(fenetre_, module_plan::Parties_barre_d_etat()), fenetre(fenetre_)
 {
 }
 
@@ -617,21 +597,8 @@ void TMessages_plaque::Effacer() { Actualiser(); }
 
 void TMessages_plaque::Actualiser()
 {
-  if (!handle) return;
-  const TStructure_plane& s = *fenetre->Structure;
-  Ecrire(3, " " + (Unites ? Unites->Texte() : std::string()));
-  Ecrire(1, " " + std::to_string(s.noeuds->nombre) + " " + Message_numero(780));
-  Ecrire(2, " " + std::to_string(s.elements->nombre) + " " + Message_numero(792));
-  std::string t;
-  switch (fenetre->Dessin ? fenetre->Dessin->Mode : 0) {
-    case 8: t = std::to_string(fenetre->Liaisons->nombre) + " liaison(s) nodale(s) "; break;
-    case 10: t = En_largeur(s.Nombre_de_materiaux(), 3) + Cp1252(" groupe(s) de matériau "); break;
-    case 11: t = En_largeur(s.Nombre_d_epaisseurs(), 3) + Cp1252(" groupe(s) d'épaisseur "); break;
-    case 12:
-    case 13: t = fenetre->Cas->Resume() + " "; break;
-    default: break;
-  }
-  Ecrire(0, Couper(t, 100));
+  module_plan::Actualiser_barre_d_etat(*this, *fenetre, fenetre->Liaisons->nombre,
+                                       [this] { return fenetre->Cas->Resume(); });
 }
 
 // ---------------------------------------------------------------- bars
@@ -639,16 +606,7 @@ void TMessages_plaque::Actualiser()
 void TBitmaps_barre_horizontale_plaque::Dessiner_images()
 {
   if (!handle) return;
-  Choisir_case(1), Icone_ouvrir();
-  Choisir_case(2), Icone_enregistrer();
-  Choisir_case(3), Icone_imprimer();
-  Choisir_case(4), Icone_editions();
-  Choisir_case(5), Icone_redessiner();
-  for (std::int32_t k = 1; k <= 4; ++k) Choisir_case(5 + k), Icone_loupe(k);
-  Choisir_case(10), Icone_calcul_statique();
-  Choisir_case(11), Icone_calcul_modal();
-  Choisir_case(12), Icone_aide();
-  Choisir_case(13), Icone_unites();
+  module_plan::Images_barre_horizontale(*this);
 }
 
 void TBitmaps_barre_verticale_plaque::Dessiner_images()
@@ -667,15 +625,7 @@ TBarre_horizontale_plaque::TBarre_horizontale_plaque(TFenetre_plaque* fenetre_)
     : TBarre_outils_kelm(fenetre_, 1, 50), fenetre(fenetre_)
 {
   Source_images = new TBitmaps_barre_horizontale_plaque(this);
-  for (auto [c, i] : {std::pair{145, 1}, {143, 2}, {148, 3}, {147, 4}}) Ajouter_bouton(c, i);
-  Ajouter_separateur();
-  for (auto [c, i] : {std::pair{175, 5}, {171, 6}, {172, 7}, {173, 8}, {174, 9}}) Ajouter_bouton(c, i);
-  Ajouter_separateur();
-  for (auto [c, i] : {std::pair{216, 10}, {217, 11}}) Ajouter_bouton(c, i);
-  Ajouter_separateurs(2);
-  Ajouter_bouton(109, 13);
-  Ajouter_separateur();
-  Ajouter_bouton(108, 12);
+  module_plan::Boutons_barre_horizontale(*this, false);
 }
 
 void TBarre_horizontale_plaque::Actualiser()

@@ -14,6 +14,7 @@
 #include "model/parametres_analyse_modale.h"
 #include "model/reactions.h"
 #include "model/symetries.h"
+#include "plane/app/editions_module.h"
 #include "plane/app/fenetre_elasticite.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/cas_de_charges.h"
@@ -30,21 +31,6 @@ namespace {
 
 std::string Droite(const std::string& t, std::size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
 
-// The options dialog of a report: one box a section, all checked. False
-// when cancelled or with nothing checked.
-bool Choisir_sections(TWindowsObject* parent, std::int32_t titre, std::initializer_list<std::int32_t> sections,
-                      std::vector<bool>& choix)
-{
-  TDialogue_standard d(parent, Message_numero(titre));
-  for (std::int32_t s : sections) d.Ajouter_case(Message_numero(s), true);
-  choix.assign(sections.size(), false);
-  if (!d.Executer()) return false;
-  bool un = false;
-  for (std::size_t i = 0; i < choix.size(); ++i) un = (choix[i] = d.Lire_case(static_cast<std::int32_t>(i + 1))) || un;
-  return un;
-}
-
-
 }  // namespace
 
 TEditions_elasticite::TEditions_elasticite(TFenetre_elasticite* fenetre)
@@ -58,7 +44,7 @@ std::string TEditions_elasticite::B() const { return std::string(1, Structure->N
 void TEditions_elasticite::Editer_modele()
 {
   std::vector<bool> c;
-  if (!Choisir_sections(Fenetre, 71, {780, 764, 644, 642, 1568, 879, 828, 343}, c) || !Ouvrir()) return;
+  if (!module_plan::Choisir_sections(Fenetre, 71, {780, 764, 644, 642, 1568, 879, 828, 343}, c) || !Ouvrir()) return;
   Ecrire_entete();
   if (Liaisons != nullptr && Liaisons->nombre > 0)
     fichier.Ecrire_ligne(Entier_en_texte_court(Liaisons->nombre) + Message(1568));
@@ -265,7 +251,7 @@ void TEditions_elasticite::Ecrire_cas(const TCas_de_charges_elasticite& cas)
 void TEditions_elasticite::Editer_resultats(std::int32_t n)
 {
   std::vector<bool> c;
-  if (!Choisir_sections(Fenetre, 72, {1547, 1548, 1549}, c) || !Ouvrir()) return;
+  if (!module_plan::Choisir_sections(Fenetre, 72, {1547, 1548, 1549}, c) || !Ouvrir()) return;
   const TCombinaison* etude = Structure->Etudes->Etude(n);
   Ecrire_titre(Couper(Message(93) + " : " + (etude != nullptr ? etude->Texte() : std::string()), 255));
   fichier.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
@@ -370,7 +356,7 @@ void TEditions_elasticite::Editer_section(std::int32_t etat)
 void TEditions_elasticite::Editer_donnees_section()
 {
   std::vector<bool> c;
-  if (!Choisir_sections(Fenetre, 71, {762, 764, 642}, c) || !Ouvrir()) return;
+  if (!module_plan::Choisir_sections(Fenetre, 71, {762, 764, 642}, c) || !Ouvrir()) return;
   Ecrire_entete();
   if (c[0]) Ecrire_noeuds();
   if (c[1]) Ecrire_elements();
@@ -541,8 +527,7 @@ void TFenetre_elasticite::Editer_modes()
   TFichier_texte f;
   const std::string nom = Fichier_temp_txt();
   if (!f.Creer_temporaire(nom)) return;
-  Ecrire_titre_encadre(f, Cp1252("Résultats de l'étude dynamique"));
-  f.Ecrire_ligne("Nom du projet : " + Nom_fichier);
+  module_plan::Ecrire_entete_modes(f, Nom_fichier);
   const std::int32_t montre = Numero_resultat;
   const std::string a1(1, s.Nom_axe_1()), a2(1, s.Nom_axe_2());
   for (std::int32_t m = 1; m <= s.Parametres_modaux->Nombre; ++m) {
@@ -571,18 +556,7 @@ void TFenetre_elasticite::Editer_modes()
     }
     f.Ecrire_ligne();
     R.Fermer();
-    if (s.Parametres_modaux->Energie) {
-      TReels es(s.elements->nombre + 1), ek(s.elements->nombre + 1);
-      es.Lire_fichier(Nom_fichier_temporaire(14));
-      ek.Lire_fichier(Nom_fichier_temporaire(13));
-      f.Ecrire_ligne(Cp1252("Energie de déformation - Energie cinétique ( par unité de volume )"));
-      f.Ecrire_ligne();
-      f.Ecrire_ligne(Cp1252("Elément   Energie de déformation  Energie cinétique"));
-      f.Ecrire_ligne();
-      for (std::int32_t e = 1; e <= s.elements->nombre && e <= es.nombre && e <= ek.nombre; ++e)
-        f.Ecrire_ligne(Entier_en_texte(e, 4) + Format_reel(18, 3, es.Valeur(e)) + Format_reel(24, 3, ek.Valeur(e)));
-      f.Ecrire_ligne();
-    }
+    if (s.Parametres_modaux->Energie) module_plan::Ecrire_energies_mode(f, s);
   }
   if (!f.Fermer()) return;
   if (montre > 0) Lire_modes(montre, false);

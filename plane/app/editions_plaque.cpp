@@ -10,6 +10,7 @@
 #include "model/parametres_analyse_modale.h"
 #include "model/reactions.h"
 #include "model/symetries.h"
+#include "plane/app/editions_module.h"
 #include "plane/app/fenetre_plaque.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_plaque.h"
@@ -31,20 +32,6 @@ std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x)
   return t.empty() || t[0] != ' ' ? " " + t : t;
 }
 
-// The report's options: one box a section, all checked. False when
-// cancelled or with nothing checked.
-bool Sections_choisies(TWindowsObject* parent, std::int32_t titre, std::initializer_list<std::int32_t> sections,
-                       std::vector<bool>& choix)
-{
-  TDialogue_standard d(parent, Message_numero(titre));
-  for (std::int32_t s : sections) d.Ajouter_case(Message_numero(s), true);
-  choix.assign(sections.size(), false);
-  if (!d.Executer()) return false;
-  bool un = false;
-  for (std::size_t i = 0; i < choix.size(); ++i) un = (choix[i] = d.Lire_case(static_cast<std::int32_t>(i + 1))) || un;
-  return un;
-}
-
 }  // namespace
 
 TEditions_plaque::TEditions_plaque(TFenetre_plaque* fenetre)
@@ -57,7 +44,7 @@ TEditions_plaque::TEditions_plaque(TFenetre_plaque* fenetre)
 void TEditions_plaque::Editer_modele()
 {
   std::vector<bool> c;
-  if (!Sections_choisies(Fenetre, 71, {354, 792, 644, 342, 339, 338, 828}, c) || !Ouvrir()) return;
+  if (!module_plan::Choisir_sections(Fenetre, 71, {354, 792, 644, 342, 339, 338, 828}, c) || !Ouvrir()) return;
   Ecrire_entete();
   TFichier_texte& f = fichier;
   if (Liaisons != nullptr && Liaisons->nombre > 0)
@@ -161,7 +148,7 @@ void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
 void TEditions_plaque::Editer_resultats(std::int32_t n)
 {
   std::vector<bool> c;
-  if (!Sections_choisies(Fenetre, 72, {1547, 1548, 1549}, c) || !Ouvrir()) return;
+  if (!module_plan::Choisir_sections(Fenetre, 72, {1547, 1548, 1549}, c) || !Ouvrir()) return;
   const TCombinaison* etude = Structure->Etudes->Etude(n);
   Ecrire_titre(Couper(Message(93) + " : " + (etude != nullptr ? etude->Texte() : std::string()), 255));
   fichier.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
@@ -280,8 +267,7 @@ void TFenetre_plaque::Editer_modes()
   TFichier_texte f;
   const std::string nom = Fichier_temp_txt();
   if (!f.Creer_temporaire(nom)) return;
-  Ecrire_titre_encadre(f, Cp1252("Résultats de l'étude dynamique"));
-  f.Ecrire_ligne("Nom du projet : " + Nom_fichier);
+  module_plan::Ecrire_entete_modes(f, Nom_fichier);
   const std::int32_t montre = Numero_resultat;
   for (std::int32_t m = 1; m <= s.Parametres_modaux->Nombre; ++m) {
     Ecrire_titre_encadre(f, Couper("Mode propre " + Entier_en_texte_court(m), 42));
@@ -314,18 +300,7 @@ void TFenetre_plaque::Editer_modes()
     }
     R.Fermer();
     f.Ecrire_ligne();
-    if (s.Parametres_modaux->Energie) {
-      TReels es(s.elements->nombre + 1), ek(s.elements->nombre + 1);
-      es.Lire_fichier(Nom_fichier_temporaire(14));
-      ek.Lire_fichier(Nom_fichier_temporaire(13));
-      f.Ecrire_ligne(Cp1252("Energie de déformation - Energie cinétique ( par unité de volume )"));
-      f.Ecrire_ligne();
-      f.Ecrire_ligne(Cp1252("Elément   Energie de déformation  Energie cinétique"));
-      f.Ecrire_ligne();
-      for (std::int32_t e = 1; e <= s.elements->nombre && e <= es.nombre && e <= ek.nombre; ++e)
-        f.Ecrire_ligne(Entier_en_texte(e, 4) + Format_reel(18, 3, es.Valeur(e)) + Format_reel(24, 3, ek.Valeur(e)));
-      f.Ecrire_ligne();
-    }
+    if (s.Parametres_modaux->Energie) module_plan::Ecrire_energies_mode(f, s);
   }
   if (!f.Fermer()) return;
   if (montre > 0) Lire_mode(montre, false);

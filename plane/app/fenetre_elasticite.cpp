@@ -4,7 +4,6 @@
 #include "plane/app/fenetre_elasticite.h"
 
 #include "foundation/application.h"
-#include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/dialogues_parametres.h"
 #include "foundation/installation.h"
@@ -16,6 +15,7 @@
 #include "model/symetries.h"
 #include "plane/app/dessin_elasticite.h"
 #include "plane/app/fichier_cal.h"
+#include "plane/app/fenetre_module.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/app/probleme_elements_finis.h"
 #include "plane/engine/cas_de_charges.h"
@@ -26,10 +26,8 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
-#include "plane/modeller/maillage_transfert.h"
 
 #include <cmath>
-#include <cstdio>
 
 TFenetre_elasticite::TFenetre_elasticite(TWindowsObject* parent)
     : TFenetre_structure_plane(parent, Message_numero(663)), Parent(parent)
@@ -65,18 +63,11 @@ TModele_cal TFenetre_elasticite::Modele()
 bool TFenetre_elasticite::Avec_charges_thermiques() const { return Charges_thermiques->nombre > 0; }
 bool TFenetre_elasticite::Transitoire() const { return Charges_transitoires->nombre > 0; }
 
-std::string TFenetre_elasticite::Nom_resultat(const std::string& extension) const
-{
-  return Nom_fichier + extension;
-}
-
 bool TFenetre_elasticite::Apres_creation()
 {
   const bool ok = TFenetre_structure_plane::Apres_creation();
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges,
-                                                                  Palette_des_charges_thermiques,
-                                                                  Palette_des_charges_transitoires})
-    p->Creer_fenetre();
+  module_plan::Creer_palettes({Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques,
+                               Palette_des_charges_transitoires});
   Montrer_et_activer();
   Actualiser_titre();
   Actualiser_commandes();
@@ -86,10 +77,8 @@ bool TFenetre_elasticite::Apres_creation()
 void TFenetre_elasticite::Detruire_fenetre()
 {
   // The palettes go while their windows are still there.
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges,
-                                                                  Palette_des_charges_thermiques,
-                                                                  Palette_des_charges_transitoires})
-    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+  module_plan::Detruire_palettes({Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques,
+                                  Palette_des_charges_transitoires});
   TFenetre_structure_plane::Detruire_fenetre();
 }
 
@@ -103,31 +92,21 @@ void TFenetre_elasticite::Masquer_enfants()
   TFenetre_structure_plane::Masquer_enfants();
   if (auto* d = dynamic_cast<TDessin_elasticite*>(Dessin); d != nullptr && d->Sonde != nullptr)
     d->Sonde->Cacher();
-  if (Application_courante == nullptr) return;
-  for (std::uint8_t g : {std::uint8_t(7), std::uint8_t(6), std::uint8_t(11)})
-    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+  module_plan::Fermer_fenetres({7, 6, 11});
 }
 
 std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const
 {
-  std::int32_t n = 0;
+  std::int32_t n = module_plan::Message_bulle(identifiant);
   switch (identifiant) {
-    case 143: n = 413; break;
-    case 145: n = 410; break;
-    case 147: n = 414; break;
-    case 148: n = 416; break;
     case 206: n = 343; break;
-    case 216: n = 449; break;
-    case 217: n = 450; break;
-    case 219: n = 374; break;
-    case 220: n = 357; break;
     case 228: n = 799; break;
-    case 490: n = 342; break;
     case 500: n = 447; break;
     case 667: n = 1376; break;
     case 672: n = 379; break;
-    default: return TFenetre_structure_plane::Texte_bulle(identifiant);
+    default: break;
   }
+  if (n == 0) return TFenetre_structure_plane::Texte_bulle(identifiant);
   return Couper(Message_numero(n), 80);
 }
 
@@ -175,45 +154,16 @@ void TFenetre_elasticite::Lire_cal(const std::string& nom)
 
 void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::string& nom)
 {
-  Nouveau_modele();
-  TStructure_plane& s = *Structure;
-  std::string nom_modele;
-  std::vector<TPoint_transfert> points;
-  // The zone limits follow the nodes they name: the reader takes two passes.
-  const bool lu = Lire_maillage_transfert(nom, s, nom_modele, points);
-  Effacer_fichier(nom);
-  if (!lu) {
-    Avertir(Substituer(Message_numero(239), nom));
-    Nouveau_modele();
-    return;
-  }
-  Nom_fichier = Couper(nom_modele, 255);
-  for (const TPoint_transfert& p : points) s.Points_a_mailler->Ajouter(new TPoint_a_mailler(p.x, p.y));
-  if (requete == 211) s.Type_de_probleme = 11;
-  Terminer_lecture();
-  if (s.elements->nombre > 0) Document_modifie();
+  module_plan::Importer_maillage(
+      *this, nom, [] { return true; },
+      [this, requete] {
+        if (requete == 211) Structure->Type_de_probleme = 11;
+      });
 }
 
 // ---------------------------------------------------------------- document
 
-bool TFenetre_elasticite::Fermer_modele()
-{
-  Masquer_enfants();
-  if (Structure->noeuds->nombre == 0) return true;
-  if (Est_modifie()) {
-    const int r = Demander_enregistrement();
-    if (r == IDCANCEL) return false;
-    if (r == IDYES)
-      Enregistrer_sous();
-    else
-      // A scratch copy in the work folder; the window keeps its own name.
-      Ecrire_cal(std::string());
-  }
-  Structure->Effacer();
-  Choisir_mode(1);
-  Redessiner_tout();
-  return true;
-}
+bool TFenetre_elasticite::Fermer_modele() { return module_plan::Fermer_modele(*this, &TFenetre_elasticite::Ecrire_cal); }
 
 void TFenetre_elasticite::Nouveau_modele()
 {
@@ -247,21 +197,11 @@ void TFenetre_elasticite::Actualiser_titre()
   if (handle) Afficher_titre(Couper(Message_numero(n), 50));
 }
 
-void TFenetre_elasticite::Ouvrir()
-{
-  if (!Fermer_modele()) return;
-  Nouveau_modele();
-  std::string choisi;
-  Dialogue_ouvrir("CAL", choisi);
-  if (!choisi.empty()) Lire_cal(Nom_sans_extension(choisi));
-}
+void TFenetre_elasticite::Ouvrir() { module_plan::Ouvrir(*this, "CAL", &TFenetre_elasticite::Lire_cal); }
 
 bool TFenetre_elasticite::Enregistrer_sous()
 {
-  std::string choisi;
-  Dialogue_enregistrer_sous(Nom_fichier, "cal", choisi);
-  if (choisi.empty()) return false;
-  return Ecrire_cal(Nom_sans_extension(choisi));
+  return module_plan::Enregistrer_sous(*this, "cal", &TFenetre_elasticite::Ecrire_cal);
 }
 
 void TFenetre_elasticite::Choisir_probleme()
@@ -292,50 +232,25 @@ void TFenetre_elasticite::Terminer_lecture()
 
 void TFenetre_elasticite::Compacter_cas()
 {
-  Masquer_enfants();
-  TModele_cal m = Modele();
-  ::Compacter_cas(m);
-  Menu->Completer();
-  DrawMenuBar(handle);
+  module_plan::Compacter_cas(*this, [this] {
+    TModele_cal m = Modele();
+    ::Compacter_cas(m);
+  });
 }
 
 // ---------------------------------------------------------------- load cases
 
 void TFenetre_elasticite::Choisir_cas(std::int32_t k)
 {
-  if (k < 1 || k > Structure->Nombre_de_cas) return;
-  if (Cas->numero >= 1 && Cas->numero <= Structure->Nombre_de_cas) Cas->Sauver();
-  Cas->Charger_cas(k);
-  Choisir_mode(12);
-  if (Dessin != nullptr) Dessin->Mettre_a_jour();
-  Masquer_enfants();
-  Palette_des_charges->Afficher_cas();
-  Palette_des_charges->Montrer_et_activer();
-  Menu->Completer();
-  DrawMenuBar(handle);
+  module_plan::Choisir_cas(*this, k, [this] { Cas->Sauver(); });
 }
 
 void TFenetre_elasticite::Nouveau_cas()
 {
-  TStructure_plane& s = *Structure;
-  if (s.Nombre_de_cas >= 20) return;
-  if (Cas->numero >= 1 && Cas->numero <= s.Nombre_de_cas) Cas->Sauver();
-  const std::int32_t n = ++s.Nombre_de_cas;
-  Cas->Vider();
-  Cas->numero = n;
-  Cas->Sauver();
-  Choisir_cas(n);
-  Document_modifie();
+  module_plan::Nouveau_cas(*this, [this] { Cas->Sauver(); });
 }
 
-void TFenetre_elasticite::Commande_charges()
-{
-  if (Etat_menu() != TMenu_elements_finis::modele) return;
-  if (Structure->Nombre_de_cas == 0)
-    Nouveau_cas();
-  else if (Cas->numero != 0)
-    Choisir_cas(Cas->numero);
-}
+void TFenetre_elasticite::Commande_charges() { module_plan::Commande_charges(*this); }
 
 void TFenetre_elasticite::Palette_liaisons()
 {
@@ -358,22 +273,7 @@ void TFenetre_elasticite::Palette_thermique_transitoire()
   Palette_des_charges_transitoires->Montrer_et_activer();
 }
 
-void TFenetre_elasticite::Limites()
-{
-  auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
-  const std::int32_t limites[][2] = {{7000, 792}, {20, 632}, {20, 646}, {2000, 905},
-                                     {20, 904},   {20, 906}, {50, 836}};
-  std::int32_t ligne = 0;
-  for (const auto& l : limites) {
-    char nombre[16];
-    std::snprintf(nombre, sizeof nombre, "%4d", l[0]);
-    boite->Ajouter_texte(++ligne, 1, nombre, 2);
-    boite->Ajouter_texte(ligne, 10, Couper(Message_numero(l[1]), 50));
-  }
-  auto* dialogue = new TDialogue_information(this, boite);
-  dialogue->Executer();
-  dialogue->Liberer();
-}
+void TFenetre_elasticite::Limites() { module_plan::Limites(*this); }
 
 void TFenetre_elasticite::Retour_modele() { Menu->Changer(TMenu_elements_finis::modele); }
 
@@ -400,7 +300,7 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
     case 192: Choisir_mode(13); break;
     case 212: Retour_modele(); break;
     case 214: Resultats(); break;
-    case 215: Parametres_modaux(); break;
+    case 215: Commande_parametres_modes(); break;
     case 216:
     case 667: Calculer(); break;
     case 217: Calculer_modes(); break;
@@ -410,7 +310,8 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
     case 230: Pas_critique(); break;
     case 613: Efforts_section(); break;
     case 666: Choisir_mode(27); break;
-    case 668: Flux_limite(); break;
+    // The refresh below would clear the total from the status bar.
+    case 668: Flux_limite(); return;
     case 672: Palette_thermique_transitoire(); break;
     case 673: Choisir_pas(); break;
     case 674: Reponse_temporelle(); break;

@@ -78,8 +78,6 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
   void Limites();
 
   // Runs.
-  // The eigenvalue parameters dialog; true when confirmed.
-  bool Parametres_modaux();
   bool Preparer_calcul(std::int32_t commande);
   void Calculer();
   void Calculer_modes();
@@ -119,7 +117,5 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
 
  private:
   TModele_cal Modele();
-  // The model's file name with an extension, for the result files.
-  std::string Nom_resultat(const std::string& extension) const;
   void Choisir_probleme();
 };

@@ -4,7 +4,6 @@
 #include "plane/app/fenetre_plaque.h"
 
 #include "foundation/application.h"
-#include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogues_parametres.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
@@ -16,15 +15,14 @@
 #include "numerics/fenetre_calcul.h"
 #include "plane/app/dessin_plaque.h"
 #include "plane/app/fichier_pla.h"
+#include "plane/app/fenetre_module.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/flexion_plaques.h"
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/palettes_plaque.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
-#include "plane/modeller/maillage_transfert.h"
 
-#include <cstdio>
 
 // ---------------------------------------------------------------- menu
 
@@ -126,8 +124,7 @@ TModele_pla TFenetre_plaque::Modele() { return TModele_pla{*Structure, *Liaisons
 bool TFenetre_plaque::Apres_creation()
 {
   const bool ok = TFenetre_structure_plane::Apres_creation();
-  Palette_des_liaisons->Creer_fenetre();
-  Palette_des_charges->Creer_fenetre();
+  module_plan::Creer_palettes({Palette_des_liaisons, Palette_des_charges});
   Montrer_et_activer();
   Actualiser_titre();
   Actualiser_commandes();
@@ -137,8 +134,7 @@ bool TFenetre_plaque::Apres_creation()
 void TFenetre_plaque::Detruire_fenetre()
 {
   // The palettes go while their windows are still there.
-  for (TWindowsObject* p : std::initializer_list<TWindowsObject*>{Palette_des_liaisons, Palette_des_charges})
-    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+  module_plan::Detruire_palettes({Palette_des_liaisons, Palette_des_charges});
   TFenetre_structure_plane::Detruire_fenetre();
 }
 
@@ -148,27 +144,13 @@ void TFenetre_plaque::Masquer_enfants()
 {
   TFenetre_structure_plane::Masquer_enfants();
   if (auto* d = dynamic_cast<TDessin_plaque*>(Dessin); d != nullptr && d->Sonde != nullptr) d->Sonde->Cacher();
-  if (Application_courante == nullptr) return;
-  for (std::uint8_t g : {std::uint8_t(7), std::uint8_t(6)})
-    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+  module_plan::Fermer_fenetres({7, 6});
 }
 
 std::string TFenetre_plaque::Texte_bulle(std::int32_t identifiant) const
 {
-  std::int32_t n = 0;
-  switch (identifiant) {
-    case 143: n = 413; break;
-    case 145: n = 410; break;
-    case 147: n = 414; break;
-    case 148: n = 416; break;
-    case 216: n = 449; break;
-    case 217: n = 450; break;
-    case 219: n = 374; break;
-    case 220: n = 357; break;
-    case 490: n = 342; break;
-    case 500: n = 1588; break;
-    default: return TFenetre_structure_plane::Texte_bulle(identifiant);
-  }
+  const std::int32_t n = identifiant == 500 ? 1588 : module_plan::Message_bulle(identifiant);
+  if (n == 0) return TFenetre_structure_plane::Texte_bulle(identifiant);
   return Couper(Message_numero(n), 80);
 }
 
@@ -221,52 +203,20 @@ void TFenetre_plaque::Lire_pla(const std::string& nom)
 
 void TFenetre_plaque::Importer_maillage(const std::string& nom)
 {
-  Nouveau_modele();
-  TStructure_plane& s = *Structure;
-  std::string nom_modele;
-  std::vector<TPoint_transfert> points;
-  const bool lu = Lire_maillage_transfert(nom, s, nom_modele, points);
-  Effacer_fichier(nom);
-  if (!lu) {
-    Avertir(Substituer(Message_numero(239), nom));
-    Nouveau_modele();
-    return;
-  }
   // A file can hold any element, whatever the geometry window sends.
-  if (const std::string refus = Refus_elements_plaque(s); !refus.empty()) {
-    Avertir(refus);
-    Nouveau_modele();
-    return;
-  }
-  Nom_fichier = Couper(nom_modele, 255);
-  for (const TPoint_transfert& p : points) s.Points_a_mailler->Ajouter(new TPoint_a_mailler(p.x, p.y));
-  Terminer_lecture();
-  if (s.elements->nombre > 0) Document_modifie();
+  module_plan::Importer_maillage(
+      *this, nom,
+      [this] {
+        const std::string refus = Refus_elements_plaque(*Structure);
+        if (!refus.empty()) Avertir(refus);
+        return refus.empty();
+      },
+      [] {});
 }
 
 // ---------------------------------------------------------------- document
 
-bool TFenetre_plaque::Fermer_modele()
-{
-  Masquer_enfants();
-  if (Structure->noeuds->nombre == 0) return true;
-  if (Est_modifie()) {
-    const int r = Demander_enregistrement();
-    if (r == IDCANCEL) return false;
-    if (r == IDYES) {
-      Enregistrer_sous();
-    } else {
-      // A scratch copy in the work folder; the window keeps its own name.
-      const std::string nom = Nom_fichier;
-      Ecrire_pla(std::string());
-      Nom_fichier = nom;
-    }
-  }
-  Structure->Effacer();
-  Choisir_mode(1);
-  Redessiner_tout();
-  return true;
-}
+bool TFenetre_plaque::Fermer_modele() { return module_plan::Fermer_modele(*this, &TFenetre_plaque::Ecrire_pla); }
 
 void TFenetre_plaque::Nouveau_modele()
 {
@@ -287,21 +237,11 @@ void TFenetre_plaque::Actualiser_titre()
   if (handle) Afficher_titre(Couper(Message_numero(672), 50));
 }
 
-void TFenetre_plaque::Ouvrir()
-{
-  if (!Fermer_modele()) return;
-  Nouveau_modele();
-  std::string choisi;
-  Dialogue_ouvrir("PLA", choisi);
-  if (!choisi.empty()) Lire_pla(Nom_sans_extension(choisi));
-}
+void TFenetre_plaque::Ouvrir() { module_plan::Ouvrir(*this, "PLA", &TFenetre_plaque::Lire_pla); }
 
 bool TFenetre_plaque::Enregistrer_sous()
 {
-  std::string choisi;
-  Dialogue_enregistrer_sous(Nom_fichier, "pla", choisi);
-  if (choisi.empty()) return false;
-  return Ecrire_pla(Nom_sans_extension(choisi));
+  return module_plan::Enregistrer_sous(*this, "pla", &TFenetre_plaque::Ecrire_pla);
 }
 
 void TFenetre_plaque::Terminer_lecture()
@@ -323,50 +263,25 @@ void TFenetre_plaque::Terminer_lecture()
 
 void TFenetre_plaque::Compacter_cas()
 {
-  Masquer_enfants();
-  TModele_pla m = Modele();
-  Compacter_cas_plaque(m);
-  Menu->Completer();
-  if (handle) DrawMenuBar(handle);
+  module_plan::Compacter_cas(*this, [this] {
+    TModele_pla m = Modele();
+    Compacter_cas_plaque(m);
+  });
 }
 
 // ---------------------------------------------------------------- load cases
 
 void TFenetre_plaque::Choisir_cas(std::int32_t k)
 {
-  if (k < 1 || k > Structure->Nombre_de_cas) return;
-  if (Cas->numero >= 1 && Cas->numero <= Structure->Nombre_de_cas) Cas->Ranger_cas();
-  Cas->Charger_cas(k);
-  Choisir_mode(12);
-  if (Dessin != nullptr) Dessin->Mettre_a_jour();
-  Masquer_enfants();
-  Palette_des_charges->Afficher_cas();
-  Palette_des_charges->Montrer_et_activer();
-  Menu->Completer();
-  if (handle) DrawMenuBar(handle);
+  module_plan::Choisir_cas(*this, k, [this] { Cas->Ranger_cas(); });
 }
 
 void TFenetre_plaque::Nouveau_cas()
 {
-  TStructure_plane& s = *Structure;
-  if (s.Nombre_de_cas >= 20) return;
-  if (Cas->numero >= 1 && Cas->numero <= s.Nombre_de_cas) Cas->Ranger_cas();
-  const std::int32_t n = ++s.Nombre_de_cas;
-  Cas->Vider();
-  Cas->numero = n;
-  Cas->Ranger_cas();
-  Choisir_cas(n);
-  Document_modifie();
+  module_plan::Nouveau_cas(*this, [this] { Cas->Ranger_cas(); });
 }
 
-void TFenetre_plaque::Commande_charges()
-{
-  if (Etat_menu() != TMenu_elements_finis::modele) return;
-  if (Structure->Nombre_de_cas == 0)
-    Nouveau_cas();
-  else if (Cas->numero != 0)
-    Choisir_cas(Cas->numero);
-}
+void TFenetre_plaque::Commande_charges() { module_plan::Commande_charges(*this); }
 
 void TFenetre_plaque::Palette_liaisons()
 {
@@ -382,60 +297,16 @@ void TFenetre_plaque::Basculer_kirchhoff()
   Document_modifie();
 }
 
-void TFenetre_plaque::Limites()
-{
-  auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
-  const std::int32_t limites[][2] = {{7000, 792}, {20, 632}, {20, 646}, {2000, 905},
-                                     {20, 904},   {20, 906}, {50, 836}};
-  std::int32_t ligne = 0;
-  for (const auto& l : limites) {
-    char nombre[16];
-    std::snprintf(nombre, sizeof nombre, "%4d", l[0]);
-    boite->Ajouter_texte(++ligne, 1, nombre, 2);
-    boite->Ajouter_texte(ligne, 10, Couper(Message_numero(l[1]), 50));
-  }
-  auto* dialogue = new TDialogue_information(this, boite);
-  dialogue->Executer();
-  dialogue->Liberer();
-}
+void TFenetre_plaque::Limites() { module_plan::Limites(*this); }
 
 void TFenetre_plaque::Retour_modele() { Menu->Changer(TMenu_elements_finis::modele); }
 
 // ---------------------------------------------------------------- runs
 
-namespace {
-
-// The calculation window of a run, or nullptr once message 241 is shown.
-TFenetre_calcul* Fenetre_de_calcul(TFenetre_plaque& f)
-{
-  auto* w = new TFenetre_calcul(&f, f.Nom_fichier);
-  if (Application_courante == nullptr || Application_courante->Creer_fenetre(w) == nullptr) {
-    f.Avertir(Message_numero(241));
-    return nullptr;
-  }
-  return w;
-}
-
-}  // namespace
-
 bool TFenetre_plaque::Preparer_calcul(std::int32_t commande)
 {
-  Masquer_enfants();
-  if (!Structure->Epaisseurs_valides()) {
-    Avertir(Message_numero(262));
-    return false;
-  }
-  // Writing the model would erase the results of the other run.
-  if (!Nom_fichier.empty() && !Est_modifie()) {
-    if (commande == 216 && Fichier_existe(Nom_resultat(".pd"))) return true;
-    if (commande == 217 && (Fichier_existe(Nom_resultat(".p1")) || Fichier_existe(Nom_resultat(".p0"))))
-      return true;
-  }
-  Compacter_cas();
-  std::string choisi;
-  Dialogue_enregistrer_sous(Nom_fichier, "PLA", choisi);
-  if (choisi.empty()) return false;
-  return Ecrire_pla(Nom_sans_extension(choisi));
+  return module_plan::Preparer_calcul(*this, commande, {".pd"}, {".p1", ".p0"}, "PLA",
+                                      &TFenetre_plaque::Ecrire_pla);
 }
 
 void TFenetre_plaque::Calculer()
@@ -448,7 +319,7 @@ void TFenetre_plaque::Calculer()
   // The driver reads every case from its scratch file.
   if (Cas->numero >= 1 && Cas->numero <= s.Nombre_de_cas) Cas->Ranger_cas();
   s.Etudes->Initialiser(Liaisons->Nombre_deplacements_imposes() > 0);
-  if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
+  if (TFenetre_calcul* w = module_plan::Fenetre_de_calcul(*this)) {
     if (w->Demarrer("p", true)) {
       TFlexion_des_plaques calcul(*w, s, Liaisons.get());
       calcul.Kirchhoff = Kirchhoff;
@@ -459,28 +330,14 @@ void TFenetre_plaque::Calculer()
   Actualiser_commandes();
 }
 
-bool TFenetre_plaque::Parametres_modaux()
-{
-  // The shared dialog shows and stores the solver's choice (1 subspace, 2
-  // inverse iteration) in the kind field: the kind must stay vibration
-  // modes, or the file would write another block and lose the modes.
-  TParametres_analyse_modale& p = *Structure->Parametres_modaux;
-  const std::int32_t nature = p.Nature;
-  p.Nature = p.Methode == 2 ? 2 : 1;
-  const bool ok = Parametres_modes_propres();
-  p.Methode = p.Nature == 2 ? 2 : 1;
-  p.Nature = nature;
-  return ok;
-}
-
 void TFenetre_plaque::Calculer_modes()
 {
-  if (!Parametres_modaux() || Structure->Parametres_modaux->Nombre == 0) {
+  if (!Parametres_modes_propres() || Structure->Parametres_modaux->Nombre == 0) {
     Actualiser_commandes();
     return;
   }
   if (Preparer_calcul(217) && !Nom_fichier.empty()) {
-    if (TFenetre_calcul* w = Fenetre_de_calcul(*this)) {
+    if (TFenetre_calcul* w = module_plan::Fenetre_de_calcul(*this)) {
       if (w->Demarrer("p", true)) {
         const TParametres_analyse_modale& p = *Structure->Parametres_modaux;
         // A plate's modes are vibration modes: frequencies.
@@ -518,7 +375,7 @@ void TFenetre_plaque::Executer_commande(TMessage_fenetre& m)
     case 192: Choisir_mode(13); break;
     case 212: Retour_modele(); break;
     case 214: Resultats(); break;
-    case 215: Parametres_modaux(); break;
+    case 215: Commande_parametres_modes(); break;
     case 216: Calculer(); break;
     case 217: Calculer_modes(); break;
     case 219: Commande_charges(); break;

@@ -82,8 +82,6 @@ class TFenetre_plaque : public TFenetre_structure_plane {
   void Limites();
 
   // Runs.
-  // The eigenvalue parameters dialog; true when confirmed.
-  bool Parametres_modaux();
   bool Preparer_calcul(std::int32_t commande);
   void Calculer();
   void Calculer_modes();
@@ -103,9 +101,6 @@ class TFenetre_plaque : public TFenetre_structure_plane {
   // Reports.
   void Editions();
   void Editer_modes();
-
-  // The model's file name with an extension, for the result files.
-  std::string Nom_resultat(const std::string& extension) const { return Nom_fichier + extension; }
 
  private:
   TModele_pla Modele();

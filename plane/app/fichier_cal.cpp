@@ -3,6 +3,7 @@
 
 #include "plane/app/fichier_cal.h"
 
+#include "plane/app/fichier_structure_plane.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
@@ -31,32 +32,6 @@ constexpr Mot_probleme_cal mots_problemes[] = {
     {5, "THPLAN"},             {6, "THAXISYMETRIQUE"},     {11, "section droite"},
 };
 
-void Rejeter(std::vector<std::string>& rejets, const std::string& ligne)
-{
-  rejets.push_back(Message_numero(271) + " : " + ligne);
-}
-
-// The old zone-limit lines: a count, then the two end nodes of each limit.
-void Lire_anciennes_limites(TFichier_texte& f, TStructure_plane& s, std::vector<std::string>& rejets)
-{
-  TLigne_fichier_texte l;
-  std::int32_t n = 0;
-  l.Lire(f);
-  if (!l.Mot_entier(1, n) || n < 0) {
-    Rejeter(rejets, l.Texte());
-    return;
-  }
-  for (std::int32_t k = 1; k <= n && !f.Fin(); ++k) {
-    std::int32_t a = 0, b = 0;
-    l.Lire(f);
-    if (!l.Mot_entier(1, a) || !l.Mot_entier(2, b)) {
-      Rejeter(rejets, l.Texte());
-      continue;
-    }
-    s.limites_des_zones->Ajouter(new TLimite_de_zone(&s, k, a, b));
-  }
-}
-
 }  // namespace
 
 std::string Mot_probleme(std::int32_t type)
@@ -76,33 +51,8 @@ std::int32_t Type_de_mot_probleme(const std::string& ligne)
 
 void Compacter_cas(TModele_cal& m)
 {
-  TStructure_plane& s = m.Structure;
   TCas_de_charges_elasticite& cas = m.Cas;
-  if (s.Nombre_de_cas == 0) return;
-  const std::int32_t courant = cas.numero;
-  if (courant >= 1 && courant <= s.Nombre_de_cas) cas.Sauver();
-  TTable_cas table{};
-  std::int32_t nouveau = 0, courant_renumerote = 0;
-  const std::int32_t n = std::min<std::int32_t>(s.Nombre_de_cas, cas_maximum);
-  for (std::int32_t k = 1; k <= n; ++k) {
-    cas.Charger_cas(k);
-    if (cas.nombre == 0) continue;
-    table[static_cast<std::size_t>(k - 1)] = ++nouveau;
-    cas.numero = nouveau;
-    cas.Sauver();
-    if (k == courant) courant_renumerote = nouveau;
-  }
-  s.Nombre_de_cas = static_cast<std::uint8_t>(nouveau);
-  s.Combinaisons->Retirer_cas(table);
-  // The case on screen stays on screen under its new number.
-  if (courant_renumerote > 0)
-    cas.Charger_cas(courant_renumerote);
-  else if (nouveau > 0)
-    cas.Charger_cas(1);
-  else {
-    cas.Vider();
-    cas.numero = 1;
-  }
+  module_plan::Compacter_cas(m.Structure, cas, [&cas] { cas.Sauver(); }, [&cas] { return cas.nombre == 0; });
 }
 
 void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heure)
@@ -146,8 +96,6 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
 bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
                     std::vector<std::string>& rejets)
 {
-  // The block readers but the materials' take the version rounded.
-  const auto v = static_cast<std::int32_t>(std::lround(version));
   TStructure_plane& s = m.Structure;
   bool probleme = false;
   std::string texte, en_attente;
@@ -156,20 +104,11 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
     if (attendue) texte = en_attente, attendue = false;
     const std::string ligne = Couper(texte, 30);
     auto cle = [&](const char* c) { return Commence_par(ligne, c); };
-    auto suivante = [&] {
-      std::string l;
-      f.Lire_ligne(l);
-      return l;
-    };
-    if (cle("$siunit")) {
-      if (Unites != nullptr) Unites->Fichier_en_SI = true;
-    } else if (cle("$NOM") || cle("$DAT")) {
-      suivante();
-    } else if (cle("$HEU")) {
-      s.Heure = Couper(suivante(), 9);
+    if (module_plan::Lire_bloc_structure(f, ligne, version, s, rejets)) {
     } else if (cle("$PRO")) {
       // A model of no kind has no keyword line: the next key is not one.
-      const std::string mot = suivante();
+      std::string mot;
+      f.Lire_ligne(mot);
       if (Commence_par(mot, "$")) {
         en_attente = mot;
         attendue = true;
@@ -177,38 +116,20 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
         s.Type_de_probleme = t;
         probleme = true;
       }
-    } else if (cle("$NOE")) {
-      s.noeuds->Lire(f);
-    } else if (cle("$repe")) {
-      s.reperes->Lire(f);
-    } else if (cle("$LIG")) {
-      Lire_anciennes_limites(f, s, rejets);
-    } else if (cle("$LIM")) {
-      s.limites_des_zones->Lire(f);
     } else if (cle("$STR")) {
       TLigne_fichier_texte l;
       std::int32_t n = 1;
       l.Lire(f);
       if (l.Mot_entier(1, n) && n >= 1 && n <= 255) s.nombre_de_structures = static_cast<std::uint8_t>(n);
-    } else if (cle("$Poi")) {
-      s.Points_a_mailler->Lire(f);
-    } else if (cle("$ELE")) {
-      s.elements->Lire(v, f);
-    } else if (cle("$MAT")) {
-      s.Materiaux->Lire(f, version);
-    } else if (cle("$mas")) {
-      s.Masses->Lire(f, &rejets);
-    } else if (cle("$EPA")) {
-      s.Lire_epaisseurs(f);
     } else if (cle("$LIA")) {
       m.Liaisons.Lire(f, &rejets);
     } else if (cle("$CAS")) {
-      if (s.Nombre_de_cas >= cas_maximum) {
+      if (s.Nombre_de_cas >= module_plan::cas_maximum) {
         // The renumbering table holds 20 cases: a later one is read past.
-        Rejeter(rejets, ligne);
+        module_plan::Rejeter(rejets, ligne);
         TCas_de_charges_elasticite rebut;
         rebut.structure = &s;
-        rebut.Lire_tous(f, cas_maximum + 1);
+        rebut.Lire_tous(f, module_plan::cas_maximum + 1);
         continue;
       }
       const std::int32_t n = ++s.Nombre_de_cas;
@@ -218,14 +139,6 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
       if (m.Thermiques != nullptr) m.Thermiques->Lire(f, &rejets);
     } else if (cle("$tTHE")) {
       if (m.Transitoires != nullptr) m.Transitoires->Lire(f, &rejets);
-    } else if (cle("$SYM")) {
-      s.Symetries->Lire(f, v);
-    } else if (cle("$SUP") || cle("$COM")) {
-      s.Combinaisons->Lire(f, v);
-    } else if (cle("$COE")) {
-      s.Marque_COE = true;
-    } else if (cle("$MOD")) {
-      if (v > 4) s.Parametres_modaux->Lire(f);
     } else if (cle("$FIN")) {
       break;
     }

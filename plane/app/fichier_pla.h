@@ -23,8 +23,8 @@ struct TModele_pla {
 };
 
 // Removes the empty cases and renumbers the others 1 to n, the combinations
-// with them. Afterwards case 1 is in memory unless the one in memory kept
-// a number within the new count.
+// with them. The case in memory stays in memory under its new number; when
+// it was empty, case 1 is loaded.
 void Compacter_cas_plaque(TModele_pla& m);
 
 // Blocks from "$HEURE" to "$fin du fichier"; the cases must be compacted.

@@ -13,6 +13,7 @@
 #include "model/parametres_analyse_modale.h"
 #include "model/reactions.h"
 #include "plane/app/menu_elasticite.h"
+#include "plane/app/resultats_module.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/unites.h"
 #include "plane/engine/charges_thermiques.h"
@@ -108,58 +109,9 @@ void TFenetre_elasticite::Lire_resultats_cas(std::int32_t k)
 
 bool TFenetre_elasticite::Lire_modes(std::int32_t m, bool montrer)
 {
-  TStructure_plane& s = *Structure;
-  const std::string nom = Nom_resultat(".ed");
-  TFichier_texte f;
-  if (!s.Ouvrir_resultats(nom, f)) return false;
-  bool lu = false, fin = false;
-  std::string ligne;
-  while (!fin && f.Lire_ligne(ligne)) {
-    const std::string cle = Couper(ligne, 15);
-    if (Commence_par(cle, "$HEU")) {
-      std::string heure;
-      f.Lire_ligne(heure);
-      if (!s.Verifier_heure(Couper(heure, 30))) return false;
-    } else if (Commence_par(cle, "$MOD")) {
-      TLigne_fichier_texte l;
-      std::int32_t numero = 0;
-      l.Lire(f);
-      if (!l.Mot_entier(1, numero) || numero != m) continue;
-      while (f.Lire_ligne(ligne)) {
-        if (Commence_par(ligne, "FREQ")) {
-          l.Lire(f);
-          l.Mot_reel(1, s.Frequence);
-        } else if (Commence_par(ligne, "NOEU")) {
-          if (!s.Resultats_nodaux->Lire_mode(f, nom)) return false;
-          s.Resultats_nodaux->Fermer();
-          lu = true;
-        } else if (Commence_par(ligne, "ENER")) {
-          TReels deformation(s.elements->nombre + 1), cinetique(s.elements->nombre + 1);
-          for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
-            double a = 0, b = 0;
-            l.Lire(f);
-            l.Mot_reel(1, a);
-            l.Mot_reel(2, b);
-            deformation.Ajouter(a);
-            cinetique.Ajouter(b);
-          }
-          deformation.Ecrire_fichier(Nom_fichier_temporaire(14));
-          cinetique.Ecrire_fichier(Nom_fichier_temporaire(13));
-        } else if (Commence_par(ligne, "////")) {
-          fin = true;
-          break;
-        }
-      }
-    } else if (Commence_par(cle, "$FIN")) {
-      break;
-    }
-  }
-  f.Fermer();
   // A mode the file does not hold leaves the window as it was.
-  if (!lu) {
-    Avertir(Substituer(Message_numero(5620), Entier_en_texte_court(m)));
+  if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(".ed"), m, &TFichier_resultats::Lire_mode))
     return false;
-  }
   if (montrer) {
     Menu->Changer(TMenu_elements_finis::resultats_modaux);
     Numero_resultat = m;
@@ -251,7 +203,7 @@ void TFenetre_elasticite::Choisir_pas()
   TFichier_thermique& T = *Temperatures_transitoires;
   const std::int32_t dernier = T.Dernier_pas;
   TDialogue_standard d(this, Message_numero(1270));
-  if (!d.Demander_entier(Message_numero(98), dernier, 0, dernier)) return;
+  if (!d.Demander_entier(Message_numero(5811), dernier, 0, dernier)) return;
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (R.Lire_pas_transitoire(T, d.Entier())) R.Fermer();
   Choisir_mode(27);
@@ -260,7 +212,7 @@ void TFenetre_elasticite::Choisir_pas()
 
 void TFenetre_elasticite::Reponse_temporelle()
 {
-  Invite = Couper(Message_numero(707), 100);
+  Invite = Couper(Message_numero(5810), 100);
   const std::int32_t noeud = Structure->noeuds->Designer(*this);
   if (noeud < 1 || Application_courante == nullptr) return;
   using F = TFenetre_reponse_temporelle;

@@ -11,6 +11,7 @@
 #include "model/combinaisons.h"
 #include "model/parametres_analyse_modale.h"
 #include "model/reactions.h"
+#include "plane/app/resultats_module.h"
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
@@ -84,10 +85,6 @@ bool TFenetre_plaque::Lire_resultats_statiques(std::int32_t n)
       s.Resultats_nodaux->Fermer();
     } else if (Commence_par(cle, "$REA")) {
       s.Reactions->Lire(f);
-      // The reactions' reader converts the last components of an old file;
-      // of a plate's (Fz, Mx, My) that leaves Mx in its old unit.
-      if (!s.Resultats_en_SI)
-        for (std::int32_t i = 1; i <= s.Reactions->nombre; ++i) s.Reactions->Reaction(i)->Valeurs[1] *= 0.001;
     } else if (Commence_par(cle, "$SOM")) {
       TLigne_fichier_texte l;
       l.Lire(f);
@@ -109,67 +106,10 @@ bool TFenetre_plaque::Lire_resultats_statiques(std::int32_t n)
 
 bool TFenetre_plaque::Lire_mode(std::int32_t n, bool montrer)
 {
-  TStructure_plane& s = *Structure;
   if (montrer && Barre_d_etat != nullptr) Barre_d_etat->Ecrire_premiere(Message_numero(70));
-  const std::string nom = Nom_resultat(".pd");
-  TFichier_texte f;
-  if (!s.Ouvrir_resultats(nom, f)) return false;
-  bool lu = false, fin = false;
-  double frequence = 0;
-  std::string ligne;
-  while (!fin && f.Lire_ligne(ligne)) {
-    const std::string cle = Couper(ligne, 15);
-    if (Commence_par(cle, "$HEU")) {
-      std::string heure;
-      f.Lire_ligne(heure);
-      if (!s.Verifier_heure(Couper(heure, 255))) {
-        f.Fermer();
-        return false;
-      }
-    } else if (Commence_par(cle, "$MOD")) {
-      TLigne_fichier_texte l;
-      std::int32_t numero = 0;
-      l.Lire(f);
-      if (!l.Mot_entier(1, numero) || numero != n) continue;
-      while (f.Lire_ligne(ligne)) {
-        if (Commence_par(ligne, "FREQ")) {
-          l.Lire(f);
-          l.Mot_reel(1, frequence);
-        } else if (Commence_par(ligne, "NOEU")) {
-          if (!s.Resultats_nodaux->Lire_mode_plaque(f, nom)) {
-            f.Fermer();
-            return false;
-          }
-          s.Resultats_nodaux->Fermer();
-          lu = true;
-        } else if (Commence_par(ligne, "ENER")) {
-          TReels deformation(s.elements->nombre + 1), cinetique(s.elements->nombre + 1);
-          for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
-            double a = 0, b = 0;
-            l.Lire(f);
-            l.Mot_reel(1, a);
-            l.Mot_reel(2, b);
-            deformation.Ajouter(a);
-            cinetique.Ajouter(b);
-          }
-          deformation.Ecrire_fichier(Nom_fichier_temporaire(14));
-          cinetique.Ecrire_fichier(Nom_fichier_temporaire(13));
-        } else if (Commence_par(ligne, "////")) {
-          fin = true;
-          break;
-        }
-      }
-    } else if (Commence_par(cle, "$FIN")) {
-      break;
-    }
-  }
-  f.Fermer();
   // A mode the file does not hold leaves the window as it was.
-  if (!lu) {
-    Avertir(Substituer(Message_numero(5620), Entier_en_texte_court(n)));
+  if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(".pd"), n, &TFichier_resultats::Lire_mode_plaque))
     return false;
-  }
-  s.Frequence = frequence;
   if (montrer) {
     Menu->Changer(TMenu_elements_finis::resultats_modaux);
     Numero_resultat = n;

@@ -183,13 +183,14 @@ bool TFenetre_structure_plane::Parametres_modes_propres()
   d.Ajouter_entier(Message_numero(821), p.Nombre, 3, 0, 50);
   d.Ajouter_reel(Message_numero(74), p.Precision, 10, 6, 1e-5, 0.1);
   d.Ajouter_case(Message_numero(824), p.Energie);
-  d.Ajouter_choix(Message_numero(1255) + Separateur + Message_numero(1502) + Separateur + Message_numero(1503), p.Nature == 1 ? 1 : 2);
+  d.Ajouter_choix(Message_numero(1255) + Separateur + Message_numero(1502) + Separateur + Message_numero(1503), p.Methode == 1 ? 1 : 2);
   d.Ajouter_reel(Message_numero(822) + " [ Hz ]", p.Decalage, 10, -1, 0, 10000);
   if (!d.Executer()) return false;
   p.Nombre = d.Lire_entier(1);
   p.Precision = d.Lire_reel(2);
   p.Energie = d.Lire_case(3);
-  p.Nature = d.Lire_choix(4) == 1 ? 1 : 2;
+  // The kind stays as created: it picks the file block and the solver's study.
+  p.Methode = d.Lire_choix(4) == 1 ? 1 : 2;
   p.Decalage = d.Lire_reel(5);
   Document_modifie();
   return true;

@@ -48,6 +48,9 @@ class TFenetre_structure_plane : public TFenetre_principale {
   // Toggles the check mark of menu item 240 + k of the derived window.
   virtual void Basculer_coche_menu() {}
 
+  // The model's file name with an extension, for the result files.
+  std::string Nom_resultat(const std::string& extension) const { return Nom_fichier + extension; }
+
   // The drawing as the plane drawing; nil before the derived window made it.
   TDessin_structure_plane* Dessin_plan() const;
 

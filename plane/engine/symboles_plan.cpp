@@ -31,6 +31,27 @@ void En_effacement(TFenetre_dessin& fenetre, F&& f)
   fenetre.Couleur();
 }
 
+// The parts of the plane and plate supports that only their symbol
+// (Dessiner_un) tells apart.
+template <class L>
+void Dessiner_liaisons(const L& liaisons, TFenetre_dessin& f, HDC dc)
+{
+  for (std::int32_t i = 1; i <= liaisons.nombre; ++i) liaisons.Dessiner_un(f, dc, *liaisons.Liaison(i));
+}
+
+template <class L>
+bool Supprimer_liaisons_au_noeud(L& liaisons, TFenetre_dessin& f, std::int32_t noeud)
+{
+  bool trouve = false;
+  for (std::int32_t i = liaisons.nombre; i >= 1; --i)
+    if (liaisons.Liaison(i)->noeud == noeud) {
+      liaisons.Effacer_un(f, *liaisons.Liaison(i));
+      liaisons.Supprimer(i);
+      trouve = true;
+    }
+  return trouve;
+}
+
 }  // namespace
 
 void Carre_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double s, double x, double y)
@@ -68,21 +89,11 @@ void TLiaisons_elasticite::Effacer_un(TFenetre_dessin& f, const TLiaison& l) con
   En_effacement(f, [&] { Dessiner_un(f, nullptr, l); });
 }
 
-void TLiaisons_elasticite::Dessiner(TFenetre_dessin& f, HDC dc) const
-{
-  for (std::int32_t i = 1; i <= nombre; ++i) Dessiner_un(f, dc, *Liaison(i));
-}
+void TLiaisons_elasticite::Dessiner(TFenetre_dessin& f, HDC dc) const { Dessiner_liaisons(*this, f, dc); }
 
 bool TLiaisons_elasticite::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud)
 {
-  bool trouve = false;
-  for (std::int32_t i = nombre; i >= 1; --i)
-    if (Liaison(i)->noeud == noeud) {
-      Effacer_un(f, *Liaison(i));
-      Supprimer(i);
-      trouve = true;
-    }
-  return trouve;
+  return Supprimer_liaisons_au_noeud(*this, f, noeud);
 }
 
 // ---------------------------------------------------------------- plate supports
@@ -99,21 +110,11 @@ void TLiaisons_plaque::Effacer_un(TFenetre_dessin& f, const TLiaison& l) const
   En_effacement(f, [&] { Dessiner_un(f, nullptr, l); });
 }
 
-void TLiaisons_plaque::Dessiner(TFenetre_dessin& f, HDC dc) const
-{
-  for (std::int32_t i = 1; i <= nombre; ++i) Dessiner_un(f, dc, *Liaison(i));
-}
+void TLiaisons_plaque::Dessiner(TFenetre_dessin& f, HDC dc) const { Dessiner_liaisons(*this, f, dc); }
 
 bool TLiaisons_plaque::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud)
 {
-  bool trouve = false;
-  for (std::int32_t i = nombre; i >= 1; --i)
-    if (Liaison(i)->noeud == noeud) {
-      Effacer_un(f, *Liaison(i));
-      Supprimer(i);
-      trouve = true;
-    }
-  return trouve;
+  return Supprimer_liaisons_au_noeud(*this, f, noeud);
 }
 
 // ---------------------------------------------------------------- plane loads

@@ -2,7 +2,8 @@
 // under a uniform load, computed by the program's own commands: the result
 // sets listed and read back, damaged or older files refused with the view
 // kept, the deformed shape's extremes, the diagrams, the beam window's
-// values, the inspection listings, the modal report and the menu states.
+// values, the inspection listings, the modal report, the menu states and
+// the 3-D viewing box.
 
 #include "frame/app/analyse_ossature.h"
 #include "frame/app/dessin_ossature.h"
@@ -13,7 +14,9 @@
 #include "frame/app/stations_poutre.h"
 
 #include "foundation/tests/catalogue_et_reponses.h"
+#include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
+#include "foundation/unites.h"
 #include "foundation/types_calcul.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/charges_sur_poutres.h"
@@ -26,7 +29,9 @@
 #include "model/reactions.h"
 #include "model/structure.h"
 #include "model/tests/fichiers_modele.h"
+#include "shell/repere.h"
 #include "test/dossier_temporaire.h"
+#include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 
 #include <cmath>
@@ -432,4 +437,107 @@ TEST_F(Resultats_ossature, Parametres_de_calcul_dans_le_fichier_ini) {
   fenetre->Parametres_calcul();
   EXPECT_EQ(parametres.bloc_matrice, 5000);
   Parametres_calcul = precedents;
+}
+
+namespace {
+
+// A portal frame 4 m wide and 3 m high with a viewing box around its left
+// column: the right column falls outside it.
+class Vue_3d_portique : public Resultats_ossature {
+ protected:
+  // The pens the drawing is checked by, as the program makes them.
+  void SetUp() override {
+    static TOutils_graphiques outils;
+    static const bool crees = outils.Creer_outils();
+    ASSERT_TRUE(crees);
+    outils.facteur_ecran = 1;
+    outils.facteur_aspect = 1;
+    Outils_graphiques = &outils;
+    Resultats_ossature::SetUp();
+  }
+  void TearDown() override {
+    if (fenetre) fenetre->Liberer();
+    fenetre = nullptr;
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    Outils_graphiques = nullptr;
+    Resultats_ossature::TearDown();
+  }
+  std::string Modele() const override { return "portique"; }
+  // The box's dialog answered with the flag and the three ranges in the
+  // length unit.
+  void Limites(bool active, const std::vector<std::string>& bornes) {
+    std::vector<Action_dialogue> actions{Cocher(100, active ? 1 : 0)};
+    for (std::size_t k = 0; k < bornes.size(); ++k)
+      actions.push_back(Mettre_texte(static_cast<int>(301 + 100 * (k / 2) + k % 2), bornes[k]));
+    actions.push_back(Appuyer(IDOK));
+    Attendre_dialogue(Message_numero(376), actions);
+    ASSERT_TRUE(kelm_plateforme::pilote::Commande(fenetre->handle, 179));
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    EXPECT_EQ(Reponses_en_attente(), 0u);
+  }
+  // Pixels of the beam's pen colour around the middle of beam i.
+  int Points_de_poutre(std::int32_t i, COLORREF couleur) {
+    double x, y, z, u, v;
+    const TPoutre& p = *fenetre->Ossature->Poutres->Poutre(i);
+    p.Point_a_abscisse(p.Longueur() / 2, x, y, z);
+    fenetre->Dessin->Repere->Projeter(x, y, z, u, v);
+    std::int32_t px, py;
+    fenetre->Dessin->Vers_ecran(u, v, px, py);
+    int n = 0;
+    for (int dx = -4; dx <= 4; ++dx)
+      for (int dy = -4; dy <= 4; ++dy) n += kelm_plateforme::pilote::Pixel(fenetre->Dessin->handle, px + dx, py + dy) == couleur;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(Vue_3d_portique, Boite_saisie_et_poutre_hors_boite_non_dessinee) {
+  const double f = Unites ? Unites->Facteur_longueur() : 1.0;
+  auto texte = [&](double metres) { return Format_reel_compact(12, 6, metres / f); };
+  Limites(true, {texte(-1), texte(1), texte(-1), texte(5), texte(-1), texte(1)});
+  const TFenetre_3d& b = *fenetre->Dessin->Fenetre_3d;
+  EXPECT_TRUE(b.Active);
+  const double attendu[6] = {-1, -1, -1, 1, 5, 1};
+  const double lu[6] = {b.Min_x, b.Min_y, b.Min_z, b.Max_x, b.Max_y, b.Max_z};
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(lu[k], attendu[k], 1e-9) << k;
+  // The left column inside, the beam crossing the box's side, the right
+  // column and its nodes outside.
+  const TOssature& o = *fenetre->Ossature;
+  EXPECT_TRUE(o.Poutres->Poutre(1)->visible);
+  EXPECT_TRUE(o.Poutres->Poutre(2)->visible);
+  EXPECT_FALSE(o.Poutres->Poutre(3)->visible);
+  EXPECT_TRUE(o.Noeuds->Noeud(2)->visible);
+  EXPECT_FALSE(o.Noeuds->Noeud(3)->visible);
+
+  ShowWindow(fenetre->handle, SW_SHOW);
+  fenetre->Choisir_mode(7);
+  fenetre->Dessin->Mettre_a_jour();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  const COLORREF trait = Couleur(15);
+  EXPECT_GT(Points_de_poutre(1, trait), 0);
+  EXPECT_EQ(Points_de_poutre(3, trait), 0);
+
+  // The box let go: everything is drawn again; a flat box is not kept active.
+  Limites(false, {});
+  EXPECT_FALSE(b.Active);
+  EXPECT_TRUE(o.Poutres->Poutre(3)->visible);
+  EXPECT_GT(Points_de_poutre(3, trait), 0);
+  Limites(true, {texte(2), texte(2), texte(-1), texte(5), texte(-1), texte(1)});
+  EXPECT_FALSE(b.Active);
+  EXPECT_TRUE(o.Poutres->Poutre(3)->visible);
+}
+
+TEST_F(Vue_3d_portique, Resultats_statiques_deformee_recalculee) {
+  Calcul_statique();
+  fenetre->Ossature->Chercher_resultats(Base(), fenetre->Ossature->Modes_propres->Nombre);
+  ASSERT_GE(fenetre->Ossature->Resultats->nombre, 1);
+  fenetre->Choisir_etude(*fenetre->Ossature->Resultats->Resultat(1));
+  ASSERT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_statiques);
+  TDeformee& d = *fenetre->Ossature->Deformee;
+  ASSERT_GT(d.nombre, 0);
+  d.Vider();
+  Limites(true, {"-1", "5", "-1", "5", "-1", "1"});
+  EXPECT_GT(d.nombre, 0);
+  EXPECT_EQ(d.Etude, fenetre->Etude_visible);
 }

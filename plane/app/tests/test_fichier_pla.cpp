@@ -117,3 +117,26 @@ TEST_F(Fichier_pla, MeshHandOverTakesTri3AndQua4Only)
     }
   }
 }
+
+// Cases 1 and 3 hold the self-weight, case 2 nothing: 3 becomes 2, and the
+// case in memory (1) stays in memory, not the last one kept.
+TEST_F(Fichier_pla, CompactionKeepsTheCaseInMemory)
+{
+  Modele M;
+  for (int k = 1; k <= 3; ++k) {
+    M.cas.Vider();
+    M.cas.numero = k;
+    M.cas.poids = k != 2;
+    ASSERT_TRUE(M.cas.Ranger_cas());
+  }
+  M.s.Nombre_de_cas = 3;
+  ASSERT_TRUE(M.cas.Charger_cas(1));
+  TModele_pla m = M.m();
+  Compacter_cas_plaque(m);
+  EXPECT_EQ(M.s.Nombre_de_cas, 2);
+  EXPECT_EQ(M.cas.numero, 1);
+  EXPECT_TRUE(M.cas.poids);
+  TCas_de_charges_plaque c;
+  ASSERT_TRUE(c.Charger_cas(2));
+  EXPECT_TRUE(c.poids);
+}

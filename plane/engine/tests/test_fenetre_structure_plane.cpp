@@ -82,3 +82,24 @@ TEST_F(Fenetre_plan, Parametres_des_modes_propres)
   EXPECT_FALSE(module->Parametres_modes_propres());
   EXPECT_EQ(p.Nombre, 7);
 }
+
+// The method choice goes to the method; the kind stays vibration modes.
+TEST_F(Fenetre_plan, Choix_de_la_methode_des_modes_propres)
+{
+  TParametres_analyse_modale& p = *module->Structure->Parametres_modaux;
+  ASSERT_EQ(p.Nature, TParametres_analyse_modale::modes_propres);
+  struct Cas {
+    std::int32_t methode, bouton_coche, bouton_choisi, methode_lue;
+  };
+  for (const Cas c : {Cas{1, 401, 402, 2}, Cas{2, 402, 401, 1}, Cas{2, 402, 402, 2}}) {
+    p.Methode = c.methode;
+    LRESULT coche = 0;
+    kelm_test::Attendre_dialogue(
+        {}, {kelm_test::Appeler([&](HWND d) { coche = SendDlgItemMessageA(d, c.bouton_coche, BM_GETCHECK, 0, 0); }),
+             kelm_test::Cocher(c.bouton_choisi, 1), kelm_test::Appuyer(IDOK)});
+    EXPECT_TRUE(module->Parametres_modes_propres());
+    EXPECT_EQ(coche, 1) << c.methode;
+    EXPECT_EQ(p.Methode, c.methode_lue) << c.methode;
+    EXPECT_EQ(p.Nature, TParametres_analyse_modale::modes_propres) << c.methode;
+  }
+}

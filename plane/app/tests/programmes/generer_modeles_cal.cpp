@@ -1,15 +1,17 @@
 // Writes the model files of the whole-program tests into the folder given:
 // the thick cylinder, the slender cantilever, a model of every block for
 // each problem kind, the cases to compact, 21 cases, an older file in
-// millimetres and a version-4 file. The meshes are those of the engine
-// tests' grids.
+// millimetres, a version-4 file and a plate with a zone limit. The meshes
+// are those of the engine tests' grids.
 #include "foundation/installation.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "model/combinaisons.h"
+#include "model/contours_maillage.h"
 #include "model/parametres_analyse_modale.h"
 #include "model/symetries.h"
 #include "plane/app/fichier_cal.h"
+#include "plane/app/tests/programmes/generer_modeles.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <numbers>
 #include <filesystem>
 #include <string>
@@ -32,17 +35,7 @@ std::string dossier;
 
 void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si)
 {
-  f.Ecrire_ligne();
-  f.Ecrire_ligne("   KELM - modele d'essai");
-  f.Ecrire_ligne();
-  f.Ecrire_ligne("$debut du fichier");
-  f.Ecrire_ligne("$version");
-  f.Ecrire_ligne(version);
-  if (si) f.Ecrire_ligne("$SI unites");
-  f.Ecrire_ligne("$nom du fichier");
-  f.Ecrire_ligne(nom + ".cal");
-  f.Ecrire_ligne("$date");
-  f.Ecrire_ligne("01/01/27");
+  essai_modeles::Entete(f, nom + ".cal", version, si);
 }
 
 struct Modele {
@@ -271,6 +264,28 @@ void Ailette()
   m.Ecrire("ailette");
 }
 
+// A plate [-1, 0] x [2 m], 0.01 thick, k = 1 W/(m.K), 400 K on its left
+// side and 300 K on its right one: qx = 100 W/m2 throughout. Its right side
+// is zone limit 1, from (0, 0) to (0, 2): 2 W leave through it.
+void Flux_limite()
+{
+  Modele m;
+  Materiau(m.s, 5, 2e11, 0.3, 7800, 1.2e-5, 0.01);
+  m.s.Materiaux->Materiau(11)->Fixer_propriete(6, 1);
+  Grille g(m.s, 12, 4, 2, -1, 0, 1, 2);
+  for (int J = 0; J <= g.Dernier_J(); ++J)
+    for (auto [I, T] : {std::pair{0, 400.0}, std::pair{g.Dernier_I(), 300.0}}) {
+      auto* t = new TCharge_thermique(TCharge_thermique::imposee);
+      t->noeud_1 = g.En(I, J);
+      t->A = T;
+      m.thermiques.Ajouter(t);
+    }
+  const int I = g.Dernier_I();
+  for (int J = 1; J < g.Dernier_J(); ++J) m.s.noeuds->Noeud(g.En(I, J))->code = 1;
+  m.s.limites_des_zones->Ajouter(new TLimite_de_zone(&m.s, 1, g.En(I, 0), g.En(I, g.Dernier_J())));
+  m.Ecrire("flux");
+}
+
 // A square section of side 0.1 m, steel.
 void Section_carree()
 {
@@ -327,31 +342,19 @@ void Anciens()
 
 int main(int argc, char** argv)
 {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: generer_modeles_cal FOLDER\n");
-    return 2;
-  }
-  dossier = argv[1];
-  std::filesystem::create_directories(dossier);
-  // The load cases pass through their scratch files, in a folder of their own.
-  TInstallation installation;
-  const std::filesystem::path travail = std::filesystem::temp_directory_path() / "generer_modeles_cal";
-  std::filesystem::create_directories(travail);
-  installation.dossier_donnees = travail.string() + "/";
-  Installation = &installation;
-  Cylindre_de_Lame();
-  Console();
-  for (std::int32_t type : {1, 3, 5, 11}) Complet(type);
-  Cas_a_compacter();
-  Vingt_et_un_cas();
-  Anciens();
-  Sept_noeuds();
-  Plaque_chauffee(false);
-  Plaque_chauffee(true);
-  Section_carree();
-  Plaque_transitoire();
-  Ailette();
-  Installation = nullptr;
-  std::filesystem::remove_all(travail);
-  return 0;
+  return essai_modeles::Generer(argc, argv, "generer_modeles_cal", dossier, [] {
+    Cylindre_de_Lame();
+    Console();
+    for (std::int32_t type : {1, 3, 5, 11}) Complet(type);
+    Cas_a_compacter();
+    Vingt_et_un_cas();
+    Anciens();
+    Sept_noeuds();
+    Plaque_chauffee(false);
+    Plaque_chauffee(true);
+    Section_carree();
+    Plaque_transitoire();
+    Ailette();
+    Flux_limite();
+  });
 }

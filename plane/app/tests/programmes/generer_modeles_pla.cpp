@@ -10,6 +10,7 @@
 #include "model/parametres_analyse_modale.h"
 #include "model/symetries.h"
 #include "plane/app/fichier_pla.h"
+#include "plane/app/tests/programmes/generer_modeles.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/masses.h"
@@ -27,17 +28,7 @@ std::string dossier;
 
 void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si)
 {
-  f.Ecrire_ligne();
-  f.Ecrire_ligne("   KELM - modele d'essai");
-  f.Ecrire_ligne();
-  f.Ecrire_ligne("$debut du fichier");
-  f.Ecrire_ligne("$version");
-  f.Ecrire_ligne(version);
-  if (si) f.Ecrire_ligne("$SI unites");
-  f.Ecrire_ligne("$nom du fichier");
-  f.Ecrire_ligne(nom + ".pla");
-  f.Ecrire_ligne("$date");
-  f.Ecrire_ligne("01/01/27");
+  essai_modeles::Entete(f, nom + ".pla", version, si);
 }
 
 struct Modele {
@@ -248,24 +239,12 @@ void Transferts()
 
 int main(int argc, char** argv)
 {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: generer_modeles_pla FOLDER\n");
-    return 2;
-  }
-  dossier = argv[1];
-  std::filesystem::create_directories(dossier);
-  // The load cases pass through their scratch files, in a folder of their own.
-  TInstallation installation;
-  const std::filesystem::path travail = std::filesystem::temp_directory_path() / "generer_modeles_pla";
-  std::filesystem::create_directories(travail);
-  installation.dossier_donnees = travail.string() + "/";
-  Installation = &installation;
-  Plaque_appuyee();
-  Complet();
-  Petite();
-  Anciens();
-  Ancien_avec_resultats();
-  Transferts();
-  Installation = nullptr;
-  return 0;
+  return essai_modeles::Generer(argc, argv, "generer_modeles_pla", dossier, [] {
+    Plaque_appuyee();
+    Complet();
+    Petite();
+    Anciens();
+    Ancien_avec_resultats();
+    Transferts();
+  });
 }

@@ -1,0 +1,77 @@
+// The parts of the elasticity and plate windows that need no template.
+
+#include "plane/app/fenetre_module.h"
+
+#include "foundation/application.h"
+#include "foundation/boite_de_dialogue.h"
+#include "foundation/dialogues_parametres.h"
+#include "foundation/textes.h"
+#include "foundation/utilitaires.h"
+#include "numerics/fenetre_calcul.h"
+
+#include <cstdio>
+
+namespace module_plan {
+
+TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f)
+{
+  auto* w = new TFenetre_calcul(&f, f.Nom_fichier);
+  if (Application_courante == nullptr || Application_courante->Creer_fenetre(w) == nullptr) {
+    f.Avertir(Message_numero(241));
+    return nullptr;
+  }
+  return w;
+}
+
+void Creer_palettes(std::initializer_list<TWindowsObject*> palettes)
+{
+  for (TWindowsObject* p : palettes) p->Creer_fenetre();
+}
+
+void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes)
+{
+  for (TWindowsObject* p : palettes)
+    if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
+}
+
+void Fermer_fenetres(std::initializer_list<std::uint8_t> genres)
+{
+  if (Application_courante == nullptr) return;
+  for (std::uint8_t g : genres)
+    if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
+}
+
+std::int32_t Message_bulle(std::int32_t identifiant)
+{
+  switch (identifiant) {
+    case 143: return 413;
+    case 145: return 410;
+    case 147: return 414;
+    case 148: return 416;
+    case 216: return 449;
+    case 217: return 450;
+    case 219: return 374;
+    case 220: return 357;
+    case 490: return 342;
+    default: return 0;
+  }
+}
+
+void Limites(TFenetre_principale& f)
+{
+  auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
+  const std::int32_t limites[][2] = {{7000, 792}, {20, 632}, {20, 646}, {2000, 905},
+                                     {20, 904},   {20, 906}, {50, 836}};
+  std::int32_t ligne = 0;
+  for (const auto& l : limites) {
+    char nombre[16];
+    std::snprintf(nombre, sizeof nombre, "%4d", l[0]);
+    boite->Ajouter_texte(++ligne, 1, nombre, 2);
+    boite->Ajouter_texte(ligne, 10, Couper(Message_numero(l[1]), 50));
+  }
+  auto* dialogue = new TDialogue_information(&f, boite);
+  dialogue->Executer();
+  dialogue->Liberer();
+}
+
+}  // namespace module_plan

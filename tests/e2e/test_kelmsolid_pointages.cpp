@@ -1,0 +1,170 @@
+// kelmsolid's commands that pick in the drawing, from start to quit: the
+// probe of a node after a static run in three result views, the heat flow
+// through a zone limit, and the step and time response of a node after a
+// transient run. The probe, the status bar and the time-response window are
+// compared with images of this folder when KELM_COMPARER_IMAGES is set
+// (KELM_REGENERER rewrites them).
+#include "e2e.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <vector>
+
+namespace {
+
+using kelm_e2e::fs::path;
+using kelm_e2e::Lire;
+namespace fs = kelm_e2e::fs;
+
+const path modeles = path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
+const path images = path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmsolid_pointages";
+
+// The pixel of (x, y) in the drawing window of the offscreen screen
+// (752 x 690), where the view fits the box of the nodes less 100 pixels
+// each way.
+struct Vue {
+  double xmin, ymin, xmax, ymax;
+  std::string Pixel(double x, double y) const
+  {
+    const double pas = std::max((xmax - xmin) / 652, (ymax - ymin) / 590);
+    const long px = std::lround(376 + (x - (xmin + xmax) / 2) / pas);
+    const long py = std::lround(345 - (y - (ymin + ymax) / 2) / pas);
+    return std::to_string(px) + " " + std::to_string(py);
+  }
+};
+
+// A right click on (x, y) in the drawing, then the probe's picture.
+std::string Sonder(const Vue& v, double x, double y, const std::string& image)
+{
+  const std::string p = v.Pixel(x, y);
+  return "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
+         " droit\nattendre\ncible kelm_vx_6.15_analyse\nimage @S@/" + image + "\ncible kelm_vx_6.15_elasticite\n";
+}
+
+std::vector<double> Reels(const std::string& ligne)
+{
+  std::vector<double> v;
+  std::istringstream in(ligne);
+  for (double x; in >> x;) v.push_back(x);
+  return v;
+}
+
+class Kelmsolid_pointages : public kelm_e2e::Programme {
+ protected:
+  void SetUp() override
+  {
+    kelm_e2e::Programme::SetUp();
+    sortie = racine / "sortie";
+    fs::create_directories(sortie);
+    for (const auto& e : fs::directory_iterator(modeles))
+      if (e.path().extension() == ".cal") fs::copy_file(e.path(), sortie / e.path().filename());
+  }
+  // The program on a model of the output folder (@S@) with a script; the
+  // workspace is closed at the end. Unexpected boxes fail the run.
+  void Lancer_sur(const std::string& modele, const std::string& script)
+  {
+    const std::string texte = "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n" +
+                              std::regex_replace(script, std::regex("@S@"), sortie.string()) +
+                              "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
+    const path chemin = racine / "script.txt";
+    std::ofstream(chemin, std::ios::binary) << texte;
+    const auto r = kelm_plateforme::outils::Lancer_programme(
+        {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / modele).string()}, Environnement(chemin), 60);
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  }
+  void Comparer_image(const std::string& nom)
+  {
+    const std::string obtenue = Lire(sortie / nom);
+    ASSERT_GT(obtenue.size(), 600u) << nom;
+    if (std::getenv("KELM_REGENERER")) std::ofstream(images / nom, std::ios::binary) << obtenue;
+    // The pictures hold text drawn in the system's fonts: they equal their
+    // copies only where the fonts are those they were made with, so the
+    // comparison is asked for (KELM_COMPARER_IMAGES) rather than always run.
+    if (std::getenv("KELM_COMPARER_IMAGES")) {
+      EXPECT_TRUE(obtenue == Lire(images / nom)) << nom << " differs from its copy in " << images;
+    }
+  }
+
+  path sortie;
+};
+
+}  // namespace
+
+// The seven-node hexagon after its static run: the probe of the centre node
+// shows its displacements (4.8956E-07 and 4.9489E-07 m) on the deformed
+// shape and its stresses on the arrows view; the probe of the clamped left
+// corner shows its reaction (-999.0140 N, 1.7078 N) on the reactions view.
+TEST_F(Kelmsolid_pointages, Sonde_d_un_noeud_apres_un_calcul_statique)
+{
+  const Vue v{-1, -std::sqrt(0.75), 1, std::sqrt(0.75)};
+  Lancer_sur("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n" +
+                             Sonder(v, 0, 0, "sonde_deformee.png") + "commande 384\n" +
+                             Sonder(v, 0, 0, "sonde_contraintes.png") + "commande 506\n" +
+                             Sonder(v, -1, 0, "sonde_reactions.png"));
+  for (const char* image : {"sonde_deformee.png", "sonde_contraintes.png", "sonde_reactions.png"}) {
+    SCOPED_TRACE(image);
+    Comparer_image(image);
+  }
+}
+
+// qx = 100 W/m2 through the plate's right side, from (0, 0) to (0, 2), 0.01
+// thick: the status bar says -2.00 W (the heat leaves the body).
+TEST_F(Kelmsolid_pointages, Flux_a_travers_une_limite)
+{
+  const Vue v{-1, 0, 0, 2};
+  const std::string p = v.Pixel(0, 0.6);
+  Lancer_sur("flux.cal", "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n"
+                         "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
+                             "\nattendre\nclic 5 5 droit\nattendre\ncible msctls_statusbar32\nimage @S@/flux.png\n"
+                             "cible kelm_vx_6.15_elasticite\n");
+  Comparer_image("flux.png");
+}
+
+// The slab's transient run: the last step chosen, the probe of node 5 at
+// (0.02, 0) shows its 375.97 K; its time response opens on the
+// temperature curve, and its table holds the node's line of every step of
+// ".ett". A second pick, node 10 at (0.04, 0.01), replaces the window: its
+// flux along x rises to 30300.71 W/m2 at 18 s and falls to 12933.56.
+TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud)
+{
+  const Vue v{0, 0, 0.04, 0.01};
+  const std::string p = v.Pixel(0.02, 0), q = v.Pixel(0.04, 0.01);
+  Lancer_sur("transitoire.cal",
+             "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\n"
+             "dialogue \"Pas de temps\" | appuyer 1\ncommande 673\nattendre\n" +
+                 Sonder(v, 0.02, 0, "sonde_pas.png") +
+                 "commande 674\nattendre\ncible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
+                 "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
+                 "image @S@/reponse.png\ncommande 147\nattendre_programmes\ncible kelm_vx_6.15_elasticite\n"
+                 "commande 674\nattendre\ncible kelm_vx_6.15_fenetre_dessin\ndeplacer " + q + "\nclic " + q +
+                 "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
+                 "commande 380\nimage @S@/reponse_flux.png\ncible kelm_vx_6.15_elasticite\n");
+  Comparer_image("sonde_pas.png");
+  Comparer_image("reponse.png");
+  Comparer_image("reponse_flux.png");
+  // Node 5's temperature and flux of each "$pas" block against the table.
+  std::istringstream ett(Lire(sortie / "transitoire.ett"));
+  std::vector<std::vector<double>> attendu;
+  for (std::string l; std::getline(ett, l);)
+    if (l.rfind("$pas ", 0) == 0) {
+      for (int i = 1; i <= 5; ++i) std::getline(ett, l);
+      attendu.push_back(Reels(l));
+    }
+  ASSERT_EQ(attendu.size(), 11u);
+  std::istringstream table(Lire(racine / "rapport.txt"));
+  std::size_t k = 0;
+  for (std::string l; std::getline(table, l);) {
+    const std::vector<double> r = Reels(l);
+    if (r.size() != 6 || k >= attendu.size()) continue;
+    SCOPED_TRACE(l);
+    EXPECT_EQ(r[0], static_cast<double>(k));
+    EXPECT_NEAR(r[1], 6.0 * static_cast<double>(k), 1e-9);
+    EXPECT_NEAR(r[2], attendu[k][0], 5e-4);
+    EXPECT_NEAR(r[3], attendu[k][1], 1e-5 * std::fabs(attendu[k][1]) + 1e-9);
+    ++k;
+  }
+  EXPECT_EQ(k, 11u);
+  EXPECT_NEAR(attendu.back()[0], 375.97, 0.01);
+}
