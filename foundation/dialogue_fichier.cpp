@@ -115,3 +115,19 @@ void Centrer_dialogue_fichier(HWND hwnd) {
   const int y = (GetSystemMetrics(SM_CYSCREEN) - h) / 3;
   SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+std::string Fichier_a_lire(TWindowsObject* proprietaire, const std::string& motifs) {
+  TDialogue_fichier d(proprietaire);
+  std::string texte = Message_numero(325) + "( " + motifs + " )";
+  texte.push_back('\0');
+  texte += motifs;
+  texte.push_back('\0');
+  if (texte.size() + 1 > d.filtre.size()) return std::string();
+  d.filtre.fill('\0');
+  std::copy(texte.begin(), texte.end(), d.filtre.begin());
+  d.enregistrement.lpstrFilter = d.filtre.data();
+  d.nom_fichier.fill('\0');
+  d.enregistrement.Flags |= OFN_FILEMUSTEXIST;
+  if (!GetOpenFileNameA(&d.enregistrement)) return std::string();
+  return std::string(d.nom_fichier.data());
+}

@@ -42,5 +42,9 @@ class TDialogue_fichier : public Classkelm {
   bool non_fermeture_avant = false;
 };
 
+// The whole path of a file to read, its extension among the patterns given
+// (separated by ';'); empty when cancelled.
+std::string Fichier_a_lire(TWindowsObject* proprietaire, const std::string& motifs);
+
 UINT_PTR CALLBACK Crochet_dialogue_fichier(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam);
 void Centrer_dialogue_fichier(HWND hwnd);

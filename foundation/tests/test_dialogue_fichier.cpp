@@ -69,6 +69,17 @@ TEST_F(Dialogue_fichier, Ouvrir_rend_le_nom_sans_extension_et_le_dossier_suit) {
   EXPECT_EQ(suivant.Ouvrir("por"), "");
 }
 
+TEST_F(Dialogue_fichier, Fichier_a_lire_rend_le_chemin_entier_ou_rien) {
+  const fs::path dessin = dossier / "X" / "plan.DXF";
+  std::ofstream(dessin) << "x";
+  kelm_test::Attendre_fichier_ouvrir(dessin.string());
+  EXPECT_EQ(Fichier_a_lire(nullptr, "*.dxf;*.DXF"), dessin.string());
+  kelm_test::Attendre_fichier_ouvrir("");
+  EXPECT_EQ(Fichier_a_lire(nullptr, "*.dxf;*.DXF"), "");
+  // Patterns too long for the filter buffer open no dialog.
+  EXPECT_EQ(Fichier_a_lire(nullptr, std::string(300, '*')), "");
+}
+
 TEST_F(Dialogue_fichier, Enregistrer_propose_le_nom_et_garde_le_proprietaire_ouvert) {
   TApplication application;
   Application_courante = &application;

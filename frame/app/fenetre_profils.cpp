@@ -15,6 +15,8 @@
 #include "foundation/types_calcul.h"
 #include "frame/app/importations_ossature.h"
 #include "frame/app/fenetre_ossature.h"
+#include "frame/modelling/dessin_section_droite.h"
+#include "frame/modelling/fenetre_section_droite.h"
 #include "model/fiche_profiles.h"
 #include "model/formes_parametrees.h"
 #include "model/maillage.h"
@@ -97,33 +99,10 @@ TFenetre_dessin_profiles::TFenetre_dessin_profiles(TFenetre_profiles* fenetre)
 }
 
 void TFenetre_dessin_profiles::Echelle_initiale() {
-  TSection_droite* s = Fenetre ? Fenetre->Section.get() : nullptr;
-  if (!s || s->Nombre_lignes() == 0) {
-    TFenetre_dessin::Echelle_initiale();
-    return;
-  }
-  s->Calculer_boite();
-  const double dy = (s->y_max - s->y_min) / 8, dz = (s->z_max - s->z_min) / 8;
-  Cadrer(s->y_min - dy, s->z_min - dz, s->y_max + dy, s->z_max + dz);
-  Xmin_ref = Xmin;
-  Ymin_ref = Ymin;
-  Xmax_ref = Xmax;
-  Ymax_ref = Ymax;
-  Echelle_ref = Echelle;
+  if (!Cadrer_sur_section(*this, Fenetre ? Fenetre->Section.get() : nullptr)) TFenetre_dessin::Echelle_initiale();
 }
 
-void TFenetre_dessin_profiles::Contour(HDC dc) {
-  const TSection_droite& s = *Fenetre->Section;
-  for (std::int32_t i = 1; i <= s.Nombre_lignes(); ++i) {
-    const TLigne_frontiere* l = s.lignes->Ligne(i);
-    double y1 = 0, z1 = 0, y2 = 0, z2 = 0;
-    s.Coordonnees_point(l->premier_point, y1, z1);
-    s.Coordonnees_point(l->second_point, y2, z2);
-    if (l->type == TLigne_frontiere::segment) Segment(dc, 101, y1, z1, y2, z2);
-    else if (l->type == TLigne_frontiere::arc) Arc_general(dc, false, 101, l->centre_y, l->centre_z, y1, z1, y2, z2);
-    else if (l->type == TLigne_frontiere::cercle) Arc_general(dc, true, 101, l->centre_y, l->centre_z, y1, z1, y1, z1);
-  }
-}
+void TFenetre_dessin_profiles::Contour(HDC dc) { Dessiner_contour_section(*this, dc, *Fenetre->Section); }
 
 void TFenetre_dessin_profiles::Peindre(HDC dc) {
   if (!Fenetre || !Fenetre->Section || Fenetre->Section->code_forme == 0) return;
@@ -155,15 +134,7 @@ TFenetre_profiles::TFenetre_profiles(TFenetre_principale* proprietaire)
   Vues_permises = true;
   genre = genre_profils;
   if (Proprietaire) Proprietaire->Actualiser_commandes();
-  Frontiere = std::make_unique<TMaillage_frontiere>();
-  Maillage = std::make_unique<TMaillage>();
-  Maillage->Type_de_probleme = 11;
-  Parametres = std::make_unique<TParametres_du_maillage>();
-  Parametres->type_element = 11;
-  Parametres->lissage = 3;
-  Parametres->nombre_elements = 400;
-  Parametres->rapport = 1.2;
-  Parametres->limite_jacobien = 0.7;
+  Preparer_maillage_section(Frontiere, Maillage, Parametres);
 }
 
 TFenetre_profiles::~TFenetre_profiles() {

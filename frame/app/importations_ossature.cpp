@@ -242,6 +242,14 @@ class TLecture_dxf {
   }
 };
 
+// The drawing opened for reading; false, with the error shown, when it
+// cannot be.
+bool Ouvrir_dessin(TFichier_texte& f, const std::string& nom) {
+  if (f.Ouvrir_lecture(nom)) return true;
+  Message_erreur(Message_formate(239, nom));
+  return false;
+}
+
 }  // namespace
 
 std::string Nom_avec_extension(const std::string& base, const std::string& extension) {
@@ -298,10 +306,7 @@ void TImporter_dessin::Lire_dxf() {
   Prendre_modele();
   if (!Ossature_courante) return;
   TFichier_texte f;
-  if (!f.Ouvrir_lecture(Nom_fichier)) {
-    Message_erreur(Message_formate(239, Nom_fichier));
-    return;
-  }
+  if (!Ouvrir_dessin(f, Nom_fichier)) return;
   TLecture_dxf lecture(f, Echelle, Tolerance,
                        Ossature_courante->Type_de_probleme == TOssature::portique_spatial);
   const TFin_dxf fin = lecture.Executer();
@@ -340,10 +345,7 @@ void TImporter_dessin::Lire_geo() {
   Prendre_modele();
   if (!Ossature_courante) return;
   TFichier_texte f;
-  if (!f.Ouvrir_lecture(Nom_fichier)) {
-    Message_erreur(Message_formate(239, Nom_fichier));
-    return;
-  }
+  if (!Ouvrir_dessin(f, Nom_fichier)) return;
   const bool spatial = Ossature_courante->Type_de_probleme == TOssature::portique_spatial;
   // Lengths of a file without the SI line are millimetres.
   double facteur = 0.001;

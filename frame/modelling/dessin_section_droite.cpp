@@ -90,38 +90,42 @@ TFenetre_dessin_section_droite::TFenetre_dessin_section_droite(TFenetre_section_
   Initialiser_echelle();
 }
 
-void TFenetre_dessin_section_droite::Echelle_initiale() {
-  TSection_droite* s = Fenetre ? Fenetre->Section.get() : nullptr;
-  if (!s || s->Nombre_lignes() == 0) {
-    TFenetre_dessin::Echelle_initiale();
-    return;
-  }
+bool Cadrer_sur_section(TFenetre_dessin& dessin, TSection_droite* s) {
+  if (!s || s->Nombre_lignes() == 0) return false;
   s->Calculer_boite();
   // The box in world coordinates: x = y of the turned points, y = z.
   const double dy = (s->y_max - s->y_min) / 8, dz = (s->z_max - s->z_min) / 8;
-  Cadrer(s->y_min - dy, s->z_min - dz, s->y_max + dy, s->z_max + dz);
-  Xmin_ref = Xmin;
-  Ymin_ref = Ymin;
-  Xmax_ref = Xmax;
-  Ymax_ref = Ymax;
-  Echelle_ref = Echelle;
+  dessin.Cadrer(s->y_min - dy, s->z_min - dz, s->y_max + dy, s->z_max + dz);
+  dessin.Xmin_ref = dessin.Xmin;
+  dessin.Ymin_ref = dessin.Ymin;
+  dessin.Xmax_ref = dessin.Xmax;
+  dessin.Ymax_ref = dessin.Ymax;
+  dessin.Echelle_ref = dessin.Echelle;
+  return true;
 }
 
-void TFenetre_dessin_section_droite::Contour(HDC dc) {
-  const TSection_droite& s = *Fenetre->Section;
+void Dessiner_contour_section(TFenetre_dessin& dessin, HDC dc, const TSection_droite& s) {
   for (std::int32_t i = 1; i <= s.Nombre_lignes(); ++i) {
     const TLigne_frontiere* l = s.lignes->Ligne(i);
     double y1 = 0, z1 = 0, y2 = 0, z2 = 0;
     s.Coordonnees_point(l->premier_point, y1, z1);
     s.Coordonnees_point(l->second_point, y2, z2);
     switch (l->type) {
-      case TLigne_frontiere::segment: Segment(dc, 101, y1, z1, y2, z2); break;
-      case TLigne_frontiere::arc: Arc_general(dc, false, 101, l->centre_y, l->centre_z, y1, z1, y2, z2); break;
-      case TLigne_frontiere::cercle: Arc_general(dc, true, 101, l->centre_y, l->centre_z, y1, z1, y1, z1); break;
+      case TLigne_frontiere::segment: dessin.Segment(dc, 101, y1, z1, y2, z2); break;
+      case TLigne_frontiere::arc: dessin.Arc_general(dc, false, 101, l->centre_y, l->centre_z, y1, z1, y2, z2); break;
+      case TLigne_frontiere::cercle:
+        dessin.Arc_general(dc, true, 101, l->centre_y, l->centre_z, y1, z1, y1, z1);
+        break;
       default: break;
     }
   }
 }
+
+void TFenetre_dessin_section_droite::Echelle_initiale() {
+  if (!Cadrer_sur_section(*this, Fenetre ? Fenetre->Section.get() : nullptr)) TFenetre_dessin::Echelle_initiale();
+}
+
+void TFenetre_dessin_section_droite::Contour(HDC dc) { Dessiner_contour_section(*this, dc, *Fenetre->Section); }
 
 void TFenetre_dessin_section_droite::Elements_frontiere(HDC dc, std::int32_t plume) {
   const TMaillage_frontiere& f = *Fenetre->Frontiere;

@@ -10,6 +10,13 @@
 #include <vector>
 
 class TFenetre_section_droite;
+class TSection_droite;
+
+// Frames the drawing on the section's box with an eighth of it as margin,
+// kept as the reference view; false when the section has no line.
+bool Cadrer_sur_section(TFenetre_dessin& dessin, TSection_droite* section);
+// The section's outline in pen 101: its segments, arcs and circles.
+void Dessiner_contour_section(TFenetre_dessin& dessin, HDC dc, const TSection_droite& section);
 
 // Quality class 1 (best) to 6 of a shape quality or nodal weight.
 std::int32_t Classe_par_seuils(double q);

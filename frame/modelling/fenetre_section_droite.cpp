@@ -35,6 +35,19 @@ std::int32_t Hauteur_ecran() { return Outils_graphiques ? Outils_graphiques->hau
 
 }  // namespace
 
+void Preparer_maillage_section(std::unique_ptr<TMaillage_frontiere>& frontiere, std::unique_ptr<TMaillage>& maillage,
+                               std::unique_ptr<TParametres_du_maillage>& parametres) {
+  frontiere = std::make_unique<TMaillage_frontiere>();
+  maillage = std::make_unique<TMaillage>();
+  maillage->Type_de_probleme = 11;
+  parametres = std::make_unique<TParametres_du_maillage>();
+  parametres->type_element = 11;
+  parametres->lissage = 3;
+  parametres->nombre_elements = 400;
+  parametres->rapport = 1.2;
+  parametres->limite_jacobien = 0.7;
+}
+
 TFenetre_section_droite::TFenetre_section_droite(TFenetre_ossature_principale* proprietaire_,
                                                  std::int32_t etat_)
     : TFenetre_principale(proprietaire_, "", Largeur_ecran() - 2 * Hauteur_caractere(),
@@ -49,15 +62,7 @@ TFenetre_section_droite::TFenetre_section_droite(TFenetre_ossature_principale* p
   if (etat_ == etat_poutre) Outils_resultats = new TFenetre_outils_resultats_section(this);
   genre = genre_section;
   if (proprietaire) proprietaire->Actualiser_commandes();
-  Frontiere = std::make_unique<TMaillage_frontiere>();
-  Maillage = std::make_unique<TMaillage>();
-  Maillage->Type_de_probleme = 11;
-  Parametres = std::make_unique<TParametres_du_maillage>();
-  Parametres->type_element = 11;
-  Parametres->lissage = 3;
-  Parametres->nombre_elements = 400;
-  Parametres->rapport = 1.2;
-  Parametres->limite_jacobien = 0.7;
+  Preparer_maillage_section(Frontiere, Maillage, Parametres);
   Fichier_resultats_nodaux = Nom_fichier_temporaire(46);
 }
 

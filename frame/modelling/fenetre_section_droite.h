@@ -95,6 +95,11 @@ double Valeur_grandeur_section(std::int32_t commande, const TEfforts_section& f,
                                double I1, double I2, double u, double v,
                                const Resultats_nodaux_section& r);
 
+// The empty boundary and mesh of a section window, with the mesher's
+// settings for a cross-section.
+void Preparer_maillage_section(std::unique_ptr<TMaillage_frontiere>& frontiere, std::unique_ptr<TMaillage>& maillage,
+                               std::unique_ptr<TParametres_du_maillage>& parametres);
+
 class TFenetre_section_droite : public TFenetre_principale {
  public:
   static constexpr std::uint8_t genre_section = 2;

@@ -48,24 +48,6 @@ std::unique_ptr<TSection_poutre> Copie_section(const TSection_poutre& s) {
   return c;
 }
 
-// The whole path of a file to read, its extension among those given
-// (patterns separated by ';'); empty when cancelled.
-std::string Fichier_a_lire(TWindowsObject* proprietaire, const std::string& motifs) {
-  TDialogue_fichier d(proprietaire);
-  std::string texte = Message_numero(325) + "( " + motifs + " )";
-  texte.push_back('\0');
-  texte += motifs;
-  texte.push_back('\0');
-  if (texte.size() + 1 > d.filtre.size()) return std::string();
-  d.filtre.fill('\0');
-  std::copy(texte.begin(), texte.end(), d.filtre.begin());
-  d.enregistrement.lpstrFilter = d.filtre.data();
-  d.nom_fichier.fill('\0');
-  d.enregistrement.Flags |= OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameA(&d.enregistrement)) return std::string();
-  return std::string(d.nom_fichier.data());
-}
-
 }  // namespace
 
 TBoite_de_dialogue* Boite_dialogue_sections() {
@@ -359,44 +341,23 @@ void TMenu_sections::Section_bibliotheque() {
   Apres_commande();
 }
 
-void TMenu_sections::Section_parametree() {
-  Avant_commande();
-  const std::int32_t S = Section_designee();
-  if (S >= 1) {
-    auto* choix = new TSection_parametree(Proprietaire, true);
-    const bool ok = choix->Executer() == IDOK;
-    const std::int32_t code = ok ? choix->Code_forme() : 0;
-    choix->Liberer();
-    if (code != 0) {
-      auto s = std::make_unique<TSection_poutre>();
-      s->Logo = static_cast<std::int8_t>(code);
-      s->Definir_type(TSection_poutre::parametree);
-      if (Saisir_section_parametree(Proprietaire, S, *s)) {
-        Remplacer(S, std::move(s));
-        if (Proprietaire) {
-          Proprietaire->Redessiner_tout();
-          Proprietaire->Montrer_section(S);
-        }
-        Modifie();
-      }
-    }
-  }
-  Apres_commande();
-}
+void TMenu_sections::Section_parametree() { Section_de_forme(true); }
 
-void TMenu_sections::Section_variable() {
+void TMenu_sections::Section_variable() { Section_de_forme(false); }
+
+void TMenu_sections::Section_de_forme(bool constante) {
   Avant_commande();
   const std::int32_t S = Section_designee();
   if (S >= 1) {
-    auto* choix = new TSection_parametree(Proprietaire, false);
+    auto* choix = new TSection_parametree(Proprietaire, constante);
     const bool ok = choix->Executer() == IDOK;
     const std::int32_t code = ok ? choix->Code_forme() : 0;
     choix->Liberer();
     if (code != 0) {
       auto s = std::make_unique<TSection_poutre>();
       s->Logo = static_cast<std::int8_t>(code);
-      s->Definir_type(TSection_poutre::variable);
-      if (Saisir_section_variable(Proprietaire, S, *s)) {
+      s->Definir_type(constante ? TSection_poutre::parametree : TSection_poutre::variable);
+      if (constante ? Saisir_section_parametree(Proprietaire, S, *s) : Saisir_section_variable(Proprietaire, S, *s)) {
         Remplacer(S, std::move(s));
         if (Proprietaire) {
           Proprietaire->Redessiner_tout();

@@ -66,6 +66,9 @@ class TMenu_sections : public TMenu_attribut {
  private:
   // Record S replaced by the new one (the list frees the old one).
   void Remplacer(std::int32_t S, std::unique_ptr<TSection_poutre> section);
+  // A shape picked from the shapes dialog, its dimensions constant along
+  // the beam or varying.
+  void Section_de_forme(bool constante);
   void Adopter_contour(std::int32_t S, std::unique_ptr<TSection_droite> contour);
   void Avant_commande();
   void Apres_commande();

@@ -17,24 +17,6 @@
 
 namespace {
 
-// The whole path of the drawing to read, its extension among the patterns
-// (separated by ';'); empty when cancelled.
-std::string Fichier_dessin(TWindowsObject* proprietaire, const std::string& motifs) {
-  TDialogue_fichier d(proprietaire);
-  std::string texte = Message_numero(325) + "( " + motifs + " )";
-  texte.push_back('\0');
-  texte += motifs;
-  texte.push_back('\0');
-  if (texte.size() + 1 > d.filtre.size()) return std::string();
-  d.filtre.fill('\0');
-  std::copy(texte.begin(), texte.end(), d.filtre.begin());
-  d.enregistrement.lpstrFilter = d.filtre.data();
-  d.nom_fichier.fill('\0');
-  d.enregistrement.Flags |= OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameA(&d.enregistrement)) return std::string();
-  return std::string(d.nom_fichier.data());
-}
-
 void Erreur_lecture(const std::string& detail) { Message_erreur(Couper(Message_numero(271) + " : " + detail, 80)); }
 
 }  // namespace
@@ -96,7 +78,7 @@ bool Lire_contours_iges(const std::string& nom, std::vector<TTrace_courbe>& cour
 
 bool TImporter_dessin_dao::Choisir_fichier(bool iges) {
   nom_fichier =
-      Fichier_dessin(proprietaire, iges ? "*.igs;*.iges;*.IGS;*.IGES;*.Igs;*.Iges" : "*.dxf;*.DXF;*.Dxf");
+      Fichier_a_lire(proprietaire, iges ? "*.igs;*.iges;*.IGS;*.IGES;*.Igs;*.Iges" : "*.dxf;*.DXF;*.Dxf");
   if (nom_fichier.empty()) return false;
   TDialogue_standard d(proprietaire, Message_numero(75));
   d.Ajouter_choix(Message_numero(211) + Separateur + "mm" + Separateur + "m", 2);

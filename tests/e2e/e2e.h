@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace kelm_e2e {
 
@@ -25,6 +27,29 @@ inline std::string Lire(const fs::path& p)
   s << f.rdbuf();
   return s.str();
 }
+
+// The start of a kelmframe script that builds a space portal from nothing:
+// columns at x = 0 and 5 of height 4 in the xz plane, their nodes typed in
+// the node table and the three beams picked node to node. A command that
+// starts a pick is followed by a step, so that the pick runs before the
+// first click.
+inline constexpr const char* portique_kelmframe = R"(attendre_fenetre kelm_vx_6.15_ossatures
+cible kelm_vx_6.15_ossatures
+dialogue Type de | appuyer 52 | appuyer 1
+dialogue Coordonn | texte 301 0 | texte 302 0 | texte 303 0 | texte 401 0 | texte 402 0 | texte 403 4 | texte 501 5 | texte 502 0 | texte 503 4 | texte 601 5 | texte 602 0 | texte 603 0 | appuyer 1
+commande 146
+attendre_noeuds 4
+commande 538
+attendre
+noeud 1
+noeud 2
+noeud 2
+noeud 3
+noeud 3
+noeud 4
+noeud 4 droit
+attendre_poutres 3
+)";
 
 class Programme : public ::testing::Test {
  protected:
@@ -71,6 +96,48 @@ class Programme : public ::testing::Test {
 
   kelm_test::Dossier_temporaire dossier{"kelm_e2e"};
   fs::path racine, donnees;
+};
+
+// A program run on scripts whose output folder the scripts name @SORTIE@;
+// the data files of the case folder, when it has some, are copied there.
+class Programme_cas : public Programme {
+ protected:
+  explicit Programme_cas(fs::path source_ = {}) : source(std::move(source_)) {}
+  void SetUp() override
+  {
+    Programme::SetUp();
+    sortie = racine / "sortie";
+    fs::create_directories(sortie);
+    if (!source.empty() && fs::is_directory(source / "data"))
+      for (const auto& e : fs::directory_iterator(source / "data")) fs::copy_file(e.path(), sortie / e.path().filename());
+  }
+  // The script with @SORTIE@ and the other place-holders filled, written as
+  // NAME.script in the home folder.
+  fs::path Ecrire_script(const std::string& nom, std::string texte, std::map<std::string, std::string> valeurs = {})
+  {
+    valeurs["SORTIE"] = sortie.string();
+    for (const auto& [cle, valeur] : valeurs) texte = std::regex_replace(texte, std::regex("@" + cle + "@"), valeur);
+    const fs::path chemin = racine / (nom + ".script");
+    std::ofstream(chemin) << texte;
+    return chemin;
+  }
+  // The program started under the script on a file of the output folder
+  // (none: no argument).
+  kelm_plateforme::outils::Resultat_outil Lancer_script(const std::string& programme, const fs::path& script,
+                                                       const std::string& fichier = {}, int secondes = 60)
+  {
+    std::vector<std::string> ligne{std::string(KELM_BIN_DIR) + "/" + programme};
+    if (!fichier.empty()) ligne.push_back((sortie / fichier).string());
+    return kelm_plateforme::outils::Lancer_programme(ligne, Environnement(script), secondes);
+  }
+  // The case's script CASE.txt of the case folder, run on the file given.
+  kelm_plateforme::outils::Resultat_outil Lancer_cas(const std::string& programme, const std::string& cas,
+                                                     const std::string& fichier, int secondes = 60)
+  {
+    return Lancer_script(programme, Ecrire_script(cas, Lire(source / (cas + ".txt"))), fichier, secondes);
+  }
+
+  fs::path source, sortie;
 };
 
 }  // namespace kelm_e2e

@@ -11,30 +11,12 @@ using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
 
-const path source = path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe";
-
-class Kelmframe : public kelm_e2e::Programme {
+class Kelmframe : public kelm_e2e::Programme_cas {
  protected:
-  void SetUp() override {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    for (const auto& e : fs::directory_iterator(source / "data")) fs::copy_file(e.path(), sortie / e.path().filename());
-    // A session folder of its own, so that parallel runs never find each other.
-    fs::create_directories(racine / "session");
-    fs::permissions(racine / "session", fs::perms::owner_all, fs::perm_options::replace);
-  }
+  Kelmframe() : Programme_cas(path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe") {}
   // Runs the script of the case on the frame file given.
   kelm_plateforme::outils::Resultat_outil Lancer_cas(const std::string& cas, const std::string& fichier) {
-    const std::string script = std::regex_replace(Lire(source / (cas + ".txt")), std::regex("@SORTIE@"),
-                                                  sortie.string());
-    const path chemin = racine / (cas + ".script");
-    std::ofstream(chemin) << script;
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmframe", (sortie / fichier).string()},
-        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", (racine / "session").string()}},
-        60);
+    return Programme_cas::Lancer_cas("kelmframe", cas, fichier, 60);
   }
   // The lines that change from one save to the next (name, date, time) masked.
   static std::string Masquer(const std::string& texte) {
@@ -48,8 +30,6 @@ class Kelmframe : public kelm_e2e::Programme {
     }
     return resultat;
   }
-
-  path sortie;
 };
 
 }  // namespace

@@ -14,28 +14,11 @@ using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
 
-const path source = path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe_calculs";
-
-class Kelmframe_calculs : public kelm_e2e::Programme {
+class Kelmframe_calculs : public kelm_e2e::Programme_cas {
  protected:
-  void SetUp() override {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    for (const auto& e : fs::directory_iterator(source / "data")) fs::copy_file(e.path(), sortie / e.path().filename());
-    fs::create_directories(racine / "session");
-    fs::permissions(racine / "session", fs::perms::owner_all, fs::perm_options::replace);
-  }
+  Kelmframe_calculs() : Programme_cas(path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe_calculs") {}
   kelm_plateforme::outils::Resultat_outil Lancer_cas(const std::string& cas, const std::string& fichier) {
-    const std::string script = std::regex_replace(Lire(source / (cas + ".txt")), std::regex("@SORTIE@"),
-                                                  sortie.string());
-    const path chemin = racine / (cas + ".script");
-    std::ofstream(chemin) << script;
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmframe", (sortie / fichier).string()},
-        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", (racine / "session").string()}, {"KELM_COPIE", (racine / "rapport.txt").string()}},
-        90);
+    return Programme_cas::Lancer_cas("kelmframe", cas, fichier, 90);
   }
   // The reals of the lines that follow a block keyword, line by line.
   static std::vector<std::vector<double>> Bloc(const std::string& texte, const std::string& cle) {
@@ -57,8 +40,6 @@ class Kelmframe_calculs : public kelm_e2e::Programme {
     return lignes;
   }
   static double Relatif(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
-
-  path sortie;
 };
 
 }  // namespace

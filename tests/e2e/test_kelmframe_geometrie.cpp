@@ -13,27 +13,11 @@ using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
 
-// Columns at x = 0 and 5 of height 4 in the xz plane, copied along x by 5.
-// The script also runs inside a command's dialogs and picks: a command that
-// starts a pick is followed by a step, so that the pick runs before the
-// first click, and the model's counts are awaited before the next command.
-const char* const script = R"(attendre_fenetre kelm_vx_6.15_ossatures
-cible kelm_vx_6.15_ossatures
-dialogue Type de | appuyer 52 | appuyer 1
-dialogue Coordonn | texte 301 0 | texte 302 0 | texte 303 0 | texte 401 0 | texte 402 0 | texte 403 4 | texte 501 5 | texte 502 0 | texte 503 4 | texte 601 5 | texte 602 0 | texte 603 0 | appuyer 1
-commande 146
-attendre_noeuds 4
-commande 538
-attendre
-noeud 1
-noeud 2
-noeud 2
-noeud 3
-noeud 3
-noeud 4
-noeud 4 droit
-attendre_poutres 3
-cible kelm_vx_6.15_outils_flottants "Noeuds et poutres"
+// The shared portal, its bay copied along x by 5. The script also runs
+// inside a command's dialogs and picks: a command that starts a pick is
+// followed by a step, so that the pick runs before the first click, and the
+// model's counts are awaited before the next command.
+const std::string script = std::string(kelm_e2e::portique_kelmframe) + R"(cible kelm_vx_6.15_outils_flottants "Noeuds et poutres"
 image @SORTIE@/palette_noeuds_poutres.png
 cible kelm_vx_6.15_ossatures
 commande 118
@@ -71,28 +55,12 @@ attendre
 fermer
 )";
 
-class Kelmframe_geometrie : public kelm_e2e::Programme {
+class Kelmframe_geometrie : public kelm_e2e::Programme_cas {
  protected:
-  void SetUp() override {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    fs::create_directories(racine / "session");
-    fs::permissions(racine / "session", fs::perms::owner_all, fs::perm_options::replace);
-  }
   kelm_plateforme::outils::Resultat_outil Lancer(const std::string& texte) {
-    const path chemin = racine / "geometrie.script";
     // Dialog titles are in the program's code page.
-    const std::string script = std::regex_replace(texte, std::regex("@SORTIE@"), sortie.string());
-    std::ofstream(chemin) << std::regex_replace(script, std::regex("@E@"), "\xe9");
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmframe"},
-        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", (racine / "session").string()}},
-        60);
+    return Lancer_script("kelmframe", Ecrire_script("geometrie", texte, {{"E", "\xe9"}}));
   }
-
-  path sortie;
 };
 
 }  // namespace

@@ -13,18 +13,12 @@ using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
 
-class Kelmframe_profils : public kelm_e2e::Programme {
+class Kelmframe_profils : public kelm_e2e::Programme_cas {
  protected:
-  void SetUp() override {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-  }
   kelm_plateforme::outils::Resultat_outil Executer(const std::string& script) {
-    const std::string s = std::regex_replace(script, std::regex("@SORTIE@"), sortie.string());
-    return Lancer("kelmframe", std::regex_replace(s, std::regex("@BIBLI@"), (racine / "kelm6" / "bibli").string()), 120);
+    return Lancer_script("kelmframe", Ecrire_script("script", script, {{"BIBLI", (racine / "kelm6" / "bibli").string()}}),
+                         {}, 120);
   }
-  path sortie;
 };
 
 // Debian's interpreter first: the package installs its module there.

@@ -16,30 +16,21 @@ using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
 
-const path source = path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe_programme";
-
-class Kelmframe_programme : public kelm_e2e::Programme {
+class Kelmframe_programme : public kelm_e2e::Programme_cas {
  protected:
+  Kelmframe_programme() : Programme_cas(path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe_programme") {}
   void SetUp() override {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
+    Programme_cas::SetUp();
     travail = racine / "kelm6" / "travail";
-    fs::create_directories(sortie);
     fs::create_directories(travail);
-    for (const auto& e : fs::directory_iterator(source / "data")) fs::copy_file(e.path(), sortie / e.path().filename());
   }
   // The script of the case with its place-holders filled, run on the frame
   // file given (none: the empty window).
   kelm_plateforme::outils::Resultat_outil Lancer_cas(const std::string& cas, const std::string& fichier,
                                                      std::map<std::string, std::string> valeurs = {}) {
-    std::string script = Lire(source / (cas + ".txt"));
-    valeurs["SORTIE"] = sortie.string();
-    for (const auto& [cle, valeur] : valeurs) script = std::regex_replace(script, std::regex("@" + cle + "@"), valeur);
-    const path chemin = racine / (cas + "_" + std::to_string(++lancements) + ".script");
-    std::ofstream(chemin) << script;
-    std::vector<std::string> ligne{std::string(KELM_BIN_DIR) + "/kelmframe"};
-    if (!fichier.empty()) ligne.push_back((sortie / fichier).string());
-    return kelm_plateforme::outils::Lancer_programme(ligne, Environnement(chemin), 60);
+    const path chemin =
+        Ecrire_script(cas + "_" + std::to_string(++lancements), Lire(source / (cas + ".txt")), std::move(valeurs));
+    return Lancer_script("kelmframe", chemin, fichier, 60);
   }
   static void Sans_surprise(const kelm_plateforme::outils::Resultat_outil& r) {
     EXPECT_EQ(r.code, 0) << r.sortie;
@@ -59,7 +50,7 @@ class Kelmframe_programme : public kelm_e2e::Programme {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(axe[i], attendu[i], 1e-9) << "beam " << n << " component " << i;
   }
 
-  path sortie, travail;
+  path travail;
   int lancements = 0;
 };
 

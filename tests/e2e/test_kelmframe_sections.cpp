@@ -13,25 +13,9 @@ using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
 
-// The portal of the geometry test, its beams on the palette's section 11;
+// The shared portal, its beams on the palette's section 11;
 // an IPE 200 (shape 102, button 90) typed in millimetres.
-const char* const script = R"(attendre_fenetre kelm_vx_6.15_ossatures
-cible kelm_vx_6.15_ossatures
-dialogue Type de | appuyer 52 | appuyer 1
-dialogue Coordonn | texte 301 0 | texte 302 0 | texte 303 0 | texte 401 0 | texte 402 0 | texte 403 4 | texte 501 5 | texte 502 0 | texte 503 4 | texte 601 5 | texte 602 0 | texte 603 0 | appuyer 1
-commande 146
-attendre_noeuds 4
-commande 538
-attendre
-noeud 1
-noeud 2
-noeud 2
-noeud 3
-noeud 3
-noeud 4
-noeud 4 droit
-attendre_poutres 3
-cible kelm_vx_6.15_ossatures
+const std::string script = std::string(kelm_e2e::portique_kelmframe) + R"(cible kelm_vx_6.15_ossatures
 commande 579
 dialogue Sections param | appuyer 90 | appuyer 1
 dialogue Section 11 : | texte 100 200 | texte 200 100 | texte 300 5.6 | texte 400 8.5 | texte 500 12 | appuyer 1
@@ -55,23 +39,10 @@ attendre
 fermer
 )";
 
-class Kelmframe_sections : public kelm_e2e::Programme {
+class Kelmframe_sections : public kelm_e2e::Programme_cas {
  protected:
-  void SetUp() override {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    fs::create_directories(racine / "session");
-    fs::permissions(racine / "session", fs::perms::owner_all, fs::perm_options::replace);
-  }
   kelm_plateforme::outils::Resultat_outil Lancer(const std::string& texte) {
-    const path chemin = racine / "sections.script";
-    std::ofstream(chemin) << std::regex_replace(texte, std::regex("@SORTIE@"), sortie.string());
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmframe"},
-        {{"HOME", racine.string()}, {"KELM_SCRIPT", chemin.string()}, {"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_RUNTIME_DIR", (racine / "session").string()}},
-        60);
+    return Lancer_script("kelmframe", Ecrire_script("sections", texte));
   }
   // The first value of a key line of section 11's record.
   static double Valeur(const std::string& por, const std::string& cle) {
@@ -83,8 +54,6 @@ class Kelmframe_sections : public kelm_e2e::Programme {
     if (!std::regex_search(bloc, m, std::regex("\n" + cle + " +([-0-9.E+]+)"))) return -1;
     return std::stod(m[1].str());
   }
-
-  path sortie;
 };
 
 }  // namespace
