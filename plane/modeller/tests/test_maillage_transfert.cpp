@@ -31,7 +31,12 @@ class Transfert : public Geometrie_essai {
     t << in.rdbuf();
     return t.str();
   }
-  std::string chemin = (dossier / "transfert.txt").string();
+  void SetUp() override {
+    Geometrie_essai::SetUp();
+    // The test's own folder is known only once the base is set up.
+    chemin = (dossier / "transfert.txt").string();
+  }
+  std::string chemin;
 };
 
 TEST_F(Transfert, Texte_du_fichier) {
