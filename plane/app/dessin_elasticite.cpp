@@ -383,9 +383,12 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
       break;
     case 9: case 12: case 13: case 14:
       if (noeud() || element() || limite()) {
-        colonnes = 50;
-        // A node of many side loads needs more than the five rows.
-        lignes = std::max<std::int32_t>(5, static_cast<std::int32_t>(Sonde->Lignes().size()) - 1);
+        // Grown past 50 x 5 for the many or long lines of a loaded node.
+        const std::vector<std::string> L = Sonde->Lignes();
+        std::size_t large = 0;
+        for (const std::string& l : L) large = std::max(large, std::min<std::size_t>(l.size(), 80));
+        colonnes = std::max<std::int32_t>(50, static_cast<std::int32_t>(large) + 4);
+        lignes = std::max<std::int32_t>(5, static_cast<std::int32_t>(L.size()) - 1);
       }
       break;
     case 22: case 36:
