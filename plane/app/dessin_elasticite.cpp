@@ -10,6 +10,8 @@
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
 #include "model/combinaisons.h"
+#include "model/contours_maillage.h"
+#include "model/elements_maillage.h"
 #include "model/materiaux.h"
 #include "model/reactions.h"
 #include "plane/app/barres_module.h"
@@ -360,6 +362,17 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
   const double t = Taille_symbole();
   auto noeud = [&] { return Sonde->Noeud_designe = Noeuds->Chercher(x, y, t); };
   auto element = [&] { return Sonde->Element_designe = Elements->Element_au_point(x, y); };
+  auto limite = [&] {
+    const TLimites_des_zones& Z = *Structure->limites_des_zones;
+    Sonde->Limite_designee = Z.Segment_au_point(Sonde->Point_limite_1, Sonde->Point_limite_2, x, y, t);
+    if (Sonde->Limite_designee > 0 && handle) {
+      // The picked limit stands out until the next picture.
+      HDC dc = GetDC(handle);
+      Z.Element_de_limite(Sonde->Limite_designee)->Dessiner(*this, dc, 121);
+      ReleaseDC(handle, dc);
+    }
+    return Sonde->Limite_designee;
+  };
   std::int32_t colonnes = 0, lignes = 0;
   switch (Mode) {
     case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 10: case 11:
@@ -368,11 +381,15 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
     case 8:
       if (noeud()) colonnes = 40, lignes = 4;
       break;
-    case 12: case 13:
-      if (noeud() || element()) colonnes = 50, lignes = 5;
-      break;
-    case 14:
-      if (noeud()) colonnes = 50, lignes = 5;
+    case 9: case 12: case 13: case 14:
+      if (noeud() || element() || limite()) {
+        // Grown past 50 x 5 for the many or long lines of a loaded node.
+        const std::vector<std::string> L = Sonde->Lignes();
+        std::size_t large = 0;
+        for (const std::string& l : L) large = std::max(large, std::min<std::size_t>(l.size(), 80));
+        colonnes = std::max<std::int32_t>(50, static_cast<std::int32_t>(large) + 4);
+        lignes = std::max<std::int32_t>(5, static_cast<std::int32_t>(L.size()) - 1);
+      }
       break;
     case 22: case 36:
       if (noeud()) colonnes = 50, lignes = 6;
@@ -395,45 +412,197 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
 
 TAnalyse_elasticite::TAnalyse_elasticite(TDessin_elasticite* dessin_) : TFenetre_analyse(dessin_), dessin(dessin_) {}
 
-void TAnalyse_elasticite::Ligne(HDC dc, std::int32_t ligne, const std::string& texte)
+namespace {
+
+// A temperature of the model (K) in the chosen unit.
+double Temperature_affichee(double T)
 {
-  Ecrire_texte_case_simple(dc, 10, 2, ligne, Couper(texte, 80));
+  return Unites != nullptr && Unites->code_temperature == 2 ? T - 273.15 : T;
 }
 
-void TAnalyse_elasticite::Peindre(HDC dc)
+// Rows from 1: the row's text, the rows before it kept blank.
+void Ecrire(std::vector<std::string>& L, std::size_t ligne, const std::string& texte)
 {
+  if (L.size() <= ligne) L.resize(ligne + 1);
+  L[ligne] = texte;
+}
+
+// Whether a load whose nodes are given applies to what the probe shows: a
+// node among them, an element holding all of them, a zone limit running
+// through all of them.
+bool Sur_la_designation(const TStructure_plane& s, const TFenetre_analyse& sonde, std::initializer_list<std::int32_t> noeuds)
+{
+  std::vector<std::int32_t> cible;
+  if (sonde.Noeud_designe > 0) {
+    return std::ranges::find(noeuds, sonde.Noeud_designe) != noeuds.end();
+  }
+  if (sonde.Element_designe > 0) {
+    const TElement_maille* e = s.elements->Element(sonde.Element_designe);
+    cible.assign(e->noeuds, e->noeuds + e->Nombre_de_noeuds());
+  } else if (sonde.Limite_designee > 0 && sonde.Limite_designee <= s.limites_des_zones->nombre) {
+    const TLimite_de_zone* l = s.limites_des_zones->Element_de_limite(sonde.Limite_designee);
+    const std::unique_ptr<TEntiers> chaine = l->Noeuds(l->premier_noeud);
+    for (std::int32_t k = 1; k <= chaine->nombre; ++k) cible.push_back(chaine->Valeur(k));
+  } else {
+    return false;
+  }
+  return std::ranges::all_of(noeuds, [&](std::int32_t n) { return n == 0 || std::ranges::find(cible, n) != cible.end(); });
+}
+
+}  // namespace
+
+void TAnalyse_elasticite::Charges_thermiques(std::vector<std::string>& L) const
+{
+  using T = TCharge_thermique;
+  const TStructure_plane& s = *dessin->Structure;
+  const TCharges_thermiques* C = dessin->Fenetre->Charges_thermiques.get();
+  const std::size_t avant = L.size();
+  const std::string nt = Nom(&TUnites::Nom_temperature, "K");
+  const std::int32_t e = Element_designe;
+  for (std::int32_t i = 1; C != nullptr && i <= C->nombre; ++i) {
+    const T& c = *C->Charge(i);
+    const bool noeud = Noeud_designe > 0 && c.noeud_1 == Noeud_designe;
+    const bool cote = c.Sur_cote() && Sur_la_designation(s, *this, {c.noeud_1, c.noeud_2, c.noeud_3});
+    const std::string q = Format_reel_compact(0, 4, c.B);
+    switch (c.genre) {
+      case T::imposee:
+        if (noeud) L.push_back(Message_numero(1398) + " = " + Format_reel_compact(0, 2, Temperature_affichee(c.A)) + " " + nt);
+        break;
+      case T::nodale:
+        if (noeud) L.push_back("Source de chaleur  Q = " + q + " W");
+        break;
+      case T::surfacique:
+        if (cote) L.push_back("Source de chaleur - q = " + q + " W/m2");
+        break;
+      case T::source_totale:
+      case T::source_zone:
+      case T::source_element:
+        if (e > 0 && (c.genre == T::source_totale || (c.genre == T::source_element && c.noeud_1 == e) ||
+                      (c.genre == T::source_zone && s.elements->Element(e)->zone == c.noeud_1)))
+          L.push_back("Source de chaleur - q = " + q + " W/m3");
+        break;
+      case T::convection:
+        if (cote)
+          L.push_back("Convection  - coefficient = " + q + " W/(m2.K)  " + Message_numero(1396) + " = " +
+                      Format_reel_compact(0, 2, Temperature_affichee(c.A)) + " " + nt);
+        break;
+      case T::rayonnement:
+        if (cote)
+          L.push_back(Message_numero(1392) + " - " + Message_numero(1407) + " = " + q + "  " + Message_numero(1396) +
+                      " = " + Format_reel_compact(0, 2, Temperature_affichee(c.A)) + " " + nt);
+        break;
+      default: break;
+    }
+  }
+  if (L.size() == avant) L.push_back(Message_numero(891));
+}
+
+void TAnalyse_elasticite::Charges_du_cas(std::vector<std::string>& L) const
+{
+  using C = TCharge_elasticite;
+  const TStructure_plane& s = *dessin->Structure;
+  const TCas_de_charges_elasticite& cas = *dessin->Fenetre->Cas;
+  const double fc = Facteur(&TUnites::Facteur_contrainte);
+  const std::string nc = Nom(&TUnites::Nom_contrainte, "Pa");
+  const char a1 = s.Nom_axe_1(), a2 = s.Nom_axe_2();
+  const std::size_t avant = L.size();
+  const bool element = Element_designe > 0;
+  for (std::int32_t i = 1; i <= cas.nombre; ++i) {
+    const C* c = cas.Charge(i);
+    switch (c->genre) {
+      case C::nodale:
+        if (Noeud_designe > 0 && c->noeud_1 == Noeud_designe)
+          L.push_back("Noeud " + Entier_en_texte_court(c->noeud_1) + " fx = " + Format_reel_compact(0, 3, c->valeur_1) +
+                      "  fy = " + Format_reel_compact(0, 3, c->valeur_2) + " N");
+        break;
+      case C::pression:
+      case C::lineique: {
+        if (!Sur_la_designation(s, *this, {c->noeud_1, c->noeud_2, c->noeud_3})) break;
+        std::string t = Cp1252(c->genre == C::pression ? "Pression" : "Linéique") + " - noeuds =";
+        for (std::int32_t n : {c->noeud_1, c->noeud_2, c->noeud_3})
+          if (n > 0) t += " " + Entier_en_texte_court(n);
+        L.push_back(t);
+        // Side loads are kept per metre of side.
+        if (c->genre == C::pression)
+          L.push_back("pression = " + Format_reel_compact(0, 4, c->valeur_1 / fc) + " " + nc);
+        else
+          L.push_back(std::string("f") + a1 + " = " + Format_reel_compact(0, 4, c->valeur_1 / 1000) + " N/mm  f" + a2 +
+                      " = " + Format_reel_compact(0, 4, c->valeur_2 / 1000) + " N/mm");
+        break;
+      }
+      // The body loads act on every element.
+      case C::poids:
+        if (element) L.push_back(Message_numero(859));
+        break;
+      case C::thermique:
+        if (element)
+          L.push_back(Message_numero(861) + Cp1252(" - Température de référence = ") +
+                      Format_reel_compact(0, 2, c->valeur_1) + Cp1252(" degrés"));
+        break;
+      case C::inertie:
+        if (element)
+          L.push_back("Inertie - Vitesse de rotation = " + Format_reel_compact(0, 4, c->valeur_1 / (2 * std::numbers::pi)) +
+                      " tours/seconde");
+        break;
+      default: break;
+    }
+  }
+  if (L.size() == avant) L.push_back("Sans charge");
+}
+
+std::vector<std::string> TAnalyse_elasticite::Lignes() const
+{
+  std::vector<std::string> L;
   TStructure_plane& s = *dessin->Structure;
   const std::int32_t mode = dessin->Mode;
   const double fl = Facteur(&TUnites::Facteur_longueur), fc = Facteur(&TUnites::Facteur_contrainte);
   const std::string nl = Nom(&TUnites::Nom_longueur, "m"), nc = Nom(&TUnites::Nom_contrainte, "Pa");
-  if (Element_designe > 0 && Element_designe <= s.elements->nombre) {
-    const TElement_maille* e = s.elements->Element(Element_designe);
-    Ecrire_titre(Cp1252("Elément ") + Entier_en_texte_court(Element_designe));
-    const TMateriau* m = s.Materiau(e->attribut_materiau);
-    if (m == nullptr) return;
-    const struct {
-      std::int32_t message, propriete;
-      double facteur;
-      std::string unite;
-    } lignes[] = {{634, 1, fc, " " + nc}, {635, 2, 1, ""}, {636, 3, 1, " kg/m3"},
-                  {637, 4, 1, " 1/K"},    {639, 6, 1, " W/(m.K)"}, {640, 7, 1, " J/(kg.K)"}};
-    std::int32_t l = 1;
-    Ligne(dc, l++, Message_numero(631) + " " + Entier_en_texte_court(e->attribut_materiau));
-    for (const auto& p : lignes)
-      Ligne(dc, l++, Message_numero(p.message) + " " + Format_reel_compact(0, 4, m->Propriete(p.propriete) / p.facteur) + p.unite);
-    if (e->attribut_epaisseur <= 20)
-      Ligne(dc, l, "Epaisseur : " + Format_reel_compact(0, 4, s.epaisseurs[e->attribut_epaisseur] / fl) + " " + nl);
-    return;
-  }
+  const bool charges = mode == 9 || mode == 12 || mode == 13;
+  const auto Charges = [&] {
+    if (mode == 9)
+      Charges_thermiques(L);
+    else
+      Charges_du_cas(L);
+  };
   const std::int32_t n = Noeud_designe;
-  if (n < 1 || n > s.noeuds->Nombre_total()) return;
-  Ecrire_titre("Noeud " + Entier_en_texte_court(n) + " " + s.noeuds->Noeud(n)->Texte_coordonnees());
+  if (n < 1 || n > s.noeuds->Nombre_total()) {
+    if (Element_designe > 0 && Element_designe <= s.elements->nombre) {
+      const TElement_maille* e = s.elements->Element(Element_designe);
+      L.push_back(Cp1252("Elément ") + Entier_en_texte_court(Element_designe));
+      if (charges) {
+        Charges();
+        return L;
+      }
+      if (mode == 14) {
+        L.push_back("Sans charge");
+        return L;
+      }
+      const TMateriau* m = s.Materiau(e->attribut_materiau);
+      if (m == nullptr) return L;
+      const struct {
+        std::int32_t message, propriete;
+        double facteur;
+        std::string unite;
+      } lignes[] = {{634, 1, fc, " " + nc}, {635, 2, 1, ""}, {636, 3, 1, " kg/m3"},
+                    {637, 4, 1, " 1/K"},    {639, 6, 1, " W/(m.K)"}, {640, 7, 1, " J/(kg.K)"}};
+      L.push_back(Message_numero(631) + " " + Entier_en_texte_court(e->attribut_materiau));
+      for (const auto& p : lignes)
+        L.push_back(Message_numero(p.message) + " " + Format_reel_compact(0, 4, m->Propriete(p.propriete) / p.facteur) + p.unite);
+      if (e->attribut_epaisseur <= 20)
+        L.push_back("Epaisseur : " + Format_reel_compact(0, 4, s.epaisseurs[e->attribut_epaisseur] / fl) + " " + nl);
+    } else if (Limite_designee > 0 && Limite_designee <= s.limites_des_zones->nombre) {
+      L.push_back(Cp1252("Frontière"));
+      if (charges) Charges();
+      if (mode == 14) L.push_back("Sans charge");
+    }
+    return L;
+  }
+  L.push_back("Noeud " + Entier_en_texte_court(n) + " " + s.noeuds->Noeud(n)->Texte_coordonnees());
   const char a1 = s.Nom_axe_1(), a2 = s.Nom_axe_2();
   if (mode == 8) {
-    const TLiaisons_elasticite& L = *dessin->Fenetre->Liaisons;
-    std::int32_t l = 1;
-    for (std::int32_t i = 1; i <= L.nombre; ++i) {
-      const TLiaison* li = L.Liaison(i);
+    const TLiaisons_elasticite& Li = *dessin->Fenetre->Liaisons;
+    for (std::int32_t i = 1; i <= Li.nombre; ++i) {
+      const TLiaison* li = Li.Liaison(i);
       if (li->noeud != n) continue;
       const std::int32_t g = li->genre;
       const char axe = (g % 10 == 2) ? a2 : a1;
@@ -446,40 +615,33 @@ void TAnalyse_elasticite::Peindre(HDC dc)
         t = std::string(1, a1) + std::string(1, a2);
       else
         t = std::string(1, axe);
-      Ligne(dc, l++, t);
+      L.push_back(t);
     }
-    if (l == 1) Ligne(dc, 1, "Noeud libre");
-    return;
+    if (L.size() == 1) L.push_back("Noeud libre");
+    return L;
   }
-  if (mode == 12 || mode == 13) {
-    const TCas_de_charges_elasticite& cas = *dessin->Fenetre->Cas;
-    std::int32_t l = 1;
-    for (std::int32_t i = 1; i <= cas.nombre; ++i) {
-      const TCharge_elasticite* c = cas.Charge(i);
-      if (c->genre != TCharge_elasticite::nodale || c->noeud_1 != n) continue;
-      Ligne(dc, l++, "Noeud " + Entier_en_texte_court(n) + " fx = " + Format_reel_compact(0, 3, c->valeur_1) +
-                         "  fy = " + Format_reel_compact(0, 3, c->valeur_2) + " N");
-    }
-    if (l == 1) Ligne(dc, 1, "Sans charge");
-    return;
+  if (charges) {
+    Charges();
+    return L;
   }
   if (mode == 14) {
     double masse = 0;
     for (std::int32_t i = 1; i <= s.Masses->nombre; ++i)
       if (const TMasse_elements_finis* m = s.Masses->Masse(i); m->Genre == TMasse_elements_finis::nodale && m->Numero == n)
         masse += m->Valeur;
-    Ligne(dc, 1, masse > 0 ? "Masse = " + Format_reel_compact(0, 3, masse) + " Kg" : std::string("Sans charge"));
-    return;
+    L.push_back(masse > 0 ? "Masse = " + Format_reel_compact(0, 3, masse) + " Kg" : std::string("Sans charge"));
+    return L;
   }
+  if (mode != 22 && mode != 36 && mode != 27 && mode != 24 && mode != 39) return L;
   TFichier_resultats& R = *s.Resultats_nodaux;
-  if (!R.Ouvrir()) return;
+  if (!R.Ouvrir()) return L;
   const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(n);
   R.Fermer();
-  if (!r) return;
+  if (!r) return L;
   // Elastic displacements are far below a unit: written with their exponent.
   const auto Deplacements = [&] {
-    Ligne(dc, 1, Cp1252(" Déplacements : "));
-    Ligne(dc, 2, std::string("d") + a1 + " = " + Format_reel_compact(11, -1, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
+    Ecrire(L, 1, Cp1252(" Déplacements : "));
+    Ecrire(L, 2, std::string("d") + a1 + " = " + Format_reel_compact(11, -1, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
                      " = " + Format_reel_compact(11, -1, r->Valeur_2() / fl) + " " + nl);
   };
   if (mode == 22 || mode == 36) {
@@ -488,29 +650,38 @@ void TAnalyse_elasticite::Peindre(HDC dc)
     if (const std::int32_t i = Re.Indice_noeud(n); i > 0) {
       const TReaction* re = Re.Reaction(i);
       // The caption takes a line of the six: the reaction comes next.
-      Ligne(dc, 3, Message_numero(522));
-      Ligne(dc, 4, std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
+      Ecrire(L, 3, Message_numero(522));
+      Ecrire(L, 4, std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
                        Format_reel_compact(0, 4, re->Valeurs[1]) + " N");
     }
   } else if (mode == 27) {
-    const double T = Unites != nullptr && Unites->code_temperature == 2 ? r->Temperature_noeud() - 273.15
-                                                                          : r->Temperature_noeud();
-    Ligne(dc, 1, Message_numero(1404) + " = " + Format_reel_compact(0, 2, T) + " " + Nom(&TUnites::Nom_temperature, "K"));
-    Ligne(dc, 2, Message_numero(1394) + " : ( F" + std::string(1, a1) + " = " + Format_reel_compact(0, 2, r->Flux_x()) +
+    Ecrire(L, 1, Message_numero(1404) + " = " + Format_reel_compact(0, 2, Temperature_affichee(r->Temperature_noeud())) +
+                     " " + Nom(&TUnites::Nom_temperature, "K"));
+    Ecrire(L, 2, Message_numero(1394) + " : ( F" + std::string(1, a1) + " = " + Format_reel_compact(0, 2, r->Flux_x()) +
                      " , F" + std::string(1, a2) + " = " + Format_reel_compact(0, 2, r->Flux_y()) + " ) W/m2");
-    Ligne(dc, 3, Message_numero(1405) + " = " + Format_reel_compact(0, 2, r->Flux_norme()) + " W/m2");
-  } else if (mode == 24 || mode == 39) {
+    Ecrire(L, 3, Message_numero(1405) + " = " + Format_reel_compact(0, 2, r->Flux_norme()) + " W/m2");
+  } else {
     Deplacements();
-    Ligne(dc, 4, "SIGMA = [ " + Format_reel_compact(0, 4, r->Sigma_xx() / fc) + "  " +
+    Ecrire(L, 4, "SIGMA = [ " + Format_reel_compact(0, 4, r->Sigma_xx() / fc) + "  " +
                      Format_reel_compact(0, 4, r->Sigma_xy() / fc) + " ]");
-    Ligne(dc, 5, "        [ " + Format_reel_compact(0, 4, r->Sigma_xy() / fc) + "  " +
+    Ecrire(L, 5, "        [ " + Format_reel_compact(0, 4, r->Sigma_xy() / fc) + "  " +
                      Format_reel_compact(0, 4, r->Sigma_yy() / fc) + " ]");
-    Ligne(dc, 7, "Von Mises = " + Format_reel_compact(0, 4, r->Von_Mises() / fc) + " " + nc);
-    Ligne(dc, 8, "Tresca = " + Format_reel_compact(0, 4, r->Tresca() / fc) + " " + nc);
-    Ligne(dc, 10, Message_numero(1631) + " " + Format_reel_compact(0, 4, r->Sigma_1() / fc) + " , " +
+    Ecrire(L, 7, "Von Mises = " + Format_reel_compact(0, 4, r->Von_Mises() / fc) + " " + nc);
+    Ecrire(L, 8, "Tresca = " + Format_reel_compact(0, 4, r->Tresca() / fc) + " " + nc);
+    Ecrire(L, 10, Message_numero(1631) + " " + Format_reel_compact(0, 4, r->Sigma_1() / fc) + " , " +
                       Format_reel_compact(0, 4, r->Sigma_2() / fc) + " , " + Format_reel_compact(0, 4, r->Sigma_3() / fc) +
                       " " + nc);
   }
+  return L;
+}
+
+void TAnalyse_elasticite::Peindre(HDC dc)
+{
+  const std::vector<std::string> L = Lignes();
+  if (L.empty()) return;
+  Ecrire_titre(L[0]);
+  for (std::size_t i = 1; i < L.size(); ++i)
+    if (!L[i].empty()) Ecrire_texte_case_simple(dc, 10, 2, static_cast<std::int32_t>(i), Couper(L[i], 80));
 }
 
 // ---------------------------------------------------------------- status bar

@@ -1,6 +1,6 @@
 #pragma once
-// The drawing of the elasticity window with its probe of a designated node
-// or element, its status bar and its two command bars.
+// The drawing of the elasticity window with its probe of a designated node,
+// element or zone limit, its status bar and its two command bars.
 
 #include "foundation/controles.h"
 #include "plane/engine/dessin_structure_plane.h"
@@ -9,6 +9,8 @@
 #include "shell/fenetres_annexes.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class TFenetre_elasticite;
 class TDessin_elasticite;
@@ -17,10 +19,14 @@ class TAnalyse_elasticite : public TFenetre_analyse {
  public:
   explicit TAnalyse_elasticite(TDessin_elasticite* dessin_);
   void Peindre(HDC dc) override;
+  // The title, then the text of each line of the window by its row (an
+  // empty text leaves its row blank); nothing without a designation.
+  std::vector<std::string> Lignes() const;
 
  private:
   TDessin_elasticite* dessin;
-  void Ligne(HDC dc, std::int32_t ligne, const std::string& texte);
+  void Charges_thermiques(std::vector<std::string>& L) const;
+  void Charges_du_cas(std::vector<std::string>& L) const;
 };
 
 class TDessin_elasticite : public TDessin_structure_plane {

@@ -1,7 +1,7 @@
 // kelmsolid's commands that pick in the drawing, from start to quit: the
 // probe of a node after a static run in three result views, the heat flow
-// through a zone limit, and the step and time response of a node after a
-// transient run. The probe, the status bar and the time-response window are
+// through a zone limit, the step and time response of a node after a
+// transient run, and the probe of a node and a zone limit in the load views. The probe, the status bar and the time-response window are
 // compared with images of this folder when KELM_COMPARER_IMAGES is set
 // (KELM_REGENERER rewrites them).
 #include "e2e.h"
@@ -167,4 +167,26 @@ TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud)
   }
   EXPECT_EQ(k, 11u);
   EXPECT_NEAR(attendu.back()[0], 375.97, 0.01);
+}
+
+// The heat-load view of the plate: a click on nothing leaves the probe
+// empty; node 9 and the zone limit x = 0 (picked just outside the mesh,
+// between its nodes 9 and 10) each fill it with their own lines, and the
+// limit again in the load-case view with other lines.
+TEST_F(Kelmsolid_pointages, Sonde_des_vues_de_charges)
+{
+  const Vue v{-1, 0, 0, 2};
+  // Three pixels right of the side x = 0: within the pick tolerance.
+  const double d = 3 * std::max(1.0 / 652, 2.0 / 590);
+  Lancer_sur("flux.cal", "commande 191\n" + Sonder(v, 0.5, 1.5, "vide_thermique.png") +
+                             Sonder(v, 0, 0, "noeud_thermique.png") + Sonder(v, d, 0.6, "limite_thermique.png") +
+                             "commande 192\n" + Sonder(v, d, 0.6, "limite_cas.png"));
+  const std::string vide = Lire(sortie / "vide_thermique.png"), noeud = Lire(sortie / "noeud_thermique.png"),
+                    limite = Lire(sortie / "limite_thermique.png"), cas = Lire(sortie / "limite_cas.png");
+  ASSERT_FALSE(vide.empty());
+  // Compared as wholes: a failure names the pictures, not their bytes.
+  EXPECT_TRUE(noeud != vide) << "the node opened no probe";
+  EXPECT_TRUE(limite != vide) << "the zone limit opened no probe";
+  EXPECT_TRUE(limite != noeud) << "the zone limit shows the node's lines";
+  EXPECT_TRUE(cas != limite) << "the load-case view shows the heat loads";
 }
