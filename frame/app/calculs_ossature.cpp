@@ -26,6 +26,7 @@
 #include <memory>
 
 bool Executer_calcul(TFenetre_ossature& f, const std::function<void(TCalcul_ossature&)>& lancer) {
+  if (f.Calcul_deja_en_cours()) return false;
   auto* fenetre = new TFenetre_calcul(&f, f.Nom_fichier);
   if (!Application_courante || !Application_courante->Creer_fenetre(fenetre)) {
     fenetre->Liberer();
@@ -37,11 +38,23 @@ bool Executer_calcul(TFenetre_ossature& f, const std::function<void(TCalcul_ossa
     TCalcul_ossature calcul(*fenetre, f.Nom_fichier, Prefixe_temporaire_c(), f.Ossature.get());
     calcul.Liaisons = f.Liaisons.get();
     calcul.Masses = f.Masses.get();
+    // Forgotten however the run ends.
+    struct Oubli {
+      TFenetre_ossature& f;
+      ~Oubli() { f.Calcul = nullptr; }
+    } oubli{f};
+    f.Calcul = &calcul;
     lancer(calcul);
     ok = !calcul.erreur;
   }
   fenetre->Liberer();
   return ok;
+}
+
+bool TFenetre_ossature::Calcul_deja_en_cours() {
+  if (!Calcul) return false;
+  Avertir(Message_numero(5840));
+  return true;
 }
 
 bool TFenetre_ossature::Resultats_presents() const {
@@ -77,6 +90,9 @@ bool TFenetre_ossature::Preparer_calcul(std::int32_t commande) {
 
 void TFenetre_ossature::Calcul_statique() {
   if (Ossature->Poutres->nombre == 0 && Ossature->Ressorts->nombre == 0) return;
+  // Before the save of the preparation, which would erase the running
+  // run's result files.
+  if (Calcul_deja_en_cours()) return;
   if (!Preparer_calcul(216) || Nom_fichier.empty()) return;
   if (!Nom_de_fichier(Nom_fichier).empty() && Nom_de_fichier(Nom_fichier)[0] == '$') return;
   Ossature->Etudes->Initialiser(Liaisons->Nombre_deplacements_imposes() > 0);
@@ -86,6 +102,7 @@ void TFenetre_ossature::Calcul_statique() {
 
 void TFenetre_ossature::Analyse_modale() {
   if (Ossature->Poutres->nombre == 0 && Ossature->Ressorts->nombre == 0) return;
+  if (Calcul_deja_en_cours()) return;
   TParametres_analyse_modale& p = *Ossature->Modes_propres;
   TDialogue_standard d(this, Message_numero(827));
   d.Ajouter_entier(Message_numero(821) + " " + Texte_intervalle(1, 50), p.Nombre, 3, 0, 50);
@@ -122,6 +139,7 @@ void TFenetre_ossature::Analyse_modale() {
 void TFenetre_ossature::Calcul_flambement() {
   // Its file carries the saved model's time stamp: it must belong to it.
   if (Est_modifie() || Nom_fichier.empty()) return;
+  if (Calcul_deja_en_cours()) return;
   TParametres_analyse_modale& p = *Ossature->Flambement;
   TDialogue_standard d(this, Message_numero(1539));
   d.Ajouter_entier(Message_numero(1520) + " " + Texte_intervalle(1, 20), p.Nombre, 3, 0, 20);

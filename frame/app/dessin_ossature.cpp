@@ -162,13 +162,18 @@ void TDessin_ossature::Dessiner_subdivisions(HDC dc) {
   }
 }
 
-void TDessin_ossature::Dessiner_logos(HDC dc) {
+void TDessin_ossature::Calculer_logo_maximum() {
   TOssature& o = *Ossature_courante;
   double plus_grande = 0;
   for (std::int32_t n = 1; n <= TSections_poutres::nombre_sections; ++n) {
     if (o.Poutres->Section_utilisee(n)) plus_grande = std::max(plus_grande, o.Sections->Section(n)->Valeur_logo());
   }
   o.Poutres->Dimension_reference = std::max(plus_grande, 1e-6);
+}
+
+void TDessin_ossature::Dessiner_logos(HDC dc) {
+  TOssature& o = *Ossature_courante;
+  Calculer_logo_maximum();
   for (std::int32_t i = 1; i <= o.Poutres->nombre; ++i) {
     const TPoutre& p = *o.Poutres->Poutre(i);
     if (p.visible && p.Visible_dans_fenetre(*this)) p.Dessiner_section(*this, dc, 131);

@@ -40,6 +40,9 @@ class TDessin_ossature : public TDessin_charges {
 
   void Dessiner_axes(HDC dc);
   void Dessiner_subdivisions(HDC dc);
+  // The largest logo value of the sections in use, which every section
+  // drawn shares as its scale.
+  void Calculer_logo_maximum();
   void Dessiner_logos(HDC dc);
   void Dessiner_proprietes(HDC dc);
   // The springs inside the viewing box, by their own colour (pen 0) or

@@ -199,6 +199,8 @@ void Facteurs_mode(const TOssature& o, double echelle_ref, double& kd, double& k
 
 void TDessin_ossature::Dessiner_mode(HDC dc, bool flambement) {
   TOssature& o = *Ossature_courante;
+  // The sections may have changed since the logos were last drawn.
+  Calculer_logo_maximum();
   const double h = Hauteur_caractere();
   Texte_entier(dc, 151, Xmin + 40 * h, Ymin + 4 * h, Majuscules_sans_accents(Titre_mode(flambement)));
   double kd, kr;

@@ -26,6 +26,7 @@ class TMenu_transformations;
 class TMenu_charges;
 class TMenu_liaisons;
 class TMenu_masses;
+class TCalcul_ossature;
 class TOssature;
 
 class TMenu_ossature : public TMenu {
@@ -184,6 +185,11 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   std::int32_t Etude_visible = 0;
   std::int32_t Nature_resultats = 0;
   std::int32_t Mode_flambement_visible = 0;
+  // The run in its log window while it goes on, else null: a run started
+  // meanwhile would share its work files and erase its results.
+  TCalcul_ossature* Calcul = nullptr;
+  // True, with a warning, while a run goes on.
+  bool Calcul_deja_en_cours();
   bool Preparer_calcul(std::int32_t commande);
   void Calcul_statique();
   void Analyse_modale();

@@ -8,6 +8,7 @@
 #include "frame/app/analyse_ossature.h"
 #include "frame/app/dessin_ossature.h"
 #include "frame/app/diagrammes_ossature.h"
+#include "frame/app/execution_calcul.h"
 #include "frame/app/fenetre_portique.h"
 #include "frame/app/fenetre_poutre.h"
 #include "frame/app/lecture_resultats.h"
@@ -19,6 +20,7 @@
 #include "foundation/unites.h"
 #include "foundation/types_calcul.h"
 #include "frame/engine/charges.h"
+#include "frame/engine/calcul_ossature.h"
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/forces_elementaires.h"
 #include "model/deplacements.h"
@@ -139,6 +141,32 @@ TEST_F(Resultats_ossature, Calculs_listes_lus_et_etats_du_menu) {
   EXPECT_EQ(fenetre->Etude_visible, 2);
   const double f2 = std::pow(2 * std::numbers::pi / L, 2) * std::sqrt(EI / rhoA) / (2 * std::numbers::pi);
   EXPECT_LT(Relatif(fenetre->Ossature->Frequence, f2), 1e-3);
+}
+
+TEST_F(Resultats_ossature, Calcul_en_cours_retenu_et_second_calcul_refuse) {
+  Calcul_statique();
+  const auto date = fs::last_write_time(Base() + ".o1");
+  TCalcul_ossature* vu = nullptr;
+  bool second = true;
+  const bool ok = Executer_calcul(*fenetre, [&](TCalcul_ossature& c) {
+    vu = fenetre->Calcul;
+    EXPECT_EQ(vu, &c);
+    // Each start meanwhile is refused with a warning, before any save or run.
+    for (int k = 0; k < 3; ++k) Attendre_boite_message(IDOK, Message_numero(5840));
+    fenetre->Calcul_statique();
+    fenetre->Analyse_modale();
+    second = Executer_calcul(*fenetre, [](TCalcul_ossature& d) { d.Calcul_statique(); });
+    EXPECT_EQ(Reponses_en_attente(), 0u);
+    c.Calcul_statique();
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_NE(vu, nullptr);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(fenetre->Calcul, nullptr);
+  EXPECT_TRUE(fs::exists(Base() + ".o1"));
+  EXPECT_GE(fs::last_write_time(Base() + ".o1"), date);
+  // Forgotten, the next run goes.
+  EXPECT_TRUE(Executer_calcul(*fenetre, [](TCalcul_ossature& c) { c.Calcul_statique(); }));
 }
 
 TEST_F(Resultats_ossature, Fichiers_endommages_ou_anciens_laissent_la_vue) {
@@ -421,6 +449,28 @@ TEST_F(Section_rectangle, Contraintes_des_fibres_extremes) {
   // Only the first section is in use: the filter keeps the beam.
   ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 1, d));
   EXPECT_FALSE(Calculer_diagramme(*fenetre->Ossature, 54, 2, d));
+}
+
+TEST_F(Section_rectangle, Mode_propre_recalcule_le_logo_le_plus_grand) {
+  Calcul_statique();
+  Calcul_modal();
+  fenetre->Ossature->Chercher_resultats(Base(), fenetre->Ossature->Modes_propres->Nombre);
+  ShowWindow(fenetre->handle, SW_HIDE);
+  fenetre->Choisir_etude(*fenetre->Ossature->Resultats->Resultat(3));
+  ASSERT_EQ(fenetre->Nature_resultats, 3);
+  TOssature& o = *fenetre->Ossature;
+  // The 200 x 400 mm rectangle: its largest extent.
+  const double attendu = 0.4;
+  // A value left by a model whose sections have since changed, for the
+  // mode shape (22) and the buckling mode (37) alike.
+  for (const std::int32_t mode : {22, 37}) {
+    o.Poutres->Dimension_reference = 1000;
+    fenetre->Dessin->Mode = mode;
+    HDC dc = GetDC(fenetre->Dessin->handle);
+    fenetre->Dessin->Peindre(dc);
+    ReleaseDC(fenetre->Dessin->handle, dc);
+    EXPECT_NEAR(o.Poutres->Dimension_reference, attendu, 1e-12) << mode;
+  }
 }
 
 TEST_F(Resultats_ossature, Parametres_de_calcul_dans_le_fichier_ini) {
