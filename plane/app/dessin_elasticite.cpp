@@ -347,7 +347,8 @@ void TDessin_elasticite::Peindre(HDC dc)
     case 90: Deformee(dc, true); break;
     default: TDessin_structure_plane::Peindre(dc); break;
   }
-  // The local frames over every picture but the iso-values and the section.
+  // The axes, symmetry lines and local frames over every picture but the iso-values and the section.
+  if (Mode != 20 && Mode != 81) s.Dessiner_axes_et_symetries(*this, dc);
   if (Mode != 20 && Mode != 81) s.reperes->Dessiner(*this, dc, 121);
   Mode_precedent = Mode;
   SetCursor(curseur);

@@ -374,6 +374,7 @@ void TDessin_plaque::Peindre(HDC dc)
       s.limites_des_zones->Dessiner_toutes(*this, dc, 101);
       Noeuds->Dessiner_tous(*this, dc);
       Liaisons_planes(dc);
+      s.Dessiner_axes_et_symetries(*this, dc);
       Points(dc);
       break;
     case 12:

@@ -3,7 +3,9 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "model/reactions.h"
+#include "model/symetries.h"
 #include "plane/engine/resultats_nodaux.h"
+#include "shell/fenetre_dessin.h"
 
 #include <cmath>
 
@@ -71,4 +73,25 @@ void TStructure_plane::Definir_repere(std::int32_t noeud, double angle)
 {
   reperes->Ajouter_repere(
       new TChangement_repere_maillage(Type_de_probleme, std::cos(angle), std::sin(angle), noeud));
+}
+
+void TStructure_plane::Dessiner_axes_et_symetries(TFenetre_dessin& f, HDC dc) const
+{
+  if (Axisymetrique()) f.Segment_coupe(dc, 123, 0, f.Ymin, 0, f.Ymax);
+  for (std::int32_t plan : {41, 42, 43}) {
+    if (!Symetries->Active(plan)) continue;
+    const double c = Symetries->Coordonnee(plan);
+    // A section's first drawn axis is its y: the y = c plane is then upright.
+    const bool verticale = plan == 43 || (plan == 42 && Type_de_probleme == 11);
+    if (verticale)
+      f.Segment(dc, 123, c, f.Ymin, c, f.Ymax);
+    else
+      f.Segment(dc, 123, f.Xmin, c, f.Xmax, c);
+  }
+  const double t = 6 * f.Hauteur_caractere();
+  const double x0 = f.Xmin + t / 2, y0 = f.Ymin + t / 2;
+  f.Segment(dc, 111, x0, y0, x0 + t, y0);
+  f.Texte_entier(dc, 151, x0 + 1.2 * t, y0, std::string(1, Nom_axe_1()));
+  f.Segment(dc, 111, x0, y0, x0, y0 + t);
+  f.Texte_entier(dc, 151, x0, y0 + 1.2 * t, std::string(1, Nom_axe_2()));
 }

@@ -8,10 +8,13 @@
 #include "model/parametres_analyse_modale.h"
 #include "plane/engine/masses.h"
 
+#include "windows.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 
+class TFenetre_dessin;
 class TFenetre_principale;
 class TFichier_resultats;
 class TMenu_popup;
@@ -65,6 +68,12 @@ class TStructure_plane : public TMaillage {
   // second table of the solver's to empty, so this changes nothing.
   void Supprimer_reperes() {}
   bool Avec_reperes() const { return reperes->nombre > 0; }
+
+  // Over the current view: the axis of revolution of an axisymmetric model
+  // (left out of the journal, so that prints and exports go without it),
+  // each active symmetry line across the whole view, and the two coordinate
+  // axes with their letters in the lower-left corner.
+  void Dessiner_axes_et_symetries(TFenetre_dessin& fenetre, HDC dc) const;
 
   // The pop-up of the result quantities of the window's menu state, empty in
   // another state; nil when the window has no menu.
