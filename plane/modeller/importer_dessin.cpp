@@ -4,6 +4,7 @@
 #include "plane/modeller/fenetre_dao.h"
 #include "plane/modeller/geometrie.h"
 #include "plane/modeller/lecture_dxf.h"
+#include "plane/modeller/points_geometrie.h"
 
 #include "foundation/dialogue_fichier.h"
 #include "foundation/dialogue_standard.h"
@@ -168,5 +169,10 @@ bool TImporter_dessin_dao::Importer(TFenetre_dao& proprietaire_, std::int32_t co
     Couper_courbes(*proprietaire);
     proprietaire->Nom_fichier = Nom_sans_extension(nom_fichier);
   }
+  // The adding services drop what no longer fits: the user is told the
+  // geometry may not hold the whole drawing.
+  const TGeometrie& g = *proprietaire->Geometrie;
+  if (g.courbes->nombre >= TCourbes::nombre_maximal || g.points->nombre >= TPoints::nombre_maximal)
+    Message_erreur(Message_numero(5723));
   return true;
 }

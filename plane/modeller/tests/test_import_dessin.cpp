@@ -212,6 +212,29 @@ TEST_F(Import_dessin, Fichier_abime_ou_annule_laisse_la_geometrie) {
   EXPECT_FALSE(fenetre->Nom_fichier.empty());
 }
 
+// A drawing larger than the geometry can hold is imported as far as it fits,
+// and the user is told so.
+TEST_F(Import_dessin, Dessin_trop_grand_signale) {
+  const std::string nom = (racine / "grand.dxf").string();
+  {
+    std::ofstream f(nom);
+    f << "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 1600; ++i)
+      f << "0\nLINE\n8\n0\n10\n" << i << "\n20\n0\n11\n" << i << "\n21\n1\n";
+    f << "0\nENDSEC\n0\nEOF\n";
+  }
+  fenetre->Marquer_enregistre();
+  kelm_test::Attendre_fichier_ouvrir(nom);
+  kelm_test::Attendre_dialogue(Message_numero(75), {kelm_test::Cocher(102), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_boite_message(IDOK, Message_numero(5723));
+  kelm_plateforme::pilote::Commande(fenetre->handle, 157);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  // 1,600 separate lines need 3,200 points: the points run out first.
+  EXPECT_EQ(Points(), TPoints::nombre_maximal);
+  EXPECT_EQ(Courbes(), TPoints::nombre_maximal / 2);
+  EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+}
+
 TEST_F(Import_dessin, Iges_par_les_deux_commandes) {
   const std::string iges = (fs::path(KELM_SOURCE_DIR) / "model" / "tests" / "data" / "lignes_cercles.igs").string();
   for (const std::int32_t commande : {156, 162}) {
