@@ -12,20 +12,26 @@ std::string Message_numero(std::int32_t n) {
                       : std::string();
 }
 
-std::string Substituer(const std::string& modele, const std::string& a, const std::string& b) {
+std::string Substituer(const std::string& modele, std::initializer_list<std::string> textes) {
   std::string r;
-  int rang = 0;
+  auto suivant = textes.begin();
   for (std::size_t p = 0; p < modele.size(); ++p) {
     if (modele[p] == '%' && p + 1 < modele.size() && modele[p + 1] == 's') {
-      if (rang == 0) r += a;
-      else if (rang == 1) r += b;
-      ++rang;
+      if (suivant != textes.end()) r += *suivant++;
       ++p;
       continue;
     }
     r += modele[p];
   }
   return r;
+}
+
+std::string Substituer(const std::string& modele, const std::string& a, const std::string& b) {
+  return Substituer(modele, {a, b});
+}
+
+std::string Message_formate(std::int32_t n, std::initializer_list<std::string> textes) {
+  return Substituer(Message_numero(n), textes);
 }
 
 std::string Message_formate(std::int32_t n, const std::string& a, const std::string& b) {

@@ -10,6 +10,7 @@
 #include "windows.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ std::string Message_formate(std::int32_t n, const std::string& a = std::string()
                             const std::string& b = std::string());
 std::string Substituer(const std::string& modele, const std::string& a,
                        const std::string& b = std::string());
+// The same with any number of arguments.
+std::string Substituer(const std::string& modele, std::initializer_list<std::string> textes);
+std::string Message_formate(std::int32_t n, std::initializer_list<std::string> textes);
 
 // ---------------------------------------------------------------- system
 void Etat_memoire(MEMORYSTATUS& etat);

@@ -68,21 +68,6 @@ class TCopie_charges {
 
 }  // namespace
 
-std::string Texte_formate(std::int32_t n, std::initializer_list<std::string> textes) {
-  const std::string modele = Message_numero(n);
-  std::string r;
-  auto suivant = textes.begin();
-  for (std::size_t p = 0; p < modele.size(); ++p) {
-    if (modele[p] == '%' && p + 1 < modele.size() && modele[p + 1] == 's') {
-      if (suivant != textes.end()) r += *suivant++;
-      ++p;
-      continue;
-    }
-    r += modele[p];
-  }
-  return r;
-}
-
 std::string Nom_fichier_energies(std::int32_t n) { return Nom_fichier_temporaire(n); }
 
 bool Lire_fichier_statique(TOssature& o, const std::string& nom, bool& avec_calcul) {

@@ -26,5 +26,3 @@ std::int32_t Nombre_modes_fichier(const std::string& nom);
 // The scratch file of the strain (13) or kinetic (14) energy shares.
 std::string Nom_fichier_energies(std::int32_t n);
 
-// Message n with its "%s" replaced in order by the texts given.
-std::string Texte_formate(std::int32_t n, std::initializer_list<std::string> textes);

@@ -242,8 +242,8 @@ void TFenetre_portique::Montrer_deplacement_maximal(std::int32_t commande) {
   const std::string valeur = Format_reel_compact(10, -1, d.Fleches_maximales[j] / f) + " " + Nom_longueur();
   const std::string abscisse = Format_reel_compact(10, 3, x / f) + " " + Nom_longueur();
   const std::string poutre = std::to_string(b);
-  if (j < 3) Ecrire_message(Texte_formate(963, {std::string(1, "xyz"[j]), valeur, poutre, abscisse}));
-  else Ecrire_message(Texte_formate(964, {valeur, poutre, abscisse}));
+  if (j < 3) Ecrire_message(Message_formate(963, {std::string(1, "xyz"[j]), valeur, poutre, abscisse}));
+  else Ecrire_message(Message_formate(964, {valeur, poutre, abscisse}));
 }
 
 // ---------------------------------------------------------------- model and view
