@@ -1,9 +1,10 @@
 // kelmsolid's commands that pick in the drawing, from start to quit: the
 // probe of a node after a static run in three result views, the heat flow
-// through a zone limit, the step and time response of a node after a
-// transient run, and the probe of a node and a zone limit in the load views. The probe, the status bar and the time-response window are
-// compared with images of this folder when KELM_COMPARER_IMAGES is set
-// (KELM_REGENERER rewrites them).
+// through a zone limit, the step and time
+// response of a node after a transient run, and the probe of a node and a
+// zone limit in the load views. The probe, the status bar and the
+// time-response window are compared with images of this folder when
+// KELM_COMPARER_IMAGES is set (KELM_REGENERER rewrites them).
 #include "e2e.h"
 
 #include <algorithm>
@@ -15,9 +16,10 @@ namespace {
 
 using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::Reels;
 namespace fs = kelm_e2e::fs;
 
-const path modeles = path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
+const path& modeles = kelm_e2e::modeles_kelmsolid;
 const path images = path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmsolid_pointages";
 
 // The pixel of (x, y) in the drawing window of the offscreen screen
@@ -42,38 +44,15 @@ std::string Sonder(const Vue& v, double x, double y, const std::string& image)
          " droit\nattendre\ncible kelm_vx_6.15_analyse\nimage @S@/" + image + "\ncible kelm_vx_6.15_elasticite\n";
 }
 
-std::vector<double> Reels(const std::string& ligne)
-{
-  std::vector<double> v;
-  std::istringstream in(ligne);
-  for (double x; in >> x;) v.push_back(x);
-  return v;
-}
-
-class Kelmsolid_pointages : public kelm_e2e::Programme {
+class Kelmsolid_pointages : public kelm_e2e::Kelmsolid_cas {
  protected:
   void SetUp() override
   {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    for (const auto& e : fs::directory_iterator(modeles))
-      if (e.path().extension() == ".cal") fs::copy_file(e.path(), sortie / e.path().filename());
+    Kelmsolid_cas::SetUp();
+    Copier(modeles, [](const path& p) { return p.extension() == ".cal"; });
   }
-  // The program on a model of the output folder (@S@) with a script; the
-  // workspace is closed at the end. Unexpected boxes fail the run.
-  void Lancer_sur(const std::string& modele, const std::string& script)
-  {
-    const std::string texte = "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n" +
-                              std::regex_replace(script, std::regex("@S@"), sortie.string()) +
-                              "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
-    const path chemin = racine / "script.txt";
-    std::ofstream(chemin, std::ios::binary) << texte;
-    const auto r = kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / modele).string()}, Environnement(chemin), 60);
-    EXPECT_EQ(r.code, 0) << r.sortie;
-    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
-  }
+  // Unexpected boxes fail the run.
+  void Lancer(const std::string& modele, const std::string& script) { Sans_surprise(Lancer_sur(modele, script)); }
   void Comparer_image(const std::string& nom)
   {
     const std::string obtenue = Lire(sortie / nom);
@@ -87,7 +66,6 @@ class Kelmsolid_pointages : public kelm_e2e::Programme {
     }
   }
 
-  path sortie;
 };
 
 }  // namespace
@@ -99,7 +77,7 @@ class Kelmsolid_pointages : public kelm_e2e::Programme {
 TEST_F(Kelmsolid_pointages, Sonde_d_un_noeud_apres_un_calcul_statique)
 {
   const Vue v{-1, -std::sqrt(0.75), 1, std::sqrt(0.75)};
-  Lancer_sur("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n" +
+  Lancer("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n" +
                              Sonder(v, 0, 0, "sonde_deformee.png") + "commande 384\n" +
                              Sonder(v, 0, 0, "sonde_contraintes.png") + "commande 506\n" +
                              Sonder(v, -1, 0, "sonde_reactions.png"));
@@ -115,7 +93,7 @@ TEST_F(Kelmsolid_pointages, Flux_a_travers_une_limite)
 {
   const Vue v{-1, 0, 0, 2};
   const std::string p = v.Pixel(0, 0.6);
-  Lancer_sur("flux.cal", "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n"
+  Lancer("flux.cal", "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n"
                          "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
                              "\nattendre\nclic 5 5 droit\nattendre\ncible msctls_statusbar32\nimage @S@/flux.png\n"
                              "cible kelm_vx_6.15_elasticite\n");
@@ -131,7 +109,7 @@ TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud)
 {
   const Vue v{0, 0, 0.04, 0.01};
   const std::string p = v.Pixel(0.02, 0), q = v.Pixel(0.04, 0.01);
-  Lancer_sur("transitoire.cal",
+  Lancer("transitoire.cal",
              "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\n"
              "dialogue \"Pas de temps\" | appuyer 1\ncommande 673\nattendre\n" +
                  Sonder(v, 0.02, 0, "sonde_pas.png") +
@@ -178,7 +156,7 @@ TEST_F(Kelmsolid_pointages, Sonde_des_vues_de_charges)
   const Vue v{-1, 0, 0, 2};
   // Three pixels right of the side x = 0: within the pick tolerance.
   const double d = 3 * std::max(1.0 / 652, 2.0 / 590);
-  Lancer_sur("flux.cal", "commande 191\n" + Sonder(v, 0.5, 1.5, "vide_thermique.png") +
+  Lancer("flux.cal", "commande 191\n" + Sonder(v, 0.5, 1.5, "vide_thermique.png") +
                              Sonder(v, 0, 0, "noeud_thermique.png") + Sonder(v, d, 0.6, "limite_thermique.png") +
                              "commande 192\n" + Sonder(v, d, 0.6, "limite_cas.png"));
   const std::string vide = Lire(sortie / "vide_thermique.png"), noeud = Lire(sortie / "noeud_thermique.png"),
