@@ -1,6 +1,6 @@
 // kelmsolid's commands that pick in the drawing, from start to quit: the
 // probe of a node after a static run in three result views, the heat flow
-// through a zone limit, the step and time
+// through a zone limit (read from the status bar's text), the step and time
 // response of a node after a transient run, and the probe of a node and a
 // zone limit in the load views. The probe, the status bar and the
 // time-response window are compared with images of this folder when
@@ -96,8 +96,11 @@ TEST_F(Kelmsolid_pointages, Flux_a_travers_une_limite)
   Lancer("flux.cal", "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n"
                          "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
                              "\nattendre\nclic 5 5 droit\nattendre\ncible msctls_statusbar32\nimage @S@/flux.png\n"
-                             "cible kelm_vx_6.15_elasticite\n");
+                             "texte_barre @S@/flux.txt\ncible kelm_vx_6.15_elasticite\n");
   Comparer_image("flux.png");
+  // The first part of the bar, its number right-aligned in ten places.
+  const std::string barre = Lire(sortie / "flux.txt");
+  EXPECT_EQ(barre.substr(0, barre.find('\n')), kelm_e2e::Cp1252("Flux à travers une limite =      -2.00 W")) << barre;
 }
 
 // The slab's transient run: the last step chosen, the probe of node 5 at
