@@ -15,6 +15,7 @@
 namespace {
 
 using kelm_e2e::fs::path;
+using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
 using kelm_e2e::Reels;
 namespace fs = kelm_e2e::fs;
@@ -36,12 +37,14 @@ struct Vue {
   }
 };
 
-// A right click on (x, y) in the drawing, then the probe's picture.
+// A right click on (x, y) in the drawing, then the probe's picture and its
+// lines (IMAGE.txt).
 std::string Sonder(const Vue& v, double x, double y, const std::string& image)
 {
   const std::string p = v.Pixel(x, y);
   return "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
-         " droit\nattendre\ncible kelm_vx_6.15_analyse\nimage @S@/" + image + "\ncible kelm_vx_6.15_elasticite\n";
+         " droit\nattendre\ncible kelm_vx_6.15_analyse\nimage @S@/" + image + "\ntexte_sonde @S@/" +
+         fs::path(image).replace_extension(".txt").string() + "\ncible kelm_vx_6.15_elasticite\n";
 }
 
 class Kelmsolid_pointages : public kelm_e2e::Kelmsolid_cas {
@@ -81,6 +84,17 @@ TEST_F(Kelmsolid_pointages, Sonde_d_un_noeud_apres_un_calcul_statique)
                              Sonder(v, 0, 0, "sonde_deformee.png") + "commande 384\n" +
                              Sonder(v, 0, 0, "sonde_contraintes.png") + "commande 506\n" +
                              Sonder(v, -1, 0, "sonde_reactions.png"));
+  // The probe's lines, as it paints them.
+  const auto tient = [](const std::vector<std::string>& l, const std::string& ligne) {
+    return std::find(l.begin(), l.end(), ligne) != l.end();
+  };
+  const std::vector<std::string> deformee = Lignes(Lire(sortie / "sonde_deformee.txt")),
+                                 contraintes = Lignes(Lire(sortie / "sonde_contraintes.txt")),
+                                 reactions = Lignes(Lire(sortie / "sonde_reactions.txt"));
+  EXPECT_TRUE(tient(deformee, "dx = 4.8956E-07 m   dy = 4.9489E-07 m")) << Lire(sortie / "sonde_deformee.txt");
+  EXPECT_TRUE(tient(contraintes, "dx = 4.8956E-07 m   dy = 4.9489E-07 m")) << Lire(sortie / "sonde_contraintes.txt");
+  EXPECT_TRUE(tient(reactions, "Noeud 5  [ -1.000 , 0.000 m ]")) << Lire(sortie / "sonde_reactions.txt");
+  EXPECT_TRUE(tient(reactions, "Rx = -999.0140 N   Ry = 1.7078 N")) << Lire(sortie / "sonde_reactions.txt");
   for (const char* image : {"sonde_deformee.png", "sonde_contraintes.png", "sonde_reactions.png"}) {
     SCOPED_TRACE(image);
     Comparer_image(image);
@@ -165,6 +179,8 @@ TEST_F(Kelmsolid_pointages, Sonde_des_vues_de_charges)
   const std::string vide = Lire(sortie / "vide_thermique.png"), noeud = Lire(sortie / "noeud_thermique.png"),
                     limite = Lire(sortie / "limite_thermique.png"), cas = Lire(sortie / "limite_cas.png");
   ASSERT_FALSE(vide.empty());
+  EXPECT_EQ(Lire(sortie / "vide_thermique.txt"), "");
+  EXPECT_EQ(Lignes(Lire(sortie / "noeud_thermique.txt")).at(0), "Noeud 9  [ 0.000 , 0.000 m ]");
   // Compared as wholes: a failure names the pictures, not their bytes.
   EXPECT_TRUE(noeud != vide) << "the node opened no probe";
   EXPECT_TRUE(limite != vide) << "the zone limit opened no probe";
