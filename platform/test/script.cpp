@@ -6,6 +6,7 @@
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 #include "user/fenetres_internes.h"
+#include "win_controls.h"
 
 #include <QTimer>
 
@@ -169,6 +170,28 @@ Resultat_action Action_image(const std::vector<std::string>& a, std::string* err
   return pilote::Enregistrer_image(h, a[0]) ? Resultat_action::fait : Erreur(erreur, "cannot write " + a[0]);
 }
 
+// The texts of the target's status bar (the target itself or its first
+// status-bar child), one part a line: what a test checks where the bar's
+// picture would hang on the machine's fonts.
+Resultat_action Action_texte_barre(const std::vector<std::string>& a, std::string* erreur)
+{
+  if (a.size() != 1) return Erreur(erreur, "texte_barre takes a file name");
+  HWND h = Cible();
+  if (!h) return Resultat_action::attendre;
+  char classe[64] = {};
+  GetClassNameA(h, classe, sizeof classe);
+  if (std::string(classe) != STATUSCLASSNAMEA) h = FindWindowExA(h, nullptr, STATUSCLASSNAMEA, nullptr);
+  if (!h) return Erreur(erreur, "texte_barre: the target has no status bar");
+  std::ofstream f(a[0], std::ios::binary);
+  const int parties = static_cast<int>(SendMessageA(h, SB_GETPARTS, 0, 0));
+  for (int i = 0; i < parties; ++i) {
+    std::string texte(LOWORD(SendMessageA(h, SB_GETTEXTLENGTHA, static_cast<WPARAM>(i), 0)) + 1u, '\0');
+    SendMessageA(h, SB_GETTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(texte.data()));
+    f << texte.c_str() << "\n";
+  }
+  return f ? Resultat_action::fait : Erreur(erreur, "cannot write " + a[0]);
+}
+
 Resultat_action Action_fermer(const std::vector<std::string>& a, std::string* erreur)
 {
   if (!a.empty()) return Erreur(erreur, "fermer takes nothing");
@@ -220,6 +243,7 @@ std::map<std::string, Action_script> Actions_de_la_couche()
          return kelm_plateforme::Programmes_lances_en_cours() > 0 ? Resultat_action::attendre : Resultat_action::fait;
        }},
       {"image", Action_image},
+      {"texte_barre", Action_texte_barre},
       {"fermer", Action_fermer},
       {"envoyer", Action_envoyer},
   };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -138,6 +140,117 @@ class Programme_cas : public Programme {
   }
 
   fs::path source, sortie;
+};
+
+// The scripts are read one byte a character, as the programs' texts are:
+// two-byte UTF-8 letters become one CP1252 byte.
+inline std::string Cp1252(const std::string& utf8)
+{
+  std::string r;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c == 0xC3 && i + 1 < utf8.size())
+      r += static_cast<char>(static_cast<unsigned char>(utf8[++i]) + 0x40);
+    else
+      r += utf8[i];
+  }
+  return r;
+}
+
+inline std::vector<std::string> Lignes(const std::string& texte)
+{
+  std::vector<std::string> l;
+  std::istringstream in(texte);
+  for (std::string s; std::getline(in, s);) l.push_back(s);
+  return l;
+}
+
+inline std::vector<double> Reels(const std::string& ligne)
+{
+  std::vector<double> v;
+  std::istringstream in(ligne);
+  for (double x; in >> x;) v.push_back(x);
+  return v;
+}
+
+// kelmsolid's model files and the golden copies of its reports.
+inline const fs::path modeles_kelmsolid = fs::path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
+
+// kelmsolid started on a model of the output folder with a script (@S@
+// stands for that folder), in one of its problem windows; the workspace is
+// closed at the end.
+class Kelmsolid_cas : public Programme_cas {
+ protected:
+  // The files of the folder that `garder` accepts, copied to the output folder.
+  template <class Filtre>
+  void Copier(const fs::path& dossier_modeles, Filtre garder)
+  {
+    for (const auto& e : fs::directory_iterator(dossier_modeles))
+      if (garder(e.path())) fs::copy_file(e.path(), sortie / e.path().filename());
+  }
+  // The script alone, @S@ filled, run on the file given.
+  kelm_plateforme::outils::Resultat_outil Lancer_seul(const std::string& fichier, const std::string& script)
+  {
+    return Lancer_script("kelmsolid", Ecrire_script("script", Cp1252(script), {{"S", sortie.string()}}), fichier);
+  }
+  // avant: the answers to boxes that reading the model shows.
+  kelm_plateforme::outils::Resultat_outil Lancer_sur(const std::string& modele, const std::string& script,
+                                                     const std::string& avant = std::string())
+  {
+    return Lancer_seul(modele, avant + "attendre_fenetre " + fenetre + "\ncible " + fenetre + "\n" + script +
+                                   "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n");
+  }
+  static void Sans_surprise(const kelm_plateforme::outils::Resultat_outil& r)
+  {
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    // Any box or dialog the script did not expect is reported on the output.
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  }
+  std::string Rapport() const { return Lire(racine / "rapport.txt"); }
+  // The report's lines but those that carry the day or the folder.
+  std::string Rapport_masque() const
+  {
+    std::string r;
+    for (const std::string& l : Lignes(Rapport())) {
+      const bool variable = l.find(sortie.string()) != std::string::npos || l.rfind("Date", 0) == 0;
+      r += (variable ? std::string("<masque>") : Sans_bruit(l)) + "\n";
+    }
+    return r;
+  }
+  // Values that round-off alone makes (sums of balanced reactions) written
+  // as zero, so the copies do not hang on the order of the sums.
+  std::string Sans_bruit(const std::string& ligne) const
+  {
+    static const std::regex reel("-?[0-9]\\.[0-9]+E[-+][0-9]+");
+    std::string r;
+    std::size_t debut = 0;
+    for (auto it = std::sregex_iterator(ligne.begin(), ligne.end(), reel); it != std::sregex_iterator(); ++it) {
+      r += ligne.substr(debut, static_cast<std::size_t>(it->position()) - debut);
+      r += std::fabs(std::stod(it->str())) < bruit ? std::string("0") : it->str();
+      debut = static_cast<std::size_t>(it->position() + it->length());
+    }
+    return r + ligne.substr(debut);
+  }
+  // The masked report against its golden copy among the models
+  // (KELM_REGENERER rewrites the copy).
+  void Comparer_au_modele(const std::string& attendu)
+  {
+    const std::string obtenu = Rapport_masque();
+    const fs::path reference = modeles_kelmsolid / attendu;
+    if (std::getenv("KELM_REGENERER")) std::ofstream(reference, std::ios::binary) << obtenu;
+    EXPECT_EQ(obtenu, Lire(reference)) << attendu;
+  }
+  // Node k's line of a result file's "$noeuds" block.
+  static std::vector<double> Resultat_noeud(const std::string& fichier, int k)
+  {
+    const std::vector<std::string> l = Lignes(fichier);
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (l[i] == "$noeuds" && i + static_cast<std::size_t>(k) < l.size()) return Reels(l[i + static_cast<std::size_t>(k)]);
+    return {};
+  }
+
+  std::string fenetre = "kelm_vx_6.15_elasticite";
+  double bruit = 1e-9;  // below it a report's value is round-off
 };
 
 }  // namespace kelm_e2e

@@ -14,41 +14,13 @@
 namespace {
 
 using kelm_e2e::fs::path;
+using kelm_e2e::Cp1252;
+using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
+using kelm_e2e::Reels;
 namespace fs = kelm_e2e::fs;
 
-const path modeles = path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
-
-// The scripts are read one byte a character, as the program's texts are.
-std::string Cp1252(const std::string& utf8)
-{
-  std::string r;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c == 0xC3 && i + 1 < utf8.size()) {
-      r += static_cast<char>(static_cast<unsigned char>(utf8[++i]) + 0x40);
-    } else {
-      r += static_cast<char>(c);
-    }
-  }
-  return r;
-}
-
-std::vector<std::string> Lignes(const std::string& texte)
-{
-  std::vector<std::string> l;
-  std::istringstream in(texte);
-  for (std::string s; std::getline(in, s);) l.push_back(s);
-  return l;
-}
-
-std::vector<double> Reels(const std::string& ligne)
-{
-  std::vector<double> v;
-  std::istringstream in(ligne);
-  for (double x; in >> x;) v.push_back(x);
-  return v;
-}
+const path& modeles = kelm_e2e::modeles_kelmsolid;
 
 // The lines that change from one save to the next (date, time) masked.
 std::string Masquer(const std::string& texte)
@@ -77,15 +49,6 @@ int Noeud_en(const std::string& cal, double x, double y)
   return 0;
 }
 
-// Node k's line of a result file's "$noeuds" block.
-std::vector<double> Resultat_noeud(const std::string& fichier, int k)
-{
-  const std::vector<std::string> l = Lignes(fichier);
-  for (std::size_t i = 0; i < l.size(); ++i)
-    if (l[i] == "$noeuds") return Reels(l[i + static_cast<std::size_t>(k)]);
-  return {};
-}
-
 std::size_t Compter(const std::string& texte, const std::string& motif)
 {
   std::size_t n = 0;
@@ -93,71 +56,13 @@ std::size_t Compter(const std::string& texte, const std::string& motif)
   return n;
 }
 
-class Kelmsolid : public kelm_e2e::Programme {
+class Kelmsolid : public kelm_e2e::Kelmsolid_cas {
  protected:
   void SetUp() override
   {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    for (const auto& e : fs::directory_iterator(modeles))
-      if (e.path().extension() == ".cal") fs::copy_file(e.path(), sortie / e.path().filename());
+    Kelmsolid_cas::SetUp();
+    Copier(modeles, [](const path& p) { return p.extension() == ".cal"; });
   }
-  // The program started on a model with a script; @S@ stands for the output
-  // folder. The workspace is closed at the end.
-  // avant: the answers to boxes that reading the model shows.
-  kelm_plateforme::outils::Resultat_outil Lancer_sur(const std::string& modele, const std::string& script,
-                                                     const std::string& avant = std::string())
-  {
-    const std::string texte = avant +
-        "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n" +
-        std::regex_replace(script, std::regex("@S@"), sortie.string()) +
-        "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
-    const path chemin = racine / "script.txt";
-    std::ofstream(chemin, std::ios::binary) << Cp1252(texte);
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / modele).string()}, Environnement(chemin), 60);
-  }
-  static void Sans_surprise(const kelm_plateforme::outils::Resultat_outil& r)
-  {
-    EXPECT_EQ(r.code, 0) << r.sortie;
-    // Any box or dialog the script did not expect is reported on the output.
-    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
-  }
-  std::string Rapport() const { return Lire(racine / "rapport.txt"); }
-  // The report's lines but those that carry the day or the folder.
-  std::string Rapport_masque() const
-  {
-    std::string r;
-    for (const std::string& l : Lignes(Rapport())) {
-      const bool variable = l.find(sortie.string()) != std::string::npos || l.rfind("Date", 0) == 0;
-      r += (variable ? std::string("<masque>") : Sans_bruit(l)) + "\n";
-    }
-    return r;
-  }
-  // Values that round-off alone makes (sums of balanced reactions) written
-  // as zero, so the copies do not hang on the order of the sums.
-  static std::string Sans_bruit(const std::string& ligne)
-  {
-    static const std::regex reel("-?[0-9]\\.[0-9]+E[-+][0-9]+");
-    std::string r;
-    std::size_t debut = 0;
-    for (auto it = std::sregex_iterator(ligne.begin(), ligne.end(), reel); it != std::sregex_iterator(); ++it) {
-      r += ligne.substr(debut, static_cast<std::size_t>(it->position()) - debut);
-      r += std::fabs(std::stod(it->str())) < 1e-9 ? std::string("0") : it->str();
-      debut = static_cast<std::size_t>(it->position() + it->length());
-    }
-    return r + ligne.substr(debut);
-  }
-  void Comparer_au_modele(const std::string& attendu)
-  {
-    const std::string obtenu = Rapport_masque();
-    const path reference = modeles / attendu;
-    if (std::getenv("KELM_REGENERER")) std::ofstream(reference, std::ios::binary) << obtenu;
-    EXPECT_EQ(obtenu, Lire(reference)) << attendu;
-  }
-
-  path sortie;
 };
 
 }  // namespace

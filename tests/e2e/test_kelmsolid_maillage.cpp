@@ -22,23 +22,17 @@ int Nombre_apres(const std::string& texte, const std::string& bloc)
   return std::stoi(texte.substr(p + bloc.size() + 2));
 }
 
-class Kelmsolid_maillage : public kelm_e2e::Programme {
+class Kelmsolid_maillage : public kelm_e2e::Kelmsolid_cas {
  protected:
   void SetUp() override
   {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
+    Kelmsolid_cas::SetUp();
     fs::copy_file(donnees_geo / "plaque.geo", sortie / "plaque.geo");
   }
   kelm_plateforme::outils::Resultat_outil Lancer_sur_geo(const std::string& script)
   {
-    const fs::path chemin = racine / "script.txt";
-    std::ofstream(chemin, std::ios::binary) << std::regex_replace(script, std::regex("@S@"), sortie.string());
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / "plaque.geo").string()}, Environnement(chemin), 60);
+    return Lancer_seul("plaque.geo", script);
   }
-  fs::path sortie;
 };
 
 TEST_F(Kelmsolid_maillage, Plaque_trouee_maillee_en_tri6_puis_transmise_a_l_elasticite)

@@ -14,41 +14,12 @@
 namespace {
 
 using kelm_e2e::fs::path;
+using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
+using kelm_e2e::Reels;
 namespace fs = kelm_e2e::fs;
 
-const path modeles = path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
-
-// The scripts are read one byte a character, as the program's texts are:
-// two-byte UTF-8 letters become one CP1252 byte.
-std::string En_cp1252(const std::string& texte)
-{
-  std::string r;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    const auto c = static_cast<unsigned char>(texte[i]);
-    if (c == 0xC3 && i + 1 < texte.size())
-      r += static_cast<char>(static_cast<unsigned char>(texte[++i]) + 0x40);
-    else
-      r += texte[i];
-  }
-  return r;
-}
-
-std::vector<std::string> Decouper(const std::string& texte)
-{
-  std::vector<std::string> l;
-  std::istringstream in(texte);
-  for (std::string s; std::getline(in, s);) l.push_back(s);
-  return l;
-}
-
-std::vector<double> Nombres(const std::string& ligne)
-{
-  std::vector<double> v;
-  std::istringstream in(ligne);
-  for (double x; in >> x;) v.push_back(x);
-  return v;
-}
+const path& modeles = kelm_e2e::modeles_kelmsolid;
 
 // The model's blocks from "$HEURE" on, its time stamp masked.
 std::string Blocs(const std::string& texte)
@@ -57,82 +28,28 @@ std::string Blocs(const std::string& texte)
   if (debut == std::string::npos) return std::string();
   std::string r;
   bool heure = false;
-  for (const std::string& l : Decouper(texte.substr(debut))) {
+  for (const std::string& l : Lignes(texte.substr(debut))) {
     r += (heure ? std::string("<heure>") : l) + "\n";
     heure = l == "$HEURE";
   }
   return r;
 }
 
-class Kelmsolid_plaques : public kelm_e2e::Programme {
+class Kelmsolid_plaques : public kelm_e2e::Kelmsolid_cas {
  protected:
+  Kelmsolid_plaques()
+  {
+    fenetre = "kelm_vx_6.15_plaques";
+    bruit = 1e-6;
+  }
   void SetUp() override
   {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    for (const auto& e : fs::directory_iterator(modeles))
-      if (e.path().extension() == ".pla" || e.path().stem() == "non_si" || e.path().extension() == ".txt")
-        if (e.path().filename().string().rfind("rapport", 0) != 0) fs::copy_file(e.path(), sortie / e.path().filename());
+    Kelmsolid_cas::SetUp();
+    Copier(modeles, [](const path& p) {
+      return (p.extension() == ".pla" || p.stem() == "non_si" || p.extension() == ".txt") &&
+             p.filename().string().rfind("rapport", 0) != 0;
+    });
   }
-  // The program started on a plate model with a script; @S@ stands for the
-  // output folder. The workspace is closed at the end.
-  kelm_plateforme::outils::Resultat_outil Lancer_sur(const std::string& modele, const std::string& script,
-                                                     const std::string& avant = std::string())
-  {
-    const std::string texte = avant + "attendre_fenetre kelm_vx_6.15_plaques\ncible kelm_vx_6.15_plaques\n" +
-                              std::regex_replace(script, std::regex("@S@"), sortie.string()) +
-                              "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
-    const path chemin = racine / "script.txt";
-    std::ofstream(chemin, std::ios::binary) << En_cp1252(texte);
-    return kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / modele).string()}, Environnement(chemin), 60);
-  }
-  static void Sans_surprise(const kelm_plateforme::outils::Resultat_outil& r)
-  {
-    EXPECT_EQ(r.code, 0) << r.sortie;
-    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
-  }
-  // The report but its lines that carry the day or the folder.
-  std::string Rapport_masque() const
-  {
-    std::string r;
-    for (const std::string& l : Decouper(Lire(racine / "rapport.txt"))) {
-      const bool variable = l.find(sortie.string()) != std::string::npos || l.rfind("Date", 0) == 0;
-      r += (variable ? std::string("<masque>") : Sans_bruit(l)) + "\n";
-    }
-    return r;
-  }
-  // Round-off values (sums of balanced reactions) as zero.
-  static std::string Sans_bruit(const std::string& ligne)
-  {
-    static const std::regex reel("-?[0-9]\\.[0-9]+E[-+][0-9]+");
-    std::string r;
-    std::size_t debut = 0;
-    for (auto it = std::sregex_iterator(ligne.begin(), ligne.end(), reel); it != std::sregex_iterator(); ++it) {
-      r += ligne.substr(debut, static_cast<std::size_t>(it->position()) - debut);
-      r += std::fabs(std::stod(it->str())) < 1e-6 ? std::string("0") : it->str();
-      debut = static_cast<std::size_t>(it->position() + it->length());
-    }
-    return r + ligne.substr(debut);
-  }
-  void Comparer_au_modele(const std::string& attendu)
-  {
-    const std::string obtenu = Rapport_masque();
-    const path reference = modeles / attendu;
-    if (std::getenv("KELM_REGENERER")) std::ofstream(reference, std::ios::binary) << obtenu;
-    EXPECT_EQ(obtenu, Lire(reference)) << attendu;
-  }
-  // Node k's line of the "$noeuds" block of a result file.
-  static std::vector<double> Resultat_noeud(const std::string& fichier, int k)
-  {
-    const std::vector<std::string> l = Decouper(fichier);
-    for (std::size_t i = 0; i < l.size(); ++i)
-      if (l[i] == "$noeuds" && i + static_cast<std::size_t>(k) < l.size()) return Nombres(l[i + static_cast<std::size_t>(k)]);
-    return {};
-  }
-
-  path sortie;
 };
 
 // Side a = 2 (the quarter [0, 1]^2 with two symmetry planes), h = 0.01,
@@ -221,10 +138,10 @@ TEST_F(Kelmsolid_plaques, Carre_appuye_statique_et_modal)
                            "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/plaque.pla\n"
                            "commande 217\ndialogue \"Choix des résultats\" | ligne 101 0 | appuyer 1\n"
                            "commande 214\nimage @S@/mode.png\ncommande 693\n"));
-  const std::vector<std::string> pd = Decouper(Lire(sortie / "plaque.pd"));
+  const std::vector<std::string> pd = Lignes(Lire(sortie / "plaque.pd"));
   std::vector<double> f;
   for (std::size_t i = 0; i + 1 < pd.size(); ++i)
-    if (pd[i] == "frequence") f.push_back(Nombres(pd[i + 1]).at(0));
+    if (pd[i] == "frequence") f.push_back(Reels(pd[i + 1]).at(0));
   ASSERT_EQ(f.size(), 2u);
   const double f1 = std::numbers::pi / (a * a) * std::sqrt(D / (rho * h));
   EXPECT_NEAR(f[0] / f1, 1, 0.02);
@@ -298,7 +215,7 @@ TEST_F(Kelmsolid_plaques, Resultats_d_un_modele_ancien)
   EXPECT_NE(rapport.find("   2 -1.0000E+03 -2.0000E+00 -3.0000E+00"), std::string::npos) << rapport;
   const std::size_t sommes = rapport.find("  Fz = ");
   ASSERT_NE(sommes, std::string::npos) << rapport;
-  const std::vector<double> v = Nombres(std::regex_replace(rapport.substr(sommes, rapport.find('\n', sommes) - sommes),
+  const std::vector<double> v = Reels(std::regex_replace(rapport.substr(sommes, rapport.find('\n', sommes) - sommes),
                                                            std::regex("[A-Za-z=.]+ "), " "));
   ASSERT_EQ(v.size(), 3u) << rapport;
   EXPECT_DOUBLE_EQ(v[0], 10);

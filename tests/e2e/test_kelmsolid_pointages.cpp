@@ -1,9 +1,10 @@
 // kelmsolid's commands that pick in the drawing, from start to quit: the
 // probe of a node after a static run in three result views, the heat flow
-// through a zone limit, the step and time response of a node after a
-// transient run, and the probe of a node and a zone limit in the load views. The probe, the status bar and the time-response window are
-// compared with images of this folder when KELM_COMPARER_IMAGES is set
-// (KELM_REGENERER rewrites them).
+// through a zone limit (read from the status bar's text), the step and time
+// response of a node after a transient run, and the probe of a node and a
+// zone limit in the load views. The probe, the status bar and the
+// time-response window are compared with images of this folder when
+// KELM_COMPARER_IMAGES is set (KELM_REGENERER rewrites them).
 #include "e2e.h"
 
 #include <algorithm>
@@ -14,10 +15,12 @@
 namespace {
 
 using kelm_e2e::fs::path;
+using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
+using kelm_e2e::Reels;
 namespace fs = kelm_e2e::fs;
 
-const path modeles = path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
+const path& modeles = kelm_e2e::modeles_kelmsolid;
 const path images = path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmsolid_pointages";
 
 // The pixel of (x, y) in the drawing window of the offscreen screen
@@ -34,46 +37,25 @@ struct Vue {
   }
 };
 
-// A right click on (x, y) in the drawing, then the probe's picture.
+// A right click on (x, y) in the drawing, then the probe's picture and its
+// lines (IMAGE.txt).
 std::string Sonder(const Vue& v, double x, double y, const std::string& image)
 {
   const std::string p = v.Pixel(x, y);
   return "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
-         " droit\nattendre\ncible kelm_vx_6.15_analyse\nimage @S@/" + image + "\ncible kelm_vx_6.15_elasticite\n";
+         " droit\nattendre\ncible kelm_vx_6.15_analyse\nimage @S@/" + image + "\ntexte_sonde @S@/" +
+         fs::path(image).replace_extension(".txt").string() + "\ncible kelm_vx_6.15_elasticite\n";
 }
 
-std::vector<double> Reels(const std::string& ligne)
-{
-  std::vector<double> v;
-  std::istringstream in(ligne);
-  for (double x; in >> x;) v.push_back(x);
-  return v;
-}
-
-class Kelmsolid_pointages : public kelm_e2e::Programme {
+class Kelmsolid_pointages : public kelm_e2e::Kelmsolid_cas {
  protected:
   void SetUp() override
   {
-    kelm_e2e::Programme::SetUp();
-    sortie = racine / "sortie";
-    fs::create_directories(sortie);
-    for (const auto& e : fs::directory_iterator(modeles))
-      if (e.path().extension() == ".cal") fs::copy_file(e.path(), sortie / e.path().filename());
+    Kelmsolid_cas::SetUp();
+    Copier(modeles, [](const path& p) { return p.extension() == ".cal"; });
   }
-  // The program on a model of the output folder (@S@) with a script; the
-  // workspace is closed at the end. Unexpected boxes fail the run.
-  void Lancer_sur(const std::string& modele, const std::string& script)
-  {
-    const std::string texte = "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n" +
-                              std::regex_replace(script, std::regex("@S@"), sortie.string()) +
-                              "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
-    const path chemin = racine / "script.txt";
-    std::ofstream(chemin, std::ios::binary) << texte;
-    const auto r = kelm_plateforme::outils::Lancer_programme(
-        {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / modele).string()}, Environnement(chemin), 60);
-    EXPECT_EQ(r.code, 0) << r.sortie;
-    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
-  }
+  // Unexpected boxes fail the run.
+  void Lancer(const std::string& modele, const std::string& script) { Sans_surprise(Lancer_sur(modele, script)); }
   void Comparer_image(const std::string& nom)
   {
     const std::string obtenue = Lire(sortie / nom);
@@ -87,7 +69,6 @@ class Kelmsolid_pointages : public kelm_e2e::Programme {
     }
   }
 
-  path sortie;
 };
 
 }  // namespace
@@ -99,10 +80,21 @@ class Kelmsolid_pointages : public kelm_e2e::Programme {
 TEST_F(Kelmsolid_pointages, Sonde_d_un_noeud_apres_un_calcul_statique)
 {
   const Vue v{-1, -std::sqrt(0.75), 1, std::sqrt(0.75)};
-  Lancer_sur("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n" +
+  Lancer("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n" +
                              Sonder(v, 0, 0, "sonde_deformee.png") + "commande 384\n" +
                              Sonder(v, 0, 0, "sonde_contraintes.png") + "commande 506\n" +
                              Sonder(v, -1, 0, "sonde_reactions.png"));
+  // The probe's lines, as it paints them.
+  const auto tient = [](const std::vector<std::string>& l, const std::string& ligne) {
+    return std::find(l.begin(), l.end(), ligne) != l.end();
+  };
+  const std::vector<std::string> deformee = Lignes(Lire(sortie / "sonde_deformee.txt")),
+                                 contraintes = Lignes(Lire(sortie / "sonde_contraintes.txt")),
+                                 reactions = Lignes(Lire(sortie / "sonde_reactions.txt"));
+  EXPECT_TRUE(tient(deformee, "dx = 4.8956E-07 m   dy = 4.9489E-07 m")) << Lire(sortie / "sonde_deformee.txt");
+  EXPECT_TRUE(tient(contraintes, "dx = 4.8956E-07 m   dy = 4.9489E-07 m")) << Lire(sortie / "sonde_contraintes.txt");
+  EXPECT_TRUE(tient(reactions, "Noeud 5  [ -1.000 , 0.000 m ]")) << Lire(sortie / "sonde_reactions.txt");
+  EXPECT_TRUE(tient(reactions, "Rx = -999.0140 N   Ry = 1.7078 N")) << Lire(sortie / "sonde_reactions.txt");
   for (const char* image : {"sonde_deformee.png", "sonde_contraintes.png", "sonde_reactions.png"}) {
     SCOPED_TRACE(image);
     Comparer_image(image);
@@ -115,11 +107,14 @@ TEST_F(Kelmsolid_pointages, Flux_a_travers_une_limite)
 {
   const Vue v{-1, 0, 0, 2};
   const std::string p = v.Pixel(0, 0.6);
-  Lancer_sur("flux.cal", "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n"
+  Lancer("flux.cal", "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n"
                          "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
                              "\nattendre\nclic 5 5 droit\nattendre\ncible msctls_statusbar32\nimage @S@/flux.png\n"
-                             "cible kelm_vx_6.15_elasticite\n");
+                             "texte_barre @S@/flux.txt\ncible kelm_vx_6.15_elasticite\n");
   Comparer_image("flux.png");
+  // The first part of the bar, its number right-aligned in ten places.
+  const std::string barre = Lire(sortie / "flux.txt");
+  EXPECT_EQ(barre.substr(0, barre.find('\n')), kelm_e2e::Cp1252("Flux à travers une limite =      -2.00 W")) << barre;
 }
 
 // The slab's transient run: the last step chosen, the probe of node 5 at
@@ -131,7 +126,7 @@ TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud)
 {
   const Vue v{0, 0, 0.04, 0.01};
   const std::string p = v.Pixel(0.02, 0), q = v.Pixel(0.04, 0.01);
-  Lancer_sur("transitoire.cal",
+  Lancer("transitoire.cal",
              "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\n"
              "dialogue \"Pas de temps\" | appuyer 1\ncommande 673\nattendre\n" +
                  Sonder(v, 0.02, 0, "sonde_pas.png") +
@@ -178,12 +173,14 @@ TEST_F(Kelmsolid_pointages, Sonde_des_vues_de_charges)
   const Vue v{-1, 0, 0, 2};
   // Three pixels right of the side x = 0: within the pick tolerance.
   const double d = 3 * std::max(1.0 / 652, 2.0 / 590);
-  Lancer_sur("flux.cal", "commande 191\n" + Sonder(v, 0.5, 1.5, "vide_thermique.png") +
+  Lancer("flux.cal", "commande 191\n" + Sonder(v, 0.5, 1.5, "vide_thermique.png") +
                              Sonder(v, 0, 0, "noeud_thermique.png") + Sonder(v, d, 0.6, "limite_thermique.png") +
                              "commande 192\n" + Sonder(v, d, 0.6, "limite_cas.png"));
   const std::string vide = Lire(sortie / "vide_thermique.png"), noeud = Lire(sortie / "noeud_thermique.png"),
                     limite = Lire(sortie / "limite_thermique.png"), cas = Lire(sortie / "limite_cas.png");
   ASSERT_FALSE(vide.empty());
+  EXPECT_EQ(Lire(sortie / "vide_thermique.txt"), "");
+  EXPECT_EQ(Lignes(Lire(sortie / "noeud_thermique.txt")).at(0), "Noeud 9  [ 0.000 , 0.000 m ]");
   // Compared as wholes: a failure names the pictures, not their bytes.
   EXPECT_TRUE(noeud != vide) << "the node opened no probe";
   EXPECT_TRUE(limite != vide) << "the zone limit opened no probe";

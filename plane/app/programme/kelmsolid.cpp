@@ -1,5 +1,6 @@
 // kelmsolid: the finite-element program. The suite's common start and end
 // sequence around the title window and the workspace.
+#include "plane/app/actions_script_elasticite.h"
 #include "plane/app/cadre_de_travail.h"
 #include "plane/app/titre_elements_finis.h"
 
@@ -26,6 +27,7 @@ class TApplication_kelm_elements_finis : public TApplication {
 
 int main()
 {
+  Enregistrer_actions_script_elasticite();
   return Executer_programme('E', "kelm_vx_6.15_elements_finis", 4096000,
                             Executer_application<TApplication_titre_mef>,
                             Executer_application<TApplication_kelm_elements_finis>);
