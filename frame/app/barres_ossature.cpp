@@ -34,6 +34,29 @@ void TMenu_ossature::Ajouter_menu_importation(HMENU menu) {
   Ajouter_sous_menu(menu, importation, 412);
 }
 
+// Every state's File menu opens with new, open, save and import...
+HMENU TMenu_ossature::Debut_menu_fichier() {
+  HMENU fichier = CreatePopupMenu();
+  Ajouter_message(fichier, 146, 363);
+  Ajouter_message(fichier, 145, 410);
+  Ajouter_message(fichier, 105, 411);
+  Ajouter_menu_importation(fichier);
+  Ajouter_separateur(fichier);
+  return fichier;
+}
+
+// ...and, once a structure is open, closes with printing, export and quit.
+void TMenu_ossature::Fin_menu_fichier(HMENU fichier) {
+  Ajouter_message(fichier, 148, 416);
+  Ajouter_message(fichier, 149, 417);
+  Ajouter_separateur(fichier);
+  Ajouter_exportation(fichier);
+  Ajouter_separateur(fichier);
+  Ajouter_message(fichier, 141, 419);
+  Ajouter_message(fichier, 142, 336);
+  Ajouter_sous_menu(handle, fichier, 409);
+}
+
 void TMenu_ossature::Ajouter_menu_aide(bool complet) {
   HMENU aide = CreatePopupMenu();
   Ajouter(aide, 108, Texte(452) + "\tF1");
@@ -59,12 +82,7 @@ void TMenu_ossature::Ajouter_menu_aide(bool complet) {
 }
 
 void TMenu_ossature::Menu_sans_structure() {
-  HMENU fichier = CreatePopupMenu();
-  Ajouter_message(fichier, 146, 363);
-  Ajouter_message(fichier, 145, 410);
-  Ajouter_message(fichier, 105, 411);
-  Ajouter_menu_importation(fichier);
-  Ajouter_separateur(fichier);
+  HMENU fichier = Debut_menu_fichier();
   Ajouter_message(fichier, 142, 336);
   Ajouter_sous_menu(handle, fichier, 409);
   Ajouter_message(handle, 109, 214);
@@ -73,25 +91,13 @@ void TMenu_ossature::Menu_sans_structure() {
 
 void TMenu_ossature::Menu_edition() {
   const TOssature& o = *fenetre->Ossature;
-  HMENU fichier = CreatePopupMenu();
-  Ajouter_message(fichier, 146, 363);
-  Ajouter_message(fichier, 145, 410);
-  Ajouter_message(fichier, 105, 411);
-  Ajouter_menu_importation(fichier);
-  Ajouter_separateur(fichier);
+  HMENU fichier = Debut_menu_fichier();
   Ajouter_message(fichier, 143, 413);
   Ajouter_separateur(fichier);
   Ajouter_message(fichier, 147, 414);
   Ajouter_message(fichier, 159, 415);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 148, 416);
-  Ajouter_message(fichier, 149, 417);
-  Ajouter_separateur(fichier);
-  Ajouter_exportation(fichier);
-  Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 141, 419);
-  Ajouter_message(fichier, 142, 336);
-  Ajouter_sous_menu(handle, fichier, 409);
+  Fin_menu_fichier(fichier);
 
   HMENU vue = CreatePopupMenu();
   Ajouter_touches(vue, o.Type_de_probleme == TOssature::portique_spatial);
@@ -136,12 +142,7 @@ void TMenu_ossature::Menu_edition() {
 }
 
 void TMenu_ossature::Menu_resultats_statiques() {
-  HMENU fichier = CreatePopupMenu();
-  Ajouter_message(fichier, 146, 363);
-  Ajouter_message(fichier, 145, 410);
-  Ajouter_message(fichier, 105, 411);
-  Ajouter_menu_importation(fichier);
-  Ajouter_separateur(fichier);
+  HMENU fichier = Debut_menu_fichier();
   HMENU rapports = CreatePopupMenu();
   Ajouter_message(rapports, 563, 451);
   if (etat == resultats_statiques) Ajouter_message(rapports, 564, 461);
@@ -149,14 +150,7 @@ void TMenu_ossature::Menu_resultats_statiques() {
   if (etat == resultats_modaux) Ajouter_message(rapports, 693, 837);
   Ajouter_sous_menu(fichier, rapports, 518);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 148, 416);
-  Ajouter_message(fichier, 149, 417);
-  Ajouter_separateur(fichier);
-  Ajouter_exportation(fichier);
-  Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 141, 419);
-  Ajouter_message(fichier, 142, 336);
-  Ajouter_sous_menu(handle, fichier, 409);
+  Fin_menu_fichier(fichier);
   HMENU vue = CreatePopupMenu();
   Ajouter_touches(vue, true);
   if (etat == resultats_statiques) {

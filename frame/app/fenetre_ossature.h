@@ -51,6 +51,8 @@ class TMenu_ossature : public TMenu {
   void Menu_resultats_statiques();
   void Menu_resultats_modaux();
   void Ajouter_menu_importation(HMENU menu);
+  HMENU Debut_menu_fichier();
+  void Fin_menu_fichier(HMENU fichier);
   void Ajouter_menu_aide(bool complet);
   void Construire(std::int32_t s);
 };

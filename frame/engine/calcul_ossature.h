@@ -115,4 +115,8 @@ class TCalcul_ossature : public TSolveur_calcul {
   bool Preparer_analyse_modale();
   // The mode lines of the ".od" and ".f" files.
   void Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) const;
+  // False, having told the user, when the file cannot be created.
+  bool Creer_fichier_resultats(TFichier_texte& f, const std::string& nom);
+  void Ecrire_entete_resultats(TFichier_texte& f) const;
+  void Ecrire_debut_mode(TFichier_texte& f, std::int32_t m) const;
 };

@@ -148,26 +148,32 @@ void TElement_poutre::Flexibilite_cisaillement(double s, double& Sy, double& Sz)
 
 void TElement_poutre::Integrales_flexibilite(double (&F)[8]) const
 {
+  Integrer_flexibilite(Longueur(), x1, longueur_poutre, F);
+}
+
+void TElement_poutre::Integrer_flexibilite(double X, double origine, double reference,
+                                           double (&F)[8]) const
+{
   for (double& f : F) f = 0;
   const std::int32_t n = (section == nullptr || section->Constante()) ? 2 : 10;
   double xi[10], w[10];
   Points_de_gauss(n, xi, w);
   const double L = Longueur();
   for (int i = 0; i < n; ++i) {
-    const double x = (1 + xi[i]) * L / 2;
-    const double p = w[i] * L / 2;
-    const double s = Sur(x1 + x, longueur_poutre);
+    const double x = (1 + xi[i]) * X / 2;
+    const double p = w[i] * X / 2;
+    const double s = Sur(origine + x, reference);
     double A, J, Iyy, Izz, Sy, Sz;
     Proprietes(s, A, J, Iyy, Izz);
     Flexibilite_cisaillement(s, Sy, Sz);
     F[0] += Sur(p, A);
-    F[2] += p * (Sur((L - x) * (L - x), Izz) + Sur(Sy, A));
-    F[3] += p * Sur(L - x, Izz);
+    F[2] += p * (Sur((X - x) * (L - x), Izz) + Sur(Sy, A));
+    F[3] += p * Sur(X - x, Izz);
     F[4] += Sur(p, Izz);
     if (type_de_probleme != 7) F[1] += Sur(p, J);
     if (type_de_probleme == 8) {
-      F[5] += p * (Sur((L - x) * (L - x), Iyy) + Sur(Sz, A));
-      F[6] += p * Sur(L - x, Iyy);
+      F[5] += p * (Sur((X - x) * (L - x), Iyy) + Sur(Sz, A));
+      F[6] += p * Sur(X - x, Iyy);
       F[7] += Sur(p, Iyy);
     }
   }

@@ -130,6 +130,8 @@ class TElement_poutre : public TElement {
   void Flexibilite_cisaillement(double s, double& Sy, double& Sz) const;
   // FA, FJ, F1_22, F1_12, F1_11, F2_22, F2_12, F2_11.
   void Integrales_flexibilite(double (&F)[8]) const;
+  // The same integrals over [0, X]; the section is read at (origine + x) / reference.
+  void Integrer_flexibilite(double X, double origine, double reference, double (&F)[8]) const;
   void Rigidite_locale(Matrice_element& K) const;
   void Condenser(Matrice_element& K, std::int32_t d) const;
   void Matrices_rotation(double (&T)[4][9]) const;

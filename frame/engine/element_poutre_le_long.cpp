@@ -114,29 +114,7 @@ void TElement_poutre::Maxima_efforts(Vecteur_element& F, const TListe_charges& c
 
 void TElement_poutre::Integrales_flexibilite_partielles(double X, double (&F)[8]) const
 {
-  for (double& f : F) f = 0;
-  const std::int32_t n = (section == nullptr || section->Constante()) ? 2 : 10;
-  double xi[10], w[10];
-  Points_de_gauss(n, xi, w);
-  const double L = Longueur();
-  for (int i = 0; i < n; ++i) {
-    const double x = (1 + xi[i]) * X / 2;
-    const double p = w[i] * X / 2;
-    const double s = Sur(x, L);
-    double A, J, Iyy, Izz, Sy, Sz;
-    Proprietes(s, A, J, Iyy, Izz);
-    Flexibilite_cisaillement(s, Sy, Sz);
-    F[0] += Sur(p, A);
-    F[2] += p * (Sur((X - x) * (L - x), Izz) + Sur(Sy, A));
-    F[3] += p * Sur(X - x, Izz);
-    F[4] += Sur(p, Izz);
-    if (type_de_probleme != 7) F[1] += Sur(p, J);
-    if (type_de_probleme == 8) {
-      F[5] += p * (Sur((X - x) * (L - x), Iyy) + Sur(Sz, A));
-      F[6] += p * Sur(X - x, Iyy);
-      F[7] += Sur(p, Iyy);
-    }
-  }
+  Integrer_flexibilite(X, 0, Longueur(), F);
 }
 
 void TElement_poutre::Deformee_en_un_point(const Vecteur_element& F, const TListe_charges& charges,

@@ -365,15 +365,8 @@ void TCalcul_ossature::Ecrire_resultats_statiques(std::int32_t s, const std::vec
 {
   TFichier_texte f;
   const std::string nom = Nom_resultats(s);
-  if (!f.Creer(nom)) {
-    Erreur(Inserer_chemin(Message(1357), nom, 80));
-    return;
-  }
-  f.Ecrire_ligne("$debut");
-  f.Ecrire_ligne("$heure");
-  f.Ecrire_ligne(ossature->Heure);
-  f.Ecrire_ligne("$version");
-  f.Ecrire_ligne(Version_texte());
+  if (!Creer_fichier_resultats(f, nom)) return;
+  Ecrire_entete_resultats(f);
   f.Ecrire_ligne("$noeuds");
   for (std::int32_t i = 1; i <= Maillage->Noeuds->nombre_noeuds_modele; ++i) {
     double D[6];

@@ -62,28 +62,42 @@ void TCalcul_ossature::Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) con
   f.Ecrire_ligne(Entier_en_texte(0, 3));
 }
 
+bool TCalcul_ossature::Creer_fichier_resultats(TFichier_texte& f, const std::string& nom)
+{
+  if (f.Creer(nom)) return true;
+  Erreur(Inserer_chemin(Message(1357), nom, 80));
+  return false;
+}
+
+void TCalcul_ossature::Ecrire_entete_resultats(TFichier_texte& f) const
+{
+  f.Ecrire_ligne("$debut");
+  f.Ecrire_ligne("$heure");
+  f.Ecrire_ligne(ossature->Heure);
+  f.Ecrire_ligne("$version");
+  f.Ecrire_ligne(Version_texte());
+}
+
+void TCalcul_ossature::Ecrire_debut_mode(TFichier_texte& f, std::int32_t m) const
+{
+  f.Ecrire_ligne("$mode");
+  f.Ecrire_ligne(std::to_string(m));
+  f.Ecrire_ligne("frequence");
+  f.Ecrire_ligne(R11(valeurs_propres[m]));
+}
+
 void TCalcul_ossature::Ecrire_modes()
 {
   const std::string nom = Nom_modes();
   const std::string ecrit = Message(314) + nom;
   journal.Ecrire_ligne(ecrit);
   TFichier_texte f;
-  if (!f.Creer(nom)) {
-    Erreur(Inserer_chemin(Message(1357), nom, 80));
-    return;
-  }
-  f.Ecrire_ligne("$debut");
-  f.Ecrire_ligne("$heure");
-  f.Ecrire_ligne(ossature->Heure);
-  f.Ecrire_ligne("$version");
-  f.Ecrire_ligne(Version_texte());
+  if (!Creer_fichier_resultats(f, nom)) return;
+  Ecrire_entete_resultats(f);
   Maillage->Ecrire(f);
   const std::int32_t nb = Parametres(false).nombre;
   for (std::int32_t m = 1; m <= nb; ++m) {
-    f.Ecrire_ligne("$mode");
-    f.Ecrire_ligne(std::to_string(m));
-    f.Ecrire_ligne("frequence");
-    f.Ecrire_ligne(R11(valeurs_propres[m]));
+    Ecrire_debut_mode(f, m);
     Ecrire_noeuds_mode(f, m);
     if (!energies.empty()) {
       f.Ecrire_ligne("energie");
@@ -100,24 +114,14 @@ void TCalcul_ossature::Ecrire_flambement()
 {
   const std::string nom = Nom_flambement();
   TFichier_texte f;
-  if (!f.Creer(nom)) {
-    Erreur(Inserer_chemin(Message(1357), nom, 80));
-    return;
-  }
-  f.Ecrire_ligne("$debut");
-  f.Ecrire_ligne("$heure");
-  f.Ecrire_ligne(ossature->Heure);
-  f.Ecrire_ligne("$version");
-  f.Ecrire_ligne(Version_texte());
+  if (!Creer_fichier_resultats(f, nom)) return;
+  Ecrire_entete_resultats(f);
   const std::int32_t nb = Parametres(true).nombre;
   f.Ecrire_ligne("$nombre");
   f.Ecrire_ligne(std::to_string(nb));
   Maillage->Ecrire(f);
   for (std::int32_t m = 1; m <= nb; ++m) {
-    f.Ecrire_ligne("$mode");
-    f.Ecrire_ligne(std::to_string(m));
-    f.Ecrire_ligne("frequence");
-    f.Ecrire_ligne(R11(valeurs_propres[m]));
+    Ecrire_debut_mode(f, m);
     Ecrire_noeuds_mode(f, m);
     f.Ecrire_ligne("////");
   }
@@ -128,10 +132,7 @@ void TCalcul_ossature::Ecrire_masses_modales()
 {
   const std::string nom = Nom_masses_modales();
   TFichier_texte f;
-  if (!f.Creer(nom)) {
-    Erreur(Inserer_chemin(Message(1357), nom, 80));
-    return;
-  }
+  if (!Creer_fichier_resultats(f, nom)) return;
   for (int k = 0; k < 3; ++k) f.Ecrire_ligne("");
   f.Ecrire_ligne(Message(66) + nom_donnees);
   f.Ecrire_ligne("");

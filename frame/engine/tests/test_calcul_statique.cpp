@@ -3,6 +3,7 @@
 // settlement, elastic supports and springs, shear, a space cantilever and a
 // combination; every study in equilibrium.
 
+#include "calcul_essai.h"
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/element_poutre.h"
@@ -18,8 +19,6 @@
 #include "model/combinaisons.h"
 #include "model/materiaux.h"
 #include "model/reactions.h"
-#include "model/tests/ossature_essai.h"
-#include "numerics/tests/sortie_test.h"
 
 #include <cmath>
 #include <functional>
@@ -88,48 +87,13 @@ Resultat Lire_resultat(const std::string& nom)
   return r;
 }
 
-class Calcul : public Ossature_essai {
+class Calcul : public Calcul_essai {
  protected:
-  void SetUp() override
+  Calcul() : Calcul_essai({E, nu, 7850, A, Izz, Iyy, J}) {}
+  void Preparer() override
   {
-    Ossature_essai::SetUp();
-    Preparer();
-  }
-  // A fresh model, as a new file would give.
-  void Nouveau()
-  {
-    calcul.reset();
-    courante.reset();
-    ossature = std::make_unique<TOssature>();
-    courante = std::make_unique<TOssature_courante>(*ossature);
-    Preparer();
-  }
-  void Preparer()
-  {
-    ossature->Sans_cisaillement = true;
-    TMateriau* m = ossature->Materiaux->Materiau(11);
-    m->propriete[0] = E;
-    m->propriete[1] = nu;
-    m->propriete[2] = 7850;
-    m->propriete[3] = 1.2e-5;
-    TSection_poutre& s = Section(1);
-    s.Definir_propriete_constante(TSection_poutre::AIRE, A);
-    s.Definir_propriete_constante(TSection_poutre::IZZ, Izz);
-    s.Definir_propriete_constante(TSection_poutre::IYY, Iyy);
-    s.Definir_propriete_constante(TSection_poutre::TORSION, J);
-    s.Definir_propriete_constante(TSection_poutre::KYY, 1);
-    s.Definir_propriete_constante(TSection_poutre::KZZ, 1);
-    liaisons = std::make_unique<TLiaisons_ossature>(nullptr, ossature.get());
-  }
-  void TearDown() override
-  {
-    calcul.reset();
-    liaisons.reset();
-    Ossature_essai::TearDown();
-  }
-  void Liaison(std::int32_t noeud, std::int32_t genre, double valeur = 0)
-  {
-    liaisons->Ajouter(new TLiaison_ossature(noeud, genre, valeur));
+    Calcul_essai::Preparer();
+    ossature->Materiaux->Materiau(11)->propriete[3] = 1.2e-5;
   }
   // Case n of the model from its loads.
   void Cas(std::int32_t n, std::initializer_list<TCharge*> charges)
@@ -144,9 +108,7 @@ class Calcul : public Ossature_essai {
   Resultat Lancer(std::int32_t s = 1)
   {
     ossature->Etudes->Initialiser(liaisons->Nombre_deplacements_imposes() > 0);
-    calcul = std::make_unique<TCalcul_ossature>(sortie, dossier / "portique", dossier / "$KC",
-                                                ossature.get());
-    calcul->Liaisons = liaisons.get();
+    calcul = Nouveau_calcul();
     calcul->Calcul_statique();
     EXPECT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
     return Lire_resultat(calcul->Nom_resultats(s));
@@ -157,10 +119,6 @@ class Calcul : public Ossature_essai {
     ASSERT_TRUE(r.lu);
     for (double s : r.somme) EXPECT_LE(std::fabs(s), 1e-9 * charge);
   }
-
-  TSortie_test sortie;
-  std::unique_ptr<TLiaisons_ossature> liaisons;
-  std::unique_ptr<TCalcul_ossature> calcul;
 };
 
 double Relatif(double a, double b) { return std::fabs(a - b) / std::fabs(b); }

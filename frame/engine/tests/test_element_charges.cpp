@@ -3,6 +3,7 @@
 // and the internal forces at a point.
 
 #include "frame/engine/charges.h"
+#include "element_essai.h"
 #include "frame/engine/element_poutre.h"
 
 #include "foundation/types_calcul.h"
@@ -18,12 +19,8 @@ namespace {
 constexpr double L = 4.0;
 constexpr double E = 2.0e11;
 
-struct Poutre {
-  TMateriau materiau;
-  TSection_prismatique section;
-  TElement_poutre e;
-
-  explicit Poutre(std::int32_t type, std::int32_t code = code_riri)
+struct Poutre : Element_essai {
+  explicit Poutre(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L)
   {
     materiau.propriete[0] = E;
     materiau.propriete[1] = 0.25;
@@ -33,12 +30,7 @@ struct Poutre {
     section.J = 3e-6;
     section.Iyy = 2e-5;
     section.Izz = 7e-5;
-    e.materiau = &materiau;
-    e.section = &section;
-    e.type_de_probleme = type;
-    e.code = e.code_poutre = code;
     e.negliger_cisaillement = true;
-    e.x2 = e.longueur_poutre = L;
   }
 };
 

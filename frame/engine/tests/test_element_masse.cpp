@@ -1,6 +1,7 @@
 // Beam element mass and geometric stiffness against the classical
 // consistent matrices, and released pieces under a rigid rotation.
 
+#include "element_essai.h"
 #include "frame/engine/element_poutre.h"
 
 #include "frame/engine/charges.h"
@@ -15,12 +16,8 @@ namespace {
 constexpr double L = 2.5;
 constexpr double rho = 7850;
 
-struct Piece {
-  TMateriau materiau;
-  TSection_prismatique section;
-  TElement_poutre e;
-
-  explicit Piece(std::int32_t type, std::int32_t code = code_riri)
+struct Piece : Element_essai {
+  explicit Piece(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L)
   {
     materiau.propriete[0] = 2.1e11;
     materiau.propriete[1] = 0.3;
@@ -29,11 +26,6 @@ struct Piece {
     section.J = 2e-6;
     section.Iyy = 3e-5;
     section.Izz = 8e-5;
-    e.materiau = &materiau;
-    e.section = &section;
-    e.type_de_probleme = type;
-    e.code = e.code_poutre = code;
-    e.x2 = e.longueur_poutre = L;
   }
 };
 

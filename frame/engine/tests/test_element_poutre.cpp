@@ -1,6 +1,7 @@
 // Beam element stiffness against the textbook Euler-Bernoulli and Timoshenko
 // matrices, releases, the spring element and the passage to global axes.
 
+#include "element_essai.h"
 #include "frame/engine/element_poutre.h"
 
 #include "foundation/types_calcul.h"
@@ -15,12 +16,8 @@ constexpr double L = 3.0;
 constexpr double E = 2.1e11;
 constexpr double nu = 0.3;
 
-struct Poutre_essai {
-  TMateriau materiau;
-  TSection_prismatique section;
-  TElement_poutre e;
-
-  explicit Poutre_essai(std::int32_t type, std::int32_t code = code_riri)
+struct Poutre_essai : Element_essai {
+  explicit Poutre_essai(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L)
   {
     materiau.propriete[0] = E;
     materiau.propriete[1] = nu;
@@ -31,12 +28,7 @@ struct Poutre_essai {
     section.Iyy = 3e-5;
     section.Izz = 8e-5;
     section.kyy = section.kzz = 1;
-    e.materiau = &materiau;
-    e.section = &section;
-    e.type_de_probleme = type;
-    e.code = e.code_poutre = code;
     e.negliger_cisaillement = true;
-    e.x2 = e.longueur_poutre = L;
   }
   double G() const { return E / 2 / (1 + nu); }
 };

@@ -2,6 +2,7 @@
 // ".oam" and ".f" files by their keywords: beams in bending, a bar, a
 // spring and a mass, columns and a portal in buckling.
 
+#include "calcul_essai.h"
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/element_poutre.h"
@@ -17,8 +18,6 @@
 #include "model/ressorts.h"
 #include "model/parametres_analyse_modale.h"
 #include "model/reperes_maillage.h"
-#include "model/tests/ossature_essai.h"
-#include "numerics/tests/sortie_test.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,47 +98,13 @@ Fichier_modes Lire_modes(const std::string& nom)
 
 double Relatif(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 
-class Modes : public Ossature_essai {
+class Modes : public Calcul_essai {
  protected:
-  void SetUp() override
+  Modes() : Calcul_essai({E, 0.3, rho, A, I, I, 2 * I}) {}
+  void Preparer() override
   {
-    Ossature_essai::SetUp();
-    Preparer();
-  }
-  void Nouveau()
-  {
-    calcul.reset();
-    courante.reset();
-    ossature = std::make_unique<TOssature>();
-    courante = std::make_unique<TOssature_courante>(*ossature);
-    Preparer();
-  }
-  void Preparer()
-  {
-    ossature->Sans_cisaillement = true;
-    TMateriau* m = ossature->Materiaux->Materiau(11);
-    m->propriete[0] = E;
-    m->propriete[1] = 0.3;
-    m->propriete[2] = rho;
-    TSection_poutre& s = Section(1);
-    s.Definir_propriete_constante(TSection_poutre::AIRE, A);
-    s.Definir_propriete_constante(TSection_poutre::IZZ, I);
-    s.Definir_propriete_constante(TSection_poutre::IYY, I);
-    s.Definir_propriete_constante(TSection_poutre::TORSION, 2 * I);
-    s.Definir_propriete_constante(TSection_poutre::KYY, 1);
-    s.Definir_propriete_constante(TSection_poutre::KZZ, 1);
-    liaisons = std::make_unique<TLiaisons_ossature>(nullptr, ossature.get());
+    Calcul_essai::Preparer();
     masses = std::make_unique<TMasses>();
-  }
-  void TearDown() override
-  {
-    calcul.reset();
-    liaisons.reset();
-    Ossature_essai::TearDown();
-  }
-  void Liaison(std::int32_t noeud, std::int32_t genre, double valeur = 0)
-  {
-    liaisons->Ajouter(new TLiaison_ossature(noeud, genre, valeur));
   }
   // A straight member from a to b in n pieces.
   std::int32_t Barre(const double (&a)[3], const double (&b)[3], std::int32_t n,
@@ -149,11 +114,9 @@ class Modes : public Ossature_essai {
     ossature->Poutres->Poutre(k)->Subdivisions = static_cast<std::uint8_t>(n);
     return k;
   }
-  std::unique_ptr<TCalcul_ossature> Nouveau_calcul()
+  std::unique_ptr<TCalcul_ossature> Nouveau_calcul() override
   {
-    auto c = std::make_unique<TCalcul_ossature>(sortie, dossier / "portique", dossier / "$KC",
-                                                ossature.get());
-    c->Liaisons = liaisons.get();
+    auto c = Calcul_essai::Nouveau_calcul();
     c->Masses = masses.get();
     return c;
   }
@@ -186,10 +149,7 @@ class Modes : public Ossature_essai {
     return Lire_modes(calcul->Nom_flambement());
   }
 
-  TSortie_test sortie;
-  std::unique_ptr<TLiaisons_ossature> liaisons;
   std::unique_ptr<TMasses> masses;
-  std::unique_ptr<TCalcul_ossature> calcul;
 };
 
 // f = (beta L)^2 sqrt(EI / rho A L^4) / 2 pi.
