@@ -12,6 +12,7 @@
 #include "model/reactions.h"
 #include "plane/app/barres_module.h"
 #include "plane/app/fenetre_plaque.h"
+#include "plane/app/resultats_module.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/masses.h"
@@ -28,28 +29,8 @@ namespace {
 
 constexpr double r3 = 1.7320508075688772;
 
-double Facteur(double (TUnites::*f)() const) { return Unites != nullptr ? (Unites->*f)() : 1.0; }
-std::string Nom(std::string (TUnites::*f)() const, const char* defaut)
-{
-  return Unites != nullptr ? (Unites->*f)() : std::string(defaut);
-}
-
-// The nodes' coordinates put back on every way out of a picture.
-class Noeuds_gardes {
- public:
-  explicit Noeuds_gardes(TNoeuds* n) : noeuds(n), garde(n->Ecrire_fichier()) {}
-  ~Noeuds_gardes()
-  {
-    if (garde) noeuds->Lire_fichier();
-  }
-  Noeuds_gardes(const Noeuds_gardes&) = delete;
-  Noeuds_gardes& operator=(const Noeuds_gardes&) = delete;
-  bool Garde() const { return garde; }
-
- private:
-  TNoeuds* noeuds;
-  bool garde;
-};
+using module_plan::Facteur;
+using module_plan::Nom;
 
 std::string V(double x, std::int32_t d = 4) { return Format_reel_compact(0, d, x); }
 

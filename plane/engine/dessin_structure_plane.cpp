@@ -23,23 +23,14 @@ namespace {
 const std::int32_t classes_energie[10] = {1, 9, 2, 3, 5, 13, 11, 10, 14, 12};
 const std::int32_t plumes_isolignes[10] = {71, 91, 21, 101, 151, 111, 131, 41, 121, 141};
 
-// Restores the nodes on every way out of a paint that moved them.
-class Noeuds_sauves {
- public:
-  explicit Noeuds_sauves(TNoeuds* n) : noeuds(n), sauve(n->Ecrire_fichier()) {}
-  ~Noeuds_sauves()
-  {
-    if (sauve) noeuds->Lire_fichier();
-  }
-  Noeuds_sauves(const Noeuds_sauves&) = delete;
-  Noeuds_sauves& operator=(const Noeuds_sauves&) = delete;
-
- private:
-  TNoeuds* noeuds;
-  bool sauve;
-};
-
 }  // namespace
+
+TDessin_structure_plane::Noeuds_gardes::Noeuds_gardes(TNoeuds* n) : noeuds(n), garde(n->Ecrire_fichier()) {}
+
+TDessin_structure_plane::Noeuds_gardes::~Noeuds_gardes()
+{
+  if (garde) noeuds->Lire_fichier();
+}
 
 TDessin_structure_plane::TDessin_structure_plane(TWindowsObject* parent, TStructure_plane* structure)
     : TFenetre_dessin(parent, std::string(), 100, 100),
@@ -142,9 +133,9 @@ void TDessin_structure_plane::Dessiner_isovaleurs(HDC dc)
 {
   TGrandeur_elements& E = *Structure->grandeurs;
   E.Ouvrir();
-  std::unique_ptr<Noeuds_sauves> sauvegarde;
+  std::unique_ptr<Noeuds_gardes> sauvegarde;
   if (Representation == plages_deformees) {
-    sauvegarde = std::make_unique<Noeuds_sauves>(Noeuds);
+    sauvegarde = std::make_unique<Noeuds_gardes>(Noeuds);
     Deformer_maillage();
   }
   const Cadre c = Cadre_isovaleurs(dc);
