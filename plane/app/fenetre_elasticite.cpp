@@ -211,13 +211,7 @@ void TFenetre_elasticite::Choisir_probleme()
 void TFenetre_elasticite::Terminer_lecture()
 {
   TStructure_plane& s = *Structure;
-  if (Dessin != nullptr) {
-    Dessin->Echelle_initiale();
-    Dessin->Changer_mode(1);
-  }
-  Redessiner_tout();
-  s.Renumeroter();
-  s.contours->Construire();
+  Installer_modele_lu();
   if (s.Type_de_probleme == 0) Choisir_probleme();
   Actualiser_titre();
   Menu->Changer(TMenu_elements_finis::modele);

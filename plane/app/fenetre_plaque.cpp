@@ -245,13 +245,7 @@ void TFenetre_plaque::Terminer_lecture()
 {
   TStructure_plane& s = *Structure;
   s.Type_de_probleme = 4;
-  if (Dessin != nullptr) {
-    Dessin->Echelle_initiale();
-    Dessin->Changer_mode(1);
-  }
-  Redessiner_tout();
-  s.Renumeroter();
-  s.contours->Construire();
+  Installer_modele_lu();
   Menu->Changer(TMenu_elements_finis::modele);
   Actualiser_titre();
   Actualiser_commandes();
