@@ -76,6 +76,10 @@ class TDessin_structure_plane : public TFenetre_dessin {
   void Remplir_elements(HDC dc, const double (&L)[11]);
   void Ecrire_efforts_section(HDC dc, const Cadre& c);
   bool Triangle_visible(const double (&x)[3], const double (&y)[3]) const;
+  // traiter(x, y, v) for every visible sub-triangle of the active elements,
+  // v the element quantity at its corners.
+  template <class F>
+  void Pour_triangles_visibles(F traiter);
   // Moves the nodes by the amplified displacements; they are saved first.
   void Deformer_maillage();
   void Dessiner_vecteurs(HDC dc, bool flux);
