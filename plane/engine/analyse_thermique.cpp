@@ -149,14 +149,7 @@ void TAnalyse_thermique::Calculer_profil()
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     TElement_thermique E;
     Creer_element(e, nullptr, E);
-    std::int32_t m = Ne + 1;
-    for (std::int32_t i = 0; i < E.nombre_ddl; ++i)
-      if (E.ddl[i] > 0 && E.ddl[i] <= Ne) m = std::min(m, E.ddl[i]);
-    for (std::int32_t i = 0; i < E.nombre_ddl; ++i) {
-      const std::int32_t q = E.ddl[i];
-      if (q > 0 && q <= Ne)
-        hauteurs[static_cast<std::size_t>(q - 1)] = std::max(hauteurs[static_cast<std::size_t>(q - 1)], q - m);
-    }
+    Hauteurs_element(E.ddl, E.nombre_ddl, Ne, hauteurs);
   }
   Solveur.Adresses_diagonales(hauteurs.data());
 }
