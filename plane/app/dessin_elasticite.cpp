@@ -667,28 +667,6 @@ void TAnalyse_elasticite::Peindre(HDC dc)
     if (!L[i].empty()) Ecrire_texte_case_simple(dc, 10, 2, static_cast<std::int32_t>(i), Couper(L[i], 80));
 }
 
-// ---------------------------------------------------------------- status bar
-
-TMessages_elasticite::TMessages_elasticite(TFenetre_elasticite* fenetre_)
-    : TStatusBar(fenetre_, module_plan::Parties_barre_d_etat()), fenetre(fenetre_)
-{
-}
-
-bool TMessages_elasticite::Apres_creation()
-{
-  const bool ok = TStatusBar::Apres_creation();
-  Actualiser();
-  return ok;
-}
-
-void TMessages_elasticite::Effacer() { Actualiser(); }
-
-void TMessages_elasticite::Actualiser()
-{
-  module_plan::Actualiser_barre_d_etat(*this, *fenetre, fenetre->Liaisons->nombre,
-                                       [this] { return fenetre->Cas->Texte_resume(); });
-}
-
 // ---------------------------------------------------------------- bars
 
 void TBitmaps_barre_horizontale_elasticite::Dessiner_images()

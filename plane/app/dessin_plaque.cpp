@@ -562,27 +562,6 @@ void TAnalyse_plaque::Peindre(HDC dc)
     Ecrire_texte_case_simple(dc, 10, 2, static_cast<std::int32_t>(i), Couper(L[i], 100));
 }
 
-// ---------------------------------------------------------------- status bar
-
-TMessages_plaque::TMessages_plaque(TFenetre_plaque* fenetre_) : TStatusBar(fenetre_, module_plan::Parties_barre_d_etat()), fenetre(fenetre_)
-{
-}
-
-bool TMessages_plaque::Apres_creation()
-{
-  const bool ok = TStatusBar::Apres_creation();
-  Actualiser();
-  return ok;
-}
-
-void TMessages_plaque::Effacer() { Actualiser(); }
-
-void TMessages_plaque::Actualiser()
-{
-  module_plan::Actualiser_barre_d_etat(*this, *fenetre, fenetre->Liaisons->nombre,
-                                       [this] { return fenetre->Cas->Resume(); });
-}
-
 // ---------------------------------------------------------------- bars
 
 void TBitmaps_barre_horizontale_plaque::Dessiner_images()
