@@ -12,6 +12,7 @@
 #include "shell/fenetre_bitmaps.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace module_plan {
 
@@ -25,6 +26,26 @@ std::string En_largeur(std::int32_t n, int w)
 }
 
 }  // namespace
+
+TMessages_plan::TMessages_plan(TFenetre_structure_plane* fenetre_, std::function<std::int32_t()> liaisons_,
+                               std::function<std::string()> resume_cas_)
+    : TStatusBar(fenetre_, Parties_barre_d_etat()),
+      fenetre(fenetre_),
+      liaisons(std::move(liaisons_)),
+      resume_cas(std::move(resume_cas_))
+{
+}
+
+bool TMessages_plan::Apres_creation()
+{
+  const bool ok = TStatusBar::Apres_creation();
+  Actualiser();
+  return ok;
+}
+
+void TMessages_plan::Effacer() { Actualiser(); }
+
+void TMessages_plan::Actualiser() { Actualiser_barre_d_etat(*this, *fenetre, liaisons(), resume_cas); }
 
 TLargeurs_parties Parties_barre_d_etat()
 {

@@ -23,6 +23,22 @@ TLargeurs_parties Parties_barre_d_etat();
 void Actualiser_barre_d_etat(TStatusBar& barre, const TFenetre_structure_plane& f, std::int32_t liaisons,
                              const std::function<std::string()>& resume_cas);
 
+// The status bar of a plane module window, rewritten on creation and on
+// every clearing: "liaisons" and "resume_cas" are asked for then.
+class TMessages_plan : public TStatusBar {
+ public:
+  TMessages_plan(TFenetre_structure_plane* fenetre_, std::function<std::int32_t()> liaisons_,
+                 std::function<std::string()> resume_cas_);
+  bool Apres_creation() override;
+  void Effacer() override;
+  void Actualiser();
+
+ private:
+  TFenetre_structure_plane* fenetre;
+  std::function<std::int32_t()> liaisons;
+  std::function<std::string()> resume_cas;
+};
+
 // Images 1 to 13 of the horizontal bar: files, zoom, runs, help, units.
 void Images_barre_horizontale(TFenetre_bitmaps& b);
 

@@ -17,6 +17,7 @@
 #include "plane/app/barres_module.h"
 #include "plane/app/fenetre_elasticite.h"
 #include "plane/app/menu_elasticite.h"
+#include "plane/app/resultats_module.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
@@ -33,27 +34,8 @@
 
 namespace {
 
-double Facteur(double (TUnites::*f)() const) { return Unites != nullptr ? (Unites->*f)() : 1.0; }
-std::string Nom(std::string (TUnites::*f)() const, const char* defaut)
-{
-  return Unites != nullptr ? (Unites->*f)() : std::string(defaut);
-}
-
-// The nodes' coordinates put back when the picture is done.
-class Noeuds_gardes {
- public:
-  explicit Noeuds_gardes(TNoeuds* n) : noeuds(n), garde(n->Ecrire_fichier()) {}
-  ~Noeuds_gardes()
-  {
-    if (garde) noeuds->Lire_fichier();
-  }
-  Noeuds_gardes(const Noeuds_gardes&) = delete;
-  Noeuds_gardes& operator=(const Noeuds_gardes&) = delete;
-
- private:
-  TNoeuds* noeuds;
-  bool garde;
-};
+using module_plan::Facteur;
+using module_plan::Nom;
 
 // The first two values of every node's record, from 1 (index 0 unused).
 void Deux_valeurs_nodales(TFichier_resultats& R, std::int32_t n, std::vector<double>& u, std::vector<double>& v)
@@ -683,28 +665,6 @@ void TAnalyse_elasticite::Peindre(HDC dc)
   Ecrire_titre(L[0]);
   for (std::size_t i = 1; i < L.size(); ++i)
     if (!L[i].empty()) Ecrire_texte_case_simple(dc, 10, 2, static_cast<std::int32_t>(i), Couper(L[i], 80));
-}
-
-// ---------------------------------------------------------------- status bar
-
-TMessages_elasticite::TMessages_elasticite(TFenetre_elasticite* fenetre_)
-    : TStatusBar(fenetre_, module_plan::Parties_barre_d_etat()), fenetre(fenetre_)
-{
-}
-
-bool TMessages_elasticite::Apres_creation()
-{
-  const bool ok = TStatusBar::Apres_creation();
-  Actualiser();
-  return ok;
-}
-
-void TMessages_elasticite::Effacer() { Actualiser(); }
-
-void TMessages_elasticite::Actualiser()
-{
-  module_plan::Actualiser_barre_d_etat(*this, *fenetre, fenetre->Liaisons->nombre,
-                                       [this] { return fenetre->Cas->Texte_resume(); });
 }
 
 // ---------------------------------------------------------------- bars

@@ -53,17 +53,6 @@ class TDessin_elasticite : public TDessin_structure_plane {
   void Resultats_section(HDC dc);
 };
 
-class TMessages_elasticite : public TStatusBar {
- public:
-  explicit TMessages_elasticite(TFenetre_elasticite* fenetre_);
-  bool Apres_creation() override;
-  void Effacer() override;
-  void Actualiser();
-
- private:
-  TFenetre_elasticite* fenetre;
-};
-
 class TBitmaps_barre_horizontale_elasticite : public TFenetre_bitmaps {
  public:
   explicit TBitmaps_barre_horizontale_elasticite(TWindowsObject* p) : TFenetre_bitmaps(p, 14) {}

@@ -12,6 +12,7 @@
 #include "model/reactions.h"
 #include "plane/app/barres_module.h"
 #include "plane/app/fenetre_plaque.h"
+#include "plane/app/resultats_module.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/masses.h"
@@ -28,28 +29,8 @@ namespace {
 
 constexpr double r3 = 1.7320508075688772;
 
-double Facteur(double (TUnites::*f)() const) { return Unites != nullptr ? (Unites->*f)() : 1.0; }
-std::string Nom(std::string (TUnites::*f)() const, const char* defaut)
-{
-  return Unites != nullptr ? (Unites->*f)() : std::string(defaut);
-}
-
-// The nodes' coordinates put back on every way out of a picture.
-class Noeuds_gardes {
- public:
-  explicit Noeuds_gardes(TNoeuds* n) : noeuds(n), garde(n->Ecrire_fichier()) {}
-  ~Noeuds_gardes()
-  {
-    if (garde) noeuds->Lire_fichier();
-  }
-  Noeuds_gardes(const Noeuds_gardes&) = delete;
-  Noeuds_gardes& operator=(const Noeuds_gardes&) = delete;
-  bool Garde() const { return garde; }
-
- private:
-  TNoeuds* noeuds;
-  bool garde;
-};
+using module_plan::Facteur;
+using module_plan::Nom;
 
 std::string V(double x, std::int32_t d = 4) { return Format_reel_compact(0, d, x); }
 
@@ -579,27 +560,6 @@ void TAnalyse_plaque::Peindre(HDC dc)
   Ecrire_titre(L[0]);
   for (std::size_t i = 1; i < L.size(); ++i)
     Ecrire_texte_case_simple(dc, 10, 2, static_cast<std::int32_t>(i), Couper(L[i], 100));
-}
-
-// ---------------------------------------------------------------- status bar
-
-TMessages_plaque::TMessages_plaque(TFenetre_plaque* fenetre_) : TStatusBar(fenetre_, module_plan::Parties_barre_d_etat()), fenetre(fenetre_)
-{
-}
-
-bool TMessages_plaque::Apres_creation()
-{
-  const bool ok = TStatusBar::Apres_creation();
-  Actualiser();
-  return ok;
-}
-
-void TMessages_plaque::Effacer() { Actualiser(); }
-
-void TMessages_plaque::Actualiser()
-{
-  module_plan::Actualiser_barre_d_etat(*this, *fenetre, fenetre->Liaisons->nombre,
-                                       [this] { return fenetre->Cas->Resume(); });
 }
 
 // ---------------------------------------------------------------- bars

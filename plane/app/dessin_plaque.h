@@ -86,17 +86,6 @@ class TDessin_plaque : public TDessin_structure_plane {
   std::vector<double> Fleches() const;
 };
 
-class TMessages_plaque : public TStatusBar {
- public:
-  explicit TMessages_plaque(TFenetre_plaque* fenetre_);
-  bool Apres_creation() override;
-  void Effacer() override;
-  void Actualiser();
-
- private:
-  TFenetre_plaque* fenetre;
-};
-
 class TBitmaps_barre_horizontale_plaque : public TFenetre_bitmaps {
  public:
   explicit TBitmaps_barre_horizontale_plaque(TWindowsObject* p) : TFenetre_bitmaps(p, 13) {}

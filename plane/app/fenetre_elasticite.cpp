@@ -13,6 +13,7 @@
 #include "model/combinaisons.h"
 #include "model/dialogue_combinaisons.h"
 #include "model/symetries.h"
+#include "plane/app/barres_module.h"
 #include "plane/app/dessin_elasticite.h"
 #include "plane/app/fichier_cal.h"
 #include "plane/app/fenetre_module.h"
@@ -34,7 +35,8 @@ TFenetre_elasticite::TFenetre_elasticite(TWindowsObject* parent)
 {
   style &= ~WS_VISIBLE;
   Dessin = new TDessin_elasticite(this);
-  Barre_d_etat = new TMessages_elasticite(this);
+  Barre_d_etat = new module_plan::TMessages_plan(
+      this, [this] { return Liaisons->nombre; }, [this] { return Cas->Texte_resume(); });
   Barre_gauche = new TBarre_verticale_elasticite(this);
   Barre_haut = new TBarre_horizontale_elasticite(this);
   Menu = new TMenu_elasticite(this);
@@ -211,13 +213,7 @@ void TFenetre_elasticite::Choisir_probleme()
 void TFenetre_elasticite::Terminer_lecture()
 {
   TStructure_plane& s = *Structure;
-  if (Dessin != nullptr) {
-    Dessin->Echelle_initiale();
-    Dessin->Changer_mode(1);
-  }
-  Redessiner_tout();
-  s.Renumeroter();
-  s.contours->Construire();
+  Installer_modele_lu();
   if (s.Type_de_probleme == 0) Choisir_probleme();
   Actualiser_titre();
   Menu->Changer(TMenu_elements_finis::modele);

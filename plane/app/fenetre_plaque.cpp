@@ -13,6 +13,7 @@
 #include "model/parametres_analyse_modale.h"
 #include "model/symetries.h"
 #include "numerics/fenetre_calcul.h"
+#include "plane/app/barres_module.h"
 #include "plane/app/dessin_plaque.h"
 #include "plane/app/fichier_pla.h"
 #include "plane/app/fenetre_module.h"
@@ -104,7 +105,8 @@ TFenetre_plaque::TFenetre_plaque(TWindowsObject* parent)
 {
   style &= ~WS_VISIBLE;
   Dessin = new TDessin_plaque(this);
-  Barre_d_etat = new TMessages_plaque(this);
+  Barre_d_etat = new module_plan::TMessages_plan(
+      this, [this] { return Liaisons->nombre; }, [this] { return Cas->Resume(); });
   Barre_gauche = new TBarre_verticale_plaque(this);
   Barre_haut = new TBarre_horizontale_plaque(this);
   Menu = new TMenu_plaque(this);
@@ -245,13 +247,7 @@ void TFenetre_plaque::Terminer_lecture()
 {
   TStructure_plane& s = *Structure;
   s.Type_de_probleme = 4;
-  if (Dessin != nullptr) {
-    Dessin->Echelle_initiale();
-    Dessin->Changer_mode(1);
-  }
-  Redessiner_tout();
-  s.Renumeroter();
-  s.contours->Construire();
+  Installer_modele_lu();
   Menu->Changer(TMenu_elements_finis::modele);
   Actualiser_titre();
   Actualiser_commandes();

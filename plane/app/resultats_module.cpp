@@ -4,11 +4,19 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "foundation/unites.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 #include "shell/fenetre_principale.h"
 
 namespace module_plan {
+
+double Facteur(double (TUnites::*f)() const) { return Unites != nullptr ? (Unites->*f)() : 1.0; }
+
+std::string Nom(std::string (TUnites::*f)() const, const char* defaut)
+{
+  return Unites != nullptr ? (Unites->*f)() : std::string(defaut);
+}
 
 bool Lire_mode(TFenetre_principale& fenetre, TStructure_plane& s, const std::string& nom, std::int32_t m,
                bool (TFichier_resultats::*lire_noeuds)(TFichier_texte&, const std::string&))

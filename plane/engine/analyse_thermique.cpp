@@ -113,14 +113,7 @@ void TAnalyse_thermique::Numeroter()
     if (c.genre == TCharge_thermique::imposee && c.noeud_1 >= 1 && c.noeud_1 <= N)
       codes[static_cast<std::size_t>(c.noeud_1 - 1)] = -1;
   }
-  // Numbers follow the nodes' optimised ranks (their own order when unranked).
-  std::vector<std::int32_t> ordre(static_cast<std::size_t>(N));
-  for (std::int32_t j = 1; j <= N; ++j) ordre[static_cast<std::size_t>(j - 1)] = j;
-  std::stable_sort(ordre.begin(), ordre.end(), [this](std::int32_t a, std::int32_t b) {
-    const std::int32_t ra = Structure.noeuds->Noeud_principal(a)->nouveau_numero;
-    const std::int32_t rb = Structure.noeuds->Noeud_principal(b)->nouveau_numero;
-    return (ra > 0 ? ra : a) < (rb > 0 ? rb : b);
-  });
+  const std::vector<std::int32_t> ordre = Structure.Ordre_des_noeuds();
   nL = nI = 0;
   for (std::int32_t j : ordre)
     if (codes[static_cast<std::size_t>(j - 1)] > 0) codes[static_cast<std::size_t>(j - 1)] = ++nL;
@@ -156,14 +149,7 @@ void TAnalyse_thermique::Calculer_profil()
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     TElement_thermique E;
     Creer_element(e, nullptr, E);
-    std::int32_t m = Ne + 1;
-    for (std::int32_t i = 0; i < E.nombre_ddl; ++i)
-      if (E.ddl[i] > 0 && E.ddl[i] <= Ne) m = std::min(m, E.ddl[i]);
-    for (std::int32_t i = 0; i < E.nombre_ddl; ++i) {
-      const std::int32_t q = E.ddl[i];
-      if (q > 0 && q <= Ne)
-        hauteurs[static_cast<std::size_t>(q - 1)] = std::max(hauteurs[static_cast<std::size_t>(q - 1)], q - m);
-    }
+    Hauteurs_element(E.ddl, E.nombre_ddl, Ne, hauteurs);
   }
   Solveur.Adresses_diagonales(hauteurs.data());
 }

@@ -23,23 +23,14 @@ namespace {
 const std::int32_t classes_energie[10] = {1, 9, 2, 3, 5, 13, 11, 10, 14, 12};
 const std::int32_t plumes_isolignes[10] = {71, 91, 21, 101, 151, 111, 131, 41, 121, 141};
 
-// Restores the nodes on every way out of a paint that moved them.
-class Noeuds_sauves {
- public:
-  explicit Noeuds_sauves(TNoeuds* n) : noeuds(n), sauve(n->Ecrire_fichier()) {}
-  ~Noeuds_sauves()
-  {
-    if (sauve) noeuds->Lire_fichier();
-  }
-  Noeuds_sauves(const Noeuds_sauves&) = delete;
-  Noeuds_sauves& operator=(const Noeuds_sauves&) = delete;
-
- private:
-  TNoeuds* noeuds;
-  bool sauve;
-};
-
 }  // namespace
+
+TDessin_structure_plane::Noeuds_gardes::Noeuds_gardes(TNoeuds* n) : noeuds(n), garde(n->Ecrire_fichier()) {}
+
+TDessin_structure_plane::Noeuds_gardes::~Noeuds_gardes()
+{
+  if (garde) noeuds->Lire_fichier();
+}
 
 TDessin_structure_plane::TDessin_structure_plane(TWindowsObject* parent, TStructure_plane* structure)
     : TFenetre_dessin(parent, std::string(), 100, 100),
@@ -142,9 +133,9 @@ void TDessin_structure_plane::Dessiner_isovaleurs(HDC dc)
 {
   TGrandeur_elements& E = *Structure->grandeurs;
   E.Ouvrir();
-  std::unique_ptr<Noeuds_sauves> sauvegarde;
+  std::unique_ptr<Noeuds_gardes> sauvegarde;
   if (Representation == plages_deformees) {
-    sauvegarde = std::make_unique<Noeuds_sauves>(Noeuds);
+    sauvegarde = std::make_unique<Noeuds_gardes>(Noeuds);
     Deformer_maillage();
   }
   const Cadre c = Cadre_isovaleurs(dc);
@@ -240,11 +231,10 @@ bool TDessin_structure_plane::Triangle_visible(const double (&x)[3], const doubl
   return false;
 }
 
-void TDessin_structure_plane::Remplir_elements(HDC dc, const double (&L)[11])
+template <class F>
+void TDessin_structure_plane::Pour_triangles_visibles(F traiter)
 {
   TGrandeur_elements& E = *Structure->grandeurs;
-  std::int32_t couleurs[10];
-  Palette(couleurs);
   for (std::int32_t e = 1; e <= Elements->nombre; ++e) {
     const TElement_maille* el = Elements->Element(e);
     if (!el->Zone_active()) continue;
@@ -260,9 +250,18 @@ void TDessin_structure_plane::Remplir_elements(HDC dc, const double (&L)[11])
         const std::int32_t p = t[k][j];
         x[j] = xn[p - 1], y[j] = yn[p - 1], w[j] = v[p];
       }
-      if (Triangle_visible(x, y)) Remplir_triangle(dc, L, couleurs, x, y, w);
+      if (Triangle_visible(x, y)) traiter(x, y, w);
     }
   }
+}
+
+void TDessin_structure_plane::Remplir_elements(HDC dc, const double (&L)[11])
+{
+  std::int32_t couleurs[10];
+  Palette(couleurs);
+  Pour_triangles_visibles([&](const double (&x)[3], const double (&y)[3], const double (&w)[3]) {
+    Remplir_triangle(dc, L, couleurs, x, y, w);
+  });
 }
 
 void TDessin_structure_plane::Remplir_triangle(HDC dc, const double (&L)[11],
@@ -348,24 +347,9 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c)
   if (Structure->Type_de_probleme == 11) Ecrire_efforts_section(dc, c);
   Limiter(dc, Xmin, c.yb, c.xl, Ymax);
   Structure->contours->Dessiner(*this, dc, 151);
-  for (std::int32_t e = 1; e <= Elements->nombre; ++e) {
-    const TElement_maille* el = Elements->Element(e);
-    if (!el->Zone_active()) continue;
-    Valeurs_nodales xn, yn;
-    el->Coordonnees(xn, yn);
-    Valeurs_element v{};
-    if (!E.Lire(e, v)) continue;
-    std::int32_t n = 0, t[8][4];
-    el->Sous_triangles(n, t);
-    for (std::int32_t k = 0; k < n; ++k) {
-      double xs[3], ys[3], w[3];
-      for (int j = 0; j < 3; ++j) {
-        const std::int32_t p = t[k][j];
-        xs[j] = xn[p - 1], ys[j] = yn[p - 1], w[j] = v[p];
-      }
-      if (Triangle_visible(xs, ys)) Isolignes_triangle(dc, L, xs, ys, w);
-    }
-  }
+  Pour_triangles_visibles([&](const double (&x)[3], const double (&y)[3], const double (&w)[3]) {
+    Isolignes_triangle(dc, L, x, y, w);
+  });
   // Numbers of the odd levels where they cross the boundary.
   const std::unique_ptr<TSegments_exterieurs> cotes = Structure->contours->Cotes_exterieurs();
   const double decalage = 4 * ::Hauteur_caractere() / Echelle;

@@ -17,6 +17,21 @@ class TStructure_plane;
 
 class TDessin_structure_plane : public TFenetre_dessin {
  public:
+  // Saves the nodes' coordinates and puts them back on every way out of a
+  // picture that moves them; Garde() is false when they could not be saved.
+  class Noeuds_gardes {
+   public:
+    explicit Noeuds_gardes(TNoeuds* n);
+    ~Noeuds_gardes();
+    Noeuds_gardes(const Noeuds_gardes&) = delete;
+    Noeuds_gardes& operator=(const Noeuds_gardes&) = delete;
+    bool Garde() const { return garde; }
+
+   private:
+    TNoeuds* noeuds;
+    bool garde;
+  };
+
   // Representations of the element quantity: 330 bands, 331 isolines, 332
   // bands on the deformed mesh.
   static constexpr std::int32_t plages = 330, isolignes = 331, plages_deformees = 332;
@@ -61,6 +76,10 @@ class TDessin_structure_plane : public TFenetre_dessin {
   void Remplir_elements(HDC dc, const double (&L)[11]);
   void Ecrire_efforts_section(HDC dc, const Cadre& c);
   bool Triangle_visible(const double (&x)[3], const double (&y)[3]) const;
+  // traiter(x, y, v) for every visible sub-triangle of the active elements,
+  // v the element quantity at its corners.
+  template <class F>
+  void Pour_triangles_visibles(F traiter);
   // Moves the nodes by the amplified displacements; they are saved first.
   void Deformer_maillage();
   void Dessiner_vecteurs(HDC dc, bool flux);

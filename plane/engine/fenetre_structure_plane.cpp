@@ -11,6 +11,7 @@
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
 #include "foundation/unites.h"
+#include "model/contours_maillage.h"
 #include "model/coupe_maillage.h"
 #include "model/dialogue_combinaisons.h"
 #include "model/grandeur_elements.h"
@@ -91,6 +92,17 @@ void TFenetre_structure_plane::Aide_contextuelle() { Aide(Fichier_aide_programme
 TDessin_structure_plane* TFenetre_structure_plane::Dessin_plan() const
 {
   return dynamic_cast<TDessin_structure_plane*>(Dessin);
+}
+
+void TFenetre_structure_plane::Installer_modele_lu()
+{
+  if (Dessin != nullptr) {
+    Dessin->Echelle_initiale();
+    Dessin->Changer_mode(1);
+  }
+  Redessiner_tout();
+  Structure->Renumeroter();
+  Structure->contours->Construire();
 }
 
 bool TFenetre_structure_plane::Code_isovaleur(std::int32_t c)

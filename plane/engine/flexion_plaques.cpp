@@ -157,14 +157,7 @@ void TFlexion_des_plaques::Numeroter()
       if (g >= 13 && g <= 15 && Code(d + g - 12) != 0) Code(d + g - 12) = -1;
       if (g == TLiaisons_plaque::encastrement) Code(d + 1) = Code(d + 2) = Code(d + 3) = 0;
     }
-  // Symmetry tolerances relative to the larger side of the node box.
-  double xmin = std::numeric_limits<double>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
-  for (std::int32_t j = 1; j <= N; ++j) {
-    const TNoeud* p = Structure.noeuds->Noeud_principal(j);
-    xmin = std::min(xmin, p->x), xmax = std::max(xmax, p->x);
-    ymin = std::min(ymin, p->y), ymax = std::max(ymax, p->y);
-  }
-  const double tol = 1e-6 * (N > 0 ? std::max(xmax - xmin, ymax - ymin) : 0);
+  const double tol = Structure.Tolerance_noeuds();
   if (Structure.Symetries != nullptr && Structure.Symetries->Existe()) {
     const TSymetries& S = *Structure.Symetries;
     for (std::int32_t j = 1; j <= N; ++j) {
@@ -173,13 +166,7 @@ void TFlexion_des_plaques::Numeroter()
       if (S.Active(43) && std::abs(p->x - S.Coordonnee(43)) <= tol) Code(3 * j) = 0;
     }
   }
-  std::vector<std::int32_t> ordre(static_cast<std::size_t>(N));
-  for (std::int32_t j = 1; j <= N; ++j) ordre[static_cast<std::size_t>(j - 1)] = j;
-  std::stable_sort(ordre.begin(), ordre.end(), [this](std::int32_t a, std::int32_t b) {
-    const std::int32_t ra = Structure.noeuds->Noeud_principal(a)->nouveau_numero;
-    const std::int32_t rb = Structure.noeuds->Noeud_principal(b)->nouveau_numero;
-    return (ra > 0 ? ra : a) < (rb > 0 ? rb : b);
-  });
+  const std::vector<std::int32_t> ordre = Structure.Ordre_des_noeuds();
   nL = nI = 0;
   for (std::int32_t j : ordre)
     for (std::int32_t k = 1; k <= 3; ++k)

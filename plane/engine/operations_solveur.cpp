@@ -220,3 +220,16 @@ bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& param
   frequences.assign(s.valeurs_propres + 1, s.valeurs_propres + 1 + std::min(parametres.nombre, 50));
   return true;
 }
+
+void Hauteurs_element(const std::int32_t* ddl, std::int32_t nombre_ddl, std::int32_t Ne,
+                      std::vector<std::int32_t>& hauteurs)
+{
+  std::int32_t m = Ne + 1;
+  for (std::int32_t i = 0; i < nombre_ddl; ++i)
+    if (ddl[i] > 0 && ddl[i] <= Ne) m = std::min(m, ddl[i]);
+  for (std::int32_t i = 0; i < nombre_ddl; ++i) {
+    const std::int32_t q = ddl[i];
+    if (q > 0 && q <= Ne)
+      hauteurs[static_cast<std::size_t>(q - 1)] = std::max(hauteurs[static_cast<std::size_t>(q - 1)], q - m);
+  }
+}

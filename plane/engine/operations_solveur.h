@@ -38,6 +38,10 @@ bool Resoudre_etudes(TSolveur_calcul& s, std::int32_t nL, std::int32_t nI, std::
 // inverse iteration; the frequencies found, at most 50. False on failure.
 bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& parametres,
                     std::vector<double>& frequences, std::int32_t methode);
+// Raises the profile's column heights (index q - 1 for equation q) to
+// reach the element's lowest equation; only equations 1..Ne count.
+void Hauteurs_element(const std::int32_t* ddl, std::int32_t nombre_ddl, std::int32_t Ne,
+                      std::vector<std::int32_t>& hauteurs);
 // C := a A + b B, area by area (diagonal, then every block).
 bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a,
                        double b, TMatrice_globale& C);

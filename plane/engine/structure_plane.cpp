@@ -7,7 +7,9 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "shell/fenetre_dessin.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 TStructure_plane::TStructure_plane()
     : Parametres_modaux(std::make_unique<TParametres_analyse_modale>(
@@ -94,4 +96,29 @@ void TStructure_plane::Dessiner_axes_et_symetries(TFenetre_dessin& f, HDC dc) co
   f.Texte_entier(dc, 151, x0 + 1.2 * t, y0, std::string(1, Nom_axe_1()));
   f.Segment(dc, 111, x0, y0, x0, y0 + t);
   f.Texte_entier(dc, 151, x0, y0 + 1.2 * t, std::string(1, Nom_axe_2()));
+}
+
+std::vector<std::int32_t> TStructure_plane::Ordre_des_noeuds() const
+{
+  const std::int32_t N = noeuds->nombre;
+  std::vector<std::int32_t> ordre(static_cast<std::size_t>(N));
+  for (std::int32_t j = 1; j <= N; ++j) ordre[static_cast<std::size_t>(j - 1)] = j;
+  std::stable_sort(ordre.begin(), ordre.end(), [this](std::int32_t a, std::int32_t b) {
+    const std::int32_t ra = noeuds->Noeud_principal(a)->nouveau_numero;
+    const std::int32_t rb = noeuds->Noeud_principal(b)->nouveau_numero;
+    return (ra > 0 ? ra : a) < (rb > 0 ? rb : b);
+  });
+  return ordre;
+}
+
+double TStructure_plane::Tolerance_noeuds() const
+{
+  const std::int32_t N = noeuds->nombre;
+  double xmin = std::numeric_limits<double>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+  for (std::int32_t j = 1; j <= N; ++j) {
+    const TNoeud* p = noeuds->Noeud_principal(j);
+    xmin = std::min(xmin, p->x), xmax = std::max(xmax, p->x);
+    ymin = std::min(ymin, p->y), ymax = std::max(ymax, p->y);
+  }
+  return 1e-6 * (N > 0 ? std::max(xmax - xmin, ymax - ymin) : 0);
 }

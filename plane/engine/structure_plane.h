@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class TFenetre_dessin;
 class TFenetre_principale;
@@ -68,6 +69,13 @@ class TStructure_plane : public TMaillage {
   // second table of the solver's to empty, so this changes nothing.
   void Supprimer_reperes() {}
   bool Avec_reperes() const { return reperes->nombre > 0; }
+
+  // The real nodes 1 to N in the order the solvers number their equations:
+  // their optimised ranks, their own order when unranked.
+  std::vector<std::int32_t> Ordre_des_noeuds() const;
+  // The distance under which a node lies on a line: relative to the larger
+  // side of the real nodes' box, 0 without nodes.
+  double Tolerance_noeuds() const;
 
   // Over the current view: the axis of revolution of an axisymmetric model
   // (left out of the journal, so that prints and exports go without it),

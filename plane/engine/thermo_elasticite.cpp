@@ -47,14 +47,7 @@ void TThermo_elasticite::Numeroter_ddl()
   codes.assign(static_cast<std::size_t>(n), 0);
   auto code = [this](std::int32_t d) -> std::int32_t& { return codes[static_cast<std::size_t>(d - 1)]; };
   for (std::int32_t d = 1; d <= 2 * N; ++d) code(d) = 1;
-  // Tolerances relative to the larger side of the node box.
-  double xmin = std::numeric_limits<double>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
-  for (std::int32_t j = 1; j <= N; ++j) {
-    const TNoeud* p = Structure.noeuds->Noeud_principal(j);
-    xmin = std::min(xmin, p->x), xmax = std::max(xmax, p->x);
-    ymin = std::min(ymin, p->y), ymax = std::max(ymax, p->y);
-  }
-  const double tol = 1e-6 * (N > 0 ? std::max(xmax - xmin, ymax - ymin) : 0);
+  const double tol = Structure.Tolerance_noeuds();
   if (Structure.Axisymetrique())
     for (std::int32_t j = 1; j <= N; ++j) {
       const double r = Structure.noeuds->Noeud_principal(j)->x;
@@ -87,14 +80,7 @@ void TThermo_elasticite::Numeroter_ddl()
         default: break;
       }
     }
-  // Numbers follow the nodes' optimised ranks (their own order when unranked).
-  std::vector<std::int32_t> ordre(static_cast<std::size_t>(N));
-  for (std::int32_t j = 1; j <= N; ++j) ordre[static_cast<std::size_t>(j - 1)] = j;
-  std::stable_sort(ordre.begin(), ordre.end(), [this](std::int32_t a, std::int32_t b) {
-    const std::int32_t ra = Structure.noeuds->Noeud_principal(a)->nouveau_numero;
-    const std::int32_t rb = Structure.noeuds->Noeud_principal(b)->nouveau_numero;
-    return (ra > 0 ? ra : a) < (rb > 0 ? rb : b);
-  });
+  const std::vector<std::int32_t> ordre = Structure.Ordre_des_noeuds();
   nL = nI = 0;
   for (std::int32_t j : ordre)
     for (std::int32_t d : {2 * j - 1, 2 * j})
@@ -128,14 +114,7 @@ void TThermo_elasticite::Calculer_profil()
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     TElement_elasticite E;
     Creer_element(e, nullptr, E);
-    std::int32_t m = Ne + 1;
-    for (std::int32_t i = 0; i < E.nombre_ddl; ++i)
-      if (E.ddl[i] > 0 && E.ddl[i] <= Ne) m = std::min(m, E.ddl[i]);
-    for (std::int32_t i = 0; i < E.nombre_ddl; ++i) {
-      const std::int32_t q = E.ddl[i];
-      if (q > 0 && q <= Ne)
-        hauteurs[static_cast<std::size_t>(q - 1)] = std::max(hauteurs[static_cast<std::size_t>(q - 1)], q - m);
-    }
+    Hauteurs_element(E.ddl, E.nombre_ddl, Ne, hauteurs);
   }
   Solveur.Adresses_diagonales(hauteurs.data());
 }
