@@ -114,7 +114,9 @@ void TElement_poutre::Maxima_efforts(Vecteur_element& F, const TListe_charges& c
 
 void TElement_poutre::Integrales_flexibilite_partielles(double X, double (&F)[8]) const
 {
-  Integrer_flexibilite(X, 0, Longueur(), F);
+  // The section is read where the element lies along its beam, as over the
+  // whole element: a piece of a tapered beam is not the beam's first piece.
+  Integrer_flexibilite(X, x1, longueur_poutre, F);
 }
 
 void TElement_poutre::Deformee_en_un_point(const Vecteur_element& F, const TListe_charges& charges,

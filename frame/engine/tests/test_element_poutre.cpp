@@ -331,3 +331,39 @@ TEST(Element_poutre, Console_effilee_contre_une_integrale_de_simpson)
   s *= L / n / 3;
   EXPECT_NEAR(f_tip, s, 1e-6 * s);
 }
+
+namespace {
+
+// A section whose area and inertias grow linearly along the beam.
+class Section_evasee : public TSection_element {
+ public:
+  bool Constante() const override { return false; }
+  void Caracteristiques_en(double s, double& a, double& j, double& iyy, double& izz) const override
+  {
+    a = 0.01 * (1 + s);
+    j = 2e-5 * (1 + s);
+    iyy = 1e-5 * (1 + s);
+    izz = 3e-5 * (1 + 2 * s);
+  }
+  double Propriete_en(std::int32_t, double) const override { return 0; }
+};
+
+}  // namespace
+
+// Over the whole of a piece of a tapered beam, the partial integrals are the
+// element's own, wherever the piece lies along the beam.
+TEST(Element_poutre, Integrales_partielles_d_une_piece_de_poutre_evasee)
+{
+  Element_essai essai(8, code_riri, 4);
+  Section_evasee section;
+  essai.e.section = &section;
+  essai.e.negliger_cisaillement = true;
+  essai.e.x1 = 1.5;
+  essai.e.x2 = 2.5;
+  double F[8], P[8];
+  essai.e.Integrales_flexibilite(F);
+  essai.e.Integrales_flexibilite_partielles(essai.e.Longueur(), P);
+  for (int k = 0; k < 8; ++k) EXPECT_NEAR(P[k], F[k], 1e-12 * std::fabs(F[k])) << k;
+  // FA = integral of dx / A over [1.5, 2.5] with A = 0.01 (1 + x / 4).
+  EXPECT_NEAR(F[0], 400 * std::log(6.5 / 5.5), 1e-9);
+}
