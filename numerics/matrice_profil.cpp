@@ -264,7 +264,7 @@ void TMatrice_globale::Echec_pivot(int j, double d) {
 
 namespace {
 // Columns of a block reduced together by the earlier columns of the block.
-constexpr int32_t largeur_groupe = 4;
+constexpr int32_t largeur_groupe = 16;
 
 // Consecutive blocks of the first group, reduced as one.
 struct TTranche_blocs {
@@ -470,7 +470,7 @@ bool TMatrice_globale::Factoriser() {
         }
         if (arret) break;
         for (int32_t c = j; c <= j_fin; ++c) {
-          Reduire_colonnes_simple(g, j, c - 1, g, c, c, ptop, pbase);
+          Reduire_colonnes(g, j, c - 1, g, c, c, ptop, pbase);
           echelonner(c, c, c);
           const int32_t tj = ptop[c];
           std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
