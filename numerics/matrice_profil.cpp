@@ -370,17 +370,31 @@ bool TMatrice_globale::Factoriser() {
       base[j] = proprietaire.adresses[j + 1] - j - t.decalage - 1;
   // A finished run stays in its buffer for the next run's reduction while
   // a thread of its own writes it out; the next run comes into the other
-  // buffer, whose own writing has ended by then.
+  // buffer, whose own writing has ended by then. With several threads and
+  // room for a third buffer, another thread reads the next run into it
+  // while this one is reduced.
+  const int nombre_tranches = static_cast<int>(tranches.size());
+  std::vector<double> troisieme;
+  if (fils_voulus > 1 && nombre_tranches > 1) {
+    try {
+      troisieme.resize(std::min(bloc.size(), auxiliaire.size()));
+    } catch (const std::bad_alloc&) {
+      troisieme.clear();
+    }
+  }
   double* courant = bloc.data();
   double* precedent = auxiliaire.data();
+  double* libre = troisieme.empty() ? nullptr : troisieme.data();
   int tranche_du_precedent = -1;
-  std::thread ecrivain;
+  int tranche_lue = -1;  // the run the reader puts in `libre`
+  bool lue_d_avance = false;
+  std::thread ecrivain, lecteur;
   const int32_t* ptop = top.data();
   const int64_t* pbase = base.data();
   // The blocks of a run move between the file and a buffer, spread over
   // the threads; a failure is reported once all have ended.
   std::atomic<bool> echec_fichier{false};
-  std::atomic<bool> echec_ecrivain{false};  // told the threads at their next meeting
+  std::atomic<bool> echec_ecrivain{false}, echec_lecteur{false};  // told the threads at their next meeting
   auto transferer = [&](const TTranche_blocs& t, double* tampon, bool ecrire, int fil, int fils,
                         std::atomic<bool>& echec) {
     for (int k = t.premier_bloc + fil; k <= t.dernier_bloc; k += fils) {
@@ -401,7 +415,6 @@ bool TMatrice_globale::Factoriser() {
   const int nombre_fils =
       static_cast<int>(std::min<int64_t>(fils_voulus, (plus_large + largeur_groupe - 1) / largeur_groupe + 1));
   TBarriere_fils barriere;
-  const int nombre_tranches = static_cast<int>(tranches.size());
   // Each thread's factors of one group's columns, made apart.
   std::vector<std::vector<double>> facteurs;
   try {
@@ -418,14 +431,34 @@ bool TMatrice_globale::Factoriser() {
     if (ecrivain.joinable()) ecrivain.join();
     if (echec_ecrivain) echec_fichier = true;
   };
+  auto attendre_lecteur = [&] {
+    if (lecteur.joinable()) lecteur.join();
+    if (echec_lecteur) echec_fichier = true;
+  };
   Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
     auto tous = [&] { barriere.Attendre_tous(fils); };
     for (int b = 0; b < nombre_tranches; ++b) {
       const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
       if (fil == 0)
         for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
+      if (fil == 0) {
+        attendre_lecteur();
+        lue_d_avance = tranche_lue == b;
+        if (lue_d_avance) std::swap(courant, libre);
+        tranche_lue = -1;
+        // The next run, read meanwhile into the buffer no run holds.
+        if (libre != nullptr && b + 1 < nombre_tranches) {
+          try {
+            lecteur = std::thread([&transferer, &echec_lecteur, t = tranches[static_cast<std::size_t>(b + 1)],
+                                   tampon = libre] { transferer(t, tampon, false, 0, 1, echec_lecteur); });
+            tranche_lue = b + 1;
+          } catch (const std::system_error&) {
+          }
+        }
+      }
+      tous();
       double* const g = courant;
-      transferer(B, g, false, fil, fils, echec_fichier);
+      if (!lue_d_avance) transferer(B, g, false, fil, fils, echec_fichier);
       tous();
       if (echec_fichier) return;
       const int32_t groupes = Nombre_groupes(B.premiere_colonne, B.derniere_colonne);
@@ -552,6 +585,7 @@ bool TMatrice_globale::Factoriser() {
       if (echec_fichier) return;
     }
   });
+  attendre_lecteur();
   attendre_ecrivain();
   if (echec_fichier) {
     Erreur_fichier();
