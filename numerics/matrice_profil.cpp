@@ -349,12 +349,7 @@ bool TMatrice_globale::Factoriser() {
   // held whole in each of the two buffers, as large as one block per thread
   // or the owner's least run. Any cut gives the same sums, so the run
   // changes the speed alone.
-  int fils_voulus = Nombre_fils_calcul();
-  // With several threads, runs are read and written meanwhile by threads of
-  // their own. They get a core: where every core reduces, a reduction
-  // thread put aside for them holds up the whole front of columns.
-  const int coeurs = static_cast<int>(std::thread::hardware_concurrency());
-  if (fils_voulus > 2 && coeurs > 2 && fils_voulus >= coeurs) fils_voulus = coeurs - 1;
+  const int fils_voulus = Fils_de_reduction(Nombre_fils_calcul());
   std::vector<TTranche_blocs> tranches;
   try {
     tranches = Tranches_de_blocs(liste, nb1,
