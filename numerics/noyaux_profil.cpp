@@ -32,12 +32,11 @@ void Tuile_simple(const double* u, double* g, int32_t r, int32_t j, int lignes, 
 }
 
 #ifdef KELM_TUILES_AVX512
+// Lanes k.. of eight, as bits.
+inline unsigned Voies_depuis(int32_t k) { return (0xFFu << std::clamp(k, 0, 8)) & 0xFFu; }
+
 #pragma GCC push_options
 #pragma GCC target("avx512f")
-// Lanes k.. of eight.
-inline __mmask8 Voies_depuis(int32_t k) {
-  return static_cast<__mmask8>((0xFFu << std::clamp(k, 0, 8)) & 0xFFu);
-}
 
 // Produit_lignes's tree for eight registers at once, the sums in one
 // register: given the registers in the order 0 2 1 3 4 6 5 7, the sums come
@@ -107,17 +106,17 @@ void Tuile_avx512(const double* u, double* g, int32_t r, int32_t j, const int32_
         for (int c = 0; c < C; ++c) somme[a * C + c] = _mm512_add_pd(somme[a * C + c], _mm512_mul_pd(vu, vg[c]));
       }
     } else {
-      const __mmask8 avant = static_cast<__mmask8>(~Voies_depuis(groupe - s));
+      const __mmask8 avant = static_cast<__mmask8>(~Voies_depuis(groupe - s));  // rows below the group
       __m512d vu[R], vg[C];
       __mmask8 ku[R], kg[C];
       #pragma GCC unroll 16
       for (int a = 0; a < R; ++a) {
-        ku[a] = Voies_depuis(tu[a] - s) & avant;
+        ku[a] = static_cast<__mmask8>(Voies_depuis(tu[a] - s) & avant);
         vu[a] = _mm512_maskz_loadu_pd(ku[a], pu[a] + s);
       }
       #pragma GCC unroll 16
       for (int c = 0; c < C; ++c) {
-        kg[c] = Voies_depuis(tg[c] - s) & avant;
+        kg[c] = static_cast<__mmask8>(Voies_depuis(tg[c] - s) & avant);
         vg[c] = _mm512_maskz_loadu_pd(kg[c], pg[c] + s);
       }
       #pragma GCC unroll 16
@@ -164,24 +163,114 @@ void Tuile_large(const double* u, double* g, int32_t r, int32_t j, int lignes, i
                                                          tuiles_ligne<4>};
   table[lignes - 1][colonnes - 1](u, g, r, j, top, base);
 }
-#endif
 
-Fonction_tuile Choisir_tuile() {
-#ifdef KELM_TUILES_AVX512
-  __builtin_cpu_init();  // may run before the library's own initialisation
-  if (__builtin_cpu_supports("avx512f")) return Tuile_large;
-#endif
-  return Tuile_simple;
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// The same tiles on four-wide registers: a pair's eight lanes in two of
+// them, the masks turned into lane selections. Sixteen registers hold one
+// row by four columns, so a tile goes row after row (each row's sums are
+// whole, the rows of its group taken in order, so the bits are the same).
+// Lane selections of four lanes, by their bits.
+struct TSelections {
+  alignas(32) int64_t voies[16][4];
+  constexpr TSelections() : voies{} {
+    for (unsigned v = 0; v < 16; ++v)
+      for (unsigned l = 0; l < 4; ++l) voies[v][l] = (v >> l) & 1u ? -1 : 0;
+  }
+};
+constexpr TSelections selections;
+inline __m256d Selection(unsigned voies) {
+  return _mm256_castsi256_pd(_mm256_load_si256(reinterpret_cast<const __m256i*>(selections.voies[voies & 15u])));
 }
 
-const Fonction_tuile tuile = Choisir_tuile();
+template <int C>
+void Rangee_avx2(const double* u, double* g, int32_t r, int32_t j, const int32_t* top, const int64_t* base) {
+  const double* x = u + base[r];
+  double* pg[C];
+  const int32_t tu = top[r];
+  int32_t tg[C];
+  int32_t premier_g = INT_MAX, dernier_g = INT_MIN;
+#pragma GCC unroll 16
+  for (int c = 0; c < C; ++c) {
+    pg[c] = g + base[j + c];
+    tg[c] = top[j + c];
+    premier_g = std::min(premier_g, tg[c]);
+    dernier_g = std::max(dernier_g, tg[c]);
+  }
+  const int32_t groupe = r & ~3;
+  const int32_t premier = std::max(tu, premier_g), dernier = std::max(tu, dernier_g);
+  __m256d bas[C], haut[C];  // lanes 0-3 and 4-7
+#pragma GCC unroll 16
+  for (int c = 0; c < C; ++c) bas[c] = haut[c] = _mm256_setzero_pd();
+  for (int32_t s = premier & ~7; s < groupe; s += 8) {
+    if (s >= dernier && s + 8 <= groupe) {
+      const __m256d xb = _mm256_loadu_pd(x + s), xh = _mm256_loadu_pd(x + s + 4);
+#pragma GCC unroll 16
+      for (int c = 0; c < C; ++c) {
+        bas[c] = _mm256_add_pd(bas[c], _mm256_mul_pd(xb, _mm256_loadu_pd(pg[c] + s)));
+        haut[c] = _mm256_add_pd(haut[c], _mm256_mul_pd(xh, _mm256_loadu_pd(pg[c] + s + 4)));
+      }
+    } else {
+      const unsigned avant = ~Voies_depuis(groupe - s) & 0xFFu;
+      const unsigned ku = Voies_depuis(tu - s) & avant;
+      const __m256d xb = _mm256_maskload_pd(x + s, _mm256_castpd_si256(Selection(ku & 15u)));
+      const __m256d xh = _mm256_maskload_pd(x + s + 4, _mm256_castpd_si256(Selection(ku >> 4)));
+#pragma GCC unroll 16
+      for (int c = 0; c < C; ++c) {
+        const unsigned kg = Voies_depuis(tg[c] - s) & avant;
+        const __m256d yb = _mm256_maskload_pd(pg[c] + s, _mm256_castpd_si256(Selection(kg & 15u)));
+        const __m256d yh = _mm256_maskload_pd(pg[c] + s + 4, _mm256_castpd_si256(Selection(kg >> 4)));
+        const unsigned k = ku & kg;
+        bas[c] = _mm256_blendv_pd(bas[c], _mm256_add_pd(bas[c], _mm256_mul_pd(xb, yb)), Selection(k & 15u));
+        haut[c] = _mm256_blendv_pd(haut[c], _mm256_add_pd(haut[c], _mm256_mul_pd(xh, yh)), Selection(k >> 4));
+      }
+    }
+  }
+#pragma GCC unroll 16
+  for (int c = 0; c < C; ++c) {
+    alignas(32) double l[8];
+    _mm256_store_pd(l, bas[c]);
+    _mm256_store_pd(l + 4, haut[c]);
+    double t = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+    const double* y = pg[c];
+    const int32_t debut = std::max({groupe, tu, tg[c]});
+#pragma GCC unroll 3
+    for (int32_t m = groupe; m < groupe + 3; ++m)
+      if (m >= debut && m < r) t += x[m] * y[m];
+    pg[c][r] -= t;
+  }
+}
+#pragma GCC pop_options
+
+void Tuile_avx2(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes, const int32_t* top,
+                const int64_t* base) {
+  static constexpr Tuile_dimensionnee rangees[4] = {Rangee_avx2<1>, Rangee_avx2<2>, Rangee_avx2<3>,
+                                                    Rangee_avx2<4>};
+  for (int a = 0; a < lignes; ++a) rangees[colonnes - 1](u, g, r + a, j, top, base);
+}
+#endif
+
+Fonction_tuile Tuile_du_jeu(TJeu_instructions jeu) {
+  switch (jeu) {
+#ifdef KELM_TUILES_AVX512
+    case TJeu_instructions::avx512:
+      return Tuile_large;
+    case TJeu_instructions::avx2:
+      return Tuile_avx2;
+#endif
+    default:
+      return Tuile_simple;
+  }
+}
+
+const Fonction_tuile tuile = Tuile_du_jeu(Meilleur_jeu_instructions());
 
 // A tile is at most a group of four rows wide (see Somme_reduction).
 constexpr int largeur_tuile = 4;
 
 // Rows r1..r2 of the single column j, all inside its profile, by tiles.
-inline void Reduire_lignes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j, const int32_t* top,
-                           const int64_t* base) {
+inline void Reduire_lignes(Fonction_tuile tuile, const double* u, int32_t r1, int32_t r2, double* g, int32_t j,
+                           const int32_t* top, const int64_t* base) {
   for (int32_t r = r1, suite; r <= r2; r = suite) {
     suite = std::min((r & ~3) + largeur_tuile, r2 + 1);
     tuile(u, g, r, j, static_cast<int>(suite - r), 1, top, base);
@@ -201,8 +290,8 @@ void Reduire_colonnes_simple(const double* u, int32_t r1, int32_t r2, double* g,
 namespace {
 
 // Columns j1..j2, at most a tile wide, by the rows r1..r2.
-void Reduire_tuile_de_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
-                               const int32_t* top, const int64_t* base) {
+void Reduire_tuile_de_colonnes(Fonction_tuile tuile, const double* u, int32_t r1, int32_t r2, double* g, int32_t j1,
+                               int32_t j2, const int32_t* top, const int64_t* base) {
   const int colonnes = static_cast<int>(j2 - j1 + 1);
   int32_t debut[largeur_tuile], fin[largeur_tuile];
   int32_t commun_debut = INT_MIN, commun_fin = INT_MAX;
@@ -213,17 +302,17 @@ void Reduire_tuile_de_colonnes(const double* u, int32_t r1, int32_t r2, double* 
     commun_fin = std::min(commun_fin, fin[c]);
   }
   if (commun_debut > commun_fin) {
-    for (int c = 0; c < colonnes; ++c) Reduire_lignes(u, debut[c], fin[c], g, j1 + c, top, base);
+    for (int c = 0; c < colonnes; ++c) Reduire_lignes(tuile, u, debut[c], fin[c], g, j1 + c, top, base);
     return;
   }
   // Each column takes its rows in increasing order: its own rows above
   // the common ones, the common rows by tiles, then its own below.
-  for (int c = 0; c < colonnes; ++c) Reduire_lignes(u, debut[c], commun_debut - 1, g, j1 + c, top, base);
+  for (int c = 0; c < colonnes; ++c) Reduire_lignes(tuile, u, debut[c], commun_debut - 1, g, j1 + c, top, base);
   for (int32_t r = commun_debut, suite; r <= commun_fin; r = suite) {
     suite = std::min((r & ~3) + largeur_tuile, commun_fin + 1);
     tuile(u, g, r, j1, static_cast<int>(suite - r), colonnes, top, base);
   }
-  for (int c = 0; c < colonnes; ++c) Reduire_lignes(u, commun_fin + 1, fin[c], g, j1 + c, top, base);
+  for (int c = 0; c < colonnes; ++c) Reduire_lignes(tuile, u, commun_fin + 1, fin[c], g, j1 + c, top, base);
 }
 
 // A band of columns goes through the rows a slice at a time, so that the
@@ -233,10 +322,8 @@ void Reduire_tuile_de_colonnes(const double* u, int32_t r1, int32_t r2, double* 
 constexpr int32_t colonnes_bande = 16;
 constexpr int32_t lignes_tranche = 32;
 
-}  // namespace
-
-void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
-                      const int32_t* top, const int64_t* base) {
+void Reduire_colonnes_par(Fonction_tuile tuile, const double* u, int32_t r1, int32_t r2, double* g, int32_t j1,
+                          int32_t j2, const int32_t* top, const int64_t* base) {
   for (int32_t b = j1; b <= j2; b += colonnes_bande) {
     const int32_t b_fin = std::min(j2, b + colonnes_bande - 1);
     int32_t premiere = r2 + 1;  // first row any column of the band takes
@@ -246,7 +333,32 @@ void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_
       suite = (t / lignes_tranche + 1) * lignes_tranche;  // slices stay on whole groups of four
       const int32_t t_fin = std::min(derniere, suite - 1);
       for (int32_t j = b; j <= b_fin; j += largeur_tuile)
-        Reduire_tuile_de_colonnes(u, t, t_fin, g, j, std::min(b_fin, j + largeur_tuile - 1), top, base);
+        Reduire_tuile_de_colonnes(tuile, u, t, t_fin, g, j, std::min(b_fin, j + largeur_tuile - 1), top, base);
     }
   }
+}
+
+}  // namespace
+
+TJeu_instructions Meilleur_jeu_instructions() {
+#ifdef KELM_TUILES_AVX512
+  __builtin_cpu_init();  // may run before the library's own initialisation
+  if (__builtin_cpu_supports("avx512f")) return TJeu_instructions::avx512;
+  if (__builtin_cpu_supports("avx2")) return TJeu_instructions::avx2;
+#endif
+  return TJeu_instructions::simple;
+}
+
+bool Jeu_disponible(TJeu_instructions jeu) {
+  return static_cast<int>(jeu) <= static_cast<int>(Meilleur_jeu_instructions());
+}
+
+void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
+                      const int32_t* top, const int64_t* base) {
+  Reduire_colonnes_par(tuile, u, r1, r2, g, j1, j2, top, base);
+}
+
+void Reduire_colonnes_jeu(TJeu_instructions jeu, const double* u, int32_t r1, int32_t r2, double* g, int32_t j1,
+                          int32_t j2, const int32_t* top, const int64_t* base) {
+  Reduire_colonnes_par(Tuile_du_jeu(jeu), u, r1, r2, g, j1, j2, top, base);
 }

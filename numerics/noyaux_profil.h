@@ -76,3 +76,11 @@ void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_
                       const int32_t* top, const int64_t* base);
 void Reduire_colonnes_simple(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
                              const int32_t* top, const int64_t* base);
+
+// The instruction sets the tiles are built for, in increasing order.
+enum class TJeu_instructions { simple, avx2, avx512 };
+TJeu_instructions Meilleur_jeu_instructions();
+bool Jeu_disponible(TJeu_instructions jeu);
+// Reduire_colonnes with the tiles of a given set, available here.
+void Reduire_colonnes_jeu(TJeu_instructions jeu, const double* u, int32_t r1, int32_t r2, double* g, int32_t j1,
+                          int32_t j2, const int32_t* top, const int64_t* base);

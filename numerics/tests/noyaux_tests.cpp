@@ -38,16 +38,26 @@ struct TProfil_test {
 // takes rows as they become final), and compares the bits.
 void Comparer(const std::vector<int32_t>& hauteurs, int32_t j1, std::vector<int32_t> coupes = {}) {
   TProfil_test p(hauteurs);
-  std::vector<double> simple = p.termes, blocs = p.termes;
+  std::vector<double> simple = p.termes;
   Reduire_colonnes_simple(simple.data(), 1, j1 - 1, simple.data(), j1, p.N(), p.top.data(), p.base.data());
-  coupes.push_back(j1);
-  int32_t debut = 1;
-  for (int32_t coupe : coupes) {
-    Reduire_colonnes(blocs.data(), debut, coupe - 1, blocs.data(), j1, p.N(), p.top.data(), p.base.data());
-    debut = coupe;
-  }
   EXPECT_NE(simple, p.termes);
-  EXPECT_EQ(std::memcmp(simple.data(), blocs.data(), simple.size() * sizeof(double)), 0);
+  coupes.push_back(j1);
+  // Every instruction set this machine has, the widest being the one used.
+  for (TJeu_instructions jeu : {TJeu_instructions::simple, TJeu_instructions::avx2, TJeu_instructions::avx512}) {
+    if (!Jeu_disponible(jeu)) continue;
+    SCOPED_TRACE(static_cast<int>(jeu));
+    std::vector<double> blocs = p.termes;
+    int32_t debut = 1;
+    for (int32_t coupe : coupes) {
+      if (jeu == Meilleur_jeu_instructions())
+        Reduire_colonnes(blocs.data(), debut, coupe - 1, blocs.data(), j1, p.N(), p.top.data(), p.base.data());
+      else
+        Reduire_colonnes_jeu(jeu, blocs.data(), debut, coupe - 1, blocs.data(), j1, p.N(), p.top.data(),
+                             p.base.data());
+      debut = coupe;
+    }
+    EXPECT_EQ(std::memcmp(simple.data(), blocs.data(), simple.size() * sizeof(double)), 0);
+  }
 }
 
 }  // namespace
