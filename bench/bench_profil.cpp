@@ -4,6 +4,7 @@
 // simplicial LDLt (natural ordering) and CHOLMOD (its own ordering) on the
 // same matrices. The skyline runs on one thread and on all the solver's;
 // the closing table gives both side by side: rates, ratios, assembly times.
+// Each measure is the least of KELM_BENCH_RUNS runs (3 by default).
 #include "numerics/fils_calcul.h"
 #include "numerics/solveur_calcul.h"
 #include "numerics/tests/modele_test.h"
@@ -16,6 +17,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -150,7 +152,8 @@ void Fixer_fils(int fils) { setenv("KELM_THREADS", std::to_string(fils).c_str(),
 void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc, int fils) {
   TModele_bench& m = Modele(nom);
   Fixer_fils(fils);
-  double assemblage = 0, factorisation = 0, solution = 0;
+  // The least of the runs: the machine may be shared.
+  double assemblage = 1e30, factorisation = 1e30, solution = 1e30;
   for (auto _ : state) {
     TCalcul_bench c(taille_bloc);
     auto t0 = std::chrono::steady_clock::now();
@@ -163,10 +166,12 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
     K->Resoudre(x.data());
     auto t3 = std::chrono::steady_clock::now();
     if (!bon) state.SkipWithError("factorisation");
-    assemblage = std::chrono::duration<double>(t1 - t0).count();
-    factorisation = std::chrono::duration<double>(t2 - t1).count();
-    solution = std::chrono::duration<double>(t3 - t2).count();
-    state.SetIterationTime(assemblage + factorisation + solution);
+    const double a = std::chrono::duration<double>(t1 - t0).count(), f = std::chrono::duration<double>(t2 - t1).count(),
+                 r = std::chrono::duration<double>(t3 - t2).count();
+    assemblage = std::min(assemblage, a);
+    factorisation = std::min(factorisation, f);
+    solution = std::min(solution, r);
+    state.SetIterationTime(a + f + r);
   }
   const std::string cle = std::to_string(taille_bloc) + " " + nom + " " + std::to_string(fils);
   secondes["profil " + cle] = factorisation;
@@ -180,7 +185,7 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
 
 void BM_Eigen_ldlt(benchmark::State& state, const std::string& nom) {
   TModele_bench& m = Modele(nom);
-  double t = 0;
+  double t = 1e30;
   for (auto _ : state) {
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>> ldlt;
     ldlt.analyzePattern(m.A);
@@ -188,8 +193,9 @@ void BM_Eigen_ldlt(benchmark::State& state, const std::string& nom) {
     ldlt.factorize(m.A);
     auto t1 = std::chrono::steady_clock::now();
     if (ldlt.info() != Eigen::Success) state.SkipWithError("eigen");
-    t = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(t);
+    const double e = std::chrono::duration<double>(t1 - t0).count();
+    t = std::min(t, e);
+    state.SetIterationTime(e);
   }
   secondes["eigen " + nom] = t;
   state.counters["GFLOP/s"] = m.flops / t * 1e-9;
@@ -199,7 +205,7 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
   TModele_bench& m = Modele(nom);
   Eigen::SparseMatrix<double> haut = m.A.triangularView<Eigen::Upper>();
   haut.makeCompressed();
-  double t = 0;
+  double t = 1e30;
   for (auto _ : state) {
     cholmod_common commun;
     cholmod_start(&commun);
@@ -220,8 +226,9 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
     cholmod_factorize(&S, L, &commun);
     auto t1 = std::chrono::steady_clock::now();
     if (commun.status != CHOLMOD_OK) state.SkipWithError("cholmod");
-    t = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(t);
+    const double e = std::chrono::duration<double>(t1 - t0).count();
+    t = std::min(t, e);
+    state.SetIterationTime(e);
     state.counters["flops_cholmod"] = commun.fl;
     cholmod_free_factor(&L, &commun);
     cholmod_finish(&commun);
@@ -249,8 +256,16 @@ void BM_Modes(benchmark::State& state, int fils) {
   }
 }
 
+// Runs of each measure (KELM_BENCH_RUNS, 3 by default), the least kept.
+int Essais() {
+  const char* texte = std::getenv("KELM_BENCH_RUNS");
+  const int n = texte ? std::atoi(texte) : 3;
+  return n > 0 ? n : 3;
+}
+
 void Enregistrer() {
   const int tous = fils_machine;
+  const int essais = Essais();
   std::vector<int> comptes = {1};
   if (tous > 1) comptes.push_back(tous);
   for (const char* nom : {"ossature", "plan"}) {
@@ -260,16 +275,16 @@ void Enregistrer() {
         benchmark::RegisterBenchmark(
             ("Profil/" + n + "/bloc:" + std::to_string(taille) + "/fils:" + std::to_string(fils)).c_str(),
             [n, taille, fils](benchmark::State& s) { BM_Profil(s, n, taille, fils); })
-            ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Eigen_ldlt/" + n).c_str(), [n](benchmark::State& s) { BM_Eigen_ldlt(s, n); })
-        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Cholmod/" + n).c_str(), [n](benchmark::State& s) { BM_Cholmod(s, n); })
-        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
   }
   for (int fils : comptes)
     benchmark::RegisterBenchmark(("Modes_10/ossature/fils:" + std::to_string(fils)).c_str(),
                                  [fils](benchmark::State& s) { BM_Modes(s, fils); })
-        ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // The BLAS that CHOLMOD reached through the loader: OpenBLAS says so itself;
