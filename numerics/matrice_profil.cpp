@@ -526,60 +526,342 @@ bool TMatrice_globale::Factoriser() {
   return !proprietaire.erreur;
 }
 
+// The solutions and products go through the matrix by runs of whole
+// blocks, each run read once into the block buffer by all the threads
+// together. Several vectors go through each term at once, and each sum of
+// a vector keeps the lanes and the order of Produit_scalaire or the terms'
+// order of the plain loops, whoever computes it: the threads and the
+// grouping of the vectors change the speed alone.
+#pragma GCC push_options
+// A fused multiply-add would change the bits.
+#pragma GCC optimize("fp-contract=off")
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KELM_VERSIONS_LARGES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define KELM_VERSIONS_LARGES
+#endif
+
+namespace {
+
+// Vectors one kernel takes at once.
+constexpr int vecteurs_par_noyau = 4;
+
+// The eight lanes of Produit_scalaire, loaded from any address.
+typedef double Voies __attribute__((vector_size(64), aligned(8), may_alias));
+
+// s[v] := Produit_scalaire(a, b[v], n) for v < V, each term of a loaded
+// once.
+template <int V>
+[[gnu::always_inline]] inline void Produits_scalaires(const double* a, const double* const* b, int64_t n,
+                                                      double* s) {
+  Voies somme[V];
+  for (int v = 0; v < V; ++v) somme[v] = Voies{};
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const Voies va = *reinterpret_cast<const Voies*>(a + i);
+    for (int v = 0; v < V; ++v) somme[v] += va * *reinterpret_cast<const Voies*>(b[v] + i);
+  }
+  for (int v = 0; v < V; ++v) {
+    double l[8];
+    for (int k = 0; k < 8; ++k) l[k] = somme[v][k];
+    for (int64_t m = i; m < n; ++m) l[0] += a[m] * b[v][m];
+    s[v] = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+  }
+}
+
+// y[v] := y[v] + signe c[v] a over n terms, for v < V.
+template <int V, bool retrancher>
+[[gnu::always_inline]] inline void Multiples(double* const* y, const double* a, const double* c, int64_t n) {
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const Voies va = *reinterpret_cast<const Voies*>(a + i);
+    for (int v = 0; v < V; ++v) {
+      Voies* yv = reinterpret_cast<Voies*>(y[v] + i);
+      if (retrancher) *yv -= va * c[v];
+      else *yv += va * c[v];
+    }
+  }
+  for (; i < n; ++i)
+    for (int v = 0; v < V; ++v) {
+      if (retrancher) y[v][i] -= a[i] * c[v];
+      else y[v][i] += a[i] * c[v];
+    }
+}
+
+// Where a run's columns and rows sit: column j's row r at base[j] + r.
+struct TColonnes {
+  const double* g;
+  const int32_t* top;
+  const int64_t* base;
+};
+
+// Column j's forward step on the vectors x[0..V-1].
+template <int V>
+[[gnu::always_inline]] inline void Colonne_descente(const TColonnes& m, int32_t j, double* const* x) {
+  const int32_t tj = m.top[j];
+  const double* b[V];
+  for (int v = 0; v < V; ++v) b[v] = x[v] + (tj - 1);
+  double s[V];
+  Produits_scalaires<V>(m.g + (m.base[j] + tj), b, j - tj, s);
+  for (int v = 0; v < V; ++v) x[v][j - 1] -= s[v];
+}
+
+// Column j's backward step.
+template <int V>
+[[gnu::always_inline]] inline void Colonne_remontee(const TColonnes& m, int32_t j, double* const* x) {
+  const int32_t tj = m.top[j];
+  double* y[V];
+  double c[V];
+  for (int v = 0; v < V; ++v) y[v] = x[v] + (tj - 1), c[v] = x[v][j - 1];
+  Multiples<V, true>(y, m.g + (m.base[j] + tj), c, j - tj);
+}
+
+// Column j's share of rows r1..r2 of y += A x (A's upper part and its
+// transpose): its terms in those rows, then its own row's product.
+template <int V>
+[[gnu::always_inline]] inline void Colonne_produit(const TColonnes& m, int32_t j, int32_t r1, int32_t r2,
+                                                   const double* const* x, double* const* y) {
+  const int32_t tj = m.top[j];
+  const double* a = m.g + (m.base[j] + tj);
+  const int32_t bas = std::max(tj, r1), haut = std::min(j - 1, r2);
+  if (bas <= haut) {
+    double* yv[V];
+    double c[V];
+    for (int v = 0; v < V; ++v) yv[v] = y[v] + (bas - 1), c[v] = x[v][j - 1];
+    Multiples<V, false>(yv, a + (bas - tj), c, haut - bas + 1);
+  }
+  if (j <= r2) {
+    const double* b[V];
+    for (int v = 0; v < V; ++v) b[v] = x[v] + (tj - 1);
+    double s[V];
+    Produits_scalaires<V>(a, b, j - tj, s);
+    for (int v = 0; v < V; ++v) y[v][j - 1] += s[v];
+  }
+}
+
+// The whole-run steps on any number of vectors: column by column, each
+// column's terms taken by the vectors a kernel's worth at a time while
+// they are at hand.
+#define KELM_PAR_NOYAUX(appel)                                   \
+  for (int v = 0; v < nombre; v += vecteurs_par_noyau) {          \
+    switch (std::min(vecteurs_par_noyau, nombre - v)) {           \
+      case 1: appel(1); break;                                     \
+      case 2: appel(2); break;                                     \
+      case 3: appel(3); break;                                     \
+      default: appel(4); break;                                    \
+    }                                                              \
+  }
+
+KELM_VERSIONS_LARGES
+void Descente_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int nombre, double* const* x) {
+#define KELM_APPEL(V) Colonne_descente<V>(m, j, x + v)
+  for (int32_t j = c1; j <= c2; ++j) KELM_PAR_NOYAUX(KELM_APPEL)
+#undef KELM_APPEL
+}
+
+KELM_VERSIONS_LARGES
+void Remontee_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int nombre, double* const* x) {
+#define KELM_APPEL(V) Colonne_remontee<V>(m, j, x + v)
+  for (int32_t j = c2; j >= c1; --j) KELM_PAR_NOYAUX(KELM_APPEL)
+#undef KELM_APPEL
+}
+
+// Rows r1..r2 of y += A x for the columns c1..c2: each row takes its own
+// column's product first, then the later columns' terms in increasing
+// column order, as in one pass over the whole matrix.
+KELM_VERSIONS_LARGES
+void Produit_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int32_t r1, int32_t r2, int nombre,
+                      const double* const* x, double* const* y) {
+#define KELM_APPEL(V) Colonne_produit<V>(m, j, r1, r2, x + v, y + v)
+  for (int32_t j = std::max(c1, r1); j <= c2; ++j)
+    if (m.top[j] <= r2) KELM_PAR_NOYAUX(KELM_APPEL)
+#undef KELM_APPEL
+}
+#undef KELM_PAR_NOYAUX
+
+// Consecutive blocks read as one.
+struct TTranche_passe {
+  int premier_bloc, dernier_bloc;
+  int32_t premiere_colonne, derniere_colonne;
+  int32_t premiere_ligne;  // highest top of its columns
+  int64_t decalage, nombre_termes;
+};
+
+// Blocks b1..b2 in runs of at most capacite terms (a larger block alone).
+std::vector<TTranche_passe> Tranches_passe(const TBlocs& liste, int b1, int b2, int64_t capacite,
+                                           const int32_t* top) {
+  std::vector<TTranche_passe> tranches;
+  for (int b = b1; b <= b2; ++b) {
+    const TBloc& B = *liste.Bloc(b);
+    if (tranches.empty() || tranches.back().nombre_termes + B.nombre_termes > capacite)
+      tranches.push_back({b, b, B.premiere_colonne, B.derniere_colonne, B.premiere_colonne, B.decalage, 0});
+    TTranche_passe& t = tranches.back();
+    t.dernier_bloc = b;
+    t.derniere_colonne = B.derniere_colonne;
+    t.nombre_termes += B.nombre_termes;
+    for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j)
+      t.premiere_ligne = std::min(t.premiere_ligne, top[j]);
+  }
+  return tranches;
+}
+
+// The threads going through the runs together.
+struct TEquipe_passe {
+  TEquipe_passe(TFichier_blocs& f, const TBlocs& l, double* t) : fichier(f), liste(l), tampon(t) {}
+  TFichier_blocs& fichier;
+  const TBlocs& liste;
+  double* tampon;
+  TBarriere_fils barriere;
+  std::atomic<bool> echec{false}, arret{false};
+
+  void Tous(int fils) { barriere.Attendre_tous(fils); }
+
+  // Run by each of the fils threads: reads the runs in turn (the last first
+  // with a_reculons; deja_lue, when not -1, is already in the buffer), each
+  // thread its share of the blocks, then calls traiter(i) for run i on
+  // every thread, each doing its own share. False once a read failed or
+  // arreter(), asked before each run, said so.
+  template <class Arreter, class Traiter>
+  bool Parcourir(int fil, int fils, const std::vector<TTranche_passe>& tranches, bool a_reculons, int deja_lue,
+                 Arreter&& arreter, Traiter&& traiter) {
+    const int n = static_cast<int>(tranches.size());
+    for (int k = 0; k < n; ++k) {
+      const int i = a_reculons ? n - 1 - k : k;
+      const TTranche_passe& t = tranches[static_cast<std::size_t>(i)];
+      if (fil == 0 && arreter()) arret = true;
+      if (i != deja_lue)
+        for (int b = t.premier_bloc + fil; b <= t.dernier_bloc; b += fils)
+          if (!fichier.Lire(b, tampon + (liste.Bloc(b)->decalage - t.decalage))) echec = true;
+      Tous(fils);
+      if (echec || arret) return false;
+      traiter(i);
+      Tous(fils);
+    }
+    return true;
+  }
+};
+
+// The runs of blocks b1..b2 a pass reads, as large as the factorisation's
+// (the buffer grown to hold them), the columns' places in their run and the
+// threads worth starting.
+struct TPasse {
+  std::vector<TTranche_passe> tranches;
+  std::vector<int32_t> top;
+  std::vector<int64_t> base;
+  int fils = 1;
+};
+
+TPasse Preparer_passe(const TSolveur_calcul& s, int b1, int b2, int nombre, std::vector<double>& tampon) {
+  TPasse p;
+  p.top = s.Premiers_blocs();
+  const TBlocs& liste = *s.blocs;
+  const int voulus = Nombre_fils_calcul();
+  try {
+    p.tranches = Tranches_passe(liste, b1, b2, std::max<int64_t>(voulus * s.capacite_bloc, s.tranche_minimale),
+                                p.top.data());
+    int64_t plus_grande = 0;
+    for (const auto& t : p.tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
+    if (plus_grande > static_cast<int64_t>(tampon.size())) tampon.resize(static_cast<std::size_t>(plus_grande));
+  } catch (const std::bad_alloc&) {
+    // Block by block in the buffer as it stands.
+    p.tranches = Tranches_passe(liste, b1, b2, s.capacite_bloc, p.top.data());
+  }
+  p.base.assign(p.top.size(), 0);
+  int64_t plus_grande = 0;
+  for (const auto& t : p.tranches) {
+    plus_grande = std::max(plus_grande, t.nombre_termes);
+    for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j)
+      p.base[static_cast<std::size_t>(j)] = s.adresses[static_cast<std::size_t>(j) + 1] - j - t.decalage - 1;
+  }
+  // Two meetings per run: a thread is worth it only for enough terms
+  // between them.
+  const int64_t utiles = std::max<int64_t>(1, plus_grande * nombre / std::max<int64_t>(1, s.termes_par_fil));
+  p.fils = static_cast<int>(std::min<int64_t>(voulus, utiles));
+  return p;
+}
+
+// Rows of each run cut into parts parts of about the same work for the
+// product: part k of run i is rows bornes[i (parts + 1) + k] to the next
+// bound less one.
+std::vector<int32_t> Parts_des_lignes(const std::vector<TTranche_passe>& tranches, const int32_t* top, int parts) {
+  std::vector<int32_t> bornes;
+  bornes.reserve(tranches.size() * static_cast<std::size_t>(parts + 1));
+  std::vector<int64_t> travail;
+  for (const auto& t : tranches) {
+    const int32_t p = t.premiere_ligne;
+    const std::size_t lignes = static_cast<std::size_t>(t.derniere_colonne - p + 1);
+    // Terms each row takes: one per later column holding it, its own
+    // column's product.
+    travail.assign(lignes + 1, 0);
+    for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j) {
+      travail[static_cast<std::size_t>(top[j] - p)] += 1;
+      travail[static_cast<std::size_t>(j - p)] += j - top[j] - 1;
+      travail[static_cast<std::size_t>(j - p) + 1] -= j - top[j];
+    }
+    int64_t cumul = 0, total = 0, courant = 0;
+    for (std::size_t r = 0; r < lignes; ++r) total += (courant += travail[r]);
+    bornes.push_back(p);
+    courant = 0;
+    int k = 1;
+    for (std::size_t r = 0; r < lignes && k < parts; ++r) {
+      cumul += (courant += travail[r]);
+      while (k < parts && cumul * parts >= total * k) {
+        bornes.push_back(p + static_cast<int32_t>(r) + 1);
+        ++k;
+      }
+    }
+    for (; k <= parts; ++k) bornes.push_back(t.derniere_colonne + 1);
+  }
+  return bornes;
+}
+
+}  // namespace
+
+#pragma GCC pop_options
+
 void TMatrice_globale::Resoudre(double* x) {
   double* membres[1] = {x};
   Resoudre_plusieurs_membres(1, membres);
 }
 
-void TMatrice_globale::Parcourir_blocs(int premier, int dernier, int nombre, bool sauf_erreur,
-                                       const std::function<void(const TBloc&, int)>& traiter) {
-  const TBlocs& liste = *proprietaire.blocs;
-  const int pas = premier <= dernier ? 1 : -1;
-  std::atomic<bool> arret{false};
-  TBarriere_fils barriere;
-  // Each vector goes through every block by one thread: the threads share
-  // the block buffer, never a sum.
-  // Two meetings per block: a thread is worth it only for enough terms
-  // between them.
-  const int64_t fils_utiles =
-      std::max<int64_t>(1, proprietaire.capacite_bloc * nombre / std::max<int64_t>(1, proprietaire.termes_par_fil));
-  const int nombre_fils = static_cast<int>(std::min<int64_t>({nombre, Nombre_fils_calcul(), fils_utiles}));
-  Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
-    for (int b = premier; b != dernier + pas; b += pas) {
-      if (fil == 0 && ((sauf_erreur && proprietaire.erreur) || !Lire_zone(b, bloc.data()))) arret = true;
-      barriere.Attendre_tous(fils);
-      if (arret) return;
-      const TBloc& B = *liste.Bloc(b);
-      for (int v = fil; v < nombre; v += fils) traiter(B, v);
-      barriere.Attendre_tous(fils);
-    }
-  });
-}
-
 void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) {
   if (N1 == 0 || nombre <= 0) return;
   if (!Ouvrir()) return;
-  auto top = proprietaire.Premiers_blocs();
-  auto base = proprietaire.Blocs_des_colonnes();
   Lire_vecteur();
   const int nb1 = proprietaire.blocs->blocs_premier_groupe;
-  const double* g = bloc.data();
-  Parcourir_blocs(1, nb1, nombre, true, [&](const TBloc& B, int v) {
-    double* xv = x[v];
-    for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-      const int32_t tj = top[j];
-      xv[j - 1] -= Produit_scalaire(g + (base[j] + tj), xv + tj - 1, j - tj);
-    }
+  TPasse passe;
+  try {
+    passe = Preparer_passe(proprietaire, 1, nb1, nombre, bloc);
+  } catch (const std::bad_alloc&) {
+    proprietaire.Memoire_insuffisante();
+    Fermer();
+    return;
+  }
+  const TColonnes m{bloc.data(), passe.top.data(), passe.base.data()};
+  const double* d = vecteur.data();
+  TEquipe_passe equipe(*fichier, *proprietaire.blocs, bloc.data());
+  auto arreter = [this] { return proprietaire.erreur; };
+  Executer_en_parallele(passe.fils, [&](int fil, int fils) {
+    // Each thread keeps the same vectors through every run.
+    const int taille = (nombre + fils - 1) / fils;
+    const int premier = std::min(nombre, fil * taille), compte = std::min(nombre, premier + taille) - premier;
+    double* const* xs = x + premier;
+    if (!equipe.Parcourir(fil, fils, passe.tranches, false, -1, arreter, [&](int i) {
+          const TTranche_passe& t = passe.tranches[static_cast<std::size_t>(i)];
+          if (compte > 0) Descente_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
+        }))
+      return;
+    for (int v = 0; v < compte; ++v)
+      for (int32_t i = 0; i < N1; ++i) xs[v][i] /= d[i];
+    // The last run read is still in the buffer.
+    equipe.Parcourir(fil, fils, passe.tranches, true, static_cast<int>(passe.tranches.size()) - 1, arreter,
+                     [&](int i) {
+                       const TTranche_passe& t = passe.tranches[static_cast<std::size_t>(i)];
+                       if (compte > 0) Remontee_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
+                     });
   });
-  for (int v = 0; v < nombre; ++v)
-    for (int32_t i = 0; i < N1; ++i) x[v][i] /= vecteur[i];
-  Parcourir_blocs(nb1, 1, nombre, true, [&](const TBloc& B, int v) {
-    double* xv = x[v];
-    for (int32_t j = B.derniere_colonne; j >= B.premiere_colonne; --j) {
-      const int32_t tj = top[j];
-      Retrancher_multiple(xv + tj - 1, g + (base[j] + tj), xv[j - 1], j - tj);
-    }
-  });
+  if (equipe.echec) Erreur_fichier();
   Fermer();
 }
 
@@ -600,26 +882,37 @@ void TMatrice_globale::Produit_partiel(int b1, int b2, const double* x, double* 
 
 void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* const* x, double* const* y) {
   const TBlocs* liste = proprietaire.blocs.get();
-  if (liste == nullptr || b1 < 1 || b2 > liste->Nombre() || b1 > b2) return;
+  if (liste == nullptr || b1 < 1 || b2 > liste->Nombre() || b1 > b2 || nombre <= 0) return;
   if (!Ouvrir()) return;
   Lire_vecteur();
-  auto top = proprietaire.Premiers_blocs();
-  auto base = proprietaire.Blocs_des_colonnes();
   for (int v = 0; v < nombre; ++v)
     for (int32_t i = liste->Bloc(b1)->premiere_colonne; i <= liste->Bloc(b2)->derniere_colonne; ++i)
       y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
   if (plein) {
-    const double* g = bloc.data();
-    Parcourir_blocs(b1, b2, nombre, false, [&](const TBloc& B, int v) {
-      const double* xv = x[v];
-      double* yv = y[v];
-      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-        const int32_t tj = top[j];
-        const double* a = g + (base[j] + tj);
-        Ajouter_multiple(yv + tj - 1, a, xv[j - 1], j - tj);
-        yv[j - 1] += Produit_scalaire(a, xv + tj - 1, j - tj);
-      }
+    TPasse passe;
+    std::vector<int32_t> bornes;
+    try {
+      passe = Preparer_passe(proprietaire, b1, b2, nombre, bloc);
+      bornes = Parts_des_lignes(passe.tranches, passe.top.data(), passe.fils);
+    } catch (const std::bad_alloc&) {
+      proprietaire.Memoire_insuffisante();
+      Fermer();
+      return;
+    }
+    const TColonnes m{bloc.data(), passe.top.data(), passe.base.data()};
+    TEquipe_passe equipe(*fichier, *liste, bloc.data());
+    Executer_en_parallele(passe.fils, [&](int fil, int fils) {
+      // Each thread sums every vector on its rows of each run; with fewer
+      // threads than parts, several parts each.
+      equipe.Parcourir(fil, fils, passe.tranches, false, -1, [] { return false; }, [&](int i) {
+        const TTranche_passe& t = passe.tranches[static_cast<std::size_t>(i)];
+        const int32_t* b = bornes.data() + static_cast<std::size_t>(i) * (passe.fils + 1);
+        for (int k = fil; k < passe.fils; k += fils)
+          if (b[k] < b[k + 1])
+            Produit_vecteurs(m, t.premiere_colonne, t.derniere_colonne, b[k], b[k + 1] - 1, nombre, x, y);
+      });
     });
+    if (equipe.echec) Erreur_fichier();
   }
   Fermer();
 }
