@@ -706,114 +706,123 @@ std::vector<TTranche_passe> Tranches_passe(const TBlocs& liste, int b1, int b2, 
   return tranches;
 }
 
-// The threads going through the runs together.
-struct TEquipe_passe {
-  TEquipe_passe(TFichier_blocs& f, const TBlocs& l, double* t) : fichier(f), liste(l), tampon(t) {}
-  TFichier_blocs& fichier;
-  const TBlocs& liste;
-  double* tampon;
-  TBarriere_fils barriere;
-  std::atomic<bool> echec{false}, arret{false};
-
-  void Tous(int fils) { barriere.Attendre_tous(fils); }
-
-  // Run by each of the fils threads: reads the runs in turn (the last first
-  // with a_reculons; deja_lue, when not -1, is already in the buffer), each
-  // thread its share of the blocks, then calls traiter(i) for run i on
-  // every thread, each doing its own share. False once a read failed or
-  // arreter(), asked before each run, said so.
-  template <class Arreter, class Traiter>
-  bool Parcourir(int fil, int fils, const std::vector<TTranche_passe>& tranches, bool a_reculons, int deja_lue,
-                 Arreter&& arreter, Traiter&& traiter) {
+// The slots a solution's threads share. The runs of the forward pass, then
+// the same runs backwards, are its steps 0 .. 2n - 1, step s going to slot
+// s mod R. Whoever reaches a free slot helps read its run, each consumer
+// takes every step once, and the last one done frees the slot for the step
+// R later: a thread waits only for a run not yet read or a slot still in
+// use, never for the others to meet.
+class TAnneau_tranches {
+public:
+  TAnneau_tranches(TFichier_blocs& f, const TBlocs& l, const std::vector<TTranche_passe>& t, int cases_voulues,
+                   int64_t termes)
+      : fichier(f), liste(l), tranches(t), cases(static_cast<std::size_t>(cases_voulues)) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      cases[i].tampon.resize(static_cast<std::size_t>(termes));
+      cases[i].libre.Changer(static_cast<int32_t>(i) + 1);
+      cases[i].prise.store(Marque(static_cast<int32_t>(i), 0));
+    }
+  }
+  int Etapes() const { return 2 * static_cast<int>(tranches.size()); }
+  const TTranche_passe& Tranche(int s) const {
     const int n = static_cast<int>(tranches.size());
-    for (int k = 0; k < n; ++k) {
-      const int i = a_reculons ? n - 1 - k : k;
-      const TTranche_passe& t = tranches[static_cast<std::size_t>(i)];
-      if (fil == 0 && arreter()) arret = true;
-      if (i != deja_lue)
-        for (int b = t.premier_bloc + fil; b <= t.dernier_bloc; b += fils)
-          if (!fichier.Lire(b, tampon + (liste.Bloc(b)->decalage - t.decalage))) echec = true;
-      Tous(fils);
-      if (echec || arret) return false;
-      traiter(i);
-      Tous(fils);
+    return tranches[static_cast<std::size_t>(s < n ? s : 2 * n - 1 - s)];
+  }
+  bool Echec() const { return echec; }
+
+  // Step s on one thread: its share of the reading, then with consommer
+  // calcul(buffer) and the slot freed by the last of consommateurs. False
+  // once a read failed.
+  template <class Calcul>
+  bool Etape(int s, bool consommer, int consommateurs, Calcul&& calcul) {
+    TCase& c = cases[static_cast<std::size_t>(s) % cases.size()];
+    const TTranche_passe& t = Tranche(s);
+    c.libre.Attendre([s](int32_t v) { return v > s; });
+    if (fini) return false;
+    const int32_t blocs = t.dernier_bloc - t.premier_bloc + 1;
+    // A block is claimed with the step's mark: a thread late from an
+    // earlier turn of the slot claims nothing.
+    for (int64_t p = c.prise.load(); Etape_de(p) == s && Bloc_de(p) < blocs;) {
+      if (!c.prise.compare_exchange_weak(p, p + 1)) continue;
+      const int b = t.premier_bloc + Bloc_de(p);
+      if (!fichier.Lire(b, c.tampon.data() + (liste.Bloc(b)->decalage - t.decalage))) Tout_arreter();
+      if (c.lus.fetch_add(1) + 1 == blocs) {
+        c.restants.store(consommateurs);
+        c.lue.Augmenter(s + 1);
+      }
+      p = c.prise.load();
+    }
+    if (!consommer) return !fini;
+    c.lue.Attendre([s](int32_t v) { return v > s; });
+    if (fini) return false;
+    calcul(t, c.tampon.data());
+    if (c.restants.fetch_sub(1) == 1) {
+      const int32_t suivante = s + static_cast<int32_t>(cases.size());
+      c.lus.store(0);
+      c.prise.store(Marque(suivante, 0));
+      c.libre.Augmenter(suivante + 1);
     }
     return true;
   }
+
+private:
+  struct alignas(64) TCase {
+    TSignal_fils libre;  // the step it may hold, plus 1
+    TSignal_fils lue;    // the step read into it, plus 1
+    std::atomic<int64_t> prise{0};  // the step it is read for, and the next block to read
+    std::atomic<int32_t> lus{0}, restants{0};
+    std::vector<double> tampon;
+  };
+  static int64_t Marque(int32_t etape, int32_t bloc) { return (static_cast<int64_t>(etape) << 32) | bloc; }
+  static int32_t Etape_de(int64_t p) { return static_cast<int32_t>(p >> 32); }
+  static int32_t Bloc_de(int64_t p) { return static_cast<int32_t>(p & 0xFFFFFFFF); }
+  void Tout_arreter() {
+    echec = true;
+    fini = true;
+    for (auto& c : cases) {
+      c.libre.Augmenter(INT32_MAX);
+      c.lue.Augmenter(INT32_MAX);
+    }
+  }
+
+  TFichier_blocs& fichier;
+  const TBlocs& liste;
+  const std::vector<TTranche_passe>& tranches;
+  std::vector<TCase> cases;
+  std::atomic<bool> echec{false}, fini{false};
 };
 
-// The runs of blocks b1..b2 a pass reads, as large as the factorisation's
-// (the buffer grown to hold them), the columns' places in their run and the
-// threads worth starting.
-struct TPasse {
-  std::vector<TTranche_passe> tranches;
-  std::vector<int32_t> top;
-  std::vector<int64_t> base;
-  int fils = 1;
-};
-
-TPasse Preparer_passe(const TSolveur_calcul& s, int b1, int b2, int nombre, std::vector<double>& tampon) {
-  TPasse p;
-  p.top = s.Premiers_blocs();
-  const TBlocs& liste = *s.blocs;
-  const int voulus = Nombre_fils_calcul();
-  try {
-    p.tranches = Tranches_passe(liste, b1, b2, std::max<int64_t>(voulus * s.capacite_bloc, s.tranche_minimale),
-                                p.top.data());
-    int64_t plus_grande = 0;
-    for (const auto& t : p.tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
-    if (plus_grande > static_cast<int64_t>(tampon.size())) tampon.resize(static_cast<std::size_t>(plus_grande));
-  } catch (const std::bad_alloc&) {
-    // Block by block in the buffer as it stands.
-    p.tranches = Tranches_passe(liste, b1, b2, s.capacite_bloc, p.top.data());
+// Rows first..last of the product cut into parts parts of about the same
+// work: part k is rows bornes[k] to bornes[k + 1] - 1.
+std::vector<int32_t> Parts_des_lignes(const int32_t* top, int32_t premiere_ligne, int32_t c1, int32_t c2,
+                                      int parts) {
+  const std::size_t lignes = static_cast<std::size_t>(c2 - premiere_ligne + 1);
+  // Terms each row takes: one per later column holding it, and its own
+  // column's product.
+  std::vector<int64_t> travail(lignes + 1, 0);
+  for (int32_t j = c1; j <= c2; ++j) {
+    travail[static_cast<std::size_t>(top[j] - premiere_ligne)] += 1;
+    travail[static_cast<std::size_t>(j - premiere_ligne)] += j - top[j] - 1;
+    travail[static_cast<std::size_t>(j - premiere_ligne) + 1] -= j - top[j];
   }
-  p.base.assign(p.top.size(), 0);
-  int64_t plus_grande = 0;
-  for (const auto& t : p.tranches) {
-    plus_grande = std::max(plus_grande, t.nombre_termes);
-    for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j)
-      p.base[static_cast<std::size_t>(j)] = s.adresses[static_cast<std::size_t>(j) + 1] - j - t.decalage - 1;
+  int64_t total = 0, courant = 0;
+  for (std::size_t r = 0; r < lignes; ++r) total += (courant += travail[r]);
+  std::vector<int32_t> bornes{premiere_ligne};
+  int64_t cumul = 0;
+  courant = 0;
+  for (std::size_t r = 0; r < lignes && static_cast<int>(bornes.size()) < parts; ++r) {
+    cumul += (courant += travail[r]);
+    while (static_cast<int>(bornes.size()) < parts && cumul * parts >= total * static_cast<int64_t>(bornes.size()))
+      bornes.push_back(premiere_ligne + static_cast<int32_t>(r) + 1);
   }
-  // Two meetings per run: a thread is worth it only for enough terms
-  // between them.
-  const int64_t utiles = std::max<int64_t>(1, plus_grande * nombre / std::max<int64_t>(1, s.termes_par_fil));
-  p.fils = static_cast<int>(std::min<int64_t>(voulus, utiles));
-  return p;
+  while (static_cast<int>(bornes.size()) <= parts) bornes.push_back(c2 + 1);
+  return bornes;
 }
 
-// Rows of each run cut into parts parts of about the same work for the
-// product: part k of run i is rows bornes[i (parts + 1) + k] to the next
-// bound less one.
-std::vector<int32_t> Parts_des_lignes(const std::vector<TTranche_passe>& tranches, const int32_t* top, int parts) {
-  std::vector<int32_t> bornes;
-  bornes.reserve(tranches.size() * static_cast<std::size_t>(parts + 1));
-  std::vector<int64_t> travail;
-  for (const auto& t : tranches) {
-    const int32_t p = t.premiere_ligne;
-    const std::size_t lignes = static_cast<std::size_t>(t.derniere_colonne - p + 1);
-    // Terms each row takes: one per later column holding it, its own
-    // column's product.
-    travail.assign(lignes + 1, 0);
-    for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j) {
-      travail[static_cast<std::size_t>(top[j] - p)] += 1;
-      travail[static_cast<std::size_t>(j - p)] += j - top[j] - 1;
-      travail[static_cast<std::size_t>(j - p) + 1] -= j - top[j];
-    }
-    int64_t cumul = 0, total = 0, courant = 0;
-    for (std::size_t r = 0; r < lignes; ++r) total += (courant += travail[r]);
-    bornes.push_back(p);
-    courant = 0;
-    int k = 1;
-    for (std::size_t r = 0; r < lignes && k < parts; ++r) {
-      cumul += (courant += travail[r]);
-      while (k < parts && cumul * parts >= total * k) {
-        bornes.push_back(p + static_cast<int32_t>(r) + 1);
-        ++k;
-      }
-    }
-    for (; k <= parts; ++k) bornes.push_back(t.derniere_colonne + 1);
-  }
-  return bornes;
+// Threads worth starting for a pass over termes terms with nombre vectors.
+int Fils_utiles(const TSolveur_calcul& s, int64_t termes, int nombre) {
+  const int64_t utiles = std::max<int64_t>(1, termes * nombre / std::max<int64_t>(1, s.termes_par_fil));
+  return static_cast<int>(std::min<int64_t>(Nombre_fils_calcul(), utiles));
 }
 
 }  // namespace
@@ -829,39 +838,60 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
   if (N1 == 0 || nombre <= 0) return;
   if (!Ouvrir()) return;
   Lire_vecteur();
+  if (proprietaire.erreur) {
+    Fermer();
+    return;
+  }
   const int nb1 = proprietaire.blocs->blocs_premier_groupe;
-  TPasse passe;
+  const TBlocs& liste = *proprietaire.blocs;
+  const std::vector<int32_t> top = proprietaire.Premiers_blocs();
+  const int fils_voulus = Fils_utiles(proprietaire, liste.Bloc(nb1)->decalage + liste.Bloc(nb1)->nombre_termes, nombre);
+  // The slots together hold as much as the factorisation's two buffers.
+  const int nombre_cases = std::clamp(2 * fils_voulus, 2, 64);
+  const int64_t budget = 2 * std::max<int64_t>(Nombre_fils_calcul() * proprietaire.capacite_bloc, proprietaire.tranche_minimale);
+  std::vector<TTranche_passe> tranches;
+  std::vector<int64_t> base;
+  std::unique_ptr<TAnneau_tranches> anneau;
   try {
-    passe = Preparer_passe(proprietaire, 1, nb1, nombre, bloc);
+    tranches = Tranches_passe(liste, 1, nb1, std::max<int64_t>(proprietaire.capacite_bloc, budget / nombre_cases),
+                              top.data());
+    int64_t plus_grande = 0;
+    base.assign(top.size(), 0);
+    for (const auto& t : tranches) {
+      plus_grande = std::max(plus_grande, t.nombre_termes);
+      for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j)
+        base[static_cast<std::size_t>(j)] = proprietaire.adresses[static_cast<std::size_t>(j) + 1] - j - t.decalage - 1;
+    }
+    anneau = std::make_unique<TAnneau_tranches>(*fichier, liste, tranches,
+                                                std::min<int>(nombre_cases, static_cast<int>(tranches.size())),
+                                                plus_grande);
   } catch (const std::bad_alloc&) {
     proprietaire.Memoire_insuffisante();
     Fermer();
     return;
   }
-  const TColonnes m{bloc.data(), passe.top.data(), passe.base.data()};
   const double* d = vecteur.data();
-  TEquipe_passe equipe(*fichier, *proprietaire.blocs, bloc.data());
-  auto arreter = [this] { return proprietaire.erreur; };
-  Executer_en_parallele(passe.fils, [&](int fil, int fils) {
-    // Each thread keeps the same vectors through every run.
+  Executer_en_parallele(fils_voulus, [&](int fil, int fils) {
+    // Each consumer keeps the same vectors through every step; the other
+    // threads help read.
     const int taille = (nombre + fils - 1) / fils;
+    const int consommateurs = (nombre + taille - 1) / taille;
     const int premier = std::min(nombre, fil * taille), compte = std::min(nombre, premier + taille) - premier;
     double* const* xs = x + premier;
-    if (!equipe.Parcourir(fil, fils, passe.tranches, false, -1, arreter, [&](int i) {
-          const TTranche_passe& t = passe.tranches[static_cast<std::size_t>(i)];
-          if (compte > 0) Descente_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
-        }))
-      return;
-    for (int v = 0; v < compte; ++v)
-      for (int32_t i = 0; i < N1; ++i) xs[v][i] /= d[i];
-    // The last run read is still in the buffer.
-    equipe.Parcourir(fil, fils, passe.tranches, true, static_cast<int>(passe.tranches.size()) - 1, arreter,
-                     [&](int i) {
-                       const TTranche_passe& t = passe.tranches[static_cast<std::size_t>(i)];
-                       if (compte > 0) Remontee_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
-                     });
+    const int etapes = anneau->Etapes(), n = etapes / 2;
+    for (int s = 0; s < etapes; ++s) {
+      const bool bon = anneau->Etape(s, compte > 0, consommateurs, [&](const TTranche_passe& t, const double* g) {
+        const TColonnes m{g, top.data(), base.data()};
+        if (s < n) Descente_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
+        else Remontee_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
+      });
+      if (!bon) return;
+      if (s == n - 1)
+        for (int v = 0; v < compte; ++v)
+          for (int32_t i = 0; i < N1; ++i) xs[v][i] /= d[i];
+    }
   });
-  if (equipe.echec) Erreur_fichier();
+  if (anneau->Echec()) Erreur_fichier();
   Fermer();
 }
 
@@ -885,35 +915,58 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
   if (liste == nullptr || b1 < 1 || b2 > liste->Nombre() || b1 > b2 || nombre <= 0) return;
   if (!Ouvrir()) return;
   Lire_vecteur();
+  const int32_t c1 = liste->Bloc(b1)->premiere_colonne, c2 = liste->Bloc(b2)->derniere_colonne;
   for (int v = 0; v < nombre; ++v)
-    for (int32_t i = liste->Bloc(b1)->premiere_colonne; i <= liste->Bloc(b2)->derniere_colonne; ++i)
-      y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
-  if (plein) {
-    TPasse passe;
-    std::vector<int32_t> bornes;
-    try {
-      passe = Preparer_passe(proprietaire, b1, b2, nombre, bloc);
-      bornes = Parts_des_lignes(passe.tranches, passe.top.data(), passe.fils);
-    } catch (const std::bad_alloc&) {
-      proprietaire.Memoire_insuffisante();
-      Fermer();
-      return;
-    }
-    const TColonnes m{bloc.data(), passe.top.data(), passe.base.data()};
-    TEquipe_passe equipe(*fichier, *liste, bloc.data());
-    Executer_en_parallele(passe.fils, [&](int fil, int fils) {
-      // Each thread sums every vector on its rows of each run; with fewer
-      // threads than parts, several parts each.
-      equipe.Parcourir(fil, fils, passe.tranches, false, -1, [] { return false; }, [&](int i) {
-        const TTranche_passe& t = passe.tranches[static_cast<std::size_t>(i)];
-        const int32_t* b = bornes.data() + static_cast<std::size_t>(i) * (passe.fils + 1);
-        for (int k = fil; k < passe.fils; k += fils)
-          if (b[k] < b[k + 1])
-            Produit_vecteurs(m, t.premiere_colonne, t.derniere_colonne, b[k], b[k + 1] - 1, nombre, x, y);
-      });
-    });
-    if (equipe.echec) Erreur_fichier();
+    for (int32_t i = c1; i <= c2; ++i) y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
+  if (!plein) {
+    Fermer();
+    return;
   }
+  const std::vector<int32_t> top = proprietaire.Premiers_blocs();
+  const std::vector<int64_t> base = proprietaire.Blocs_des_colonnes();
+  int32_t premiere_ligne = c1;
+  for (int32_t j = c1; j <= c2; ++j) premiere_ligne = std::min(premiere_ligne, top[j]);
+  const int fils_voulus = Fils_utiles(proprietaire, liste->Bloc(b2)->decalage + liste->Bloc(b2)->nombre_termes -
+                                                        liste->Bloc(b1)->decalage,
+                                      nombre);
+  // Each thread owns rows, and reads for them the blocks of the columns
+  // holding them: no row is summed by two threads, and each sums its rows
+  // in increasing column order, as one pass over the matrix does.
+  std::vector<int32_t> bornes;
+  std::vector<std::vector<double>> tampons;
+  try {
+    bornes = Parts_des_lignes(top.data(), premiere_ligne, c1, c2, fils_voulus);
+    tampons.resize(static_cast<std::size_t>(fils_voulus));
+    for (auto& t : tampons) t.resize(static_cast<std::size_t>(proprietaire.capacite_bloc));
+  } catch (const std::bad_alloc&) {
+    proprietaire.Memoire_insuffisante();
+    Fermer();
+    return;
+  }
+  std::atomic<bool> echec{false};
+  Executer_en_parallele(fils_voulus, [&](int fil, int fils) {
+    double* g = tampons[static_cast<std::size_t>(fil)].data();
+    const TColonnes m{g, top.data(), base.data()};
+    // With fewer threads than parts, several parts each, in turn.
+    for (int k = fil; k < fils_voulus && !echec; k += fils) {
+      const int32_t r1 = bornes[static_cast<std::size_t>(k)], r2 = bornes[static_cast<std::size_t>(k) + 1] - 1;
+      if (r1 > r2) continue;
+      int32_t fin = std::max(c1, r1);  // the last column holding one of the rows
+      for (int32_t j = fin; j <= c2; ++j)
+        if (top[j] <= r2) fin = j;
+      for (int b = b1; b <= b2 && !echec; ++b) {
+        const TBloc& B = *liste->Bloc(b);
+        const int32_t j1 = std::max({B.premiere_colonne, r1, c1}), j2 = std::min(B.derniere_colonne, fin);
+        if (j1 > j2) continue;
+        if (!fichier->Lire(b, g)) {
+          echec = true;
+          break;
+        }
+        Produit_vecteurs(m, j1, j2, r1, r2, nombre, x, y);
+      }
+    }
+  });
+  if (echec) Erreur_fichier();
   Fermer();
 }
 

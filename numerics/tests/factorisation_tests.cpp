@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace {
 
 struct TCas_modele {
@@ -389,5 +391,40 @@ TEST(Factorisation, Pivot_egal_au_seuil_accepte_le_test_n_est_pas_relatif) {
     Preparer_profil(s, modele, num);
     TMatrice_globale* K = Assembler(s, modele, num, 19, false);
     EXPECT_EQ(K->Factoriser(), d >= 1e-10);
+  }
+}
+
+TEST(Factorisation, Lecture_qui_echoue_arrete_solutions_et_produits_sur_tous_les_fils) {
+  TModele_test modele = Grille();
+  TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
+  for (const char* fils : {"1", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    setenv("KELM_THREADS", fils, 1);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/lecture", dossier.Prefixe(), 100);
+      s.termes_par_fil = 1;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      ASSERT_NE(K, nullptr);
+      ASSERT_TRUE(K->Factoriser());
+      // The later half of the blocks gone from the file.
+      const TBloc& milieu = *s.blocs->Bloc(s.blocs->Nombre() / 2);
+      ASSERT_EQ(truncate(K->Fichier()->Nom().c_str(), (s.nombre_equations + milieu.decalage) * 8), 0);
+      std::vector<std::vector<double>> x(3, std::vector<double>(static_cast<std::size_t>(s.n), 1.0)), y = x;
+      std::vector<double*> px, py;
+      for (int v = 0; v < 3; ++v) px.push_back(x[v].data()), py.push_back(y[v].data());
+      K->Resoudre_plusieurs_membres(3, px.data());
+      EXPECT_TRUE(s.erreur);
+      s.erreur = false;
+      std::vector<const double*> cx(px.begin(), px.end());
+      K->Produit_plusieurs(3, cx.data(), py.data());
+      EXPECT_TRUE(s.erreur);
+    }
+    unsetenv("KELM_THREADS");
+    ASSERT_EQ(sortie.erreurs.size(), 2u);
+    for (const auto& e : sortie.erreurs) EXPECT_NE(e.find("<1357"), std::string::npos) << e;
   }
 }
