@@ -625,6 +625,34 @@ template <int V>
   const int32_t tj = m.top[j];
   const double* a = m.g + (m.base[j] + tj);
   const int32_t bas = std::max(tj, r1), haut = std::min(j - 1, r2);
+  if (bas == tj && j <= r2) {
+    // The whole column: both sums from each term loaded once.
+    double* yv[V];
+    const double* xv[V];
+    double c[V];
+    for (int v = 0; v < V; ++v) yv[v] = y[v] + (tj - 1), xv[v] = x[v] + (tj - 1), c[v] = x[v][j - 1];
+    const int64_t n = j - tj;
+    Voies somme[V];
+    for (int v = 0; v < V; ++v) somme[v] = Voies{};
+    int64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      const Voies va = *reinterpret_cast<const Voies*>(a + i);
+      for (int v = 0; v < V; ++v) {
+        *reinterpret_cast<Voies*>(yv[v] + i) += va * c[v];
+        somme[v] += va * *reinterpret_cast<const Voies*>(xv[v] + i);
+      }
+    }
+    for (int v = 0; v < V; ++v) {
+      double l[8];
+      for (int k = 0; k < 8; ++k) l[k] = somme[v][k];
+      for (int64_t t = i; t < n; ++t) {
+        yv[v][t] += a[t] * c[v];
+        l[0] += a[t] * xv[v][t];
+      }
+      y[v][j - 1] += ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+    }
+    return;
+  }
   if (bas <= haut) {
     double* yv[V];
     double c[V];
