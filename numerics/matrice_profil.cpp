@@ -526,12 +526,10 @@ bool TMatrice_globale::Factoriser() {
   return !proprietaire.erreur;
 }
 
-// The solutions and products go through the matrix by runs of whole
-// blocks, each run read once into the block buffer by all the threads
-// together. Several vectors go through each term at once, and each sum of
-// a vector keeps the lanes and the order of Produit_scalaire or the terms'
-// order of the plain loops, whoever computes it: the threads and the
-// grouping of the vectors change the speed alone.
+// The solutions and products by blocks. Several vectors go through each
+// term at once, and each sum of a vector keeps the lanes and the order of
+// Produit_scalaire or the terms' order of the plain loops, whoever computes
+// it: the threads and the grouping of the vectors change the speed alone.
 #pragma GCC push_options
 // A fused multiply-add would change the bits.
 #pragma GCC optimize("fp-contract=off")
@@ -668,9 +666,11 @@ template <int V>
   }
 }
 
-// The whole-run steps on any number of vectors: column by column, each
-// column's terms taken by the vectors a kernel's worth at a time while
-// they are at hand.
+// The whole-run steps on any number of vectors, by panels of columns that
+// stay in the cache while every group of a kernel's vectors goes through
+// them, column after column (each group's rows of the vectors at hand).
+constexpr int64_t termes_panneau = 16384;
+
 #define KELM_PAR_NOYAUX(appel)                                   \
   for (int v = 0; v < nombre; v += vecteurs_par_noyau) {          \
     switch (std::min(vecteurs_par_noyau, nombre - v)) {           \
@@ -681,17 +681,36 @@ template <int V>
     }                                                              \
   }
 
+// The panel's other end from column j towards c (either way).
+inline int32_t Fin_panneau(const TColonnes& m, int32_t j, int32_t c) {
+  const int32_t pas = j <= c ? 1 : -1;
+  int64_t termes = j - m.top[j];
+  while (j != c && termes + (j + pas - m.top[j + pas]) <= termes_panneau) {
+    j += pas;
+    termes += j - m.top[j];
+  }
+  return j;
+}
+
 KELM_VERSIONS_LARGES
 void Descente_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int nombre, double* const* x) {
-#define KELM_APPEL(V) Colonne_descente<V>(m, j, x + v)
-  for (int32_t j = c1; j <= c2; ++j) KELM_PAR_NOYAUX(KELM_APPEL)
+#define KELM_APPEL(V) \
+  for (int32_t j = p1; j <= p2; ++j) Colonne_descente<V>(m, j, x + v)
+  for (int32_t p1 = c1, p2; p1 <= c2; p1 = p2 + 1) {
+    p2 = Fin_panneau(m, p1, c2);
+    KELM_PAR_NOYAUX(KELM_APPEL)
+  }
 #undef KELM_APPEL
 }
 
 KELM_VERSIONS_LARGES
 void Remontee_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int nombre, double* const* x) {
-#define KELM_APPEL(V) Colonne_remontee<V>(m, j, x + v)
-  for (int32_t j = c2; j >= c1; --j) KELM_PAR_NOYAUX(KELM_APPEL)
+#define KELM_APPEL(V) \
+  for (int32_t j = p2; j >= p1; --j) Colonne_remontee<V>(m, j, x + v)
+  for (int32_t p2 = c2, p1; p2 >= c1; p2 = p1 - 1) {
+    p1 = Fin_panneau(m, p2, c1);
+    KELM_PAR_NOYAUX(KELM_APPEL)
+  }
 #undef KELM_APPEL
 }
 
@@ -701,9 +720,13 @@ void Remontee_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int nombre, d
 KELM_VERSIONS_LARGES
 void Produit_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int32_t r1, int32_t r2, int nombre,
                       const double* const* x, double* const* y) {
-#define KELM_APPEL(V) Colonne_produit<V>(m, j, r1, r2, x + v, y + v)
-  for (int32_t j = std::max(c1, r1); j <= c2; ++j)
-    if (m.top[j] <= r2) KELM_PAR_NOYAUX(KELM_APPEL)
+#define KELM_APPEL(V) \
+  for (int32_t j = p1; j <= p2; ++j)   \
+    if (m.top[j] <= r2) Colonne_produit<V>(m, j, r1, r2, x + v, y + v)
+  for (int32_t p1 = std::max(c1, r1), p2; p1 <= c2; p1 = p2 + 1) {
+    p2 = Fin_panneau(m, p1, c2);
+    KELM_PAR_NOYAUX(KELM_APPEL)
+  }
 #undef KELM_APPEL
 }
 #undef KELM_PAR_NOYAUX
@@ -712,24 +735,20 @@ void Produit_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int32_t r1, in
 struct TTranche_passe {
   int premier_bloc, dernier_bloc;
   int32_t premiere_colonne, derniere_colonne;
-  int32_t premiere_ligne;  // highest top of its columns
   int64_t decalage, nombre_termes;
 };
 
 // Blocks b1..b2 in runs of at most capacite terms (a larger block alone).
-std::vector<TTranche_passe> Tranches_passe(const TBlocs& liste, int b1, int b2, int64_t capacite,
-                                           const int32_t* top) {
+std::vector<TTranche_passe> Tranches_passe(const TBlocs& liste, int b1, int b2, int64_t capacite) {
   std::vector<TTranche_passe> tranches;
   for (int b = b1; b <= b2; ++b) {
     const TBloc& B = *liste.Bloc(b);
     if (tranches.empty() || tranches.back().nombre_termes + B.nombre_termes > capacite)
-      tranches.push_back({b, b, B.premiere_colonne, B.derniere_colonne, B.premiere_colonne, B.decalage, 0});
+      tranches.push_back({b, b, B.premiere_colonne, B.derniere_colonne, B.decalage, 0});
     TTranche_passe& t = tranches.back();
     t.dernier_bloc = b;
     t.derniere_colonne = B.derniere_colonne;
     t.nombre_termes += B.nombre_termes;
-    for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j)
-      t.premiere_ligne = std::min(t.premiere_ligne, top[j]);
   }
   return tranches;
 }
@@ -820,8 +839,8 @@ private:
   std::atomic<bool> echec{false}, fini{false};
 };
 
-// Rows first..last of the product cut into parts parts of about the same
-// work: part k is rows bornes[k] to bornes[k + 1] - 1.
+// Rows premiere_ligne..c2 of the product by columns c1..c2 cut into parts
+// parts of about the same work: part k is rows bornes[k] to bornes[k + 1] - 1.
 std::vector<int32_t> Parts_des_lignes(const int32_t* top, int32_t premiere_ligne, int32_t c1, int32_t c2,
                                       int parts) {
   const std::size_t lignes = static_cast<std::size_t>(c2 - premiere_ligne + 1);
@@ -881,8 +900,7 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
   std::vector<int64_t> base;
   std::unique_ptr<TAnneau_tranches> anneau;
   try {
-    tranches = Tranches_passe(liste, 1, nb1, std::max<int64_t>(proprietaire.capacite_bloc, budget / nombre_cases),
-                              top.data());
+    tranches = Tranches_passe(liste, 1, nb1, std::max<int64_t>(proprietaire.capacite_bloc, budget / nombre_cases));
     int64_t plus_grande = 0;
     base.assign(top.size(), 0);
     for (const auto& t : tranches) {
