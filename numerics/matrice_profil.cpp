@@ -894,7 +894,7 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
   const std::vector<int32_t> top = proprietaire.Premiers_blocs();
   const int fils_voulus = Fils_utiles(proprietaire, liste.Bloc(nb1)->decalage + liste.Bloc(nb1)->nombre_termes, nombre);
   // The slots together hold as much as the factorisation's two buffers.
-  const int nombre_cases = std::clamp(2 * fils_voulus, 2, 64);
+  const int nombre_cases = std::clamp(fils_voulus / 2 + 1, 2, 64);
   const int64_t budget = 2 * std::max<int64_t>(Nombre_fils_calcul() * proprietaire.capacite_bloc, proprietaire.tranche_minimale);
   std::vector<TTranche_passe> tranches;
   std::vector<int64_t> base;

@@ -161,21 +161,39 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
   double* w = travail.w.data();
   TMethode_jacobi& J = *travail.jacobi;
 
+  // The q iterated vectors, the solutions and the products stay in memory
+  // when they fit, the file then holding only the iterated vectors (the
+  // arithmetic is the same either way).
+  TVecteurs_sous_espace E;
+  const bool en_memoire = vecteurs_en_memoire && static_cast<int64_t>(q) * n * 24 <= (int64_t{512} << 20) &&
+                          E.Allouer(q, n);
+  // Work of the loops over the q vectors spread over the threads.
+  const int fils = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(N1) * q / std::max<int64_t>(1, termes_par_fil),
+                                                        1, std::min(q, Nombre_fils_calcul())));
+
   // Orthonormal start vectors.
   journal.Ligne_vide();
   Log(Inserer_parametres(Message(1496), {Texte_entier_calcul(q)}));
   journal.Ligne_vide();
   for (int i = 1; i <= q; ++i) {
-    for (int32_t k = 0; k < N1; ++k) v[k] = sortie.Aleatoire();
-    double norme = std::sqrt(Carre_norme(v, N1));
-    for (int32_t k = 0; k < N1; ++k) v[k] /= norme;
-    F.Ecrire(i, v);
+    double* u = en_memoire ? E.X[i - 1] : v;
+    for (int32_t k = 0; k < N1; ++k) u[k] = sortie.Aleatoire();
+    double norme = std::sqrt(Carre_norme(u, N1));
+    for (int32_t k = 0; k < N1; ++k) u[k] /= norme;
+    if (!en_memoire) F.Ecrire(i, u);
   }
-  for (int i = 1; i <= q; ++i) {
-    F.Lire(i, v);
-    for (int k = i; k <= q; ++k) {
-      F.Lire(k, w);
-      J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(v, w, N1);
+  if (en_memoire) {
+    Pour_chaque_vecteur(q, fils, [&](int i) {
+      for (int k = i; k <= q; ++k)
+        J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(E.X[i - 1], E.X[k - 1], N1);
+    });
+  } else {
+    for (int i = 1; i <= q; ++i) {
+      F.Lire(i, v);
+      for (int k = i; k <= q; ++k) {
+        F.Lire(k, w);
+        J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(v, w, N1);
+      }
     }
   }
   if (!J.Factoriser_B(&journal) || !J.Inverser_facteur(&journal)) {
@@ -183,28 +201,25 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
     modes->Fermer();
     return;
   }
-  for (int i = 1; i <= q; ++i) {
-    std::fill(w, w + n, 0.0);
-    for (int k = 1; k <= i; ++k) {
-      F.Lire(k, v);
-      Ajouter_multiple(w, v, J.Matrice_B()[k][i], N1);
+  if (en_memoire) {
+    Pour_chaque_vecteur(q, fils, [&](int i) {
+      for (int k = 1; k <= i; ++k) Ajouter_multiple(E.V[i - 1], E.X[k - 1], J.Matrice_B()[k][i], N1);
+    });
+  } else {
+    for (int i = 1; i <= q; ++i) {
+      std::fill(w, w + n, 0.0);
+      for (int k = 1; k <= i; ++k) {
+        F.Lire(k, v);
+        Ajouter_multiple(w, v, J.Matrice_B()[k][i], N1);
+      }
+      F.Ecrire(q + i, w);
     }
-    F.Ecrire(q + i, w);
-  }
-  for (int i = 1; i <= q; ++i) {
-    F.Lire(q + i, v);
-    F.Ecrire(i, v);
+    for (int i = 1; i <= q; ++i) {
+      F.Lire(q + i, v);
+      F.Ecrire(i, v);
+    }
   }
 
-  // The q iterated vectors, the solutions and the products stay in memory
-  // when they fit, the file then holding only the iterated vectors (the
-  // arithmetic is the same either way).
-  TVecteurs_sous_espace E;
-  bool en_memoire = vecteurs_en_memoire && static_cast<int64_t>(q) * n * 24 <= (int64_t{512} << 20) &&
-                    E.Allouer(q, n);
-  // Work of the loops over the q vectors spread over the threads.
-  const int fils = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(N1) * q / std::max<int64_t>(1, termes_par_fil),
-                                                        1, std::min(q, Nombre_fils_calcul())));
   double lambda_prec[TJacobi::ordre_maximal + 1] = {};
   double lambda[TJacobi::ordre_maximal + 1] = {};
   int it = 0;
@@ -223,8 +238,6 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
       // X_i = K^-1 M v_i, all q vectors at once: one pass over the blocks of
       // M and of the factor instead of q. V holds the v_i, X the X_i and P
       // the products by M.
-      if (it == 1)
-        for (int i = 1; i <= q; ++i) F.Lire(i, E.V[i - 1]);
       Pour_chaque_vecteur(q, fils, [&](int i) {
         double* vi = E.V[i - 1];
         double norme = std::sqrt(Carre_norme(vi, N1));
