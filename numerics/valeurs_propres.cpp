@@ -55,8 +55,6 @@ void TSolveur_calcul::Decaler_spectre(double s) {
 
 namespace {
 
-// Work objects of one subspace run, freed (and the iteration file erased)
-// whatever way the run ends.
 // The subspace iteration's vectors held in memory: the iterated vectors,
 // the solutions and the products by the second matrix, q of n terms each.
 struct TVecteurs_sous_espace {
@@ -85,6 +83,8 @@ void Pour_chaque_vecteur(int q, int fils, Tache&& tache) {
   });
 }
 
+// Work objects of one subspace run, freed (and the iteration file erased)
+// whatever way the run ends.
 struct TTravail_sous_espace {
   std::unique_ptr<TMethode_jacobi> jacobi;
   std::unique_ptr<TFichier_vecteurs> iterations;
@@ -162,10 +162,10 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
   TMethode_jacobi& J = *travail.jacobi;
 
   // The q iterated vectors, the solutions and the products stay in memory
-  // when they fit, the file then holding only the iterated vectors (the
-  // arithmetic is the same either way).
+  // when they fit, 256 MB each at most, the file then holding only the
+  // iterated vectors (the arithmetic is the same either way).
   TVecteurs_sous_espace E;
-  const bool en_memoire = vecteurs_en_memoire && static_cast<int64_t>(q) * n * 24 <= (int64_t{512} << 20) &&
+  const bool en_memoire = vecteurs_en_memoire && static_cast<int64_t>(q) * n * 8 <= (int64_t{256} << 20) &&
                           E.Allouer(q, n);
   // Work of the loops over the q vectors spread over the threads.
   const int fils = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(N1) * q / std::max<int64_t>(1, termes_par_fil),
