@@ -761,11 +761,17 @@ std::vector<TTranche_passe> Tranches_passe(const TBlocs& liste, int b1, int b2, 
 // use, never for the others to meet.
 class TAnneau_tranches {
 public:
+  // The first slot is premier, the others of termes terms each.
   TAnneau_tranches(TFichier_blocs& f, const TBlocs& l, const std::vector<TTranche_passe>& t, int cases_voulues,
-                   int64_t termes)
+                   int64_t termes, double* premier)
       : fichier(f), liste(l), tranches(t), cases(static_cast<std::size_t>(cases_voulues)) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
-      cases[i].tampon.resize(static_cast<std::size_t>(termes));
+      if (i == 0) {
+        cases[i].tampon = premier;
+      } else {
+        cases[i].propre.reset(new double[static_cast<std::size_t>(termes)]);
+        cases[i].tampon = cases[i].propre.get();
+      }
       cases[i].libre.Changer(static_cast<int32_t>(i) + 1);
       cases[i].prise.store(Marque(static_cast<int32_t>(i), 0));
     }
@@ -792,7 +798,7 @@ public:
     for (int64_t p = c.prise.load(); Etape_de(p) == s && Bloc_de(p) < blocs;) {
       if (!c.prise.compare_exchange_weak(p, p + 1)) continue;
       const int b = t.premier_bloc + Bloc_de(p);
-      if (!fichier.Lire(b, c.tampon.data() + (liste.Bloc(b)->decalage - t.decalage))) Tout_arreter();
+      if (!fichier.Lire(b, c.tampon + (liste.Bloc(b)->decalage - t.decalage))) Tout_arreter();
       if (c.lus.fetch_add(1) + 1 == blocs) {
         c.restants.store(consommateurs);
         c.lue.Augmenter(s + 1);
@@ -802,7 +808,7 @@ public:
     if (!consommer) return !fini;
     c.lue.Attendre([s](int32_t v) { return v > s; });
     if (fini) return false;
-    calcul(t, c.tampon.data());
+    calcul(t, c.tampon);
     if (c.restants.fetch_sub(1) == 1) {
       const int32_t suivante = s + static_cast<int32_t>(cases.size());
       c.lus.store(0);
@@ -818,7 +824,8 @@ private:
     TSignal_fils lue;    // the step read into it, plus 1
     std::atomic<int64_t> prise{0};  // the step it is read for, and the next block to read
     std::atomic<int32_t> lus{0}, restants{0};
-    std::vector<double> tampon;
+    double* tampon = nullptr;
+    std::unique_ptr<double[]> propre;  // its buffer, unless lent
   };
   static int64_t Marque(int32_t etape, int32_t bloc) { return (static_cast<int64_t>(etape) << 32) | bloc; }
   static int32_t Etape_de(int64_t p) { return static_cast<int32_t>(p >> 32); }
@@ -893,14 +900,25 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
   const TBlocs& liste = *proprietaire.blocs;
   const std::vector<int32_t> top = proprietaire.Premiers_blocs();
   const int fils_voulus = Fils_utiles(proprietaire, liste.Bloc(nb1)->decalage + liste.Bloc(nb1)->nombre_termes, nombre);
-  // The slots together hold as much as the factorisation's two buffers.
-  const int nombre_cases = std::clamp(fils_voulus / 2 + 1, 2, 64);
-  const int64_t budget = 2 * std::max<int64_t>(Nombre_fils_calcul() * proprietaire.capacite_bloc, proprietaire.tranche_minimale);
+  // The slots together hold two of the factorisation's least runs, or two
+  // blocks when they are larger; the first is the block buffer.
+  const int64_t budget = 2 * std::max(proprietaire.tranche_minimale, proprietaire.capacite_bloc);
+  int cases = static_cast<int>(
+      std::clamp<int64_t>(std::min<int64_t>(fils_voulus / 2 + 1, budget / proprietaire.capacite_bloc), 2, 64));
+  // Threads beyond the consumers only read ahead, worth it when several
+  // slots can be read at once; one thread reads block by block.
+  int fils_lances = fils_voulus;
+  if (cases < 3) {
+    const int taille = (nombre + fils_voulus - 1) / fils_voulus;
+    fils_lances = (nombre + taille - 1) / taille;
+  }
+  if (fils_lances == 1) cases = 1;
   std::vector<TTranche_passe> tranches;
   std::vector<int64_t> base;
   std::unique_ptr<TAnneau_tranches> anneau;
   try {
-    tranches = Tranches_passe(liste, 1, nb1, std::max<int64_t>(proprietaire.capacite_bloc, budget / nombre_cases));
+    tranches = Tranches_passe(liste, 1, nb1, cases == 1 ? proprietaire.capacite_bloc
+                                                        : std::max<int64_t>(proprietaire.capacite_bloc, budget / cases));
     int64_t plus_grande = 0;
     base.assign(top.size(), 0);
     for (const auto& t : tranches) {
@@ -908,16 +926,16 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
       for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j)
         base[static_cast<std::size_t>(j)] = proprietaire.adresses[static_cast<std::size_t>(j) + 1] - j - t.decalage - 1;
     }
-    anneau = std::make_unique<TAnneau_tranches>(*fichier, liste, tranches,
-                                                std::min<int>(nombre_cases, static_cast<int>(tranches.size())),
-                                                plus_grande);
+    if (plus_grande > static_cast<int64_t>(bloc.size())) bloc.resize(static_cast<std::size_t>(plus_grande));
+    cases = std::min<int>(cases, static_cast<int>(tranches.size()));
+    anneau = std::make_unique<TAnneau_tranches>(*fichier, liste, tranches, cases, plus_grande, bloc.data());
   } catch (const std::bad_alloc&) {
     proprietaire.Memoire_insuffisante();
     Fermer();
     return;
   }
   const double* d = vecteur.data();
-  Executer_en_parallele(fils_voulus, [&](int fil, int fils) {
+  Executer_en_parallele(fils_lances, [&](int fil, int fils) {
     // Each consumer keeps the same vectors through every step; the other
     // threads help read.
     const int taille = (nombre + fils - 1) / fils;
@@ -979,11 +997,13 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
   // holding them: no row is summed by two threads, and each sums its rows
   // in increasing column order, as one pass over the matrix does.
   std::vector<int32_t> bornes;
-  std::vector<std::vector<double>> tampons;
+  // A block buffer per thread, the first the matrix's own.
+  std::vector<std::unique_ptr<double[]>> tampons;
   try {
     bornes = Parts_des_lignes(top.data(), premiere_ligne, c1, c2, fils_voulus);
     tampons.resize(static_cast<std::size_t>(fils_voulus));
-    for (auto& t : tampons) t.resize(static_cast<std::size_t>(proprietaire.capacite_bloc));
+    for (std::size_t f = 1; f < tampons.size(); ++f)
+      tampons[f].reset(new double[static_cast<std::size_t>(proprietaire.capacite_bloc)]);
   } catch (const std::bad_alloc&) {
     proprietaire.Memoire_insuffisante();
     Fermer();
@@ -991,7 +1011,7 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
   }
   std::atomic<bool> echec{false};
   Executer_en_parallele(fils_voulus, [&](int fil, int fils) {
-    double* g = tampons[static_cast<std::size_t>(fil)].data();
+    double* g = fil == 0 ? bloc.data() : tampons[static_cast<std::size_t>(fil)].get();
     const TColonnes m{g, top.data(), base.data()};
     // With fewer threads than parts, several parts each, in turn.
     for (int k = fil; k < fils_voulus && !echec; k += fils) {
