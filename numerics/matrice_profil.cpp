@@ -902,9 +902,10 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
   const int fils_voulus = Fils_utiles(proprietaire, liste.Bloc(nb1)->decalage + liste.Bloc(nb1)->nombre_termes, nombre);
   // The slots together hold two of the factorisation's least runs, or two
   // blocks when they are larger; the first is the block buffer.
-  const int64_t budget = 2 * std::max(proprietaire.tranche_minimale, proprietaire.capacite_bloc);
-  int cases = static_cast<int>(
-      std::clamp<int64_t>(std::min<int64_t>(fils_voulus / 2 + 1, budget / proprietaire.capacite_bloc), 2, 64));
+  // (Blocks may hold no term at all.)
+  const int64_t capacite = std::max<int64_t>(1, proprietaire.capacite_bloc);
+  const int64_t budget = 2 * std::max(proprietaire.tranche_minimale, capacite);
+  int cases = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(fils_voulus / 2 + 1, budget / capacite), 2, 64));
   // Threads beyond the consumers only read ahead, worth it when several
   // slots can be read at once; one thread reads block by block.
   int fils_lances = fils_voulus;
@@ -917,8 +918,7 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
   std::vector<int64_t> base;
   std::unique_ptr<TAnneau_tranches> anneau;
   try {
-    tranches = Tranches_passe(liste, 1, nb1, cases == 1 ? proprietaire.capacite_bloc
-                                                        : std::max<int64_t>(proprietaire.capacite_bloc, budget / cases));
+    tranches = Tranches_passe(liste, 1, nb1, cases == 1 ? capacite : std::max(capacite, budget / cases));
     int64_t plus_grande = 0;
     base.assign(top.size(), 0);
     for (const auto& t : tranches) {

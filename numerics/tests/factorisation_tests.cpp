@@ -485,3 +485,50 @@ TEST(Factorisation, Produits_par_blocs_memes_bits_quels_que_soient_les_fils_et_c
     else EXPECT_EQ(r, reference);
   }
 }
+
+TEST(Factorisation, Matrice_diagonale_sans_terme_dans_ses_blocs_sur_tous_les_fils) {
+  // Uncoupled springs: the blocks hold no term at all.
+  TModele_test modele;
+  modele.ddl_par_noeud = 1;
+  modele.n = 5;
+  for (int i = 1; i <= modele.n; ++i) {
+    TElement_test ressort;
+    ressort.ddl = {i};
+    ressort.k = Eigen::MatrixXd::Constant(1, 1, 10.0 * i);
+    ressort.m = Eigen::MatrixXd::Constant(1, 1, 1.0);
+    modele.elements.push_back(ressort);
+  }
+  TNumerotation_test num = Numeroter(modele, {});
+  for (const char* fils : {"1", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    setenv("KELM_THREADS", fils, 1);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/ressorts", dossier.Prefixe(), 100);
+      s.termes_par_fil = 1;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      ASSERT_NE(K, nullptr);
+      ASSERT_TRUE(K->Factoriser());
+      std::vector<std::vector<double>> x(3, std::vector<double>(5, 0.0)), y = x;
+      std::vector<double*> px, py;
+      for (int v = 0; v < 3; ++v) {
+        for (int i = 0; i < 5; ++i) x[v][i] = v + 1.0;
+        px.push_back(x[v].data());
+        py.push_back(y[v].data());
+      }
+      std::vector<const double*> cx(px.begin(), px.end());
+      K->Produit_plusieurs(3, cx.data(), py.data());
+      K->Resoudre_plusieurs_membres(3, px.data());
+      for (int v = 0; v < 3; ++v)
+        for (int i = 0; i < 5; ++i) {
+          EXPECT_DOUBLE_EQ(x[v][i], (v + 1.0) / (10.0 * (i + 1)));
+          EXPECT_DOUBLE_EQ(y[v][i], (v + 1.0) * (10.0 * (i + 1)));
+        }
+    }
+    unsetenv("KELM_THREADS");
+    EXPECT_TRUE(sortie.erreurs.empty());
+  }
+}
