@@ -901,8 +901,8 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
   const std::vector<int32_t> top = proprietaire.Premiers_blocs();
   const int fils_voulus = Fils_utiles(proprietaire, liste.Bloc(nb1)->decalage + liste.Bloc(nb1)->nombre_termes, nombre);
   // The slots together hold two of the factorisation's least runs, or two
-  // blocks when they are larger; the first is the block buffer.
-  // (Blocks may hold no term at all.)
+  // blocks when they are larger (a block may hold no term at all); the
+  // first is the block buffer.
   const int64_t capacite = std::max<int64_t>(1, proprietaire.capacite_bloc);
   const int64_t budget = 2 * std::max(proprietaire.tranche_minimale, capacite);
   int cases = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(fils_voulus / 2 + 1, budget / capacite), 2, 64));
