@@ -296,7 +296,8 @@ int main(int argc, char** argv) {
   const int tous = fils_machine;
   auto temps = [](const std::string& cle) { return secondes.count(cle) ? secondes[cle] : 0.0; };
   auto rapport = [](double a, double b) { return a > 0 && b > 0 ? a / b : 0.0; };
-  std::printf("\nFactorisation, 1 thread | %d threads (the solver's; KELM_THREADS sets them)\n", tous);
+  std::printf("\nFactorisation, 1 thread | %d threads (the solver's; KELM_THREADS sets them; %d reduce)\n", tous,
+              Fils_de_reduction(tous));
   std::printf("                      GFLOP/s         Eigen/profil     profil/CHOLMOD   speed-up   assembly s\n");
   for (const char* nom : {"ossature", "plan"}) {
     const double eigen = temps(std::string("eigen ") + nom), cholmod = temps(std::string("cholmod ") + nom);

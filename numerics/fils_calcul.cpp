@@ -20,6 +20,11 @@ int Nombre_fils_calcul() {
   return n > 0 ? static_cast<int>(n) : 1;
 }
 
+int Fils_de_reduction(int fils) {
+  const int coeurs = static_cast<int>(std::thread::hardware_concurrency());
+  return fils > 2 && coeurs > 2 && fils >= coeurs ? coeurs - 1 : fils;
+}
+
 void Executer_en_parallele(int nombre, const std::function<void(int, int)>& tache) {
   if (nombre <= 1) {
     tache(0, 1);

@@ -11,6 +11,9 @@
 #include <climits>
 #include <cmath>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <unistd.h>
 
 TMatrice_globale::TMatrice_globale(TSolveur_calcul& proprietaire_, int numero_)
@@ -264,7 +267,18 @@ void TMatrice_globale::Echec_pivot(int j, double d) {
 
 namespace {
 // Columns of a block reduced together by the earlier columns of the block.
-constexpr int32_t largeur_groupe = 4;
+// Groups and their parts begin on multiples of their widths, so that the
+// rows they hand on fill whole groups of four (see Somme_reduction).
+constexpr int32_t largeur_groupe = 16;
+// Columns of a group made final together, and told to the groups after.
+constexpr int32_t largeur_sous_groupe = 4;
+
+// Group q of the columns c1..c2, and the number of groups.
+int32_t Nombre_groupes(int32_t c1, int32_t c2) { return c2 / largeur_groupe - c1 / largeur_groupe + 1; }
+std::pair<int32_t, int32_t> Groupe(int32_t c1, int32_t c2, int32_t q) {
+  const int32_t debut = (c1 / largeur_groupe + q) * largeur_groupe;
+  return {std::max(c1, debut), std::min(c2, debut + largeur_groupe - 1)};
+}
 
 // Consecutive blocks of the first group, reduced as one.
 struct TTranche_blocs {
@@ -335,7 +349,7 @@ bool TMatrice_globale::Factoriser() {
   // held whole in each of the two buffers, as large as one block per thread
   // or the owner's least run. Any cut gives the same sums, so the run
   // changes the speed alone.
-  int fils_voulus = Nombre_fils_calcul();
+  const int fils_voulus = Fils_de_reduction(Nombre_fils_calcul());
   std::vector<TTranche_blocs> tranches;
   try {
     tranches = Tranches_de_blocs(liste, nb1,
@@ -354,16 +368,38 @@ bool TMatrice_globale::Factoriser() {
   for (const auto& t : tranches)
     for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j)
       base[j] = proprietaire.adresses[j + 1] - j - t.decalage - 1;
-  double* g = bloc.data();
+  // A finished run stays in its buffer for the next run's reduction while
+  // a thread of its own writes it out; the next run comes into the other
+  // buffer, whose own writing has ended by then. With several threads and
+  // room for a third buffer, another thread reads the next run into it
+  // while this one is reduced.
+  const int nombre_tranches = static_cast<int>(tranches.size());
+  std::vector<double> troisieme;
+  if (fils_voulus > 1 && nombre_tranches > 1) {
+    try {
+      troisieme.resize(std::min(bloc.size(), auxiliaire.size()));
+    } catch (const std::bad_alloc&) {
+      troisieme.clear();
+    }
+  }
+  double* courant = bloc.data();
+  double* precedent = auxiliaire.data();
+  double* libre = troisieme.empty() ? nullptr : troisieme.data();
+  int tranche_du_precedent = -1;
+  int tranche_lue = -1;  // the run the reader puts in `libre`
+  bool lue_d_avance = false;
+  std::thread ecrivain, lecteur;
   const int32_t* ptop = top.data();
   const int64_t* pbase = base.data();
   // The blocks of a run move between the file and a buffer, spread over
   // the threads; a failure is reported once all have ended.
   std::atomic<bool> echec_fichier{false};
-  auto transferer = [&](const TTranche_blocs& t, double* tampon, bool ecrire, int fil, int fils) {
+  std::atomic<bool> echec_ecrivain{false}, echec_lecteur{false};  // told the threads at their next meeting
+  auto transferer = [&](const TTranche_blocs& t, double* tampon, bool ecrire, int fil, int fils,
+                        std::atomic<bool>& echec) {
     for (int k = t.premier_bloc + fil; k <= t.dernier_bloc; k += fils) {
       double* zone = tampon + (liste.Bloc(k)->decalage - t.decalage);
-      if (!(ecrire ? fichier->Ecrire(k, zone) : fichier->Lire(k, zone))) echec_fichier = true;
+      if (!(ecrire ? fichier->Ecrire(k, zone) : fichier->Lire(k, zone))) echec = true;
     }
   };
   // The threads share the two buffers and all reduce the columns of the run
@@ -377,9 +413,8 @@ bool TMatrice_globale::Factoriser() {
   for (const auto& t : tranches)
     plus_large = std::max<int64_t>(plus_large, t.derniere_colonne - t.premiere_colonne + 1);
   const int nombre_fils =
-      static_cast<int>(std::min<int64_t>(fils_voulus, (plus_large + largeur_groupe - 1) / largeur_groupe));
+      static_cast<int>(std::min<int64_t>(fils_voulus, (plus_large + largeur_groupe - 1) / largeur_groupe + 1));
   TBarriere_fils barriere;
-  const int nombre_tranches = static_cast<int>(tranches.size());
   // Each thread's factors of one group's columns, made apart.
   std::vector<std::vector<double>> facteurs;
   try {
@@ -392,28 +427,60 @@ bool TMatrice_globale::Factoriser() {
     Fermer();
     return false;
   }
+  auto attendre_ecrivain = [&] {
+    if (ecrivain.joinable()) ecrivain.join();
+    if (echec_ecrivain) echec_fichier = true;
+  };
+  auto attendre_lecteur = [&] {
+    if (lecteur.joinable()) lecteur.join();
+    if (echec_lecteur) echec_fichier = true;
+  };
   Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
     auto tous = [&] { barriere.Attendre_tous(fils); };
     for (int b = 0; b < nombre_tranches; ++b) {
       const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
       if (fil == 0)
         for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
-      transferer(B, g, false, fil, fils);
+      if (fil == 0) {
+        attendre_lecteur();
+        lue_d_avance = tranche_lue == b;
+        if (lue_d_avance) std::swap(courant, libre);
+        tranche_lue = -1;
+        // The next run, read meanwhile into the buffer no run holds.
+        if (libre != nullptr && b + 1 < nombre_tranches) {
+          try {
+            lecteur = std::thread([&transferer, &echec_lecteur, t = tranches[static_cast<std::size_t>(b + 1)],
+                                   tampon = libre] { transferer(t, tampon, false, 0, 1, echec_lecteur); });
+            tranche_lue = b + 1;
+          } catch (const std::system_error&) {
+          }
+        }
+      }
+      tous();
+      double* const g = courant;
+      if (!lue_d_avance) transferer(B, g, false, fil, fils, echec_fichier);
       tous();
       if (echec_fichier) return;
-      const int32_t groupes = (B.derniere_colonne - B.premiere_colonne) / largeur_groupe + 1;
+      const int32_t groupes = Nombre_groupes(B.premiere_colonne, B.derniere_colonne);
       for (int k = B.premiere_requise; k < b; ++k) {
         const TTranche_blocs& Bk = tranches[static_cast<std::size_t>(k)];
-        transferer(Bk, auxiliaire.data(), false, fil, fils);
+        if (k != tranche_du_precedent) {
+          // Another run than the one in hand: once it is written out, the
+          // buffer takes this one.
+          if (fil == 0) attendre_ecrivain();
+          tous();
+          transferer(Bk, precedent, false, fil, fils, echec_fichier);
+        }
         if (fil == 0) suivant.store(0, std::memory_order_relaxed);
         tous();
+        if (fil == 0) tranche_du_precedent = k;
         if (echec_fichier) return;
         // Groups go to whichever thread is free: one the system holds up
         // delays only its own group.
+        const double* u = precedent;
         for (int32_t q; (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
-          const int32_t j = B.premiere_colonne + q * largeur_groupe;
-          Reduire_colonnes(auxiliaire.data(), Bk.premiere_colonne, Bk.derniere_colonne, g, j,
-                           std::min(j + largeur_groupe - 1, B.derniere_colonne), ptop, pbase);
+          const auto [j, j_fin] = Groupe(B.premiere_colonne, B.derniere_colonne, q);
+          Reduire_colonnes(u, Bk.premiere_colonne, Bk.derniere_colonne, g, j, j_fin, ptop, pbase);
         }
         tous();
       }
@@ -428,8 +495,7 @@ bool TMatrice_globale::Factoriser() {
       }
       tous();
       for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
-        const int32_t j = B.premiere_colonne + q * largeur_groupe;
-        const int32_t j_fin = std::min(j + largeur_groupe - 1, B.derniere_colonne);
+        const auto [j, j_fin] = Groupe(B.premiere_colonne, B.derniere_colonne, q);
         double somme[largeur_groupe] = {};
         int32_t echelonne[largeur_groupe];  // next row to scale
         std::size_t depart[largeur_groupe];
@@ -469,36 +535,58 @@ bool TMatrice_globale::Factoriser() {
           ligne = f + 1;
         }
         if (arret) break;
-        for (int32_t c = j; c <= j_fin; ++c) {
-          Reduire_colonnes_simple(g, j, c - 1, g, c, c, ptop, pbase);
-          echelonner(c, c, c);
-          const int32_t tj = ptop[c];
-          std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
-          d[c - 1] -= somme[c - j];
-          if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
-            colonne_echec = c;
-            arret = true;
-            // Wakes the groups waiting for this one.
-            fait.Changer(INT32_MAX);
-            break;
+        // The group's own columns four at a time: four take the rows of the
+        // four before them by tiles, then their own rows one column after
+        // the other, and are told to the groups that wait for them.
+        for (int32_t s = j, s_fin; s <= j_fin && !arret; s = s_fin + 1) {
+          s_fin = std::min((s / largeur_sous_groupe + 1) * largeur_sous_groupe - 1, j_fin);
+          if (s > j) {
+            Reduire_colonnes(g, j, s - 1, g, s, s_fin, ptop, pbase);
+            echelonner(s, s, s_fin);
           }
-          if (d[c - 1] < pivot_min) {
-            pivot_min = d[c - 1];
-            equation_min = c;
+          for (int32_t c = s; c <= s_fin; ++c) {
+            Reduire_colonnes(g, s, c - 1, g, c, c, ptop, pbase);
+            echelonner(c, c, c);
+            const int32_t tj = ptop[c];
+            std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
+            d[c - 1] -= somme[c - j];
+            if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
+              colonne_echec = c;
+              arret = true;
+              // Wakes the groups waiting for this one.
+              fait.Changer(INT32_MAX);
+              break;
+            }
+            if (d[c - 1] < pivot_min) {
+              pivot_min = d[c - 1];
+              equation_min = c;
+            }
           }
-        }
-        if (!arret) {
-          fait.Changer(j_fin);
+          if (!arret) fait.Changer(s_fin);
         }
       }
       tous();
       if (arret) return;
-      transferer(B, g, true, fil, fils);
-      // The next run comes into the same buffer.
+      if (fil == 0) {
+        attendre_ecrivain();
+        if (fils > 1) {
+          try {
+            ecrivain = std::thread([&transferer, &echec_ecrivain, B, g] { transferer(B, g, true, 0, 1, echec_ecrivain); });
+          } catch (const std::system_error&) {
+            transferer(B, g, true, 0, 1, echec_fichier);
+          }
+        } else {
+          transferer(B, g, true, 0, 1, echec_fichier);
+        }
+        std::swap(courant, precedent);
+        tranche_du_precedent = b;
+      }
       tous();
       if (echec_fichier) return;
     }
   });
+  attendre_lecteur();
+  attendre_ecrivain();
   if (echec_fichier) {
     Erreur_fichier();
     Fermer();

@@ -18,7 +18,7 @@ namespace {
 inline void Reduire_terme(const double* u, double* g, int32_t r, int32_t j, const int32_t* top,
                           const int64_t* base) {
   const int32_t m0 = std::max(top[r], top[j]);
-  g[base[j] + r] -= Produit_scalaire(u + (base[r] + m0), g + (base[j] + m0), r - m0);
+  g[base[j] + r] -= Somme_reduction(u + base[r], g + base[j], m0, r);
 }
 
 using Fonction_tuile = void (*)(const double*, double*, int32_t, int32_t, int, int, const int32_t*,
@@ -27,8 +27,8 @@ using Fonction_tuile = void (*)(const double*, double*, int32_t, int32_t, int, i
 // A tile without wide registers: the plain form, row by row.
 void Tuile_simple(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes,
                   const int32_t* top, const int64_t* base) {
-  for (int c = 0; c < colonnes; ++c)
-    for (int a = 0; a < lignes; ++a) Reduire_terme(u, g, r + a, j + c, top, base);
+  for (int a = 0; a < lignes; ++a)
+    for (int c = 0; c < colonnes; ++c) Reduire_terme(u, g, r + a, j + c, top, base);
 }
 
 #ifdef KELM_TUILES_AVX512
@@ -36,101 +36,127 @@ void Tuile_simple(const double* u, double* g, int32_t r, int32_t j, int lignes, 
 #pragma GCC target("avx512f")
 // Lanes k.. of eight.
 inline __mmask8 Voies_depuis(int32_t k) {
-  if (k <= 0) return 0xFF;
-  if (k >= 8) return 0;
-  return static_cast<__mmask8>(0xFF << k);
+  return static_cast<__mmask8>((0xFFu << std::clamp(k, 0, 8)) & 0xFFu);
 }
 
-// R rows r..r + R - 1 (columns of u) by C columns j..j + C - 1 of g, every
-// row inside every column's profile and above j. The sum of each pair keeps
-// Produit_scalaire's eight lanes counted from its own first row m0: the
-// wide registers load rows from a common origin, so a pair's lanes sit
-// rotated in its register, and are read back in their own order. Its terms
-// below r (all final) go through the registers while it is in whole groups
-// of eight; the rest, rows r.. inside the tile and the short tail, follow
-// one by one in the same order as the plain form.
+// Produit_lignes's tree for eight registers at once, the sums in one
+// register: given the registers in the order 0 2 1 3 4 6 5 7, the sums come
+// out in the order 0..7. The full masks only spare the compiler's idea of
+// an undefined source.
+inline __m512d Sommes_voies(const __m512d* v) {
+  __m512d t[4];
+  #pragma GCC unroll 16
+  for (int k = 0; k < 4; ++k) {  // l + (l + 4), two registers in one
+    const __m512d a = v[2 * k], b = v[2 * k + 1];
+    t[k] = _mm512_add_pd(_mm512_mask_shuffle_f64x2(a, 0xFF, a, b, 0x44), _mm512_mask_shuffle_f64x2(a, 0xFF, a, b, 0xEE));
+  }
+  __m512d z[2];
+  #pragma GCC unroll 16
+  for (int k = 0; k < 2; ++k) {  // (l + (l + 4)) + (l + 1 + (l + 5)) for l = 0 and 2
+    const __m512d x = t[2 * k], y = t[2 * k + 1];
+    z[k] = _mm512_add_pd(_mm512_mask_unpacklo_pd(x, 0xFF, x, y), _mm512_mask_unpackhi_pd(x, 0xFF, x, y));
+  }
+  return _mm512_add_pd(_mm512_mask_shuffle_f64x2(z[0], 0xFF, z[0], z[1], 0x88),
+                       _mm512_mask_shuffle_f64x2(z[0], 0xFF, z[0], z[1], 0xDD));
+}
+
+// R rows r..r + R - 1 (columns of u), inside one group of four, by C
+// columns j..j + C - 1 of g, every row inside every column's profile and
+// above j. A register's lane l holds the rows m with m mod 8 = l, as in
+// Produit_lignes, so all the pairs share the loads of the rows below the
+// group, masked where a pair's profile starts. The rows of the group follow
+// one by one: those the tile makes final itself, one after the other.
 template <int R, int C>
 void Tuile_avx512(const double* u, double* g, int32_t r, int32_t j, const int32_t* top, const int64_t* base) {
   const double* pu[R];
   double* pg[C];
-  int32_t tu[R], tg[C], m0[R][C], fin[R][C], groupes[R][C];
-  for (int a = 0; a < R; ++a) pu[a] = u + base[r + a], tu[a] = top[r + a];
-  for (int c = 0; c < C; ++c) pg[c] = g + base[j + c], tg[c] = top[j + c];
-  int32_t bas = INT_MAX, haut = INT_MIN, debut_plein = INT_MIN, fin_plein = INT_MAX;
-  for (int a = 0; a < R; ++a)
-    for (int c = 0; c < C; ++c) {
-      const int32_t m = std::max(tu[a], tg[c]);
-      const int32_t n = r + a - m;
-      m0[a][c] = m;
-      groupes[a][c] = m + (n & ~7);  // end of the whole groups of eight
-      fin[a][c] = std::max(m, std::min(groupes[a][c], r));
-      if (fin[a][c] > m) {
-        bas = std::min(bas, m);
-        haut = std::max(haut, fin[a][c]);
-        debut_plein = std::max(debut_plein, m);
-        fin_plein = std::min(fin_plein, fin[a][c]);
-      } else {
-        fin_plein = INT_MIN;  // a pair without registers: every step masked
-      }
-    }
-  __m512d somme[R][C];
-  for (int a = 0; a < R; ++a)
-    for (int c = 0; c < C; ++c) somme[a][c] = _mm512_setzero_pd();
-  int32_t origine = 0;
-  if (haut > bas) {
-    origine = haut - 8 * ((haut - bas + 7) / 8);
-    auto pas_masque = [&](int32_t s) {
-      __m512d vu[R], vg[C];
-      for (int a = 0; a < R; ++a) vu[a] = _mm512_maskz_loadu_pd(Voies_depuis(tu[a] - s), pu[a] + s);
-      for (int c = 0; c < C; ++c) vg[c] = _mm512_maskz_loadu_pd(Voies_depuis(tg[c] - s), pg[c] + s);
-      for (int a = 0; a < R; ++a)
-        for (int c = 0; c < C; ++c) {
-          const __mmask8 k = Voies_depuis(m0[a][c] - s) & static_cast<__mmask8>(~Voies_depuis(fin[a][c] - s));
-          somme[a][c] = _mm512_mask_add_pd(somme[a][c], k, somme[a][c], _mm512_mul_pd(vu[a], vg[c]));
-        }
-    };
-    int32_t s = origine;
-    for (; s < haut && !(s >= debut_plein && s + 8 <= fin_plein); s += 8) pas_masque(s);
-    for (; s + 8 <= fin_plein; s += 8) {
+  int32_t tu[R], tg[C];
+  int32_t premier_u = INT_MAX, dernier_u = INT_MIN, premier_g = INT_MAX, dernier_g = INT_MIN;
+  #pragma GCC unroll 16
+  for (int a = 0; a < R; ++a) {
+    pu[a] = u + base[r + a];
+    tu[a] = top[r + a];
+    premier_u = std::min(premier_u, tu[a]);
+    dernier_u = std::max(dernier_u, tu[a]);
+  }
+  #pragma GCC unroll 16
+  for (int c = 0; c < C; ++c) {
+    pg[c] = g + base[j + c];
+    tg[c] = top[j + c];
+    premier_g = std::min(premier_g, tg[c]);
+    dernier_g = std::max(dernier_g, tg[c]);
+  }
+  const int32_t groupe = r & ~3;
+  // The first row of any pair, and the row from which every pair has begun.
+  const int32_t premier = std::max(premier_u, premier_g), dernier = std::max(dernier_u, dernier_g);
+  constexpr int paires = ((R * C + 7) / 8) * 8;
+  __m512d somme[paires];
+  #pragma GCC unroll 16
+  for (int p = 0; p < paires; ++p) somme[p] = _mm512_setzero_pd();
+  // One loop, so that the sums stay in registers: the steps where a pair's
+  // profile starts or the group begins are masked, the others are not.
+  for (int32_t s = premier & ~7; s < groupe; s += 8) {
+    if (s >= dernier && s + 8 <= groupe) {
       __m512d vg[C];
+      #pragma GCC unroll 16
       for (int c = 0; c < C; ++c) vg[c] = _mm512_loadu_pd(pg[c] + s);
+      #pragma GCC unroll 16
       for (int a = 0; a < R; ++a) {
         const __m512d vu = _mm512_loadu_pd(pu[a] + s);
-        for (int c = 0; c < C; ++c) somme[a][c] = _mm512_add_pd(somme[a][c], _mm512_mul_pd(vu, vg[c]));
+        #pragma GCC unroll 16
+        for (int c = 0; c < C; ++c) somme[a * C + c] = _mm512_add_pd(somme[a * C + c], _mm512_mul_pd(vu, vg[c]));
       }
+    } else {
+      const __mmask8 avant = static_cast<__mmask8>(~Voies_depuis(groupe - s));
+      __m512d vu[R], vg[C];
+      __mmask8 ku[R], kg[C];
+      #pragma GCC unroll 16
+      for (int a = 0; a < R; ++a) {
+        ku[a] = Voies_depuis(tu[a] - s) & avant;
+        vu[a] = _mm512_maskz_loadu_pd(ku[a], pu[a] + s);
+      }
+      #pragma GCC unroll 16
+      for (int c = 0; c < C; ++c) {
+        kg[c] = Voies_depuis(tg[c] - s) & avant;
+        vg[c] = _mm512_maskz_loadu_pd(kg[c], pg[c] + s);
+      }
+      #pragma GCC unroll 16
+      for (int a = 0; a < R; ++a)
+        #pragma GCC unroll 16
+        for (int c = 0; c < C; ++c)
+          somme[a * C + c] =
+              _mm512_mask_add_pd(somme[a * C + c], ku[a] & kg[c], somme[a * C + c], _mm512_mul_pd(vu[a], vg[c]));
     }
-    for (; s < haut; s += 8) pas_masque(s);
   }
-  for (int c = 0; c < C; ++c)
-    for (int a = 0; a < R; ++a) {
-      double voies[8], v[8];
-      _mm512_storeu_pd(voies, somme[a][c]);
-      const int32_t rotation = (origine - m0[a][c]) & 7;
-      for (int l = 0; l < 8; ++l) v[(rotation + l) & 7] = voies[l];
-      const int32_t m_0 = m0[a][c], g8 = groupes[a][c];
+  alignas(64) double sommes[paires];
+  #pragma GCC unroll 16
+  for (int p = 0; p < paires; p += 8) {
+    const __m512d v[8] = {somme[p], somme[p + 2], somme[p + 1], somme[p + 3],
+                          somme[p + 4], somme[p + 6], somme[p + 5], somme[p + 7]};
+    _mm512_store_pd(sommes + p, Sommes_voies(v));
+  }
+  #pragma GCC unroll 16
+  for (int a = 0; a < R; ++a)
+    #pragma GCC unroll 16
+    for (int c = 0; c < C; ++c) {
+      double t = sommes[a * C + c];
       const double* x = pu[a];
       const double* y = pg[c];
-      for (int32_t m = fin[a][c]; m < r + a; ++m) {
-        const double t = x[m] * y[m];
-        if (m < g8) v[(m - m_0) & 7] += t;
-        else v[0] += t;
-      }
-      pg[c][r + a] -= ((v[0] + v[4]) + (v[1] + v[5])) + ((v[2] + v[6]) + (v[3] + v[7]));
+      const int32_t debut = std::max({groupe, tu[a], tg[c]});
+#pragma GCC unroll 3
+      for (int32_t m = groupe; m < groupe + 3; ++m)  // at most the three rows of the group below r + a
+        if (m >= debut && m < r + a) t += x[m] * y[m];
+      pg[c][r + a] -= t;
     }
 }
 
 #pragma GCC pop_options
 
-template <int R, int C>
-void Tuile_fixe(const double* u, double* g, int32_t r, int32_t j, const int32_t* top, const int64_t* base) {
-  Tuile_avx512<R, C>(u, g, r, j, top, base);
-}
-
 using Tuile_dimensionnee = void (*)(const double*, double*, int32_t, int32_t, const int32_t*, const int64_t*);
 
 template <int R>
-constexpr Tuile_dimensionnee tuiles_ligne[4] = {Tuile_fixe<R, 1>, Tuile_fixe<R, 2>, Tuile_fixe<R, 3>,
-                                                Tuile_fixe<R, 4>};
+constexpr Tuile_dimensionnee tuiles_ligne[4] = {Tuile_avx512<R, 1>, Tuile_avx512<R, 2>, Tuile_avx512<R, 3>,
+                                                Tuile_avx512<R, 4>};
 
 void Tuile_large(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes,
                  const int32_t* top, const int64_t* base) {
@@ -150,7 +176,17 @@ Fonction_tuile Choisir_tuile() {
 
 const Fonction_tuile tuile = Choisir_tuile();
 
+// A tile is at most a group of four rows wide (see Somme_reduction).
 constexpr int largeur_tuile = 4;
+
+// Rows r1..r2 of the single column j, all inside its profile, by tiles.
+inline void Reduire_lignes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j, const int32_t* top,
+                           const int64_t* base) {
+  for (int32_t r = r1, suite; r <= r2; r = suite) {
+    suite = std::min((r & ~3) + largeur_tuile, r2 + 1);
+    tuile(u, g, r, j, static_cast<int>(suite - r), 1, top, base);
+  }
+}
 
 }  // namespace
 
@@ -162,30 +198,55 @@ void Reduire_colonnes_simple(const double* u, int32_t r1, int32_t r2, double* g,
   }
 }
 
+namespace {
+
+// Columns j1..j2, at most a tile wide, by the rows r1..r2.
+void Reduire_tuile_de_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
+                               const int32_t* top, const int64_t* base) {
+  const int colonnes = static_cast<int>(j2 - j1 + 1);
+  int32_t debut[largeur_tuile], fin[largeur_tuile];
+  int32_t commun_debut = INT_MIN, commun_fin = INT_MAX;
+  for (int c = 0; c < colonnes; ++c) {
+    debut[c] = std::max(top[j1 + c] + 1, r1);
+    fin[c] = std::min(j1 + c - 1, r2);
+    commun_debut = std::max(commun_debut, debut[c]);
+    commun_fin = std::min(commun_fin, fin[c]);
+  }
+  if (commun_debut > commun_fin) {
+    for (int c = 0; c < colonnes; ++c) Reduire_lignes(u, debut[c], fin[c], g, j1 + c, top, base);
+    return;
+  }
+  // Each column takes its rows in increasing order: its own rows above
+  // the common ones, the common rows by tiles, then its own below.
+  for (int c = 0; c < colonnes; ++c) Reduire_lignes(u, debut[c], commun_debut - 1, g, j1 + c, top, base);
+  for (int32_t r = commun_debut, suite; r <= commun_fin; r = suite) {
+    suite = std::min((r & ~3) + largeur_tuile, commun_fin + 1);
+    tuile(u, g, r, j1, static_cast<int>(suite - r), colonnes, top, base);
+  }
+  for (int c = 0; c < colonnes; ++c) Reduire_lignes(u, commun_fin + 1, fin[c], g, j1 + c, top, base);
+}
+
+// A band of columns goes through the rows a slice at a time, so that the
+// slice's columns of u, loaded once from memory, serve every column of the
+// band. A column still takes its rows in increasing order, each row's sum
+// whole, so the cut changes nothing in the bits.
+constexpr int32_t colonnes_bande = 16;
+constexpr int32_t lignes_tranche = 32;
+
+}  // namespace
+
 void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
                       const int32_t* top, const int64_t* base) {
-  for (int32_t j = j1; j <= j2; j += largeur_tuile) {
-    const int colonnes = static_cast<int>(std::min<int32_t>(largeur_tuile, j2 - j + 1));
-    int32_t debut[largeur_tuile], fin[largeur_tuile];
-    int32_t commun_debut = INT_MIN, commun_fin = INT_MAX;
-    for (int c = 0; c < colonnes; ++c) {
-      debut[c] = std::max(top[j + c] + 1, r1);
-      fin[c] = std::min(j + c - 1, r2);
-      commun_debut = std::max(commun_debut, debut[c]);
-      commun_fin = std::min(commun_fin, fin[c]);
+  for (int32_t b = j1; b <= j2; b += colonnes_bande) {
+    const int32_t b_fin = std::min(j2, b + colonnes_bande - 1);
+    int32_t premiere = r2 + 1;  // first row any column of the band takes
+    for (int32_t j = b; j <= b_fin; ++j) premiere = std::min(premiere, std::max(top[j] + 1, r1));
+    const int32_t derniere = std::min(r2, b_fin - 1);
+    for (int32_t t = premiere, suite; t <= derniere; t = suite) {
+      suite = (t / lignes_tranche + 1) * lignes_tranche;  // slices stay on whole groups of four
+      const int32_t t_fin = std::min(derniere, suite - 1);
+      for (int32_t j = b; j <= b_fin; j += largeur_tuile)
+        Reduire_tuile_de_colonnes(u, t, t_fin, g, j, std::min(b_fin, j + largeur_tuile - 1), top, base);
     }
-    if (commun_debut > commun_fin) {
-      Reduire_colonnes_simple(u, r1, r2, g, j, j + colonnes - 1, top, base);
-      continue;
-    }
-    // Each column takes its rows in increasing order: its own rows above
-    // the common ones, the common rows by tiles, then its own below.
-    for (int c = 0; c < colonnes; ++c)
-      for (int32_t r = debut[c]; r < commun_debut; ++r) Reduire_terme(u, g, r, j + c, top, base);
-    for (int32_t r = commun_debut; r <= commun_fin; r += largeur_tuile)
-      tuile(u, g, r, j, static_cast<int>(std::min<int32_t>(largeur_tuile, commun_fin - r + 1)), colonnes, top,
-            base);
-    for (int c = 0; c < colonnes; ++c)
-      for (int32_t r = commun_fin + 1; r <= fin[c]; ++r) Reduire_terme(u, g, r, j + c, top, base);
   }
 }

@@ -33,13 +33,19 @@ struct TProfil_test {
   int32_t N() const { return static_cast<int32_t>(top.size()) - 1; }
 };
 
-// Reduces columns j1..N by the rows 1..j1 - 1, blocked and plain, and
-// compares the bits.
-void Comparer(const std::vector<int32_t>& hauteurs, int32_t j1) {
+// Reduces columns j1..N by the rows 1..j1 - 1, plain in one call and
+// blocked in calls cut before the rows of `coupes` (as a factorisation
+// takes rows as they become final), and compares the bits.
+void Comparer(const std::vector<int32_t>& hauteurs, int32_t j1, std::vector<int32_t> coupes = {}) {
   TProfil_test p(hauteurs);
   std::vector<double> simple = p.termes, blocs = p.termes;
   Reduire_colonnes_simple(simple.data(), 1, j1 - 1, simple.data(), j1, p.N(), p.top.data(), p.base.data());
-  Reduire_colonnes(blocs.data(), 1, j1 - 1, blocs.data(), j1, p.N(), p.top.data(), p.base.data());
+  coupes.push_back(j1);
+  int32_t debut = 1;
+  for (int32_t coupe : coupes) {
+    Reduire_colonnes(blocs.data(), debut, coupe - 1, blocs.data(), j1, p.N(), p.top.data(), p.base.data());
+    debut = coupe;
+  }
   EXPECT_NE(simple, p.termes);
   EXPECT_EQ(std::memcmp(simple.data(), blocs.data(), simple.size() * sizeof(double)), 0);
 }
@@ -51,6 +57,7 @@ TEST(Noyaux, Reduction_par_tuiles_donne_les_bits_de_la_forme_simple) {
     const char* nom;
     std::vector<int32_t> hauteurs;
     int32_t j1;
+    std::vector<int32_t> coupes;
   } cas[] = {
       // Columns far longer than a tile, a full band.
       {"bande pleine", [] {
@@ -58,7 +65,15 @@ TEST(Noyaux, Reduction_par_tuiles_donne_les_bits_de_la_forme_simple) {
          for (int j = 0; j < 120; ++j) h[j] = std::min(j, 70);
          return h;
        }(),
-       60},
+       60, {}},
+      // The same rows taken in pieces that start and end inside groups of
+      // four rows and of eight lanes.
+      {"bande pleine en morceaux", [] {
+         std::vector<int32_t> h(120);
+         for (int j = 0; j < 120; ++j) h[j] = std::min(j, 70);
+         return h;
+       }(),
+       60, {3, 10, 11, 30, 47}},
       // Tops that jump from column to column, some columns with none.
       {"sommets irreguliers", [] {
          std::vector<int32_t> h(150);
@@ -66,12 +81,12 @@ TEST(Noyaux, Reduction_par_tuiles_donne_les_bits_de_la_forme_simple) {
          for (int j = 0; j < 150; ++j) h[j] = j == 0 ? 0 : static_cast<int32_t>(alea() % (std::min(j, 90) + 1));
          return h;
        }(),
-       41},
+       41, {}},
       // Fewer columns and rows than one tile.
-      {"plus petit qu'une tuile", {0, 1, 2}, 3},
+      {"plus petit qu'une tuile", {0, 1, 2}, 3, {}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    Comparer(c.hauteurs, c.j1);
+    Comparer(c.hauteurs, c.j1, c.coupes);
   }
 }
