@@ -55,6 +55,14 @@ void TSignal_fils::Changer(int32_t v) {
     syscall(SYS_futex, reinterpret_cast<int32_t*>(&valeur), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
 }
 
+void TSignal_fils::Augmenter(int32_t v) {
+  int32_t ancienne = valeur.load(std::memory_order_relaxed);
+  while (ancienne < v && !valeur.compare_exchange_weak(ancienne, v, std::memory_order_seq_cst)) {
+  }
+  if (ancienne < v && dormeurs.load(std::memory_order_seq_cst) > 0)
+    syscall(SYS_futex, reinterpret_cast<int32_t*>(&valeur), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
+
 void TSignal_fils::Ceder() { std::this_thread::yield(); }
 
 void TSignal_fils::Dormir(int32_t tant_que) {

@@ -27,6 +27,9 @@ class TSignal_fils {
 public:
   int32_t Valeur() const { return valeur.load(std::memory_order_acquire); }
   void Changer(int32_t v);
+  // Changer(v) unless the value is already v or more: a value only rising
+  // never sends a waiter back to sleep.
+  void Augmenter(int32_t v);
   template <class Condition>
   int32_t Attendre(Condition&& condition) {
     for (int essais = 0; essais < 2000; ++essais) {

@@ -614,60 +614,436 @@ bool TMatrice_globale::Factoriser() {
   return !proprietaire.erreur;
 }
 
+// The solutions and products by blocks. Several vectors go through each
+// term at once, and each sum of a vector keeps the lanes and the order of
+// Produit_scalaire or the terms' order of the plain loops, whoever computes
+// it: the threads and the grouping of the vectors change the speed alone.
+#pragma GCC push_options
+// A fused multiply-add would change the bits.
+#pragma GCC optimize("fp-contract=off")
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KELM_VERSIONS_LARGES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define KELM_VERSIONS_LARGES
+#endif
+
+namespace {
+
+// Vectors one kernel takes at once.
+constexpr int vecteurs_par_noyau = 4;
+
+// The eight lanes of Produit_scalaire, loaded from any address.
+typedef double Voies __attribute__((vector_size(64), aligned(8), may_alias));
+
+// s[v] := Produit_scalaire(a, b[v], n) for v < V, each term of a loaded
+// once.
+template <int V>
+[[gnu::always_inline]] inline void Produits_scalaires(const double* a, const double* const* b, int64_t n,
+                                                      double* s) {
+  Voies somme[V];
+  for (int v = 0; v < V; ++v) somme[v] = Voies{};
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const Voies va = *reinterpret_cast<const Voies*>(a + i);
+    for (int v = 0; v < V; ++v) somme[v] += va * *reinterpret_cast<const Voies*>(b[v] + i);
+  }
+  for (int v = 0; v < V; ++v) {
+    double l[8];
+    for (int k = 0; k < 8; ++k) l[k] = somme[v][k];
+    for (int64_t m = i; m < n; ++m) l[0] += a[m] * b[v][m];
+    s[v] = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+  }
+}
+
+// y[v] := y[v] + signe c[v] a over n terms, for v < V.
+template <int V, bool retrancher>
+[[gnu::always_inline]] inline void Multiples(double* const* y, const double* a, const double* c, int64_t n) {
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const Voies va = *reinterpret_cast<const Voies*>(a + i);
+    for (int v = 0; v < V; ++v) {
+      Voies* yv = reinterpret_cast<Voies*>(y[v] + i);
+      if (retrancher) *yv -= va * c[v];
+      else *yv += va * c[v];
+    }
+  }
+  for (; i < n; ++i)
+    for (int v = 0; v < V; ++v) {
+      if (retrancher) y[v][i] -= a[i] * c[v];
+      else y[v][i] += a[i] * c[v];
+    }
+}
+
+// Where a run's columns and rows sit: column j's row r at base[j] + r.
+struct TColonnes {
+  const double* g;
+  const int32_t* top;
+  const int64_t* base;
+};
+
+// Column j's forward step on the vectors x[0..V-1].
+template <int V>
+[[gnu::always_inline]] inline void Colonne_descente(const TColonnes& m, int32_t j, double* const* x) {
+  const int32_t tj = m.top[j];
+  const double* b[V];
+  for (int v = 0; v < V; ++v) b[v] = x[v] + (tj - 1);
+  double s[V];
+  Produits_scalaires<V>(m.g + (m.base[j] + tj), b, j - tj, s);
+  for (int v = 0; v < V; ++v) x[v][j - 1] -= s[v];
+}
+
+// Column j's backward step.
+template <int V>
+[[gnu::always_inline]] inline void Colonne_remontee(const TColonnes& m, int32_t j, double* const* x) {
+  const int32_t tj = m.top[j];
+  double* y[V];
+  double c[V];
+  for (int v = 0; v < V; ++v) y[v] = x[v] + (tj - 1), c[v] = x[v][j - 1];
+  Multiples<V, true>(y, m.g + (m.base[j] + tj), c, j - tj);
+}
+
+// Column j's share of rows r1..r2 of y += A x (A's upper part and its
+// transpose): its terms in those rows, then its own row's product.
+template <int V>
+[[gnu::always_inline]] inline void Colonne_produit(const TColonnes& m, int32_t j, int32_t r1, int32_t r2,
+                                                   const double* const* x, double* const* y) {
+  const int32_t tj = m.top[j];
+  const double* a = m.g + (m.base[j] + tj);
+  const int32_t bas = std::max(tj, r1), haut = std::min(j - 1, r2);
+  if (bas == tj && j <= r2) {
+    // The whole column: both sums from each term loaded once.
+    double* yv[V];
+    const double* xv[V];
+    double c[V];
+    for (int v = 0; v < V; ++v) yv[v] = y[v] + (tj - 1), xv[v] = x[v] + (tj - 1), c[v] = x[v][j - 1];
+    const int64_t n = j - tj;
+    Voies somme[V];
+    for (int v = 0; v < V; ++v) somme[v] = Voies{};
+    int64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      const Voies va = *reinterpret_cast<const Voies*>(a + i);
+      for (int v = 0; v < V; ++v) {
+        *reinterpret_cast<Voies*>(yv[v] + i) += va * c[v];
+        somme[v] += va * *reinterpret_cast<const Voies*>(xv[v] + i);
+      }
+    }
+    for (int v = 0; v < V; ++v) {
+      double l[8];
+      for (int k = 0; k < 8; ++k) l[k] = somme[v][k];
+      for (int64_t t = i; t < n; ++t) {
+        yv[v][t] += a[t] * c[v];
+        l[0] += a[t] * xv[v][t];
+      }
+      y[v][j - 1] += ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+    }
+    return;
+  }
+  if (bas <= haut) {
+    double* yv[V];
+    double c[V];
+    for (int v = 0; v < V; ++v) yv[v] = y[v] + (bas - 1), c[v] = x[v][j - 1];
+    Multiples<V, false>(yv, a + (bas - tj), c, haut - bas + 1);
+  }
+  if (j <= r2) {
+    const double* b[V];
+    for (int v = 0; v < V; ++v) b[v] = x[v] + (tj - 1);
+    double s[V];
+    Produits_scalaires<V>(a, b, j - tj, s);
+    for (int v = 0; v < V; ++v) y[v][j - 1] += s[v];
+  }
+}
+
+// The whole-run steps on any number of vectors, by panels of columns that
+// stay in the cache while every group of a kernel's vectors goes through
+// them, column after column (each group's rows of the vectors at hand).
+constexpr int64_t termes_panneau = 16384;
+
+#define KELM_PAR_NOYAUX(appel)                                   \
+  for (int v = 0; v < nombre; v += vecteurs_par_noyau) {          \
+    switch (std::min(vecteurs_par_noyau, nombre - v)) {           \
+      case 1: appel(1); break;                                     \
+      case 2: appel(2); break;                                     \
+      case 3: appel(3); break;                                     \
+      default: appel(4); break;                                    \
+    }                                                              \
+  }
+
+// The panel's other end from column j towards c (either way).
+inline int32_t Fin_panneau(const TColonnes& m, int32_t j, int32_t c) {
+  const int32_t pas = j <= c ? 1 : -1;
+  int64_t termes = j - m.top[j];
+  while (j != c && termes + (j + pas - m.top[j + pas]) <= termes_panneau) {
+    j += pas;
+    termes += j - m.top[j];
+  }
+  return j;
+}
+
+KELM_VERSIONS_LARGES
+void Descente_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int nombre, double* const* x) {
+#define KELM_APPEL(V) \
+  for (int32_t j = p1; j <= p2; ++j) Colonne_descente<V>(m, j, x + v)
+  for (int32_t p1 = c1, p2; p1 <= c2; p1 = p2 + 1) {
+    p2 = Fin_panneau(m, p1, c2);
+    KELM_PAR_NOYAUX(KELM_APPEL)
+  }
+#undef KELM_APPEL
+}
+
+KELM_VERSIONS_LARGES
+void Remontee_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int nombre, double* const* x) {
+#define KELM_APPEL(V) \
+  for (int32_t j = p2; j >= p1; --j) Colonne_remontee<V>(m, j, x + v)
+  for (int32_t p2 = c2, p1; p2 >= c1; p2 = p1 - 1) {
+    p1 = Fin_panneau(m, p2, c1);
+    KELM_PAR_NOYAUX(KELM_APPEL)
+  }
+#undef KELM_APPEL
+}
+
+// Rows r1..r2 of y += A x for the columns c1..c2: each row takes its own
+// column's product first, then the later columns' terms in increasing
+// column order, as in one pass over the whole matrix.
+KELM_VERSIONS_LARGES
+void Produit_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int32_t r1, int32_t r2, int nombre,
+                      const double* const* x, double* const* y) {
+#define KELM_APPEL(V) \
+  for (int32_t j = p1; j <= p2; ++j)   \
+    if (m.top[j] <= r2) Colonne_produit<V>(m, j, r1, r2, x + v, y + v)
+  for (int32_t p1 = std::max(c1, r1), p2; p1 <= c2; p1 = p2 + 1) {
+    p2 = Fin_panneau(m, p1, c2);
+    KELM_PAR_NOYAUX(KELM_APPEL)
+  }
+#undef KELM_APPEL
+}
+#undef KELM_PAR_NOYAUX
+
+// Consecutive blocks read as one.
+struct TTranche_passe {
+  int premier_bloc, dernier_bloc;
+  int32_t premiere_colonne, derniere_colonne;
+  int64_t decalage, nombre_termes;
+};
+
+// Blocks b1..b2 in runs of at most capacite terms (a larger block alone).
+std::vector<TTranche_passe> Tranches_passe(const TBlocs& liste, int b1, int b2, int64_t capacite) {
+  std::vector<TTranche_passe> tranches;
+  for (int b = b1; b <= b2; ++b) {
+    const TBloc& B = *liste.Bloc(b);
+    if (tranches.empty() || tranches.back().nombre_termes + B.nombre_termes > capacite)
+      tranches.push_back({b, b, B.premiere_colonne, B.derniere_colonne, B.decalage, 0});
+    TTranche_passe& t = tranches.back();
+    t.dernier_bloc = b;
+    t.derniere_colonne = B.derniere_colonne;
+    t.nombre_termes += B.nombre_termes;
+  }
+  return tranches;
+}
+
+// The slots a solution's threads share. The runs of the forward pass, then
+// the same runs backwards, are its steps 0 .. 2n - 1, step s going to slot
+// s mod R. Whoever reaches a free slot helps read its run, each consumer
+// takes every step once, and the last one done frees the slot for the step
+// R later: a thread waits only for a run not yet read or a slot still in
+// use, never for the others to meet.
+class TAnneau_tranches {
+public:
+  // The first slot is premier, the others of termes terms each.
+  TAnneau_tranches(TFichier_blocs& f, const TBlocs& l, const std::vector<TTranche_passe>& t, int cases_voulues,
+                   int64_t termes, double* premier)
+      : fichier(f), liste(l), tranches(t), cases(static_cast<std::size_t>(cases_voulues)) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (i == 0) {
+        cases[i].tampon = premier;
+      } else {
+        cases[i].propre.reset(new double[static_cast<std::size_t>(termes)]);
+        cases[i].tampon = cases[i].propre.get();
+      }
+      cases[i].libre.Changer(static_cast<int32_t>(i) + 1);
+      cases[i].prise.store(Marque(static_cast<int32_t>(i), 0));
+    }
+  }
+  int Etapes() const { return 2 * static_cast<int>(tranches.size()); }
+  const TTranche_passe& Tranche(int s) const {
+    const int n = static_cast<int>(tranches.size());
+    return tranches[static_cast<std::size_t>(s < n ? s : 2 * n - 1 - s)];
+  }
+  bool Echec() const { return echec; }
+
+  // Step s on one thread: its share of the reading, then with consommer
+  // calcul(buffer) and the slot freed by the last of consommateurs. False
+  // once a read failed.
+  template <class Calcul>
+  bool Etape(int s, bool consommer, int consommateurs, Calcul&& calcul) {
+    TCase& c = cases[static_cast<std::size_t>(s) % cases.size()];
+    const TTranche_passe& t = Tranche(s);
+    c.libre.Attendre([s](int32_t v) { return v > s; });
+    if (fini) return false;
+    const int32_t blocs = t.dernier_bloc - t.premier_bloc + 1;
+    // A block is claimed with the step's mark: a thread late from an
+    // earlier turn of the slot claims nothing.
+    for (int64_t p = c.prise.load(); Etape_de(p) == s && Bloc_de(p) < blocs;) {
+      if (!c.prise.compare_exchange_weak(p, p + 1)) continue;
+      const int b = t.premier_bloc + Bloc_de(p);
+      if (!fichier.Lire(b, c.tampon + (liste.Bloc(b)->decalage - t.decalage))) Tout_arreter();
+      if (c.lus.fetch_add(1) + 1 == blocs) {
+        c.restants.store(consommateurs);
+        c.lue.Augmenter(s + 1);
+      }
+      p = c.prise.load();
+    }
+    if (!consommer) return !fini;
+    c.lue.Attendre([s](int32_t v) { return v > s; });
+    if (fini) return false;
+    calcul(t, c.tampon);
+    if (c.restants.fetch_sub(1) == 1) {
+      const int32_t suivante = s + static_cast<int32_t>(cases.size());
+      c.lus.store(0);
+      c.prise.store(Marque(suivante, 0));
+      c.libre.Augmenter(suivante + 1);
+    }
+    return true;
+  }
+
+private:
+  struct alignas(64) TCase {
+    TSignal_fils libre;  // the step it may hold, plus 1
+    TSignal_fils lue;    // the step read into it, plus 1
+    std::atomic<int64_t> prise{0};  // the step it is read for, and the next block to read
+    std::atomic<int32_t> lus{0}, restants{0};
+    double* tampon = nullptr;
+    std::unique_ptr<double[]> propre;  // its buffer, unless lent
+  };
+  static int64_t Marque(int32_t etape, int32_t bloc) { return (static_cast<int64_t>(etape) << 32) | bloc; }
+  static int32_t Etape_de(int64_t p) { return static_cast<int32_t>(p >> 32); }
+  static int32_t Bloc_de(int64_t p) { return static_cast<int32_t>(p & 0xFFFFFFFF); }
+  void Tout_arreter() {
+    echec = true;
+    fini = true;
+    for (auto& c : cases) {
+      c.libre.Augmenter(INT32_MAX);
+      c.lue.Augmenter(INT32_MAX);
+    }
+  }
+
+  TFichier_blocs& fichier;
+  const TBlocs& liste;
+  const std::vector<TTranche_passe>& tranches;
+  std::vector<TCase> cases;
+  std::atomic<bool> echec{false}, fini{false};
+};
+
+// Rows premiere_ligne..c2 of the product by columns c1..c2 cut into parts
+// parts of about the same work: part k is rows bornes[k] to bornes[k + 1] - 1.
+std::vector<int32_t> Parts_des_lignes(const int32_t* top, int32_t premiere_ligne, int32_t c1, int32_t c2,
+                                      int parts) {
+  const std::size_t lignes = static_cast<std::size_t>(c2 - premiere_ligne + 1);
+  // Terms each row takes: one per later column holding it, and its own
+  // column's product.
+  std::vector<int64_t> travail(lignes + 1, 0);
+  for (int32_t j = c1; j <= c2; ++j) {
+    travail[static_cast<std::size_t>(top[j] - premiere_ligne)] += 1;
+    travail[static_cast<std::size_t>(j - premiere_ligne)] += j - top[j] - 1;
+    travail[static_cast<std::size_t>(j - premiere_ligne) + 1] -= j - top[j];
+  }
+  int64_t total = 0, courant = 0;
+  for (std::size_t r = 0; r < lignes; ++r) total += (courant += travail[r]);
+  std::vector<int32_t> bornes{premiere_ligne};
+  int64_t cumul = 0;
+  courant = 0;
+  for (std::size_t r = 0; r < lignes && static_cast<int>(bornes.size()) < parts; ++r) {
+    cumul += (courant += travail[r]);
+    while (static_cast<int>(bornes.size()) < parts && cumul * parts >= total * static_cast<int64_t>(bornes.size()))
+      bornes.push_back(premiere_ligne + static_cast<int32_t>(r) + 1);
+  }
+  while (static_cast<int>(bornes.size()) <= parts) bornes.push_back(c2 + 1);
+  return bornes;
+}
+
+// Threads worth starting for a pass over termes terms with nombre vectors.
+int Fils_utiles(const TSolveur_calcul& s, int64_t termes, int nombre) {
+  const int64_t utiles = std::max<int64_t>(1, termes * nombre / std::max<int64_t>(1, s.termes_par_fil));
+  return static_cast<int>(std::min<int64_t>(Nombre_fils_calcul(), utiles));
+}
+
+}  // namespace
+
+#pragma GCC pop_options
+
 void TMatrice_globale::Resoudre(double* x) {
   double* membres[1] = {x};
   Resoudre_plusieurs_membres(1, membres);
 }
 
-void TMatrice_globale::Parcourir_blocs(int premier, int dernier, int nombre, bool sauf_erreur,
-                                       const std::function<void(const TBloc&, int)>& traiter) {
-  const TBlocs& liste = *proprietaire.blocs;
-  const int pas = premier <= dernier ? 1 : -1;
-  std::atomic<bool> arret{false};
-  TBarriere_fils barriere;
-  // Each vector goes through every block by one thread: the threads share
-  // the block buffer, never a sum.
-  // Two meetings per block: a thread is worth it only for enough terms
-  // between them.
-  const int64_t fils_utiles =
-      std::max<int64_t>(1, proprietaire.capacite_bloc * nombre / std::max<int64_t>(1, proprietaire.termes_par_fil));
-  const int nombre_fils = static_cast<int>(std::min<int64_t>({nombre, Nombre_fils_calcul(), fils_utiles}));
-  Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
-    for (int b = premier; b != dernier + pas; b += pas) {
-      if (fil == 0 && ((sauf_erreur && proprietaire.erreur) || !Lire_zone(b, bloc.data()))) arret = true;
-      barriere.Attendre_tous(fils);
-      if (arret) return;
-      const TBloc& B = *liste.Bloc(b);
-      for (int v = fil; v < nombre; v += fils) traiter(B, v);
-      barriere.Attendre_tous(fils);
-    }
-  });
-}
-
 void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) {
   if (N1 == 0 || nombre <= 0) return;
   if (!Ouvrir()) return;
-  auto top = proprietaire.Premiers_blocs();
-  auto base = proprietaire.Blocs_des_colonnes();
   Lire_vecteur();
+  if (proprietaire.erreur) {
+    Fermer();
+    return;
+  }
   const int nb1 = proprietaire.blocs->blocs_premier_groupe;
-  const double* g = bloc.data();
-  Parcourir_blocs(1, nb1, nombre, true, [&](const TBloc& B, int v) {
-    double* xv = x[v];
-    for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-      const int32_t tj = top[j];
-      xv[j - 1] -= Produit_scalaire(g + (base[j] + tj), xv + tj - 1, j - tj);
+  const TBlocs& liste = *proprietaire.blocs;
+  const std::vector<int32_t> top = proprietaire.Premiers_blocs();
+  const int fils_voulus = Fils_utiles(proprietaire, liste.Bloc(nb1)->decalage + liste.Bloc(nb1)->nombre_termes, nombre);
+  // The slots together hold two of the factorisation's least runs, or two
+  // blocks when they are larger (a block may hold no term at all); the
+  // first is the block buffer.
+  const int64_t capacite = std::max<int64_t>(1, proprietaire.capacite_bloc);
+  const int64_t budget = 2 * std::max(proprietaire.tranche_minimale, capacite);
+  int cases = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(fils_voulus / 2 + 1, budget / capacite), 2, 64));
+  // Threads beyond the consumers only read ahead, worth it when several
+  // slots can be read at once; one thread reads block by block.
+  int fils_lances = fils_voulus;
+  if (cases < 3) {
+    const int taille = (nombre + fils_voulus - 1) / fils_voulus;
+    fils_lances = (nombre + taille - 1) / taille;
+  }
+  if (fils_lances == 1) cases = 1;
+  std::vector<TTranche_passe> tranches;
+  std::vector<int64_t> base;
+  std::unique_ptr<TAnneau_tranches> anneau;
+  try {
+    tranches = Tranches_passe(liste, 1, nb1, cases == 1 ? capacite : std::max(capacite, budget / cases));
+    int64_t plus_grande = 0;
+    base.assign(top.size(), 0);
+    for (const auto& t : tranches) {
+      plus_grande = std::max(plus_grande, t.nombre_termes);
+      for (int32_t j = t.premiere_colonne; j <= t.derniere_colonne; ++j)
+        base[static_cast<std::size_t>(j)] = proprietaire.adresses[static_cast<std::size_t>(j) + 1] - j - t.decalage - 1;
+    }
+    if (plus_grande > static_cast<int64_t>(bloc.size())) bloc.resize(static_cast<std::size_t>(plus_grande));
+    cases = std::min<int>(cases, static_cast<int>(tranches.size()));
+    anneau = std::make_unique<TAnneau_tranches>(*fichier, liste, tranches, cases, plus_grande, bloc.data());
+  } catch (const std::bad_alloc&) {
+    proprietaire.Memoire_insuffisante();
+    Fermer();
+    return;
+  }
+  const double* d = vecteur.data();
+  Executer_en_parallele(fils_lances, [&](int fil, int fils) {
+    // Each consumer keeps the same vectors through every step; the other
+    // threads help read.
+    const int taille = (nombre + fils - 1) / fils;
+    const int consommateurs = (nombre + taille - 1) / taille;
+    const int premier = std::min(nombre, fil * taille), compte = std::min(nombre, premier + taille) - premier;
+    double* const* xs = x + premier;
+    const int etapes = anneau->Etapes(), n = etapes / 2;
+    for (int s = 0; s < etapes; ++s) {
+      const bool bon = anneau->Etape(s, compte > 0, consommateurs, [&](const TTranche_passe& t, const double* g) {
+        const TColonnes m{g, top.data(), base.data()};
+        if (s < n) Descente_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
+        else Remontee_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
+      });
+      if (!bon) return;
+      if (s == n - 1)
+        for (int v = 0; v < compte; ++v)
+          for (int32_t i = 0; i < N1; ++i) xs[v][i] /= d[i];
     }
   });
-  for (int v = 0; v < nombre; ++v)
-    for (int32_t i = 0; i < N1; ++i) x[v][i] /= vecteur[i];
-  Parcourir_blocs(nb1, 1, nombre, true, [&](const TBloc& B, int v) {
-    double* xv = x[v];
-    for (int32_t j = B.derniere_colonne; j >= B.premiere_colonne; --j) {
-      const int32_t tj = top[j];
-      Retrancher_multiple(xv + tj - 1, g + (base[j] + tj), xv[j - 1], j - tj);
-    }
-  });
+  if (anneau->Echec()) Erreur_fichier();
   Fermer();
 }
 
@@ -688,27 +1064,63 @@ void TMatrice_globale::Produit_partiel(int b1, int b2, const double* x, double* 
 
 void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* const* x, double* const* y) {
   const TBlocs* liste = proprietaire.blocs.get();
-  if (liste == nullptr || b1 < 1 || b2 > liste->Nombre() || b1 > b2) return;
+  if (liste == nullptr || b1 < 1 || b2 > liste->Nombre() || b1 > b2 || nombre <= 0) return;
   if (!Ouvrir()) return;
   Lire_vecteur();
-  auto top = proprietaire.Premiers_blocs();
-  auto base = proprietaire.Blocs_des_colonnes();
+  const int32_t c1 = liste->Bloc(b1)->premiere_colonne, c2 = liste->Bloc(b2)->derniere_colonne;
   for (int v = 0; v < nombre; ++v)
-    for (int32_t i = liste->Bloc(b1)->premiere_colonne; i <= liste->Bloc(b2)->derniere_colonne; ++i)
-      y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
-  if (plein) {
-    const double* g = bloc.data();
-    Parcourir_blocs(b1, b2, nombre, false, [&](const TBloc& B, int v) {
-      const double* xv = x[v];
-      double* yv = y[v];
-      for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) {
-        const int32_t tj = top[j];
-        const double* a = g + (base[j] + tj);
-        Ajouter_multiple(yv + tj - 1, a, xv[j - 1], j - tj);
-        yv[j - 1] += Produit_scalaire(a, xv + tj - 1, j - tj);
-      }
-    });
+    for (int32_t i = c1; i <= c2; ++i) y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
+  if (!plein) {
+    Fermer();
+    return;
   }
+  const std::vector<int32_t> top = proprietaire.Premiers_blocs();
+  const std::vector<int64_t> base = proprietaire.Blocs_des_colonnes();
+  int32_t premiere_ligne = c1;
+  for (int32_t j = c1; j <= c2; ++j) premiere_ligne = std::min(premiere_ligne, top[j]);
+  const int fils_voulus = Fils_utiles(proprietaire, liste->Bloc(b2)->decalage + liste->Bloc(b2)->nombre_termes -
+                                                        liste->Bloc(b1)->decalage,
+                                      nombre);
+  // Each thread owns rows, and reads for them the blocks of the columns
+  // holding them: no row is summed by two threads, and each sums its rows
+  // in increasing column order, as one pass over the matrix does.
+  std::vector<int32_t> bornes;
+  // A block buffer per thread, the first the matrix's own.
+  std::vector<std::unique_ptr<double[]>> tampons;
+  try {
+    bornes = Parts_des_lignes(top.data(), premiere_ligne, c1, c2, fils_voulus);
+    tampons.resize(static_cast<std::size_t>(fils_voulus));
+    for (std::size_t f = 1; f < tampons.size(); ++f)
+      tampons[f].reset(new double[static_cast<std::size_t>(proprietaire.capacite_bloc)]);
+  } catch (const std::bad_alloc&) {
+    proprietaire.Memoire_insuffisante();
+    Fermer();
+    return;
+  }
+  std::atomic<bool> echec{false};
+  Executer_en_parallele(fils_voulus, [&](int fil, int fils) {
+    double* g = fil == 0 ? bloc.data() : tampons[static_cast<std::size_t>(fil)].get();
+    const TColonnes m{g, top.data(), base.data()};
+    // With fewer threads than parts, several parts each, in turn.
+    for (int k = fil; k < fils_voulus && !echec; k += fils) {
+      const int32_t r1 = bornes[static_cast<std::size_t>(k)], r2 = bornes[static_cast<std::size_t>(k) + 1] - 1;
+      if (r1 > r2) continue;
+      int32_t fin = std::max(c1, r1);  // the last column holding one of the rows
+      for (int32_t j = fin; j <= c2; ++j)
+        if (top[j] <= r2) fin = j;
+      for (int b = b1; b <= b2 && !echec; ++b) {
+        const TBloc& B = *liste->Bloc(b);
+        const int32_t j1 = std::max({B.premiere_colonne, r1, c1}), j2 = std::min(B.derniere_colonne, fin);
+        if (j1 > j2) continue;
+        if (!fichier->Lire(b, g)) {
+          echec = true;
+          break;
+        }
+        Produit_vecteurs(m, j1, j2, r1, r2, nombre, x, y);
+      }
+    }
+  });
+  if (echec) Erreur_fichier();
   Fermer();
 }
 

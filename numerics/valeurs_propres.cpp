@@ -1,12 +1,14 @@
 // Spectral shift, subspace iteration and inverse iteration on the window's
 // stiffness matrix (factorised) and second matrix (mass or geometric
 // stiffness).
+#include "numerics/fils_calcul.h"
 #include "numerics/formats_calcul.h"
 #include "numerics/jacobi.h"
 #include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
 #include "foundation/textes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -52,6 +54,34 @@ void TSolveur_calcul::Decaler_spectre(double s) {
 }
 
 namespace {
+
+// The subspace iteration's vectors held in memory: the iterated vectors,
+// the solutions and the products by the second matrix, q of n terms each.
+struct TVecteurs_sous_espace {
+  bool Allouer(int q, int32_t n) {
+    try {
+      termes.assign(static_cast<std::size_t>(3) * q * n, 0.0);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    for (int i = 0; i < q; ++i) {
+      V.push_back(termes.data() + static_cast<std::size_t>(i) * n);
+      X.push_back(termes.data() + static_cast<std::size_t>(q + i) * n);
+      P.push_back(termes.data() + static_cast<std::size_t>(2 * q + i) * n);
+    }
+    return true;
+  }
+  std::vector<double> termes;
+  std::vector<double*> V, X, P;
+};
+
+// tache(i) for i = 1..q, each by one of fils threads.
+template <class Tache>
+void Pour_chaque_vecteur(int q, int fils, Tache&& tache) {
+  Executer_en_parallele(std::min(fils, q), [&](int fil, int nombre) {
+    for (int i = 1 + fil; i <= q; i += nombre) tache(i);
+  });
+}
 
 // Work objects of one subspace run, freed (and the iteration file erased)
 // whatever way the run ends.
@@ -131,21 +161,39 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
   double* w = travail.w.data();
   TMethode_jacobi& J = *travail.jacobi;
 
+  // The q iterated vectors, the solutions and the products stay in memory
+  // when they fit, 256 MB each at most, the file then holding only the
+  // iterated vectors (the arithmetic is the same either way).
+  TVecteurs_sous_espace E;
+  const bool en_memoire = vecteurs_en_memoire && static_cast<int64_t>(q) * n * 8 <= (int64_t{256} << 20) &&
+                          E.Allouer(q, n);
+  // Work of the loops over the q vectors spread over the threads.
+  const int fils = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(N1) * q / std::max<int64_t>(1, termes_par_fil),
+                                                        1, std::min(q, Nombre_fils_calcul())));
+
   // Orthonormal start vectors.
   journal.Ligne_vide();
   Log(Inserer_parametres(Message(1496), {Texte_entier_calcul(q)}));
   journal.Ligne_vide();
   for (int i = 1; i <= q; ++i) {
-    for (int32_t k = 0; k < N1; ++k) v[k] = sortie.Aleatoire();
-    double norme = std::sqrt(Carre_norme(v, N1));
-    for (int32_t k = 0; k < N1; ++k) v[k] /= norme;
-    F.Ecrire(i, v);
+    double* u = en_memoire ? E.X[i - 1] : v;
+    for (int32_t k = 0; k < N1; ++k) u[k] = sortie.Aleatoire();
+    double norme = std::sqrt(Carre_norme(u, N1));
+    for (int32_t k = 0; k < N1; ++k) u[k] /= norme;
+    if (!en_memoire) F.Ecrire(i, u);
   }
-  for (int i = 1; i <= q; ++i) {
-    F.Lire(i, v);
-    for (int k = i; k <= q; ++k) {
-      F.Lire(k, w);
-      J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(v, w, N1);
+  if (en_memoire) {
+    Pour_chaque_vecteur(q, fils, [&](int i) {
+      for (int k = i; k <= q; ++k)
+        J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(E.X[i - 1], E.X[k - 1], N1);
+    });
+  } else {
+    for (int i = 1; i <= q; ++i) {
+      F.Lire(i, v);
+      for (int k = i; k <= q; ++k) {
+        F.Lire(k, w);
+        J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(v, w, N1);
+      }
     }
   }
   if (!J.Factoriser_B(&journal) || !J.Inverser_facteur(&journal)) {
@@ -153,39 +201,25 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
     modes->Fermer();
     return;
   }
-  for (int i = 1; i <= q; ++i) {
-    std::fill(w, w + n, 0.0);
-    for (int k = 1; k <= i; ++k) {
-      F.Lire(k, v);
-      Ajouter_multiple(w, v, J.Matrice_B()[k][i], N1);
+  if (en_memoire) {
+    Pour_chaque_vecteur(q, fils, [&](int i) {
+      for (int k = 1; k <= i; ++k) Ajouter_multiple(E.V[i - 1], E.X[k - 1], J.Matrice_B()[k][i], N1);
+    });
+  } else {
+    for (int i = 1; i <= q; ++i) {
+      std::fill(w, w + n, 0.0);
+      for (int k = 1; k <= i; ++k) {
+        F.Lire(k, v);
+        Ajouter_multiple(w, v, J.Matrice_B()[k][i], N1);
+      }
+      F.Ecrire(q + i, w);
     }
-    F.Ecrire(q + i, w);
-  }
-  for (int i = 1; i <= q; ++i) {
-    F.Lire(q + i, v);
-    F.Ecrire(i, v);
+    for (int i = 1; i <= q; ++i) {
+      F.Lire(q + i, v);
+      F.Ecrire(i, v);
+    }
   }
 
-  // The q iterated vectors and their products stay in memory when they fit
-  // (the arithmetic is the same either way).
-  std::vector<std::vector<double>> V, W;
-  std::vector<const double*> pv;
-  std::vector<double*> pw;
-  bool en_memoire = false;
-  if (vecteurs_en_memoire && static_cast<int64_t>(q) * n * 16 <= (int64_t{512} << 20)) {
-    try {
-      V.assign(static_cast<std::size_t>(q), std::vector<double>(static_cast<std::size_t>(n), 0.0));
-      W.assign(static_cast<std::size_t>(q), std::vector<double>(static_cast<std::size_t>(n), 0.0));
-      for (int i = 0; i < q; ++i) {
-        pv.push_back(V[static_cast<std::size_t>(i)].data());
-        pw.push_back(W[static_cast<std::size_t>(i)].data());
-      }
-      en_memoire = true;
-    } catch (const std::bad_alloc&) {
-      V.clear();
-      W.clear();
-    }
-  }
   double lambda_prec[TJacobi::ordre_maximal + 1] = {};
   double lambda[TJacobi::ordre_maximal + 1] = {};
   int it = 0;
@@ -200,22 +234,55 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
     entete += Message(1250) + " " + Texte_entier_calcul(it) + " ";
     sortie.Ecrire_texte(2, entete);
 
-    // X_i = K^-1 M v_i, the products kept as vectors q + i.
     if (en_memoire) {
-      // All q vectors at once: one pass over the blocks of M and of the
-      // factor instead of q.
-      for (int i = 1; i <= q; ++i) {
-        double* vi = V[i - 1].data();
-        F.Lire(i, vi);
+      // X_i = K^-1 M v_i, all q vectors at once: one pass over the blocks of
+      // M and of the factor instead of q. V holds the v_i, X the X_i and P
+      // the products by M.
+      Pour_chaque_vecteur(q, fils, [&](int i) {
+        double* vi = E.V[i - 1];
         double norme = std::sqrt(Carre_norme(vi, N1));
         for (int32_t k = 0; k < N1; ++k) vi[k] /= norme;
-        std::fill(W[i - 1].begin(), W[i - 1].end(), 0.0);
+        std::fill(E.P[i - 1], E.P[i - 1] + n, 0.0);
+      });
+      M->Produit_plusieurs(q, E.V.data(), E.P.data());
+      Pour_chaque_vecteur(q, fils, [&](int i) { std::copy(E.P[i - 1], E.P[i - 1] + n, E.X[i - 1]); });
+      if (!erreur) K->Resoudre_plusieurs_membres(q, E.X.data());
+      if (!erreur) {
+        Pour_chaque_vecteur(q, fils, [&](int i) {
+          for (int k = i; k <= q; ++k)
+            J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(E.X[i - 1], E.P[k - 1], N1);
+        });
+        Pour_chaque_vecteur(q, fils, [&](int i) { std::fill(E.P[i - 1], E.P[i - 1] + n, 0.0); });
+        M->Produit_plusieurs(q, E.X.data(), E.P.data());
+        Pour_chaque_vecteur(q, fils, [&](int i) {
+          for (int k = i; k <= q; ++k)
+            J.Matrice_A()[i][k] = J.Matrice_A()[k][i] = Produit_scalaire(E.X[i - 1], E.P[k - 1], N1);
+        });
+        if (!J.Resoudre(&journal, eps)) erreur = true;
       }
-      M->Produit_plusieurs(q, pv.data(), pw.data());
-      for (int i = 1; i <= q; ++i) F.Ecrire(q + i, pw[i - 1]);
-      if (!erreur) K->Resoudre_plusieurs_membres(q, pw.data());
-      for (int i = 1; i <= q; ++i) F.Ecrire(i, pw[i - 1]);
+      if (!erreur) {
+        // The new v_i, each of unit length.
+        std::vector<double> normes(static_cast<std::size_t>(q) + 1);
+        Pour_chaque_vecteur(q, fils, [&](int i) {
+          double* vi = E.V[i - 1];
+          std::fill(vi, vi + n, 0.0);
+          for (int k = 1; k <= q; ++k) Ajouter_multiple(vi, E.X[k - 1], J.Vecteur(k, i), N1);
+          normes[i] = Carre_norme(vi, N1);
+          if (normes[i] > 1e-60) {
+            const double s = std::sqrt(normes[i]);
+            for (int32_t k = 0; k < N1; ++k) vi[k] /= s;
+          }
+        });
+        for (int i = 1; i <= q && !erreur; ++i) {
+          if (normes[i] <= 1e-60) {
+            Erreur(Message(1511));
+            break;
+          }
+          F.Ecrire(i, E.V[i - 1]);
+        }
+      }
     } else {
+      // X_i = K^-1 M v_i, the products kept as vectors q + i.
       for (int i = 1; i <= q && !erreur; ++i) {
         F.Lire(i, v);
         double norme = std::sqrt(Carre_norme(v, N1));
@@ -226,59 +293,49 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
         K->Resoudre(w);
         F.Ecrire(i, w);
       }
-    }
-    if (!erreur) {
-      for (int i = 1; i <= q; ++i) {
-        F.Lire(i, v);
-        for (int k = i; k <= q; ++k) {
-          F.Lire(q + k, w);
-          J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(v, w, N1);
+      if (!erreur) {
+        for (int i = 1; i <= q; ++i) {
+          F.Lire(i, v);
+          for (int k = i; k <= q; ++k) {
+            F.Lire(q + k, w);
+            J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(v, w, N1);
+          }
         }
-      }
-      if (en_memoire) {
-        // The X_i are still in W; their products go to V.
-        for (auto& x : V) std::fill(x.begin(), x.end(), 0.0);
-        std::vector<const double*> px(pw.begin(), pw.end());
-        std::vector<double*> py;
-        for (auto& x : V) py.push_back(x.data());
-        M->Produit_plusieurs(q, px.data(), py.data());
-        for (int i = 1; i <= q; ++i) F.Ecrire(q + i, py[i - 1]);
-      } else {
         for (int i = 1; i <= q; ++i) {
           F.Lire(i, v);
           std::fill(w, w + n, 0.0);
           M->Produit(v, w);
           F.Ecrire(q + i, w);
         }
-      }
-      for (int i = 1; i <= q; ++i) {
-        F.Lire(i, v);
-        for (int k = i; k <= q; ++k) {
-          F.Lire(q + k, w);
-          J.Matrice_A()[i][k] = J.Matrice_A()[k][i] = Produit_scalaire(v, w, N1);
+        for (int i = 1; i <= q; ++i) {
+          F.Lire(i, v);
+          for (int k = i; k <= q; ++k) {
+            F.Lire(q + k, w);
+            J.Matrice_A()[i][k] = J.Matrice_A()[k][i] = Produit_scalaire(v, w, N1);
+          }
         }
+        if (!J.Resoudre(&journal, eps)) erreur = true;
       }
-      if (!J.Resoudre(&journal, eps)) erreur = true;
-    }
-    if (!erreur) {
-      for (int i = 1; i <= q; ++i) {
-        std::fill(w, w + n, 0.0);
-        for (int k = 1; k <= q; ++k) {
-          F.Lire(k, v);
-          Ajouter_multiple(w, v, J.Vecteur(k, i), N1);
+      if (!erreur) {
+        for (int i = 1; i <= q; ++i) {
+          std::fill(w, w + n, 0.0);
+          for (int k = 1; k <= q; ++k) {
+            F.Lire(k, v);
+            Ajouter_multiple(w, v, J.Vecteur(k, i), N1);
+          }
+          F.Ecrire(q + i, w);
         }
-        F.Ecrire(q + i, w);
-      }
-      for (int i = 1; i <= q && !erreur; ++i) {
-        F.Lire(q + i, v);
-        double s = Carre_norme(v, N1);
-        if (s <= 1e-60) {
-          Erreur(Message(1511));
-          break;
+        for (int i = 1; i <= q && !erreur; ++i) {
+          F.Lire(q + i, v);
+          double s = Carre_norme(v, N1);
+          if (s <= 1e-60) {
+            Erreur(Message(1511));
+            break;
+          }
+          s = std::sqrt(s);
+          for (int32_t k = 0; k < N1; ++k) v[k] /= s;
+          F.Ecrire(i, v);
         }
-        s = std::sqrt(s);
-        for (int32_t k = 0; k < N1; ++k) v[k] /= s;
-        F.Ecrire(i, v);
       }
     }
     if (!erreur) {

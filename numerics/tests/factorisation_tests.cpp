@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace {
 
 struct TCas_modele {
@@ -389,5 +391,144 @@ TEST(Factorisation, Pivot_egal_au_seuil_accepte_le_test_n_est_pas_relatif) {
     Preparer_profil(s, modele, num);
     TMatrice_globale* K = Assembler(s, modele, num, 19, false);
     EXPECT_EQ(K->Factoriser(), d >= 1e-10);
+  }
+}
+
+TEST(Factorisation, Lecture_qui_echoue_arrete_solutions_et_produits_sur_tous_les_fils) {
+  TModele_test modele = Grille();
+  TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
+  for (const char* fils : {"1", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    setenv("KELM_THREADS", fils, 1);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/lecture", dossier.Prefixe(), 100);
+      s.termes_par_fil = 1;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      ASSERT_NE(K, nullptr);
+      ASSERT_TRUE(K->Factoriser());
+      // The later half of the blocks gone from the file.
+      const TBloc& milieu = *s.blocs->Bloc(s.blocs->Nombre() / 2);
+      ASSERT_EQ(truncate(K->Fichier()->Nom().c_str(), (s.nombre_equations + milieu.decalage) * 8), 0);
+      std::vector<std::vector<double>> x(3, std::vector<double>(static_cast<std::size_t>(s.n), 1.0)), y = x;
+      std::vector<double*> px, py;
+      for (int v = 0; v < 3; ++v) px.push_back(x[v].data()), py.push_back(y[v].data());
+      K->Resoudre_plusieurs_membres(3, px.data());
+      EXPECT_TRUE(s.erreur);
+      s.erreur = false;
+      std::vector<const double*> cx(px.begin(), px.end());
+      K->Produit_plusieurs(3, cx.data(), py.data());
+      EXPECT_TRUE(s.erreur);
+    }
+    unsetenv("KELM_THREADS");
+    ASSERT_EQ(sortie.erreurs.size(), 2u);
+    for (const auto& e : sortie.erreurs) EXPECT_NE(e.find("<1357"), std::string::npos) << e;
+  }
+}
+
+TEST(Factorisation, Produits_par_blocs_memes_bits_quels_que_soient_les_fils_et_comme_eigen) {
+  // Imposed dofs along the right edge: the second group's columns reach
+  // rows of the first.
+  TModele_test modele = Grille();
+  std::set<int32_t> imposes;
+  for (int j = 0; j <= 9; ++j) imposes.insert(2 * (j * 15 + 14) + 1);
+  TNumerotation_test num = Numeroter(modele, Bord_gauche_grille(), imposes);
+  std::vector<double> imposees(static_cast<std::size_t>(modele.n), 0.0);
+  const int32_t N = num.N1 + num.N2;
+  Eigen::VectorXd x0(N);
+  for (int32_t i = 0; i < N; ++i) x0[i] = std::sin(0.53 * (i + 1)) + 0.2;
+  const Eigen::SparseMatrix<double> A = Matrice_eigen(modele, num, false);
+  const Eigen::VectorXd reference_eigen = A * x0;
+  // The second group's blocks hold the terms whose upper-triangle column
+  // is an imposed equation.
+  Eigen::SparseMatrix<double> A2 = A;
+  A2.prune([&](int i, int j, double) { return std::max(i, j) >= num.N1; });
+  const Eigen::VectorXd reference_second = A2 * x0;
+  std::vector<double> reference;
+  for (const char* fils : {"1", "2", "3", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    setenv("KELM_THREADS", fils, 1);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    std::vector<double> r;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/produits", dossier.Prefixe(), 100);
+      s.termes_par_fil = 1;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num, &imposees);
+      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      ASSERT_NE(K, nullptr);
+      const int nb1 = s.blocs->blocs_premier_groupe, nb = s.blocs->Nombre();
+      ASSERT_GT(nb, nb1);
+      // Three vectors over every block, then the second group alone.
+      std::vector<std::vector<double>> x(3, std::vector<double>(static_cast<std::size_t>(s.n), 0.0)), y = x;
+      for (int v = 0; v < 3; ++v)
+        for (int32_t i = 0; i < N; ++i) x[v][i] = x0[i] * (v + 1);
+      std::vector<const double*> px;
+      std::vector<double*> py;
+      for (int v = 0; v < 3; ++v) px.push_back(x[v].data()), py.push_back(y[v].data());
+      K->Produit_partiel(1, nb, px[0], py[0]);
+      for (int32_t i = 0; i < N; ++i) EXPECT_NEAR(y[0][i], reference_eigen[i], 1e-9 * reference_eigen.norm()) << i + 1;
+      K->Produit_plusieurs(3, px.data(), py.data());
+      std::vector<double> z(static_cast<std::size_t>(s.n), 0.0);
+      K->Produit_partiel(nb1 + 1, nb, px[0], z.data());
+      for (int32_t i = 0; i < N; ++i)
+        EXPECT_NEAR(z[i], reference_second[i], 1e-9 * reference_eigen.norm()) << i + 1;
+      for (const auto* t : {&y[0], &y[1], &y[2], &z}) r.insert(r.end(), t->begin(), t->end());
+    }
+    unsetenv("KELM_THREADS");
+    EXPECT_TRUE(sortie.erreurs.empty());
+    if (reference.empty()) reference = r;
+    else EXPECT_EQ(r, reference);
+  }
+}
+
+TEST(Factorisation, Matrice_diagonale_sans_terme_dans_ses_blocs_sur_tous_les_fils) {
+  // Uncoupled springs: the blocks hold no term at all.
+  TModele_test modele;
+  modele.ddl_par_noeud = 1;
+  modele.n = 5;
+  for (int i = 1; i <= modele.n; ++i) {
+    TElement_test ressort;
+    ressort.ddl = {i};
+    ressort.k = Eigen::MatrixXd::Constant(1, 1, 10.0 * i);
+    ressort.m = Eigen::MatrixXd::Constant(1, 1, 1.0);
+    modele.elements.push_back(ressort);
+  }
+  TNumerotation_test num = Numeroter(modele, {});
+  for (const char* fils : {"1", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    setenv("KELM_THREADS", fils, 1);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/ressorts", dossier.Prefixe(), 100);
+      s.termes_par_fil = 1;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      ASSERT_NE(K, nullptr);
+      ASSERT_TRUE(K->Factoriser());
+      std::vector<std::vector<double>> x(3, std::vector<double>(5, 0.0)), y = x;
+      std::vector<double*> px, py;
+      for (int v = 0; v < 3; ++v) {
+        for (int i = 0; i < 5; ++i) x[v][i] = v + 1.0;
+        px.push_back(x[v].data());
+        py.push_back(y[v].data());
+      }
+      std::vector<const double*> cx(px.begin(), px.end());
+      K->Produit_plusieurs(3, cx.data(), py.data());
+      K->Resoudre_plusieurs_membres(3, px.data());
+      for (int v = 0; v < 3; ++v)
+        for (int i = 0; i < 5; ++i) {
+          EXPECT_DOUBLE_EQ(x[v][i], (v + 1.0) / (10.0 * (i + 1)));
+          EXPECT_DOUBLE_EQ(y[v][i], (v + 1.0) * (10.0 * (i + 1)));
+        }
+    }
+    unsetenv("KELM_THREADS");
+    EXPECT_TRUE(sortie.erreurs.empty());
   }
 }
