@@ -11,7 +11,6 @@
 #include "numerics/blocs_profil.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,12 +79,6 @@ public:
 private:
   friend class TSolveur_calcul;
   void Echec_pivot(int j, double d);
-  // Reads blocks premier to dernier (either way) in turn into the block
-  // buffer and calls traiter(block, v) for each vector v of nombre, the
-  // vectors spread over the threads; stops at a failed read, and with
-  // sauf_erreur once the owner's error flag is set.
-  void Parcourir_blocs(int premier, int dernier, int nombre, bool sauf_erreur,
-                       const std::function<void(const TBloc&, int)>& traiter);
   void Produit_blocs(int b1, int b2, int nombre, const double* const* x, double* const* y);
   void Erreur_fichier();
   // The columns pass b assembles.

@@ -119,8 +119,8 @@ public:
   // Terms the factorisation reduces at once at least, in runs of whole
   // blocks (the largest block-size setting): fewer copies of blocks.
   int64_t tranche_minimale = 200000;
-  // Terms times vectors a thread of the solutions and products by blocks
-  // takes between two meetings at least.
+  // Terms times vectors of a whole pass of the solutions and products by
+  // blocks that make one more thread worth starting.
   int64_t termes_par_fil = 400000;
   // The subspace iteration keeps its vectors in memory when they fit; false
   // keeps them on disk only.
