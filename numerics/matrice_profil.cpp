@@ -479,7 +479,8 @@ bool TMatrice_globale::Factoriser() {
         // delays only its own group.
         const double* u = precedent;
         for (int32_t q; (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
-          const auto [j, j_fin] = Groupe(B.premiere_colonne, B.derniere_colonne, q);
+          const std::pair<int32_t, int32_t> groupe = Groupe(B.premiere_colonne, B.derniere_colonne, q);
+          const int32_t j = groupe.first, j_fin = groupe.second;
           Reduire_colonnes(u, Bk.premiere_colonne, Bk.derniere_colonne, g, j, j_fin, ptop, pbase);
         }
         tous();
@@ -495,7 +496,9 @@ bool TMatrice_globale::Factoriser() {
       }
       tous();
       for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
-        const auto [j, j_fin] = Groupe(B.premiere_colonne, B.derniere_colonne, q);
+        // Plain variables: the lambdas below capture them.
+        const std::pair<int32_t, int32_t> groupe = Groupe(B.premiere_colonne, B.derniere_colonne, q);
+        const int32_t j = groupe.first, j_fin = groupe.second;
         double somme[largeur_groupe] = {};
         int32_t echelonne[largeur_groupe];  // next row to scale
         std::size_t depart[largeur_groupe];
@@ -618,9 +621,13 @@ bool TMatrice_globale::Factoriser() {
 // term at once, and each sum of a vector keeps the lanes and the order of
 // Produit_scalaire or the terms' order of the plain loops, whoever computes
 // it: the threads and the grouping of the vectors change the speed alone.
-#pragma GCC push_options
 // A fused multiply-add would change the bits.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#else
+#pragma GCC push_options
 #pragma GCC optimize("fp-contract=off")
+#endif
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define KELM_VERSIONS_LARGES __attribute__((target_clones("avx512f", "avx2", "default")))
@@ -969,7 +976,9 @@ int Fils_utiles(const TSolveur_calcul& s, int64_t termes, int nombre) {
 
 }  // namespace
 
+#if !defined(__clang__)
 #pragma GCC pop_options
+#endif
 
 void TMatrice_globale::Resoudre(double* x) {
   double* membres[1] = {x};

@@ -2,7 +2,11 @@
 
 // Each product and each sum rounded apart, whatever the instruction set: a
 // fused multiply-add would change the bits.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#else
 #pragma GCC optimize("fp-contract=off")
+#endif
 
 #include <algorithm>
 #include <climits>
