@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::int32_t mode_donnees = 123;
-constexpr std::int32_t mode_contraintes = 330;
 constexpr std::int32_t modes_resultats[] = {218, 552, 555, 559, 560, 583, 584};
 
 // Popup positions of the main menu.

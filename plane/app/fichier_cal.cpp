@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t cas_maximum = 20;
-
 struct Mot_probleme_cal {
   std::int32_t type;
   const char* mot;
