@@ -280,12 +280,12 @@ std::pair<int32_t, int32_t> Groupe(int32_t c1, int32_t c2, int32_t q) {
   return {std::max(c1, debut), std::min(c2, debut + largeur_groupe - 1)};
 }
 
-// Consecutive blocks of the first group, reduced as one.
+// Consecutive blocks of the first group, read (and reduced) as one.
 struct TTranche_blocs {
   int premier_bloc, dernier_bloc;
   int32_t premiere_colonne, derniere_colonne;
   int64_t decalage, nombre_termes;
-  int premiere_requise;  // index of the first run the reduction reads
+  int premiere_requise;  // index of the first run the factorisation reads for it
 };
 
 // Blocks 1..nb1 in runs of at most capacite terms (a block larger than that
@@ -826,28 +826,6 @@ void Produit_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int32_t r1, in
 }
 #undef KELM_PAR_NOYAUX
 
-// Consecutive blocks read as one.
-struct TTranche_passe {
-  int premier_bloc, dernier_bloc;
-  int32_t premiere_colonne, derniere_colonne;
-  int64_t decalage, nombre_termes;
-};
-
-// Blocks b1..b2 in runs of at most capacite terms (a larger block alone).
-std::vector<TTranche_passe> Tranches_passe(const TBlocs& liste, int b1, int b2, int64_t capacite) {
-  std::vector<TTranche_passe> tranches;
-  for (int b = b1; b <= b2; ++b) {
-    const TBloc& B = *liste.Bloc(b);
-    if (tranches.empty() || tranches.back().nombre_termes + B.nombre_termes > capacite)
-      tranches.push_back({b, b, B.premiere_colonne, B.derniere_colonne, B.decalage, 0});
-    TTranche_passe& t = tranches.back();
-    t.dernier_bloc = b;
-    t.derniere_colonne = B.derniere_colonne;
-    t.nombre_termes += B.nombre_termes;
-  }
-  return tranches;
-}
-
 // The slots a solution's threads share. The runs of the forward pass, then
 // the same runs backwards, are its steps 0 .. 2n - 1, step s going to slot
 // s mod R. Whoever reaches a free slot helps read its run, each consumer
@@ -857,7 +835,7 @@ std::vector<TTranche_passe> Tranches_passe(const TBlocs& liste, int b1, int b2, 
 class TAnneau_tranches {
 public:
   // The first slot is premier, the others of termes terms each.
-  TAnneau_tranches(TFichier_blocs& f, const TBlocs& l, const std::vector<TTranche_passe>& t, int cases_voulues,
+  TAnneau_tranches(TFichier_blocs& f, const TBlocs& l, const std::vector<TTranche_blocs>& t, int cases_voulues,
                    int64_t termes, double* premier)
       : fichier(f), liste(l), tranches(t), cases(static_cast<std::size_t>(cases_voulues)) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -872,7 +850,7 @@ public:
     }
   }
   int Etapes() const { return 2 * static_cast<int>(tranches.size()); }
-  const TTranche_passe& Tranche(int s) const {
+  const TTranche_blocs& Tranche(int s) const {
     const int n = static_cast<int>(tranches.size());
     return tranches[static_cast<std::size_t>(s < n ? s : 2 * n - 1 - s)];
   }
@@ -884,7 +862,7 @@ public:
   template <class Calcul>
   bool Etape(int s, bool consommer, int consommateurs, Calcul&& calcul) {
     TCase& c = cases[static_cast<std::size_t>(s) % cases.size()];
-    const TTranche_passe& t = Tranche(s);
+    const TTranche_blocs& t = Tranche(s);
     c.libre.Attendre([s](int32_t v) { return v > s; });
     if (fini) return false;
     const int32_t blocs = t.dernier_bloc - t.premier_bloc + 1;
@@ -936,7 +914,7 @@ private:
 
   TFichier_blocs& fichier;
   const TBlocs& liste;
-  const std::vector<TTranche_passe>& tranches;
+  const std::vector<TTranche_blocs>& tranches;
   std::vector<TCase> cases;
   std::atomic<bool> echec{false}, fini{false};
 };
@@ -1011,11 +989,11 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
     fils_lances = (nombre + taille - 1) / taille;
   }
   if (fils_lances == 1) cases = 1;
-  std::vector<TTranche_passe> tranches;
+  std::vector<TTranche_blocs> tranches;
   std::vector<int64_t> base;
   std::unique_ptr<TAnneau_tranches> anneau;
   try {
-    tranches = Tranches_passe(liste, 1, nb1, cases == 1 ? capacite : std::max(capacite, budget / cases));
+    tranches = Tranches_de_blocs(liste, nb1, cases == 1 ? capacite : std::max(capacite, budget / cases));
     int64_t plus_grande = 0;
     base.assign(top.size(), 0);
     for (const auto& t : tranches) {
@@ -1041,7 +1019,7 @@ void TMatrice_globale::Resoudre_plusieurs_membres(int nombre, double* const* x) 
     double* const* xs = x + premier;
     const int etapes = anneau->Etapes(), n = etapes / 2;
     for (int s = 0; s < etapes; ++s) {
-      const bool bon = anneau->Etape(s, compte > 0, consommateurs, [&](const TTranche_passe& t, const double* g) {
+      const bool bon = anneau->Etape(s, compte > 0, consommateurs, [&](const TTranche_blocs& t, const double* g) {
         const TColonnes m{g, top.data(), base.data()};
         if (s < n) Descente_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);
         else Remontee_vecteurs(m, t.premiere_colonne, t.derniere_colonne, compte, xs);

@@ -68,11 +68,19 @@ TResultat Factoriser_et_resoudre(const TModele_test& modele, const TNumerotation
   return r;
 }
 
+// The solver's thread count for the guard's life.
+struct TFils_fixes {
+  explicit TFils_fixes(const char* fils) { setenv("KELM_THREADS", fils, 1); }
+  ~TFils_fixes() { unsetenv("KELM_THREADS"); }
+  TFils_fixes(const TFils_fixes&) = delete;
+  TFils_fixes& operator=(const TFils_fixes&) = delete;
+};
+
 // Pivots, a solution and the three lowest modes (subspace iteration: its
 // solutions and products by M take several vectors at once).
 std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumerotation_test& num, int taille_bloc,
                                        const char* fils) {
-  setenv("KELM_THREADS", fils, 1);
+  const TFils_fixes fils_fixes(fils);
   std::vector<double> r;
   TDossier_test dossier;
   TSortie_test sortie;
@@ -104,7 +112,6 @@ std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumero
       r.insert(r.end(), v.begin(), v.end());
     }
   }
-  unsetenv("KELM_THREADS");
   EXPECT_TRUE(sortie.erreurs.empty());
   return r;
 }
@@ -142,7 +149,7 @@ TEST(Factorisation, Pivot_negatif_au_milieu_le_meme_quels_que_soient_les_fils) {
   ASSERT_GT(equation, 100);
   for (const char* fils : {"1", "8"}) {
     SCOPED_TRACE(std::string("fils ") + fils);
-    setenv("KELM_THREADS", fils, 1);
+    const TFils_fixes fils_fixes(fils);
     TDossier_test dossier;
     TSortie_test sortie;
     {
@@ -154,7 +161,6 @@ TEST(Factorisation, Pivot_negatif_au_milieu_le_meme_quels_que_soient_les_fils) {
       ASSERT_NE(K, nullptr);
       EXPECT_FALSE(K->Factoriser());
     }
-    unsetenv("KELM_THREADS");
     ASSERT_EQ(sortie.erreurs.size(), 1u);
     EXPECT_EQ(sortie.erreurs[0].rfind("<232>|<1257 " + std::to_string(equation) + " ", 0), 0u) << sortie.erreurs[0];
   }
@@ -399,7 +405,7 @@ TEST(Factorisation, Lecture_qui_echoue_arrete_solutions_et_produits_sur_tous_les
   TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
   for (const char* fils : {"1", "8"}) {
     SCOPED_TRACE(std::string("fils ") + fils);
-    setenv("KELM_THREADS", fils, 1);
+    const TFils_fixes fils_fixes(fils);
     TDossier_test dossier;
     TSortie_test sortie;
     {
@@ -423,7 +429,6 @@ TEST(Factorisation, Lecture_qui_echoue_arrete_solutions_et_produits_sur_tous_les
       K->Produit_plusieurs(3, cx.data(), py.data());
       EXPECT_TRUE(s.erreur);
     }
-    unsetenv("KELM_THREADS");
     ASSERT_EQ(sortie.erreurs.size(), 2u);
     for (const auto& e : sortie.erreurs) EXPECT_NE(e.find("<1357"), std::string::npos) << e;
   }
@@ -450,7 +455,7 @@ TEST(Factorisation, Produits_par_blocs_memes_bits_quels_que_soient_les_fils_et_c
   std::vector<double> reference;
   for (const char* fils : {"1", "2", "3", "8"}) {
     SCOPED_TRACE(std::string("fils ") + fils);
-    setenv("KELM_THREADS", fils, 1);
+    const TFils_fixes fils_fixes(fils);
     TDossier_test dossier;
     TSortie_test sortie;
     std::vector<double> r;
@@ -479,7 +484,6 @@ TEST(Factorisation, Produits_par_blocs_memes_bits_quels_que_soient_les_fils_et_c
         EXPECT_NEAR(z[i], reference_second[i], 1e-9 * reference_eigen.norm()) << i + 1;
       for (const auto* t : {&y[0], &y[1], &y[2], &z}) r.insert(r.end(), t->begin(), t->end());
     }
-    unsetenv("KELM_THREADS");
     EXPECT_TRUE(sortie.erreurs.empty());
     if (reference.empty()) reference = r;
     else EXPECT_EQ(r, reference);
@@ -501,7 +505,7 @@ TEST(Factorisation, Matrice_diagonale_sans_terme_dans_ses_blocs_sur_tous_les_fil
   TNumerotation_test num = Numeroter(modele, {});
   for (const char* fils : {"1", "8"}) {
     SCOPED_TRACE(std::string("fils ") + fils);
-    setenv("KELM_THREADS", fils, 1);
+    const TFils_fixes fils_fixes(fils);
     TDossier_test dossier;
     TSortie_test sortie;
     {
@@ -528,7 +532,6 @@ TEST(Factorisation, Matrice_diagonale_sans_terme_dans_ses_blocs_sur_tous_les_fil
           EXPECT_DOUBLE_EQ(y[v][i], (v + 1.0) * (10.0 * (i + 1)));
         }
     }
-    unsetenv("KELM_THREADS");
     EXPECT_TRUE(sortie.erreurs.empty());
   }
 }
