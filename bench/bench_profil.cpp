@@ -4,6 +4,8 @@
 // simplicial LDLt (natural ordering) and CHOLMOD (its own ordering) on the
 // same matrices. The skyline runs on one thread and on all the solver's;
 // the closing table gives both side by side: rates, ratios, assembly times.
+// As many one-thread factorisations of separate copies at once show what
+// the machine itself gives that many threads sharing nothing.
 // Each measure is the least of KELM_BENCH_RUNS runs (3 by default).
 #include "numerics/fils_calcul.h"
 #include "numerics/solveur_calcul.h"
@@ -22,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -183,6 +187,40 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
   state.counters["equations"] = m.num.N1;
 }
 
+// Separate copies of the calculation, one thread each, factorised at once:
+// the time is that of the last to end.
+void BM_Copies(benchmark::State& state, const std::string& nom, int taille_bloc, int copies) {
+  TModele_bench& m = Modele(nom);
+  Fixer_fils(1);
+  double factorisation = 1e30;
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<TCalcul_bench>> calculs;
+    std::vector<TMatrice_globale*> matrices;
+    for (int k = 0; k < copies; ++k) {
+      calculs.push_back(std::make_unique<TCalcul_bench>(taille_bloc));
+      Preparer_profil(calculs.back()->solveur, m.modele, m.num);
+      matrices.push_back(Assembler(calculs.back()->solveur, m.modele, m.num, 19, false));
+    }
+    std::vector<char> bons(static_cast<std::size_t>(copies), 0);
+    TSignal_fils depart;
+    std::vector<std::thread> fils;
+    for (int k = 0; k < copies; ++k)
+      fils.emplace_back([&, k] {
+        depart.Attendre([](int32_t v) { return v > 0; });
+        bons[static_cast<std::size_t>(k)] = matrices[static_cast<std::size_t>(k)]->Factoriser();
+      });
+    auto t0 = std::chrono::steady_clock::now();
+    depart.Changer(1);
+    for (auto& f : fils) f.join();
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (std::count(bons.begin(), bons.end(), 0) > 0) state.SkipWithError("factorisation");
+    factorisation = std::min(factorisation, t);
+    state.SetIterationTime(t);
+  }
+  secondes["copies " + std::to_string(taille_bloc) + " " + nom] = factorisation;
+  state.counters["GFLOP/s"] = copies * m.flops / factorisation * 1e-9;
+}
+
 void BM_Eigen_ldlt(benchmark::State& state, const std::string& nom) {
   TModele_bench& m = Modele(nom);
   double t = 1e30;
@@ -276,6 +314,12 @@ void Enregistrer() {
             ("Profil/" + n + "/bloc:" + std::to_string(taille) + "/fils:" + std::to_string(fils)).c_str(),
             [n, taille, fils](benchmark::State& s) { BM_Profil(s, n, taille, fils); })
             ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
+    if (tous > 1) {
+      const int copies = Fils_de_reduction(tous);
+      benchmark::RegisterBenchmark(("Copies/" + n + "/bloc:200000/copies:" + std::to_string(copies)).c_str(),
+                                   [n, copies](benchmark::State& s) { BM_Copies(s, n, 200000, copies); })
+          ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark(("Eigen_ldlt/" + n).c_str(), [n](benchmark::State& s) { BM_Eigen_ldlt(s, n); })
         ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Cholmod/" + n).c_str(), [n](benchmark::State& s) { BM_Cholmod(s, n); })
@@ -326,6 +370,15 @@ int main(int argc, char** argv) {
                   rapport(tn, cholmod), rapport(t1, tn), temps("assemblage " + cle + "1"),
                   temps("assemblage " + cle + std::to_string(tous)));
     }
+  }
+  const int copies = Fils_de_reduction(tous);
+  for (const char* nom : {"ossature", "plan"}) {
+    const double t1 = temps(std::string("profil 200000 ") + nom + " 1"),
+                 tc = temps(std::string("copies 200000 ") + nom);
+    if (t1 == 0 || tc == 0) continue;
+    // One copy alone takes t1; `copies` of them at once take tc.
+    std::printf("%-8s bloc 200000: %d one-thread copies at once %6.2f GFLOP/s in all, %5.2f times one alone\n", nom,
+                copies, copies * Modele(nom).flops * 1e-9 / tc, copies * t1 / tc);
   }
   std::printf("CHOLMOD's BLAS: %s\n", Blas_de_cholmod().c_str());
   return 0;

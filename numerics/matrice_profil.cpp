@@ -346,14 +346,15 @@ bool TMatrice_globale::Factoriser() {
   const int nb1 = liste.blocs_premier_groupe;
   // Threads need work between two meetings, and every block read costs a
   // copy: the reduction takes runs of consecutive blocks at once, each run
-  // held whole in each of the two buffers, as large as one block per thread
-  // or the owner's least run. Any cut gives the same sums, so the run
-  // changes the speed alone.
+  // held whole in each of the two buffers, per thread as large as one block
+  // or the owner's least run. At the end of a run the front of columns
+  // drains while threads wait, so small blocks must not make small runs.
+  // Any cut gives the same sums, so the run changes the speed alone.
   const int fils_voulus = Fils_de_reduction(Nombre_fils_calcul());
   std::vector<TTranche_blocs> tranches;
   try {
     tranches = Tranches_de_blocs(liste, nb1,
-                                 std::max<int64_t>(fils_voulus * proprietaire.capacite_bloc, proprietaire.tranche_minimale));
+                                 fils_voulus * std::max(proprietaire.capacite_bloc, proprietaire.tranche_minimale));
     int64_t plus_grande = 0;
     for (const auto& t : tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
     if (plus_grande > proprietaire.capacite_bloc) {

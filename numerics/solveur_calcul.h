@@ -116,8 +116,9 @@ public:
   // Smallest pivot of the last factorisation: pivot_1 its node, pivot_2
   // its local dof.
   TInformation_calcul statistiques;
-  // Terms the factorisation reduces at once at least, in runs of whole
-  // blocks (the largest block-size setting): fewer copies of blocks.
+  // Terms the factorisation reduces at once at least, per reducing thread,
+  // in runs of whole blocks (the largest block-size setting): fewer copies
+  // of blocks, and fewer ends of runs where threads wait.
   int64_t tranche_minimale = 200000;
   // Terms times vectors of a whole pass of the solutions and products by
   // blocks that make one more thread worth starting.
