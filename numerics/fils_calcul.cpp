@@ -20,9 +20,10 @@ int Nombre_fils_calcul() {
   return n > 0 ? static_cast<int>(n) : 1;
 }
 
-int Fils_de_reduction(int fils) {
-  const int coeurs = static_cast<int>(std::thread::hardware_concurrency());
-  return fils > 2 && coeurs > 2 && fils >= coeurs ? coeurs - 1 : fils;
+int Fils_de_reduction(int fils, int coeurs) {
+  if (coeurs <= 0) coeurs = static_cast<int>(std::thread::hardware_concurrency());
+  const int reserve = coeurs >= 8 ? 2 : 1;
+  return fils > 2 && coeurs > 2 && fils > coeurs - reserve ? coeurs - reserve : fils;
 }
 
 void Executer_en_parallele(int nombre, const std::function<void(int, int)>& tache) {

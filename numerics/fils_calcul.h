@@ -9,11 +9,13 @@
 // KELM_THREADS when it holds a positive count, else the machine's cores.
 int Nombre_fils_calcul();
 
-// The factorisation's reducing threads for `fils` asked: with several, runs
-// are read and written meanwhile by threads of their own, which get a core
-// where every core would reduce (a reducing thread put aside for them holds
-// up the whole front of columns).
-int Fils_de_reduction(int fils);
+// The factorisation's reducing threads for `fils` asked on `coeurs` cores
+// (the machine's when 0): with several, runs are read and written meanwhile
+// by two threads of their own, which get their cores (two where there are
+// eight or more, else one) where the reducing threads would take them. A
+// reducing thread put aside by the system holds up the whole front of
+// columns.
+int Fils_de_reduction(int fils, int coeurs = 0);
 
 // Runs tache(i, n) for i = 0 .. n - 1 at once, tache(0, n) on the calling
 // thread, and returns when all have ended; n is nombre, or fewer when the

@@ -1,6 +1,7 @@
 #include "modele_test.h"
 #include "sortie_test.h"
 
+#include "numerics/fils_calcul.h"
 #include "numerics/solveur_calcul.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,19 @@ TEST(Factorisation, Memes_bits_quels_que_soient_les_fils_et_la_taille_des_blocs)
         EXPECT_EQ(Tous_les_resultats(modele, num, taille, fils), reference);
       }
   }
+}
+
+// The reading and writing threads keep cores of their own once the
+// reducing threads would take every core; never more reducing threads than
+// asked.
+TEST(Factorisation, Fils_de_reduction_laissent_leurs_coeurs_aux_lectures_et_ecritures) {
+  struct TCas {
+    int fils, coeurs, attendus;
+  };
+  const TCas cas[] = {{1, 15, 1},  {8, 15, 8},  {13, 15, 13}, {14, 15, 13}, {15, 15, 13}, {40, 15, 13},
+                      {6, 8, 6},   {8, 8, 6},   {3, 4, 3},    {4, 4, 3},    {2, 2, 2},    {8, 2, 8}};
+  for (const auto& c : cas)
+    EXPECT_EQ(Fils_de_reduction(c.fils, c.coeurs), c.attendus) << c.fils << " threads on " << c.coeurs << " cores";
 }
 
 TEST(Factorisation, Pivot_negatif_au_milieu_le_meme_quels_que_soient_les_fils) {
