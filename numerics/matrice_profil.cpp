@@ -5,6 +5,7 @@
 #include "numerics/formats_calcul.h"
 #include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
+#include "numerics/tampon_termes.h"
 #include "foundation/textes.h"
 
 #include <algorithm>
@@ -54,7 +55,6 @@ void TMatrice_globale::Fermer() {
   if (fichier != nullptr) fichier->Fermer();
   std::vector<double>().swap(vecteur);
   std::vector<double>().swap(bloc);
-  std::vector<double>().swap(auxiliaire);
   std::vector<double>().swap(tout);
   une_passe = false;
   passes = 0;
@@ -320,13 +320,6 @@ bool TMatrice_globale::Factoriser() {
     Fermer();
     return false;
   }
-  try {
-    auxiliaire.assign(static_cast<std::size_t>(proprietaire.capacite_bloc), 0.0);
-  } catch (const std::bad_alloc&) {
-    proprietaire.Memoire_insuffisante();
-    Fermer();
-    return false;
-  }
   Lire_vecteur();
   double* d = vecteur.data();
   if (proprietaire.erreur) {
@@ -352,18 +345,25 @@ bool TMatrice_globale::Factoriser() {
   // Any cut gives the same sums, so the run changes the speed alone.
   const int fils_voulus = Fils_de_reduction(Nombre_fils_calcul());
   std::vector<TTranche_blocs> tranches;
-  try {
-    tranches = Tranches_de_blocs(liste, nb1,
-                                 fils_voulus * std::max(proprietaire.capacite_bloc, proprietaire.tranche_minimale));
-    int64_t plus_grande = 0;
+  // The runs' buffers: every term is read from the files before it is used.
+  TTampon_termes tampons[3];
+  int64_t plus_grande = 0;
+  auto preparer = [&](int64_t capacite) {
+    tranches = Tranches_de_blocs(liste, nb1, capacite);
+    plus_grande = 0;
     for (const auto& t : tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
-    if (plus_grande > proprietaire.capacite_bloc) {
-      bloc.resize(static_cast<std::size_t>(plus_grande));
-      auxiliaire.resize(static_cast<std::size_t>(plus_grande));
-    }
+    return tampons[0].Allouer(plus_grande) && tampons[1].Allouer(plus_grande);
+  };
+  bool prets = false;
+  try {
+    prets = preparer(fils_voulus * std::max(proprietaire.capacite_bloc, proprietaire.tranche_minimale)) ||
+            preparer(proprietaire.capacite_bloc);  // not enough memory for the runs: block by block
   } catch (const std::bad_alloc&) {
-    // Not enough memory for the runs: block by block.
-    tranches = Tranches_de_blocs(liste, nb1, proprietaire.capacite_bloc);
+  }
+  if (!prets) {
+    proprietaire.Memoire_insuffisante();
+    Fermer();
+    return false;
   }
   // Column j's row r sits at base[j] + r of its run's buffer.
   for (const auto& t : tranches)
@@ -375,17 +375,10 @@ bool TMatrice_globale::Factoriser() {
   // room for a third buffer, another thread reads the next run into it
   // while this one is reduced.
   const int nombre_tranches = static_cast<int>(tranches.size());
-  std::vector<double> troisieme;
-  if (fils_voulus > 1 && nombre_tranches > 1) {
-    try {
-      troisieme.resize(std::min(bloc.size(), auxiliaire.size()));
-    } catch (const std::bad_alloc&) {
-      troisieme.clear();
-    }
-  }
-  double* courant = bloc.data();
-  double* precedent = auxiliaire.data();
-  double* libre = troisieme.empty() ? nullptr : troisieme.data();
+  const bool troisieme = fils_voulus > 1 && nombre_tranches > 1 && tampons[2].Allouer(plus_grande);
+  double* courant = tampons[0].data();
+  double* precedent = tampons[1].data();
+  double* libre = troisieme ? tampons[2].data() : nullptr;
   int tranche_du_precedent = -1;
   int tranche_lue = -1;  // the run the reader puts in `libre`
   bool lue_d_avance = false;

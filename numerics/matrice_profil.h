@@ -87,7 +87,7 @@ private:
 
   TSolveur_calcul& proprietaire;
   std::unique_ptr<TFichier_blocs> fichier;
-  std::vector<double> vecteur, bloc, auxiliaire;
+  std::vector<double> vecteur, bloc;
   // The whole profile during an assembly in one pass.
   std::vector<double> tout;
   bool une_passe = false;

@@ -3,6 +3,7 @@
 
 #include "numerics/fils_calcul.h"
 #include "numerics/solveur_calcul.h"
+#include "numerics/tampon_termes.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,20 @@ TEST(Factorisation, Fils_de_reduction_laissent_leurs_coeurs_aux_lectures_et_ecri
                       {6, 8, 6},   {8, 8, 6},   {3, 4, 3},    {4, 4, 3},    {2, 2, 2},    {8, 2, 8}};
   for (const auto& c : cas)
     EXPECT_EQ(Fils_de_reduction(c.fils, c.coeurs), c.attendus) << c.fils << " threads on " << c.coeurs << " cores";
+}
+
+// The runs' buffers: a size no memory can hold is refused, not wrapped
+// round into a small buffer; a large one takes every term it was asked for.
+TEST(Factorisation, Tampon_des_tranches_refuse_une_taille_impossible) {
+  TTampon_termes tampon;
+  ASSERT_TRUE(tampon.Allouer(3));
+  EXPECT_FALSE(tampon.Allouer(INT64_MAX));
+  EXPECT_EQ(tampon.data(), nullptr);
+  const int64_t n = (int64_t{2} << 20) / 8 * 3 + 5;  // past three large pages
+  ASSERT_TRUE(tampon.Allouer(n));
+  double* p = tampon.data();
+  for (int64_t i = 0; i < n; ++i) p[i] = static_cast<double>(i);
+  EXPECT_EQ(p[n - 1], static_cast<double>(n - 1));
 }
 
 TEST(Factorisation, Pivot_negatif_au_milieu_le_meme_quels_que_soient_les_fils) {
