@@ -1,6 +1,5 @@
 // A buffer of a calculation's terms, left unset: whoever fills it first
-// gets its pages, large ones where the system has them, with no pass of
-// zeros beforehand on one thread.
+// gets its pages, with no pass of zeros beforehand on one thread.
 #pragma once
 
 #include <cstdint>

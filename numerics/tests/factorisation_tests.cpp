@@ -156,7 +156,7 @@ TEST(Factorisation, Tampon_des_tranches_refuse_une_taille_impossible) {
   ASSERT_TRUE(tampon.Allouer(3));
   EXPECT_FALSE(tampon.Allouer(INT64_MAX));
   EXPECT_EQ(tampon.data(), nullptr);
-  const int64_t n = (int64_t{2} << 20) / 8 * 3 + 5;  // past three large pages
+  const int64_t n = (int64_t{2} << 20) / 8 * 3 + 5;
   ASSERT_TRUE(tampon.Allouer(n));
   double* p = tampon.data();
   for (int64_t i = 0; i < n; ++i) p[i] = static_cast<double>(i);
