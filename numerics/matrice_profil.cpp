@@ -349,18 +349,18 @@ bool TMatrice_globale::Factoriser() {
   TTampon_termes tampons[3];
   int64_t plus_grande = 0;
   auto preparer = [&](int64_t capacite) {
-    tranches = Tranches_de_blocs(liste, nb1, capacite);
-    plus_grande = 0;
-    for (const auto& t : tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
-    return tampons[0].Allouer(plus_grande) && tampons[1].Allouer(plus_grande);
+    try {
+      tranches = Tranches_de_blocs(liste, nb1, capacite);
+      plus_grande = 0;
+      for (const auto& t : tranches) plus_grande = std::max(plus_grande, t.nombre_termes);
+      return tampons[0].Allouer(plus_grande) && tampons[1].Allouer(plus_grande);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
   };
-  bool prets = false;
-  try {
-    prets = preparer(fils_voulus * std::max(proprietaire.capacite_bloc, proprietaire.tranche_minimale)) ||
-            preparer(proprietaire.capacite_bloc);  // not enough memory for the runs: block by block
-  } catch (const std::bad_alloc&) {
-  }
-  if (!prets) {
+  // Not enough memory for the runs: block by block.
+  if (!preparer(fils_voulus * std::max(proprietaire.capacite_bloc, proprietaire.tranche_minimale)) &&
+      !preparer(proprietaire.capacite_bloc)) {
     proprietaire.Memoire_insuffisante();
     Fermer();
     return false;
