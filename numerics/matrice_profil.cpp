@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -400,8 +401,21 @@ bool TMatrice_globale::Factoriser() {
   // in hand, each group of columns by one thread, in the same order and
   // with the same sums as alone.
   std::atomic<bool> arret{false};
-  TSignal_fils fait;  // last column of the run in hand that is final
+  TSignal_fils fait;  // last column final so far, each before it final too
   std::atomic<int32_t> suivant{0};  // next group of columns to take
+  // Runs whose columns are all final, and the signal of that and of the
+  // other steps of the runs (runs read, written, no longer read): few, so
+  // the threads waiting for them sleep without slowing the front of columns.
+  std::atomic<int> terminees{0};
+  TSignal_fils etapes;
+  std::atomic<int32_t> nombre_etapes{0};
+  auto signaler = [&] { etapes.Augmenter(nombre_etapes.fetch_add(1, std::memory_order_acq_rel) + 1); };
+  // Every thread stops: those waiting for columns or for a step wake.
+  auto arreter = [&] {
+    arret = true;
+    fait.Changer(INT32_MAX);
+    signaler();
+  };
   int32_t colonne_echec = 0;
   int64_t plus_large = 0;
   for (const auto& t : tranches)
@@ -429,6 +443,203 @@ bool TMatrice_globale::Factoriser() {
     if (lecteur.joinable()) lecteur.join();
     if (echec_lecteur) echec_fichier = true;
   };
+  // Group q of run b, B, its columns in g. Within the run a column needs
+  // every column before it final: a group takes the columns finished so far
+  // by tiles, waits for the rest, then takes the group's own columns one
+  // after the other. The factors of its final rows are formed as the rows
+  // come, apart (the reduction still reads the rows), in the order of the
+  // sum. When the run P before it is given, its columns in u_p, the group
+  // takes P's rows the same way first.
+  auto reduire_groupe = [&](int b, double* g, int32_t q, int fil, const TTranche_blocs* P, const double* u_p) {
+    const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
+    // Plain variables: the lambdas below capture them.
+    const std::pair<int32_t, int32_t> groupe = Groupe(B.premiere_colonne, B.derniere_colonne, q);
+    const int32_t j = groupe.first, j_fin = groupe.second;
+    double somme[largeur_groupe] = {};
+    int32_t echelonne[largeur_groupe];  // next row to scale
+    std::size_t depart[largeur_groupe];
+    std::size_t place = 0;
+    for (int32_t c = j; c <= j_fin; ++c) {
+      echelonne[c - j] = ptop[c];
+      depart[c - j] = place;
+      place += static_cast<std::size_t>(c - ptop[c]);
+    }
+    double* l = facteurs[fil].data();
+    // Rows up to jusqu_a - 1 of columns c1..c2, all final.
+    auto echelonner = [&](int32_t jusqu_a, int32_t c1, int32_t c2) {
+      for (int32_t c = c1; c <= c2; ++c) {
+        const int32_t fin = std::min(jusqu_a, c);
+        const int64_t bj = pbase[c];
+        double* lc = l + depart[c - j];
+        const int32_t tc = ptop[c];
+        double sc = somme[c - j];
+        for (int32_t m = echelonne[c - j]; m < fin; ++m) {
+          const double gm = g[bj + m];
+          const double f = gm / d[m - 1];
+          sc += gm * f;
+          lc[m - tc] = f;
+        }
+        somme[c - j] = sc;
+        echelonne[c - j] = std::max(echelonne[c - j], fin);
+      }
+    };
+    int32_t ligne = P != nullptr ? P->premiere_colonne : B.premiere_colonne;
+    echelonner(ligne, j, j_fin);
+    // Rows ligne..jusqu_a - 1, their columns in u, as they become final.
+    auto suivre = [&](const double* u, int32_t jusqu_a) {
+      while (ligne < jusqu_a && !arret) {
+        int32_t f = fait.Attendre([ligne](int32_t v) { return v >= ligne; });
+        if (arret) return;
+        f = std::min(f, jusqu_a - 1);
+        Reduire_colonnes(u, ligne, f, g, j, j_fin, ptop, pbase);
+        echelonner(f + 1, j, j_fin);
+        ligne = f + 1;
+      }
+    };
+    if (P != nullptr) suivre(u_p, B.premiere_colonne);
+    suivre(g, j);
+    if (arret) return;
+    // The group's own columns four at a time: four take the rows of the
+    // four before them by tiles, then their own rows one column after
+    // the other, and are told to the groups that wait for them.
+    for (int32_t s = j, s_fin; s <= j_fin && !arret; s = s_fin + 1) {
+      s_fin = std::min((s / largeur_sous_groupe + 1) * largeur_sous_groupe - 1, j_fin);
+      if (s > j) {
+        Reduire_colonnes(g, j, s - 1, g, s, s_fin, ptop, pbase);
+        echelonner(s, s, s_fin);
+      }
+      for (int32_t c = s; c <= s_fin; ++c) {
+        Reduire_colonnes(g, s, c - 1, g, c, c, ptop, pbase);
+        echelonner(c, c, c);
+        const int32_t tj = ptop[c];
+        std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
+        d[c - 1] -= somme[c - j];
+        if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
+          colonne_echec = c;
+          arreter();
+          break;
+        }
+        if (d[c - 1] < pivot_min) {
+          pivot_min = d[c - 1];
+          equation_min = c;
+        }
+      }
+      if (!arret) fait.Changer(s_fin);
+    }
+    if (!arret && j_fin == B.derniere_colonne) {
+      terminees.store(b + 1, std::memory_order_release);
+      signaler();
+    }
+  };
+  // With several threads, three buffers and every run needing no run but
+  // the one before it, the front of columns runs on from one run into the
+  // next, with no meeting between runs: a thread out of groups in a run
+  // takes the next run's, whose rows of the run before come as they become
+  // final. A thread of its own reads each run ahead into the buffer that no
+  // group reads any more, and another writes out each run once its columns
+  // are all final. Otherwise the threads meet at every run.
+  bool continu = troisieme && nombre_fils > 1;
+  for (int b = 1; continu && b < nombre_tranches; ++b)
+    continu = tranches[static_cast<std::size_t>(b)].premiere_requise >= b - 1;
+  std::unique_ptr<std::atomic<int32_t>[]> prises, finis;  // groups taken, ended, by run
+  std::atomic<int> chargees{1}, ecrites{0};  // runs read in, written out
+  std::thread lecteur_continu, ecrivain_continu;
+  auto groupes_de = [&](int b) {
+    const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
+    return Nombre_groupes(B.premiere_colonne, B.derniere_colonne);
+  };
+  auto tampon_de = [&](int b) { return tampons[b % 3].data(); };
+  if (continu) {
+    try {
+      prises.reset(new std::atomic<int32_t>[static_cast<std::size_t>(nombre_tranches)]);
+      finis.reset(new std::atomic<int32_t>[static_cast<std::size_t>(nombre_tranches)]);
+    } catch (const std::bad_alloc&) {
+      continu = false;
+    }
+  }
+  // The reading and writing threads' work, here and not in the block that
+  // starts them, since they run on past it. Run b read in or written out,
+  // counted in `faites`; a failure stops every thread.
+  auto passer = [&](int b, bool ecrire_tranche, std::atomic<bool>& echec, std::atomic<int>& faites) {
+    transferer(tranches[static_cast<std::size_t>(b)], tampon_de(b), ecrire_tranche, 0, 1, echec);
+    if (echec) {
+      arreter();
+      return false;
+    }
+    faites.store(b + 1, std::memory_order_release);
+    signaler();
+    return true;
+  };
+  // Run b goes into the buffer of run b - 3 once that run is written out
+  // and the groups of run b - 2 have ended.
+  auto lire = [&] {
+    for (int b = 1; b < nombre_tranches && !arret; ++b) {
+      if (b >= 3) {
+        etapes.Attendre([&](int32_t) {
+          return arret || (ecrites.load(std::memory_order_acquire) >= b - 2 &&
+                           finis[b - 2].load(std::memory_order_acquire) == groupes_de(b - 2));
+        });
+        if (arret) return;
+      }
+      if (!passer(b, false, echec_lecteur, chargees)) return;
+    }
+  };
+  auto ecrire = [&] {
+    for (int b = 0; b < nombre_tranches; ++b) {
+      etapes.Attendre([&](int32_t) { return arret || terminees.load(std::memory_order_acquire) > b; });
+      if (arret || !passer(b, true, echec_ecrivain, ecrites)) return;
+    }
+  };
+  if (continu) {
+    for (int b = 0; b < nombre_tranches; ++b) prises[b] = finis[b] = 0;
+    try {
+      lecteur_continu = std::thread(lire);
+      ecrivain_continu = std::thread(ecrire);
+    } catch (const std::system_error&) {
+      // Without both threads, the runs are read and written at meetings.
+      arret = true;
+      signaler();
+      if (lecteur_continu.joinable()) lecteur_continu.join();
+      arret = false;
+      continu = false;
+    }
+  }
+  if (continu) {
+    // The blocks of each run are shown as its first group is taken, in the
+    // order of the runs.
+    std::mutex affichage;
+    int affichees = 0;
+    auto afficher = [&](int b) {
+      std::lock_guard<std::mutex> verrou(affichage);
+      for (; affichees <= b; ++affichees) {
+        const TTranche_blocs& B = tranches[static_cast<std::size_t>(affichees)];
+        for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
+      }
+    };
+    Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
+      transferer(tranches[0], tampon_de(0), false, fil, fils, echec_fichier);
+      barriere.Attendre_tous(fils);
+      if (echec_fichier) return;
+      for (int b = 0; b < nombre_tranches && !arret; ++b) {
+        if (chargees.load(std::memory_order_acquire) <= b) {
+          etapes.Attendre([&](int32_t) { return arret || chargees.load(std::memory_order_acquire) > b; });
+          if (arret) return;
+        }
+        const int32_t groupes = groupes_de(b);
+        const TTranche_blocs* P = b > 0 ? &tranches[static_cast<std::size_t>(b - 1)] : nullptr;
+        const double* u_p = b > 0 ? tampon_de(b - 1) : nullptr;
+        for (int32_t q; !arret && (q = prises[b].fetch_add(1, std::memory_order_relaxed)) < groupes;) {
+          if (q == 0) afficher(b);
+          reduire_groupe(b, tampon_de(b), q, fil, P, u_p);
+          if (finis[b].fetch_add(1, std::memory_order_acq_rel) + 1 == groupes) signaler();
+        }
+      }
+    });
+    if (echec_fichier) arreter();
+    lecteur_continu.join();
+    ecrivain_continu.join();
+    if (echec_lecteur || echec_ecrivain) echec_fichier = true;
+  } else {
   Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
     auto tous = [&] { barriere.Attendre_tous(fils); };
     for (int b = 0; b < nombre_tranches; ++b) {
@@ -479,89 +690,13 @@ bool TMatrice_globale::Factoriser() {
         }
         tous();
       }
-      // Within the run a column needs every column before it final: a
-      // group takes the columns finished so far by tiles, waits for the
-      // rest, then takes the group's own columns one after the other. The
-      // factors of its final rows are formed as the rows come, apart (the
-      // reduction still reads the rows), in the order of the sum.
       if (fil == 0) {
         fait.Changer(B.premiere_colonne - 1);
         suivant.store(0, std::memory_order_relaxed);
       }
       tous();
-      for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
-        // Plain variables: the lambdas below capture them.
-        const std::pair<int32_t, int32_t> groupe = Groupe(B.premiere_colonne, B.derniere_colonne, q);
-        const int32_t j = groupe.first, j_fin = groupe.second;
-        double somme[largeur_groupe] = {};
-        int32_t echelonne[largeur_groupe];  // next row to scale
-        std::size_t depart[largeur_groupe];
-        std::size_t place = 0;
-        for (int32_t c = j; c <= j_fin; ++c) {
-          echelonne[c - j] = ptop[c];
-          depart[c - j] = place;
-          place += static_cast<std::size_t>(c - ptop[c]);
-        }
-        double* l = facteurs[fil].data();
-        // Rows up to jusqu_a - 1 of columns c1..c2, all final.
-        auto echelonner = [&](int32_t jusqu_a, int32_t c1, int32_t c2) {
-          for (int32_t c = c1; c <= c2; ++c) {
-            const int32_t fin = std::min(jusqu_a, c);
-            const int64_t bj = pbase[c];
-            double* lc = l + depart[c - j];
-            const int32_t tc = ptop[c];
-            double sc = somme[c - j];
-            for (int32_t m = echelonne[c - j]; m < fin; ++m) {
-              const double gm = g[bj + m];
-              const double f = gm / d[m - 1];
-              sc += gm * f;
-              lc[m - tc] = f;
-            }
-            somme[c - j] = sc;
-            echelonne[c - j] = std::max(echelonne[c - j], fin);
-          }
-        };
-        int32_t ligne = B.premiere_colonne;
-        echelonner(ligne, j, j_fin);
-        while (ligne < j && !arret) {
-          int32_t f = fait.Attendre([ligne](int32_t v) { return v >= ligne; });
-          if (arret) break;
-          f = std::min(f, j - 1);
-          Reduire_colonnes(g, ligne, f, g, j, j_fin, ptop, pbase);
-          echelonner(f + 1, j, j_fin);
-          ligne = f + 1;
-        }
-        if (arret) break;
-        // The group's own columns four at a time: four take the rows of the
-        // four before them by tiles, then their own rows one column after
-        // the other, and are told to the groups that wait for them.
-        for (int32_t s = j, s_fin; s <= j_fin && !arret; s = s_fin + 1) {
-          s_fin = std::min((s / largeur_sous_groupe + 1) * largeur_sous_groupe - 1, j_fin);
-          if (s > j) {
-            Reduire_colonnes(g, j, s - 1, g, s, s_fin, ptop, pbase);
-            echelonner(s, s, s_fin);
-          }
-          for (int32_t c = s; c <= s_fin; ++c) {
-            Reduire_colonnes(g, s, c - 1, g, c, c, ptop, pbase);
-            echelonner(c, c, c);
-            const int32_t tj = ptop[c];
-            std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
-            d[c - 1] -= somme[c - j];
-            if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
-              colonne_echec = c;
-              arret = true;
-              // Wakes the groups waiting for this one.
-              fait.Changer(INT32_MAX);
-              break;
-            }
-            if (d[c - 1] < pivot_min) {
-              pivot_min = d[c - 1];
-              equation_min = c;
-            }
-          }
-          if (!arret) fait.Changer(s_fin);
-        }
-      }
+      for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;)
+        reduire_groupe(b, g, q, fil, nullptr, nullptr);
       tous();
       if (arret) return;
       if (fil == 0) {
@@ -582,6 +717,7 @@ bool TMatrice_globale::Factoriser() {
       if (echec_fichier) return;
     }
   });
+  }
   attendre_lecteur();
   attendre_ecrivain();
   if (echec_fichier) {

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <unistd.h>
@@ -24,6 +25,9 @@ struct TCas_modele {
 };
 
 TModele_test Chaine() { return Poutre_chaine(30, 6.0, 2.0e3, 7.0e2, 1.0); }
+// Many runs of small blocks, each run far longer than a column: the front
+// of columns runs on from run to run, the buffers read and written in turn.
+TModele_test Longue_chaine() { return Poutre_chaine(400, 80.0, 2.0e3, 7.0e2, 1.0); }
 TModele_test Grille() { return Grille_plane(14, 9); }
 
 std::set<int32_t> Encastrement_chaine() { return {1, 2, 3}; }
@@ -78,6 +82,29 @@ struct TFils_fixes {
   TFils_fixes& operator=(const TFils_fixes&) = delete;
 };
 
+// The errors of a factorisation that fails on `fils` threads, the stiffness
+// in blocks of 100 terms and runs of one block per thread; `avant` acts on
+// the assembled files first.
+std::vector<std::string> Erreurs_de_factorisation(
+    const TModele_test& modele, const TNumerotation_test& num, const char* fils,
+    const std::function<void(TSolveur_calcul&, TMatrice_globale&)>& avant = nullptr) {
+  const TFils_fixes fils_fixes(fils);
+  TDossier_test dossier;
+  TSortie_test sortie;
+  {
+    TSolveur_calcul s(sortie, dossier.chemin + "/echec", dossier.Prefixe(), 100);
+    s.tranche_minimale = 0;
+    EXPECT_TRUE(s.Demarrer("o", false));
+    Preparer_profil(s, modele, num);
+    TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+    EXPECT_NE(K, nullptr);
+    if (K == nullptr) return {};
+    if (avant) avant(s, *K);
+    EXPECT_FALSE(K->Factoriser());
+  }
+  return sortie.erreurs;
+}
+
 // Pivots, a solution and the three lowest modes (subspace iteration: its
 // solutions and products by M take several vectors at once).
 std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumerotation_test& num, int taille_bloc,
@@ -122,7 +149,8 @@ std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumero
 
 TEST(Factorisation, Memes_bits_quels_que_soient_les_fils_et_la_taille_des_blocs) {
   const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
-                             {"grille plane", Grille, Bord_gauche_grille()}};
+                             {"grille plane", Grille, Bord_gauche_grille()},
+                             {"longue chaine de poutres", Longue_chaine, Encastrement_chaine()}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     TModele_test modele = c.construire();
@@ -164,34 +192,53 @@ TEST(Factorisation, Tampon_des_tranches_refuse_une_taille_impossible) {
 }
 
 TEST(Factorisation, Pivot_negatif_au_milieu_le_meme_quels_que_soient_les_fils) {
-  TModele_test modele = Grille();
-  TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
-  // A large negative spring on one dof deep in the matrix: its pivot, and
-  // none before it, is negative.
-  const int32_t dof = 2 * 77 + 1;
-  TElement_test ressort;
-  ressort.ddl = {dof};
-  ressort.k = Eigen::MatrixXd::Constant(1, 1, -1e9);
-  ressort.m = Eigen::MatrixXd::Zero(1, 1);
-  modele.elements.push_back(ressort);
-  const int32_t equation = num.equation[dof - 1];
-  ASSERT_GT(equation, 100);
-  for (const char* fils : {"1", "8"}) {
-    SCOPED_TRACE(std::string("fils ") + fils);
-    const TFils_fixes fils_fixes(fils);
-    TDossier_test dossier;
-    TSortie_test sortie;
-    {
-      TSolveur_calcul s(sortie, dossier.chemin + "/pivot", dossier.Prefixe(), 100);
-      s.tranche_minimale = 0;
-      ASSERT_TRUE(s.Demarrer("o", false));
-      Preparer_profil(s, modele, num);
-      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
-      ASSERT_NE(K, nullptr);
-      EXPECT_FALSE(K->Factoriser());
+  // The grid's runs need runs before the last; the long chain's only the
+  // last, its front of columns running on from run to run.
+  struct TCas_pivot {
+    const char* nom;
+    TModele_test (*construire)();
+    std::set<int32_t> bloques;
+    int32_t ddl;
+  };
+  const TCas_pivot cas[] = {{"grille plane", Grille, Bord_gauche_grille(), 2 * 77 + 1},
+                            {"longue chaine de poutres", Longue_chaine, Encastrement_chaine(), 3 * 200 + 2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TModele_test modele = c.construire();
+    TNumerotation_test num = Numeroter(modele, c.bloques);
+    // A large negative spring on one dof deep in the matrix: its pivot, and
+    // none before it, is negative.
+    TElement_test ressort;
+    ressort.ddl = {c.ddl};
+    ressort.k = Eigen::MatrixXd::Constant(1, 1, -1e9);
+    ressort.m = Eigen::MatrixXd::Zero(1, 1);
+    modele.elements.push_back(ressort);
+    const int32_t equation = num.equation[c.ddl - 1];
+    ASSERT_GT(equation, 100);
+    for (const char* fils : {"1", "2", "8"}) {
+      SCOPED_TRACE(std::string("fils ") + fils);
+      const std::vector<std::string> erreurs = Erreurs_de_factorisation(modele, num, fils);
+      ASSERT_EQ(erreurs.size(), 1u);
+      EXPECT_EQ(erreurs[0].rfind("<232>|<1257 " + std::to_string(equation) + " ", 0), 0u) << erreurs[0];
     }
-    ASSERT_EQ(sortie.erreurs.size(), 1u);
-    EXPECT_EQ(sortie.erreurs[0].rfind("<232>|<1257 " + std::to_string(equation) + " ", 0), 0u) << sortie.erreurs[0];
+  }
+}
+
+// Blocks missing from the file stop the factorisation with the file's
+// error, whichever thread reads them, and no thread is left waiting.
+TEST(Factorisation, Lecture_qui_echoue_arrete_la_factorisation_sur_tous_les_fils) {
+  TModele_test modele = Longue_chaine();
+  TNumerotation_test num = Numeroter(modele, Encastrement_chaine());
+  for (const char* fils : {"1", "2", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    const std::vector<std::string> erreurs =
+        Erreurs_de_factorisation(modele, num, fils, [](TSolveur_calcul& s, TMatrice_globale& K) {
+          // The later half of the blocks gone from the file.
+          const TBloc& milieu = *s.blocs->Bloc(s.blocs->Nombre() / 2);
+          ASSERT_EQ(truncate(K.Fichier()->Nom().c_str(), (s.nombre_equations + milieu.decalage) * 8), 0);
+        });
+    ASSERT_EQ(erreurs.size(), 1u);
+    EXPECT_NE(erreurs[0].find("<1357"), std::string::npos) << erreurs[0];
   }
 }
 
