@@ -543,7 +543,6 @@ bool TMatrice_globale::Factoriser() {
     continu = tranches[static_cast<std::size_t>(b)].premiere_requise >= b - 1;
   std::unique_ptr<std::atomic<int32_t>[]> prises, finis;  // groups taken, ended, by run
   std::atomic<int> chargees{1}, ecrites{0};  // runs read in, written out
-  std::thread lecteur_continu, ecrivain_continu;
   auto groupes_de = [&](int b) {
     const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
     return Nombre_groupes(B.premiere_colonne, B.derniere_colonne);
@@ -593,29 +592,29 @@ bool TMatrice_globale::Factoriser() {
   if (continu) {
     for (int b = 0; b < nombre_tranches; ++b) prises[b] = finis[b] = 0;
     try {
-      lecteur_continu = std::thread(lire);
-      ecrivain_continu = std::thread(ecrire);
+      lecteur = std::thread(lire);
+      ecrivain = std::thread(ecrire);
     } catch (const std::system_error&) {
       // Without both threads, the runs are read and written at meetings.
       arret = true;
       signaler();
-      if (lecteur_continu.joinable()) lecteur_continu.join();
+      if (lecteur.joinable()) lecteur.join();
       arret = false;
       continu = false;
     }
   }
+  // The blocks of the runs up to b are shown, in the order of the runs, as
+  // run b starts.
+  std::mutex affichage;
+  int affichees = 0;
+  auto afficher = [&](int b) {
+    std::lock_guard<std::mutex> verrou(affichage);
+    for (; affichees <= b; ++affichees) {
+      const TTranche_blocs& B = tranches[static_cast<std::size_t>(affichees)];
+      for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
+    }
+  };
   if (continu) {
-    // The blocks of each run are shown as its first group is taken, in the
-    // order of the runs.
-    std::mutex affichage;
-    int affichees = 0;
-    auto afficher = [&](int b) {
-      std::lock_guard<std::mutex> verrou(affichage);
-      for (; affichees <= b; ++affichees) {
-        const TTranche_blocs& B = tranches[static_cast<std::size_t>(affichees)];
-        for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
-      }
-    };
     Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
       transferer(tranches[0], tampon_de(0), false, fil, fils, echec_fichier);
       barriere.Attendre_tous(fils);
@@ -636,87 +635,83 @@ bool TMatrice_globale::Factoriser() {
       }
     });
     if (echec_fichier) arreter();
-    lecteur_continu.join();
-    ecrivain_continu.join();
-    if (echec_lecteur || echec_ecrivain) echec_fichier = true;
   } else {
-  Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
-    auto tous = [&] { barriere.Attendre_tous(fils); };
-    for (int b = 0; b < nombre_tranches; ++b) {
-      const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
-      if (fil == 0)
-        for (int k = B.premier_bloc; k <= B.dernier_bloc; ++k) sortie.Ecrire_texte(7, Texte_entier_calcul(k, 3) + " ");
-      if (fil == 0) {
-        attendre_lecteur();
-        lue_d_avance = tranche_lue == b;
-        if (lue_d_avance) std::swap(courant, libre);
-        tranche_lue = -1;
-        // The next run, read meanwhile into the buffer no run holds.
-        if (libre != nullptr && b + 1 < nombre_tranches) {
-          try {
-            lecteur = std::thread([&transferer, &echec_lecteur, t = tranches[static_cast<std::size_t>(b + 1)],
-                                   tampon = libre] { transferer(t, tampon, false, 0, 1, echec_lecteur); });
-            tranche_lue = b + 1;
-          } catch (const std::system_error&) {
+    Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
+      auto tous = [&] { barriere.Attendre_tous(fils); };
+      for (int b = 0; b < nombre_tranches; ++b) {
+        const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
+        if (fil == 0) {
+          afficher(b);
+          attendre_lecteur();
+          lue_d_avance = tranche_lue == b;
+          if (lue_d_avance) std::swap(courant, libre);
+          tranche_lue = -1;
+          // The next run, read meanwhile into the buffer no run holds.
+          if (libre != nullptr && b + 1 < nombre_tranches) {
+            try {
+              lecteur = std::thread([&transferer, &echec_lecteur, t = tranches[static_cast<std::size_t>(b + 1)],
+                                     tampon = libre] { transferer(t, tampon, false, 0, 1, echec_lecteur); });
+              tranche_lue = b + 1;
+            } catch (const std::system_error&) {
+            }
           }
         }
-      }
-      tous();
-      double* const g = courant;
-      if (!lue_d_avance) transferer(B, g, false, fil, fils, echec_fichier);
-      tous();
-      if (echec_fichier) return;
-      const int32_t groupes = Nombre_groupes(B.premiere_colonne, B.derniere_colonne);
-      for (int k = B.premiere_requise; k < b; ++k) {
-        const TTranche_blocs& Bk = tranches[static_cast<std::size_t>(k)];
-        if (k != tranche_du_precedent) {
-          // Another run than the one in hand: once it is written out, the
-          // buffer takes this one.
-          if (fil == 0) attendre_ecrivain();
-          tous();
-          transferer(Bk, precedent, false, fil, fils, echec_fichier);
-        }
-        if (fil == 0) suivant.store(0, std::memory_order_relaxed);
         tous();
-        if (fil == 0) tranche_du_precedent = k;
+        double* const g = courant;
+        if (!lue_d_avance) transferer(B, g, false, fil, fils, echec_fichier);
+        tous();
         if (echec_fichier) return;
-        // Groups go to whichever thread is free: one the system holds up
-        // delays only its own group.
-        const double* u = precedent;
-        for (int32_t q; (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
-          const std::pair<int32_t, int32_t> groupe = Groupe(B.premiere_colonne, B.derniere_colonne, q);
-          const int32_t j = groupe.first, j_fin = groupe.second;
-          Reduire_colonnes(u, Bk.premiere_colonne, Bk.derniere_colonne, g, j, j_fin, ptop, pbase);
+        const int32_t groupes = Nombre_groupes(B.premiere_colonne, B.derniere_colonne);
+        for (int k = B.premiere_requise; k < b; ++k) {
+          const TTranche_blocs& Bk = tranches[static_cast<std::size_t>(k)];
+          if (k != tranche_du_precedent) {
+            // Another run than the one in hand: once it is written out, the
+            // buffer takes this one.
+            if (fil == 0) attendre_ecrivain();
+            tous();
+            transferer(Bk, precedent, false, fil, fils, echec_fichier);
+          }
+          if (fil == 0) suivant.store(0, std::memory_order_relaxed);
+          tous();
+          if (fil == 0) tranche_du_precedent = k;
+          if (echec_fichier) return;
+          // Groups go to whichever thread is free: one the system holds up
+          // delays only its own group.
+          const double* u = precedent;
+          for (int32_t q; (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;) {
+            const std::pair<int32_t, int32_t> groupe = Groupe(B.premiere_colonne, B.derniere_colonne, q);
+            const int32_t j = groupe.first, j_fin = groupe.second;
+            Reduire_colonnes(u, Bk.premiere_colonne, Bk.derniere_colonne, g, j, j_fin, ptop, pbase);
+          }
+          tous();
+        }
+        if (fil == 0) {
+          fait.Changer(B.premiere_colonne - 1);
+          suivant.store(0, std::memory_order_relaxed);
         }
         tous();
-      }
-      if (fil == 0) {
-        fait.Changer(B.premiere_colonne - 1);
-        suivant.store(0, std::memory_order_relaxed);
-      }
-      tous();
-      for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;)
-        reduire_groupe(b, g, q, fil, nullptr, nullptr);
-      tous();
-      if (arret) return;
-      if (fil == 0) {
-        attendre_ecrivain();
-        if (fils > 1) {
-          try {
-            ecrivain = std::thread([&transferer, &echec_ecrivain, B, g] { transferer(B, g, true, 0, 1, echec_ecrivain); });
-          } catch (const std::system_error&) {
+        for (int32_t q; !arret && (q = suivant.fetch_add(1, std::memory_order_relaxed)) < groupes;)
+          reduire_groupe(b, g, q, fil, nullptr, nullptr);
+        tous();
+        if (arret) return;
+        if (fil == 0) {
+          attendre_ecrivain();
+          if (fils > 1) {
+            try {
+              ecrivain = std::thread([&transferer, &echec_ecrivain, B, g] { transferer(B, g, true, 0, 1, echec_ecrivain); });
+            } catch (const std::system_error&) {
+              transferer(B, g, true, 0, 1, echec_fichier);
+            }
+          } else {
             transferer(B, g, true, 0, 1, echec_fichier);
           }
-        } else {
-          transferer(B, g, true, 0, 1, echec_fichier);
+          std::swap(courant, precedent);
+          tranche_du_precedent = b;
         }
-        std::swap(courant, precedent);
-        tranche_du_precedent = b;
+        tous();
+        if (echec_fichier) return;
       }
-      tous();
-      if (echec_fichier) return;
-    }
-  });
+    });
   }
   attendre_lecteur();
   attendre_ecrivain();

@@ -39,6 +39,28 @@ void Tuile_simple(const double* u, double* g, int32_t r, int32_t j, int lignes, 
 // Lanes k.. of eight, as bits.
 inline unsigned Voies_depuis(int32_t k) { return (0xFFu << std::clamp(k, 0, 8)) & 0xFFu; }
 
+// N consecutive columns k..k + N - 1 of a buffer: where each starts, its
+// top, and the least and greatest top.
+template <int N, class T>
+struct TColonnes_tuile {
+  T* p[N];
+  int32_t t[N];
+  int32_t premier = INT_MAX, dernier = INT_MIN;
+};
+template <int N, class T>
+__attribute__((always_inline)) inline TColonnes_tuile<N, T> Colonnes_tuile(T* buffer, int32_t k, const int32_t* top,
+                                                                            const int64_t* base) {
+  TColonnes_tuile<N, T> c;
+#pragma GCC unroll 16
+  for (int i = 0; i < N; ++i) {
+    c.p[i] = buffer + base[k + i];
+    c.t[i] = top[k + i];
+    c.premier = std::min(c.premier, c.t[i]);
+    c.dernier = std::max(c.dernier, c.t[i]);
+  }
+  return c;
+}
+
 #pragma GCC push_options
 #pragma GCC target("avx512f")
 
@@ -71,27 +93,15 @@ inline __m512d Sommes_voies(const __m512d* v) {
 // one by one: those the tile makes final itself, one after the other.
 template <int R, int C>
 void Tuile_avx512(const double* u, double* g, int32_t r, int32_t j, const int32_t* top, const int64_t* base) {
-  const double* pu[R];
-  double* pg[C];
-  int32_t tu[R], tg[C];
-  int32_t premier_u = INT_MAX, dernier_u = INT_MIN, premier_g = INT_MAX, dernier_g = INT_MIN;
-  #pragma GCC unroll 16
-  for (int a = 0; a < R; ++a) {
-    pu[a] = u + base[r + a];
-    tu[a] = top[r + a];
-    premier_u = std::min(premier_u, tu[a]);
-    dernier_u = std::max(dernier_u, tu[a]);
-  }
-  #pragma GCC unroll 16
-  for (int c = 0; c < C; ++c) {
-    pg[c] = g + base[j + c];
-    tg[c] = top[j + c];
-    premier_g = std::min(premier_g, tg[c]);
-    dernier_g = std::max(dernier_g, tg[c]);
-  }
+  const TColonnes_tuile<R, const double> lignes = Colonnes_tuile<R>(u, r, top, base);
+  const TColonnes_tuile<C, double> colonnes = Colonnes_tuile<C>(g, j, top, base);
+  const double* const* pu = lignes.p;
+  double* const* pg = colonnes.p;
+  const int32_t *tu = lignes.t, *tg = colonnes.t;
   const int32_t groupe = r & ~3;
   // The first row of any pair, and the row from which every pair has begun.
-  const int32_t premier = std::max(premier_u, premier_g), dernier = std::max(dernier_u, dernier_g);
+  const int32_t premier = std::max(lignes.premier, colonnes.premier),
+                dernier = std::max(lignes.dernier, colonnes.dernier);
   constexpr int paires = ((R * C + 7) / 8) * 8;
   __m512d somme[paires];
   #pragma GCC unroll 16
@@ -190,19 +200,12 @@ inline __m256d Selection(unsigned voies) {
 template <int C>
 void Rangee_avx2(const double* u, double* g, int32_t r, int32_t j, const int32_t* top, const int64_t* base) {
   const double* x = u + base[r];
-  double* pg[C];
   const int32_t tu = top[r];
-  int32_t tg[C];
-  int32_t premier_g = INT_MAX, dernier_g = INT_MIN;
-#pragma GCC unroll 16
-  for (int c = 0; c < C; ++c) {
-    pg[c] = g + base[j + c];
-    tg[c] = top[j + c];
-    premier_g = std::min(premier_g, tg[c]);
-    dernier_g = std::max(dernier_g, tg[c]);
-  }
+  const TColonnes_tuile<C, double> colonnes = Colonnes_tuile<C>(g, j, top, base);
+  double* const* pg = colonnes.p;
+  const int32_t* tg = colonnes.t;
   const int32_t groupe = r & ~3;
-  const int32_t premier = std::max(tu, premier_g), dernier = std::max(tu, dernier_g);
+  const int32_t premier = std::max(tu, colonnes.premier), dernier = std::max(tu, colonnes.dernier);
   __m256d bas[C], haut[C];  // lanes 0-3 and 4-7
 #pragma GCC unroll 16
   for (int c = 0; c < C; ++c) bas[c] = haut[c] = _mm256_setzero_pd();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include <unistd.h>
@@ -82,46 +83,60 @@ struct TFils_fixes {
   TFils_fixes& operator=(const TFils_fixes&) = delete;
 };
 
-// The errors of a factorisation that fails on `fils` threads, the stiffness
-// in blocks of 100 terms and runs of one block per thread; `avant` acts on
-// the assembled files first.
+// A calculation on `fils` threads, its stiffness assembled in blocks of
+// taille_bloc terms: runs of one block per thread, the cut changing with
+// both, and every solution and product of several vectors on the threads.
+// The output outlives the solver and keeps its errors.
+struct TCalcul_par_blocs {
+  TCalcul_par_blocs(const TModele_test& modele, const TNumerotation_test& num, const char* fils,
+                    int taille_bloc = 100, const std::vector<double>* imposees = nullptr)
+      : fils_fixes(fils),
+        solveur(std::make_unique<TSolveur_calcul>(sortie, dossier.chemin + "/calcul", dossier.Prefixe(), taille_bloc)) {
+    solveur->tranche_minimale = 0;
+    solveur->termes_par_fil = 1;
+    demarre = solveur->Demarrer("o", false);
+    if (!demarre) return;
+    Preparer_profil(*solveur, modele, num, imposees);
+    K = Assembler(*solveur, modele, num, 19, false);
+  }
+  // Ends the calculation; its errors stay in the output.
+  void Terminer() {
+    K = nullptr;
+    solveur.reset();
+  }
+  const TFils_fixes fils_fixes;
+  TDossier_test dossier;
+  TSortie_test sortie;
+  std::unique_ptr<TSolveur_calcul> solveur;
+  bool demarre = false;
+  TMatrice_globale* K = nullptr;
+};
+
+// The errors of a factorisation that fails on `fils` threads; `avant` acts
+// on the assembled files first.
 std::vector<std::string> Erreurs_de_factorisation(
     const TModele_test& modele, const TNumerotation_test& num, const char* fils,
     const std::function<void(TSolveur_calcul&, TMatrice_globale&)>& avant = nullptr) {
-  const TFils_fixes fils_fixes(fils);
-  TDossier_test dossier;
-  TSortie_test sortie;
-  {
-    TSolveur_calcul s(sortie, dossier.chemin + "/echec", dossier.Prefixe(), 100);
-    s.tranche_minimale = 0;
-    EXPECT_TRUE(s.Demarrer("o", false));
-    Preparer_profil(s, modele, num);
-    TMatrice_globale* K = Assembler(s, modele, num, 19, false);
-    EXPECT_NE(K, nullptr);
-    if (K == nullptr) return {};
-    if (avant) avant(s, *K);
-    EXPECT_FALSE(K->Factoriser());
-  }
-  return sortie.erreurs;
+  TCalcul_par_blocs c(modele, num, fils);
+  EXPECT_TRUE(c.demarre);
+  EXPECT_NE(c.K, nullptr);
+  if (c.K == nullptr) return {};
+  if (avant) avant(*c.solveur, *c.K);
+  EXPECT_FALSE(c.K->Factoriser());
+  c.Terminer();
+  return c.sortie.erreurs;
 }
 
 // Pivots, a solution and the three lowest modes (subspace iteration: its
 // solutions and products by M take several vectors at once).
 std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumerotation_test& num, int taille_bloc,
                                        const char* fils) {
-  const TFils_fixes fils_fixes(fils);
   std::vector<double> r;
-  TDossier_test dossier;
-  TSortie_test sortie;
+  TCalcul_par_blocs c(modele, num, fils, taille_bloc);
+  EXPECT_TRUE(c.demarre);
   {
-    TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), taille_bloc);
-    // Runs of one block per thread, the cut changing with both; every
-    // solution and product of several vectors on the threads.
-    s.tranche_minimale = 0;
-    s.termes_par_fil = 1;
-    EXPECT_TRUE(s.Demarrer("o", false));
-    Preparer_profil(s, modele, num);
-    s.rigidite = Assembler(s, modele, num, 19, false);
+    TSolveur_calcul& s = *c.solveur;
+    s.rigidite = c.K;
     s.seconde_matrice = Assembler(s, modele, num, 20, true);
     EXPECT_TRUE(s.rigidite->Factoriser());
     std::vector<double> x(static_cast<std::size_t>(modele.n), 0.0);
@@ -141,7 +156,8 @@ std::vector<double> Tous_les_resultats(const TModele_test& modele, const TNumero
       r.insert(r.end(), v.begin(), v.end());
     }
   }
-  EXPECT_TRUE(sortie.erreurs.empty());
+  c.Terminer();
+  EXPECT_TRUE(c.sortie.erreurs.empty());
   return r;
 }
 
@@ -481,15 +497,11 @@ TEST(Factorisation, Lecture_qui_echoue_arrete_solutions_et_produits_sur_tous_les
   TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
   for (const char* fils : {"1", "8"}) {
     SCOPED_TRACE(std::string("fils ") + fils);
-    const TFils_fixes fils_fixes(fils);
-    TDossier_test dossier;
-    TSortie_test sortie;
+    TCalcul_par_blocs c(modele, num, fils);
+    ASSERT_TRUE(c.demarre);
     {
-      TSolveur_calcul s(sortie, dossier.chemin + "/lecture", dossier.Prefixe(), 100);
-      s.termes_par_fil = 1;
-      ASSERT_TRUE(s.Demarrer("o", false));
-      Preparer_profil(s, modele, num);
-      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      TSolveur_calcul& s = *c.solveur;
+      TMatrice_globale* K = c.K;
       ASSERT_NE(K, nullptr);
       ASSERT_TRUE(K->Factoriser());
       // The later half of the blocks gone from the file.
@@ -505,8 +517,9 @@ TEST(Factorisation, Lecture_qui_echoue_arrete_solutions_et_produits_sur_tous_les
       K->Produit_plusieurs(3, cx.data(), py.data());
       EXPECT_TRUE(s.erreur);
     }
-    ASSERT_EQ(sortie.erreurs.size(), 2u);
-    for (const auto& e : sortie.erreurs) EXPECT_NE(e.find("<1357"), std::string::npos) << e;
+    c.Terminer();
+    ASSERT_EQ(c.sortie.erreurs.size(), 2u);
+    for (const auto& e : c.sortie.erreurs) EXPECT_NE(e.find("<1357"), std::string::npos) << e;
   }
 }
 
@@ -531,16 +544,12 @@ TEST(Factorisation, Produits_par_blocs_memes_bits_quels_que_soient_les_fils_et_c
   std::vector<double> reference;
   for (const char* fils : {"1", "2", "3", "8"}) {
     SCOPED_TRACE(std::string("fils ") + fils);
-    const TFils_fixes fils_fixes(fils);
-    TDossier_test dossier;
-    TSortie_test sortie;
+    TCalcul_par_blocs c(modele, num, fils, 100, &imposees);
+    ASSERT_TRUE(c.demarre);
     std::vector<double> r;
     {
-      TSolveur_calcul s(sortie, dossier.chemin + "/produits", dossier.Prefixe(), 100);
-      s.termes_par_fil = 1;
-      ASSERT_TRUE(s.Demarrer("o", false));
-      Preparer_profil(s, modele, num, &imposees);
-      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      TSolveur_calcul& s = *c.solveur;
+      TMatrice_globale* K = c.K;
       ASSERT_NE(K, nullptr);
       const int nb1 = s.blocs->blocs_premier_groupe, nb = s.blocs->Nombre();
       ASSERT_GT(nb, nb1);
@@ -560,7 +569,8 @@ TEST(Factorisation, Produits_par_blocs_memes_bits_quels_que_soient_les_fils_et_c
         EXPECT_NEAR(z[i], reference_second[i], 1e-9 * reference_eigen.norm()) << i + 1;
       for (const auto* t : {&y[0], &y[1], &y[2], &z}) r.insert(r.end(), t->begin(), t->end());
     }
-    EXPECT_TRUE(sortie.erreurs.empty());
+    c.Terminer();
+    EXPECT_TRUE(c.sortie.erreurs.empty());
     if (reference.empty()) reference = r;
     else EXPECT_EQ(r, reference);
   }
@@ -581,15 +591,10 @@ TEST(Factorisation, Matrice_diagonale_sans_terme_dans_ses_blocs_sur_tous_les_fil
   TNumerotation_test num = Numeroter(modele, {});
   for (const char* fils : {"1", "8"}) {
     SCOPED_TRACE(std::string("fils ") + fils);
-    const TFils_fixes fils_fixes(fils);
-    TDossier_test dossier;
-    TSortie_test sortie;
+    TCalcul_par_blocs c(modele, num, fils);
+    ASSERT_TRUE(c.demarre);
     {
-      TSolveur_calcul s(sortie, dossier.chemin + "/ressorts", dossier.Prefixe(), 100);
-      s.termes_par_fil = 1;
-      ASSERT_TRUE(s.Demarrer("o", false));
-      Preparer_profil(s, modele, num);
-      TMatrice_globale* K = Assembler(s, modele, num, 19, false);
+      TMatrice_globale* K = c.K;
       ASSERT_NE(K, nullptr);
       ASSERT_TRUE(K->Factoriser());
       std::vector<std::vector<double>> x(3, std::vector<double>(5, 0.0)), y = x;
@@ -608,6 +613,7 @@ TEST(Factorisation, Matrice_diagonale_sans_terme_dans_ses_blocs_sur_tous_les_fil
           EXPECT_DOUBLE_EQ(y[v][i], (v + 1.0) * (10.0 * (i + 1)));
         }
     }
-    EXPECT_TRUE(sortie.erreurs.empty());
+    c.Terminer();
+    EXPECT_TRUE(c.sortie.erreurs.empty());
   }
 }
