@@ -535,14 +535,19 @@ bool TMatrice_globale::Factoriser() {
   // the one before it, the front of columns runs on from one run into the
   // next, with no meeting between runs: a thread out of groups in a run
   // takes the next run's, whose rows of the run before come as they become
-  // final. A thread of its own reads each run ahead into the buffer that no
-  // group reads any more, and another writes out each run once its columns
-  // are all final. Otherwise the threads meet at every run.
+  // final. All threads read the first three runs; then a thread of its own
+  // reads each run ahead into the buffer that no group reads any more, and
+  // another writes out each run once its columns are all final. Otherwise
+  // the threads meet at every run.
   bool continu = troisieme && nombre_fils > 1;
   for (int b = 1; continu && b < nombre_tranches; ++b)
     continu = tranches[static_cast<std::size_t>(b)].premiere_requise >= b - 1;
   std::unique_ptr<std::atomic<int32_t>[]> prises, finis;  // groups taken, ended, by run
-  std::atomic<int> chargees{1}, ecrites{0};  // runs read in, written out
+  // The first runs go into buffers never written yet, where the system's
+  // first write to each page costs more than the copy: all threads read
+  // them at the start, or the thread reading ahead falls behind.
+  const int lues_au_depart = std::min(nombre_tranches, 3);
+  std::atomic<int> chargees{lues_au_depart}, ecrites{0};  // runs read in, written out
   auto groupes_de = [&](int b) {
     const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
     return Nombre_groupes(B.premiere_colonne, B.derniere_colonne);
@@ -572,15 +577,12 @@ bool TMatrice_globale::Factoriser() {
   // Run b goes into the buffer of run b - 3 once that run is written out
   // and the groups of run b - 2 have ended.
   auto lire = [&] {
-    for (int b = 1; b < nombre_tranches && !arret; ++b) {
-      if (b >= 3) {
-        etapes.Attendre([&](int32_t) {
-          return arret || (ecrites.load(std::memory_order_acquire) >= b - 2 &&
-                           finis[b - 2].load(std::memory_order_acquire) == groupes_de(b - 2));
-        });
-        if (arret) return;
-      }
-      if (!passer(b, false, echec_lecteur, chargees)) return;
+    for (int b = lues_au_depart; b < nombre_tranches && !arret; ++b) {
+      etapes.Attendre([&](int32_t) {
+        return arret || (ecrites.load(std::memory_order_acquire) >= b - 2 &&
+                         finis[b - 2].load(std::memory_order_acquire) == groupes_de(b - 2));
+      });
+      if (arret || !passer(b, false, echec_lecteur, chargees)) return;
     }
   };
   auto ecrire = [&] {
@@ -616,7 +618,7 @@ bool TMatrice_globale::Factoriser() {
   };
   if (continu) {
     Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
-      transferer(tranches[0], tampon_de(0), false, fil, fils, echec_fichier);
+      for (int b = 0; b < lues_au_depart; ++b) transferer(tranches[b], tampon_de(b), false, fil, fils, echec_fichier);
       barriere.Attendre_tous(fils);
       if (echec_fichier) return;
       for (int b = 0; b < nombre_tranches && !arret; ++b) {
