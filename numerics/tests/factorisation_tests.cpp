@@ -245,17 +245,20 @@ TEST(Factorisation, Pivot_negatif_au_milieu_le_meme_quels_que_soient_les_fils) {
 TEST(Factorisation, Lecture_qui_echoue_arrete_la_factorisation_sur_tous_les_fils) {
   TModele_test modele = Longue_chaine();
   TNumerotation_test num = Numeroter(modele, Encastrement_chaine());
-  for (const char* fils : {"1", "2", "8"}) {
-    SCOPED_TRACE(std::string("fils ") + fils);
-    const std::vector<std::string> erreurs =
-        Erreurs_de_factorisation(modele, num, fils, [](TSolveur_calcul& s, TMatrice_globale& K) {
-          // The later half of the blocks gone from the file.
-          const TBloc& milieu = *s.blocs->Bloc(s.blocs->Nombre() / 2);
-          ASSERT_EQ(truncate(K.Fichier()->Nom().c_str(), (s.nombre_equations + milieu.decalage) * 8), 0);
-        });
-    ASSERT_EQ(erreurs.size(), 1u);
-    EXPECT_NE(erreurs[0].find("<1357"), std::string::npos) << erreurs[0];
-  }
+  // The blocks from the second on are gone while the threads read the
+  // first runs together; from the middle on, while a thread of its own
+  // reads the runs ahead.
+  for (const bool du_deuxieme : {true, false})
+    for (const char* fils : {"1", "2", "8"}) {
+      SCOPED_TRACE(std::string(du_deuxieme ? "du deuxieme bloc" : "de la moitie") + ", fils " + fils);
+      const std::vector<std::string> erreurs =
+          Erreurs_de_factorisation(modele, num, fils, [du_deuxieme](TSolveur_calcul& s, TMatrice_globale& K) {
+            const TBloc& coupe = *s.blocs->Bloc(du_deuxieme ? 2 : s.blocs->Nombre() / 2);
+            ASSERT_EQ(truncate(K.Fichier()->Nom().c_str(), (s.nombre_equations + coupe.decalage) * 8), 0);
+          });
+      ASSERT_EQ(erreurs.size(), 1u);
+      EXPECT_NE(erreurs[0].find("<1357"), std::string::npos) << erreurs[0];
+    }
 }
 
 TEST(Factorisation, Assemblage_en_une_passe_ecrit_les_memes_fichiers) {
