@@ -969,8 +969,8 @@ public:
       if (i == 0) {
         cases[i].tampon = premier;
       } else {
-        cases[i].propre.reset(new double[static_cast<std::size_t>(termes)]);
-        cases[i].tampon = cases[i].propre.get();
+        if (!cases[i].propre.Allouer(termes)) throw std::bad_alloc();
+        cases[i].tampon = cases[i].propre.data();
       }
       cases[i].libre.Changer(static_cast<int32_t>(i) + 1);
       cases[i].prise.store(Marque(static_cast<int32_t>(i), 0));
@@ -1025,7 +1025,7 @@ private:
     std::atomic<int64_t> prise{0};  // the step it is read for, and the next block to read
     std::atomic<int32_t> lus{0}, restants{0};
     double* tampon = nullptr;
-    std::unique_ptr<double[]> propre;  // its buffer, unless lent
+    TTampon_termes propre;  // its buffer, unless lent
   };
   static int64_t Marque(int32_t etape, int32_t bloc) { return (static_cast<int64_t>(etape) << 32) | bloc; }
   static int32_t Etape_de(int64_t p) { return static_cast<int32_t>(p >> 32); }
@@ -1200,12 +1200,12 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
   // in increasing column order, as one pass over the matrix does.
   std::vector<int32_t> bornes;
   // A block buffer per thread, the first the matrix's own.
-  std::vector<std::unique_ptr<double[]>> tampons;
+  std::vector<TTampon_termes> tampons;
   try {
     bornes = Parts_des_lignes(top.data(), premiere_ligne, c1, c2, fils_voulus);
     tampons.resize(static_cast<std::size_t>(fils_voulus));
     for (std::size_t f = 1; f < tampons.size(); ++f)
-      tampons[f].reset(new double[static_cast<std::size_t>(proprietaire.capacite_bloc)]);
+      if (!tampons[f].Allouer(proprietaire.capacite_bloc)) throw std::bad_alloc();
   } catch (const std::bad_alloc&) {
     proprietaire.Memoire_insuffisante();
     Fermer();
@@ -1213,7 +1213,7 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
   }
   std::atomic<bool> echec{false};
   Executer_en_parallele(fils_voulus, [&](int fil, int fils) {
-    double* g = fil == 0 ? bloc.data() : tampons[static_cast<std::size_t>(fil)].get();
+    double* g = fil == 0 ? bloc.data() : tampons[static_cast<std::size_t>(fil)].data();
     const TColonnes m{g, top.data(), base.data()};
     // With fewer threads than parts, several parts each, in turn.
     for (int k = fil; k < fils_voulus && !echec; k += fils) {
