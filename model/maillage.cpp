@@ -6,6 +6,7 @@
 #include "foundation/installation.h"
 #include "foundation/textes.h"
 #include "model/materiaux.h"
+#include "model/renumerotation.h"
 #include "model/section_droite.h"
 
 #include <algorithm>
@@ -139,6 +140,101 @@ void TMaillage::Numeroter_par_tranches()
     if (numero[static_cast<std::size_t>(i)] == 0) numero[static_cast<std::size_t>(i)] = ++c;
     noeuds->Noeud_principal(i)->nouveau_numero = numero[static_cast<std::size_t>(i)];
   }
+}
+
+namespace {
+
+// Profile of the node order rang (rang[i - 1] the rank of node i): the sum
+// over nodes of the distance to the lowest rank sharing an element.
+std::int64_t Profil_rangs(const TElements& elements, std::int32_t n, const std::vector<std::int32_t>& rang)
+{
+  std::vector<std::int32_t> bas(static_cast<std::size_t>(n) + 1);
+  for (std::int32_t k = 0; k <= n; ++k) bas[static_cast<std::size_t>(k)] = k;
+  for (std::int32_t e = 1; e <= elements.nombre; ++e) {
+    const TElement_maille* el = elements.Element(e);
+    std::int32_t m = n + 1;
+    for (std::int32_t k = 0; k < el->Nombre_de_noeuds(); ++k)
+      if (el->noeuds[k] >= 1 && el->noeuds[k] <= n) m = std::min(m, rang[static_cast<std::size_t>(el->noeuds[k] - 1)]);
+    for (std::int32_t k = 0; k < el->Nombre_de_noeuds(); ++k)
+      if (el->noeuds[k] >= 1 && el->noeuds[k] <= n) {
+        const auto q = static_cast<std::size_t>(rang[static_cast<std::size_t>(el->noeuds[k] - 1)]);
+        bas[q] = std::min(bas[q], m);
+      }
+  }
+  std::int64_t profil = 0;
+  for (std::int32_t k = 1; k <= n; ++k) profil += k - bas[static_cast<std::size_t>(k)];
+  return profil;
+}
+
+}  // namespace
+
+bool TMaillage::Renumeroter_si_rangs_invalides()
+{
+  const std::int32_t n = noeuds->nombre;
+  std::vector<bool> vu(static_cast<std::size_t>(n) + 1, false);
+  bool valides = true;
+  for (std::int32_t i = 1; i <= n && valides; ++i) {
+    const std::int32_t r = noeuds->Noeud_principal(i)->nouveau_numero;
+    valides = r >= 1 && r <= n && !vu[static_cast<std::size_t>(r)];
+    if (valides) vu[static_cast<std::size_t>(r)] = true;
+  }
+  if (valides) return false;
+  // Every pair of nodes of an element is a neighbour pair.
+  std::vector<std::int32_t> debut(static_cast<std::size_t>(n) + 1, 0);
+  auto dans = [n](std::int32_t q) { return q >= 1 && q <= n; };
+  for (std::int32_t e = 1; e <= elements->nombre; ++e) {
+    const TElement_maille* el = elements->Element(e);
+    std::int32_t m = 0;
+    for (std::int32_t k = 0; k < el->Nombre_de_noeuds(); ++k) m += dans(el->noeuds[k]) ? 1 : 0;
+    for (std::int32_t k = 0; k < el->Nombre_de_noeuds(); ++k)
+      if (dans(el->noeuds[k])) debut[static_cast<std::size_t>(el->noeuds[k])] += m - 1;
+  }
+  for (std::int32_t i = 0; i < n; ++i) debut[static_cast<std::size_t>(i) + 1] += debut[static_cast<std::size_t>(i)];
+  std::vector<std::int32_t> voisins(static_cast<std::size_t>(debut.back()));
+  std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
+  for (std::int32_t e = 1; e <= elements->nombre; ++e) {
+    const TElement_maille* el = elements->Element(e);
+    for (std::int32_t a = 0; a < el->Nombre_de_noeuds(); ++a)
+      for (std::int32_t b = 0; b < el->Nombre_de_noeuds(); ++b)
+        if (a != b && dans(el->noeuds[a]) && dans(el->noeuds[b]))
+          voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(el->noeuds[a] - 1)]++)] = el->noeuds[b] - 1;
+  }
+  // Distinct pairs, for the reordering passes.
+  TConnexions paires;
+  bool toutes = true;
+  for (std::int32_t i = 0; i < n && toutes; ++i) {
+    auto a = voisins.begin() + debut[static_cast<std::size_t>(i)];
+    auto b = voisins.begin() + debut[static_cast<std::size_t>(i) + 1];
+    std::sort(a, b);
+    const auto fin = std::unique(a, b);
+    for (auto it = a; it != fin && toutes; ++it)
+      if (*it > i) toutes = paires.Ajouter(new TConnexion(i + 1, *it + 1)) != 0;
+  }
+  // The mesh's own slices unless an ordering of the graph does better.
+  Numeroter_par_tranches();
+  std::vector<std::int32_t> choisi(static_cast<std::size_t>(n));
+  for (std::int32_t i = 1; i <= n; ++i) choisi[static_cast<std::size_t>(i - 1)] = noeuds->Noeud_principal(i)->nouveau_numero;
+  std::int64_t profil = Profil_rangs(*elements, n, choisi);
+  std::vector<std::int32_t> autre(static_cast<std::size_t>(n));
+  for (bool sloan : {false, true}) {
+    if (sloan)
+      Numeroter_sloan(n, debut, voisins, autre.data());
+    else
+      Numeroter_cuthill_mckee_inverse(n, debut, voisins, autre.data());
+    const std::int64_t p = Profil_rangs(*elements, n, autre);
+    if (p < profil) profil = p, choisi = autre;
+  }
+  // The passes only keep an order when its profile is no larger; past the
+  // list's capacity they are left out.
+  if (toutes && n > 0) {
+    TEntiers numerotation(n);
+    numerotation.Fixer_capacite(n);
+    for (std::int32_t r : choisi) numerotation.Ajouter(r);
+    if (::Renumeroter_noeuds(n, paires, numerotation))
+      std::copy(numerotation.Donnees(), numerotation.Donnees() + n, choisi.begin());
+  }
+  for (std::int32_t i = 1; i <= n; ++i) noeuds->Noeud_principal(i)->nouveau_numero = choisi[static_cast<std::size_t>(i - 1)];
+  return true;
 }
 
 // ---------------------------------------------------------------- TParametres_du_maillage

@@ -59,6 +59,11 @@ class TMaillage : public TStructure {
   void Numeroter_par_tranches();
   // Numeroter_par_tranches under the hourglass, with message 1329.
   void Renumeroter_noeuds(TFenetre_principale& fenetre);
+  // Ranks that are not a permutation of 1..n (a mesh written by another
+  // program or by hand carries 0) would leave the equations in file order:
+  // they are replaced by reverse Cuthill-McKee over the element graph, or
+  // by the slices when their profile is no larger. True when replaced.
+  bool Renumeroter_si_rangs_invalides();
 
   // Cut lines picked by the user; the caller owns the cut, empty (genre 0)
   // when cancelled or shorter than 3 points.

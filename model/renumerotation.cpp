@@ -227,85 +227,191 @@ class TRenumerotation {
 void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
                                      std::int32_t* numero)
 {
-  // Distinct neighbours, by increasing degree then index.
-  std::vector<std::vector<std::int32_t>> voisins(static_cast<std::size_t>(n));
+  std::vector<std::int32_t> debut(static_cast<std::size_t>(n) + 1, 0);
+  auto valide = [n](const TConnexion* c) {
+    return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n &&
+           c->noeud_1 != c->noeud_2;
+  };
   for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
     const TConnexion* c = connexions.Connexion(k);
-    if (c->noeud_1 < 1 || c->noeud_1 > n || c->noeud_2 < 1 || c->noeud_2 > n ||
-        c->noeud_1 == c->noeud_2)
-      continue;
-    voisins[static_cast<std::size_t>(c->noeud_1 - 1)].push_back(c->noeud_2 - 1);
-    voisins[static_cast<std::size_t>(c->noeud_2 - 1)].push_back(c->noeud_1 - 1);
+    if (!valide(c)) continue;
+    ++debut[static_cast<std::size_t>(c->noeud_1)];
+    ++debut[static_cast<std::size_t>(c->noeud_2)];
   }
-  std::vector<std::int32_t> degre(static_cast<std::size_t>(n));
-  for (auto& l : voisins) {
-    std::sort(l.begin(), l.end());
-    l.erase(std::unique(l.begin(), l.end()), l.end());
+  for (std::int32_t i = 0; i < n; ++i) debut[static_cast<std::size_t>(i) + 1] += debut[static_cast<std::size_t>(i)];
+  std::vector<std::int32_t> voisins(static_cast<std::size_t>(debut.back()));
+  std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
+  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
+    const TConnexion* c = connexions.Connexion(k);
+    if (!valide(c)) continue;
+    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_1 - 1)]++)] = c->noeud_2 - 1;
+    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_2 - 1)]++)] = c->noeud_1 - 1;
   }
-  for (std::int32_t i = 0; i < n; ++i)
-    degre[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(voisins[static_cast<std::size_t>(i)].size());
-  for (auto& l : voisins)
-    std::stable_sort(l.begin(), l.end(), [&degre](std::int32_t a, std::int32_t b) {
-      return degre[static_cast<std::size_t>(a)] < degre[static_cast<std::size_t>(b)];
-    });
+  Numeroter_cuthill_mckee_inverse(n, debut, voisins, numero);
+}
 
-  std::vector<std::int32_t> niveau(static_cast<std::size_t>(n), -1);
-  // Breadth-first levels from r within its component; returns the nodes
-  // visited in order and leaves their level marks.
-  auto parcourir = [&](std::int32_t r, std::vector<std::int32_t>& visites) {
+namespace {
+
+// Distinct neighbours of each node (0-based), by increasing degree then index.
+struct Graphe {
+  std::int32_t n;
+  std::vector<std::int32_t> debut, voisins, degre;
+
+  Graphe(std::int32_t n_, std::vector<std::int32_t> d, std::vector<std::int32_t> v)
+      : n(n_), debut(std::move(d)), voisins(std::move(v)), degre(static_cast<std::size_t>(n_))
+  {
+    std::int32_t ecrit = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const auto a = voisins.begin() + debut[static_cast<std::size_t>(i)];
+      const auto b = voisins.begin() + debut[static_cast<std::size_t>(i) + 1];
+      std::sort(a, b);
+      const auto fin = std::unique(a, b);
+      const std::int32_t premier = ecrit;
+      for (auto it = a; it != fin; ++it)
+        if (*it != i) voisins[static_cast<std::size_t>(ecrit++)] = *it;
+      debut[static_cast<std::size_t>(i)] = premier;
+    }
+    debut[static_cast<std::size_t>(n)] = ecrit;
+    voisins.resize(static_cast<std::size_t>(ecrit));
+    for (std::int32_t i = 0; i < n; ++i)
+      degre[static_cast<std::size_t>(i)] = debut[static_cast<std::size_t>(i) + 1] - debut[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 0; i < n; ++i)
+      std::stable_sort(voisins.begin() + debut[static_cast<std::size_t>(i)],
+                       voisins.begin() + debut[static_cast<std::size_t>(i) + 1],
+                       [this](std::int32_t x, std::int32_t y) { return Degre(x) < Degre(y); });
+  }
+  std::int32_t Degre(std::int32_t i) const { return degre[static_cast<std::size_t>(i)]; }
+  template <class F> void Pour_voisins(std::int32_t i, F f) const
+  {
+    for (std::int32_t k = debut[static_cast<std::size_t>(i)]; k < debut[static_cast<std::size_t>(i) + 1]; ++k)
+      f(voisins[static_cast<std::size_t>(k)]);
+  }
+};
+
+// Breadth-first levels within one component, reused from start to start.
+class Niveaux {
+ public:
+  explicit Niveaux(const Graphe& g) : g(g), niveau(static_cast<std::size_t>(g.n), -1) {}
+
+  // The nodes reached from r in order (neighbours by degree); their levels
+  // stay set until the next call.
+  const std::vector<std::int32_t>& Parcourir(std::int32_t r)
+  {
     for (std::int32_t q : visites) niveau[static_cast<std::size_t>(q)] = -1;
-    visites.clear();
-    visites.push_back(r);
+    visites.assign(1, r);
     niveau[static_cast<std::size_t>(r)] = 0;
     for (std::size_t k = 0; k < visites.size(); ++k) {
       const std::int32_t q = visites[k];
-      for (std::int32_t s : voisins[static_cast<std::size_t>(q)])
+      g.Pour_voisins(q, [&](std::int32_t s) {
         if (niveau[static_cast<std::size_t>(s)] < 0) {
           niveau[static_cast<std::size_t>(s)] = niveau[static_cast<std::size_t>(q)] + 1;
           visites.push_back(s);
         }
+      });
     }
-  };
+    return visites;
+  }
+  std::int32_t Niveau(std::int32_t q) const { return niveau[static_cast<std::size_t>(q)]; }
 
-  std::vector<bool> place(static_cast<std::size_t>(n), false);
-  std::vector<std::int32_t> ordre;
-  ordre.reserve(static_cast<std::size_t>(n));
-  std::vector<std::int32_t> visites;
-  for (std::int32_t depart = 0; depart < n; ++depart) {
-    if (place[static_cast<std::size_t>(depart)]) continue;
-    // Pseudo-peripheral node: from the smallest degree of the component,
-    // move to a smallest-degree node of the last level while the depth grows.
-    visites.clear();
-    parcourir(depart, visites);
+  // Pseudo-peripheral pair of the component of depart: from its smallest
+  // degree, move to a smallest-degree node of the last level while the
+  // depth grows. Leaves the levels from the start r.
+  std::pair<std::int32_t, std::int32_t> Extremites(std::int32_t depart)
+  {
     std::int32_t r = depart;
-    for (std::int32_t q : visites)
-      if (degre[static_cast<std::size_t>(q)] < degre[static_cast<std::size_t>(r)]) r = q;
-    parcourir(r, visites);
-    std::int32_t profondeur = niveau[static_cast<std::size_t>(visites.back())];
+    for (std::int32_t q : Parcourir(depart))
+      if (g.Degre(q) < g.Degre(r)) r = q;
+    std::int32_t profondeur = Niveau(Parcourir(r).back());
     for (;;) {
       std::int32_t candidat = -1;
       for (std::int32_t q : visites)
-        if (niveau[static_cast<std::size_t>(q)] == profondeur &&
-            (candidat < 0 || degre[static_cast<std::size_t>(q)] < degre[static_cast<std::size_t>(candidat)]))
-          candidat = q;
-      parcourir(candidat, visites);
-      const std::int32_t p = niveau[static_cast<std::size_t>(visites.back())];
+        if (Niveau(q) == profondeur && (candidat < 0 || g.Degre(q) < g.Degre(candidat))) candidat = q;
+      const std::int32_t p = Niveau(Parcourir(candidat).back());
       if (p <= profondeur) {
-        parcourir(r, visites);
-        break;
+        Parcourir(r);
+        return {r, candidat};
       }
       r = candidat;
       profondeur = p;
     }
-    // visites is the Cuthill-McKee order from r (neighbours by degree).
-    for (std::int32_t q : visites) {
-      place[static_cast<std::size_t>(q)] = true;
-      ordre.push_back(q);
-    }
-    for (std::int32_t q : visites) niveau[static_cast<std::size_t>(q)] = -1;
-    visites.clear();
   }
-  for (std::int32_t k = 0; k < n; ++k) numero[ordre[static_cast<std::size_t>(k)]] = n - k;
+
+ private:
+  const Graphe& g;
+  std::vector<std::int32_t> niveau;
+  std::vector<std::int32_t> visites;
+};
+
+}  // namespace
+
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
+                                     std::vector<std::int32_t> voisins, std::int32_t* numero)
+{
+  const Graphe g(n, std::move(debut), std::move(voisins));
+  Niveaux niveaux(g);
+  std::vector<bool> place(static_cast<std::size_t>(n), false);
+  std::int32_t k = 0;
+  for (std::int32_t depart = 0; depart < n; ++depart) {
+    if (place[static_cast<std::size_t>(depart)]) continue;
+    const std::int32_t r = niveaux.Extremites(depart).first;
+    for (std::int32_t q : niveaux.Parcourir(r)) {
+      place[static_cast<std::size_t>(q)] = true;
+      numero[q] = n - k++;
+    }
+  }
+}
+
+void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
+                     std::int32_t* numero)
+{
+  const Graphe g(n, std::move(debut), std::move(voisins));
+  Niveaux niveaux(g);
+  // Weights of the distance to the end node and of the growth of the front.
+  constexpr std::int64_t poids_distance = 1, poids_front = 2;
+  enum : std::uint8_t { inactif, preactif, actif, numerote };
+  std::vector<std::uint8_t> etat(static_cast<std::size_t>(n), inactif);
+  std::vector<std::int64_t> priorite(static_cast<std::size_t>(n), 0);
+  // Highest priority first, then lowest index; stale entries are skipped.
+  using Entree = std::pair<std::int64_t, std::int32_t>;
+  auto avant = [](const Entree& a, const Entree& b) {
+    return a.first != b.first ? a.first < b.first : a.second > b.second;
+  };
+  std::priority_queue<Entree, std::vector<Entree>, decltype(avant)> file(avant);
+  auto hausser = [&](std::int32_t q) {
+    priorite[static_cast<std::size_t>(q)] += poids_front;
+    file.push({priorite[static_cast<std::size_t>(q)], q});
+  };
+  std::int32_t suivant = 0;
+  for (std::int32_t depart = 0; depart < n; ++depart) {
+    if (etat[static_cast<std::size_t>(depart)] != inactif) continue;
+    const auto [s, e] = niveaux.Extremites(depart);
+    for (std::int32_t q : niveaux.Parcourir(e))
+      priorite[static_cast<std::size_t>(q)] = poids_distance * niveaux.Niveau(q) - poids_front * (g.Degre(q) + 1);
+    etat[static_cast<std::size_t>(s)] = preactif;
+    file.push({priorite[static_cast<std::size_t>(s)], s});
+    while (!file.empty()) {
+      const auto [p, i] = file.top();
+      file.pop();
+      if (etat[static_cast<std::size_t>(i)] == numerote || p != priorite[static_cast<std::size_t>(i)]) continue;
+      if (etat[static_cast<std::size_t>(i)] == preactif)
+        g.Pour_voisins(i, [&](std::int32_t j) {
+          if (etat[static_cast<std::size_t>(j)] == inactif) etat[static_cast<std::size_t>(j)] = preactif;
+          if (etat[static_cast<std::size_t>(j)] != numerote) hausser(j);
+        });
+      numero[i] = ++suivant;
+      etat[static_cast<std::size_t>(i)] = numerote;
+      g.Pour_voisins(i, [&](std::int32_t j) {
+        if (etat[static_cast<std::size_t>(j)] != preactif) return;
+        etat[static_cast<std::size_t>(j)] = actif;
+        hausser(j);
+        g.Pour_voisins(j, [&](std::int32_t k) {
+          if (etat[static_cast<std::size_t>(k)] == numerote) return;
+          if (etat[static_cast<std::size_t>(k)] == inactif) etat[static_cast<std::size_t>(k)] = preactif;
+          hausser(k);
+        });
+      });
+    }
+  }
 }
 
 bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers& numerotation)

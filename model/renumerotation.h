@@ -6,6 +6,7 @@
 #include "foundation/listes.h"
 
 #include <cstdint>
+#include <vector>
 
 class TConnexion : public Classkelm {
  public:
@@ -36,6 +37,15 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
 // Reverse Cuthill-McKee from a pseudo-peripheral node of each component.
 void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
                                      std::int32_t* numero);
+// The same over adjacency lists: the neighbours of node i (0-based) are
+// voisins[debut[i] .. debut[i + 1]), repeats and i itself allowed.
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
+                                     std::vector<std::int32_t> voisins, std::int32_t* numero);
+// Sloan's profile ordering over the same lists: from one end of a
+// pseudo-diameter, the front grows towards the other end, preferring the
+// nodes that add least to it.
+void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
+                     std::int32_t* numero);
 
 // numerotation: entry i the number of node i, a permutation of 1..n; in
 // and out. False, untouched, when Erreur_globale is set on entry.

@@ -107,6 +107,7 @@ void TCalcul_section::Numeroter(std::int32_t genre) {
     while (premier < N && !utilise[static_cast<std::size_t>(premier)]) ++premier;
     if (premier <= N) fixe[static_cast<std::size_t>(premier)] = true;
   }
+  if (maillage->Renumeroter_si_rangs_invalides()) solveur.Log(solveur.Message(6800));
   // Free nodes in the order of their new numbers (list order when the
   // mesh was not renumbered); nodes no element uses get no equation.
   std::vector<std::int32_t> ordre(static_cast<std::size_t>(N));

@@ -3,12 +3,15 @@
 
 #include "model/coupe_maillage.h"
 #include "model/maillage_frontiere.h"
+#include "model/renumerotation.h"
 #include "outils_maillage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -63,6 +66,85 @@ TEST_F(Ordres, Tranches_gardent_l_ordre_de_la_liste_et_finissent_toujours)
   Noeud(5e9, 0);
   maillage->Numeroter_par_tranches();
   EXPECT_EQ(Numeros(), (std::vector<std::int32_t>{2, 1}));
+}
+
+// A grid of nx x ny QUA4 cells turned by angle, its nodes listed in the
+// order ordre gives to lattice points (column by column when ordre is
+// empty), and the profile of the node ranks over the element pairs.
+class Rangs_de_fichier : public Ordres {
+ protected:
+  void Grille(int nx, int ny, double angle, const std::vector<int>& ordre)
+  {
+    const int points = (nx + 1) * (ny + 1);
+    std::vector<std::int32_t> indice(static_cast<std::size_t>(points));
+    for (int k = 0; k < points; ++k) {
+      const int p = ordre.empty() ? k : ordre[static_cast<std::size_t>(k)];
+      const double x = p / (ny + 1), y = p % (ny + 1);
+      indice[static_cast<std::size_t>(p)] =
+          Noeud(x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle));
+    }
+    auto en = [&](int i, int j) { return indice[static_cast<std::size_t>(i * (ny + 1) + j)]; };
+    for (int i = 0; i < nx; ++i)
+      for (int j = 0; j < ny; ++j) Element(12, {en(i, j), en(i + 1, j), en(i + 1, j + 1), en(i, j + 1)});
+  }
+  std::int64_t Profil() const
+  {
+    TConnexions c;
+    for (std::int32_t e = 1; e <= maillage->elements->nombre; ++e) {
+      const TElement_maille* el = maillage->elements->Element(e);
+      for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) c.Ajouter(new TConnexion(el->noeuds[a], el->noeuds[b]));
+    }
+    const std::vector<std::int32_t> p = Numeros();
+    return Profil_numerotation(maillage->noeuds->nombre, c, p.data());
+  }
+};
+
+TEST_F(Rangs_de_fichier, Rangs_absents_renumerotes_pres_du_meilleur_profil)
+{
+  struct Cas {
+    int nx, ny;
+    double angle;
+  };
+  const Cas cas[] = {{40, 8, 0}, {8, 40, 0}, {30, 12, 0.6}, {25, 25, 1.1}};
+  for (const Cas& c : cas) {
+    // The mesh as the program's mesher numbers it.
+    maillage = std::make_unique<TMaillage>();
+    Grille(c.nx, c.ny, c.angle, {});
+    const int points = (c.nx + 1) * (c.ny + 1);
+    maillage->Numeroter_par_tranches();
+    const std::vector<std::int32_t> tranches = Numeros();
+    const std::int64_t reference = Profil();
+    EXPECT_FALSE(maillage->Renumeroter_si_rangs_invalides()) << c.nx;
+    EXPECT_EQ(Numeros(), tranches);
+
+    // The same mesh listed at random, every rank 0.
+    std::vector<int> melange(static_cast<std::size_t>(points));
+    for (int p = 0; p < points; ++p) melange[static_cast<std::size_t>(p)] = p;
+    std::shuffle(melange.begin(), melange.end(), std::mt19937(7));
+    maillage = std::make_unique<TMaillage>();
+    Grille(c.nx, c.ny, c.angle, melange);
+    ASSERT_TRUE(maillage->Renumeroter_si_rangs_invalides()) << c.nx;
+    std::vector<std::int32_t> rangs = Numeros();
+    std::sort(rangs.begin(), rangs.end());
+    for (int k = 0; k < points; ++k) ASSERT_EQ(rangs[static_cast<std::size_t>(k)], k + 1);
+    EXPECT_LE(Profil(), 1.1 * static_cast<double>(reference)) << c.nx << " x " << c.ny;
+    EXPECT_FALSE(maillage->Renumeroter_si_rangs_invalides());
+  }
+}
+
+TEST_F(Rangs_de_fichier, Rangs_repetes_ou_hors_bornes_renumerotes)
+{
+  for (std::int32_t faux : {0, 2, 10, -1}) {
+    maillage = std::make_unique<TMaillage>();
+    Grille(2, 1, 0, {});
+    for (std::int32_t k = 1; k <= 6; ++k) maillage->noeuds->Noeud(k)->nouveau_numero = k;
+    maillage->noeuds->Noeud(4)->nouveau_numero = faux;
+    EXPECT_TRUE(maillage->Renumeroter_si_rangs_invalides()) << faux;
+    std::vector<std::int32_t> rangs = Numeros();
+    std::sort(rangs.begin(), rangs.end());
+    EXPECT_EQ(rangs, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6})) << faux;
+  }
 }
 
 TEST_F(Ordres, Balayage_par_distance_dans_les_deux_sens)

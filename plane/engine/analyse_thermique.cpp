@@ -113,6 +113,7 @@ void TAnalyse_thermique::Numeroter()
     if (c.genre == TCharge_thermique::imposee && c.noeud_1 >= 1 && c.noeud_1 <= N)
       codes[static_cast<std::size_t>(c.noeud_1 - 1)] = -1;
   }
+  if (Structure.Renumeroter_si_rangs_invalides()) Solveur.Log(Solveur.Message(6800));
   const std::vector<std::int32_t> ordre = Structure.Ordre_des_noeuds();
   nL = nI = 0;
   for (std::int32_t j : ordre)

@@ -166,6 +166,7 @@ void TFlexion_des_plaques::Numeroter()
       if (S.Active(43) && std::abs(p->x - S.Coordonnee(43)) <= tol) Code(3 * j) = 0;
     }
   }
+  if (Structure.Renumeroter_si_rangs_invalides()) Solveur.Log(Solveur.Message(6800));
   const std::vector<std::int32_t> ordre = Structure.Ordre_des_noeuds();
   nL = nI = 0;
   for (std::int32_t j : ordre)

@@ -80,6 +80,7 @@ void TThermo_elasticite::Numeroter_ddl()
         default: break;
       }
     }
+  if (Structure.Renumeroter_si_rangs_invalides()) Solveur.Log(Solveur.Message(6800));
   const std::vector<std::int32_t> ordre = Structure.Ordre_des_noeuds();
   nL = nI = 0;
   for (std::int32_t j : ordre)

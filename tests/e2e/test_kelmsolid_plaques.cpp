@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <regex>
 #include <vector>
@@ -186,7 +187,7 @@ TEST_F(Kelmsolid_plaques, Elements_de_Kirchhoff)
 
 // The oblique pictures (loads in mode 13, a mode in 22, its animation in 31)
 // leave every node where it was: the file saved after them has the nodes
-// read.
+// read (their ranks aside: the run numbers a mesh read without them).
 TEST_F(Kelmsolid_plaques, Vues_obliques_sans_deplacer_les_noeuds)
 {
   Sans_surprise(Lancer_sur("plaque.pla",
@@ -196,7 +197,17 @@ TEST_F(Kelmsolid_plaques, Vues_obliques_sans_deplacer_les_noeuds)
                            "commande 192\nimage @S@/charges.png\nenregistrer @S@/apres.pla\ncommande 143\n"));
   auto noeuds = [](const std::string& t) {
     const std::size_t a = t.find("$NOEUDS"), b = t.find("$limites de zones");
-    return a == std::string::npos || b == std::string::npos ? std::string() : t.substr(a, b - a);
+    if (a == std::string::npos || b == std::string::npos) return std::string();
+    std::istringstream lignes(t.substr(a, b - a));
+    std::string ligne, resultat;
+    while (std::getline(lignes, ligne)) {
+      std::istringstream mots(ligne);
+      std::vector<std::string> m{std::istream_iterator<std::string>(mots), {}};
+      if (m.size() == 5) m.erase(m.begin() + 3);
+      for (const std::string& x : m) resultat += x + " ";
+      resultat += "\n";
+    }
+    return resultat;
   };
   const std::string apres = noeuds(Lire(sortie / "apres.pla"));
   ASSERT_FALSE(apres.empty());

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -109,6 +110,59 @@ TEST_F(Calcul_complet, Etudes_statiques_et_fichiers_E)
   double u1 = 0;
   ASSERT_TRUE(ligne.Mot_reel(1, u1));
   EXPECT_NEAR(u1, 1e-4, 1e-15);
+}
+
+// A mesh whose nodes carry no rank, as one written elsewhere, is solved in
+// a renumbered order, with the same results as the ranks given.
+TEST_F(Calcul_complet, Rangs_absents_renumerotes_memes_resultats)
+{
+  Materiau(s, 1, 2e5, 0.3, 0, 0, 1);
+  Grille g(s, 13, 6, 3, 0, 0, 3, 1);
+  TLiaisons liaisons(&s);
+  for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
+  TCas_de_charges_elasticite c1;
+  c1.numero = 1;
+  c1.Ajouter(TCharge_elasticite::Create_nodale(g.En(g.Dernier_I(), g.Dernier_J()), 3, -7));
+  ASSERT_TRUE(c1.Sauver());
+  s.Nombre_de_cas = 1;
+  s.Etudes->Initialiser(true);
+  auto lancer = [&](const std::string& nom) {
+    TSolveur_calcul solveur(sortie, nom, dossier.string() + "/$EC");
+    EXPECT_TRUE(solveur.Demarrer("e", true));
+    TCalcul calcul(solveur, s, &liaisons, nom);
+    EXPECT_TRUE(calcul.Calcul_statique());
+    solveur.Terminer();
+    std::ifstream res(nom + ".res");
+    std::stringstream journal;
+    journal << res.rdbuf();
+    return journal.str();
+  };
+  // Ranks in the file's order, against none at all.
+  for (std::int32_t i = 1; i <= s.noeuds->nombre; ++i) s.noeuds->Noeud(i)->nouveau_numero = i;
+  EXPECT_EQ(lancer(Nom() + "_rangs").find("<6800>"), std::string::npos);
+  for (std::int32_t i = 1; i <= s.noeuds->nombre; ++i) s.noeuds->Noeud(i)->nouveau_numero = 0;
+  EXPECT_NE(lancer(Nom()).find("<6800>"), std::string::npos);
+  const std::vector<std::string> a = Lignes(Nom() + "_rangs.E1"), b = Lignes(Nom() + ".E1");
+  ASSERT_EQ(a.size(), b.size());
+  // Each field to the round-off of its largest value.
+  const std::size_t n = static_cast<std::size_t>(s.noeuds->nombre);
+  std::vector<std::vector<double>> ua(7), ub(7);
+  for (std::size_t k = 6; k < 6 + n; ++k) {
+    TLigne_fichier_texte la, lb;
+    la.Decouper(a[k]);
+    lb.Decouper(b[k]);
+    for (int m = 1; m <= 7; ++m) {
+      double u = 0, v = 0;
+      ASSERT_TRUE(la.Mot_reel(m, u) && lb.Mot_reel(m, v)) << a[k];
+      ua[static_cast<std::size_t>(m - 1)].push_back(u);
+      ub[static_cast<std::size_t>(m - 1)].push_back(v);
+    }
+  }
+  for (std::size_t m = 0; m < 7; ++m) {
+    double plus_grand = 0;
+    for (double u : ua[m]) plus_grand = std::max(plus_grand, std::abs(u));
+    for (std::size_t k = 0; k < n; ++k) EXPECT_NEAR(ua[m][k], ub[m][k], 1e-9 * plus_grand) << "node " << k + 1 << " field " << m + 1;
+  }
 }
 
 TEST_F(Calcul_complet, Modes_et_fichier_ed)

@@ -43,6 +43,8 @@ TEST_F(Operations_solveur, Ordres_couplage_combinaisons_et_petites_matrices)
   TStructure_plane s;
   Materiau(s, 1, 100, 0.3, 0, 0, 1);
   Grille g(s, 12, 3, 2, 0, 0, 3, 2);
+  // Ranks in list order, whose wider profile spans several blocks.
+  for (std::int32_t i = 1; i <= s.noeuds->nombre; ++i) s.noeuds->Noeud(i)->nouveau_numero = i;
   TLiaisons liaisons(&s);
   for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
   liaisons.Ajouter(new TLiaison(g.En(3, 1), 11, 0.01));
