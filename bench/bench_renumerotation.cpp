@@ -4,7 +4,8 @@
 // that start, Boost.Graph's reverse Cuthill-McKee and, on the grid, the
 // mesh model's slice numbering. Prints node profiles, equation skylines
 // and times, and whether Renumeroter_noeuds stays at or below reverse
-// Cuthill-McKee and under one second on the frame.
+// Cuthill-McKee's profile within 1.5 times its time, on both models and on
+// each model numbered at random.
 #include "foundation/installation.h"
 #include "model/maillage.h"
 #include "model/renumerotation.h"
@@ -14,7 +15,9 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/cuthill_mckee_ordering.hpp>
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -128,10 +131,32 @@ std::map<std::string, std::map<std::string, Resultat>> resultats;
 const char* const methodes[] = {"naturelle", "dix_tranches", "Renumeroter_noeuds", "RCM_boost",
                                 "TMaillage_tranches"};
 
+// The same model with its nodes listed in a random order.
+std::unique_ptr<Modele_renum> Melanger(const Modele_renum& m)
+{
+  std::vector<std::int32_t> place(static_cast<std::size_t>(m.n));
+  for (std::int32_t i = 0; i < m.n; ++i) place[static_cast<std::size_t>(i)] = i;
+  std::shuffle(place.begin(), place.end(), std::mt19937(12345));
+  auto r = std::make_unique<Modele_renum>();
+  r->n = m.n;
+  r->ddl_par_noeud = m.ddl_par_noeud;
+  r->xyz.resize(m.xyz.size());
+  for (std::int32_t i = 0; i < m.n; ++i) r->xyz[static_cast<std::size_t>(place[static_cast<std::size_t>(i)])] = m.xyz[static_cast<std::size_t>(i)];
+  for (std::int32_t k = 1; k <= m.connexions.nombre; ++k) {
+    const TConnexion* c = m.connexions.Connexion(k);
+    r->connexions.Ajouter(new TConnexion(place[static_cast<std::size_t>(c->noeud_1 - 1)] + 1,
+                                         place[static_cast<std::size_t>(c->noeud_2 - 1)] + 1));
+  }
+  return r;
+}
+
 Modele_renum& Modele(const std::string& nom)
 {
   auto& m = modeles[nom];
-  if (!m) m = nom == "ossature" ? Ossature(8, 8, 157) : Grille(200, 250);
+  if (m) return *m;
+  if (nom == "ossature") m = Ossature(8, 8, 157);
+  else if (nom == "grille") m = Grille(200, 250);
+  else m = Melanger(Modele(nom.substr(0, nom.find('_'))));
   return *m;
 }
 
@@ -203,9 +228,9 @@ int main(int argc, char** argv)
   installation.dossier_donnees = dossier.string() + "/";
   Installation = &installation;
 
-  for (const std::string modele : {"ossature", "grille"})
+  for (const std::string modele : {"ossature", "grille", "ossature_melangee", "grille_melangee"})
     for (const std::string methode : methodes) {
-      if (methode == "TMaillage_tranches" && modele != "grille") continue;
+      if (methode == "TMaillage_tranches" && modele.rfind("grille", 0) != 0) continue;
       benchmark::RegisterBenchmark(
           ("Numerotation/" + modele + "/" + methode).c_str(),
           [modele, methode](benchmark::State& s) { BM_Numerotation(s, modele, methode); })
@@ -231,15 +256,12 @@ int main(int argc, char** argv)
     auto renum = parmi.find("Renumeroter_noeuds"), rcm = parmi.find("RCM_boost");
     if (renum != parmi.end() && rcm != parmi.end()) {
       const bool au_plus = renum->second.profil <= rcm->second.profil;
-      std::printf("Renumeroter_noeuds / RCM profile: %.3f (%s)\n",
-                  double(renum->second.profil) / double(rcm->second.profil),
-                  au_plus ? "at or below" : "ABOVE");
-      but_atteint = but_atteint && au_plus;
-      if (modele == "ossature") {
-        std::printf("Renumeroter_noeuds on the frame: %.3f s (%s one second)\n",
-                    renum->second.secondes, renum->second.secondes < 1 ? "under" : "OVER");
-        but_atteint = but_atteint && renum->second.secondes < 1;
-      }
+      std::printf("Renumeroter_noeuds / RCM profile: %.3f (aim at most 1: %s)\n",
+                  double(renum->second.profil) / double(rcm->second.profil), au_plus ? "met" : "NOT met");
+      const double rapport = renum->second.secondes / rcm->second.secondes;
+      std::printf("Renumeroter_noeuds / RCM time: %.2f (aim at most 1.5: %s)\n", rapport,
+                  rapport <= 1.5 ? "met" : "NOT met");
+      but_atteint = but_atteint && au_plus && rapport <= 1.5;
     }
   }
   std::printf("\nAim %s\n", but_atteint ? "met" : "NOT met");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <queue>
 #include <set>
@@ -38,51 +39,62 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
   if (reference_taille) {
     // Integer keys of one neighbourhood size, smallest key first and the
     // lowest index among equals; the competing size is that of the lowest
-    // index still unnumbered.
-    std::vector<std::set<std::pair<double, std::int32_t>>> par_taille;
-    for (std::int32_t i = 0; i < n; ++i) {
-      const auto t = static_cast<std::size_t>(tailles[i]);
-      if (par_taille.size() <= t) par_taille.resize(t + 1);
-      par_taille[t].insert({cles[i], i});
-    }
+    // index still unnumbered. A node is only ever taken from the head of
+    // its own size's queue, so each queue is walked once in order.
+    std::int32_t plus_grande = 0;
+    for (std::int32_t i = 0; i < n; ++i) plus_grande = std::max(plus_grande, tailles[i]);
+    std::vector<std::int32_t> debut(static_cast<std::size_t>(plus_grande) + 2, 0);
+    for (std::int32_t i = 0; i < n; ++i) ++debut[static_cast<std::size_t>(tailles[i]) + 1];
+    for (std::size_t t = 1; t < debut.size(); ++t) debut[t] += debut[t - 1];
+    std::vector<std::int32_t> file(static_cast<std::size_t>(n));
+    std::vector<std::int32_t> tete(debut.begin(), debut.end() - 1);
+    for (std::int32_t i = 0; i < n; ++i) file[static_cast<std::size_t>(tete[static_cast<std::size_t>(tailles[i])]++)] = i;
+    for (std::size_t t = 0; t + 1 < debut.size(); ++t)
+      std::sort(file.begin() + debut[t], file.begin() + debut[t + 1], [cles](std::int32_t a, std::int32_t b) {
+        return cles[a] != cles[b] ? cles[a] < cles[b] : a < b;
+      });
+    std::copy(debut.begin(), debut.end() - 1, tete.begin());
     std::vector<bool> pris(static_cast<std::size_t>(n), false);
     std::int32_t premier = 0;
     while (suivant < n) {
       while (pris[static_cast<std::size_t>(premier)]) ++premier;
-      auto& groupe = par_taille[static_cast<std::size_t>(tailles[premier])];
-      const std::int32_t i = groupe.begin()->second;
-      groupe.erase(groupe.begin());
+      const std::int32_t i = file[static_cast<std::size_t>(tete[static_cast<std::size_t>(tailles[premier])]++)];
       pris[static_cast<std::size_t>(i)] = true;
       numero[i] = ++suivant;
     }
     return;
   }
-  // A key below every other single-precision class always wins; within the
-  // smallest class the first node in index order is taken unless a later
-  // one lies below the class's rounded value, and then the last of those.
-  std::vector<std::int32_t> ordre(static_cast<std::size_t>(n));
-  std::iota(ordre.begin(), ordre.end(), 0);
-  auto classe = [cles](std::int32_t i) { return static_cast<float>(cles[i]); };
-  std::sort(ordre.begin(), ordre.end(), [&](std::int32_t a, std::int32_t b) {
-    return classe(a) != classe(b) ? classe(a) < classe(b) : a < b;
-  });
+  // A key below every other single-precision class always wins. Within the
+  // smallest class, the scan takes the last member after the first whose
+  // key lies below the class's rounded value, until none is left, then the
+  // first member, then the others in index order.
+  // Keys are never negative, so their single-precision bits sort as
+  // unsigned integers: three stable passes of 11 bits, ties in index order.
+  std::vector<std::pair<std::uint32_t, std::int32_t>> ordre(static_cast<std::size_t>(n)), autre(ordre.size());
+  for (std::int32_t i = 0; i < n; ++i) {
+    const float c = static_cast<float>(cles[i]) + 0.0f;
+    std::uint32_t bits;
+    std::memcpy(&bits, &c, sizeof bits);
+    ordre[static_cast<std::size_t>(i)] = {bits, i};
+  }
+  std::vector<std::uint32_t> compte(2049);
+  for (int decalage : {0, 11, 22}) {
+    std::fill(compte.begin(), compte.end(), 0u);
+    for (const auto& e : ordre) ++compte[((e.first >> decalage) & 0x7FFu) + 1];
+    for (std::size_t k = 1; k < compte.size(); ++k) compte[k] += compte[k - 1];
+    for (const auto& e : ordre) autre[compte[(e.first >> decalage) & 0x7FFu]++] = e;
+    ordre.swap(autre);
+  }
   std::size_t debut = 0;
   while (debut < ordre.size()) {
     std::size_t fin = debut + 1;
-    while (fin < ordre.size() && classe(ordre[fin]) == classe(ordre[debut])) ++fin;
-    std::vector<std::int32_t> membres(ordre.begin() + static_cast<std::ptrdiff_t>(debut),
-                                      ordre.begin() + static_cast<std::ptrdiff_t>(fin));
-    const double borne = classe(membres.front());
-    while (!membres.empty()) {
-      std::size_t choisi = 0;
-      for (std::size_t k = membres.size(); k-- > 1;)
-        if (cles[membres[k]] < borne) {
-          choisi = k;
-          break;
-        }
-      numero[membres[choisi]] = ++suivant;
-      membres.erase(membres.begin() + static_cast<std::ptrdiff_t>(choisi));
-    }
+    while (fin < ordre.size() && ordre[fin].first == ordre[debut].first) ++fin;
+    const double borne = static_cast<float>(cles[ordre[debut].second]);
+    for (std::size_t k = fin; k-- > debut + 1;)
+      if (cles[ordre[k].second] < borne) numero[ordre[k].second] = ++suivant;
+    numero[ordre[debut].second] = ++suivant;
+    for (std::size_t k = debut + 1; k < fin; ++k)
+      if (!(cles[ordre[k].second] < borne)) numero[ordre[k].second] = ++suivant;
     debut = fin;
   }
 }
@@ -121,48 +133,85 @@ struct Voisinages {
       liste[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
       liste[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
     }
+    // Each neighbour once with the number of times it is listed: the keys
+    // count repeats, and the walks get shorter.
+    tailles = std::move(taille);
+    poids.resize(liste.size());
+    std::int32_t ecrit = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const auto a = liste.begin() + debut[static_cast<std::size_t>(i)];
+      const auto b = liste.begin() + debut[static_cast<std::size_t>(i) + 1];
+      std::sort(a, b);
+      debut[static_cast<std::size_t>(i)] = ecrit;
+      for (auto it = a; it != b;) {
+        auto suite = it;
+        while (suite != b && *suite == *it) ++suite;
+        liste[static_cast<std::size_t>(ecrit)] = *it;
+        poids[static_cast<std::size_t>(ecrit++)] = static_cast<std::int32_t>(suite - it);
+        it = suite;
+      }
+    }
+    debut[static_cast<std::size_t>(n)] = ecrit;
+    liste.resize(static_cast<std::size_t>(ecrit));
+    poids.resize(static_cast<std::size_t>(ecrit));
   }
-  std::int32_t Taille(std::int32_t i) const
-  {
-    return debut[static_cast<std::size_t>(i) + 1] - debut[static_cast<std::size_t>(i)];
-  }
+  // The neighbourhood's size, repeats counted.
+  std::int32_t Taille(std::int32_t i) const { return tailles[static_cast<std::size_t>(i)]; }
+
+  std::vector<std::int32_t> poids;
+  std::vector<std::int32_t> tailles;
 };
 
 enum class Cle { extremes, moyenne, somme };
+
+// The profile from the neighbourhoods: each number reaches down to the
+// smallest number around its node, the same sum the connections give.
+std::int64_t Profil_voisinages(std::int32_t n, const Voisinages& v, const std::vector<std::int32_t>& p)
+{
+  std::int64_t profil = 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    std::int32_t plus_petit = p[static_cast<std::size_t>(i)];
+    for (std::int32_t k = v.debut[static_cast<std::size_t>(i)]; k < v.debut[static_cast<std::size_t>(i) + 1]; ++k)
+      plus_petit = std::min(plus_petit, p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])]);
+    profil += p[static_cast<std::size_t>(i)] - plus_petit;
+  }
+  return profil;
+}
 
 void Calculer_cles(std::int32_t n, const Voisinages& v, const std::vector<std::int32_t>& p, Cle cle,
                    std::vector<double>& cles)
 {
   for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t k0 = v.debut[static_cast<std::size_t>(i)], k1 = v.debut[static_cast<std::size_t>(i) + 1];
+    if (cle == Cle::extremes) {
+      std::int32_t plus_petit = n, plus_grand = 0;
+      for (std::int32_t k = k0; k < k1; ++k) {
+        const std::int32_t q = p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])];
+        plus_petit = std::min(plus_petit, q);
+        plus_grand = std::max(plus_grand, q);
+      }
+      cles[static_cast<std::size_t>(i)] = plus_petit + plus_grand;
+      continue;
+    }
     std::int64_t somme = 0;
-    std::int32_t plus_petit = n, plus_grand = 0;
-    for (std::int32_t k = v.debut[static_cast<std::size_t>(i)];
-         k < v.debut[static_cast<std::size_t>(i) + 1]; ++k) {
-      const std::int32_t q = p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])];
-      somme += q;
-      plus_petit = std::min(plus_petit, q);
-      plus_grand = std::max(plus_grand, q);
-    }
-    switch (cle) {
-      case Cle::extremes: cles[static_cast<std::size_t>(i)] = plus_petit + plus_grand; break;
-      case Cle::moyenne:
-        cles[static_cast<std::size_t>(i)] = static_cast<double>(somme) / v.Taille(i);
-        break;
-      case Cle::somme: cles[static_cast<std::size_t>(i)] = static_cast<double>(somme); break;
-    }
+    for (std::int32_t k = k0; k < k1; ++k)
+      somme += static_cast<std::int64_t>(v.poids[static_cast<std::size_t>(k)]) *
+               p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])];
+    cles[static_cast<std::size_t>(i)] =
+        cle == Cle::moyenne ? static_cast<double>(somme) / v.Taille(i) : static_cast<double>(somme);
   }
 }
 
 class TRenumerotation {
  public:
   TRenumerotation(std::int32_t n, const TConnexions& connexions, TEntiers& numerotation)
-      : n(n), connexions(connexions), v(n, connexions),
+      : n(n), v(n, connexions),
         courante(numerotation.Donnees(), numerotation.Donnees() + n),
         meilleure(courante), cles(static_cast<std::size_t>(n)),
         tailles(static_cast<std::size_t>(n))
   {
     for (std::int32_t i = 0; i < n; ++i) tailles[static_cast<std::size_t>(i)] = v.Taille(i);
-    meilleur_profil = Profil_numerotation(n, connexions, courante.data());
+    meilleur_profil = Profil_voisinages(n, v, courante);
   }
 
   void Executer()
@@ -177,7 +226,6 @@ class TRenumerotation {
 
  private:
   std::int32_t n;
-  const TConnexions& connexions;
   Voisinages v;
   std::vector<std::int32_t> courante;
   std::vector<std::int32_t> meilleure;
@@ -211,7 +259,7 @@ class TRenumerotation {
 
   void Garder_meilleure(const std::vector<std::int32_t>& nouvelle)
   {
-    const std::int64_t P = Profil_numerotation(n, connexions, nouvelle.data());
+    const std::int64_t P = Profil_voisinages(n, v, nouvelle);
     if (P > meilleur_profil) {
       courante = meilleure;
     } else {
