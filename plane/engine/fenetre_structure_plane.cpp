@@ -198,13 +198,18 @@ bool TFenetre_structure_plane::Parametres_modes_propres()
   d.Ajouter_choix(Message_numero(1255) + Separateur + Message_numero(1502) + Separateur + Message_numero(1503), p.Methode == 1 ? 1 : 2);
   d.Ajouter_reel(Message_numero(822) + " [ Hz ]", p.Decalage, 10, -1, 0, 10000);
   if (!d.Executer()) return false;
+  const TParametres_analyse_modale avant = p;
   p.Nombre = d.Lire_entier(1);
   p.Precision = d.Lire_reel(2);
   p.Energie = d.Lire_case(3);
   // The kind stays as created: it picks the file block and the solver's study.
   p.Methode = d.Lire_choix(4) == 1 ? 1 : 2;
   p.Decalage = d.Lire_reel(5);
-  Document_modifie();
+  // Marking the model modified makes the run save it again, and the save
+  // erases the static results: unchanged settings keep them.
+  if (p.Nombre != avant.Nombre || p.Precision != avant.Precision || p.Energie != avant.Energie ||
+      p.Methode != avant.Methode || p.Decalage != avant.Decalage)
+    Document_modifie();
   return true;
 }
 
@@ -426,10 +431,11 @@ void TFenetre_structure_plane::Parametres_dessin()
 
 void TFenetre_structure_plane::Combinaisons()
 {
+  // The dialog marks the model modified itself when it is confirmed; a
+  // cancelled one leaves the model and its results as they were.
   auto* dialogue = new TDialogue_combinaisons(this, Structure.get());
   dialogue->Executer();
   dialogue->Liberer();
-  Document_modifie();
 }
 
 void TFenetre_structure_plane::Ouvrir_outils_resultats(std::int32_t g, std::int32_t genre_resultat)

@@ -81,6 +81,11 @@ TEST_F(Fenetre_plan, Parametres_des_modes_propres)
   kelm_test::Attendre_dialogue({}, {nombre, annuler});
   EXPECT_FALSE(module->Parametres_modes_propres());
   EXPECT_EQ(p.Nombre, 7);
+  // Confirmed unchanged: the saved model and its static results stay valid.
+  module->Modifie = false;
+  kelm_test::Attendre_dialogue({}, {ok});
+  EXPECT_TRUE(module->Parametres_modes_propres());
+  EXPECT_FALSE(module->Modifie);
 }
 
 // The method choice goes to the method; the kind stays vibration modes.

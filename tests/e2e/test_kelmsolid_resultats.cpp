@@ -1,0 +1,42 @@
+// kelmsolid's results kept from one run to the next: a modal run after a
+// static one on the same saved model, in the elasticity and plate windows.
+#include "e2e.h"
+
+#include <string>
+
+namespace {
+
+using kelm_e2e::fs::path;
+using kelm_e2e::Lire;
+namespace fs = kelm_e2e::fs;
+
+class Kelmsolid_resultats : public kelm_e2e::Kelmsolid_cas {
+ protected:
+  void SetUp() override
+  {
+    Kelmsolid_cas::SetUp();
+    Copier(kelm_e2e::modeles_kelmsolid, [](const path& p) { return p.stem() == "lame" || p.stem() == "plaque"; });
+  }
+};
+
+}  // namespace
+
+// The modes dialog confirmed as it stands leaves the model unmodified: the
+// modal run writes no model again (which would erase the static results)
+// and closing asks nothing.
+TEST_F(Kelmsolid_resultats, Calcul_modal_apres_statique_garde_les_resultats_statiques)
+{
+  struct Cas {
+    const char *fenetre, *modele, *statique, *modal;
+  };
+  for (const Cas c : {Cas{"kelm_vx_6.15_elasticite", "lame.cal", "lame.E1", "lame.ed"},
+                      Cas{"kelm_vx_6.15_plaques", "plaque.pla", "plaque.p1", "plaque.pd"}}) {
+    fenetre = c.fenetre;
+    Sans_surprise(Lancer_sur(c.modele, std::string("enregistrer @S@/") + c.modele +
+                                           "\ncommande 216\n"
+                                           "dialogue \"Paramètres des modes propres\" | appuyer 1\ncommande 217\n"));
+    const std::string statique = Lire(sortie / c.statique);
+    EXPECT_NE(statique.find("$noeuds"), std::string::npos) << c.statique;
+    EXPECT_NE(Lire(sortie / c.modal).find("frequence"), std::string::npos) << c.modal;
+  }
+}
