@@ -40,3 +40,17 @@ TEST_F(Kelmsolid_resultats, Calcul_modal_apres_statique_garde_les_resultats_stat
     EXPECT_NE(Lire(sortie / c.modal).find("frequence"), std::string::npos) << c.modal;
   }
 }
+
+// Closing the structure from the modes' menu (one mode: shown without a
+// choice) leaves the window empty: the model saved next holds no element,
+// and the files of the closed model stay.
+TEST_F(Kelmsolid_resultats, Fermer_la_structure_depuis_les_modes)
+{
+  Sans_surprise(Lancer_sur("lame.cal", "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/lame.cal\n"
+                                       "commande 217\ncommande 214\ncommande 141\nenregistrer @S@/vide.cal\ncommande 143\n"));
+  EXPECT_NE(Lire(sortie / "lame.cal").find("$NOEUDS"), std::string::npos);
+  EXPECT_NE(Lire(sortie / "lame.ed").find("frequence"), std::string::npos);
+  const std::string vide = Lire(sortie / "vide.cal");
+  EXPECT_NE(vide.find("$NOEUDS\n0\n"), std::string::npos) << vide;
+  EXPECT_EQ(vide.find("$ELEMENTS"), std::string::npos) << vide;
+}
