@@ -7,6 +7,8 @@
 namespace {
 
 using kelm_e2e::fs::path;
+using kelm_e2e::Cp1252;
+using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
 
@@ -15,7 +17,8 @@ class Kelmsolid_resultats : public kelm_e2e::Kelmsolid_cas {
   void SetUp() override
   {
     Kelmsolid_cas::SetUp();
-    Copier(kelm_e2e::modeles_kelmsolid, [](const path& p) { return p.stem() == "lame" || p.stem() == "plaque"; });
+    Copier(kelm_e2e::modeles_kelmsolid,
+           [](const path& p) { return p.stem() == "lame" || p.stem() == "plaque" || p.stem() == "transitoire"; });
   }
 };
 
@@ -53,4 +56,18 @@ TEST_F(Kelmsolid_resultats, Fermer_la_structure_depuis_les_modes)
   const std::string vide = Lire(sortie / "vide.cal");
   EXPECT_NE(vide.find("$NOEUDS\n0\n"), std::string::npos) << vide;
   EXPECT_EQ(vide.find("$ELEMENTS"), std::string::npos) << vide;
+}
+
+// The slab's transient run of 10 steps over one minute: its results open
+// on the last step, not on the uniform start, and the status bar says which
+// step is on view, also after another step is chosen.
+TEST_F(Kelmsolid_resultats, Resultats_transitoires_ouverts_sur_le_dernier_pas)
+{
+  Sans_surprise(Lancer_sur("transitoire.cal",
+                           "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\ncible msctls_statusbar32\n"
+                           "texte_barre @S@/dernier.txt\ncible kelm_vx_6.15_elasticite\n"
+                           "dialogue \"Pas de temps\" | texte 100 3 | appuyer 1\ncommande 673\n"
+                           "cible msctls_statusbar32\ntexte_barre @S@/choisi.txt\ncible kelm_vx_6.15_elasticite\n"));
+  EXPECT_EQ(Lignes(Lire(sortie / "dernier.txt")).at(0), Cp1252("Pas 10 sur 10 affiché : t = 60.00 s"));
+  EXPECT_EQ(Lignes(Lire(sortie / "choisi.txt")).at(0), Cp1252("Pas 3 sur 10 affiché : t = 18.00 s"));
 }
