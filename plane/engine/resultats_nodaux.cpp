@@ -11,6 +11,7 @@
 #include "model/materiaux.h"
 #include "plane/engine/structure_plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -384,6 +385,31 @@ void TFichier_resultats::Graphe_grandeur(std::int32_t code, TGraphe_resultats& G
     case 392: return Remplir(code, G, fc, nc, 2, Message_numero(1446));
     default: return;
   }
+}
+
+double TFichier_resultats::Echelle_modele(std::int32_t code)
+{
+  if (code < 379 || code > 381 || Structure == nullptr) return 0;
+  const TElements& E = *Structure->elements;
+  const TNoeuds& N = *Structure->noeuds;
+  if (E.nombre == 0 || N.nombre == 0) return 0;
+  double k = 0;
+  for (std::int32_t e = 1; e <= E.nombre; ++e)
+    if (const TMateriau* m = Structure->Materiaux->Materiau(E.Element(e)->attribut_materiau))
+      k = std::max(k, std::fabs(m->Propriete(6)));
+  double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+  for (std::int32_t i = 1; i <= N.nombre; ++i) {
+    const TNoeud* n = N.Noeud(i);
+    xmin = std::min(xmin, n->x), xmax = std::max(xmax, n->x);
+    ymin = std::min(ymin, n->y), ymax = std::max(ymax, n->y);
+  }
+  const double h = std::hypot(xmax - xmin, ymax - ymin) / std::sqrt(static_cast<double>(E.nombre));
+  if (!(h > 0) || !Ouvrir()) return 0;
+  double T = 0;
+  for (std::int32_t i = 1; i <= Nombre_noeuds; ++i)
+    if (const std::unique_ptr<TResultat_nodal> r = Lire_noeud(i)) T = std::max(T, std::fabs(r->Temperature_noeud()));
+  Fermer();
+  return k * T / h;
 }
 
 double TFichier_resultats::Maximum_graphe()

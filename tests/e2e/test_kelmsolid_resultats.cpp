@@ -2,6 +2,10 @@
 // static one on the same saved model, in the elasticity and plate windows.
 #include "e2e.h"
 
+#include <QColor>
+#include <QImage>
+
+#include <map>
 #include <string>
 
 namespace {
@@ -11,6 +15,18 @@ using kelm_e2e::Cp1252;
 using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
+
+// The colours of a picture that cover more than a few text strokes.
+int Couleurs_etendues(const fs::path& image)
+{
+  const QImage q(QString::fromStdString(image.string()));
+  std::map<QRgb, int> pixels;
+  for (int y = 0; y < q.height(); ++y)
+    for (int x = 0; x < q.width(); ++x) ++pixels[q.pixel(x, y)];
+  int n = 0;
+  for (const auto& [couleur, nombre] : pixels) n += nombre >= 200 ? 1 : 0;
+  return q.isNull() ? -1 : n;
+}
 
 class Kelmsolid_resultats : public kelm_e2e::Kelmsolid_cas {
  protected:
@@ -70,4 +86,19 @@ TEST_F(Kelmsolid_resultats, Resultats_transitoires_ouverts_sur_le_dernier_pas)
                            "cible msctls_statusbar32\ntexte_barre @S@/choisi.txt\ncible kelm_vx_6.15_elasticite\n"));
   EXPECT_EQ(Lignes(Lire(sortie / "dernier.txt")).at(0), Cp1252("Pas 10 sur 10 affiché : t = 60.00 s"));
   EXPECT_EQ(Lignes(Lire(sortie / "choisi.txt")).at(0), Cp1252("Pas 3 sur 10 affiché : t = 18.00 s"));
+}
+
+// The heat flux of the slab's uniform start is round-off (about 1e-9 W/m2):
+// it is drawn as one uniform zero (the background, one colour and the
+// lines), where the flux of the last step fills its ten bands.
+TEST_F(Kelmsolid_resultats, Flux_du_depart_uniforme_dessine_uniforme)
+{
+  std::string script = "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\n";
+  for (const char* pas : {"0", "10"})
+    script += std::string("cible kelm_vx_6.15_elasticite\ndialogue \"Pas de temps\" | texte 100 ") + pas +
+              " | appuyer 1\ncommande 673\nmenu 379\ncommande 330\nattendre\ncible kelm_vx_6.15_fenetre_dessin\n"
+              "image @S@/flux_" + pas + ".png\n";
+  Sans_surprise(Lancer_sur("transitoire.cal", script + "cible kelm_vx_6.15_elasticite\n"));
+  EXPECT_LE(Couleurs_etendues(sortie / "flux_0.png"), 3);
+  EXPECT_GE(Couleurs_etendues(sortie / "flux_10.png"), 11);
 }
