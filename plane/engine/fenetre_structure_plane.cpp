@@ -26,6 +26,9 @@
 #include "plane/engine/structure_plane.h"
 #include "shell/fenetre_dessin.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The cut of the module window's drawing, looked up anew at each use: the
@@ -369,9 +372,11 @@ void TFenetre_structure_plane::Modifier_epaisseur()
   if (k < 0 || k > 20) return;
   TDialogue_standard d(this, std::string());
   const double f = Unites->Facteur_longueur();
-  if (!d.Demander_reel(Message_numero(643) + " [" + Unites->Nom_longueur() + "]", Structure->epaisseurs[k] / f,
-                       1e-10, 1e30))
+  const double montree = Structure->epaisseurs[k] / f;
+  if (!d.Demander_reel(Message_numero(643) + " [" + Unites->Nom_longueur() + "]", montree, 1e-10, 1e30))
     return;
+  // The value confirmed as shown keeps the model, and its results, as saved.
+  if (d.Reel() == montree) return;
   Structure->epaisseurs[k] = d.Reel() * f;
   Document_modifie();
 }
@@ -381,11 +386,17 @@ void TFenetre_structure_plane::Modifier_materiau(bool bibliotheque)
   const std::int32_t i = Element_a_modifier(10, Structure->Nombre_de_materiaux() <= 1);
   if (i < 1) return;
   const std::int32_t m = Structure->elements->Element(i)->attribut_materiau;
+  TMateriau* materiau = Structure->Materiaux->Materiau(m);
+  if (materiau == nullptr) return;
+  const TMateriau avant = *materiau;
   if (bibliotheque)
     Structure->Materiaux->Choisir_dans_bibliotheque(this, m);
   else
     Structure->Materiaux->Modifier(this, Structure->Type_de_probleme, m);
-  Document_modifie();
+  // A dialog cancelled or confirmed unchanged keeps the results.
+  if (materiau->nom != avant.nom || !std::equal(std::begin(avant.propriete), std::end(avant.propriete),
+                                                std::begin(materiau->propriete)))
+    Document_modifie();
 }
 
 void TFenetre_structure_plane::Palette_epaisseurs()

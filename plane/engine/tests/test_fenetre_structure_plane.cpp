@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 using namespace essai_plan;
 
@@ -86,6 +87,36 @@ TEST_F(Fenetre_plan, Parametres_des_modes_propres)
   kelm_test::Attendre_dialogue({}, {ok});
   EXPECT_TRUE(module->Parametres_modes_propres());
   EXPECT_FALSE(module->Modifie);
+}
+
+// Thickness and material dialogs: only a change marks the model modified,
+// whose save before the next run would erase its results.
+TEST_F(Fenetre_plan, Epaisseur_et_materiau_inchanges_gardent_le_modele)
+{
+  TStructure_plane& s = *module->Structure;
+  Grille g(s, 10, 1, 1, 0, 0, 1, 1);
+  using A = kelm_test::Action_dialogue;
+  A ok, annuler, epaisseur;
+  ok.genre = A::Genre::Appuyer, ok.identifiant = IDOK;
+  annuler.genre = A::Genre::Appuyer, annuler.identifiant = IDCANCEL;
+  epaisseur.genre = A::Genre::Texte, epaisseur.identifiant = 100, epaisseur.texte = "0.5";
+  struct Cas {
+    bool materiau;
+    std::vector<A> actions;
+    bool modifie;
+  };
+  for (const Cas& c : {Cas{false, {ok}, false}, Cas{false, {annuler}, false}, Cas{false, {epaisseur, ok}, true},
+                       Cas{true, {ok}, false}, Cas{true, {annuler}, false}}) {
+    SCOPED_TRACE(testing::Message() << c.materiau << " " << c.actions.size() << " " << c.modifie);
+    module->Modifie = false;
+    kelm_test::Attendre_dialogue({}, c.actions);
+    if (c.materiau)
+      module->Modifier_materiau(false);
+    else
+      module->Modifier_epaisseur();
+    EXPECT_EQ(module->Modifie, c.modifie);
+  }
+  EXPECT_DOUBLE_EQ(s.epaisseurs[s.elements->Element(1)->attribut_epaisseur], 0.5);
 }
 
 // The method choice goes to the method; the kind stays vibration modes.
