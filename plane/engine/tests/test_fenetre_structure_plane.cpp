@@ -3,6 +3,7 @@
 
 #include "plane/engine/fenetre_structure_plane.h"
 
+#include "foundation/unites.h"
 #include "module_plan_essai.h"
 #include "model/grandeur_elements.h"
 #include "model/symetries.h"
@@ -87,6 +88,27 @@ TEST_F(Fenetre_plan, Parametres_des_modes_propres)
   kelm_test::Attendre_dialogue({}, {ok});
   EXPECT_TRUE(module->Parametres_modes_propres());
   EXPECT_FALSE(module->Modifie);
+}
+
+// The scale a quantity's round-off is judged against: the largest of its
+// kind (a shear stress of a uniaxial state is zero against the normal one).
+TEST_F(Fenetre_plan, Echelle_d_une_grandeur_selon_son_genre)
+{
+  TStructure_plane& s = *module->Structure;
+  Grille g(s, 10, 1, 1, 0, 0, 1, 1);
+  std::ofstream(dossier.chemin() + "/u.E1") << "1e-3 -2e-3 1e6 0 0 0 0\n0 0 1e6 0 1e-12 0 0\n0 0 -3e5 0 0 0 0\n0 0 1e6 0 0 0 0\n";
+  TFichier_texte f;
+  ASSERT_TRUE(f.Ouvrir_lecture(dossier.chemin() + "/u.E1"));
+  ASSERT_TRUE(s.Resultats_nodaux->Lire_elasticite(f));
+  s.Resultats_nodaux->Fermer();
+  const double fc = Unites != nullptr ? Unites->Facteur_contrainte() : 1, fl = Unites != nullptr ? Unites->Facteur_longueur() : 1;
+  struct Cas {
+    std::int32_t code;
+    double echelle;
+  };
+  for (const Cas c : {Cas{364, 1e6 / fc}, Cas{367, 1e6 / fc}, Cas{369, 2e-3 / fl}, Cas{371, 2e-3 / fl}, Cas{385, 0},
+                      Cas{378, 0}})
+    EXPECT_NEAR(s.Resultats_nodaux->Echelle_modele(c.code), c.echelle, 1e-9 * c.echelle) << c.code;
 }
 
 // Thickness and material dialogs: only a change marks the model modified,
