@@ -21,6 +21,20 @@
 
 using namespace essai_plan;
 
+namespace {
+
+// The node block "lignes" of a static result file, read into the store.
+bool Lire_elasticite(TStructure_plane& s, const std::string& nom, const std::string& lignes)
+{
+  std::ofstream(nom) << lignes;
+  TFichier_texte f;
+  if (!f.Ouvrir_lecture(nom) || !s.Resultats_nodaux->Lire_elasticite(f)) return false;
+  s.Resultats_nodaux->Fermer();
+  return true;
+}
+
+}  // namespace
+
 TEST_F(Fenetre_plan, Plan_de_symetrie_bascule_deux_fois)
 {
   TSymetries& S = *module->Structure->Symetries;
@@ -41,11 +55,8 @@ TEST_F(Fenetre_plan, Quantite_choisie_en_isovaleurs)
 {
   TStructure_plane& s = *module->Structure;
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
-  std::ofstream(dossier.chemin() + "/r.E1") << "0 0 3e6 1e6 0 0 0\n0 0 2e6 1e6 0 0 0\n0 0 1e6 0 0 0 0\n0 0 4e6 2e6 0 0 0\n";
-  TFichier_texte f;
-  ASSERT_TRUE(f.Ouvrir_lecture(dossier.chemin() + "/r.E1"));
-  ASSERT_TRUE(s.Resultats_nodaux->Lire_elasticite(f));
-  s.Resultats_nodaux->Fermer();
+  ASSERT_TRUE(Lire_elasticite(s, dossier.chemin() + "/r.E1",
+                              "0 0 3e6 1e6 0 0 0\n0 0 2e6 1e6 0 0 0\n0 0 1e6 0 0 0 0\n0 0 4e6 2e6 0 0 0\n"));
   Commande(331);
   EXPECT_EQ(module->Dessin_plan()->Representation, TDessin_structure_plane::isolignes);
   Commande(382);
@@ -96,12 +107,9 @@ TEST_F(Fenetre_plan, Echelle_d_une_grandeur_selon_son_genre)
 {
   TStructure_plane& s = *module->Structure;
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
-  std::ofstream(dossier.chemin() + "/u.E1") << "1e-3 -2e-3 1e6 0 0 0 0\n0 0 1e6 0 1e-12 0 0\n0 0 -3e5 0 0 0 0\n0 0 1e6 0 0 0 0\n";
-  TFichier_texte f;
-  ASSERT_TRUE(f.Ouvrir_lecture(dossier.chemin() + "/u.E1"));
-  ASSERT_TRUE(s.Resultats_nodaux->Lire_elasticite(f));
-  s.Resultats_nodaux->Fermer();
-  const double fc = Unites != nullptr ? Unites->Facteur_contrainte() : 1, fl = Unites != nullptr ? Unites->Facteur_longueur() : 1;
+  ASSERT_TRUE(Lire_elasticite(s, dossier.chemin() + "/u.E1",
+                              "1e-3 -2e-3 1e6 0 0 0 0\n0 0 1e6 0 1e-12 0 0\n0 0 -3e5 0 0 0 0\n0 0 1e6 0 0 0 0\n"));
+  const double fc = Unites->Facteur_contrainte(), fl = Unites->Facteur_longueur();
   struct Cas {
     std::int32_t code;
     double echelle;
