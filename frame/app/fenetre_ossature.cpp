@@ -252,10 +252,12 @@ void TFenetre_ossature::Subdivisions_poutres() {
                                 Ossature->Nombre_de_subdivisions, 1, 4000)) {
     return;
   }
+  const bool change = dialogue.Entier() != Ossature->Nombre_de_subdivisions;
   Ossature->Nombre_de_subdivisions = dialogue.Entier();
   Mode_subdivisions();
   Redessiner_tout();
-  Document_modifie();
+  // The count confirmed unchanged keeps the file and its results.
+  if (change) Document_modifie();
 }
 
 void TFenetre_ossature::Informations_structure() {

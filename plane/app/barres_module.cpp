@@ -28,11 +28,13 @@ std::string En_largeur(std::int32_t n, int w)
 }  // namespace
 
 TMessages_plan::TMessages_plan(TFenetre_structure_plane* fenetre_, std::function<std::int32_t()> liaisons_,
-                               std::function<std::string()> resume_cas_)
+                               std::function<std::string()> resume_cas_,
+                               std::function<std::string()> resume_resultat_)
     : TStatusBar(fenetre_, Parties_barre_d_etat()),
       fenetre(fenetre_),
       liaisons(std::move(liaisons_)),
-      resume_cas(std::move(resume_cas_))
+      resume_cas(std::move(resume_cas_)),
+      resume_resultat(std::move(resume_resultat_))
 {
 }
 
@@ -45,7 +47,10 @@ bool TMessages_plan::Apres_creation()
 
 void TMessages_plan::Effacer() { Actualiser(); }
 
-void TMessages_plan::Actualiser() { Actualiser_barre_d_etat(*this, *fenetre, liaisons(), resume_cas); }
+void TMessages_plan::Actualiser()
+{
+  Actualiser_barre_d_etat(*this, *fenetre, liaisons(), resume_cas, resume_resultat);
+}
 
 TLargeurs_parties Parties_barre_d_etat()
 {
@@ -58,7 +63,8 @@ TLargeurs_parties Parties_barre_d_etat()
 }
 
 void Actualiser_barre_d_etat(TStatusBar& barre, const TFenetre_structure_plane& f, std::int32_t liaisons,
-                             const std::function<std::string()>& resume_cas)
+                             const std::function<std::string()>& resume_cas,
+                             const std::function<std::string()>& resume_resultat)
 {
   if (!barre.handle) return;
   const TStructure_plane& s = *f.Structure;
@@ -72,7 +78,9 @@ void Actualiser_barre_d_etat(TStatusBar& barre, const TFenetre_structure_plane& 
     case 11: t = En_largeur(s.Nombre_d_epaisseurs(), 3) + Cp1252(" groupe(s) d'épaisseur "); break;
     case 12:
     case 13: t = resume_cas() + " "; break;
-    default: break;
+    default:
+      if (resume_resultat) t = resume_resultat();
+      break;
   }
   barre.Ecrire(0, Couper(t, 100));
 }

@@ -36,7 +36,8 @@ TFenetre_elasticite::TFenetre_elasticite(TWindowsObject* parent)
   style &= ~WS_VISIBLE;
   Dessin = new TDessin_elasticite(this);
   Barre_d_etat = new module_plan::TMessages_plan(
-      this, [this] { return Liaisons->nombre; }, [this] { return Cas->Texte_resume(); });
+      this, [this] { return Liaisons->nombre; }, [this] { return Cas->Texte_resume(); },
+      [this] { return Texte_pas_affiche(); });
   Barre_gauche = new TBarre_verticale_elasticite(this);
   Barre_haut = new TBarre_horizontale_elasticite(this);
   Menu = new TMenu_elasticite(this);
@@ -175,6 +176,7 @@ void TFenetre_elasticite::Nouveau_modele()
   // The temperatures of an older model must not serve a thermal case.
   Effacer_fichier(Nom_fichier_temporaire(26));
   Numero_resultat = 0;
+  Pas_affiche = -1;
   Menu->Changer(TMenu_elements_finis::sans_modele);
   Marquer_enregistre();
   Nom_fichier.clear();
@@ -284,6 +286,7 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
     case 106: Limites(); break;
     case 110: Informations_systeme(); break;
     case 114: Compacter_cas(); break;
+    case 141: module_plan::Fermer_structure(*this); break;
     case 142: Fermer(); return;
     case 143: Enregistrer_sous(); break;
     case 145: Ouvrir(); break;

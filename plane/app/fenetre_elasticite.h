@@ -25,6 +25,8 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
  public:
   // The case or combination (numbered after the cases), or the mode, shown.
   std::int32_t Numero_resultat = 0;
+  // The transient step whose values are in the results store; -1 none.
+  std::int32_t Pas_affiche = -1;
   TWindowsObject* Parent = nullptr;
   std::unique_ptr<TLiaisons_elasticite> Liaisons;
   // The one case in memory; its number starts at 1.
@@ -108,6 +110,10 @@ class TFenetre_elasticite : public TFenetre_structure_plane {
   // True when the ".ett" file held every step of the model's nodes.
   bool Lire_transitoire();
   void Choisir_pas();
+  // Step k of the transient store into the results, said in the status bar.
+  void Montrer_pas(std::int32_t k);
+  // The status bar's text of the transient step on view; empty for others.
+  std::string Texte_pas_affiche() const;
   void Reponse_temporelle();
   void Flux_limite();
   void Calcul_section();

@@ -115,6 +115,14 @@ bool Fermer_modele(F& f, bool (F::*ecrire)(const std::string&))
   return true;
 }
 
+// The structure closed as the frame program does: the save question when
+// it is modified, then the window left empty in its first menu state.
+template <class F>
+void Fermer_structure(F& f)
+{
+  if (f.Fermer_modele()) f.Nouveau_modele();
+}
+
 // The cases are compacted by "compacter" on the window's model.
 template <class F, class C>
 void Compacter_cas(F& f, C compacter)

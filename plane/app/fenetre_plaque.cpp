@@ -360,6 +360,7 @@ void TFenetre_plaque::Executer_commande(TMessage_fenetre& m)
     case 106: Limites(); break;
     case 110: Informations_systeme(); break;
     case 114: Compacter_cas(); break;
+    case 141: module_plan::Fermer_structure(*this); break;
     case 142: Fermer(); return;
     case 143: Enregistrer_sous(); break;
     case 145: Ouvrir(); break;

@@ -133,7 +133,8 @@ void TFenetre_elasticite::Voir_masses_modales()
 void TFenetre_elasticite::Lire_resultats_thermiques()
 {
   TStructure_plane& s = *Structure;
-  if (Transitoire()) Lire_transitoire();
+  Pas_affiche = -1;
+  const bool transitoire = Transitoire() && Lire_transitoire();
   if (Barre_d_etat != nullptr) Barre_d_etat->Ecrire_premiere(Message_numero(70));
   const std::string nom = Nom_resultat(".et");
   TFichier_texte f;
@@ -155,6 +156,9 @@ void TFenetre_elasticite::Lire_resultats_thermiques()
   Menu->Changer(TMenu_elements_finis::resultats_thermiques);
   Choisir_mode(27);
   Ouvrir_outils_resultats(17, 16);
+  // The ".et" file holds the start of a transient run, its uniform initial
+  // state: the last step, the one the run was asked for, is shown first.
+  if (transitoire) Montrer_pas(Temperatures_transitoires->Dernier_pas);
 }
 
 bool TFenetre_elasticite::Lire_transitoire()
@@ -204,10 +208,26 @@ void TFenetre_elasticite::Choisir_pas()
   const std::int32_t dernier = T.Dernier_pas;
   TDialogue_standard d(this, Message_numero(1270));
   if (!d.Demander_entier(Message_numero(5811), dernier, 0, dernier)) return;
-  TFichier_resultats& R = *Structure->Resultats_nodaux;
-  if (R.Lire_pas_transitoire(T, d.Entier())) R.Fermer();
+  Montrer_pas(d.Entier());
   Choisir_mode(27);
   if (Dessin != nullptr) Dessin->Mettre_a_jour();
+}
+
+void TFenetre_elasticite::Montrer_pas(std::int32_t k)
+{
+  if (!Structure->Resultats_nodaux->Lire_pas_transitoire(*Temperatures_transitoires, k)) return;
+  Pas_affiche = k;
+  if (Barre_d_etat != nullptr) Barre_d_etat->Effacer();
+}
+
+std::string TFenetre_elasticite::Texte_pas_affiche() const
+{
+  if (Pas_affiche < 0 || Menu == nullptr || Menu->etat != TMenu_elements_finis::resultats_thermiques) return {};
+  const std::int32_t pas = Charges_transitoires->Pas;
+  const double t = pas > 0 ? Pas_affiche * Charges_transitoires->Duree_totale() / pas : 0.0;
+  return Message_formate(6100, {Entier_en_texte_court(Pas_affiche),
+                                Entier_en_texte_court(Temperatures_transitoires->Dernier_pas),
+                                Format_reel_compact(10, 2, t)});
 }
 
 void TFenetre_elasticite::Reponse_temporelle()

@@ -190,9 +190,55 @@ void TDessin_structure_plane::Niveaux_plages(double minimum, double maximum, dou
   for (int i = 0; i < 11; ++i) L[i] = minimum + i * (maximum - minimum) / 10;
 }
 
+bool TDessin_structure_plane::Champ_uniforme(double& valeur)
+{
+  // Far above the round-off of a solution, far below any spread a legend
+  // of a few digits could show.
+  constexpr double precision = 1e-8;
+  const TGrandeur_elements& E = *Structure->grandeurs;
+  const double reference =
+      Structure->Resultats_nodaux ? Structure->Resultats_nodaux->Echelle_modele(E.code_grandeur) : 0.0;
+  const double taille = std::max({std::fabs(E.minimum), std::fabs(E.maximum), reference});
+  if (E.maximum - E.minimum > precision * taille) return false;
+  valeur = E.maximum >= E.minimum ? 0.5 * (E.minimum + E.maximum) : 0.0;
+  if (std::fabs(valeur) <= precision * reference) valeur = 0;
+  return true;
+}
+
+void TDessin_structure_plane::Legende_uniforme(HDC dc, const Cadre& c, double valeur, std::int32_t couleur)
+{
+  const TGrandeur_elements& E = *Structure->grandeurs;
+  const double x1 = c.xl + c.w, x2 = x1 + 4 * c.w;
+  const double pas = Structure->Type_de_probleme == 11 ? 2 * c.h : 3 * c.h;
+  const double y = Ymax - 2 * c.h - pas;
+  if (couleur >= 0) {
+    Rectangle_plein(dc, couleur, 15, x1, y - pas, x2, y);
+    Trait(dc, 151, x1, y - pas, x2, y);
+  }
+  Texte(dc, 151, c.xl + 8 * c.w, y - 0.5 * pas - 0.5 * c.h, 0, c.h, c.w, Format_reel(E.largeur, E.decimales, valeur));
+  Texte(dc, 151, c.xl + c.w, y - pas - 4 * c.h, 0, c.h, c.w, Message_numero(6101));
+  if (Structure->Type_de_probleme == 11) Ecrire_efforts_section(dc, c);
+}
+
 void TDessin_structure_plane::Dessiner_plages(HDC dc, const Cadre& c)
 {
   const TGrandeur_elements& E = *Structure->grandeurs;
+  if (double valeur = 0; Champ_uniforme(valeur)) {
+    // Bands of round-off would fill the legend with colours and leave
+    // holes where the values sit on their bounds: one colour, whole.
+    std::int32_t couleurs[10];
+    Palette(couleurs);
+    const std::int32_t couleur = couleurs[4];
+    Legende_uniforme(dc, c, valeur, couleur);
+    Limiter(dc, Xmin, c.yb, c.xl, Ymax);
+    Pour_triangles_visibles([&](const double (&x)[3], const double (&y)[3], const double (&)[3]) {
+      Polygone_plein(dc, couleur, couleur, 3, x, y);
+    });
+    if (Metafichier != nullptr) Metafichier->Vider_polygones();
+    Structure->contours->Dessiner(*this, dc, 151);
+    Liberer_region();
+    return;
+  }
   double L[11];
   Niveaux_plages(E.minimum, E.maximum, L);
   std::int32_t largeur = E.largeur;
@@ -284,14 +330,16 @@ void TDessin_structure_plane::Remplir_triangle(HDC dc, const double (&L)[11],
       const double xs[3] = {xa, xb, xc}, ys[3] = {ya, yb, yc};
       Polygone_plein(dc, couleur, couleur, 3, xs, ys);
     }
-    if (va <= haut && haut <= vc && vc - va > 1e-10) {
+    // Spreads are judged against the bands: a fixed threshold leaves
+    // unfilled the cells of a field whose bands are narrower than it.
+    if (va <= haut && haut <= vc && vc - va > eps) {
       double t = (haut - va) / (vc - va);
       const double Ppx = xa + t * (xc - xa), Ppy = ya + t * (yc - ya);
       double Qpx = Qx, Qpy = Qy;
-      if (haut < vb && vb - va > 1e-10) {
+      if (haut < vb && vb - va > eps) {
         t = (haut - va) / (vb - va);
         Qpx = xa + t * (xb - xa), Qpy = ya + t * (yb - ya);
-      } else if (vc - vb > 1e-10) {
+      } else if (vc - vb > eps) {
         t = (haut - vb) / (vc - vb);
         Qpx = xb + t * (xc - xb), Qpy = yb + t * (yc - yb);
       }
@@ -329,6 +377,14 @@ void TDessin_structure_plane::Isolignes_triangle(HDC dc, const double (&L)[9], c
 void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c)
 {
   TGrandeur_elements& E = *Structure->grandeurs;
+  if (double valeur = 0; Champ_uniforme(valeur)) {
+    // No level to draw: lines of round-off would say nothing true.
+    Legende_uniforme(dc, c, valeur, -1);
+    Limiter(dc, Xmin, c.yb, c.xl, Ymax);
+    Structure->contours->Dessiner(*this, dc, 151);
+    Liberer_region();
+    return;
+  }
   double L[9];
   for (int j = 1; j <= 9; ++j) L[j - 1] = E.minimum + j * (E.maximum - E.minimum) / 10;
   const double x = c.xl + c.w;

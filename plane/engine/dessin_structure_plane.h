@@ -73,6 +73,13 @@ class TDessin_structure_plane : public TFenetre_dessin {
   Cadre Cadre_isovaleurs(HDC dc);
   void Dessiner_plages(HDC dc, const Cadre& c);
   void Dessiner_isolignes(HDC dc, const Cadre& c);
+  // True when the quantity's spread is round-off of its size or of the
+  // model's scale for it: it is drawn as the one value "valeur", 0 when
+  // that value is itself round-off.
+  bool Champ_uniforme(double& valeur);
+  // The legend of a uniform field: its value, in a box of that colour when
+  // the colour is not negative, and the words saying so.
+  void Legende_uniforme(HDC dc, const Cadre& c, double valeur, std::int32_t couleur);
   void Remplir_elements(HDC dc, const double (&L)[11]);
   void Ecrire_efforts_section(HDC dc, const Cadre& c);
   bool Triangle_visible(const double (&x)[3], const double (&y)[3]) const;

@@ -26,6 +26,9 @@
 #include "plane/engine/structure_plane.h"
 #include "shell/fenetre_dessin.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The cut of the module window's drawing, looked up anew at each use: the
@@ -198,13 +201,18 @@ bool TFenetre_structure_plane::Parametres_modes_propres()
   d.Ajouter_choix(Message_numero(1255) + Separateur + Message_numero(1502) + Separateur + Message_numero(1503), p.Methode == 1 ? 1 : 2);
   d.Ajouter_reel(Message_numero(822) + " [ Hz ]", p.Decalage, 10, -1, 0, 10000);
   if (!d.Executer()) return false;
+  const TParametres_analyse_modale avant = p;
   p.Nombre = d.Lire_entier(1);
   p.Precision = d.Lire_reel(2);
   p.Energie = d.Lire_case(3);
   // The kind stays as created: it picks the file block and the solver's study.
   p.Methode = d.Lire_choix(4) == 1 ? 1 : 2;
   p.Decalage = d.Lire_reel(5);
-  Document_modifie();
+  // Marking the model modified makes the run save it again, and the save
+  // erases the static results: unchanged settings keep them.
+  if (p.Nombre != avant.Nombre || p.Precision != avant.Precision || p.Energie != avant.Energie ||
+      p.Methode != avant.Methode || p.Decalage != avant.Decalage)
+    Document_modifie();
   return true;
 }
 
@@ -364,9 +372,11 @@ void TFenetre_structure_plane::Modifier_epaisseur()
   if (k < 0 || k > 20) return;
   TDialogue_standard d(this, std::string());
   const double f = Unites->Facteur_longueur();
-  if (!d.Demander_reel(Message_numero(643) + " [" + Unites->Nom_longueur() + "]", Structure->epaisseurs[k] / f,
-                       1e-10, 1e30))
+  const double montree = Structure->epaisseurs[k] / f;
+  if (!d.Demander_reel(Message_numero(643) + " [" + Unites->Nom_longueur() + "]", montree, 1e-10, 1e30))
     return;
+  // The value confirmed as shown keeps the model, and its results, as saved.
+  if (d.Reel() == montree) return;
   Structure->epaisseurs[k] = d.Reel() * f;
   Document_modifie();
 }
@@ -376,11 +386,17 @@ void TFenetre_structure_plane::Modifier_materiau(bool bibliotheque)
   const std::int32_t i = Element_a_modifier(10, Structure->Nombre_de_materiaux() <= 1);
   if (i < 1) return;
   const std::int32_t m = Structure->elements->Element(i)->attribut_materiau;
+  TMateriau* materiau = Structure->Materiaux->Materiau(m);
+  if (materiau == nullptr) return;
+  const TMateriau avant = *materiau;
   if (bibliotheque)
     Structure->Materiaux->Choisir_dans_bibliotheque(this, m);
   else
     Structure->Materiaux->Modifier(this, Structure->Type_de_probleme, m);
-  Document_modifie();
+  // A dialog cancelled or confirmed unchanged keeps the results.
+  if (materiau->nom != avant.nom || !std::equal(std::begin(avant.propriete), std::end(avant.propriete),
+                                                std::begin(materiau->propriete)))
+    Document_modifie();
 }
 
 void TFenetre_structure_plane::Palette_epaisseurs()
@@ -426,10 +442,11 @@ void TFenetre_structure_plane::Parametres_dessin()
 
 void TFenetre_structure_plane::Combinaisons()
 {
+  // The dialog marks the model modified itself when it is confirmed; a
+  // cancelled one leaves the model and its results as they were.
   auto* dialogue = new TDialogue_combinaisons(this, Structure.get());
   dialogue->Executer();
   dialogue->Liberer();
-  Document_modifie();
 }
 
 void TFenetre_structure_plane::Ouvrir_outils_resultats(std::int32_t g, std::int32_t genre_resultat)

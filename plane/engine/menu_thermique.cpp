@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 using C = TCharge_thermique;
 
@@ -352,6 +353,11 @@ bool TMenu_thermique::Parametres()
     d.Ajouter_reel("Alpha [ 0.55 .. 1 ]", L.Alpha, 6, 3, 0.55, 1);
   }
   if (!d.Executer()) return false;
+  const auto reglages = [&L] {
+    return std::tuple(L.Iterations_maximum, L.Tolerance, L.Relaxation, L.Heures, L.Minutes, L.Secondes, L.Pas,
+                      L.Alpha);
+  };
+  const auto avant = reglages();
   // Fields count from 1 in the order of creation, the texts included.
   L.Iterations_maximum = d.Lire_entier(2);
   L.Tolerance = d.Lire_reel(3);
@@ -360,11 +366,14 @@ bool TMenu_thermique::Parametres()
     const std::int32_t h = d.Lire_entier(6), m = d.Lire_entier(7);
     const double sec = d.Lire_reel(8);
     // A duration of nothing keeps the former one and its steps.
-    if (h * 3600.0 + m * 60.0 + sec < 1e-4) return true;
-    L.Heures = h, L.Minutes = m, L.Secondes = sec;
-    L.Pas = d.Lire_entier(9);
-    L.Alpha = d.Lire_reel(10);
+    if (h * 3600.0 + m * 60.0 + sec >= 1e-4) {
+      L.Heures = h, L.Minutes = m, L.Secondes = sec;
+      L.Pas = d.Lire_entier(9);
+      L.Alpha = d.Lire_reel(10);
+    }
   }
-  Fenetre->Document_modifie();
+  // A modified model is saved again before a run, which erases its results;
+  // a change of the iteration settings alone must still reach the file.
+  if (reglages() != avant) Fenetre->Document_modifie();
   return true;
 }

@@ -11,8 +11,10 @@
 #include "model/materiaux.h"
 #include "plane/engine/structure_plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 TGraphe_resultats::TGraphe_resultats(std::int32_t n_) : TReels_graphe(n_ > 0 ? n_ : 1), n(n_)
 {
@@ -384,6 +386,58 @@ void TFichier_resultats::Graphe_grandeur(std::int32_t code, TGraphe_resultats& G
     case 392: return Remplir(code, G, fc, nc, 2, Message_numero(1446));
     default: return;
   }
+}
+
+namespace {
+
+// The quantities of one kind and unit, whose largest is the size of each:
+// a shear stress that symmetry makes zero is round-off of the normal ones.
+std::vector<std::int32_t> Famille(std::int32_t code)
+{
+  if ((code >= 362 && code <= 367) || code == 382 || code == 383) return {362, 363, 364, 365};
+  // Not 370: a plate's deflection stands alone, its first two values being rotations.
+  if (code == 368 || code == 369 || code == 371) return {368, 369, 370};
+  if (code == 372 || code == 373) return {372, 373};
+  if (code >= 375 && code <= 377) return {375, 376, 377};
+  if (code >= 379 && code <= 381) return {380, 381};
+  if (code == 388 || code == 389 || code == 392) return {388, 389, 392};
+  return {};
+}
+
+}  // namespace
+
+double TFichier_resultats::Echelle_modele(std::int32_t code)
+{
+  if (Nombre_noeuds <= 0) return 0;
+  double echelle = 0;
+  for (const std::int32_t c : Famille(code)) {
+    TGraphe_resultats G(Nombre_noeuds);
+    Graphe_grandeur(c, G);
+    if (G.maximum >= G.minimum) echelle = std::max(echelle, G.maximum_absolu);
+  }
+  if (code < 379 || code > 381 || Structure == nullptr) return echelle;
+  // The flux of a uniform temperature is its round-off alone: its scale is
+  // the flux that a difference of that temperature over an element makes.
+  const TElements& E = *Structure->elements;
+  const TNoeuds& N = *Structure->noeuds;
+  if (E.nombre == 0 || N.nombre == 0) return echelle;
+  double k = 0;
+  for (std::int32_t e = 1; e <= E.nombre; ++e)
+    if (const TMateriau* m = Structure->Materiaux->Materiau(E.Element(e)->attribut_materiau))
+      k = std::max(k, std::fabs(m->Propriete(6)));
+  double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+  for (std::int32_t i = 1; i <= N.nombre; ++i) {
+    const TNoeud* n = N.Noeud(i);
+    xmin = std::min(xmin, n->x), xmax = std::max(xmax, n->x);
+    ymin = std::min(ymin, n->y), ymax = std::max(ymax, n->y);
+  }
+  const double h = std::hypot(xmax - xmin, ymax - ymin) / std::sqrt(static_cast<double>(E.nombre));
+  if (!(h > 0) || !Ouvrir()) return echelle;
+  double T = 0;
+  for (std::int32_t i = 1; i <= Nombre_noeuds; ++i)
+    if (const std::unique_ptr<TResultat_nodal> r = Lire_noeud(i)) T = std::max(T, std::fabs(r->Temperature_noeud()));
+  Fermer();
+  return std::max(echelle, k * T / h);
 }
 
 double TFichier_resultats::Maximum_graphe()

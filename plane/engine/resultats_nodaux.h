@@ -142,6 +142,12 @@ class TFichier_resultats : public Classkelm {
   double Maximum_graphe();
   // The element values of E's quantity code, for iso-values and cut lines.
   bool Graphe_coupe(TGrandeur_elements& E);
+  // The size that the model gives the quantity of this code, in its display
+  // unit, against which its round-off is judged where its own values are
+  // round-off: the largest of the quantities of its kind (the stress
+  // components for a stress), and for a heat flux also conductivity times
+  // temperature over the mean element size. 0 for a quantity of its own.
+  double Echelle_modele(std::int32_t code);
 
   std::string Nom_fichier() const;
 

@@ -218,6 +218,8 @@ class TFenetre_dao : public TFenetre_iddao {
   void Mailler(std::int32_t commande);
   void Statistiques_maillage();
   void Preparer_maillage_blocs();
+  // Command 465: the palette again, once the blocks are prepared.
+  void Montrer_palette_blocs();
   void Divisions_limites();
   void Mailler_par_blocs(std::int32_t type);
   // 660, 211 or 207: the transfer file written, then the request.

@@ -39,6 +39,7 @@ bool TFenetre_dao::Executer_maillage(std::int32_t commande) {
     case 437: Preparer_maillage_blocs(); break;
     case 450: Preparer_maillage_libre(); break;
     case 460: Parametres_maillage(); break;
+    case 465: Montrer_palette_blocs(); break;
     case 466: Divisions_limites(); break;
     case 471: Coefficient_points(); break;
     case 479:
@@ -162,6 +163,17 @@ void TFenetre_dao::Statistiques_maillage() {
 
 // ---------------------------------------------------------------- block meshing
 
+void TFenetre_dao::Montrer_palette_blocs() {
+  // Its buttons mesh the blocks that the preparation found: none before it.
+  if (Menu->etat != TMenu_geometrie::maillage_blocs) return;
+  Masquer_enfants();
+  if (!Palette_blocs) {
+    Palette_blocs = new TMenu_maillage_blocs(this);
+    if (Application_courante) Application_courante->Creer_fenetre(Palette_blocs);
+  }
+  static_cast<TMenu_maillage_blocs*>(Palette_blocs)->Montrer_et_activer();
+}
+
 void TFenetre_dao::Preparer_maillage_blocs() {
   Reconstruire(true);
   TGeometrie& g = *Geometrie;
@@ -175,13 +187,9 @@ void TFenetre_dao::Preparer_maillage_blocs() {
     Ecrire_message("Domaines : " + std::to_string(detection.domaines));
     Menu->Changer(TMenu_geometrie::maillage_blocs);
     Actualiser_commandes();
-    if (!Palette_blocs) {
-      Palette_blocs = new TMenu_maillage_blocs(this);
-      if (Application_courante) Application_courante->Creer_fenetre(Palette_blocs);
-    }
     Choisir_mode(17);
     Redessiner_tout();
-    static_cast<TMenu_maillage_blocs*>(Palette_blocs)->Montrer_et_activer();
+    Montrer_palette_blocs();
     return;
   }
   Choisir_mode(17);

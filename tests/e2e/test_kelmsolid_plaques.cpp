@@ -135,8 +135,9 @@ TEST_F(Kelmsolid_plaques, Carre_appuye_statique_et_modal)
   EXPECT_NEAR(r[0] / w, 1, 0.01);
   EXPECT_GT(fs::file_size(sortie / "oblique.png"), 600u);
 
+  // The saved model and its static results stand: no save before the modes.
   Sans_surprise(Lancer_sur("plaque.pla",
-                           "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/plaque.pla\n"
+                           "dialogue \"Paramètres des modes propres\" | appuyer 1\n"
                            "commande 217\ndialogue \"Choix des résultats\" | ligne 101 0 | appuyer 1\n"
                            "commande 214\nimage @S@/mode.png\ncommande 693\n"));
   const std::vector<std::string> pd = Lignes(Lire(sortie / "plaque.pd"));
@@ -158,8 +159,7 @@ TEST_F(Kelmsolid_plaques, Rapports)
   Sans_surprise(Lancer_sur("petite.pla", "enregistrer @S@/petite.pla\ncommande 216\ncommande 214\n"
                                          "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
   Comparer_au_modele("rapport_plaque_resultats.txt");
-  Sans_surprise(Lancer_sur("petite.pla", "dialogue \"Paramètres des modes propres\" | appuyer 1\n"
-                                         "enregistrer @S@/petite.pla\ncommande 217\n"
+  Sans_surprise(Lancer_sur("petite.pla", "dialogue \"Paramètres des modes propres\" | appuyer 1\ncommande 217\n"
                                          "dialogue \"Choix des résultats\" | ligne 101 1 | appuyer 1\n"
                                          "commande 214\ncommande 147\n"));
   Comparer_au_modele("rapport_plaque_modes.txt");

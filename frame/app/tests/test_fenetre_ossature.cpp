@@ -171,6 +171,11 @@ TEST_F(Fenetre_ossature, Nombre_de_subdivisions_demande_et_applique) {
   Attendre_dialogue("", {Appuyer(IDCANCEL)});
   fenetre->Subdivisions_poutres();
   EXPECT_EQ(fenetre->Ossature->Nombre_de_subdivisions, 7);
+  // Confirmed unchanged: the saved file and its results stay valid.
+  fenetre->Marquer_enregistre();
+  Attendre_dialogue("", {Appuyer(IDOK)});
+  fenetre->Subdivisions_poutres();
+  EXPECT_FALSE(fenetre->Est_modifie());
 }
 
 TEST_F(Fenetre_ossature, Verification_fusionne_les_noeuds_et_suit_les_references) {

@@ -279,8 +279,13 @@ TEST_F(Commandes_plan, Parametres_de_calcul_et_combinaisons)
   EXPECT_EQ(p.bloc_matrice, 5000);
   Parametres_calcul = precedents;
 
+  // The combinations: a cancelled dialog keeps the model and its results
+  // as saved; a confirmed one marks it modified.
   module->Modifie = false;
   kelm_test::Attendre_dialogue({}, {kelm_test::Appuyer(IDCANCEL)});
+  Commande(223);
+  EXPECT_FALSE(module->Modifie);
+  kelm_test::Attendre_dialogue({}, {kelm_test::Appuyer(IDOK)});
   Commande(223);
   EXPECT_TRUE(module->Modifie);
 }

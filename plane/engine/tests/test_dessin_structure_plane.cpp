@@ -50,6 +50,17 @@ double Aire(const kelm_essai::Polygone& p)
   return std::fabs(a) / 2;
 }
 
+// (x, y) inside polygon p or on its sides (crossings of a ray to +x).
+bool Dedans(const kelm_essai::Polygone& p, double x, double y)
+{
+  bool dedans = false;
+  for (std::size_t i = 0, j = p.xs.size() - 1; i < p.xs.size(); j = i++) {
+    const double xi = p.xs[i], yi = p.ys[i], xj = p.xs[j], yj = p.ys[j];
+    if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi)) dedans = !dedans;
+  }
+  return dedans;
+}
+
 class Dessin_plan : public kelm_essai::Fixture_dessin {
  protected:
   void SetUp() override
@@ -209,6 +220,80 @@ TEST_F(Dessin_plan, Triangles_a_valeur_unique)
   const double v45[3] = {4.5, 4.5, 4.5};
   f.Remplir_triangle(nullptr, L, couleurs, x, y, v45);
   EXPECT_EQ(pleins(), std::vector<std::int32_t>({couleurs[4]}));
+}
+
+// A cell whose values straddle a band's bound by less than any fixed
+// threshold is still filled whole, at every size of the field.
+TEST_F(Dessin_plan, Cellule_a_cheval_sur_une_borne_toujours_remplie)
+{
+  Grille g(*s, 10, 1, 1, 0, 0, 1, 1);
+  auto& f = Fenetre();
+  std::int32_t couleurs[10];
+  f.Palette(couleurs);
+  const double x[3] = {0, 1, 0}, y[3] = {0, 0, 1};
+  struct Cas {
+    double va, vb, vc;  // in band widths; the bound 3 lies between
+  };
+  for (const double echelle : {1e-12, 1e-9, 1.0, 1e9})
+    for (const Cas c : {Cas{2.99, 2.995, 3.02}, Cas{2.999, 3.0, 3.001}, Cas{3.0, 3.0, 3.00001}, Cas{2.99999, 3.0, 3.0}}) {
+      SCOPED_TRACE(testing::Message() << echelle << " " << c.va << " " << c.vb << " " << c.vc);
+      double L[11];
+      TDessin_structure_plane::Niveaux_plages(0, 10 * echelle, L);
+      const double v[3] = {c.va * echelle, c.vb * echelle, c.vc * echelle};
+      f.polygones.clear();
+      f.Remplir_triangle(nullptr, L, couleurs, x, y, v);
+      for (const auto& p : f.polygones) EXPECT_TRUE(p.couleur == couleurs[2] || p.couleur == couleurs[3]);
+      // Every point inside the cell lies in a filled polygon.
+      int trous = 0;
+      for (int i = 1; i < 20; ++i)
+        for (int j = 1; i + j < 20; ++j) {
+          const double px = i / 20.0, py = j / 20.0;
+          bool couvert = false;
+          for (const auto& p : f.polygones) couvert = couvert || (Aire(p) > 1e-12 && Dedans(p, px, py));
+          trous += couvert ? 0 : 1;
+        }
+      EXPECT_EQ(trous, 0);
+    }
+}
+
+// A field whose spread is round-off of its size: one colour over the whole
+// domain, a legend of one value that says so, and no isoline.
+TEST_F(Dessin_plan, Champ_uniforme_dessine_d_une_couleur)
+{
+  Grille g(*s, 10, 2, 2, 0, 0, 1, 1);
+  ASSERT_TRUE(s->contours->Construire());
+  Valeurs([](double x, double y) { return 1e6 + 1e-4 * x * y; });
+  auto& f = Fenetre();
+  std::int32_t couleurs[10];
+  f.Palette(couleurs);
+  f.Changer_mode(20);
+  f.Representation = TDessin_structure_plane::plages;
+  f.polygones.clear();
+  f.Mettre_a_jour();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  double aire = 0;
+  for (const auto& p : f.polygones) {
+    if (p.contour != p.couleur || std::find(couleurs, couleurs + 10, p.couleur) == couleurs + 10) continue;
+    EXPECT_EQ(p.couleur, couleurs[4]);
+    aire += Aire(p);
+  }
+  EXPECT_NEAR(aire, 1, 1e-9);
+  auto dit_uniforme = [this] {
+    bool uniforme = false;
+    for (const auto& [code, texte] : Textes()) uniforme = uniforme || texte == Message_numero(6101);
+    return uniforme;
+  };
+  EXPECT_TRUE(dit_uniforme());
+  f.Representation = TDessin_structure_plane::isolignes;
+  f.traces.clear();
+  f.Mettre_a_jour();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  EXPECT_TRUE(dit_uniforme());
+  // Only the outline: no segment crosses the inside of the square.
+  for (const auto& t : f.traces) {
+    const double xm = (t.x1 + t.x2) / 2, ym = (t.y1 + t.y2) / 2;
+    EXPECT_FALSE(xm > 1e-3 && xm < 1 - 1e-3 && ym > 1e-3 && ym < 1 - 1e-3) << xm << " " << ym;
+  }
 }
 
 TEST_F(Dessin_plan, Isolignes_numerotees_impaires_sur_le_bord)

@@ -3,6 +3,7 @@
 
 #include "plane/engine/fenetre_structure_plane.h"
 
+#include "foundation/unites.h"
 #include "module_plan_essai.h"
 #include "model/grandeur_elements.h"
 #include "model/symetries.h"
@@ -16,8 +17,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 using namespace essai_plan;
+
+namespace {
+
+// The node block "lignes" of a static result file, read into the store.
+bool Lire_elasticite(TStructure_plane& s, const std::string& nom, const std::string& lignes)
+{
+  std::ofstream(nom) << lignes;
+  TFichier_texte f;
+  if (!f.Ouvrir_lecture(nom) || !s.Resultats_nodaux->Lire_elasticite(f)) return false;
+  s.Resultats_nodaux->Fermer();
+  return true;
+}
+
+}  // namespace
 
 TEST_F(Fenetre_plan, Plan_de_symetrie_bascule_deux_fois)
 {
@@ -39,11 +55,8 @@ TEST_F(Fenetre_plan, Quantite_choisie_en_isovaleurs)
 {
   TStructure_plane& s = *module->Structure;
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
-  std::ofstream(dossier.chemin() + "/r.E1") << "0 0 3e6 1e6 0 0 0\n0 0 2e6 1e6 0 0 0\n0 0 1e6 0 0 0 0\n0 0 4e6 2e6 0 0 0\n";
-  TFichier_texte f;
-  ASSERT_TRUE(f.Ouvrir_lecture(dossier.chemin() + "/r.E1"));
-  ASSERT_TRUE(s.Resultats_nodaux->Lire_elasticite(f));
-  s.Resultats_nodaux->Fermer();
+  ASSERT_TRUE(Lire_elasticite(s, dossier.chemin() + "/r.E1",
+                              "0 0 3e6 1e6 0 0 0\n0 0 2e6 1e6 0 0 0\n0 0 1e6 0 0 0 0\n0 0 4e6 2e6 0 0 0\n"));
   Commande(331);
   EXPECT_EQ(module->Dessin_plan()->Representation, TDessin_structure_plane::isolignes);
   Commande(382);
@@ -81,6 +94,59 @@ TEST_F(Fenetre_plan, Parametres_des_modes_propres)
   kelm_test::Attendre_dialogue({}, {nombre, annuler});
   EXPECT_FALSE(module->Parametres_modes_propres());
   EXPECT_EQ(p.Nombre, 7);
+  // Confirmed unchanged: the saved model and its static results stay valid.
+  module->Modifie = false;
+  kelm_test::Attendre_dialogue({}, {ok});
+  EXPECT_TRUE(module->Parametres_modes_propres());
+  EXPECT_FALSE(module->Modifie);
+}
+
+// The scale a quantity's round-off is judged against: the largest of its
+// kind (a shear stress of a uniaxial state is zero against the normal one).
+TEST_F(Fenetre_plan, Echelle_d_une_grandeur_selon_son_genre)
+{
+  TStructure_plane& s = *module->Structure;
+  Grille g(s, 10, 1, 1, 0, 0, 1, 1);
+  ASSERT_TRUE(Lire_elasticite(s, dossier.chemin() + "/u.E1",
+                              "1e-3 -2e-3 1e6 0 0 0 0\n0 0 1e6 0 1e-12 0 0\n0 0 -3e5 0 0 0 0\n0 0 1e6 0 0 0 0\n"));
+  const double fc = Unites->Facteur_contrainte(), fl = Unites->Facteur_longueur();
+  struct Cas {
+    std::int32_t code;
+    double echelle;
+  };
+  for (const Cas c : {Cas{364, 1e6 / fc}, Cas{367, 1e6 / fc}, Cas{369, 2e-3 / fl}, Cas{371, 2e-3 / fl}, Cas{385, 0},
+                      Cas{378, 0}})
+    EXPECT_NEAR(s.Resultats_nodaux->Echelle_modele(c.code), c.echelle, 1e-9 * c.echelle) << c.code;
+}
+
+// Thickness and material dialogs: only a change marks the model modified,
+// whose save before the next run would erase its results.
+TEST_F(Fenetre_plan, Epaisseur_et_materiau_inchanges_gardent_le_modele)
+{
+  TStructure_plane& s = *module->Structure;
+  Grille g(s, 10, 1, 1, 0, 0, 1, 1);
+  using A = kelm_test::Action_dialogue;
+  A ok, annuler, epaisseur;
+  ok.genre = A::Genre::Appuyer, ok.identifiant = IDOK;
+  annuler.genre = A::Genre::Appuyer, annuler.identifiant = IDCANCEL;
+  epaisseur.genre = A::Genre::Texte, epaisseur.identifiant = 100, epaisseur.texte = "0.5";
+  struct Cas {
+    bool materiau;
+    std::vector<A> actions;
+    bool modifie;
+  };
+  for (const Cas& c : {Cas{false, {ok}, false}, Cas{false, {annuler}, false}, Cas{false, {epaisseur, ok}, true},
+                       Cas{true, {ok}, false}, Cas{true, {annuler}, false}}) {
+    SCOPED_TRACE(testing::Message() << c.materiau << " " << c.actions.size() << " " << c.modifie);
+    module->Modifie = false;
+    kelm_test::Attendre_dialogue({}, c.actions);
+    if (c.materiau)
+      module->Modifier_materiau(false);
+    else
+      module->Modifier_epaisseur();
+    EXPECT_EQ(module->Modifie, c.modifie);
+  }
+  EXPECT_DOUBLE_EQ(s.epaisseurs[s.elements->Element(1)->attribut_epaisseur], 0.5);
 }
 
 // The method choice goes to the method; the kind stays vibration modes.

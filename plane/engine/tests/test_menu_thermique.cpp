@@ -88,6 +88,13 @@ TEST_F(Palette_thermique, Parametres_du_calcul_transitoire)
   EXPECT_EQ(transitoires.Iterations_maximum, 20);
   EXPECT_DOUBLE_EQ(transitoires.Duree_totale(), 3750);
   EXPECT_EQ(transitoires.Pas, 40);
+  // The new iteration count must reach the file.
+  EXPECT_TRUE(module->Modifie);
+  // Confirmed unchanged: the model and its results stay as saved.
+  Attendre_dialogue({}, {Appuyer(IDOK)});
+  module->Modifie = false;
+  ASSERT_TRUE(palette.Parametres());
+  EXPECT_DOUBLE_EQ(transitoires.Alpha, 0.75);
   EXPECT_FALSE(module->Modifie);
   // Cancelled: nothing changes.
   Attendre_dialogue({}, {Mettre_texte(200, "99"), Appuyer(IDCANCEL)});

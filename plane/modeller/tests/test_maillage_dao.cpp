@@ -233,6 +233,23 @@ TEST_F(Blocs_editeur, Equerre_detectee_divisee_puis_maillee_en_qua4) {
   fenetre->Marquer_enregistre();
 }
 
+// The palette hidden comes back by command 465, which does nothing before
+// the blocks are prepared.
+TEST_F(Blocs_editeur, Palette_remontree_par_sa_commande) {
+  Equerre();
+  Commande(465);
+  EXPECT_EQ(fenetre->Palette_blocs, nullptr);
+  Commande(437);
+  auto* palette = dynamic_cast<TMenu_maillage_blocs*>(fenetre->Palette_blocs);
+  ASSERT_NE(palette, nullptr);
+  fenetre->Masquer_enfants();
+  ASSERT_FALSE(IsWindowVisible(palette->handle));
+  Commande(465);
+  EXPECT_TRUE(IsWindowVisible(palette->handle));
+  EXPECT_EQ(fenetre->Palette_blocs, palette);
+  fenetre->Marquer_enregistre();
+}
+
 TEST_F(Blocs_editeur, Contour_ouvert_signale) {
   for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}}) G().points->Ajouter_point(x, y);
   for (std::int32_t k = 1; k <= 3; ++k) G().courbes->Ajouter_segment(k, k + 1);
