@@ -26,6 +26,18 @@ void Copier_combinaisons(const TCombinaisons& source, TCombinaisons& cible) {
   }
 }
 
+bool Memes_combinaisons(const TCombinaisons& a, const TCombinaisons& b) {
+  if (a.nombre != b.nombre) return false;
+  for (std::int32_t i = 1; i <= a.nombre; ++i) {
+    const TTermes& x = a.Combinaison(i)->Termes;
+    const TTermes& y = b.Combinaison(i)->Termes;
+    if (x.nombre != y.nombre) return false;
+    for (std::int32_t k = 0; k < x.nombre && k < TTermes::maximum; ++k)
+      if (x.cas[k] != y.cas[k] || x.coefficient[k] != y.coefficient[k]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TBoite_de_dialogue* Boite_combinaisons() {
@@ -135,7 +147,10 @@ void TDialogue_combinaisons::Traiter_message(TMessage_fenetre& message) {
 }
 
 void TDialogue_combinaisons::Valider() {
-  Copier_combinaisons(*Copie, *Structure->Combinaisons);
-  if (Parent) Parent->Document_modifie();
+  // Unchanged combinations leave the model as it was, and its results with it.
+  if (!Memes_combinaisons(*Copie, *Structure->Combinaisons)) {
+    Copier_combinaisons(*Copie, *Structure->Combinaisons);
+    if (Parent) Parent->Document_modifie();
+  }
   TDialogue_indirect::Valider();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that lists the load combinations of a structure and lets the
 // user add, delete and edit them on a working copy; OK puts the copy back
-// into the structure and marks the document modified.
+// into the structure and marks the document modified when it differs.
 
 #include "foundation/dialogue_indirect.h"
 

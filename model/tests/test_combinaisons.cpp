@@ -210,3 +210,19 @@ TEST_F(Combinaisons, Dialogue_annule_garde_les_combinaisons) {
   EXPECT_EQ(structure.Combinaisons->nombre, 1);
   EXPECT_EQ(principale.modifications, 0);
 }
+
+// OK on the combinations as they were leaves the model unmodified, so the
+// results computed from it stay.
+TEST_F(Combinaisons, Dialogue_valide_sans_changement_ne_modifie_pas) {
+  TStructure structure;
+  structure.Nombre_de_cas = 2;
+  structure.Combinaisons->Ajouter(new TCombinaison(0, Termes({{1, 1.35}, {2, 1.5}})));
+  Fenetre_comptee principale;
+  kelm_test::Attendre_dialogue("Combinaisons de charges", {Appuyer(IDOK)});
+  auto* dialogue = new TDialogue_combinaisons(&principale, &structure);
+  EXPECT_EQ(dialogue->Executer(), IDOK);
+  dialogue->Liberer();
+  ASSERT_EQ(structure.Combinaisons->nombre, 1);
+  EXPECT_DOUBLE_EQ(structure.Combinaisons->Combinaison(1)->Coefficient(2), 1.5);
+  EXPECT_EQ(principale.modifications, 0);
+}

@@ -279,15 +279,16 @@ TEST_F(Commandes_plan, Parametres_de_calcul_et_combinaisons)
   EXPECT_EQ(p.bloc_matrice, 5000);
   Parametres_calcul = precedents;
 
-  // The combinations: a cancelled dialog keeps the model and its results
-  // as saved; a confirmed one marks it modified.
+  // The combinations: a cancelled dialog, or one confirmed with nothing
+  // changed, keeps the model and its results as saved (a changed one marks
+  // it: the dialog's own test).
   module->Modifie = false;
   kelm_test::Attendre_dialogue({}, {kelm_test::Appuyer(IDCANCEL)});
   Commande(223);
   EXPECT_FALSE(module->Modifie);
   kelm_test::Attendre_dialogue({}, {kelm_test::Appuyer(IDOK)});
   Commande(223);
-  EXPECT_TRUE(module->Modifie);
+  EXPECT_FALSE(module->Modifie);
 }
 
 TEST_F(Commandes_plan, Repere_donne_aux_noeuds_designes_vaut_pour_l_elasticite)
