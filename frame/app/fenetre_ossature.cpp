@@ -142,7 +142,7 @@ bool TFenetre_ossature::Proposer_enregistrement() {
     if (r == IDCANCEL) return false;
     if (r == IDYES) {
       std::string choisi;
-      Dialogue_enregistrer_sous(Nom_fichier, "por", choisi);
+      Dialogue_enregistrer_sous(Nom_fichier, ".por", choisi);
       if (choisi.empty()) return false;
       if (!Ecrire_fichier_por(Nom_sans_extension(choisi))) return false;
     } else if (!Ecrire_fichier_por("")) {
@@ -195,7 +195,7 @@ void TFenetre_ossature::Actualiser_menu_cas() {
 
 void TFenetre_ossature::Enregistrer() {
   std::string choisi;
-  Dialogue_enregistrer_sous(Nom_fichier, "por", choisi);
+  Dialogue_enregistrer_sous(Nom_fichier, ".por", choisi);
   Ecrire_fichier_por(choisi.empty() ? std::string() : Nom_sans_extension(choisi));
   Actualiser_commandes();
 }
