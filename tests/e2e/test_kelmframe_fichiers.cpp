@@ -1,6 +1,7 @@
-// kelmframe's model files as a user meets them: the names its save dialogs
-// propose, and damaged files that it refuses with their line while the
-// model on screen stays as it was.
+// kelmframe's files as a user meets them: the names its save dialogs
+// propose, damaged files that it refuses with their line while the model on
+// screen stays as it was, and the results of a modal run made without its
+// energies.
 #include "e2e.h"
 
 namespace {
@@ -101,8 +102,8 @@ class Kelmframe_fichiers : public kelm_e2e::Programme_cas {
     std::ofstream(sortie / nom, std::ios::binary) << texte;
   }
   // kelmframe started on p3.por under the script.
-  kelm_plateforme::outils::Resultat_outil Lancer(const std::string& script) {
-    Ecrire("p3.por", modele);
+  kelm_plateforme::outils::Resultat_outil Lancer(const std::string& script, const std::string& texte = modele) {
+    Ecrire("p3.por", texte);
     return Lancer_script("kelmframe",
                          Ecrire_script("script", kelm_e2e::Cp1252("attendre_fenetre kelm_vx_6.15_ossatures\n"
                                                                   "cible kelm_vx_6.15_ossatures\n" +
@@ -168,4 +169,16 @@ TEST_F(Kelmframe_fichiers, Fichier_abime_refuse_avec_sa_ligne_et_modele_garde) {
                             "NOM pointe\nFNOD", "\nenergie\n"})
       EXPECT_NE(apres.find(cle), std::string::npos) << cle << "\n" << apres;
   }
+}
+
+TEST_F(Kelmframe_fichiers, Carte_des_energies_d_un_mode_sans_energies_le_dit) {
+  const auto r = Lancer(
+      "dialogue \"Param\" | appuyer 1\nenregistrer @SORTIE@/p3.por\ncommande 217\n"
+      "dialogue \"Choix des r\" | ligne 101 0 | appuyer 1\ncommande 214\n"
+      "message OK Pas d'énergies pour ce mode\ncommande 393\n"
+      "message OK Pas d'énergies pour ce mode\ncommande 394\n",
+      Remplacer(modele, "energie\n", ""));
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  EXPECT_TRUE(fs::exists(sortie / "p3.od"));
 }
