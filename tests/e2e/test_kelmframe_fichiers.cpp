@@ -1,7 +1,7 @@
 // kelmframe's files as a user meets them: the names its save dialogs
 // propose, damaged files that it refuses with their line while the model on
-// screen stays as it was, and the results of a modal run made without its
-// energies.
+// screen stays as it was, drawings whose curves it leaves out and says so,
+// and the results of a modal run made without its energies.
 #include "e2e.h"
 
 namespace {
@@ -181,4 +181,31 @@ TEST_F(Kelmframe_fichiers, Carte_des_energies_d_un_mode_sans_energies_le_dit) {
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   EXPECT_TRUE(fs::exists(sortie / "p3.od"));
+}
+
+// The import lists what it left out in a box of its own, then the beams it
+// made are there to save.
+TEST_F(Kelmframe_fichiers, Import_de_dessin_dit_ce_qu_il_laisse_de_cote) {
+  const std::string dxf =
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n4\n21\n0\n"
+      "0\nARC\n8\n0\n10\n2\n20\n0\n40\n2\n50\n0\n51\n180\n0\nCIRCLE\n8\n0\n10\n2\n20\n2\n40\n1\n"
+      "0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n0\n20\n3\n0\nENDSEC\n0\nEOF\n";
+  Ecrire("dessin.dxf", dxf);
+  fs::copy_file(fs::path(KELM_SOURCE_DIR) / "frame" / "app" / "tests" / "data" / "lignes_et_arc.igs",
+                sortie / "dessin.igs");
+  const struct {
+    const char* commande;
+    const char* fichier;
+    const char* poutres;
+  } cas[] = {{"157", "dessin.dxf", "$poutres ( 1 )"}, {"156", "dessin.igs", "$poutres ( 3 )"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    fs::remove(sortie / "importe.por");
+    const auto r = Lancer(std::string("dialogue Type de | appuyer 51 | appuyer 1\nouvrir @SORTIE@/") + c.fichier +
+                          "\ndialogue Param | appuyer 1\ndialogue Entités du dessin laissées de côté | appuyer 1\n"
+                          "commande " + c.commande + "\nenregistrer @SORTIE@/importe.por\ncommande 143\n");
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+    EXPECT_NE(Lire(sortie / "importe.por").find(c.poutres), std::string::npos);
+  }
 }
