@@ -7,7 +7,6 @@
 #include "frame/app/dessin_ossature.h"
 #include "frame/app/diagrammes_ossature.h"
 #include "frame/app/fenetre_ossature.h"
-#include "frame/app/lecture_resultats.h"
 
 #include "foundation/listes.h"
 #include "foundation/outils_graphiques.h"
@@ -265,10 +264,7 @@ void TDessin_ossature::Dessiner_valeurs_modales(HDC dc) {
   TMaillage_ossature maillage(&o);
   const bool maille = maillage.Reconstruire_noeuds();
   TReels valeurs(std::max<std::int32_t>(maillage.Elements->nombre, 1));
-  // A mode without its energies says so rather than leave the beams bare.
-  if (!maille || !valeurs.Lire_fichier(Nom_fichier_energies(Mode == 30 ? 13 : 14))) {
-    Texte_entier(dc, 151, Xmin + 40 * h, Ymin + 6 * h, Couper(Message_numero(6020), 80));
-  } else {
+  if (maille && valeurs.Lire_fichier(Nom_fichier_temporaire(Mode == 30 ? 13 : 14))) {
     for (std::int32_t i = 1; i <= maillage.Elements->nombre; ++i) {
       const TElement_ossature& e = *maillage.Elements->Element(i);
       if (e.code == code_resl) continue;
