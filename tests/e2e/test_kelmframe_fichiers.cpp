@@ -115,11 +115,17 @@ class Kelmframe_fichiers : public kelm_e2e::Programme_cas {
 }  // namespace
 
 // The dialogs that nothing answers are said on the output with the name
-// they propose, then cancelled.
+// they propose, then cancelled: save as, the save before a calculation and
+// the save offered before another model replaces a modified one.
 TEST_F(Kelmframe_fichiers, Enregistrer_et_calculer_proposent_le_nom_du_modele) {
-  const auto r = Lancer("commande 143\ncommande 216\nenregistrer @SORTIE@/p3.por\ncommande 216\n");
+  const auto r = Lancer(
+      "commande 143\ncommande 216\nenregistrer @SORTIE@/p3.por\ncommande 216\n"
+      "commande 395\nmessage YES\ncommande 145\nmessage NO\n");
   EXPECT_EQ(r.code, 0) << r.sortie;
-  EXPECT_NE(r.sortie.find("saying \"p3.por\""), std::string::npos) << r.sortie;
+  const std::string propose = "saying \"p3.por\"";
+  std::size_t propositions = 0;
+  for (auto p = r.sortie.find(propose); p != std::string::npos; p = r.sortie.find(propose, p + 1)) ++propositions;
+  EXPECT_EQ(propositions, 2u) << r.sortie;
   EXPECT_NE(r.sortie.find("saying \"p3.POR\""), std::string::npos) << r.sortie;
   EXPECT_EQ(r.sortie.find("p3por"), std::string::npos) << r.sortie;
   EXPECT_EQ(r.sortie.find("p3POR"), std::string::npos) << r.sortie;
@@ -134,9 +140,9 @@ TEST_F(Kelmframe_fichiers, Fichier_abime_refuse_avec_sa_ligne_et_modele_garde) {
   const std::string coupe = modele.substr(0, modele.find("IYY"));
   const std::string second = Remplacer(modele, "$SECTIONS\n", "$noeuds\n   1 0 0 0\n   0\n$SECTIONS\n");
   const std::string absent = Remplacer(modele, "   1 RIRI     1    2", "   1 RIRI     1    3");
-  const std::string trop_de_noeuds = "$debut du fichier\n$version\n6.15\n$OSSATURE\nplane\n" + Noeuds(5001) + "$FIN\n";
-  const std::string trop_de_poutres =
-      "$debut du fichier\n$version\n6.15\n$OSSATURE\nplane\n" + Noeuds(3002) + Poutres(3001) + "$FIN\n";
+  const std::string entete = "$debut du fichier\n$version\n6.15\n$OSSATURE\nplane\n";
+  const std::string trop_de_noeuds = entete + Noeuds(5001) + "$FIN\n";
+  const std::string trop_de_poutres = entete + Noeuds(3002) + Poutres(3001) + "$FIN\n";
   const struct {
     const char* nom;
     std::string texte;
@@ -146,7 +152,8 @@ TEST_F(Kelmframe_fichiers, Fichier_abime_refuse_avec_sa_ligne_et_modele_garde) {
        "refusé : bloc de la ligne " + std::to_string(Numero_ligne(nan, "$noeuds ( 2 )")) + ", arrêté ligne " +
            std::to_string(Numero_ligne(nan, "2 nan inf 1e308")) + " : 2 nan inf 1e308"},
       {"coupe", coupe, "refusé : il s'arrête à la ligne " + std::to_string(Lignes(coupe).size()) + ", avant sa fin"},
-      {"second", second, "refusé, ligne " + std::to_string(Numero_ligne(second, "$SECTIONS") - 3) + " : un second bloc"},
+      {"second", second,
+       "refusé, ligne " + std::to_string(Numero_ligne(second, "$SECTIONS") - 3) + " : un second bloc"},
       // The beam reader goes on to the end of its block.
       {"absent", absent,
        "refusé : bloc de la ligne " + std::to_string(Numero_ligne(absent, "$poutres ( 1 )")) + ", arrêté ligne " +
