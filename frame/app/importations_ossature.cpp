@@ -153,12 +153,15 @@ class TLecture_dxf {
   bool spatial;
   TImporter_dessin& importation;
   bool fin_atteinte = false;
+  std::vector<TCouche_dxf> couches;
 
+  // An entity left out. The parts of another (an insert's attributes, the
+  // end of a sequence) are not counted apart from it.
   void Ecarter(const std::string& genre) {
+    if (genre == "ATTRIB" || genre == "SEQEND" || genre == "VERTEX") return;
     const bool courbe = genre == "ARC" || genre == "CIRCLE" || genre == "ELLIPSE" || genre == "SPLINE";
     importation.Ecarter(genre, courbe ? raison_courbe : raison_pas_une_ligne);
   }
-  std::vector<TCouche_dxf> couches;
 
   // The layer table, up to the entities; blocks are passed over, their
   // entities being only definitions.

@@ -255,6 +255,8 @@ TEST_F(Importation, Dxf_dit_ce_qu_il_laisse_de_cote_par_genre_et_raison) {
   for (int k = 0; k < 2; ++k) g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}, {10, "5"}, {20, "5"}, {40, "1"}});
   g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2"}, {10, "0"}, {20, "3"}, {10, "1"}, {20, "3"}});
   g.insert(g.end(), {{0, "TEXT"}, {8, "0"}, {10, "0"}, {20, "4"}, {40, "1"}, {1, "titre"}});
+  // A block placed with an attribute: one entity.
+  g.insert(g.end(), {{0, "INSERT"}, {8, "0"}, {2, "B"}, {66, "1"}, {0, "ATTRIB"}, {1, "repere"}, {0, "SEQEND"}});
   // The objects after the entities are no drawing.
   g.insert(g.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {0, "LAYOUT"}});
   Fin(g);
@@ -262,7 +264,7 @@ TEST_F(Importation, Dxf_dit_ce_qu_il_laisse_de_cote_par_genre_et_raison) {
                                  &TImporter_dessin::Lire_dxf);
   EXPECT_EQ(Poutres(), 1);
   EXPECT_EQ(ecartees, (std::set<std::string>{"ARC 6011 1", "CIRCLE 6011 2", "LWPOLYLINE 6012 1", "TEXT 6012 1",
-                                             "LINE 6013 1", "POLYLINE 6013 1"}));
+                                             "INSERT 6012 1", "LINE 6013 1", "POLYLINE 6013 1"}));
 }
 
 // ---------------------------------------------------------------- IGES
