@@ -22,10 +22,11 @@ struct TDonnees_por {
 // model's time stamp. False when a load case could not be read back from its
 // work file (the block is then missing).
 bool Ecrire_blocs_por(TFichier_texte& fichier, TDonnees_por& d, const std::string& heure);
+
 // Why a file was refused: a message whose first "%s" is the file's name and
 // the others a, b and c. A refusal at a line gives the lines left unread
 // after it, and the keyword line of the block being read when there was
-// one; the caller then names the block's line, the line the reading
+// one; Texte_refus_por then names the block's line, the line the reading
 // stopped at and that line's text. lignes_restantes is -1 when no line is
 // to blame.
 struct TRefus_por {
