@@ -77,7 +77,7 @@ bool TFenetre_ossature::Preparer_calcul(std::int32_t commande) {
     Verifier_structure();
     if (Ossature->Noeuds->nombre > 0 && Ossature->Verifier_liaisons(Dessin)) {
       std::string choisi;
-      Dialogue_enregistrer_sous(Nom_fichier, "POR", choisi);
+      Dialogue_enregistrer_sous(Nom_fichier, ".POR", choisi);
       // Only a model written to its file may have results under its name.
       a_jour = !choisi.empty() && Ecrire_fichier_por(Nom_sans_extension(choisi));
     }

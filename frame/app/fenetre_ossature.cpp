@@ -112,43 +112,86 @@ bool TFenetre_ossature::Ecrire_fichier_por(const std::string& nom) {
   return true;
 }
 
-void TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
-  if (!Charger_fichier_por(nom) && (!Erreur_globale || !nom.empty()))
-    Avertir(Substituer(Message_numero(239), nom + ".por"));
+bool TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
+  std::string refus;
+  if (Charger_fichier_por(nom, &refus)) return true;
+  if (!refus.empty()) Avertir(refus);
+  else if (!Erreur_globale || !nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".por"));
+  return false;
 }
 
-bool TFenetre_ossature::Charger_fichier_por(const std::string& nom) {
+bool TFenetre_ossature::Charger_fichier_por(const std::string& nom, std::string* refus) {
   TFichier_texte f;
   std::uint8_t version = 0;
   const double v = Lire_entete_fichier(f, nom, ".por", version);
   if (v == 0) return false;
+  const std::string chemin = (nom.empty() ? Nom_fichier : nom) + ".por";
   // Frame files hold SI values whatever their header says.
   if (Unites) Unites->Fichier_en_SI = true;
   TDonnees_por d{*Ossature, *Liaisons, *Masses};
-  Lire_blocs_por(f, version, d);
+  TRefus_por r;
+  const bool lu = Lire_blocs_por(f, version, d, &r);
   f.Fermer();
+  if (!lu) {
+    // Nothing of a refused file is kept.
+    if (refus) *refus = Texte_refus_por(chemin, r);
+    Effacer_structure();
+    return false;
+  }
   if (Ossature->Nombre_de_cas > 0) Cas->Charger(1);
   Preparer_affichage();
   Afficher_titre(Message_numero(662) + " - " + Nom_de_fichier(Nom_fichier));
   return true;
 }
 
+TFenetre_ossature::TModele_garde TFenetre_ossature::Garder_modele() {
+  TModele_garde garde{std::string(), Nom_fichier, Est_modifie(), Cas->Numero};
+  if (Ossature->Noeuds->nombre == 0) return garde;
+  if (Cas->Numero >= 1 && Cas->Numero <= Ossature->Nombre_de_cas && !Cas->Sauver()) return garde;
+  const std::string chemin = Prefixe_temporaire() + "garde.por";
+  TFichier_texte f;
+  if (!f.Creer_temporaire(chemin)) return garde;
+  TDonnees_por d{*Ossature, *Liaisons, *Masses};
+  // The model's own time stamp, which its result files repeat.
+  const bool complet = Ecrire_blocs_por(f, d, Ossature->Heure);
+  if (f.Fermer() && complet) garde.chemin = chemin;
+  else Effacer_fichier(chemin);
+  return garde;
+}
+
+void TFenetre_ossature::Reprendre_modele(const TModele_garde& garde) {
+  Effacer_structure();
+  if (garde.chemin.empty()) return;
+  TFichier_texte f;
+  if (f.Ouvrir_lecture(garde.chemin)) {
+    TDonnees_por d{*Ossature, *Liaisons, *Masses};
+    // The copy is in the layout this program writes.
+    Lire_blocs_por(f, 6, d);
+    f.Fermer();
+  }
+  Effacer_fichier(garde.chemin);
+  if (Ossature->Nombre_de_cas > 0) Cas->Charger(garde.cas >= 1 && garde.cas <= Ossature->Nombre_de_cas ? garde.cas : 1);
+  Nom_fichier = garde.nom;
+  Preparer_affichage();
+  if (garde.modifie) Document_modifie();
+  Afficher_titre(Nom_fichier.empty() ? Message_numero(662) : Message_numero(662) + " - " + Nom_de_fichier(Nom_fichier));
+}
+
 // ---------------------------------------------------------------- document
 
-bool TFenetre_ossature::Proposer_enregistrement() {
+bool TFenetre_ossature::Demander_sauvegarde() {
   Masquer_enfants();
-  if (Ossature->Noeuds->nombre > 0 && Est_modifie()) {
-    const int r = Demander_enregistrement();
-    if (r == IDCANCEL) return false;
-    if (r == IDYES) {
-      std::string choisi;
-      Dialogue_enregistrer_sous(Nom_fichier, "por", choisi);
-      if (choisi.empty()) return false;
-      if (!Ecrire_fichier_por(Nom_sans_extension(choisi))) return false;
-    } else if (!Ecrire_fichier_por("")) {
-      return false;
-    }
-  }
+  if (Ossature->Noeuds->nombre == 0 || !Est_modifie()) return true;
+  const int r = Demander_enregistrement();
+  if (r == IDCANCEL) return false;
+  if (r == IDNO) return Ecrire_fichier_por("");
+  std::string choisi;
+  Dialogue_enregistrer_sous(Nom_fichier, ".por", choisi);
+  return !choisi.empty() && Ecrire_fichier_por(Nom_sans_extension(choisi));
+}
+
+bool TFenetre_ossature::Proposer_enregistrement() {
+  if (!Demander_sauvegarde()) return false;
   Effacer_structure();
   Redessiner_tout();
   return true;
@@ -195,16 +238,21 @@ void TFenetre_ossature::Actualiser_menu_cas() {
 
 void TFenetre_ossature::Enregistrer() {
   std::string choisi;
-  Dialogue_enregistrer_sous(Nom_fichier, "por", choisi);
+  Dialogue_enregistrer_sous(Nom_fichier, ".por", choisi);
   Ecrire_fichier_por(choisi.empty() ? std::string() : Nom_sans_extension(choisi));
   Actualiser_commandes();
 }
 
 void TFenetre_ossature::Ouvrir() {
-  if (!Proposer_enregistrement()) return;
+  if (!Demander_sauvegarde()) return;
+  // A file chosen but not read leaves the model as it was before.
+  const TModele_garde garde = Garder_modele();
+  Effacer_structure();
+  Redessiner_tout();
   std::string choisi;
   Dialogue_ouvrir("por", choisi);
-  if (!choisi.empty()) Lire_fichier_por(Nom_sans_extension(choisi));
+  if (!choisi.empty() && !Lire_fichier_por(Nom_sans_extension(choisi))) Reprendre_modele(garde);
+  else if (!garde.chemin.empty()) Effacer_fichier(garde.chemin);
 }
 
 void TFenetre_ossature::Fermer_structure() {

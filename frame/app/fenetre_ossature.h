@@ -138,12 +138,18 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   // The model file; nom without its extension, empty: a "$$$" scratch copy
   // in the work folder (writing) or the open dialog (reading).
   bool Ecrire_fichier_por(const std::string& nom);
-  void Lire_fichier_por(const std::string& nom);
-  // The reader without its box: false when the file is missing or refused.
-  bool Charger_fichier_por(const std::string& nom);
+  // False, once the reason is shown, when the file could not be read or
+  // was refused; a refused file leaves the model empty.
+  bool Lire_fichier_por(const std::string& nom);
+  // The reader without its box: false when the file is missing or refused,
+  // with the reason of a refusal in refus.
+  bool Charger_fichier_por(const std::string& nom, std::string* refus = nullptr);
 
   // Document operations.
   bool Proposer_enregistrement();
+  // The save question of Proposer_enregistrement alone: false when the user
+  // cancelled; the model stays.
+  bool Demander_sauvegarde();
   void Effacer_structure();
   void Preparer_affichage();
   void Actualiser_menu_cas();
@@ -200,5 +206,15 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   std::int32_t Nombre_modes_flambement(std::int32_t etude) const;
 
  private:
+  // A copy of the model with its name, modified flag and case on view,
+  // kept in a scratch file while another file is tried; no file when the
+  // model was empty.
+  struct TModele_garde {
+    std::string chemin, nom;
+    bool modifie = false;
+    std::int32_t cas = 0;
+  };
+  TModele_garde Garder_modele();
+  void Reprendre_modele(const TModele_garde& garde);
   std::int32_t Nombre_poutres_actives() const;
 };

@@ -215,8 +215,11 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
     case 218: Choisir_mode(22); break;
     case 225: Changer_etude(); break;
     case 367: Choisir_mode(74); break;
-    case 393: Choisir_mode(Nature_resultats == resultats_modaux ? 38 : 29); break;
-    case 394: Choisir_mode(30); break;
+    case 393:
+      if (Nature_resultats == resultats_modaux) Mode_energies(38);
+      else Choisir_mode(29);
+      break;
+    case 394: Mode_energies(30); break;
     case 551: Editer_fichier_res(); break;
     case 554: Choisir_mode(71); break;
     case 557: Choisir_mode(73); break;

@@ -67,6 +67,9 @@ class TFenetre_portique : public TFenetre_ossature {
   void Calculer_deformee(std::int32_t s);
   void Montrer_deplacement_maximal(std::int32_t commande);
   void Retour_modele();
+  // Drawing mode 30 or 38 of the energies of the mode on view; a warning
+  // instead when the mode has none.
+  void Mode_energies(std::int32_t mode);
   void Parametres_dessin();
   void Choisir_section_visible();
   void Orienter_vue();

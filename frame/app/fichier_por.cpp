@@ -43,6 +43,9 @@ bool Materiau_defini(const TMateriau& m, const TMateriau& defaut) {
   return m.nom != defaut.nom || std::memcmp(m.propriete, defaut.propriete, sizeof m.propriete) != 0;
 }
 
+// A case number is one byte in the cases' work files and the result files.
+constexpr std::int32_t maximum_cas = 255;
+
 std::string Ligne_suivante(TFichier_texte& fichier) {
   std::string s;
   fichier.Lire_ligne(s);
@@ -101,13 +104,38 @@ bool Ecrire_blocs_por(TFichier_texte& f, TDonnees_por& d, const std::string& heu
   return complet;
 }
 
-bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d) {
+bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TRefus_por* refus) {
   TOssature& o = d.ossature;
-  bool valide = true;
+  TRefus_por r;
+  // The reading stops at the first refusal: the lines left after it tell
+  // the caller which line to name.
+  auto refuser_ici = [&](std::int32_t message, const std::string& bloc = std::string()) {
+    r.message = message;
+    r.bloc = bloc;
+    r.lignes_restantes = 0;
+    for (std::string reste; f.Lire_ligne(reste);) ++r.lignes_restantes;
+  };
+  auto refuser = [&](std::int32_t message, std::int32_t a, std::int32_t b = 0) {
+    r.message = message;
+    r.a = std::to_string(a);
+    r.b = std::to_string(b);
+  };
+  // A list may take one item more than the model holds while its block is
+  // read, so that a file holding too many shows itself instead of losing
+  // the extra ones.
+  auto lire_liste = [&](TObjets& liste, std::int32_t maximum, auto lire) {
+    const std::int32_t capacite = liste.capacite_maximale;
+    liste.capacite_maximale = maximum + 1;
+    const bool lu = lire();
+    liste.capacite_maximale = capacite;
+    return lu;
+  };
+  bool noeuds_lus = false, fin = false;
   std::string ligne;
-  while (f.Lire_ligne(ligne)) {
+  while (r.message == 0 && f.Lire_ligne(ligne)) {
     ligne = Couper(ligne, 50);
     auto cle = [&](const char* k) { return Commence_par(ligne, k); };
+    bool valide = true;
     if (cle("$NOM") || cle("$DAT")) {
       Ligne_suivante(f);
     } else if (cle("$HEU")) {
@@ -118,31 +146,41 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d) {
                            : Commence_par(t, "SPATI") ? TOssature::portique_spatial
                            : Commence_par(t, "PLANC") ? TOssature::plancher
                                                       : 0;
-      if (o.Type_de_probleme == 0) break;
+      fin = o.Type_de_probleme == 0;
     } else if (cle("$NOE")) {
-      valide &= o.Noeuds->Lire(f, version);
+      // A second node block would replace the nodes the beams read so far
+      // name.
+      if (noeuds_lus) {
+        refuser_ici(6006);
+        break;
+      }
+      noeuds_lus = true;
+      valide = lire_liste(*o.Noeuds, TNoeuds_ossature::maximum, [&] { return o.Noeuds->Lire(f, version); });
+      if (o.Noeuds->nombre > TNoeuds_ossature::maximum) refuser(6004, TNoeuds_ossature::maximum);
     } else if (cle("$ELE") || cle("$POU")) {
-      valide &= o.Poutres->Lire(f, version);
+      const std::int32_t maximum = o.Poutres->Nombre_maximum;
+      valide = lire_liste(*o.Poutres, maximum, [&] { return o.Poutres->Lire(f, version); });
+      if (o.Poutres->nombre > maximum) refuser(6005, maximum);
     } else if (cle("$RES")) {
-      valide &= o.Ressorts->Lire(f);
+      valide = o.Ressorts->Lire(f);
     } else if (cle("$repe")) {
-      valide &= o.Reperes->Lire(f);
+      valide = o.Reperes->Lire(f);
     } else if (cle("$SEC")) {
-      valide &= o.Sections->Lire(version, f);
+      valide = o.Sections->Lire(version, f);
     } else if (cle("$MAT")) {
-      valide &= o.Materiaux->Lire(f, version);
+      valide = o.Materiaux->Lire(f, version);
     } else if (cle("$LIA")) {
       d.liaisons.Lire(f, version);
     } else if (cle("$CAS")) {
-      if (o.Nombre_de_cas == 255) {
-        valide = false;
-        continue;
+      if (o.Nombre_de_cas == maximum_cas) {
+        refuser(6007, maximum_cas);
+        break;
       }
       const std::int32_t n = ++o.Nombre_de_cas;
       TCas_de_charges cas;
       cas.Lire(f, version, n);
       cas.Numero = static_cast<std::uint8_t>(n);
-      valide &= cas.Sauver();
+      valide = cas.Sauver();
     } else if (cle("$MAS")) {
       d.masses.Lire(f, version);
     } else if (cle("$SYM")) {
@@ -152,7 +190,7 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d) {
       Texte_en_reel(Supprimer_blancs(Ligne_suivante(f)), c);
       o.Symetries->Fixer(cle("$XYS") ? 41 : cle("$XZS") ? 42 : 43, 1, c);
     } else if (cle("$SUP") || cle("$COM")) {
-      valide &= o.Combinaisons->Lire(f, version);
+      valide = o.Combinaisons->Lire(f, version);
     } else if (cle("$TRA") || cle("$cis")) {
       o.Sans_cisaillement = false;
     } else if (cle("$MOD")) {
@@ -162,18 +200,61 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d) {
     } else if (cle("$flam")) {
       o.Flambement->Lire(f);
     } else if (cle("$FIN")) {
-      break;
+      fin = true;
+    }
+    // Some readers go on past a refused entry: the block is named with the
+    // line where its reading stopped.
+    if (!valide && r.message == 0) refuser_ici(6000, ligne);
+    if (fin) break;
+  }
+  // Every file this program writes ends with its end mark: one that stops
+  // before it was cut, and what it held after the cut is lost.
+  if (r.message == 0 && !fin) refuser_ici(6001);
+  if (r.message == 0) {
+    o.Noeuds->Placer_symetries(version);
+    // A beam or spring naming a node the file does not hold is refused
+    // rather than kept with a reference to nothing.
+    const std::int32_t n = o.Noeuds->nombre;
+    auto verifier = [&](std::int32_t message, std::int32_t i, std::int32_t a, std::int32_t b) {
+      for (const std::int32_t k : {a, b})
+        if (r.message == 0 && (k < 1 || k > n)) refuser(message, i, k);
+    };
+    for (std::int32_t i = 1; i <= o.Poutres->nombre; ++i)
+      verifier(6002, i, o.Poutres->Poutre(i)->Noeud_1, o.Poutres->Poutre(i)->Noeud_2);
+    for (std::int32_t i = 1; i <= o.Ressorts->nombre; ++i)
+      verifier(6003, i, o.Ressorts->Ressort(i)->Noeud_1, o.Ressorts->Ressort(i)->Noeud_2);
+  }
+  if (refus) *refus = r;
+  return r.message == 0;
+}
+
+std::string Texte_refus_por(const std::string& chemin, TRefus_por refus) {
+  if (refus.lignes_restantes >= 0) {
+    // Read twice: once to count the lines, once to take those to name.
+    std::int32_t total = 0;
+    std::string ligne;
+    TFichier_texte f;
+    if (f.Ouvrir_lecture(chemin))
+      while (f.Lire_ligne(ligne)) ++total;
+    const std::int32_t arret = total - refus.lignes_restantes;
+    std::int32_t debut_bloc = 0;
+    std::string texte;
+    if (arret >= 1 && f.Ouvrir_lecture(chemin)) {
+      for (std::int32_t i = 1; i <= arret && f.Lire_ligne(ligne); ++i) {
+        if (!refus.bloc.empty() && Couper(ligne, 50) == refus.bloc) debut_bloc = i;
+        if (i == arret) texte = ligne;
+      }
+    }
+    const std::size_t debut = texte.find_first_not_of(" \t");
+    texte = debut == std::string::npos ? std::string() : texte.substr(debut);
+    if (refus.bloc.empty()) {
+      refus.a = std::to_string(arret);
+      refus.b = texte;
+    } else {
+      refus.a = std::to_string(debut_bloc);
+      refus.b = std::to_string(arret);
+      refus.c = texte;
     }
   }
-  o.Noeuds->Placer_symetries(version);
-  // A later node block may leave fewer nodes than the beams and springs
-  // read before it name: such a file is refused rather than kept with
-  // references to nodes that do not exist.
-  const std::int32_t n = o.Noeuds->nombre;
-  auto hors = [n](std::int32_t a, std::int32_t b) { return a < 1 || a > n || b < 1 || b > n; };
-  for (std::int32_t i = 1; i <= o.Poutres->nombre; ++i)
-    if (hors(o.Poutres->Poutre(i)->Noeud_1, o.Poutres->Poutre(i)->Noeud_2)) return false;
-  for (std::int32_t i = 1; i <= o.Ressorts->nombre; ++i)
-    if (hors(o.Ressorts->Ressort(i)->Noeud_1, o.Ressorts->Ressort(i)->Noeud_2)) return false;
-  return valide;
+  return Message_formate(refus.message, {Nom_de_fichier(chemin), refus.a, refus.b, refus.c});
 }

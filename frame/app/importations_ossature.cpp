@@ -1,10 +1,13 @@
 // The drawing imports into a frame: the DXF reader (lines and polylines of
 // the entities section, filtered by line type), the IGES contour text, and
-// the points and segments of a ".geo" geometry.
+// the points and segments of a ".geo" geometry; and the list of what the
+// DXF and IGES readers left out.
 
 #include "frame/app/importations_ossature.h"
 
+#include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogue_fichier.h"
+#include "foundation/dialogues_parametres.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -92,17 +96,44 @@ std::int32_t Type_garde(const std::string& type) {
 
 constexpr std::int32_t maximum_couches = 50;
 
+// Why an entity was left out: a curve, something else than a line, or a
+// line whose layer or line type is not continuous.
+constexpr std::int32_t raison_courbe = 6011;
+constexpr std::int32_t raison_pas_une_ligne = 6012;
+constexpr std::int32_t raison_trait = 6013;
+
+// The entity types of an IGES file's directory that the frame does not take:
+// everything but lines (110) and transformation matrices (124), leaving out
+// the structure entities (300 and above) that draw nothing.
+void Ecarter_entites_iges(const std::string& nom, TImporter_dessin& importation) {
+  TFichier_texte f;
+  if (!f.Ouvrir_lecture(nom)) return;
+  std::string ligne;
+  while (f.Lire_ligne(ligne)) {
+    if (ligne.size() < 74 || ligne[72] != 'D') continue;
+    // Each entry takes two lines, the first of odd number; its type opens it.
+    std::int32_t sequence = 0, type = 0;
+    if (!Texte_en_entier(Sans_blancs_aux_bords(ligne.substr(73, 7)), sequence) || sequence % 2 == 0) continue;
+    if (!Texte_en_entier(Sans_blancs_aux_bords(ligne.substr(0, 8)), type)) continue;
+    if (type <= 0 || type == 110 || type == 124 || type >= 300) continue;
+    const bool courbe = type == 100 || type == 102 || type == 104 || type == 112 || type == 126 || type == 130;
+    importation.Ecarter("IGES " + std::to_string(type), courbe ? raison_courbe : raison_pas_une_ligne);
+  }
+}
+
 // Why a DXF reading stopped short.
 enum class TFin_dxf { complete, fin_de_fichier, sans_z };
 
 class TLecture_dxf {
  public:
-  TLecture_dxf(TFichier_texte& f, double echelle, double tolerance_, bool spatial_)
-      : g(f, echelle), tolerance(tolerance_), spatial(spatial_) {}
+  TLecture_dxf(TFichier_texte& f, double echelle, double tolerance_, bool spatial_, TImporter_dessin& importation_)
+      : g(f, echelle), tolerance(tolerance_), spatial(spatial_), importation(importation_) {}
 
   TFin_dxf Executer() {
     if (!Lire_couches()) return TFin_dxf::fin_de_fichier;
     if (fin_atteinte) return TFin_dxf::complete;
+    // The sections after the entities hold objects, not drawing.
+    bool entites = true;
     for (;;) {
       if (!g.Lire()) return TFin_dxf::fin_de_fichier;
       if (g.code != 0) continue;
@@ -110,6 +141,8 @@ class TLecture_dxf {
       TFin_dxf r = TFin_dxf::complete;
       if (g.Est(0, "LINE")) r = Lire_ligne();
       else if (g.Est(0, "POLYLINE")) r = Lire_polyligne();
+      else if (g.Est(0, "ENDSEC")) entites = false;
+      else if (entites) Ecarter(Majuscules(g.texte));
       if (r != TFin_dxf::complete) return r;
     }
   }
@@ -118,8 +151,17 @@ class TLecture_dxf {
   TGroupes_dxf g;
   double tolerance;
   bool spatial;
+  TImporter_dessin& importation;
   bool fin_atteinte = false;
   std::vector<TCouche_dxf> couches;
+
+  // An entity left out. The parts of another (an insert's attributes, the
+  // end of a sequence) are not counted apart from it.
+  void Ecarter(const std::string& genre) {
+    if (genre == "ATTRIB" || genre == "SEQEND" || genre == "VERTEX") return;
+    const bool courbe = genre == "ARC" || genre == "CIRCLE" || genre == "ELLIPSE" || genre == "SPLINE";
+    importation.Ecarter(genre, courbe ? raison_courbe : raison_pas_une_ligne);
+  }
 
   // The layer table, up to the entities; blocks are passed over, their
   // entities being only definitions.
@@ -201,6 +243,7 @@ class TLecture_dxf {
       if (g.code == dernier) {
         if (!spatial) p1[2] = p2[2] = 0;
         if (filtre.Garde()) Ajouter(p1, p2);
+        else importation.Ecarter("LINE", raison_trait);
         return TFin_dxf::complete;
       }
     }
@@ -217,6 +260,7 @@ class TLecture_dxf {
       if (g.code == 0) break;
     }
     const bool garde = filtre.Garde();
+    if (!garde) importation.Ecarter("POLYLINE", raison_trait);
     double premier[3] = {}, precedent[3] = {}, p[3] = {};
     std::int32_t sommets = 0;
     while (g.Est(0, "VERTEX")) {
@@ -284,6 +328,35 @@ void TImporter_dessin::Importer(TFenetre_principale* proprietaire, std::int32_t 
   else if (commande == 157) Lire_dxf();
   else Lire_geo();
   if (Proprietaire) Proprietaire->Nom_fichier.clear();
+  Signaler_ecartees();
+}
+
+void TImporter_dessin::Ecarter(const std::string& genre, std::int32_t raison) {
+  for (TEcartees& e : Ecartees)
+    if (e.genre == genre && e.raison == raison) {
+      ++e.nombre;
+      return;
+    }
+  Ecartees.push_back({genre, raison, 1});
+}
+
+void TImporter_dessin::Signaler_ecartees() {
+  if (Ecartees.empty()) return;
+  auto* boite = new TBoite_de_dialogue_information(Message_numero(6010));
+  // The box keeps to a screen's height; the kinds past it are few in practice.
+  constexpr std::int32_t lignes_maximum = 20;
+  std::int32_t ligne = 0;
+  for (const TEcartees& e : Ecartees) {
+    if (ligne == lignes_maximum) break;
+    char nombre[16];
+    std::snprintf(nombre, sizeof nombre, "%6d", e.nombre);
+    boite->Ajouter_texte(++ligne, 1, nombre, 2);
+    boite->Ajouter_texte(ligne, 9, Couper(e.genre, 12));
+    boite->Ajouter_texte(ligne, 22, Couper(Message_numero(e.raison), 50));
+  }
+  auto* dialogue = new TDialogue_information(Proprietaire, boite);
+  dialogue->Executer();
+  dialogue->Liberer();
 }
 
 bool TImporter_dessin::Choisir_fichier(const std::string& extension) {
@@ -308,12 +381,14 @@ void TImporter_dessin::Lire_dxf() {
   TFichier_texte f;
   if (!Ouvrir_dessin(f, Nom_fichier)) return;
   TLecture_dxf lecture(f, Echelle, Tolerance,
-                       Ossature_courante->Type_de_probleme == TOssature::portique_spatial);
+                       Ossature_courante->Type_de_probleme == TOssature::portique_spatial, *this);
   const TFin_dxf fin = lecture.Executer();
   f.Fermer();
   if (fin == TFin_dxf::complete) return;
   Message_erreur(Message_numero(fin == TFin_dxf::sans_z ? 264 : 271));
   Ossature_courante->Effacer();
+  // Nothing was imported: no list of what was left out.
+  Ecartees.clear();
 }
 
 void TImporter_dessin::Lire_iges() {
@@ -321,6 +396,7 @@ void TImporter_dessin::Lire_iges() {
   if (!Ossature_courante) return;
   TImporter_iges iges;
   if (!iges.Importer(Nom_fichier, Echelle)) return;
+  Ecarter_entites_iges(Nom_fichier, *this);
   const std::string contours = iges.Nom_fichier_contours();
   TFichier_texte f;
   if (!f.Ouvrir_lecture(contours)) return;

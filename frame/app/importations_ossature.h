@@ -1,12 +1,14 @@
 #pragma once
 // A new frame from a drawing made elsewhere: every straight line of an IGES,
 // DXF or ".geo" drawing becomes a beam, and ends that lie within the
-// tolerance of a node share it. Arcs and circles are not imported.
+// tolerance of a node share it. Arcs, circles and the other entities are not
+// imported: the user is told how many of each kind were left out, and why.
 
 #include "foundation/classkelm.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TFenetre_principale;
 class TNoeuds_ossature;
@@ -34,6 +36,18 @@ class TImporter_dessin : public Classkelm {
   void Lire_dxf();
   void Lire_iges();
   void Lire_geo();
+
+  // What the readers left out: a kind of entity (its name in the drawing),
+  // the message that says why, and how many.
+  struct TEcartees {
+    std::string genre;
+    std::int32_t raison = 0;
+    std::int32_t nombre = 0;
+  };
+  std::vector<TEcartees> Ecartees;
+  void Ecarter(const std::string& genre, std::int32_t raison);
+  // A box listing them, when there are some.
+  void Signaler_ecartees();
 
  private:
   void Prendre_modele();

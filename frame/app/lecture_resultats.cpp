@@ -70,6 +70,10 @@ class TCopie_charges {
 
 std::string Nom_fichier_energies(std::int32_t n) { return Nom_fichier_temporaire(n); }
 
+bool Energies_modales_presentes() {
+  return Fichier_existe(Nom_fichier_energies(13)) && Fichier_existe(Nom_fichier_energies(14));
+}
+
 bool Lire_fichier_statique(TOssature& o, const std::string& nom, bool& avec_calcul) {
   avec_calcul = false;
   TFichier_texte f;

@@ -23,6 +23,9 @@ bool Lire_fichier_mode(TOssature& ossature, const std::string& nom, std::int32_t
 // The first count after "$nombre", 0 when the file or the line is missing.
 std::int32_t Nombre_modes_fichier(const std::string& nom);
 
-// The scratch file of the strain (13) or kinetic (14) energy shares.
+// The scratch file of the strain (14) or kinetic (13) energy shares.
 std::string Nom_fichier_energies(std::int32_t n);
+// Whether the mode read last came with its energy shares: a modal run made
+// without its energy option writes none.
+bool Energies_modales_presentes();
 

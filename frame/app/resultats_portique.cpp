@@ -255,6 +255,14 @@ void TFenetre_portique::Retour_modele() {
   Menu->Changer(TMenu_ossature::edition);
 }
 
+void TFenetre_portique::Mode_energies(std::int32_t mode) {
+  if (!Energies_modales_presentes()) {
+    Avertir(Message_numero(6020));
+    return;
+  }
+  Choisir_mode(mode);
+}
+
 void TFenetre_portique::Parametres_dessin() {
   const std::int32_t etat = Etat_menu();
   if (!Ossature->Parametres_dessin->Modifier(this, etat)) return;

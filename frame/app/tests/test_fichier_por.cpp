@@ -212,3 +212,13 @@ TEST_F(Fichier_por, Appui_incline_de_version_5_devient_repere_nodal) {
   ASSERT_TRUE(Relire(ecrit, 6));
   EXPECT_EQ(Ecrire(), ecrit);
 }
+
+TEST_F(Fichier_por, Autant_de_noeuds_que_le_modele_en_tient_acceptes) {
+  std::string texte = "$OSSATURE\nplane\n$noeuds\n";
+  for (int i = 1; i <= TNoeuds_ossature::maximum; ++i) texte += std::to_string(i) + " " + std::to_string(i) + " 0 0\n";
+  ASSERT_TRUE(Relire(texte + "0\n$FIN\n", 6));
+  EXPECT_EQ(ossature->Noeuds->nombre, TNoeuds_ossature::maximum);
+  // The extra slot the reading allows is taken back.
+  EXPECT_EQ(ossature->Noeuds->capacite_maximale, TNoeuds_ossature::maximum);
+  EXPECT_EQ(ossature->Noeuds->Ajouter(new TNoeud_ossature(0, 1, 0)), 0);
+}

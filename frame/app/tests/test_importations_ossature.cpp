@@ -67,14 +67,19 @@ class Importation : public Catalogue_et_reponses {
     std::ofstream(dossier / nom, std::ios::binary) << texte;
     return dossier / nom;
   }
-  void Importer(const std::string& chemin, std::int32_t probleme, void (TImporter_dessin::*lire)(),
-                double echelle = 1.0) {
+  // What the reader left out, kind by kind, each "KIND reason count".
+  std::set<std::string> Importer(const std::string& chemin, std::int32_t probleme, void (TImporter_dessin::*lire)(),
+                                 double echelle = 1.0) {
     ossature.Effacer();
     ossature.Type_de_probleme = probleme;
     TImporter_dessin i;
     i.Nom_fichier = chemin;
     i.Echelle = echelle;
     (i.*lire)();
+    std::set<std::string> ecartees;
+    for (const auto& e : i.Ecartees)
+      ecartees.insert(e.genre + " " + std::to_string(e.raison) + " " + std::to_string(e.nombre));
+    return ecartees;
   }
   std::int32_t Noeuds() const { return ossature.Noeuds->nombre; }
   std::int32_t Poutres() const { return ossature.Poutres->nombre; }
@@ -238,6 +243,30 @@ TEST_F(Importation, Dxf_illisible_donne_son_nom) {
   EXPECT_EQ(Noeuds(), 0);
 }
 
+TEST_F(Importation, Dxf_dit_ce_qu_il_laisse_de_cote_par_genre_et_raison) {
+  Groupes g = Debut_tables();
+  Couche(g, "TIRETS", "DASHED");
+  Entites(g);
+  Ligne(g, "0", 0, 0, 1, 0);
+  Ligne(g, "TIRETS", 0, 1, 1, 1);
+  g.insert(g.end(), {{0, "POLYLINE"}, {8, "TIRETS"}, {66, "1"}, {0, "VERTEX"}, {10, "0"}, {20, "2"},
+                     {0, "VERTEX"}, {10, "1"}, {20, "2"}, {0, "SEQEND"}});
+  g.insert(g.end(), {{0, "ARC"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "0"}, {51, "90"}});
+  for (int k = 0; k < 2; ++k) g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}, {10, "5"}, {20, "5"}, {40, "1"}});
+  g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2"}, {10, "0"}, {20, "3"}, {10, "1"}, {20, "3"}});
+  g.insert(g.end(), {{0, "TEXT"}, {8, "0"}, {10, "0"}, {20, "4"}, {40, "1"}, {1, "titre"}});
+  // A block placed with an attribute: one entity.
+  g.insert(g.end(), {{0, "INSERT"}, {8, "0"}, {2, "B"}, {66, "1"}, {0, "ATTRIB"}, {1, "repere"}, {0, "SEQEND"}});
+  // The objects after the entities are no drawing.
+  g.insert(g.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {0, "LAYOUT"}});
+  Fin(g);
+  const auto ecartees = Importer(Ecrire("melange.dxf", Texte_dxf(g)), TOssature::portique_plan,
+                                 &TImporter_dessin::Lire_dxf);
+  EXPECT_EQ(Poutres(), 1);
+  EXPECT_EQ(ecartees, (std::set<std::string>{"ARC 6011 1", "CIRCLE 6011 2", "LWPOLYLINE 6012 1", "TEXT 6012 1",
+                                             "INSERT 6012 1", "LINE 6013 1", "POLYLINE 6013 1"}));
+}
+
 // ---------------------------------------------------------------- IGES
 
 TEST_F(Importation, Iges_lignes_a_plat_ou_en_espace_l_arc_ignore) {
@@ -249,7 +278,9 @@ TEST_F(Importation, Iges_lignes_a_plat_ou_en_espace_l_arc_ignore) {
     SCOPED_TRACE(nom);
     const std::string chemin = Ecrire(nom, texte);
     // Two lines sharing an end, the third moved 5 along x by its matrix.
-    Importer(chemin, TOssature::portique_plan, &TImporter_dessin::Lire_iges);
+    // The arc is said to be left out; the matrix draws nothing.
+    EXPECT_EQ(Importer(chemin, TOssature::portique_plan, &TImporter_dessin::Lire_iges),
+              std::set<std::string>{"IGES 100 6011 1"});
     EXPECT_EQ(Noeuds(), 5);
     EXPECT_EQ(Barres(), (std::set<std::vector<long>>{Barre(0, 0, 0, 1, 0, 0), Barre(1, 0, 0, 1, 2, 0),
                                                       Barre(5, 0, 0, 5, 1, 0)}));
