@@ -335,8 +335,8 @@ bool TFenetre_poutre_flexion::Ecrire_fichier(const std::string& nom) {
 }
 
 void TFenetre_poutre_flexion::Lire_fichier(const std::string& nom) {
-  poutre->Reinitialiser();
-  Lire_fichier_flexion(*this, nom, *poutre);
+  // A refused file leaves the beam on screen as it was.
+  if (Lire_fichier_flexion(*this, nom, *poutre) == 0) return;
   poutre->Construire();
   Marquer_enregistre();
   Actualiser_commandes();
