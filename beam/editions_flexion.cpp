@@ -34,7 +34,8 @@ class TColonne {
     if (std::isfinite(x)) plus_grand = std::max(plus_grand, std::abs(x));
   }
   std::string Texte(double x) const {
-    if (std::abs(x) < plus_grand * precision_calcul) x = 0;
+    // A negative zero (the sign turned of a zero force) is written as 0 too.
+    if (std::abs(x) < plus_grand * precision_calcul || x == 0) x = 0;
     return " " + Format_reel(largeur - 1, decimales, x);
   }
 
