@@ -59,4 +59,16 @@ std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::si
   return chemin;
 }
 
+bool Modele_et_resultats(const std::uint8_t* donnees, std::size_t taille, std::string& modele,
+                         std::string& resultats)
+{
+  const std::string texte(reinterpret_cast<const char*>(donnees), taille);
+  const std::string separation = "\n@@@@\n";
+  const std::size_t p = texte.find(separation);
+  if (p == std::string::npos) return false;
+  modele = texte.substr(0, p + 1);
+  resultats = texte.substr(p + separation.size());
+  return true;
+}
+
 }  // namespace kelm_fuzz
