@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace kelm_fuzz {
 
@@ -57,6 +59,14 @@ std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::si
     std::fclose(f);
   }
   return chemin;
+}
+
+std::string Contenu_fichier(const std::string& chemin)
+{
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
 
 bool Modele_et_resultats(const std::uint8_t* donnees, std::size_t taille, std::string& modele,

@@ -8,20 +8,6 @@
 #include "shell/fenetre_principale.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-
-namespace {
-
-std::string Contenu(const std::string& chemin)
-{
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-}  // namespace
 
 KELM_CIBLE_FUZZ(aller_retour_geo)
 {
@@ -34,12 +20,12 @@ KELM_CIBLE_FUZZ(aller_retour_geo)
   TGeometrie g(&m);
   TVue_geometrie vue;
   if (Lire_geo(*fenetre, chemin.substr(0, chemin.size() - 4), g, vue) && Ecrire_geo(*fenetre, ecrit, g, vue)) {
-    const std::string premier = Contenu(ecrit + ".geo");
+    const std::string premier = kelm_fuzz::Contenu_fichier(ecrit + ".geo");
     TMaillage m2;
     TGeometrie relue(&m2);
     TVue_geometrie vue2;
     if (!Lire_geo(*fenetre, ecrit, relue, vue2)) __builtin_trap();
-    if (!Ecrire_geo(*fenetre, ecrit, relue, vue2) || Contenu(ecrit + ".geo") != premier) __builtin_trap();
+    if (!Ecrire_geo(*fenetre, ecrit, relue, vue2) || kelm_fuzz::Contenu_fichier(ecrit + ".geo") != premier) __builtin_trap();
   }
   std::remove((ecrit + ".geo").c_str());
   std::remove(chemin.c_str());

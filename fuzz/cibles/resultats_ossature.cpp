@@ -2,13 +2,9 @@
 // result windows and reports read them: the first byte picks a static file
 // (".o"), a modes file (".od") or a buckling file (".f") and the mode wanted;
 // the model's ".por" text, the line "@@@@" and the result file follow.
-#include "foundation/ligne_fichier_texte.h"
-#include "frame/app/fichier_por.h"
 #include "frame/app/lecture_resultats.h"
-#include "frame/engine/liaisons_ossature.h"
-#include "frame/engine/masses.h"
 #include "fuzz/cible.h"
-#include "model/ossature.h"
+#include "fuzz/modele_ossature.h"
 
 #include <cstdio>
 
@@ -23,21 +19,12 @@ KELM_CIBLE_FUZZ(resultats_ossature)
   const auto octets = [](const std::string& t) { return reinterpret_cast<const std::uint8_t*>(t.data()); };
   const std::string chemin_modele = kelm_fuzz::Fichier_entree("modele.por", octets(modele), modele.size());
   const std::string chemin = kelm_fuzz::Fichier_entree(noms[genre], octets(resultats), resultats.size());
-  TOssature ossature;
-  TOssature_courante courante(ossature);
-  TLiaisons_ossature liaisons(nullptr, &ossature);
-  TMasses masses;
-  TDonnees_por d{ossature, liaisons, masses};
-  TFichier_texte f;
-  if (f.Ouvrir_lecture(chemin_modele)) {
-    const bool lu = Lire_blocs_por(f, 6, d);
-    f.Fermer();
-    if (lu) {
-      bool avec_calcul = false;
-      if (genre == 0) Lire_fichier_statique(ossature, chemin, avec_calcul);
-      else if (Nombre_modes_fichier(chemin) >= mode) Lire_fichier_mode(ossature, chemin, mode);
-      else Lire_fichier_mode(ossature, chemin, 1);
-    }
+  kelm_fuzz::Modele_ossature m;
+  if (m.Lire(chemin_modele, 6)) {
+    bool avec_calcul = false;
+    if (genre == 0) Lire_fichier_statique(m.ossature, chemin, avec_calcul);
+    else if (Nombre_modes_fichier(chemin) >= mode) Lire_fichier_mode(m.ossature, chemin, mode);
+    else Lire_fichier_mode(m.ossature, chemin, 1);
   }
   std::remove(chemin.c_str());
   std::remove(chemin_modele.c_str());
