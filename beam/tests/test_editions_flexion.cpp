@@ -120,28 +120,31 @@ TEST_F(Editions_flexion, Colonnes_separees_dans_toutes_les_unites) {
   ASSERT_TRUE(p.resultats_valides);
   for (std::int32_t longueur = 1; longueur <= 4; ++longueur)
     for (std::int32_t force = 1; force <= 3; ++force)
-      for (std::int32_t contrainte = 1; contrainte <= 5; ++contrainte) {
-        SCOPED_TRACE(std::to_string(longueur) + " " + std::to_string(force) + " " + std::to_string(contrainte));
-        unites.Fixer_longueur(longueur);
-        unites.Fixer_force(force);
-        unites.Fixer_contrainte(contrainte);
-        const std::string texte = Rapport();
-        const auto efforts = Lignes_du_tableau(texte, "SXX\n\n", Message_numero(1214).substr(0, 6));
-        ASSERT_EQ(efforts.size(), 4u);
-        for (const std::string& l : efforts) EXPECT_EQ(Mots(l), 4u) << l;
-        // Node 2 ends both elements with a moment of round-off only.
-        for (const std::size_t i : {1u, 2u}) {
-          std::istringstream in(efforts[i]);
-          std::string noeud, ty, mz, sxx;
-          in >> noeud >> ty >> mz >> sxx;
-          EXPECT_EQ(std::stod(mz), 0.0) << efforts[i];
-          EXPECT_EQ(std::stod(sxx), 0.0) << efforts[i];
-          EXPECT_EQ(mz.find('-'), std::string::npos) << efforts[i];
+      for (std::int32_t contrainte = 1; contrainte <= 5; ++contrainte)
+        for (std::int32_t angle = 1; angle <= 2; ++angle) {
+          SCOPED_TRACE(std::to_string(longueur) + " " + std::to_string(force) + " " + std::to_string(contrainte) +
+                       " " + std::to_string(angle));
+          unites.Fixer_longueur(longueur);
+          unites.Fixer_force(force);
+          unites.Fixer_contrainte(contrainte);
+          unites.Fixer_angle(angle);
+          const std::string texte = Rapport();
+          const auto efforts = Lignes_du_tableau(texte, "SXX\n\n", Message_numero(1214).substr(0, 6));
+          ASSERT_EQ(efforts.size(), 4u);
+          for (const std::string& l : efforts) EXPECT_EQ(Mots(l), 4u) << l;
+          // Node 2 ends both elements with a moment of round-off only.
+          for (const std::size_t i : {1u, 2u}) {
+            std::istringstream in(efforts[i]);
+            std::string noeud, ty, mz, sxx;
+            in >> noeud >> ty >> mz >> sxx;
+            EXPECT_EQ(std::stod(mz), 0.0) << efforts[i];
+            EXPECT_EQ(std::stod(sxx), 0.0) << efforts[i];
+            EXPECT_EQ(mz.find('-'), std::string::npos) << efforts[i];
+          }
+          const auto deplacements = Lignes_du_tableau(texte, "Rotation\n\n", "DY maximal");
+          ASSERT_EQ(deplacements.size(), 4u);
+          for (const std::string& l : deplacements) EXPECT_EQ(Mots(l), l == deplacements[2] ? 1u : 3u) << l;
         }
-        const auto deplacements = Lignes_du_tableau(texte, "Rotation\n\n", "DY maximal");
-        ASSERT_EQ(deplacements.size(), 4u);
-        for (const std::string& l : deplacements) EXPECT_EQ(Mots(l), l == deplacements[2] ? 1u : 3u) << l;
-      }
 }
 
 }  // namespace
