@@ -6,6 +6,7 @@
 #include "beam/lecture_flexion.h"
 #include "beam/poutre_droite.h"
 #include "foundation/ligne_fichier_texte.h"
+#include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "shell/fenetre_principale.h"
 
@@ -106,7 +107,8 @@ double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom
   const double v = fenetre.Lire_entete_fichier(f, nom, ".fle", octet);
   // The name as opened: the one chosen in the dialog when nom is empty.
   const std::string fichier = (nom.empty() ? fenetre.Nom_fichier : nom) + ".fle";
-  const bool annule = nom.empty() && fenetre.Nom_fichier.empty();
+  // Only a cancelled dialog leaves both the name and the error flag so.
+  const bool annule = nom.empty() && fenetre.Nom_fichier.empty() && Erreur_globale;
   TPoutre_droite lue;
   TRefus_lecture refus;
   const bool lu = v >= 3 && Lire_blocs_flexion(f, v, lue, refus);
