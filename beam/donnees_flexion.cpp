@@ -13,10 +13,38 @@
 
 // ---------------------------------------------------------------- reading aids
 
-void Erreur_lecture_ligne(std::string_view ligne) {
-  std::string t = Message_numero(271);
-  if (!ligne.empty()) t += " : " + std::string(ligne);
-  Message_erreur(t);
+bool Refuser_ligne(TRefus_lecture& refus, std::string_view ligne) {
+  refus.coupe = false;
+  refus.ligne = std::string(ligne);
+  return false;
+}
+
+bool Refuser_coupe(TRefus_lecture& refus) {
+  refus.coupe = true;
+  refus.ligne.clear();
+  return false;
+}
+
+bool Lire_ligne_bloc(TFichier_texte& f, TLigne_fichier_texte& ligne, TRefus_lecture& refus) {
+  std::string brute;
+  if (!f.Lire_ligne(brute)) return Refuser_coupe(refus);
+  ligne.Decouper(brute);
+  return true;
+}
+
+bool Lire_nombre_bloc(TFichier_texte& f, std::int32_t& n, TRefus_lecture& refus) {
+  TLigne_fichier_texte ligne;
+  if (!Lire_ligne_bloc(f, ligne, refus)) return false;
+  if (ligne.nombre_mots >= 1 && ligne.Mot_entier(1, n) && n >= 0) return true;
+  return Refuser_ligne(refus, ligne.Texte());
+}
+
+// The number reader brings exponents beyond 30 down to 30 and the writer
+// caps values at 1e30: a value that reaches 1e30 stood for something larger.
+bool Valeur_admise(double x) { return std::isfinite(x) && std::abs(x) < 1e30; }
+
+bool Mot_valeur(const TLigne_fichier_texte& ligne, std::int32_t i, double& x) {
+  return ligne.Mot_reel(i, x) && Valeur_admise(x);
 }
 
 std::string Cle_ligne(std::string_view ligne, std::size_t n) {
@@ -30,15 +58,6 @@ namespace {
 
 bool Noeud_valide(std::int32_t n, std::int32_t nombre_noeuds) {
   return n >= 1 && n <= nombre_noeuds;
-}
-
-// The count line that opens a counted block; false (reported) when it does
-// not parse.
-bool Lire_nombre(TFichier_texte& f, std::int32_t& n) {
-  TLigne_fichier_texte ligne;
-  if (ligne.Lire(f) >= 1 && ligne.Mot_entier(1, n)) return true;
-  Erreur_lecture_ligne(ligne.Texte());
-  return false;
 }
 
 }  // namespace
@@ -73,20 +92,18 @@ std::int32_t TNoeuds_flexion::Extreme(bool plus_grand, bool selectionnes) const 
   return trouve;
 }
 
-void TNoeuds_flexion::Lire(TFichier_texte& f) {
+bool TNoeuds_flexion::Lire(TFichier_texte& f, TRefus_lecture& refus) {
   std::int32_t n = 0;
-  if (!Lire_nombre(f, n)) return;
+  if (!Lire_nombre_bloc(f, n, refus)) return false;
   TLigne_fichier_texte ligne;
-  for (std::int32_t k = 0; k < n && !f.Fin(); ++k) {
-    ligne.Lire(f);
+  for (std::int32_t k = 0; k < n; ++k) {
+    if (!Lire_ligne_bloc(f, ligne, refus)) return false;
     std::int32_t numero = 0;
     double x = 0;
-    if (!ligne.Mot_entier(1, numero) || !ligne.Mot_reel(2, x)) {
-      Erreur_lecture_ligne(ligne.Texte());
-      continue;
-    }
+    if (!ligne.Mot_entier(1, numero) || !Mot_valeur(ligne, 2, x)) return Refuser_ligne(refus, ligne.Texte());
     Ajouter(x);
   }
+  return true;
 }
 
 void TNoeuds_flexion::Ecrire(TFichier_texte& f) const {
@@ -163,13 +180,14 @@ void TLiaisons_flexion::Normaliser() {
     if (rotule[n]) Ajouter(new TLiaison_flexion(n, 50));
 }
 
-void TLiaisons_flexion::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds) {
+bool TLiaisons_flexion::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds,
+                             TRefus_lecture& refus) {
   std::int32_t n = 0;
-  if (!Lire_nombre(f, n)) return;
+  if (!Lire_nombre_bloc(f, n, refus)) return false;
   const bool ancien = v < 4;
   TLigne_fichier_texte ligne;
-  for (std::int32_t k = 0; k < n && !f.Fin(); ++k) {
-    ligne.Lire(f);
+  for (std::int32_t k = 0; k < n; ++k) {
+    if (!Lire_ligne_bloc(f, ligne, refus)) return false;
     std::int32_t mot2 = 0, noeud = 0, code = 0;
     double valeur = 0;
     bool lu = ligne.Mot_entier(2, mot2);
@@ -179,9 +197,12 @@ void TLiaisons_flexion::Lire(TFichier_texte& f, double v, std::int32_t nombre_no
         noeud = mot2;
       } else if (ligne.Commence_par("imp") || ligne.Commence_par("ela")) {
         const bool imp = ligne.Commence_par("imp");
-        code = (imp ? 10 : 20) + mot2;
-        lu = ligne.Mot_reel(3, valeur) && ligne.Mot_entier(4, noeud);
+        // Only 2 and 6 make a known code; any other word could overflow the sum.
+        lu = mot2 == 2 || mot2 == 6;
+        code = lu ? (imp ? 10 : 20) + mot2 : 0;
+        lu = lu && Mot_valeur(ligne, 3, valeur) && ligne.Mot_entier(4, noeud);
         if (ancien) valeur *= imp ? 0.001 : 1e4;
+        lu = lu && Valeur_admise(valeur);
       } else {
         code = mot2;
         lu = ligne.Mot_entier(3, noeud);
@@ -189,29 +210,25 @@ void TLiaisons_flexion::Lire(TFichier_texte& f, double v, std::int32_t nombre_no
     }
     static constexpr std::int32_t connus[] = {2, 6, 12, 16, 22, 26, 31, 50};
     const bool code_connu = std::find(std::begin(connus), std::end(connus), code) != std::end(connus);
-    if (!lu || !code_connu || !Noeud_valide(noeud, nombre_noeuds)) {
-      Erreur_lecture_ligne(ligne.Texte());
-      continue;
-    }
+    if (!lu || !code_connu || !Noeud_valide(noeud, nombre_noeuds)) return Refuser_ligne(refus, ligne.Texte());
     Ajouter(new TLiaison_flexion(noeud, code, valeur));
   }
+  return true;
 }
 
-void TLiaisons_flexion::Lire_articulations(TFichier_texte& f, std::int32_t nombre_noeuds) {
+bool TLiaisons_flexion::Lire_articulations(TFichier_texte& f, std::int32_t nombre_noeuds,
+                                           TRefus_lecture& refus) {
   std::int32_t n = 0;
-  if (Lire_nombre(f, n)) {
-    TLigne_fichier_texte ligne;
-    for (std::int32_t k = 0; k < n && !f.Fin(); ++k) {
-      ligne.Lire(f);
-      std::int32_t noeud = 0;
-      if (!ligne.Mot_entier(1, noeud) || !Noeud_valide(noeud, nombre_noeuds)) {
-        Erreur_lecture_ligne(ligne.Texte());
-        continue;
-      }
-      Ajouter(new TLiaison_flexion(noeud, 50));
-    }
+  if (!Lire_nombre_bloc(f, n, refus)) return false;
+  TLigne_fichier_texte ligne;
+  for (std::int32_t k = 0; k < n; ++k) {
+    if (!Lire_ligne_bloc(f, ligne, refus)) return false;
+    std::int32_t noeud = 0;
+    if (!ligne.Mot_entier(1, noeud) || !Noeud_valide(noeud, nombre_noeuds)) return Refuser_ligne(refus, ligne.Texte());
+    Ajouter(new TLiaison_flexion(noeud, 50));
   }
   Normaliser();
+  return true;
 }
 
 void TLiaisons_flexion::Ecrire(TFichier_texte& f) {
@@ -261,12 +278,11 @@ std::int32_t TCharges::Nombre_de_type(std::int32_t code) const {
   return k;
 }
 
-void TCharges::Lire(TFichier_texte& f, std::int32_t nombre_noeuds) {
+bool TCharges::Lire(TFichier_texte& f, std::int32_t nombre_noeuds, TRefus_lecture& refus) {
   TLigne_fichier_texte ligne;
-  std::string brute;
-  while (f.Lire_ligne(brute)) {
-    ligne.Decouper(brute);
-    if (Cle_ligne(Supprimer_blancs(brute), 3) == "///") break;
+  for (;;) {
+    if (!Lire_ligne_bloc(f, ligne, refus)) return false;
+    if (Cle_ligne(Supprimer_blancs(ligne.Texte()), 3) == "///") return true;
     if (ligne.Commence_par("pesa")) {
       poids_propre = true;
       continue;
@@ -275,13 +291,11 @@ void TCharges::Lire(TFichier_texte& f, std::int32_t nombre_noeuds) {
     if (!noda && !ligne.Commence_par("trap")) continue;
     std::int32_t n1 = 0, n2 = 0;
     double a = 0, b = 0;
-    const bool lu = noda ? ligne.Mot_entier(2, n1) && ligne.Mot_reel(3, a) && ligne.Mot_reel(4, b)
+    const bool lu = noda ? ligne.Mot_entier(2, n1) && Mot_valeur(ligne, 3, a) && Mot_valeur(ligne, 4, b)
                          : ligne.Mot_entier(2, n1) && ligne.Mot_entier(3, n2) &&
-                               ligne.Mot_reel(4, a) && ligne.Mot_reel(5, b);
-    if (!lu || !Noeud_valide(n1, nombre_noeuds) || (!noda && !Noeud_valide(n2, nombre_noeuds))) {
-      Erreur_lecture_ligne(ligne.Texte());
-      continue;
-    }
+                               Mot_valeur(ligne, 4, a) && Mot_valeur(ligne, 5, b);
+    if (!lu || !Noeud_valide(n1, nombre_noeuds) || (!noda && !Noeud_valide(n2, nombre_noeuds)))
+      return Refuser_ligne(refus, ligne.Texte());
     Ajouter(noda ? TCharge_flexion::Create_nodale(n1, a, b)
                  : TCharge_flexion::Create_trapeze(n1, n2, a, b));
   }
@@ -292,45 +306,45 @@ namespace {
 // One counted block of the old layout: per line, nombre_entiers node numbers
 // then nombre_reels values, each value times 10 in files before version 4.
 template <class Creer>
-void Lire_ancien_bloc(TFichier_texte& f, double v, std::int32_t nombre_noeuds,
-                      std::int32_t nombre_entiers, std::int32_t nombre_reels, Creer creer) {
+bool Lire_ancien_bloc(TFichier_texte& f, double v, std::int32_t nombre_noeuds,
+                      std::int32_t nombre_entiers, std::int32_t nombre_reels, TRefus_lecture& refus,
+                      Creer creer) {
   std::int32_t n = 0;
-  if (!Lire_nombre(f, n)) return;
+  if (!Lire_nombre_bloc(f, n, refus)) return false;
   const double facteur = v < 4 ? 10 : 1;
   TLigne_fichier_texte ligne;
-  for (std::int32_t k = 0; k < n && !f.Fin(); ++k) {
-    ligne.Lire(f);
+  for (std::int32_t k = 0; k < n; ++k) {
+    if (!Lire_ligne_bloc(f, ligne, refus)) return false;
     std::int32_t noeuds[2] = {};
     double valeurs[2] = {};
     bool lu = true;
     for (std::int32_t i = 0; i < nombre_entiers; ++i)
       lu = lu && ligne.Mot_entier(i + 1, noeuds[i]) && Noeud_valide(noeuds[i], nombre_noeuds);
     for (std::int32_t i = 0; i < nombre_reels; ++i)
-      lu = lu && ligne.Mot_reel(nombre_entiers + i + 1, valeurs[i]);
-    if (!lu) {
-      Erreur_lecture_ligne(ligne.Texte());
-      continue;
-    }
+      lu = lu && Mot_valeur(ligne, nombre_entiers + i + 1, valeurs[i]) &&
+           Valeur_admise(valeurs[i] * facteur);
+    if (!lu) return Refuser_ligne(refus, ligne.Texte());
     creer(noeuds, valeurs[0] * facteur, valeurs[1] * facteur);
   }
+  return true;
 }
 
 }  // namespace
 
-void TCharges::Lire_forces(TFichier_texte& f, double v, std::int32_t nombre_noeuds) {
-  Lire_ancien_bloc(f, v, nombre_noeuds, 1, 1, [&](const std::int32_t* n, double a, double) {
+bool TCharges::Lire_forces(TFichier_texte& f, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus) {
+  return Lire_ancien_bloc(f, v, nombre_noeuds, 1, 1, refus, [&](const std::int32_t* n, double a, double) {
     Ajouter(TCharge_flexion::Create_nodale(n[0], a, 0));
   });
 }
 
-void TCharges::Lire_couples(TFichier_texte& f, double v, std::int32_t nombre_noeuds) {
-  Lire_ancien_bloc(f, v, nombre_noeuds, 1, 1, [&](const std::int32_t* n, double a, double) {
+bool TCharges::Lire_couples(TFichier_texte& f, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus) {
+  return Lire_ancien_bloc(f, v, nombre_noeuds, 1, 1, refus, [&](const std::int32_t* n, double a, double) {
     Ajouter(TCharge_flexion::Create_nodale(n[0], 0, a));
   });
 }
 
-void TCharges::Lire_reparties(TFichier_texte& f, double v, std::int32_t nombre_noeuds) {
-  Lire_ancien_bloc(f, v, nombre_noeuds, 2, 2, [&](const std::int32_t* n, double a, double b) {
+bool TCharges::Lire_reparties(TFichier_texte& f, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus) {
+  return Lire_ancien_bloc(f, v, nombre_noeuds, 2, 2, refus, [&](const std::int32_t* n, double a, double b) {
     Ajouter(TCharge_flexion::Create_trapeze(n[0], n[1], a, b));
   });
 }

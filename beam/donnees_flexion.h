@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class TFichier_texte;
+struct TRefus_lecture;
 
 class TNoeuds_flexion : public TReels {
  public:
@@ -32,7 +33,8 @@ class TNoeuds_flexion : public TReels {
   std::int32_t Noeud_min_selectionne() const { return Extreme(false, true); }
   std::int32_t Noeud_max_selectionne() const { return Extreme(true, true); }
 
-  void Lire(TFichier_texte& fichier);
+  // Block readers of the file: false at the first line refused (refus).
+  bool Lire(TFichier_texte& fichier, TRefus_lecture& refus);
   void Ecrire(TFichier_texte& fichier) const;
 
  private:
@@ -64,10 +66,10 @@ class TLiaisons_flexion : public TObjets {
   bool Rotule_en(std::int32_t n) const;
   std::int32_t Nombre_imposees() const;
   void Normaliser();
-  // Reads from the line after the key; items whose node lies outside
-  // 1..nombre_noeuds are reported and left out.
-  void Lire(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds);
-  void Lire_articulations(TFichier_texte& fichier, std::int32_t nombre_noeuds);
+  // Read from the line after the key; an item whose node lies outside
+  // 1..nombre_noeuds is refused.
+  bool Lire(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus);
+  bool Lire_articulations(TFichier_texte& fichier, std::int32_t nombre_noeuds, TRefus_lecture& refus);
   // Writes the block, then normalises the list.
   void Ecrire(TFichier_texte& fichier);
 };
@@ -106,11 +108,11 @@ class TCharges : public TObjets {
   std::int32_t Nombre_de_type(std::int32_t code) const;
   bool Vide() const { return nombre == 0 && !poids_propre; }
 
-  // Readers of the current block and of the old ones; loads whose nodes lie
-  // outside 1..nombre_noeuds are reported and left out.
-  void Lire(TFichier_texte& fichier, std::int32_t nombre_noeuds);
-  void Lire_forces(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds);
-  void Lire_couples(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds);
-  void Lire_reparties(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds);
+  // Readers of the current block and of the old ones; a load whose nodes lie
+  // outside 1..nombre_noeuds is refused.
+  bool Lire(TFichier_texte& fichier, std::int32_t nombre_noeuds, TRefus_lecture& refus);
+  bool Lire_forces(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus);
+  bool Lire_couples(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus);
+  bool Lire_reparties(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus);
   void Ecrire(TFichier_texte& fichier) const;
 };

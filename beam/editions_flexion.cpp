@@ -8,6 +8,7 @@
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,31 @@ std::string Compact(std::int32_t decimales, double x) { return Format_reel_compa
 std::string Colonne(const std::string& texte, std::size_t largeur) {
   return texte.size() >= largeur ? texte : std::string(largeur - texte.size(), ' ') + texte;
 }
+
+// The solve keeps about 12 of the 16 digits of its arithmetic: a value
+// smaller than its column's largest by more than that is round-off.
+constexpr double precision_calcul = 1e-12;
+
+// One column of a table of results: each value right-aligned in the width
+// after at least one blank, whatever its magnitude, and round-off beside
+// the column's largest value written as 0.
+class TColonne {
+ public:
+  TColonne(std::int32_t largeur_, std::int32_t decimales_) : largeur(largeur_), decimales(decimales_) {}
+  void Noter(double x) {
+    if (std::isfinite(x)) plus_grand = std::max(plus_grand, std::abs(x));
+  }
+  std::string Texte(double x) const {
+    // A negative zero (the sign turned of a zero force) is written as 0 too.
+    if (std::abs(x) < plus_grand * precision_calcul || x == 0) x = 0;
+    return " " + Format_reel(largeur - 1, decimales, x);
+  }
+
+ private:
+  std::int32_t largeur;
+  std::int32_t decimales;
+  double plus_grand = 0;
+};
 
 double Pesanteur() { return Parametres_calcul ? Parametres_calcul->acceleration_pesanteur : 10; }
 
@@ -37,9 +63,8 @@ void TEditions_flexion::Editer() {
   if (poutre.resultats_valides) Ecrire_resultats();
 }
 
-std::string TEditions_flexion::Contrainte(std::int32_t largeur, double x) const {
-  const bool pascals = Unites && Unites->code_contrainte <= 2;
-  return Format_reel(largeur, pascals ? -1 : 2, x * facteur_contrainte);
+std::int32_t TEditions_flexion::Decimales_contrainte() const {
+  return Unites && Unites->code_contrainte <= 2 ? -1 : 2;
 }
 
 void TEditions_flexion::Ecrire_entete() {
@@ -142,12 +167,24 @@ void TEditions_flexion::Ecrire_resultats() {
   Ecrire_titre(Message(1547) + " [ " + nom_longueur + " , " + nom_angle + " ]");
   f.Ecrire_ligne(Colonne(Message(761), 5) + Colonne(Message(1202), 10) + Colonne(Message(1203), 10));
   f.Ecrire_ligne();
-  for (std::int32_t i = 1; i <= poutre.noeuds.nombre; ++i) {
-    double v, r1, r2;
-    const std::int32_t lus = poutre.Rotations_au_noeud(i, v, r1, r2);
-    f.Ecrire_ligne(Entier_en_texte(i, 3) + Format_reel(11, 6, v * facteur_longueur) +
-                   Format_reel(10, 6, r1 * facteur_angle));
-    if (lus == 2) f.Ecrire_ligne(Format_reel(26, 6, r2 * facteur_angle));
+  TColonne fleches(11, 6), rotations(10, 6);
+  for (const bool ecrire : {false, true}) {
+    for (std::int32_t i = 1; i <= poutre.noeuds.nombre; ++i) {
+      double v, r1, r2;
+      const std::int32_t lus = poutre.Rotations_au_noeud(i, v, r1, r2);
+      v *= facteur_longueur;
+      r1 *= facteur_angle;
+      r2 *= facteur_angle;
+      if (!ecrire) {
+        fleches.Noter(v);
+        rotations.Noter(r1);
+        if (lus == 2) rotations.Noter(r2);
+        continue;
+      }
+      f.Ecrire_ligne(Entier_en_texte(i, 3) + fleches.Texte(v) + rotations.Texte(r1));
+      // The second rotation ends two places further right, as it always has.
+      if (lus == 2) f.Ecrire_ligne(std::string(16, ' ') + rotations.Texte(r2));
+    }
   }
   f.Ecrire_ligne();
   poutre.Calculer_graphe(218);
@@ -163,16 +200,30 @@ void TEditions_flexion::Ecrire_resultats() {
   f.Ecrire_ligne();
   f.Ecrire_ligne(Colonne(Message(761), 5) + Colonne("TY", 9) + Colonne("MfZ", 13) + Colonne("SXX", 13));
   f.Ecrire_ligne();
-  for (std::int32_t e = 1; e <= poutre.elements.nombre; ++e) {
-    const auto* el = poutre.elements.Element(e);
-    const double w = poutre.sections.Section(el->section)->Module_elastique();
-    auto sigma = [w](double m) { return w > 0 ? m / w : 0.0; };
-    const auto& t = el->efforts;
-    f.Ecrire_ligne(Entier_en_texte(el->noeud_1, 3) + Format_reel(13, 2, -t[0] * facteur_force) +
-                   Format_reel(13, 2, -t[1] * facteur_moment) + Contrainte(13, sigma(-t[1])));
-    f.Ecrire_ligne(Entier_en_texte(el->noeud_2, 3) + Format_reel(13, 2, t[2] * facteur_force) +
-                   Format_reel(13, 2, t[3] * facteur_moment) + Contrainte(13, sigma(t[3])));
-    f.Ecrire_ligne();
+  TColonne efforts(13, 2), moments(13, 2), contraintes(13, Decimales_contrainte());
+  for (const bool ecrire : {false, true}) {
+    for (std::int32_t e = 1; e <= poutre.elements.nombre; ++e) {
+      const auto* el = poutre.elements.Element(e);
+      const double w = poutre.sections.Section(el->section)->Module_elastique();
+      const auto& t = el->efforts;
+      // The start end's forces are those the element takes, hence the signs.
+      const struct {
+        std::int32_t noeud;
+        double ty, mz;
+      } bouts[2] = {{el->noeud_1, -t[0], -t[1]}, {el->noeud_2, t[2], t[3]}};
+      for (const auto& b : bouts) {
+        const double ty = b.ty * facteur_force, mz = b.mz * facteur_moment;
+        const double sxx = (w > 0 ? b.mz / w : 0.0) * facteur_contrainte;
+        if (!ecrire) {
+          efforts.Noter(ty);
+          moments.Noter(mz);
+          contraintes.Noter(sxx);
+          continue;
+        }
+        f.Ecrire_ligne(Entier_en_texte(b.noeud, 3) + efforts.Texte(ty) + moments.Texte(mz) + contraintes.Texte(sxx));
+      }
+      if (ecrire) f.Ecrire_ligne();
+    }
   }
 
   auto extremes = [&](std::int32_t code, std::int32_t message, double facteur, const std::string& unite) {

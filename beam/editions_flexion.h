@@ -20,7 +20,8 @@ class TEditions_flexion : public TEditions {
   void Ecrire_entete();
   void Ecrire_donnees();
   void Ecrire_resultats();
-  std::string Contrainte(std::int32_t largeur, double x) const;
+  // Stresses in exponent form in Pa and N/m2, with 2 decimals otherwise.
+  std::int32_t Decimales_contrainte() const;
 
   TPoutre_droite& poutre;
   std::string nom_document;

@@ -288,9 +288,14 @@ void TFenetre_poutre_flexion::Executer_commande(TMessage_fenetre& m) {
 // ---------------------------------------------------------------- files
 
 bool TFenetre_poutre_flexion::Demander_sauvegarde() {
+  if (!Accepter_remplacement()) return false;
+  Vider_poutre();
+  return true;
+}
+
+bool TFenetre_poutre_flexion::Accepter_remplacement() {
   Masquer_enfants();
-  const bool avait_des_noeuds = poutre->noeuds.nombre > 0;
-  if (avait_des_noeuds && Est_modifie()) {
+  if (poutre->noeuds.nombre > 0 && Est_modifie()) {
     switch (Demander_enregistrement()) {
       case IDYES:
         // A save the user called off, or that failed, keeps the beam.
@@ -305,20 +310,26 @@ bool TFenetre_poutre_flexion::Demander_sauvegarde() {
       default: return false;
     }
   }
-  if (avait_des_noeuds) poutre->Reinitialiser();
+  return true;
+}
+
+void TFenetre_poutre_flexion::Vider_poutre() {
+  if (poutre->noeuds.nombre > 0) poutre->Reinitialiser();
   Marquer_enregistre();
   Actualiser_commandes();
   if (dessin) dessin->Vue_initiale();
   Nom_fichier.clear();
   Afficher_titre_flexion();
-  return true;
 }
 
 void TFenetre_poutre_flexion::Ouvrir() {
-  if (!Demander_sauvegarde()) return;
+  // The beam in hand stays until a file has been read in its place: a
+  // refused file leaves it on screen. A cancelled dialog empties the window.
+  if (!Accepter_remplacement()) return;
   std::string nom;
   Dialogue_ouvrir("FLE", nom);
-  if (!nom.empty()) Lire_fichier(nom);
+  if (nom.empty()) Vider_poutre();
+  else Lire_fichier(nom);
 }
 
 bool TFenetre_poutre_flexion::Enregistrer() {
@@ -335,12 +346,15 @@ bool TFenetre_poutre_flexion::Ecrire_fichier(const std::string& nom) {
 }
 
 void TFenetre_poutre_flexion::Lire_fichier(const std::string& nom) {
-  poutre->Reinitialiser();
-  Lire_fichier_flexion(*this, nom, *poutre);
+  // A refused file leaves the beam on screen as it was.
+  if (Lire_fichier_flexion(*this, nom, *poutre) == 0) return;
   poutre->Construire();
   Marquer_enregistre();
   Actualiser_commandes();
-  if (dessin) dessin->Mettre_a_jour();
+  if (dessin) {
+    dessin->Vue_initiale();
+    dessin->Mettre_a_jour();
+  }
   Afficher_titre_flexion();
 }
 

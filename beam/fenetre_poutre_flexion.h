@@ -54,8 +54,12 @@ class TFenetre_poutre_flexion : public TFenetre_principale {
   void Actualiser_commandes() override;
   void Executer_commande(TMessage_fenetre& message) override;
 
-  // Files.
+  // Files. Demander_sauvegarde: the save question (false when called off),
+  // then the window emptied; the two halves are Accepter_remplacement and
+  // Vider_poutre.
   bool Demander_sauvegarde();
+  bool Accepter_remplacement();
+  void Vider_poutre();
   void Ouvrir();
   bool Enregistrer();
   void Nouvelle_poutre();

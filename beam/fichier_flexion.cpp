@@ -6,33 +6,50 @@
 #include "beam/lecture_flexion.h"
 #include "beam/poutre_droite.h"
 #include "foundation/ligne_fichier_texte.h"
+#include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "shell/fenetre_principale.h"
 
 namespace {
 
-void Lire_materiau(TFichier_texte& f, double v, TMateriau& m) {
+bool Lire_materiau(TFichier_texte& f, double v, TMateriau& m, TRefus_lecture& refus) {
   m.Lire_defaut();
-  std::string ligne;
-  TLigne_fichier_texte mots;
-  while (f.Lire_ligne(ligne)) {
-    const std::string cle = Cle_ligne(ligne, 3);
-    if (cle == "///") break;
+  TLigne_fichier_texte ligne;
+  for (;;) {
+    if (!Lire_ligne_bloc(f, ligne, refus)) return false;
+    const std::string& texte = ligne.Texte();
+    const std::string cle = Cle_ligne(texte, 3);
+    if (cle == "///") return true;
     if (cle == "NOM") {
-      m.nom = Couper(ligne.size() > 4 ? std::string_view(ligne).substr(4) : "", 20);
+      m.nom = Couper(texte.size() > 4 ? std::string_view(texte).substr(4) : "", 20);
       continue;
     }
-    double x = 0;
-    mots.Decouper(ligne);
     if (cle != "MOD" && cle != "MAS" && cle != "LIM") continue;
-    if (!mots.Mot_reel(2, x)) {
-      Erreur_lecture_ligne(ligne);
-      continue;
-    }
+    double x = 0;
+    if (!Mot_valeur(ligne, 2, x)) return Refuser_ligne(refus, texte);
     if (cle == "MOD") m.Fixer_propriete(1, v < 4 ? x * 10 : x);
     if (cle == "MAS") m.Fixer_propriete(3, x);
     if (cle == "LIM") m.Fixer_propriete(5, v < 4 ? x * 1e6 : x);
   }
+}
+
+// The lists' items change hands, the source giving up their ownership.
+void Transferer(TObjets& de, TObjets& vers) {
+  for (std::int32_t i = 1; i <= de.nombre; ++i) vers.Ajouter(de.Element(i));
+  de.non_proprietaire = true;
+  de.Vider();
+  de.non_proprietaire = false;
+}
+
+// The data read take the place of the beam's, its results dropped.
+void Remplacer_poutre(TPoutre_droite& lue, TPoutre_droite& poutre) {
+  poutre.Reinitialiser();
+  poutre.materiau = lue.materiau;
+  for (std::int32_t i = 1; i <= lue.noeuds.nombre; ++i) poutre.noeuds.Ajouter(lue.noeuds.Abscisse(i));
+  Transferer(lue.sections, poutre.sections);
+  Transferer(lue.liaisons, poutre.liaisons);
+  poutre.charges.poids_propre = lue.charges.poids_propre;
+  Transferer(lue.charges, poutre.charges);
 }
 
 }  // namespace
@@ -51,23 +68,27 @@ void Ecrire_blocs_flexion(TFichier_texte& f, TPoutre_droite& p) {
   f.Ecrire_ligne("$fin du fichier");
 }
 
-void Lire_blocs_flexion(TFichier_texte& f, double v, TPoutre_droite& p) {
+bool Lire_blocs_flexion(TFichier_texte& f, double v, TPoutre_droite& p, TRefus_lecture& refus) {
   std::string ligne;
   while (f.Lire_ligne(ligne)) {
     const std::string debut = Couper(ligne, 30);
     const std::int32_t n = p.noeuds.nombre;
-    if (Commence_par(debut, "$FIN")) break;
-    if (Commence_par(debut, "$MAT")) Lire_materiau(f, v, p.materiau);
-    else if (Commence_par(debut, "$NOE")) p.noeuds.Lire(f);
-    else if (Commence_par(debut, "$SEC")) p.sections.Lire(f, v, n);
-    else if (Commence_par(debut, "$LIA")) p.liaisons.Lire(f, v, n);
-    else if (Commence_par(debut, "$ART")) p.liaisons.Lire_articulations(f, n);
-    else if (Commence_par(debut, "$char")) p.charges.Lire(f, n);
-    else if (Commence_par(debut, "$FOR")) p.charges.Lire_forces(f, v, n);
-    else if (Commence_par(debut, "$COU")) p.charges.Lire_couples(f, v, n);
-    else if (Commence_par(debut, "$REP")) p.charges.Lire_reparties(f, v, n);
+    bool lu = true;
+    if (Commence_par(debut, "$FIN")) return true;
+    if (Commence_par(debut, "$MAT")) lu = Lire_materiau(f, v, p.materiau, refus);
+    else if (Commence_par(debut, "$NOE")) lu = p.noeuds.Lire(f, refus);
+    else if (Commence_par(debut, "$SEC")) lu = p.sections.Lire(f, v, n, refus);
+    else if (Commence_par(debut, "$LIA")) lu = p.liaisons.Lire(f, v, n, refus);
+    else if (Commence_par(debut, "$ART")) lu = p.liaisons.Lire_articulations(f, n, refus);
+    else if (Commence_par(debut, "$char")) lu = p.charges.Lire(f, n, refus);
+    else if (Commence_par(debut, "$FOR")) lu = p.charges.Lire_forces(f, v, n, refus);
+    else if (Commence_par(debut, "$COU")) lu = p.charges.Lire_couples(f, v, n, refus);
+    else if (Commence_par(debut, "$REP")) lu = p.charges.Lire_reparties(f, v, n, refus);
     else if (Commence_par(debut, "$POI")) p.charges.poids_propre = true;
+    if (!lu) return false;
   }
+  // Every file written ends with its end line: without it the file was cut.
+  return Refuser_coupe(refus);
 }
 
 bool Ecrire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom,
@@ -80,11 +101,27 @@ bool Ecrire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom
 
 double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom,
                             TPoutre_droite& poutre) {
+  const std::string nom_avant = fenetre.Nom_fichier;
   TFichier_texte f;
   std::uint8_t octet = 0;
   const double v = fenetre.Lire_entete_fichier(f, nom, ".fle", octet);
-  if (v < 3) return 0;
-  Lire_blocs_flexion(f, v, poutre);
-  f.Fermer();
+  // The name as opened: the one chosen in the dialog when nom is empty.
+  const std::string fichier = (nom.empty() ? fenetre.Nom_fichier : nom) + ".fle";
+  // Only a cancelled dialog leaves both the name and the error flag so.
+  const bool annule = nom.empty() && fenetre.Nom_fichier.empty() && Erreur_globale;
+  TPoutre_droite lue;
+  TRefus_lecture refus;
+  const bool lu = v >= 3 && Lire_blocs_flexion(f, v, lue, refus);
+  if (v > 0) f.Fermer();
+  if (!lu) {
+    fenetre.Nom_fichier = nom_avant;
+    if (annule) return 0;
+    if (v < 3) Message_erreur(Message_formate(239, fichier));
+    // A box holds 80 characters: the file's own name and the line's start.
+    else if (refus.coupe) Message_erreur(Message_formate(6300, Nom_de_fichier(fichier)));
+    else Message_erreur(Message_formate(6301, Nom_de_fichier(fichier), Couper(refus.ligne, 30)));
+    return 0;
+  }
+  Remplacer_poutre(lue, poutre);
   return v;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -232,31 +233,24 @@ void TSections::Ecrire(TFichier_texte& f) const {
   }
 }
 
-void TSections::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds) {
+bool TSections::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus) {
   TLigne_fichier_texte ligne;
   std::int32_t n = 0;
-  if (ligne.Lire(f) < 1 || !ligne.Mot_entier(1, n)) {
-    Erreur_lecture_ligne(ligne.Texte());
-    return;
-  }
+  if (!Lire_nombre_bloc(f, n, refus)) return false;
   const bool ancien = v < 4;
-  for (std::int32_t k = 0; k < n && !f.Fin(); ++k) {
-    auto* s = new TSection;
-    bool valide = true;
-    std::string fautive;
-    std::string brute;
-    while (f.Lire_ligne(brute)) {
-      ligne.Decouper(brute);
-      const std::string cle = Cle_ligne(brute, 3);
+  for (std::int32_t k = 0; k < n; ++k) {
+    auto s = std::make_unique<TSection>();
+    for (;;) {
+      if (!Lire_ligne_bloc(f, ligne, refus)) return false;
+      const std::string cle = Cle_ligne(ligne.Texte(), 3);
       if (cle == "///") break;
       double x = 0;
-      const bool reel = ligne.Mot_reel(2, x);
+      const bool reel = Mot_valeur(ligne, 2, x);
       bool lu = true;
       if (cle == "NOE") {
-        lu = ligne.Mot_entier(2, s->noeud_debut) && ligne.Mot_entier(3, s->noeud_fin);
-        if (lu && (s->noeud_debut < 1 || s->noeud_debut > nombre_noeuds || s->noeud_fin < 1 ||
-                   s->noeud_fin > nombre_noeuds))
-          lu = false;
+        lu = ligne.Mot_entier(2, s->noeud_debut) && ligne.Mot_entier(3, s->noeud_fin) &&
+             s->noeud_debut >= 1 && s->noeud_debut <= nombre_noeuds && s->noeud_fin >= 1 &&
+             s->noeud_fin <= nombre_noeuds;
       } else if (cle == "AIR") {
         if ((lu = reel)) s->aire = ancien ? x * 1e-4 : x;
       } else if (cle == "IZZ") {
@@ -265,6 +259,7 @@ void TSections::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds) {
         if ((lu = reel)) {
           const double w = ancien ? x * 1e-6 : x;
           if (w > 1e-9) s->v_sup = s->inertie / w;
+          lu = Valeur_admise(s->v_sup);
         }
       } else if (cle == "VYS") {
         if ((lu = reel)) s->v_sup = x;
@@ -275,17 +270,10 @@ void TSections::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds) {
       } else if (cle == "DES") {
         s->designation = Couper(ligne.Texte().size() > 4 ? ligne.Texte().substr(4) : "", 80);
       }
-      if (!lu && valide) {
-        valide = false;
-        fautive = ligne.Texte();
-      }
-    }
-    if (!valide) {
-      Erreur_lecture_ligne(fautive);
-      delete s;
-      continue;
+      if (!lu) return Refuser_ligne(refus, ligne.Texte());
     }
     s->Completer_distances();
-    Ajouter(s);
+    Ajouter(s.release());
   }
+  return true;
 }

@@ -11,6 +11,7 @@
 
 class TFichier_texte;
 class TLigne_fichier_texte;
+struct TRefus_lecture;
 
 class TSection : public Classkelm {
  public:
@@ -59,10 +60,10 @@ class TSections : public TObjets {
   TSection* Section(std::int32_t i) const;
   std::int32_t Premiere_identique(std::int32_t i) const;
   double Distance_max() const;
-  // Reads from the line after "$sections"; v is the file's version. A
-  // record whose nodes lie outside 1..nombre_noeuds, or with a line that
-  // does not parse, is reported and left out.
-  void Lire(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds);
+  // Reads from the line after "$sections"; v is the file's version. False
+  // at the first line refused (refus): one that does not parse, or nodes
+  // outside 1..nombre_noeuds.
+  bool Lire(TFichier_texte& fichier, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus);
   void Ecrire(TFichier_texte& fichier) const;
 
  private:

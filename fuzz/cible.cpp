@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace kelm_fuzz {
 
@@ -57,6 +59,26 @@ std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::si
     std::fclose(f);
   }
   return chemin;
+}
+
+std::string Contenu_fichier(const std::string& chemin)
+{
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool Modele_et_resultats(const std::uint8_t* donnees, std::size_t taille, std::string& modele,
+                         std::string& resultats)
+{
+  const std::string texte(reinterpret_cast<const char*>(donnees), taille);
+  const std::string separation = "\n@@@@\n";
+  const std::size_t p = texte.find(separation);
+  if (p == std::string::npos) return false;
+  modele = texte.substr(0, p + 1);
+  resultats = texte.substr(p + separation.size());
+  return true;
 }
 
 }  // namespace kelm_fuzz

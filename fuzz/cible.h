@@ -32,6 +32,14 @@ void Oublier_boites();
 // file name; the same name each call, so a run does not litter.
 std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::size_t taille);
 
+// The whole content of a file, empty when it cannot be read.
+std::string Contenu_fichier(const std::string& chemin);
+
+// An input that holds a model and one of its result files, the model first,
+// the line "@@@@" between them: the two texts, false without that line.
+bool Modele_et_resultats(const std::uint8_t* donnees, std::size_t taille, std::string& modele,
+                         std::string& resultats);
+
 }  // namespace kelm_fuzz
 
 #ifdef KELM_FUZZ

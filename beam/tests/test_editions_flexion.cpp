@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,63 @@ TEST_F(Editions_flexion, Sans_resultats_seules_les_donnees) {
   EXPECT_EQ(texte.find(Message_numero(93)), std::string::npos);
   EXPECT_NE(texte.find(Message_numero(878) + "0.00 N"), std::string::npos);
   EXPECT_EQ(texte.find(Message_numero(880)), std::string::npos);
+}
+
+// The lines of a results table: from the line after its column heads to the
+// first line beginning with stop, blank lines left out.
+std::vector<std::string> Lignes_du_tableau(const std::string& texte, const std::string& tetes,
+                                           const std::string& stop) {
+  std::vector<std::string> lignes;
+  std::istringstream in(texte.substr(texte.find(tetes) + tetes.size()));
+  for (std::string l; std::getline(in, l) && l.rfind(stop, 0) != 0;)
+    if (!l.empty()) lignes.push_back(l);
+  return lignes;
+}
+
+std::size_t Mots(const std::string& ligne) {
+  std::istringstream in(ligne);
+  std::size_t n = 0;
+  for (std::string m; in >> m;) ++n;
+  return n;
+}
+
+// Large forces in small units and the reverse: every value of the tables
+// stays a word of its own, and the round-off at the hinge is written as 0.
+TEST_F(Editions_flexion, Colonnes_separees_dans_toutes_les_unites) {
+  Poutre({0, 5, 10});
+  Appui(1, 31);
+  Appui(2, 50);
+  Appui(3, 2);
+  Uniforme(1, 3, -4e6);
+  p.Resoudre();
+  ASSERT_TRUE(p.resultats_valides);
+  for (std::int32_t longueur = 1; longueur <= 4; ++longueur)
+    for (std::int32_t force = 1; force <= 3; ++force)
+      for (std::int32_t contrainte = 1; contrainte <= 5; ++contrainte)
+        for (std::int32_t angle = 1; angle <= 2; ++angle) {
+          SCOPED_TRACE(std::to_string(longueur) + " " + std::to_string(force) + " " + std::to_string(contrainte) +
+                       " " + std::to_string(angle));
+          unites.Fixer_longueur(longueur);
+          unites.Fixer_force(force);
+          unites.Fixer_contrainte(contrainte);
+          unites.Fixer_angle(angle);
+          const std::string texte = Rapport();
+          const auto efforts = Lignes_du_tableau(texte, "SXX\n\n", Message_numero(1214).substr(0, 6));
+          ASSERT_EQ(efforts.size(), 4u);
+          for (const std::string& l : efforts) EXPECT_EQ(Mots(l), 4u) << l;
+          // Node 2 ends both elements with a moment of round-off only.
+          for (const std::size_t i : {1u, 2u}) {
+            std::istringstream in(efforts[i]);
+            std::string noeud, ty, mz, sxx;
+            in >> noeud >> ty >> mz >> sxx;
+            EXPECT_EQ(std::stod(mz), 0.0) << efforts[i];
+            EXPECT_EQ(std::stod(sxx), 0.0) << efforts[i];
+            EXPECT_EQ(mz.find('-'), std::string::npos) << efforts[i];
+          }
+          const auto deplacements = Lignes_du_tableau(texte, "Rotation\n\n", "DY maximal");
+          ASSERT_EQ(deplacements.size(), 4u);
+          for (const std::string& l : deplacements) EXPECT_EQ(Mots(l), l == deplacements[2] ? 1u : 3u) << l;
+        }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The beam file: a written beam against a golden file (dates masked), read
-// back whole, an old version-3.5 file converted, and refused lines reported.
+// back whole, an old version-3.5 file converted, and damaged files refused.
 
 #include "poutre_essai.h"
 
@@ -154,32 +154,82 @@ TEST_F(Fichier_flexion, Ancien_fichier_converti_de_ses_unites) {
 TEST_F(Fichier_flexion, Versions_hors_limites_refusees) {
   for (const char* v : {"3.4", "6.2"}) {
     Ecrire_texte("v.fle", std::string("$debut du fichier\n$version\n") + v + "\n$noeuds\n1\n1 0\n");
+    kelm_test::Attendre_boite_message(IDOK, "v.fle");
     TPoutre_droite q;
     EXPECT_EQ(Lire_fichier_flexion(fenetre, dossier / "v", q), 0) << v;
     EXPECT_EQ(q.noeuds.nombre, 0);
   }
   Ecrire_texte("v.fle", "// commentaire\n$debut du fichier\n$version\n6.15\n$noeuds\n1\n1 0\n");
+  kelm_test::Attendre_boite_message(IDOK, "v.fle");
   TPoutre_droite q;
   EXPECT_EQ(Lire_fichier_flexion(fenetre, dossier / "v", q), 0);
 }
 
-TEST_F(Fichier_flexion, Numeros_de_noeud_hors_poutre_signales_et_lecture_poursuivie) {
-  Ecrire_texte("faux.fle", "$debut du fichier\n$version\n6.15\n$SI unites\n"
-                           "$noeuds\n2\n1 0\n2 5\n"
-                           "$sections\n2\nnoe 1 7\nair 1\nizz 1\n///\nnoe 1 2\nair 2\nizz 3\n///\n"
-                           "$liaisons\n3\nsup 2 9\nsup 2 x\nenc 1\n"
-                           "$charges\nnodale 0 -1 0\ntrapeze 1 2 -5 -5\nnodale 2 zz 0\n////\n"
-                           "$fin du fichier\n");
-  for (const char* ligne : {"noe 1 7", "sup 2 9", "sup 2 x", "nodale 0 -1 0", "nodale 2 zz 0"})
-    kelm_test::Attendre_boite_message(IDOK, std::string(" : ") + ligne);
-  TPoutre_droite q;
-  Lire_fichier_flexion(fenetre, dossier / "faux", q);
-  ASSERT_EQ(q.sections.nombre, 1);
-  EXPECT_EQ(q.sections.Section(1)->aire, 2);
-  ASSERT_EQ(q.liaisons.nombre, 1);
-  EXPECT_EQ(q.liaisons.Liaison(1)->code, 31);
-  ASSERT_EQ(q.charges.nombre, 1);
-  EXPECT_EQ(q.charges.Charge(1)->code, TCharge_flexion::trapeze);
+// Each damaged file is refused whole with one box naming what was refused;
+// the beam in hand and the window's file name stay as they were.
+TEST_F(Fichier_flexion, Fichier_endommage_refuse_en_une_fois_sans_toucher_la_poutre) {
+  const std::string entete = "$debut du fichier\n$version\n6.15\n$SI unites\n";
+  const std::string noeuds = "$noeuds\n2\n1 0\n2 5\n";
+  struct Cas {
+    const char* nom;
+    std::string texte;
+    std::string dans_la_boite;
+  };
+  const Cas cas[] = {
+      {"vide", "", "Lecture impossible"},
+      {"binaire", std::string("\x7f" "ELF\x02\x01\0\0\xff\xfe\n\x01", 12), "Lecture impossible"},
+      {"coupe dans un bloc", entete + "$noeuds\n3\n1 0\n2 5\n", "avant sa ligne"},
+      {"sans ligne de fin", entete + noeuds + "$charges\nnodale 2 -1 0\n////\n", "avant sa ligne"},
+      {"nombre hors des entiers", entete + "$noeuds\n2147483648\n1 0\n2 5\n$fin du fichier\n",
+       ": 2147483648"},
+      {"nombre negatif", entete + "$noeuds\n-1\n$fin du fichier\n", ": -1"},
+      {"abscisse hors de la forme", entete + "$noeuds\n2\n1 0\n2 1e308\n$fin du fichier\n",
+       ": 2 1e308"},
+      {"abscisse au-dela de 1e30", entete + "$noeuds\n2\n1 0\n2 2e30\n$fin du fichier\n",
+       ": 2 2e30"},
+      {"module non fini", entete + "$materiau\nMOD nan\n///\n" + noeuds + "$fin du fichier\n",
+       ": MOD nan"},
+      {"section hors poutre", entete + noeuds + "$sections\n1\nnoe 1 7\n///\n$fin du fichier\n",
+       ": noe 1 7"},
+      {"appui hors poutre", entete + noeuds + "$liaisons\n1\nsup 2 9\n$fin du fichier\n",
+       ": sup 2 9"},
+      {"code d'appui demesure", entete + noeuds + "$liaisons\n1\nimp 2147483647 1 2\n$fin du fichier\n",
+       ": imp 2147483647 1 2"},
+      {"charge illisible", entete + noeuds + "$charges\nnodale 2 zz 0\n////\n$fin du fichier\n",
+       ": nodale 2 zz 0"},
+      {"ancienne charge trop grande", "$debut du fichier\n$version\n3.5\n" + noeuds +
+       "$FORCES\n1\n2 5e29\n$FIN\n", ": 2 5e29"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Poutre({0, 4, 9});
+    fenetre.Nom_fichier = "avant";
+    Ecrire_texte("abime.fle", c.texte);
+    kelm_test::Reinitialiser_reponses();
+    kelm_test::Attendre_boite_message(IDOK, c.dans_la_boite);
+    EXPECT_EQ(Lire_fichier_flexion(fenetre, dossier / "abime", p), 0);
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+    EXPECT_EQ(kelm_test::Dialogues_vus().size(), 1u);
+    EXPECT_EQ(p.noeuds.nombre, 3);
+    EXPECT_EQ(p.noeuds.Abscisse(3), 9);
+    EXPECT_EQ(p.sections.nombre, 1);
+    EXPECT_EQ(fenetre.Nom_fichier, "avant");
+  }
+}
+
+TEST_F(Fichier_flexion, Fichier_accepte_remplace_la_poutre_en_main) {
+  Poutre({0, 4, 9});
+  Appui(1, 31);
+  Ecrire_texte("bon.fle", "$debut du fichier\n$version\n6.15\n$noeuds\n2\n1 0\n2 5\n"
+                          "$liaisons\n1\nsup 2 2\n$fin du fichier\n");
+  EXPECT_NEAR(Lire_fichier_flexion(fenetre, dossier / "bon", p), 6.15, 1e-12);
+  ASSERT_EQ(p.noeuds.nombre, 2);
+  EXPECT_EQ(p.noeuds.Abscisse(2), 5);
+  EXPECT_EQ(p.sections.nombre, 0);
+  ASSERT_EQ(p.liaisons.nombre, 1);
+  EXPECT_EQ(p.liaisons.Liaison(1)->code, 2);
+  EXPECT_EQ(p.liaisons.Liaison(1)->noeud, 2);
+  EXPECT_EQ(fenetre.Nom_fichier, dossier / "bon");
 }
 
 }  // namespace

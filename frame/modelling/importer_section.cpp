@@ -148,7 +148,11 @@ bool TImporter_une_section_droite::Lire_fichier_geo(const std::string& nom) {
     } else if (Cle(ligne, "$ver")) {
       TLigne_fichier_texte l;
       l.Lire(f);
-      erreur = static_cast<std::int32_t>(Reel(l, 1)) < 4;
+      // Compared as a real, since the number read may lie outside the
+      // integers; a version newer than the program's is refused as the
+      // header reader refuses it.
+      const double version = Reel(l, 1);
+      erreur = !(version >= 4) || version > Version_reel() + 0.001;
     } else if (Cle(ligne, "$poi")) {
       const std::int32_t n = compte();
       for (std::int32_t i = 1; i <= n && !f.Fin(); ++i) {

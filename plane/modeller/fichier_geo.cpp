@@ -165,7 +165,14 @@ bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& 
   TFichier_texte f;
   std::uint8_t version = 0;
   fenetre.Lire_entete_fichier(f, nom, ".geo", version);
-  if (version == 0) return false;
+  if (version == 0) {
+    // An empty, binary or foreign file: said, as for the other model files.
+    if (!nom.empty()) {
+      fenetre.Nom_fichier.clear();
+      Message_erreur(Message_formate(239, nom + ".geo"));
+    }
+    return false;
+  }
   std::string erreur;
   const bool bon = Lire_corps_geo(f, version, g, vue, erreur);
   f.Fermer();

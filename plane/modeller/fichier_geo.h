@@ -30,9 +30,10 @@ bool Lire_corps_geo(TFichier_texte& fichier, std::uint8_t version, TGeometrie& g
 // file, the window's name and its modified flag are then unchanged.
 bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeometrie& g,
                 const TVue_geometrie& vue);
-// Empties the geometry and reads the file. A refused header reads nothing;
-// a data error shows message 271 with the line, leaves the geometry empty
-// and the window without a file name. The view read is applied to the
+// Empties the geometry and reads the file. A refused header (an empty or
+// binary file among others) shows message 239 with the file; a data error
+// message 271 with the line; either leaves the geometry empty and the window
+// without a file name. The view read is applied to the
 // window's drawing when it has one.
 bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g,
               TVue_geometrie& vue);

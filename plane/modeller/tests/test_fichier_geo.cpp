@@ -209,12 +209,27 @@ TEST_F(Fichier_geo, Fichiers_mal_formes_refuses_entiers) {
   }
 }
 
-TEST_F(Fichier_geo, Sans_entete_rien_n_est_lu) {
-  Fichier("nu.geo", "// sans entete\n$debut du fichier\n$version\n6.15\n$points\n1\n1 0 0\n");
-  TVue_geometrie vue;
-  EXPECT_FALSE(Lire_geo(*fenetre, Nom("nu"), *g, vue));
-  EXPECT_EQ(g->points->nombre, 0);
-  EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
+TEST_F(Fichier_geo, Fichier_sans_entete_refuse_avec_son_nom) {
+  const struct {
+    const char* nom;
+    std::string texte;
+  } cas[] = {
+      {"vide", ""},
+      {"binaire", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17)},
+      {"commentaire avant l'entete", "// sans entete\n$debut du fichier\n$version\n6.15\n$points\n1\n1 0 0\n"},
+      {"version trop ancienne", "$debut du fichier\n$version\n3.4\n$points\n1\n1 0 0\n"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Fichier("nu.geo", c.texte);
+    kelm_test::Attendre_boite_message(IDOK, Substituer(Message_numero(239), Nom("nu") + ".geo"));
+    fenetre->Nom_fichier = "ancien";
+    TVue_geometrie vue;
+    EXPECT_FALSE(Lire_geo(*fenetre, Nom("nu"), *g, vue));
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+    EXPECT_EQ(g->points->nombre, 0);
+    EXPECT_TRUE(fenetre->Nom_fichier.empty());
+  }
 }
 
 TEST_F(Fichier_geo, Echec_d_enregistrement_sans_dommage) {
