@@ -171,13 +171,16 @@ class Exemple_calcule : public kelm_e2e::Programme_cas, public ::testing::WithPa
 
 }  // namespace
 
-// Every installed example is computed below, and only those.
+// Every example that ships is computed below (each run takes its file from
+// the installed copy); results the programs wrote beside the installed
+// copies do not count.
 TEST(Exemples_installes, Chacun_est_calcule)
 {
-  std::set<std::string> installes, calcules;
-  for (const auto& e : fs::directory_iterator(exemples)) installes.insert(e.path().filename().string());
+  std::set<std::string> livres, calcules;
+  for (const auto& e : fs::directory_iterator(path(KELM_SOURCE_DIR) / "data" / "exemples"))
+    livres.insert(e.path().filename().string());
   for (const Exemple& e : exemples_installes) calcules.insert(e.fichier);
-  EXPECT_EQ(installes, calcules);
+  EXPECT_EQ(livres, calcules);
 }
 
 TEST_P(Exemple_calcule, Valeur_de_reference)
