@@ -112,7 +112,12 @@ void TFenetre_principale::Ouvrir_page_locale() {
   Ouvrir_document(this, (Installation ? Installation->dossier_programme : std::string()) + "kelm.htm");
 }
 
-void TFenetre_principale::Ouvrir_site_internet() { Ouvrir_document(this, Adresse_site_internet()); }
+// With no site configured, the local page stands in for it.
+void TFenetre_principale::Ouvrir_site_internet() {
+  const std::string site = Adresse_site_internet();
+  if (site.empty()) Ouvrir_page_locale();
+  else Ouvrir_document(this, site);
+}
 
 void Appeler_aide(TWindowsObject* fenetre, const std::string& fichier_aide, UINT commande,
                   ULONG_PTR donnee) {

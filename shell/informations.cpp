@@ -41,7 +41,8 @@ std::array<std::string, 4> Auteurs() {
   return textes;
 }
 
-std::string Adresse_site_internet() { return Reglage_programme("config", "site", "https://kelm.example.org/"); }
+// The maker's site of kelm.ini; empty when none is configured.
+std::string Adresse_site_internet() { return Supprimer_blancs(Reglage_programme("config", "site", "")); }
 
 // ---------------------------------------------------------------- boxes
 
