@@ -177,9 +177,21 @@ TEST_F(Sorties, Impression_pdf_d_un_resultat_garde_sa_legende)
 }
 
 // A reading that is no number: the error says a real number is expected,
-// without the forms' "no bound" printed as a bound.
+// without the forms' "no bound" printed as a bound; a length of the model
+// library's form must be above 0, and the error says just that.
 TEST_F(Sorties, Erreur_de_plage_sans_borne_dans_une_lecture)
 {
+  Sans_surprise(Executer("kelmframe", std::string(kelm_e2e::portique_kelmframe) + R"(dialogue Bibliothèque de modèles | texte 100 1 | appuyer 1
+dialogue Bibliothèque de modèles : 1 | texte 200 3 | texte 100 abc | appuyer 1 | texte 100 4 | appuyer 2
+message OK Valeur supérieure à 0 attendue
+cible kelm_vx_6.15_outils_flottants "Noeuds et poutres"
+envoyer 273 15
+attendre
+attendre
+cible kelm_vx_6.15_ossatures
+message NO
+fermer
+)"));
   Sans_surprise(Executer("dideded", R"(attendre_fenetre kelm_vx_6.15_didededs
 cible kelm_vx_6.15_didededs
 dialogue Rosette | texte 100 abc | appuyer 1 | texte 100 500 | texte 200 300 | texte 300 -100 | appuyer 1
