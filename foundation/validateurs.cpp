@@ -99,11 +99,10 @@ std::string Borne_en_texte(double x) {
   return texte;
 }
 
-}  // namespace
-
-std::string TValidateur_reel::Texte_erreur() const {
-  // The forms' "no bound" (1e30) is no limit to show; a tiny positive
-  // minimum asks for a value above 0.
+// The range of a real field as its error says it. The forms' "no bound"
+// (1e30) is no limit to show; a tiny positive minimum asks for a value
+// above 0.
+std::string Texte_plage(double minimum, double maximum) {
   const bool sans_minimum = minimum <= -Reel_sans_borne;
   const bool sans_maximum = maximum >= Reel_sans_borne;
   const bool positif = minimum > 0 && minimum <= Reel_minimum_positif;
@@ -115,7 +114,9 @@ std::string TValidateur_reel::Texte_erreur() const {
   return Message_formate(236, Borne_en_texte(minimum), Borne_en_texte(maximum));
 }
 
-void TValidateur_reel::Erreur() { Message_erreur(Texte_erreur()); }
+}  // namespace
+
+void TValidateur_reel::Erreur() { Message_erreur(Texte_plage(minimum, maximum)); }
 
 bool TValidateur_reel::Valide(const std::string& texte) {
   if (!TValidateur_filtre::Valide(texte)) return false;

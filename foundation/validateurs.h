@@ -77,7 +77,6 @@ class TValidateur_reel : public TValidateur_filtre {
   TValidateur_reel(std::int8_t decimales_, double minimum_, double maximum_);
 
   void Erreur() override;
-  std::string Texte_erreur() const;
   bool Valide(const std::string& texte) override;
 
   double minimum;
