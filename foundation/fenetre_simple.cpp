@@ -136,7 +136,7 @@ void TWindow::Encadrer(HDC dc, std::int32_t code) {
 }
 
 void TWindow::Aide(const std::string& fichier_aide, std::uint32_t contexte) {
-  WinHelpA(handle, fichier_aide.c_str(), HELP_CONTEXT, contexte);
+  Ouvrir_aide(handle, fichier_aide, HELP_CONTEXT, contexte);
 }
 
 bool TWindow::Creer_fenetre() {

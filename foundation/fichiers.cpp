@@ -5,6 +5,8 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
+#include "kernel/processus.h"
+
 #include <cstring>
 
 // ---------------------------------------------------------------- names
@@ -106,10 +108,25 @@ void Effacer_fichiers(const std::string& masque) {
 
 void Effacer_fichiers_temporaires() { Effacer_fichiers(Prefixe_temporaire() + "*.*"); }
 
-void Editer_fichier(const std::string& nom) {
+bool Editer_fichier(const std::string& nom) {
   // The layer splits the editor from the file name and starts it with an
   // argument vector: nothing goes through a shell.
-  WinExecA((Nom_editeur() + " " + nom).c_str(), SW_SHOWMAXIMIZED);
+  const std::string editeur = Nom_editeur();
+  if (WinExecA((editeur + " " + nom).c_str(), SW_SHOWMAXIMIZED) > 31) return true;
+  // Said, with the file: a scratch report is erased when the program ends.
+  Message_erreur(nom.empty() ? Message_formate(6211, editeur) : Message_chemin(6210, nom, editeur));
+  return false;
+}
+
+void Signaler_ouverture_impossible(const std::string& quoi) {
+  Message_erreur(Message_chemin(6212, quoi, kelm_plateforme::Programme_ouverture()));
+}
+
+bool Ouvrir_aide(HWND fenetre, const std::string& fichier_aide, UINT commande, ULONG_PTR donnee) {
+  if (WinHelpA(fenetre, fichier_aide.c_str(), commande, donnee)) return true;
+  const std::string page = kelm_plateforme::Page_aide(fichier_aide);
+  Signaler_ouverture_impossible(page.empty() ? fichier_aide : page);
+  return false;
 }
 
 bool Renommer_fichier(const std::string& ancien, const std::string& nouveau) {

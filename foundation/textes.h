@@ -90,7 +90,15 @@ bool Effacer_fichier(const std::string& nom);
 bool Renommer_fichier(const std::string& ancien, const std::string& nouveau);
 void Effacer_fichiers(const std::string& masque);
 void Effacer_fichiers_temporaires();
-void Editer_fichier(const std::string& nom);
+// Opens the file (none: the editor alone) in the configured editor; false,
+// after saying so with the editor and the file, when it could not start.
+bool Editer_fichier(const std::string& nom);
+// Says that a document, page or help could not be opened by the desktop's
+// program for them.
+void Signaler_ouverture_impossible(const std::string& quoi);
+// The help file's page at the context; false, after saying so, when it
+// could not be shown.
+bool Ouvrir_aide(HWND fenetre, const std::string& fichier_aide, UINT commande, ULONG_PTR donnee);
 
 // ---------------------------------------------------------------- time
 std::uint32_t Temps_ms();

@@ -3,6 +3,9 @@
 #include "foundation/validateurs.h"
 #include "foundation/textes.h"
 
+#include <charconv>
+#include <cmath>
+
 TEnsemble_caracteres Ensemble_caracteres(std::string_view caracteres) {
   TEnsemble_caracteres ensemble;
   for (char c : caracteres) ensemble.set(static_cast<unsigned char>(c));
@@ -80,10 +83,40 @@ TValidateur_reel::TValidateur_reel(std::int8_t decimales_, double minimum_, doub
       maximum(maximum_),
       decimales(decimales_) {}
 
-void TValidateur_reel::Erreur() {
-  Message_erreur(Message_formate(236, Couper(Format_reel_compact(20, decimales, minimum), 20),
-                                 Couper(Format_reel_compact(20, decimales, maximum), 20)));
+namespace {
+
+// A bound in the shortest text that reads back as the same value: the
+// field's decimals would write 1e-6 as 0.000, and a huge bound overflows them.
+std::string Borne_en_texte(double x) {
+  char tampon[64];
+  const double a = std::fabs(x);
+  const bool fixe = a == 0 || (a >= 1e-6 && a < 1e15);
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, x,
+                               fixe ? std::chars_format::fixed : std::chars_format::scientific);
+  std::string texte(tampon, r.ptr);
+  for (char& c : texte)
+    if (c == 'e') c = 'E';
+  return texte;
 }
+
+// The range of a real field as its error says it. The forms' "no bound"
+// (1e30) is no limit to show; a tiny positive minimum asks for a value
+// above 0.
+std::string Texte_plage(double minimum, double maximum) {
+  const bool sans_minimum = minimum <= -Reel_sans_borne;
+  const bool sans_maximum = maximum >= Reel_sans_borne;
+  const bool positif = minimum > 0 && minimum <= Reel_minimum_positif;
+  if (sans_minimum && sans_maximum) return Message_numero(6200);
+  if (positif && sans_maximum) return Message_numero(6201);
+  if (positif) return Message_formate(6204, Borne_en_texte(maximum));
+  if (sans_maximum) return Message_formate(6202, Borne_en_texte(minimum));
+  if (sans_minimum) return Message_formate(6203, Borne_en_texte(maximum));
+  return Message_formate(236, Borne_en_texte(minimum), Borne_en_texte(maximum));
+}
+
+}  // namespace
+
+void TValidateur_reel::Erreur() { Message_erreur(Texte_plage(minimum, maximum)); }
 
 bool TValidateur_reel::Valide(const std::string& texte) {
   if (!TValidateur_filtre::Valide(texte)) return false;

@@ -65,8 +65,13 @@ class TValidateur_entier : public TValidateur_filtre {
   std::int32_t maximum;
 };
 
-// A real within a closed range; the decimals only say how the bounds are
-// written in the error (-1: scientific notation).
+// The bound the forms give a real field that has none, and the minimum of
+// a field that must be above 0.
+inline constexpr double Reel_sans_borne = 1e30;
+inline constexpr double Reel_minimum_positif = 1e-10;
+
+// A real within a closed range. The error names the range, a bound at
+// Reel_sans_borne being none; the decimals are the field's, kept for it.
 class TValidateur_reel : public TValidateur_filtre {
  public:
   TValidateur_reel(std::int8_t decimales_, double minimum_, double maximum_);

@@ -121,11 +121,12 @@ void TFenetre_principale::Ouvrir_site_internet() {
 
 void Appeler_aide(TWindowsObject* fenetre, const std::string& fichier_aide, UINT commande,
                   ULONG_PTR donnee) {
-  WinHelpA(fenetre ? fenetre->handle : nullptr, fichier_aide.c_str(), commande, donnee);
+  Ouvrir_aide(fenetre ? fenetre->handle : nullptr, fichier_aide, commande, donnee);
 }
 
 void Ouvrir_document(TWindowsObject* fenetre, const std::string& chemin) {
-  ShellExecuteA(fenetre ? fenetre->handle : nullptr, "open", chemin.c_str(), "", "", SW_SHOWDEFAULT);
+  HINSTANCE code = ShellExecuteA(fenetre ? fenetre->handle : nullptr, "open", chemin.c_str(), "", "", SW_SHOWDEFAULT);
+  if (reinterpret_cast<INT_PTR>(code) <= 32) Signaler_ouverture_impossible(chemin);
 }
 
 // ---------------------------------------------------------------- printing and exports

@@ -63,9 +63,6 @@ void TFenetre_imprimante::Preparer_outils(HDC dc) {
   }
   Dernier_x = 0;
   Dernier_y = 0;
-  Style_courant = -1;
-  Couleur_plume = -1;
-  Couleur_pinceau = -1;
 }
 
 // ---------------------------------------------------------------- mapping
@@ -125,16 +122,14 @@ void TFenetre_imprimante::Tracer_segment(HDC dc, std::int32_t code, double x1, d
   Vers_ecran(x2, y2, px2, py2);
   const std::int32_t style_trait = code % 10;
   const std::int32_t couleur = Imprimer_en_couleur ? Indice_couleur(code / 10) : 0;
-  if (style_trait != Style_courant || couleur != Couleur_plume) {
-    const auto k = static_cast<std::size_t>(couleur);
-    TPlume* plume = style_trait == 1   ? Plumes_minces[k].get()
-                    : style_trait == 4 ? Plumes_epaisses[k].get()
-                    : style_trait == 5 ? Plumes_fines[k].get()
-                                       : nullptr;
-    if (plume) SelectObject(dc, plume->Handle());
-    Style_courant = style_trait;
-    Couleur_plume = couleur;
-  }
+  // The pen the device holds, not the one last chosen here: the stroke text
+  // selects the screen's pen for its strokes, a hair line on paper.
+  const auto k = static_cast<std::size_t>(couleur);
+  TPlume* plume = style_trait == 1   ? Plumes_minces[k].get()
+                  : style_trait == 4 ? Plumes_epaisses[k].get()
+                  : style_trait == 5 ? Plumes_fines[k].get()
+                                     : nullptr;
+  if (plume && GetCurrentObject(dc, OBJ_PEN) != plume->Handle()) SelectObject(dc, plume->Handle());
   if (px1 != Dernier_x || py1 != Dernier_y) MoveToEx(dc, px1, py1, nullptr);
   LineTo(dc, px2, py2);
   Dernier_x = px2;
@@ -166,15 +161,10 @@ void TFenetre_imprimante::Segment_coupe(HDC dc, std::int32_t code, double x1, do
 void TFenetre_imprimante::Choisir_remplissage(HDC dc, std::int32_t couleur, std::int32_t contour) {
   couleur = Indice_couleur(couleur);
   contour = Indice_couleur(contour);
-  if (couleur != Couleur_pinceau) {
-    SelectObject(dc, Pinceaux[static_cast<std::size_t>(couleur)]->Handle());
-    Couleur_pinceau = couleur;
-  }
-  if (Style_courant != 1 || Couleur_plume != contour) {
-    SelectObject(dc, Plumes_minces[static_cast<std::size_t>(contour)]->Handle());
-    Style_courant = 1;
-    Couleur_plume = contour;
-  }
+  HGDIOBJ pinceau = Pinceaux[static_cast<std::size_t>(couleur)]->Handle();
+  if (GetCurrentObject(dc, OBJ_BRUSH) != pinceau) SelectObject(dc, pinceau);
+  HGDIOBJ plume = Plumes_minces[static_cast<std::size_t>(contour)]->Handle();
+  if (GetCurrentObject(dc, OBJ_PEN) != plume) SelectObject(dc, plume);
 }
 
 void TFenetre_imprimante::Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n,

@@ -33,9 +33,6 @@ class TFenetre_imprimante : public TFenetre_dessin {
   std::int32_t Largeur_page = 0;
   std::int32_t Dernier_x = 0;
   std::int32_t Dernier_y = 0;
-  std::int32_t Style_courant = -1;
-  std::int32_t Couleur_plume = -1;
-  std::int32_t Couleur_pinceau = -1;
 
   // Takes the device context; the window is never created on screen.
   TFenetre_imprimante(const std::string& journal, HDC dc, bool couleur, double longueur_mm);

@@ -139,10 +139,7 @@ void TFenetre_principale::Dialogue_enregistrer_sous(const std::string& nom, cons
   if (!choisi.empty() && choisi[0] == '$') resultat.clear();
 }
 
-void TFenetre_principale::Ouvrir_dans_editeur(const std::string& nom) {
-  const UINT code = WinExecA((Nom_editeur() + " " + nom).c_str(), SW_SHOWMAXIMIZED);
-  if (code <= 31) Avertir(Cp1252("éditer ") + nom);
-}
+void TFenetre_principale::Ouvrir_dans_editeur(const std::string& nom) { Editer_fichier(nom); }
 
 bool TFenetre_principale::Ouvrir_fenetre_messages() {
   if (Volet_ouvert) return true;

@@ -101,22 +101,32 @@ TEST_F(Validateur, Texte_reel_juge_avec_sa_conversion_et_ses_bornes) {
   } cas[] = {
       {3, 1e-6, 1e6, "1e6", true, ""},
       {3, 1e-6, 1e6, "1.5E-6", true, ""},
-      {3, 1e-6, 1e6, "1000001", false, "Valeur attendue entre 0.000 et 1000000.000"},
-      {3, 1e-6, 1e6, "", false, "Valeur attendue entre 0.000 et 1000000.000"},
+      // Finite bounds in their shortest exact form, whatever the decimals.
+      {3, 1e-6, 1e6, "1000001", false, "Valeur attendue entre 0.000001 et 1000000"},
+      {3, 1e-6, 1e6, "", false, "Valeur attendue entre 0.000001 et 1000000"},
       {2, -1, 1, "", true, ""},
       {2, -1, 1, "-1.", true, ""},
-      {2, -1, 1, "12e", false, "Valeur attendue entre -1.00 et 1.00"},
+      {2, -1, 1, "12e", false, "Valeur attendue entre -1 et 1"},
       {2, -100, 100, "12e", true, ""},  // read as 12, as everywhere else
-      {2, -100, 100, "1.2.3", false, "Valeur attendue entre -100.00 et 100.00"},
-      {2, -100, 100, "e3", false, "Valeur attendue entre -100.00 et 100.00"},
-      {-1, 0.5, 2e5, "3e5", false, "Valeur attendue entre 5.0000000000000E-01 et 2.0000000000000E+05"},
+      {2, -100, 100, "1.2.3", false, "Valeur attendue entre -100 et 100"},
+      {2, -100, 100, "e3", false, "Valeur attendue entre -100 et 100"},
+      {-1, 0.5, 2e5, "3e5", false, "Valeur attendue entre 0.5 et 200000"},
+      {3, 0.1, 0.3, "1", false, "Valeur attendue entre 0.1 et 0.3"},
+      {-1, 1e-7, 2.5e20, "0", false, "Valeur attendue entre 1E-07 et 2.5E+20"},
+      // A bound at the forms' "no bound" is none.
+      {3, -1e30, 1e30, "abc", false, "Nombre réel attendu"},
+      {3, -1e30, 1e30, "1e99", true, ""},  // read as 1E30
+      {3, 1e-10, 1e30, "0", false, "Valeur supérieure à 0 attendue"},
+      {3, 1e-10, 360, "400", false, "Valeur attendue supérieure à 0 et inférieure ou égale à 360"},
+      {3, 0, 1e30, "-1", false, "Valeur attendue supérieure ou égale à 0"},
+      {3, -1e30, 0, "1", false, "Valeur attendue inférieure ou égale à 0"},
   };
   for (const Cas& c : cas) {
     TValidateur_reel v(c.decimales, c.minimum, c.maximum);
     bool verdict = false;
     const std::string boite = Boite_de(v, c.texte, verdict);
     EXPECT_EQ(verdict, c.accepte) << c.texte;
-    EXPECT_EQ(boite, c.boite) << c.texte;
+    EXPECT_EQ(boite, Cp1252(c.boite)) << c.texte;
   }
 }
 
@@ -155,7 +165,7 @@ TEST_F(Validateur, Erreur_atteinte_par_la_classe_derivee) {
   // The edit controls hold their validator by its base.
   std::unique_ptr<TValidateur> v = std::make_unique<TValidateur_reel>(1, 0.0, 10.0);
   bool verdict = true;
-  EXPECT_EQ(Boite_de(*v, "11", verdict), "Valeur attendue entre 0.0 et 10.0");
+  EXPECT_EQ(Boite_de(*v, "11", verdict), "Valeur attendue entre 0 et 10");
   EXPECT_FALSE(verdict);
   EXPECT_FALSE(v->Caractere_valide('x'));
 }

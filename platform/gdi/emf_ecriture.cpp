@@ -3,6 +3,7 @@
 #include "gdi/emf.h"
 #include "gdi/texte.h"
 #include "kernel/pages_de_codes.h"
+#include "kernel/tas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +230,13 @@ std::vector<uint8_t> Enregistreur_emf::Octets_fichier() const
   return e.octets;
 }
 
-Enregistreur_emf::Enregistreur_emf() { Enregistreurs().push_back(this); }
+Enregistreur_emf::Enregistreur_emf()
+{
+  // The list of recorders is the layer's for the whole process: its room,
+  // kept once the recorder is gone, is not the program's memory.
+  Hors_compte_tas hors_compte;
+  Enregistreurs().push_back(this);
+}
 
 Enregistreur_emf::~Enregistreur_emf()
 {

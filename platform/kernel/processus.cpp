@@ -16,6 +16,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 extern char** environ;
@@ -153,12 +157,18 @@ std::string Trouver_programme(const std::string& programme)
 }
 
 namespace {
+
 std::atomic<int> en_cours{0};
-}  // namespace
 
-int Programmes_lances_en_cours() { return en_cours.load(); }
+// What the waiter learns of a child, for the launcher that waits a moment.
+struct Suivi_enfant {
+  std::mutex verrou;
+  std::condition_variable fin;
+  bool fini = false;
+  int etat = 0;
+};
 
-pid_t Lancer(const std::vector<std::string>& argv)
+pid_t Lancer_suivi(const std::vector<std::string>& argv, std::shared_ptr<Suivi_enfant>* suivi)
 {
   if (argv.empty()) {
     errno = EINVAL;
@@ -181,14 +191,40 @@ pid_t Lancer(const std::vector<std::string>& argv)
   // The waiter lives until the child ends, which may be after the program's
   // heap check: it is the layer's, not the program's.
   Hors_compte_tas hors_compte;
+  auto etat_enfant = std::make_shared<Suivi_enfant>();
+  if (suivi) *suivi = etat_enfant;
   ++en_cours;
-  std::thread([pid] {
-    int etat;
+  std::thread([pid, etat_enfant] {
+    int etat = 0;
     while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
     }
+    {
+      std::lock_guard<std::mutex> garde(etat_enfant->verrou);
+      etat_enfant->fini = true;
+      etat_enfant->etat = etat;
+    }
+    etat_enfant->fin.notify_all();
     --en_cours;
   }).detach();
   return pid;
+}
+
+}  // namespace
+
+int Programmes_lances_en_cours() { return en_cours.load(); }
+
+pid_t Lancer(const std::vector<std::string>& argv) { return Lancer_suivi(argv, nullptr); }
+
+bool Lancer_et_verifier(const std::vector<std::string>& argv)
+{
+  std::shared_ptr<Suivi_enfant> suivi;
+  if (Lancer_suivi(argv, &suivi) < 0) return false;
+  std::unique_lock<std::mutex> verrou(suivi->verrou);
+  if (!suivi->fin.wait_for(verrou, std::chrono::milliseconds(delai_echec_immediat_ms), [&] { return suivi->fini; }))
+    return true;  // still running: an editor or a browser at work
+  if (WIFEXITED(suivi->etat) && WEXITSTATUS(suivi->etat) == 0) return true;
+  errno = ENOEXEC;
+  return false;
 }
 
 // The HTML page of a help file: help/<stem>.html beside the help file, beside
@@ -237,7 +273,7 @@ UINT WINAPI WinExecA(LPCSTR ligne_de_commande, UINT)
     if (programme.empty()) return ERROR_FILE_NOT_FOUND;
   }
   argv[0] = programme;
-  if (Lancer(argv) < 0) return errno == ENOMEM ? 0 : ERROR_BAD_FORMAT;
+  if (!Lancer_et_verifier(argv)) return errno == ENOMEM ? 0 : ERROR_BAD_FORMAT;
   return 33;
 }
 
@@ -257,7 +293,7 @@ HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR verbe, LPCSTR fichier, LPCSTR, LPCST
   }
   const std::string programme = Trouver_programme(Programme_ouverture());
   if (programme.empty()) return Resultat(SE_ERR_NOASSOC);
-  if (Lancer({programme, cible}) < 0) return Resultat(SE_ERR_OOM);
+  if (!Lancer_et_verifier({programme, cible})) return Resultat(errno == ENOMEM ? SE_ERR_OOM : SE_ERR_NOASSOC);
   return Resultat(42);
 }
 
@@ -269,6 +305,6 @@ BOOL WINAPI WinHelpA(HWND, LPCSTR fichier_aide, UINT commande, ULONG_PTR donnees
   if (page.empty()) return Echec(ERROR_FILE_NOT_FOUND);
   const std::string programme = Trouver_programme(Programme_ouverture());
   if (programme.empty()) return Echec(ERROR_FILE_NOT_FOUND);
-  if (Lancer({programme, Adresse_aide(page, commande, donnees)}) < 0) return Echec_errno();
+  if (!Lancer_et_verifier({programme, Adresse_aide(page, commande, donnees)})) return Echec(ERROR_BAD_FORMAT);
   return TRUE;
 }

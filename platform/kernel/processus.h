@@ -30,6 +30,11 @@ std::string Trouver_programme(const std::string& programme);
 pid_t Lancer(const std::vector<std::string>& argv);
 // How many of the programs it started are still running.
 int Programmes_lances_en_cours();
+// Lancer, then a short wait: false too when the program ended within it
+// with a failure (an opener with no application for the file, an editor
+// with no display), which would otherwise do nothing and say nothing.
+inline constexpr int delai_echec_immediat_ms = 500;
+bool Lancer_et_verifier(const std::vector<std::string>& argv);
 
 // The HTML page of a help file ("...\\kelmframe.hlp"): help/<stem>.html in the
 // help file's folder or in the program folder; empty when there is none.

@@ -237,6 +237,8 @@ bool Attendre_selon_texte(const std::string& ligne, std::string* erreur)
     if (!Nombre(Mot(reste), n)) return Refuser(erreur, "a pop-up menu answer needs a command");
     Attendre_menu_surgissant(n);
   } else if (genre == "dialogue") {
+    // "dialogue | ..." answers a dialog of any caption (forms without one).
+    if (reste.rfind("| ", 0) == 0) reste.insert(0, " ");
     std::vector<std::string> parties;
     std::size_t debut = 0;
     for (;;) {

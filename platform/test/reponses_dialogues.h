@@ -85,7 +85,7 @@ void Attendre_dialogue(std::string titre, std::vector<Action_dialogue> actions);
 //   message OK|CANCEL|YES|NO|<number> [text expected]
 //   ouvrir [path]        enregistrer [path]     (no path: cancel)
 //   imprimer OK|CANCEL   menu <command>         (0: dismissed)
-//   dialogue <caption expected> | texte <id> <text> | cocher <id> <state>
+//   dialogue [caption expected] | texte <id> <text> | cocher <id> <state>
 //            | ligne <id> <line> | appuyer <id> | touche <virtual key>
 // False, with the reason in erreur, for a line that is none of these.
 bool Attendre_selon_texte(const std::string& ligne, std::string* erreur = nullptr);

@@ -34,6 +34,16 @@ constexpr int essais_max = 2000;  // idle moments an action may wait
 // (and given up after essais_max) even when nothing else happens.
 QTimer* reveil = nullptr;
 HWND cible = nullptr;              // window of clicks, images, closing
+// A whole program run from KELM_SCRIPT (not a test loading a script): its
+// script done, it must end by itself; a program still open after this much
+// idle time waits for input the script will never give.
+bool programme_entier = false;
+constexpr DWORD repos_apres_script_ms = 3000;
+// A longer gap between two idle moments means the program was busy: only
+// idle time counts.
+constexpr DWORD ecart_occupe_ms = 500;
+DWORD repos_cumule = 0;
+DWORD dernier_repos = 0;
 
 HWND Cible()
 {
@@ -258,17 +268,58 @@ std::map<std::string, Action_script>& Actions()
   return actions;
 }
 
-[[noreturn]] void Echouer(int numero, const std::string& texte)
+[[noreturn]] void Terminer_en_echec(const std::string& texte)
 {
-  std::fprintf(stderr, "KELM_SCRIPT: line %d: %s\n", numero, texte.c_str());
+  std::fprintf(stderr, "KELM_SCRIPT: %s\n", texte.c_str());
   std::fflush(stderr);
   std::_Exit(3);
+}
+
+[[noreturn]] void Echouer(int numero, const std::string& texte)
+{
+  Terminer_en_echec("line " + std::to_string(numero) + ": " + texte);
+}
+
+// The top-level windows still shown, by class and title.
+std::string Fenetres_ouvertes()
+{
+  std::string liste;
+  for (HWND h : Toutes_les_fenetres()) {
+    Fenetre* f = Trouver_fenetre(h);
+    if (!f || f->Enfant() || !(f->style & WS_VISIBLE)) continue;
+    char titre[256] = {};
+    GetWindowTextA(h, titre, sizeof titre);
+    liste += (liste.empty() ? "" : ", ") + f->classe->nom + " \"" + titre + "\"";
+  }
+  return liste.empty() ? std::string("none shown") : liste;
+}
+
+// The script done: a whole program that stays idle instead of ending is
+// stopped, naming what is still open.
+void Surveiller_fin()
+{
+  const DWORD maintenant = Temps_courant();
+  const DWORD ecart = maintenant - dernier_repos;
+  repos_cumule = ecart < ecart_occupe_ms ? repos_cumule + ecart : 0;
+  dernier_repos = maintenant;
+  if (repos_cumule >= repos_apres_script_ms)
+    Terminer_en_echec("the script is done but the program still runs, waiting for input: " + Fenetres_ouvertes());
 }
 
 // One step of the script at an idle moment; true when it did something.
 bool Etape()
 {
   if (prochaine >= lignes.size()) {
+    if (programme_entier) {
+      if (!lignes.empty()) {
+        std::vector<Ligne>().swap(lignes);
+        prochaine = 0;
+        repos_cumule = 0;
+        dernier_repos = Temps_courant();
+      }
+      Surveiller_fin();
+      return false;
+    }
     // Done: nothing of the script is kept to the end of the program.
     if (reveil) {
       reveil->stop();
@@ -374,11 +425,15 @@ void Demarrer_script_si_demande()
   const char* chemin = std::getenv("KELM_SCRIPT");
   if (!chemin || !*chemin) return;
   std::string erreur;
-  if (!script::Charger(chemin, &erreur)) {
-    std::fprintf(stderr, "KELM_SCRIPT: %s\n", erreur.c_str());
-    std::fflush(stderr);
-    std::_Exit(3);
-  }
+  if (!script::Charger(chemin, &erreur)) script::Terminer_en_echec(erreur);
+  script::programme_entier = true;
+  // A dialog the script did not expect was cancelled and the program went on:
+  // the run still fails, whatever code the program ends with.
+  std::atexit([] {
+    const std::size_t echecs = kelm_test::Echecs_reponses().size();
+    if (echecs == 0) return;
+    script::Terminer_en_echec("the run met " + std::to_string(echecs) + " dialog(s) the script did not expect");
+  });
 }
 
 }  // namespace kelm_plateforme

@@ -33,7 +33,9 @@ std::vector<std::string> Decouper_ligne(const std::string& ligne);
 Resultat_action Executer_ligne(const std::string& ligne, std::string* erreur);
 
 // Loads a script and runs it from the idle moments of the loop. On an error
-// the program writes "KELM_SCRIPT: line N: ..." on stderr and ends with code 3.
+// the program writes "KELM_SCRIPT: line N: ..." on stderr and ends with code 3;
+// a whole program run also ends so when it met a dialog the script did not
+// expect, or stays idle waiting for input once the script is done.
 bool Charger(const std::string& chemin, std::string* erreur);
 bool Script_en_cours();
 

@@ -119,3 +119,22 @@ TEST_F(Kernel_processus, Programme_lance_ne_pese_pas_sur_le_tas_compte)
   ASSERT_GT(pid, 0);
   EXPECT_EQ(Octets_tas_en_usage(), octets);
 }
+
+// A program that cannot run, or that fails at once (an opener with no
+// application for the file), is a failed launch, not a silent success.
+TEST_F(Kernel_processus, Lancement_qui_echoue_aussitot_est_un_echec)
+{
+  const std::string fichier = d / "mon fichier $x.txt";
+  setenv("KELM_OUVRIR", "/bin/false", 1);
+  EXPECT_LE(WinExecA(("/bin/false " + fichier).c_str(), SW_SHOWMAXIMIZED), 31u);
+  EXPECT_LE(WinExecA(("programme_absent_de_kelm " + fichier).c_str(), SW_SHOWMAXIMIZED), 31u);
+  EXPECT_LE(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", fichier.c_str(), "", "", SW_SHOWDEFAULT)), 32);
+  EXPECT_FALSE(WinHelpA(nullptr, (std::string(KELM_BIN_DIR) + "/KELMFRAME.HLP").c_str(), HELP_CONTEXT, 130));
+  setenv("KELM_OUVRIR", (d / "absent").c_str(), 1);
+  EXPECT_LE(WinExecA(("programme_absent_de_kelm " + fichier).c_str(), SW_SHOWMAXIMIZED), 31u);
+  // A program that keeps running past the short wait has started.
+  const std::string lent = d / "editeur_lent";
+  Ecrire(lent, "#!/bin/sh\nsleep 1\n");
+  std::filesystem::permissions(lent, std::filesystem::perms::owner_all);
+  EXPECT_GT(WinExecA((lent + " " + fichier).c_str(), SW_SHOWMAXIMIZED), 31u);
+}

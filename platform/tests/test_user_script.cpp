@@ -192,7 +192,33 @@ TEST_F(Script, Repond_a_la_boite_de_message_qui_suit)
     const Sortie s = Lancer_avec_script(std::string("message ") + c.reponse + " Effacer\ncommande 6\nfermer\n");
     EXPECT_EQ(s.code, c.code) << c.reponse << s.erreurs;
   }
-  // An answer that expects another text is refused by the box, which is cancelled.
-  const Sortie s = Lancer_avec_script("message YES Imprimer\ncommande 6\nfermer\n");
-  EXPECT_EQ(s.code, IDNO) << s.erreurs;
+}
+
+TEST_F(Script, Une_boite_inattendue_fait_echouer_le_programme)
+{
+  struct Cas {
+    const char* script;
+    const char* dit;
+  } cas[] = {
+      // The box is cancelled, the program goes on and ends, the run fails.
+      {"commande 6\nfermer\n", "unexpected message box"},
+      {"message YES Imprimer\ncommande 6\nfermer\n", "expected message box \"Imprimer\""},
+  };
+  for (const Cas& c : cas) {
+    const Sortie s = Lancer_avec_script(c.script);
+    EXPECT_EQ(s.code, 3) << c.script << s.erreurs;
+    EXPECT_NE(s.erreurs.find(c.dit), std::string::npos) << s.erreurs;
+    EXPECT_NE(s.erreurs.find("KELM_SCRIPT: the run met 1 dialog(s) the script did not expect"), std::string::npos)
+        << s.erreurs;
+  }
+}
+
+TEST_F(Script, Un_script_fini_sans_fermer_arrete_le_programme_en_nommant_la_fenetre)
+{
+  const Sortie s = Lancer_avec_script("commande 5\n");
+  EXPECT_EQ(s.code, 3) << s.erreurs;
+  EXPECT_NE(s.erreurs.find("the script is done but the program still runs, waiting for input: "
+                           "kelm_essai_boucle_script \"Boucle\""),
+            std::string::npos)
+      << s.erreurs;
 }
