@@ -121,7 +121,10 @@ TEST_F(Kelmframe_fichiers, Enregistrer_et_calculer_proposent_le_nom_du_modele) {
   const auto r = Lancer(
       "commande 143\ncommande 216\nenregistrer @SORTIE@/p3.por\ncommande 216\n"
       "commande 395\nmessage YES\ncommande 145\nmessage NO\n");
-  EXPECT_EQ(r.code, 0) << r.sortie;
+  // The three save dialogs are left unanswered so that the runner names what
+  // each proposed; it cancels them and the run ends with its failure status.
+  EXPECT_EQ(r.code, 3) << r.sortie;
+  EXPECT_NE(r.sortie.find("met 3 dialog(s) the script did not expect"), std::string::npos) << r.sortie;
   const std::string propose = "saying \"p3.por\"";
   std::size_t propositions = 0;
   for (auto p = r.sortie.find(propose); p != std::string::npos; p = r.sortie.find(propose, p + 1)) ++propositions;
