@@ -139,8 +139,12 @@ void TMenu::Ajouter_touches(HMENU menu, bool avec_extras) {
   }
 }
 
-// A pop-up menu belongs to no window: it goes with its object in any case.
-TMenu_popup::~TMenu_popup() { Detruire_menu(); }
+// A pop-up menu belongs to no window: it goes with its object in any case,
+// and its owner, which may be gone already, is not asked about it.
+TMenu_popup::~TMenu_popup() {
+  if (handle) DestroyMenu(handle);
+  handle = nullptr;
+}
 
 void TMenu_popup::Montrer() {
   HWND h = Fenetre_de(proprietaire);

@@ -108,10 +108,13 @@ void TSolveur_calcul::Definir_groupes(int32_t ddl, int32_t N1_) {
   nombre_equations = N1 + N2;
 }
 
-void TSolveur_calcul::Definir_second_groupe(int32_t N2_, const double* valeurs) {
+void TSolveur_calcul::Definir_second_groupe(int32_t N2_, std::span<const double> valeurs) {
   N2 = N2_;
   nombre_equations = N1 + N2;
-  if (N2 > 0) Ecrire_vecteur_temporaire(28, 0, valeurs);
+  if (N2 <= 0) return;
+  std::vector<double> termes(static_cast<std::size_t>(n), 0.0);
+  std::copy_n(valeurs.begin(), std::min(valeurs.size(), termes.size()), termes.begin());
+  Ecrire_vecteur_temporaire(28, 0, termes.data());
 }
 
 void TSolveur_calcul::Adresses_diagonales(const int32_t* hauteurs) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,9 @@ public:
   }
   static constexpr int32_t ddl_maximal = 999999;
   void Definir_groupes(int32_t ddl_par_noeud, int32_t N1);
-  void Definir_second_groupe(int32_t N2, const double* valeurs);
+  // valeurs: the imposed value of each equation (index equation - 1). The
+  // scratch file holds n terms: those past the list given are zero.
+  void Definir_second_groupe(int32_t N2, std::span<const double> valeurs);
   // hauteurs: h(1..N), the terms stored above the diagonal of each column.
   void Adresses_diagonales(const int32_t* hauteurs);
   void Decouper_en_blocs();

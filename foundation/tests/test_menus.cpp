@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,4 +166,20 @@ TEST_F(Menu, Menu_surgissant_envoie_la_commande_choisie) {
   fenetre->Liberer();
   Application_courante = nullptr;
   kelm_test::Reinitialiser_reponses();
+}
+
+// An owner freed first (a window closed while its menu object lives on)
+// leaves the pop-up menu nothing to ask it: the menu still goes.
+TEST_F(Menu, Menu_surgissant_detruit_apres_sa_fenetre) {
+  TApplication application;
+  Application_courante = &application;
+  auto* fenetre = new Fenetre_commandes;
+  ASSERT_TRUE(fenetre->Creer_fenetre());
+  auto menu = std::make_unique<TMenu_popup>(fenetre);
+  TMenu::Ajouter_touches(menu->handle, false);
+  const HMENU h = menu->handle;
+  fenetre->Liberer();
+  menu.reset();
+  EXPECT_FALSE(IsMenu(h));
+  Application_courante = nullptr;
 }

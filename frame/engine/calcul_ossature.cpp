@@ -326,7 +326,7 @@ void TCalcul_ossature::Numeroter_ddl()
     const std::int32_t e = C[static_cast<std::size_t>(6 * (l->noeud - 1) + l->genre - 10)];
     if (e > nf) R[static_cast<std::size_t>(e - 1)] = l->valeur;
   }
-  Definir_second_groupe(ni, R.data());
+  Definir_second_groupe(ni, R);
   const std::string texte = Substituer(Message(1343), std::to_string(nf));
   journal.Ecrire_ligne(texte);
   Ligne(14, texte);

@@ -146,7 +146,7 @@ inline void Preparer_profil(TSolveur_calcul& s, const TModele_test& modele, cons
   s.Initialiser_equations(modele.n);
   for (int32_t i = 1; i <= modele.n; ++i) s.Equation(i) = num.equation[i - 1];
   s.Definir_groupes(modele.ddl_par_noeud, num.N1);
-  if (num.N2 > 0) s.Definir_second_groupe(num.N2, imposees->data());
+  if (num.N2 > 0) s.Definir_second_groupe(num.N2, *imposees);
   const int32_t N = num.N1 + num.N2;
   std::vector<int32_t> haut(static_cast<std::size_t>(N), 0);
   for (const auto& el : modele.elements) {

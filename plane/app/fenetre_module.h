@@ -94,7 +94,8 @@ bool Enregistrer_sous(F& f, const char* filtre, bool (F::*ecrire)(const std::str
   return (f.*ecrire)(Nom_sans_extension(choisi));
 }
 
-// False when the user cancelled; a model not saved goes to the scratch copy.
+// False when the user cancelled or the save asked for failed; a model not
+// saved goes to the scratch copy.
 template <class F>
 bool Fermer_modele(F& f, bool (F::*ecrire)(const std::string&))
 {
@@ -103,11 +104,13 @@ bool Fermer_modele(F& f, bool (F::*ecrire)(const std::string&))
   if (f.Est_modifie()) {
     const int r = f.Demander_enregistrement();
     if (r == IDCANCEL) return false;
-    if (r == IDYES)
-      f.Enregistrer_sous();
-    else
+    // A save that is called off or fails keeps the model on screen.
+    if (r == IDYES) {
+      if (!f.Enregistrer_sous()) return false;
+    } else {
       // A scratch copy in the work folder; the window keeps its own name.
       (f.*ecrire)(std::string());
+    }
   }
   f.Structure->Effacer();
   f.Choisir_mode(1);

@@ -131,7 +131,7 @@ void TAnalyse_thermique::Numeroter()
     const std::int32_t q = codes[static_cast<std::size_t>(c.noeud_1 - 1)];
     if (q > nL) Imposees[static_cast<std::size_t>(q - 1)] = c.A;
   }
-  Solveur.Definir_second_groupe(nI, Imposees.data());
+  Solveur.Definir_second_groupe(nI, Imposees);
   Solveur.Log(Couper(Inserer_parametres(Solveur.Message(1326), {Entier_en_texte_court(nL)}), 80));
 }
 

@@ -185,7 +185,7 @@ void TFlexion_des_plaques::Numeroter()
       const std::int32_t q = Code(3 * (l->noeud - 1) + l->genre - 12);
       if (q > nL) imposees[static_cast<std::size_t>(q - 1)] = l->valeur;
     }
-  Solveur.Definir_second_groupe(nI, imposees.data());
+  Solveur.Definir_second_groupe(nI, imposees);
   const std::string texte =
       Couper(Inserer_parametres(Solveur.Message(1343), {Entier_en_texte_court(nL)}), 50);
   Solveur.Log(texte);

@@ -101,7 +101,7 @@ void TThermo_elasticite::Numeroter_ddl()
       const std::int32_t q = code(2 * l->noeud - (l->genre == 11 ? 1 : 0));
       if (q > nL) imposees[static_cast<std::size_t>(q - 1)] = l->valeur;
     }
-  Solveur.Definir_second_groupe(nI, imposees.data());
+  Solveur.Definir_second_groupe(nI, imposees);
   const std::string texte =
       Couper(Inserer_parametres(Solveur.Message(1343), {Entier_en_texte_court(nL)}), 50);
   Solveur.Log(texte);

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -181,6 +182,20 @@ TEST_F(Flexion_plaques, FramesSpringsAndImposedValuesKeepTheSumsAtZero)
   TFlexion_des_plaques calcul(*solveur, s, liaisons.get());
   ASSERT_TRUE(calcul.Preparer_equations());
   EXPECT_EQ(calcul.nI, 2);
+  // The imposed values reach the solver as one term a dof, though the
+  // clamped edge leaves fewer equations than dofs.
+  const std::size_t n = static_cast<std::size_t>(solveur->n);
+  ASSERT_LT(static_cast<std::size_t>(calcul.nL + calcul.nI), n);
+  EXPECT_EQ(std::filesystem::file_size(solveur->Nom_vecteur_temporaire(28, 0)), n * sizeof(double));
+  std::vector<double> imposees(n, -1);
+  solveur->Lire_vecteur_temporaire(28, 0, imposees.data());
+  const std::int32_t d = 3 * (g.En(4, 0) - 1);
+  for (std::size_t e = 1; e <= n; ++e) {
+    const double attendu = e == static_cast<std::size_t>(solveur->Equation(d + 1))   ? -0.001
+                           : e == static_cast<std::size_t>(solveur->Equation(d + 3)) ? 0.002
+                                                                                      : 0;
+    EXPECT_EQ(imposees[e - 1], attendu) << e;
+  }
   ASSERT_TRUE(calcul.Assembler_rigidite());
   const std::vector<double> F = calcul.Vecteur_cas(cas);
   std::vector<std::vector<double>> U;
