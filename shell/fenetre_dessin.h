@@ -172,6 +172,13 @@ class TFenetre_dessin : public TWindow {
   // Without its blanks, centred on x.
   void Texte_valeur(HDC dc, std::int32_t code, double x, double y, double hauteur,
                     double largeur, const std::string& texte);
+  // A horizontal text on a backing of the colour that stands out most from
+  // its own (black or white), so that it reads on any background: the
+  // labels drawn in the colour of a line they name.
+  void Texte_sur_fond(HDC dc, std::int32_t code, double x, double y, double hauteur, double largeur,
+                      const std::string& texte);
+  // Black (0) or white (15), whichever contrasts more with colour index c.
+  static std::int32_t Couleur_contrastee(std::int32_t c);
   void Ecrire_entete(HDC dc);
 
   // ------------------------------------------------------------ marks

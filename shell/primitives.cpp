@@ -398,6 +398,31 @@ void TFenetre_dessin::Texte_valeur(HDC dc, std::int32_t code, double x_, double 
   Texte(dc, code, x_ - longueur * 1.4 * largeur_ * 0.5, y_, 0, hauteur_, largeur_, t);
 }
 
+std::int32_t TFenetre_dessin::Couleur_contrastee(std::int32_t c) {
+  const COLORREF rgb = ::Couleur(c);
+  // Relative luminance of the sRGB colour, and the contrast ratios it has
+  // with black and with white.
+  const auto lineaire = [](BYTE v) {
+    const double u = v / 255.0;
+    return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+  };
+  const double l = 0.2126 * lineaire(GetRValue(rgb)) + 0.7152 * lineaire(GetGValue(rgb)) +
+                   0.0722 * lineaire(GetBValue(rgb));
+  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? 0 : 15;
+}
+
+void TFenetre_dessin::Texte_sur_fond(HDC dc, std::int32_t code, double x_, double y_, double hauteur_,
+                                     double largeur_, const std::string& texte) {
+  if (En_couleur && Code_region(x_, y_) == 0 && !texte.empty()) {
+    // The cells the glyphs take, descenders and a thin margin included.
+    const double fin = x_ + (Cellules_texte(texte) * 1.4 - 0.2) * largeur_;
+    const double marge = 0.25 * largeur_;
+    const std::int32_t fond = Couleur_contrastee(code / 10);
+    Rectangle_plein(dc, fond, fond, x_ - marge, y_ - hauteur_ / 3 - marge, fin + marge, y_ + hauteur_ + marge);
+  }
+  Texte(dc, code, x_, y_, 0, hauteur_, largeur_, texte);
+}
+
 void TFenetre_dessin::Ecrire_entete(HDC dc) {
   Contexte contexte(dc, handle);
   if (!contexte.Dc()) return;
