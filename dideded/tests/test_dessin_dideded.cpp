@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -161,16 +162,40 @@ TEST_F(Dessin_dideded, Sans_etat_seul_l_entete)
   EXPECT_TRUE(j.carres.empty());
 }
 
-TEST_F(Dessin_dideded, Tenseur_hydrostatique_garde_le_cadre_et_la_colonne)
+TEST_F(Dessin_dideded, Tenseur_hydrostatique_sur_ses_axes_a_l_echelle_de_son_point)
 {
-  TEtat_de_contrainte e;
-  e.E = 200000;
-  e.nu = 0.3;
-  e.Type_etat = 4;
-  e.sigma = {{{30, 0, 0}, {0, 30, 0}, {0, 0, 30}}};
-  e.Calculer();
-  const Journal j = Dessiner(e);
-  EXPECT_TRUE(j.cercles.empty());
-  EXPECT_GE(j.segments.size(), 5u);  // the frame's four sides and the separator
-  EXPECT_FALSE(j.textes.empty());
+  // The circles shrink to (s, 0): the axes and the point are still drawn,
+  // the point inside the diagram, left of the text column.
+  for (const double s : {100.0, -100.0, 0.0}) {
+    TEtat_de_contrainte e;
+    e.E = 200000;
+    e.nu = 0.3;
+    e.Type_etat = 4;
+    e.sigma = {{{s, 0, 0}, {0, s, 0}, {0, 0, s}}};
+    e.Definir_facette(3, 4, 0);
+    e.Calculer();
+    const Journal j = Dessiner(e);
+    EXPECT_TRUE(Contient(j.textes, "SIGMA")) << s;
+    EXPECT_TRUE(Contient(j.textes, "TAU")) << s;
+    // The column of values is written as for any tensor.
+    EXPECT_TRUE(std::any_of(j.textes.begin(), j.textes.end(),
+                            [](const std::string& t) { return t.find("[ MPa ] : ") != std::string::npos; }))
+        << s;
+    // The point's ring and the facet's square, at the same place on the axis.
+    ASSERT_EQ(j.cercles.size(), 1u) << s;
+    ASSERT_EQ(j.carres.size(), 1u) << s;
+    const double xp = j.cercles[0][0], h = j.cercles[0][1];
+    EXPECT_NEAR(h, j.ymax / 2, 1e-3);
+    EXPECT_NEAR(j.carres[0][0], xp, 1e-6) << s;
+    EXPECT_NEAR(j.carres[0][1], h, 1e-6) << s;
+    const double xbande = j.xmax - 126;
+    EXPECT_GT(xp, 5) << s;
+    EXPECT_LT(xp, xbande - 20) << s;
+    // The tau axis: a vertical arrow through sigma = 0, a fair height.
+    bool tau = false;
+    for (const auto& g : j.segments)
+      if (std::fabs(g[0] - g[2]) < 1e-9 && g[0] < xbande - 1 && g[0] > 1 && std::fabs(g[3] - g[1]) > 0.25 * j.ymax)
+        tau = tau || (s == 0 ? std::fabs(g[0] - xp) < 1e-6 : std::fabs(g[0] - xp) > 50);
+    EXPECT_TRUE(tau) << s;
+  }
 }
