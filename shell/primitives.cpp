@@ -398,6 +398,20 @@ void TFenetre_dessin::Texte_valeur(HDC dc, std::int32_t code, double x_, double 
   Texte(dc, code, x_ - longueur * 1.4 * largeur_ * 0.5, y_, 0, hauteur_, largeur_, t);
 }
 
+double TFenetre_dessin::Largeur_texte_traits(const std::string& texte, double largeur_) {
+  // Each cell advances 1.4 widths; the last glyph ends at 5 quarters.
+  const double n = Cellules_texte(texte);
+  return n > 0 ? ((n - 1) * 1.4 + 1.25) * largeur_ : 0;
+}
+
+void TFenetre_dessin::Ajuster_texte(const std::string& texte, double place, double& hauteur_, double& largeur_) {
+  const double l = Largeur_texte_traits(texte, largeur_);
+  if (l <= place || !(l > 0)) return;
+  const double rapport = std::max(0.0, place) / l;
+  hauteur_ *= rapport;
+  largeur_ *= rapport;
+}
+
 std::int32_t TFenetre_dessin::Couleur_contrastee(std::int32_t c) {
   const COLORREF rgb = ::Couleur(c);
   // Relative luminance of the sRGB colour, and the contrast ratios it has

@@ -343,7 +343,10 @@ void TDessin_poutre::Peindre(HDC dc) {
   else if (q == 566) titre += " ( N )";
   if (q >= 368 && q <= 371) titre += "  ( " + Longueur() + " ) ( " + Majuscules_sans_accents(Message_numero(79)) + " )";
   else titre += " ( " + Unite(q) + " )";
-  Texte(dc, 151, Xmin + 3 * f, Ymax - 7 * f, 0, ht, lt, titre);
+  // Written smaller rather than cut by the window's edge.
+  double ht_titre = ht, lt_titre = lt;
+  Ajuster_texte(titre, largeur - 6 * f, ht_titre, lt_titre);
+  Texte(dc, 151, Xmin + 3 * f, Ymax - 7 * f, 0, ht_titre, lt_titre, titre);
   // Extremes over both curves.
   double vmin = 0, vmax = 0, xmin = 0, xmax = 0;
   bool premier = true;
@@ -364,8 +367,12 @@ void TDessin_poutre::Peindre(HDC dc) {
     return std::string(nom) + ::Texte_valeur(v, plus_grande) + " [ X = " + Format_reel_compact(8, 2, x / fl) + " " +
            Longueur() + " ]";
   };
-  Texte(dc, 151, Xmin + 3 * f, Ymax - 14 * f, 0, ht, lt, legende("min = ", vmin, xmin));
-  Texte(dc, 151, Xmin + 3 * f, Ymax - 18 * f, 0, ht, lt, legende("max = ", vmax, xmax));
+  for (const auto& [y, texte] : {std::pair{Ymax - 14 * f, legende("min = ", vmin, xmin)},
+                                 std::pair{Ymax - 18 * f, legende("max = ", vmax, xmax)}}) {
+    double h = ht, l = lt;
+    Ajuster_texte(texte, largeur - 6 * f, h, l);
+    Texte(dc, 151, Xmin + 3 * f, y, 0, h, l, texte);
+  }
   // The plot area below the legends.
   const double L = std::max(g.x.back(), 1e-12);
   const double x0 = Xmin + 0.08 * largeur, x1 = Xmax - 0.12 * largeur;
