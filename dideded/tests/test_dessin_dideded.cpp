@@ -4,6 +4,7 @@
 #include "dideded/dessin_dideded.h"
 #include "dideded/etat_contrainte.h"
 
+#include "foundation/installation.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "shell/tests/dessin_essai.h"
 #include "test/dossier_temporaire.h"
@@ -21,6 +22,7 @@ struct Journal {
   std::vector<std::vector<double>> cercles;  // xc, yc, x1, y1, code
   std::vector<std::vector<double>> segments; // x1, y1, x2, y2, code
   std::vector<std::string> textes;
+  std::vector<std::vector<double>> places;  // x, y, character width, of each text
   std::vector<std::vector<double>> carres;   // centres of the four-sided polygons
   double xmax = 0, ymax = 0;
 };
@@ -54,6 +56,7 @@ class Dessin_dideded : public kelm_essai::Fixture_dessin {
         std::string texte;
         std::getline(mots, texte);
         j.textes.push_back(texte.substr(1));
+        j.places.push_back({a[0], a[1], a[4]});
         continue;
       }
       for (double x; mots >> x;) v.push_back(x);
@@ -160,6 +163,52 @@ TEST_F(Dessin_dideded, Sans_etat_seul_l_entete)
   const Journal j = Dessiner(e);
   EXPECT_TRUE(j.cercles.empty());
   EXPECT_TRUE(j.carres.empty());
+}
+
+TEST_F(Dessin_dideded, Colonne_des_valeurs_entiere_avec_ses_unites)
+{
+  // A rosette whose principal direction is negative and a tensor with a
+  // facet: every text of the column ends inside the window, whole.
+  TEtat_de_contrainte rosette = Rosette_45();
+  rosette.rA = -100e-6;
+  rosette.rC = 500e-6;
+  rosette.Calculer();
+  rosette.Definir_facette(1, 1, 0);
+  TEtat_de_contrainte tenseur;
+  tenseur.E = 200000;
+  tenseur.nu = 0.3;
+  tenseur.Type_etat = 4;
+  tenseur.sigma = {{{-1234.5, 456.7, 0}, {456.7, 2345.6, -789}, {0, -789, 100}}};
+  tenseur.Definir_facette(3, 4, 0);
+  tenseur.Calculer();
+  // In both catalogues: the column's texts are the messages' own.
+  TInstallation* precedente = Installation;
+  TInstallation installation;
+  Installation = &installation;
+  for (const char* catalogue : {"messkelm6.dll", "messang6.dll"})
+  for (const TEtat_de_contrainte* e : {&rosette, &tenseur}) {
+    installation.bibliotheque_messages = LoadLibraryA(catalogue);
+    ASSERT_NE(installation.bibliotheque_messages, nullptr) << catalogue;
+    const Journal j = Dessiner(*e);
+    if (dessin) dessin->Liberer();
+    dessin = nullptr;
+    const double xbande = j.xmax - 126;
+    int colonne = 0;
+    for (std::size_t i = 0; i < j.textes.size(); ++i) {
+      const double x = j.places[i][0], l = j.places[i][2];
+      if (x < xbande) continue;
+      ++colonne;
+      EXPECT_LE(TFenetre_dessin::Largeur_texte_traits(j.textes[i], l), j.xmax - x) << j.textes[i];
+      EXPECT_LE(j.textes[i].size(), 50u) << j.textes[i];
+    }
+    EXPECT_GT(colonne, 8);
+    // The principal direction keeps its degree sign.
+    bool degres = e != &rosette;
+    for (const std::string& t : j.textes)
+      degres = degres || (t.find("PRINCIPAL") != std::string::npos && t.substr(t.size() - 2) == " \xB0");
+    EXPECT_TRUE(degres) << catalogue;
+  }
+  Installation = precedente;
 }
 
 TEST_F(Dessin_dideded, Tenseur_hydrostatique_sur_ses_axes_a_l_echelle_de_son_point)
