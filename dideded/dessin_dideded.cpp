@@ -104,7 +104,8 @@ void TDessin_dideded::Dessiner_mohr(HDC dc)
   ytexte = Ymax - 10 * F;
   const double s[3] = {s1, s2, s3};
   const char* axes[3] = {"X", "Y", "Z"};
-  if (ponctuel) Fleche_angle(dc, 101, Abscisse_contrainte(s1), h, 2 * F);
+  // A ring around the point, seen around the facet's square.
+  if (ponctuel) Fleche_angle(dc, 101, Abscisse_contrainte(s1), h, 4 * F);
   // Equal principal stresses share an abscissa: their letters are written
   // one after the other there instead of over each other.
   for (int i = 0; i < 3; ++i) {
