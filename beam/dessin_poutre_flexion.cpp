@@ -243,9 +243,7 @@ void TDessin_poutre_flexion::Dessiner_sections(HDC dc) {
 void TDessin_poutre_flexion::Titre_diagramme(HDC dc, double y, const std::string& titre) {
   const double u = Hauteur_caractere();
   // Written smaller rather than cut by the window's edge, unit included.
-  double h = 4 * u, l = 2.5 * u;
-  Ajuster_texte(titre, Xmax - Xmin - 10 * u, h, l);
-  Texte(dc, 151, Xmin + 5 * u, y, 0, h, l, titre);
+  Texte_ajuste(dc, 151, Xmin + 5 * u, y, 4 * u, 2.5 * u, Xmax - Xmin - 10 * u, titre);
 }
 
 void TDessin_poutre_flexion::Legende(HDC dc, std::int32_t code, double s) {

@@ -404,12 +404,15 @@ double TFenetre_dessin::Largeur_texte_traits(const std::string& texte, double la
   return n > 0 ? ((n - 1) * 1.4 + 1.25) * largeur_ : 0;
 }
 
-void TFenetre_dessin::Ajuster_texte(const std::string& texte, double place, double& hauteur_, double& largeur_) {
+void TFenetre_dessin::Texte_ajuste(HDC dc, std::int32_t code, double x_, double y_, double hauteur_, double largeur_,
+                                   double place, const std::string& texte) {
   const double l = Largeur_texte_traits(texte, largeur_);
-  if (l <= place || !(l > 0)) return;
-  const double rapport = std::max(0.0, place) / l;
-  hauteur_ *= rapport;
-  largeur_ *= rapport;
+  if (l > place && l > 0) {
+    const double rapport = std::max(0.0, place) / l;
+    hauteur_ *= rapport;
+    largeur_ *= rapport;
+  }
+  Texte(dc, code, x_, y_, 0, hauteur_, largeur_, texte);
 }
 
 std::int32_t TFenetre_dessin::Couleur_contrastee(std::int32_t c) {

@@ -164,6 +164,28 @@ TEST_F(Primitives, Textes_places_par_leur_fin_ou_leur_milieu) {
   EXPECT_DOUBLE_EQ(f.traces[0].x1, 200 - 5.6 + 1);
 }
 
+TEST_F(Primitives, Texte_ajuste_a_sa_place_sans_grandir) {
+  auto& f = Dessin();
+  struct Cas {
+    std::string texte;
+    double place, largeur;  // the characters' width once drawn
+  } cas[] = {
+      {"AB", 100, 4},                       // fits: as asked
+      {std::string(40, 'H'), 100, 100 / ((39 * 1.4 + 1.25) * 4) * 4},
+      {"MZ ( N.m )", 20, 20 / ((9 * 1.4 + 1.25) * 4) * 4},
+  };
+  for (const auto& c : cas) {
+    f.Vider();
+    f.Texte_ajuste(nullptr, 11, 100, 100, 6, 4, c.place, c.texte);
+    ASSERT_FALSE(f.traces.empty()) << c.texte;
+    double fin = 0, haut = 0;
+    for (const auto& t : f.traces) fin = std::max({fin, t.x1, t.x2}), haut = std::max({haut, t.y1, t.y2});
+    EXPECT_LE(fin, 100 + c.place + 1e-9) << c.texte;
+    // The height shrinks with the width: the capitals' tops at 6 / 4 of it.
+    EXPECT_NEAR(haut, 100 + 1.5 * c.largeur, 1e-9) << c.texte;
+  }
+}
+
 TEST_F(Primitives, Etiquette_sur_un_fond_qui_contraste_avec_sa_couleur) {
   auto& f = Dessin();
   // The isolines' colours: dark ones get a white backing, light ones a black.
