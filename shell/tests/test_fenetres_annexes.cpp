@@ -147,7 +147,7 @@ TEST_F(Fenetres_annexes, Titre_entier_dans_sa_fenetre_a_toute_taille_d_ecran) {
   LOGFONTA stock{};
   GetObjectA(GetStockObject(ANSI_VAR_FONT), sizeof stock, &stock);
   const std::string titres[] = {Message_numero(661), Message_numero(663), Message_numero(688),
-                                "Rosette de jauges - contraintes et d\xE9formations", "KELM"};
+                                "Rosette de jauges - contraintes et d\xE9" "formations", "KELM"};
   // Screen widths; the window takes two thirds of them, less its margins.
   for (const std::int32_t ecran : {640, 800, 1024, 1280, 1920}) {
     const std::int32_t largeur = 2 * (ecran / 3) - 2 * 8;
