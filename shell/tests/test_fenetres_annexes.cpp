@@ -164,7 +164,9 @@ TEST_F(Fenetres_annexes, Titre_entier_dans_sa_fenetre_a_toute_taille_d_ecran) {
       EXPECT_LE(taille.cx, largeur) << titre << " on " << ecran;
       // Never larger than the title's own size; a short title keeps it.
       EXPECT_LE(lf.lfHeight, 4 * stock.lfHeight) << titre;
-      if (titre == "KELM") EXPECT_EQ(lf.lfHeight, 4 * stock.lfHeight);
+      if (titre == "KELM") {
+        EXPECT_EQ(lf.lfHeight, 4 * stock.lfHeight);
+      }
     }
   }
   DeleteDC(dc);
