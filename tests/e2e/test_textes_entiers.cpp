@@ -90,7 +90,7 @@ TEST_F(Textes_entiers, Etiquettes_des_isolignes_sur_un_fond_contraste)
   // The levels drawn in blue (the second) each touch their white backing.
   const int bleu_sur_blanc = Compter(i, i.rect(), [&](int x, int y) {
     if (!Couleur(i, x, y, qRgb(0, 0, 255))) return false;
-    for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
       if (Couleur(i, x + dx, y + dy, qRgb(255, 255, 255))) return true;
     return false;
   });
