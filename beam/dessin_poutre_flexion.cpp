@@ -240,6 +240,12 @@ void TDessin_poutre_flexion::Dessiner_sections(HDC dc) {
   }
 }
 
+void TDessin_poutre_flexion::Titre_diagramme(HDC dc, double y, const std::string& titre) {
+  const double u = Hauteur_caractere();
+  // Written smaller rather than cut by the window's edge, unit included.
+  Texte_ajuste(dc, 151, Xmin + 5 * u, y, 4 * u, 2.5 * u, Xmax - Xmin - 10 * u, titre);
+}
+
 void TDessin_poutre_flexion::Legende(HDC dc, std::int32_t code, double s) {
   const TPoutre_droite& p = Poutre();
   const TGraphe& g = p.graphe;
@@ -256,8 +262,7 @@ void TDessin_poutre_flexion::Legende(HDC dc, std::int32_t code, double s) {
     largeur = 10;
     decimales = -1;
   }
-  Texte(dc, 151, Xmin + 5 * u, 60 * u, 0, 4 * u, 2.5 * u,
-        Couper(Majuscules_sans_accents(Message_numero(fmt.message)) + " [ " + unite + " ]", 80));
+  Titre_diagramme(dc, 60 * u, Majuscules_sans_accents(Message_numero(fmt.message)) + " [ " + unite + " ]");
   const double xa = p.Abscisse_debut();
   const double maxi = std::max(g.maximum, 0.0), mini = std::min(g.minimum, 0.0);
   for (double v : {maxi, mini}) {
@@ -359,8 +364,7 @@ void TDessin_poutre_flexion::Dessiner_contraintes(HDC dc) {
   double fc = Unites ? Unites->Facteur_contrainte() : 1;
   if (fc == 0) fc = 1;
   const std::string unite = Unites ? Unites->Nom_contrainte() : "Pa";
-  Texte(dc, 151, Xmin + 5 * u, 70 * u, 0, 4 * u, 2.5 * u,
-        Majuscules_sans_accents(Message_numero(580)) + " [ " + unite + " ]");
+  Titre_diagramme(dc, 70 * u, Majuscules_sans_accents(Message_numero(580)) + " [ " + unite + " ]");
   const double dmax = p.sections.Distance_max();
   if (dmax <= 0) return;
   const double h = 15 * u / dmax;

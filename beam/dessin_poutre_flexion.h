@@ -57,6 +57,8 @@ class TDessin_poutre_flexion : public TFenetre_dessin {
  private:
   void Axes_et_noeuds(HDC dc);
   void Fleche_charge(HDC dc, bool force, double p, double c, double x);
+  // A diagram's title at height y, made to fit the window's width.
+  void Titre_diagramme(HDC dc, double y, const std::string& titre);
   void Legende(HDC dc, std::int32_t code, double s);
   void Colorier_niveau(HDC dc, const double (&x)[3], const double (&y)[3], const double (&v)[3],
                        const double (&niveaux)[11], const std::int32_t (&couleurs)[10]);

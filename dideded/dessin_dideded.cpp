@@ -56,25 +56,29 @@ void TDessin_dideded::Dessiner_mohr(HDC dc)
   xbande = Xmax - 90 * 1.4 * F;
   smin = etat.Contrainte_minimale();
   h = Ymax / 2;
-  // The frame and the column's separator are drawn even when the circles
-  // have no size (all principal stresses equal).
   Trait(dc, 151, Xmin, Ymin, Xmax, Ymax);
   Segment(dc, 151, xbande, Ymin, xbande, Ymax);
-  if (T < 1e-6) {
-    k = 0;
-    xbande += 2 * F;
-    ytexte = Ymax - 10 * F;
-    return;
-  }
-  const double smax = etat.Contrainte_maximale();
+  double smax = etat.Contrainte_maximale();
   const bool rosette = etat.Type_etat >= 1 && etat.Type_etat <= 3;
-  k = std::min((xbande - 50 * F) / (smax - smin), (Ymax - 3 * t) / T);
+  // All principal stresses equal (a hydrostatic or a zero state): the
+  // circles shrink to the point (s, 0). The scale then spans 0 to that point
+  // (1 MPa about the origin for a zero state), so that the axes and the
+  // point are drawn where a reader looks for them.
+  const bool ponctuel = T < 1e-6;
+  double etendue_tau = T;
+  if (ponctuel) {
+    smin = std::min(0.0, smin);
+    smax = std::max(0.0, smax);
+    if (smax - smin < 1e-6) smin -= 0.5, smax += 0.5;
+    etendue_tau = smax - smin;
+  }
+  k = std::min((xbande - 50 * F) / (smax - smin), (Ymax - 3 * t) / etendue_tau);
   if (rosette) k *= 0.7;
 
   const double xe = std::min(xbande - t, Abscisse_contrainte(smax) + t);
   Fleche_simple(dc, 151, 5 * F, h, xe, h);
   Texte(dc, 121, xe + q, h + q, 0, r, q, "SIGMA");
-  const double m = std::max(t, (Ymax - T * k) / 2 - t);
+  const double m = std::max(t, (Ymax - etendue_tau * k) / 2 - t);
   const double x0 = Abscisse_contrainte(0);
   Fleche_simple(dc, 151, x0, m, x0, Ymax - m);
   Texte(dc, 121, x0 + q, Ymax - m + q, 0, r, q, "TAU");
@@ -100,7 +104,15 @@ void TDessin_dideded::Dessiner_mohr(HDC dc)
   ytexte = Ymax - 10 * F;
   const double s[3] = {s1, s2, s3};
   const char* axes[3] = {"X", "Y", "Z"};
-  for (int i = 0; i < 3; ++i) Texte(dc, 121, Abscisse_contrainte(s[i]) + q, h + q, 0, r, q, axes[i]);
+  // A ring around the point, seen around the facet's square.
+  if (ponctuel) Fleche_angle(dc, 101, Abscisse_contrainte(s1), h, 4 * F);
+  // Equal principal stresses share an abscissa: their letters are written
+  // one after the other there instead of over each other.
+  for (int i = 0; i < 3; ++i) {
+    int avant = 0;
+    for (int j = 0; j < i; ++j) avant += std::fabs(s[j] - s[i]) * k < 1.4 * q;
+    Texte(dc, 121, Abscisse_contrainte(s[i]) + q + avant * 1.4 * q, h + q, 0, r, q, axes[i]);
+  }
 }
 
 void TDessin_dideded::Ecrire_tenseur(HDC dc)

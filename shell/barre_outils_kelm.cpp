@@ -8,6 +8,17 @@
 #include <algorithm>
 #include <vector>
 
+std::int32_t Largeur_texte_controle(const std::string& texte) {
+  HDC dc = GetDC(nullptr);
+  if (!dc) return 0;
+  HGDIOBJ avant = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SIZE taille{0, 0};
+  GetTextExtentPoint32A(dc, texte.c_str(), static_cast<int>(texte.size()), &taille);
+  if (avant) SelectObject(dc, avant);
+  ReleaseDC(nullptr, dc);
+  return taille.cx;
+}
+
 TBarre_outils_kelm::TBarre_outils_kelm(TWindowsObject* proprietaire, std::int32_t lignes_,
                                        std::int32_t colonnes_)
     : TToolBar(proprietaire, lignes_, colonnes_),

@@ -12,7 +12,13 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+
 class TFenetre_bitmaps;
+
+// The width in pixels of a text in the controls' font (labels, fields and
+// status bars), so that their boxes are sized to what they show.
+std::int32_t Largeur_texte_controle(const std::string& texte);
 
 class TBouton_kelm : public Classkelm {
  public:

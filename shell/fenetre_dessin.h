@@ -172,6 +172,20 @@ class TFenetre_dessin : public TWindow {
   // Without its blanks, centred on x.
   void Texte_valeur(HDC dc, std::int32_t code, double x, double y, double hauteur,
                     double largeur, const std::string& texte);
+  // The width a text takes once drawn with characters of width largeur.
+  static double Largeur_texte_traits(const std::string& texte, double largeur);
+  // A horizontal text whose characters are made smaller, in proportion, as
+  // much as it needs to fit in the width place; never larger. For titles and
+  // labels that would otherwise be cut by the window's edge.
+  void Texte_ajuste(HDC dc, std::int32_t code, double x, double y, double hauteur, double largeur, double place,
+                    const std::string& texte);
+  // A horizontal text on a backing of the colour that stands out most from
+  // its own (black or white), so that it reads on any background: the
+  // labels drawn in the colour of a line they name.
+  void Texte_sur_fond(HDC dc, std::int32_t code, double x, double y, double hauteur, double largeur,
+                      const std::string& texte);
+  // Black (0) or white (15), whichever contrasts more with colour index c.
+  static std::int32_t Couleur_contrastee(std::int32_t c);
   void Ecrire_entete(HDC dc);
 
   // ------------------------------------------------------------ marks

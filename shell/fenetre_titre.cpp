@@ -6,7 +6,9 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -69,12 +71,8 @@ void TFenetre_titre::Peindre(HDC dc) {
   Ecrire_texte_case_simple(dc, 10, 4, Nombre_de_lignes() - 1, Message_numero(5190));
 
   const std::int32_t position = static_cast<std::int32_t>(std::lround(8 * Facteur_ecran()));
-  LOGFONTA description{};
-  GetObjectA(GetStockObject(ANSI_VAR_FONT), sizeof description, &description);
-  description.lfHeight *= 4;
-  description.lfWidth *= 2;
-  description.lfWeight = FW_BOLD;
-  HFONT fonte = CreateFontIndirectA(&description);
+  // The text keeps the same margin at its end as at its start.
+  HFONT fonte = Fonte_titre(dc, Texte, static_cast<std::int32_t>(Largeur_dessin) - 2 * position);
   HGDIOBJ ancienne = fonte ? SelectObject(dc, fonte) : nullptr;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ::Couleur(14));
@@ -90,6 +88,35 @@ void TFenetre_titre::Peindre(HDC dc) {
   const double ys[10] = {Ymin, Ymin, Ymax, Ymax, Ymin, Ymin + d, Ymax - d, Ymax - d, Ymin + d,
                          Ymin + d};
   Polygone_plein(dc, 8, 8, 10, xs, ys);
+}
+
+HFONT TFenetre_titre::Fonte_titre(HDC dc, const std::string& texte, std::int32_t largeur) {
+  LOGFONTA description{};
+  GetObjectA(GetStockObject(ANSI_VAR_FONT), sizeof description, &description);
+  description.lfHeight *= 4;
+  description.lfWidth *= 2;
+  description.lfWeight = FW_BOLD;
+  HFONT fonte = CreateFontIndirectA(&description);
+  // A title too long for a small screen is written smaller rather than cut;
+  // the width of a text does not shrink exactly with its height, hence the
+  // few tries.
+  for (int essai = 0; fonte && dc && essai < 8; ++essai) {
+    HGDIOBJ avant = SelectObject(dc, fonte);
+    SIZE taille{};
+    const bool mesure = GetTextExtentPoint32A(dc, texte.c_str(), static_cast<int>(texte.size()), &taille);
+    SelectObject(dc, avant);
+    if (!mesure || taille.cx <= largeur || std::abs(description.lfHeight) <= 1) break;
+    const double rapport = std::max(0.0, static_cast<double>(largeur)) / taille.cx * 0.98;
+    const auto reduire = [rapport](LONG v) {
+      const LONG r = static_cast<LONG>(std::floor(std::abs(v) * rapport));
+      return (v < 0 ? -1 : 1) * std::max<LONG>(r, 1);
+    };
+    description.lfHeight = reduire(description.lfHeight);
+    if (description.lfWidth != 0) description.lfWidth = reduire(description.lfWidth);
+    DeleteObject(fonte);
+    fonte = CreateFontIndirectA(&description);
+  }
+  return fonte;
 }
 
 // ---------------------------------------------------------------- frame program

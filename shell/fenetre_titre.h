@@ -30,6 +30,10 @@ class TFenetre_titre : public TFenetre_dessin {
 
   // Stops the timer and closes the window, which ends the title application.
   void Fin();
+  // The title's font for a dc: the stock variable-pitch font four times as
+  // high and twice as wide, in bold, made smaller as much as the text needs
+  // to fit in largeur pixels. The caller deletes it.
+  static HFONT Fonte_titre(HDC dc, const std::string& texte, std::int32_t largeur);
   // The timer's period in milliseconds.
   static UINT Periode(bool avec_parametres) { return avec_parametres ? 300 : 3000; }
 };

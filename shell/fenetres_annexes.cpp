@@ -4,7 +4,9 @@
 #include "shell/fenetres_annexes.h"
 
 #include "foundation/outils_graphiques.h"
+#include "foundation/textes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,6 +102,18 @@ void TFenetre_analyse::Effacer_selection() {
 bool TFenetre_analyse::Selection_presente() const {
   return Limite_designee != 0 || Noeud_designe != 0 || Element_designe != 0 || Point_limite_1 != 0 ||
          Point_limite_2 != 0;
+}
+
+std::int32_t TFenetre_analyse::Fin_texte(std::int32_t colonne, const std::string& texte) const {
+  const std::int32_t l = std::max(Largeur_caractere(), 1);
+  HDC dc = GetDC(handle);
+  SIZE taille{0, 0};
+  const std::string t = Couper(texte, 100);
+  if (!dc || !GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &taille))
+    taille.cx = static_cast<LONG>(t.size()) * l;
+  if (dc) ReleaseDC(handle, dc);
+  const std::int32_t fin = (colonne - 1) * l + taille.cx;
+  return (fin + l - 1) / l + 1;
 }
 
 void TFenetre_analyse::Dimensionner(std::int32_t colonnes, std::int32_t lignes) {

@@ -39,6 +39,10 @@ class TFenetre_analyse : public TFenetre_dessin {
   // Sizes the window to columns x lines character cells, its corner staying
   // where it is, and shows it with the focus.
   void Dimensionner(std::int32_t colonnes, std::int32_t lignes);
+  // The column just past the end of a text written left-aligned from column
+  // colonne, measured in the window's font: what a listing needs so that no
+  // text is cut by the window's edge.
+  std::int32_t Fin_texte(std::int32_t colonne, const std::string& texte) const;
 
   // What the probe designates: a zone limit, a node, an element and the two
   // points of a limit; 0 for none.

@@ -97,3 +97,51 @@ const std::vector<TPoint_glyphe>& Points_glyphe(std::int32_t g) {
   if (g < 1 || g > nombre_glyphes) return glyphes[0];
   return glyphes[g];
 }
+
+namespace {
+
+// The CP1252 codes 128 to 255 written with the font's characters: the seven
+// the font draws stand for themselves (the CP1252 code), the others are given
+// their likeness in ASCII; an empty likeness leaves a blank cell.
+constexpr std::string_view semblables[128] = {
+    "EUR", "",   ",",   "f",   "\"",  "...", "+",  "+",  "^",  "o/oo", "S",  "<",  "OE", "",   "Z",  "",
+    "",    "'",  "'",   "\"",  "\"",  "*",   "-",  "-",  "~",  "TM",   "s",  ">",  "oe", "",   "z",  "Y",
+    " ",   "!",  "c",   "L",   "",    "Y",   "|",  "S",  "\"", "(c)",  "a",  "\"", "-",  "-",  "(R)", "-",
+    "\xB0", "+-", "2",  "3",   "'",   "u",   "",   ".",  ",",  "1",    "o",  "\"", "1/4", "1/2", "3/4", "?",
+    "A",   "A",  "A",   "A",   "A",   "A",   "AE", "C",  "E",  "E",    "E",  "E",  "I",  "I",  "I",  "I",
+    "D",   "N",  "O",   "O",   "O",   "O",   "O",  "x",  "O",  "U",    "U",  "U",  "U",  "Y",  "Th", "ss",
+    "\xE0", "a", "\xE2", "a",  "a",   "a",   "ae", "\xE7", "\xE8", "\xE9", "\xEA", "e", "i", "i", "i", "i",
+    "d",   "n",  "o",   "o",   "o",   "o",   "o",  "/",  "o",  "u",    "u",  "u",  "u",  "y",  "th", "y",
+};
+
+// The glyph of an ASCII code or of one of the seven CP1252 codes the font draws.
+std::int32_t Glyphe_ansi(unsigned char c) {
+  switch (c) {
+    case 0xE2: return 96;
+    case 0xE0: return 97;
+    case 0xE9: return 98;
+    case 0xE8: return 99;
+    case 0xEA: return 100;
+    case 0xE7: return 101;
+    case 0xB0: return 102;
+    default: return c < 128 ? Glyphe_du_caractere(c) : 0;
+  }
+}
+
+}  // namespace
+
+std::vector<std::int32_t> Glyphes_texte(std::string_view texte) {
+  std::vector<std::int32_t> glyphes;
+  glyphes.reserve(texte.size());
+  for (const char caractere : texte) {
+    const auto c = static_cast<unsigned char>(caractere);
+    if (c < 128) {
+      glyphes.push_back(Glyphe_ansi(c));
+      continue;
+    }
+    const std::string_view semblable = semblables[c - 128];
+    if (semblable.empty()) glyphes.push_back(0);
+    for (const char s : semblable) glyphes.push_back(Glyphe_ansi(static_cast<unsigned char>(s)));
+  }
+  return glyphes;
+}

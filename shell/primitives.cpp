@@ -328,6 +328,17 @@ void TFenetre_dessin::Cercle(HDC dc, std::int32_t couleur, std::int32_t contour,
 
 // ---------------------------------------------------------------- texts
 
+namespace {
+
+// The character cells a text takes once drawn: a letter the font draws as
+// two (œ as oe) takes two.
+double Cellules_texte(const std::string& texte) {
+  return static_cast<double>(
+      Glyphes_texte(std::string_view(texte).substr(0, TFenetre_dessin::longueur_texte)).size());
+}
+
+}  // namespace
+
 void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, double y_,
                                       double angle, double hauteur_, double largeur_,
                                       const std::string& texte) {
@@ -335,7 +346,7 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
   const bool droit = std::fabs(angle) < 1e-8;
   const double c = droit ? 1 : std::cos(angle);
   const double s = droit ? 0 : std::sin(angle);
-  const std::string oem = Ansi_vers_oem(std::string_view(texte).substr(0, longueur_texte));
+  const auto glyphes = Glyphes_texte(std::string_view(texte).substr(0, longueur_texte));
   const double ux = largeur_ / 4;
   const double uy = hauteur_ / 6;
   const bool sans_rotation = std::fabs(c - 1) < 1e-8;
@@ -343,8 +354,8 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
   // Every stroke has the text's pen: selected once for all of them.
   HPEN plume = contexte.Dc() ? Plume(code) : nullptr;
   HGDIOBJ ancienne = plume ? SelectObject(contexte.Dc(), plume) : nullptr;
-  for (const char caractere : oem) {
-    const auto& points = Points_glyphe(Glyphe_du_caractere(static_cast<unsigned char>(caractere)));
+  for (const std::int32_t glyphe : glyphes) {
+    const auto& points = Points_glyphe(glyphe);
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
       const double X1 = points[i].x * ux, Y1 = points[i].y * uy;
       const double X2 = points[i + 1].x * ux, Y2 = points[i + 1].y * uy;
@@ -376,15 +387,57 @@ void TFenetre_dessin::Texte_entier(HDC dc, std::int32_t code, double x_, double 
 
 void TFenetre_dessin::Texte_reel(HDC dc, std::int32_t code, double x_, double y_,
                                  double hauteur_, double largeur_, const std::string& texte) {
-  const double longueur = static_cast<double>(std::min(texte.size(), longueur_texte));
+  const double longueur = Cellules_texte(texte);
   Texte(dc, code, x_ - longueur * 1.4 * largeur_, y_, 0, hauteur_, largeur_, texte);
 }
 
 void TFenetre_dessin::Texte_valeur(HDC dc, std::int32_t code, double x_, double y_,
                                    double hauteur_, double largeur_, const std::string& texte) {
   const std::string t = Supprimer_blancs(texte);
-  const double longueur = static_cast<double>(std::min(t.size(), longueur_texte));
+  const double longueur = Cellules_texte(t);
   Texte(dc, code, x_ - longueur * 1.4 * largeur_ * 0.5, y_, 0, hauteur_, largeur_, t);
+}
+
+double TFenetre_dessin::Largeur_texte_traits(const std::string& texte, double largeur_) {
+  // Each cell advances 1.4 widths; the last glyph ends at 5 quarters.
+  const double n = Cellules_texte(texte);
+  return n > 0 ? ((n - 1) * 1.4 + 1.25) * largeur_ : 0;
+}
+
+void TFenetre_dessin::Texte_ajuste(HDC dc, std::int32_t code, double x_, double y_, double hauteur_, double largeur_,
+                                   double place, const std::string& texte) {
+  const double l = Largeur_texte_traits(texte, largeur_);
+  if (l > place && l > 0) {
+    const double rapport = std::max(0.0, place) / l;
+    hauteur_ *= rapport;
+    largeur_ *= rapport;
+  }
+  Texte(dc, code, x_, y_, 0, hauteur_, largeur_, texte);
+}
+
+std::int32_t TFenetre_dessin::Couleur_contrastee(std::int32_t c) {
+  const COLORREF rgb = ::Couleur(c);
+  // Relative luminance of the sRGB colour, and the contrast ratios it has
+  // with black and with white.
+  const auto lineaire = [](BYTE v) {
+    const double u = v / 255.0;
+    return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+  };
+  const double l = 0.2126 * lineaire(GetRValue(rgb)) + 0.7152 * lineaire(GetGValue(rgb)) +
+                   0.0722 * lineaire(GetBValue(rgb));
+  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? 0 : 15;
+}
+
+void TFenetre_dessin::Texte_sur_fond(HDC dc, std::int32_t code, double x_, double y_, double hauteur_,
+                                     double largeur_, const std::string& texte) {
+  if (En_couleur && Code_region(x_, y_) == 0 && !texte.empty()) {
+    // The cells the glyphs take, descenders and a thin margin included.
+    const double fin = x_ + (Cellules_texte(texte) * 1.4 - 0.2) * largeur_;
+    const double marge = 0.25 * largeur_;
+    const std::int32_t fond = Couleur_contrastee(code / 10);
+    Rectangle_plein(dc, fond, fond, x_ - marge, y_ - hauteur_ / 3 - marge, fin + marge, y_ + hauteur_ + marge);
+  }
+  Texte(dc, code, x_, y_, 0, hauteur_, largeur_, texte);
 }
 
 void TFenetre_dessin::Ecrire_entete(HDC dc) {

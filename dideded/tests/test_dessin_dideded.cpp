@@ -4,12 +4,14 @@
 #include "dideded/dessin_dideded.h"
 #include "dideded/etat_contrainte.h"
 
+#include "foundation/installation.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "shell/tests/dessin_essai.h"
 #include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -20,6 +22,7 @@ struct Journal {
   std::vector<std::vector<double>> cercles;  // xc, yc, x1, y1, code
   std::vector<std::vector<double>> segments; // x1, y1, x2, y2, code
   std::vector<std::string> textes;
+  std::vector<std::vector<double>> places;  // x, y, character width, of each text
   std::vector<std::vector<double>> carres;   // centres of the four-sided polygons
   double xmax = 0, ymax = 0;
 };
@@ -53,6 +56,7 @@ class Dessin_dideded : public kelm_essai::Fixture_dessin {
         std::string texte;
         std::getline(mots, texte);
         j.textes.push_back(texte.substr(1));
+        j.places.push_back({a[0], a[1], a[4]});
         continue;
       }
       for (double x; mots >> x;) v.push_back(x);
@@ -161,16 +165,86 @@ TEST_F(Dessin_dideded, Sans_etat_seul_l_entete)
   EXPECT_TRUE(j.carres.empty());
 }
 
-TEST_F(Dessin_dideded, Tenseur_hydrostatique_garde_le_cadre_et_la_colonne)
+TEST_F(Dessin_dideded, Colonne_des_valeurs_entiere_avec_ses_unites)
 {
-  TEtat_de_contrainte e;
-  e.E = 200000;
-  e.nu = 0.3;
-  e.Type_etat = 4;
-  e.sigma = {{{30, 0, 0}, {0, 30, 0}, {0, 0, 30}}};
-  e.Calculer();
-  const Journal j = Dessiner(e);
-  EXPECT_TRUE(j.cercles.empty());
-  EXPECT_GE(j.segments.size(), 5u);  // the frame's four sides and the separator
-  EXPECT_FALSE(j.textes.empty());
+  // A rosette whose principal direction is negative and a tensor with a
+  // facet: every text of the column ends inside the window, whole.
+  TEtat_de_contrainte rosette = Rosette_45();
+  rosette.rA = -100e-6;
+  rosette.rC = 500e-6;
+  rosette.Calculer();
+  rosette.Definir_facette(1, 1, 0);
+  TEtat_de_contrainte tenseur;
+  tenseur.E = 200000;
+  tenseur.nu = 0.3;
+  tenseur.Type_etat = 4;
+  tenseur.sigma = {{{-1234.5, 456.7, 0}, {456.7, 2345.6, -789}, {0, -789, 100}}};
+  tenseur.Definir_facette(3, 4, 0);
+  tenseur.Calculer();
+  // In both catalogues: the column's texts are the messages' own.
+  TInstallation* precedente = Installation;
+  TInstallation installation;
+  Installation = &installation;
+  for (const char* catalogue : {"messkelm6.dll", "messang6.dll"})
+  for (const TEtat_de_contrainte* e : {&rosette, &tenseur}) {
+    installation.bibliotheque_messages = LoadLibraryA(catalogue);
+    ASSERT_NE(installation.bibliotheque_messages, nullptr) << catalogue;
+    const Journal j = Dessiner(*e);
+    if (dessin) dessin->Liberer();
+    dessin = nullptr;
+    const double xbande = j.xmax - 126;
+    int colonne = 0;
+    for (std::size_t i = 0; i < j.textes.size(); ++i) {
+      const double x = j.places[i][0], l = j.places[i][2];
+      if (x < xbande) continue;
+      ++colonne;
+      EXPECT_LE(TFenetre_dessin::Largeur_texte_traits(j.textes[i], l), j.xmax - x) << j.textes[i];
+      EXPECT_LE(j.textes[i].size(), 50u) << j.textes[i];
+    }
+    EXPECT_GT(colonne, 8);
+    // The principal direction keeps its degree sign.
+    bool degres = e != &rosette;
+    for (const std::string& t : j.textes)
+      degres = degres || (t.find("PRINCIPAL") != std::string::npos && t.substr(t.size() - 2) == " \xB0");
+    EXPECT_TRUE(degres) << catalogue;
+  }
+  Installation = precedente;
+}
+
+TEST_F(Dessin_dideded, Tenseur_hydrostatique_sur_ses_axes_a_l_echelle_de_son_point)
+{
+  // The circles shrink to (s, 0): the axes and the point are still drawn,
+  // the point inside the diagram, left of the text column.
+  for (const double s : {100.0, -100.0, 0.0}) {
+    TEtat_de_contrainte e;
+    e.E = 200000;
+    e.nu = 0.3;
+    e.Type_etat = 4;
+    e.sigma = {{{s, 0, 0}, {0, s, 0}, {0, 0, s}}};
+    e.Definir_facette(3, 4, 0);
+    e.Calculer();
+    const Journal j = Dessiner(e);
+    EXPECT_TRUE(Contient(j.textes, "SIGMA")) << s;
+    EXPECT_TRUE(Contient(j.textes, "TAU")) << s;
+    // The column of values is written as for any tensor.
+    EXPECT_TRUE(std::any_of(j.textes.begin(), j.textes.end(),
+                            [](const std::string& t) { return t.find("[ MPa ] : ") != std::string::npos; }))
+        << s;
+    // The point's ring and the facet's square, at the same place on the axis.
+    ASSERT_EQ(j.cercles.size(), 1u) << s;
+    ASSERT_EQ(j.carres.size(), 1u) << s;
+    const double xp = j.cercles[0][0], h = j.cercles[0][1];
+    EXPECT_NEAR(h, j.ymax / 2, 1e-3);
+    EXPECT_NEAR(j.carres[0][0], xp, 1e-6) << s;
+    EXPECT_NEAR(j.carres[0][1], h, 1e-6) << s;
+    const double xbande = j.xmax - 126;
+    EXPECT_GT(xp, 5) << s;
+    EXPECT_LT(xp, xbande - 20) << s;
+    // The tau axis: a vertical arrow through sigma = 0, a fair height.
+    bool tau = false;
+    for (const auto& g : j.segments)
+      if (std::fabs(g[0] - g[2]) < 1e-9 && g[0] < xbande - 1 && g[0] > 1 && std::fabs(g[3] - g[1]) > 0.25 * j.ymax)
+        tau = tau || (s == 0 ? std::fabs(g[0] - xp) < 1e-6 : std::fabs(g[0] - xp) > 50);
+    EXPECT_TRUE(tau) << s;
+  }
 }

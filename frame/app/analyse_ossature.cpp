@@ -348,10 +348,12 @@ void TAnalyse_ossature::Poutre_resultats(std::vector<TCase_analyse>& c) const {
   }
   Ajouter(c, 3, 6, 13, std::to_string(p.Noeud_1), true);
   Ajouter(c, 4, 6, 13, std::to_string(p.Noeud_2), true);
+  // The largest moments carry their unit: the column headings have none.
+  const std::string um = " " + Nom(&TUnites::Nom_moment, "N.m");
   if (type == TOssature::portique_spatial)
-    Ajouter(c, 5, 12, 12, "MfY max = " + F(10, 1, R[16]) + "     MfZ max = " + F(10, 1, R[17]));
+    Ajouter(c, 5, 12, 12, "MfY max = " + F(10, 1, R[16]) + um + "     MfZ max = " + F(10, 1, R[17]) + um);
   else
-    Ajouter(c, 5, 12, 12, "MfZ max = " + F(10, 1, R[17]));
+    Ajouter(c, 5, 12, 12, "MfZ max = " + F(10, 1, R[17]) + um);
   if (type != TOssature::plancher) {
     Titre_ligne(c, 6, 2, " " + Message_numero(980) + " : ");
     Ajouter(c, 6, 18, 10,
@@ -360,28 +362,42 @@ void TAnalyse_ossature::Poutre_resultats(std::vector<TCase_analyse>& c) const {
   }
 }
 
+std::int32_t TAnalyse_ossature::Decalage_section(std::int32_t mode) const {
+  const TOssature* o = Ossature_courante;
+  if (!o || Element_designe < 1 || !(mode == 10 || (mode >= 60 && mode <= 66))) return 0;
+  const TPoutre* p = o->Poutres->Poutre(Element_designe);
+  const TSection_poutre* s = p && p->Section >= 1 ? o->Sections->Section(p->Section) : nullptr;
+  if (!s || s->Geometrie->Nombre_lignes() == 0) return 0;
+  // The section is drawn 60 screen drawing units wide.
+  return static_cast<std::int32_t>(std::lround(60 * Facteur_ecran() / std::max(Largeur_caractere(), 1))) + 1;
+}
+
+std::int32_t TAnalyse_ossature::Colonnes_listage(std::int32_t mode) const {
+  const std::int32_t decalage = Decalage_section(mode);
+  std::int32_t colonnes = 0;
+  for (const TCase_analyse& k : Listage(mode))
+    colonnes = std::max(colonnes, k.droite ? k.colonne + decalage + 1 : Fin_texte(k.colonne + decalage, k.texte));
+  return colonnes;
+}
+
 void TAnalyse_ossature::Peindre(HDC dc) {
   const std::int32_t mode = dessin->Mode;
   const auto cases = Listage(mode);
   if (cases.empty()) return;
   Ecrire_titre(Titre(mode));
-  std::int32_t decalage = 0;
-  const TOssature& o = *Ossature_courante;
+  const std::int32_t decalage = Decalage_section(mode);
   if ((mode == 10 || (mode >= 60 && mode <= 66)) && Element_designe > 0) {
     // The beam's local axes in the frame drawing, its section at the left.
-    const TPoutre& p = *o.Poutres->Poutre(Element_designe);
+    const TPoutre& p = *Ossature_courante->Poutres->Poutre(Element_designe);
     if (dessin->handle) {
       HDC d = GetDC(dessin->handle);
       p.Dessiner_repere_local(*dessin, d, 121);
       ReleaseDC(dessin->handle, d);
     }
-    const TSection_poutre* s = p.Section >= 1 ? o.Sections->Section(p.Section) : nullptr;
-    if (s && s->Geometrie->Nombre_lignes() > 0) {
-      const double c = 60 * Hauteur_caractere();
-      TGeometrie_poutre g(*s);
+    if (decalage > 0) {
+      TGeometrie_poutre g(*Ossature_courante->Sections->Section(p.Section));
       g.Construire_fibres();
-      g.Dessiner_section(*this, dc, Xmin, Ymax, c);
-      decalage = static_cast<std::int32_t>(std::lround(c * Echelle / std::max(Largeur_caractere(), 1))) + 1;
+      g.Dessiner_section(*this, dc, Xmin, Ymax, 60 * Hauteur_caractere());
     }
   }
   for (const TCase_analyse& k : cases) {

@@ -29,12 +29,17 @@ class TAnalyse_ossature : public TFenetre_analyse {
   // menu state and the picked node or beam.
   std::string Titre(std::int32_t mode) const;
   std::vector<TCase_analyse> Listage(std::int32_t mode) const;
+  // The columns the listing of the mode needs to show each text whole.
+  std::int32_t Colonnes_listage(std::int32_t mode) const;
   // Columns and lines of the window for the mode, 0 x 0 when it opens not.
   static void Taille(std::int32_t mode, std::int32_t etat_menu, std::int32_t type_probleme, bool noeud,
                      std::int32_t& colonnes, std::int32_t& lignes);
 
  private:
   TDessin_ossature* dessin;
+  // The columns the picked beam's section takes at the left of the texts,
+  // 0 when the mode draws none.
+  std::int32_t Decalage_section(std::int32_t mode) const;
   void Noeud_resultats(std::vector<TCase_analyse>& c) const;
   void Poutre_resultats(std::vector<TCase_analyse>& c) const;
   void Coordonnees(std::vector<TCase_analyse>& c) const;

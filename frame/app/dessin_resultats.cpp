@@ -82,6 +82,9 @@ void TDessin_ossature::Clic(TMessage_fenetre& m) {
   std::int32_t colonnes = 0, lignes = 0;
   TAnalyse_ossature::Taille(Mode, f->Etat_menu(), o->Type_de_probleme, n > 0, colonnes, lignes);
   if (colonnes == 0) return;
+  // Wider than its mode's size when a text would not fit, within the screen.
+  const std::int32_t ecran = GetSystemMetrics(SM_CXSCREEN) / std::max(Largeur_caractere(), 1);
+  colonnes = std::max(colonnes, std::min(Analyse->Colonnes_listage(Mode), ecran));
   Analyse->Dimensionner(colonnes, lignes);
   if (Analyse->handle) InvalidateRect(Analyse->handle, nullptr, TRUE);
 }

@@ -343,7 +343,8 @@ void TDessin_poutre::Peindre(HDC dc) {
   else if (q == 566) titre += " ( N )";
   if (q >= 368 && q <= 371) titre += "  ( " + Longueur() + " ) ( " + Majuscules_sans_accents(Message_numero(79)) + " )";
   else titre += " ( " + Unite(q) + " )";
-  Texte(dc, 151, Xmin + 3 * f, Ymax - 7 * f, 0, ht, lt, titre);
+  // Texts are written smaller rather than cut by the window's edge.
+  Texte_ajuste(dc, 151, Xmin + 3 * f, Ymax - 7 * f, ht, lt, largeur - 6 * f, titre);
   // Extremes over both curves.
   double vmin = 0, vmax = 0, xmin = 0, xmax = 0;
   bool premier = true;
@@ -364,8 +365,8 @@ void TDessin_poutre::Peindre(HDC dc) {
     return std::string(nom) + ::Texte_valeur(v, plus_grande) + " [ X = " + Format_reel_compact(8, 2, x / fl) + " " +
            Longueur() + " ]";
   };
-  Texte(dc, 151, Xmin + 3 * f, Ymax - 14 * f, 0, ht, lt, legende("min = ", vmin, xmin));
-  Texte(dc, 151, Xmin + 3 * f, Ymax - 18 * f, 0, ht, lt, legende("max = ", vmax, xmax));
+  Texte_ajuste(dc, 151, Xmin + 3 * f, Ymax - 14 * f, ht, lt, largeur - 6 * f, legende("min = ", vmin, xmin));
+  Texte_ajuste(dc, 151, Xmin + 3 * f, Ymax - 18 * f, ht, lt, largeur - 6 * f, legende("max = ", vmax, xmax));
   // The plot area below the legends.
   const double L = std::max(g.x.back(), 1e-12);
   const double x0 = Xmin + 0.08 * largeur, x1 = Xmax - 0.12 * largeur;
@@ -375,7 +376,9 @@ void TDessin_poutre::Peindre(HDC dc) {
   auto Y = [&](double v) { return y0 + (v - bas) * echelle; };
   Segment(dc, 153, X(0), Y(0), X(L), Y(0));
   Segment(dc, 151, X(0), y0, X(0), y1);
-  Texte(dc, 151, X(L) + f, Y(0), 0, ht, lt, Format_reel_compact(10, 2, L / fl) + " " + Longueur());
+  // The beam's length with its unit in the margin at the axis' end.
+  Texte_ajuste(dc, 151, X(L) + f, Y(0), ht, lt, Xmax - X(L) - 2 * f,
+               Format_reel_compact(10, 2, L / fl) + " " + Longueur());
   auto courbe = [&](const std::vector<double>& c, std::int32_t hachure, std::int32_t trait) {
     for (std::size_t i = 0; i + 1 < c.size(); ++i) {
       Segment(dc, hachure, X(g.x[i]), Y(0), X(g.x[i]), Y(c[i]));
@@ -388,5 +391,6 @@ void TDessin_poutre::Peindre(HDC dc) {
   const double s = Hauteur_caractere();
   Carre(dc, 141, X(xmin), Y(vmin), s);
   Carre(dc, 141, X(xmax), Y(vmax), s);
-  if (!fenetre->Texte_point.empty()) Texte(dc, 41, Xmin + 3 * f, Ymin + 2 * f, 0, ht, lt, fenetre->Texte_point);
+  if (!fenetre->Texte_point.empty())
+    Texte_ajuste(dc, 41, Xmin + 3 * f, Ymin + 2 * f, ht, lt, largeur - 6 * f, fenetre->Texte_point);
 }

@@ -396,9 +396,12 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c)
   y -= 2 * c.h;
   texte(151, "int= " + Format_reel(E.largeur, E.decimales, L[1] - L[0]));
   y -= 4 * c.h;
+  // The levels in the colours of their lines, each on a backing that keeps
+  // it readable whatever the window's background.
   for (int j = 1; j <= 9; ++j) {
     y -= 2 * c.h;
-    texte(plumes_isolignes[j - 1], Entier_en_texte(j, 1) + " : " + Format_reel(E.largeur, E.decimales, L[j - 1]));
+    Texte_sur_fond(dc, plumes_isolignes[j - 1], x, y, c.h, c.w,
+                   Entier_en_texte(j, 1) + " : " + Format_reel(E.largeur, E.decimales, L[j - 1]));
   }
   if (Structure->Type_de_probleme == 11) Ecrire_efforts_section(dc, c);
   Limiter(dc, Xmin, c.yb, c.xl, Ymax);
@@ -426,7 +429,7 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c)
       if ((va - L[j - 1]) * (vb - L[j - 1]) >= 0) continue;
       const double t = (L[j - 1] - va) / (vb - va);
       const double px = a->x + t * (b->x - a->x) + decalage * nx, py = a->y + t * (b->y - a->y) + decalage * ny;
-      Texte(dc, plumes_isolignes[j - 1], px, py, 0, c.h, c.w, Entier_en_texte(j, 1));
+      Texte_sur_fond(dc, plumes_isolignes[j - 1], px, py, c.h, c.w, Entier_en_texte(j, 1));
     }
   }
   Liberer_region();

@@ -15,6 +15,8 @@
 #include "model/maillage.h"
 #include "model/noeuds_maillage.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 // ---------------------------------------------------------------- menu
@@ -335,13 +337,23 @@ void TEdit_maillage_dao::Traiter_message(TMessage_fenetre& message) {
 
 namespace {
 
+// A part as wide as the longest text it shows (a count of five digits and
+// its noun), borders and the text's insets included, and never narrower
+// than its usual width.
+std::int32_t Largeur_partie(std::int32_t caracteres, std::initializer_list<std::string> textes) {
+  std::int32_t l = caracteres * Largeur_caractere();
+  for (const std::string& t : textes) l = std::max(l, Largeur_texte_controle(t) + 12);
+  return l;
+}
+
 TLargeurs_parties Parties_dessin() {
+  const auto compte = [](std::int32_t n) { return " 99999 " + Message_numero(n); };
   TLargeurs_parties p;
   p.nombre = 4;
-  p.largeurs[1] = 12 * Largeur_caractere();
-  p.largeurs[2] = 12 * Largeur_caractere();
-  p.largeurs[3] = 12 * Largeur_caractere();
-  p.largeurs[4] = 25 * Largeur_caractere();
+  p.largeurs[1] = Largeur_partie(12, {compte(780), compte(765), compte(802)});
+  p.largeurs[2] = Largeur_partie(12, {compte(792), compte(767), compte(803)});
+  p.largeurs[3] = Largeur_partie(12, {compte(769), compte(347)});
+  p.largeurs[4] = Largeur_partie(25, {Unites ? Unites->Texte() : std::string()});
   return p;
 }
 

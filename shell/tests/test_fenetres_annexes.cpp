@@ -141,6 +141,37 @@ TEST_F(Fenetres_annexes, Titre_aux_deux_tiers_de_l_ecran_centre_et_son_image) {
   EXPECT_TRUE(pilote::Pomper_jusqu_a([h] { return !IsWindow(h); }));
 }
 
+TEST_F(Fenetres_annexes, Titre_entier_dans_sa_fenetre_a_toute_taille_d_ecran) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  LOGFONTA stock{};
+  GetObjectA(GetStockObject(ANSI_VAR_FONT), sizeof stock, &stock);
+  const std::string titres[] = {Message_numero(661), Message_numero(663), Message_numero(688),
+                                "Rosette de jauges - contraintes et d\xE9" "formations", "KELM"};
+  // Screen widths; the window takes two thirds of them, less its margins.
+  for (const std::int32_t ecran : {640, 800, 1024, 1280, 1920}) {
+    const std::int32_t largeur = 2 * (ecran / 3) - 2 * 8;
+    for (const std::string& titre : titres) {
+      HFONT fonte = TFenetre_titre::Fonte_titre(dc, titre, largeur);
+      ASSERT_NE(fonte, nullptr);
+      HGDIOBJ avant = SelectObject(dc, fonte);
+      SIZE taille{};
+      ASSERT_TRUE(GetTextExtentPoint32A(dc, titre.c_str(), static_cast<int>(titre.size()), &taille));
+      LOGFONTA lf{};
+      GetObjectA(fonte, sizeof lf, &lf);
+      SelectObject(dc, avant);
+      DeleteObject(fonte);
+      EXPECT_LE(taille.cx, largeur) << titre << " on " << ecran;
+      // Never larger than the title's own size; a short title keeps it.
+      EXPECT_LE(lf.lfHeight, 4 * stock.lfHeight) << titre;
+      if (titre == "KELM") {
+        EXPECT_EQ(lf.lfHeight, 4 * stock.lfHeight);
+      }
+    }
+  }
+  DeleteDC(dc);
+}
+
 TEST_F(Fenetres_annexes, Volet_de_messages_en_cases_colorees_et_rendu_a_son_proprietaire) {
   Principale_essai* f = Creer();
   ASSERT_TRUE(f->Ouvrir_fenetre_messages());

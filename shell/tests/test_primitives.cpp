@@ -6,6 +6,7 @@
 #include "foundation/utilitaires.h"
 #include "shell/police_traits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -161,6 +162,59 @@ TEST_F(Primitives, Textes_places_par_leur_fin_ou_leur_milieu) {
   f.Texte_valeur(nullptr, 11, 200, 100, 6, 4, " - - ");
   ASSERT_EQ(f.traces.size(), 2u);
   EXPECT_DOUBLE_EQ(f.traces[0].x1, 200 - 5.6 + 1);
+}
+
+TEST_F(Primitives, Texte_ajuste_a_sa_place_sans_grandir) {
+  auto& f = Dessin();
+  struct Cas {
+    std::string texte;
+    double place, largeur;  // the characters' width once drawn
+  } cas[] = {
+      {"AB", 100, 4},                       // fits: as asked
+      {std::string(40, 'H'), 100, 100 / ((39 * 1.4 + 1.25) * 4) * 4},
+      {"MZ ( N.m )", 20, 20 / ((9 * 1.4 + 1.25) * 4) * 4},
+  };
+  for (const auto& c : cas) {
+    f.Vider();
+    f.Texte_ajuste(nullptr, 11, 100, 100, 6, 4, c.place, c.texte);
+    ASSERT_FALSE(f.traces.empty()) << c.texte;
+    double fin = 0, haut = 0;
+    for (const auto& t : f.traces) fin = std::max({fin, t.x1, t.x2}), haut = std::max({haut, t.y1, t.y2});
+    EXPECT_LE(fin, 100 + c.place + 1e-9) << c.texte;
+    // The height shrinks with the width: the capitals' tops at 6 / 4 of it.
+    EXPECT_NEAR(haut, 100 + 1.5 * c.largeur, 1e-9) << c.texte;
+  }
+}
+
+TEST_F(Primitives, Etiquette_sur_un_fond_qui_contraste_avec_sa_couleur) {
+  auto& f = Dessin();
+  // The isolines' colours: dark ones get a white backing, light ones a black.
+  struct Cas {
+    std::int32_t couleur, fond;
+  } cas[] = {{9, 15}, {4, 15}, {2, 15}, {1, 15}, {7, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(TFenetre_dessin::Couleur_contrastee(c.couleur), c.fond) << c.couleur;
+    f.Vider();
+    f.Texte_sur_fond(nullptr, c.couleur * 10 + 1, 100, 100, 6, 4, "1 : -2.5");
+    ASSERT_EQ(f.polygones.size(), 1u);
+    const auto& p = f.polygones[0];
+    EXPECT_EQ(p.couleur, c.fond);
+    // The backing holds every stroke of the text, drawn after it.
+    const auto [xmin, xmax] = std::minmax_element(p.xs.begin(), p.xs.end());
+    const auto [ymin, ymax] = std::minmax_element(p.ys.begin(), p.ys.end());
+    ASSERT_FALSE(f.traces.empty());
+    for (const auto& t : f.traces) {
+      EXPECT_EQ(t.code, c.couleur * 10 + 1);
+      for (const double x : {t.x1, t.x2}) EXPECT_TRUE(x > *xmin && x < *xmax) << x;
+      for (const double y : {t.y1, t.y2}) EXPECT_TRUE(y > *ymin && y < *ymax) << y;
+    }
+  }
+  // In black and white the text alone.
+  f.Vider();
+  f.Noir_et_blanc();
+  f.Texte_sur_fond(nullptr, 91, 100, 100, 6, 4, "1");
+  EXPECT_TRUE(f.polygones.empty());
+  EXPECT_FALSE(f.traces.empty());
 }
 
 }  // namespace

@@ -386,6 +386,45 @@ TEST_F(Resultats_ossature, Inspection_d_un_noeud_et_d_une_poutre) {
   EXPECT_EQ(colonnes, 0);
 }
 
+TEST_F(Resultats_ossature, Inspection_ouverte_assez_large_pour_chaque_texte) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  TDessin_ossature& d = *fenetre->Dessin_ossature;
+  TAnalyse_ossature& a = *d.Analyse;
+  d.Mode = 22;
+  InvalidateRect(d.handle, nullptr, TRUE);
+  UpdateWindow(d.handle);
+  const TOssature& o = *fenetre->Ossature;
+  // A right click on the middle of beam 1, then on its first node.
+  const TPoutre& p = *o.Poutres->Poutre(1);
+  double u1, v1, u2, v2;
+  p.Points_ecran(d, u1, v1, u2, v2);
+  for (const double t : {0.5, 0.0}) {
+    std::int32_t px = 0, py = 0;
+    d.Vers_ecran(u1 + t * (u2 - u1), v1 + t * (v2 - v1), px, py);
+    TMessage_fenetre m{WM_RBUTTONDOWN, 0, static_cast<LPARAM>(MAKELPARAM(px, py)), 0};
+    d.Clic(m);
+    ASSERT_EQ(a.Element_designe > 0, t > 0) << t;
+    RECT r{};
+    GetClientRect(a.handle, &r);
+    // Each text, measured in the window's font, ends inside the window.
+    HDC dc = GetDC(a.handle);
+    for (const TCase_analyse& k : a.Listage(22)) {
+      SIZE taille{};
+      GetTextExtentPoint32A(dc, k.texte.c_str(), static_cast<int>(k.texte.size()), &taille);
+      const LONG fin = (k.colonne - 1) * Largeur_caractere() + (k.droite ? 0 : taille.cx);
+      EXPECT_LE(fin, r.right) << k.texte;
+    }
+    ReleaseDC(a.handle, dc);
+  }
+  // The end forces' heading gives their units.
+  a.Noeud_designe = 0;
+  a.Element_designe = 1;
+  const auto c = a.Listage(22);
+  ASSERT_FALSE(c.empty());
+  EXPECT_NE(c[0].texte.find("[ N , N.m ]"), std::string::npos) << c[0].texte;
+}
+
 namespace {
 
 // A pinned column of 3 m under an end load of 1000 N.

@@ -230,6 +230,29 @@ TEST_F(Editeur, Champ_du_nombre_d_elements_invalide_donne_400) {
   EXPECT_EQ(G().parametres->nombre_elements, 1200);
 }
 
+TEST_F(Editeur, Libelle_du_nombre_d_elements_et_barre_d_etat_montrent_leur_texte_entier) {
+  // The label beside the mesh buttons ends inside the bar, its text inside it.
+  auto* libelle = fenetre->Libelle_maillage;
+  ASSERT_NE(libelle, nullptr);
+  char texte[100] = {};
+  GetWindowTextA(libelle->handle, texte, sizeof texte);
+  EXPECT_EQ(std::string(texte), Message_numero(792) + " 1..3000");
+  RECT boite{}, barre{};
+  GetWindowRect(libelle->handle, &boite);
+  GetWindowRect(fenetre->Barre_haut->handle, &barre);
+  EXPECT_LE(boite.left + Largeur_texte_controle(texte), boite.right) << texte;
+  EXPECT_LE(boite.right, barre.right);
+  // The status bar's counts of five digits fit their fields.
+  auto* etat = fenetre->Barre_d_etat;
+  ASSERT_NE(etat, nullptr);
+  for (const auto& [partie, numero] : {std::pair{1, 780}, {2, 792}, {1, 802}, {2, 803}, {3, 347}}) {
+    const std::string t = " 99999 " + Message_numero(numero);
+    RECT r{};
+    ASSERT_TRUE(SendMessageA(etat->handle, SB_GETRECT, static_cast<WPARAM>(partie), reinterpret_cast<LPARAM>(&r)));
+    EXPECT_LE(Largeur_texte_controle(t) + 6, r.right - r.left) << t;
+  }
+}
+
 TEST_F(Editeur, Boite_des_limites_fixe) {
   kelm_test::Attendre_boite_message(IDOK, "1500");
   fenetre->Afficher_limites();
