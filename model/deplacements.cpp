@@ -9,6 +9,7 @@
 #include "model/ossature.h"
 #include "model/vecteurs_3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,6 +95,21 @@ bool TDeplacements_base::Noeud(std::int32_t i, double (&translation)[3], double 
     rotation[k] = d[3 + k];
   }
   return true;
+}
+
+void TDeplacements_base::Tourner(const std::function<void(std::int32_t, double (&)[6])>& tourner) {
+  for (int k = 0; k < 8; ++k) {
+    Maxima[k] = 0;
+    Noeuds_des_maxima[k] = 0;
+  }
+  for (std::int32_t i = 1; i <= Nombre_de_noeuds; ++i) {
+    double* e = enregistrements.data() + 6 * static_cast<std::size_t>(i - 1);
+    double d[6];
+    std::copy(e, e + 6, d);
+    tourner(i, d);
+    std::copy(d, d + 6, e);
+    Mettre_a_jour_maxima(i, d);
+  }
 }
 
 void TDeplacements::Initialiser() {

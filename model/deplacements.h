@@ -7,6 +7,7 @@
 #include "foundation/listes.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TFichier_texte;
@@ -25,6 +26,9 @@ class TDeplacements_base : public Classkelm {
   void Maximum_norme(double& valeur, std::int32_t& noeud) const { Maximum(8, valeur, noeud); }
   // False outside 1 to the count.
   bool Noeud(std::int32_t i, double (&translation)[3], double (&rotation)[3]) const;
+  // Every record i through tourner (i, its six components), then the maxima
+  // taken again.
+  void Tourner(const std::function<void(std::int32_t, double (&)[6])>& tourner);
 
  protected:
   void Remettre_a_zero();

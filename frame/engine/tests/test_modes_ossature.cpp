@@ -533,8 +533,12 @@ TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere)
   for (std::size_t m = 0; m < 3; ++m) {
     EXPECT_NEAR(r[1].modes[m].valeur, r[0].modes[m].valeur, 1e-4 * r[0].modes[m].valeur);
     const auto& a = r[0].modes[m].noeuds;
-    const auto& b = r[1].modes[m].noeuds;
+    auto b = r[1].modes[m].noeuds;
     ASSERT_EQ(a.size(), b.size());
+    // Node 2 is written in its frame: turned back to global by hand.
+    const double x = b[1][0], y = b[1][1];
+    b[1][0] = c * x - s * y;
+    b[1][1] = s * x + c * y;
     double echelle = 0, signe = 0;
     for (const auto& d : a)
       for (double x : d) echelle = std::max(echelle, std::fabs(x));
