@@ -351,7 +351,7 @@ TEST_F(Modes, Trop_peu_de_masses_pour_les_modes_demandes)
   calcul->Calcul_modal();
   EXPECT_TRUE(calcul->erreur);
   ASSERT_FALSE(sortie.erreurs.empty());
-  EXPECT_NE(sortie.erreurs.back().find(sortie.Message(1518) + ": 2"), std::string::npos)
+  EXPECT_NE(sortie.erreurs.back().find(sortie.Message(1518) + "2"), std::string::npos)
       << sortie.erreurs.back();
   EXPECT_FALSE(std::ifstream(calcul->Nom_modes()).good());
 }
@@ -460,6 +460,31 @@ TEST_F(Modes, Poteau_pypy_coupe_flambe_comme_bi_articule)
   const Fichier_modes r = Flambement({TCharge::Create_nodale(charge_force_noeud, {0, -1, 0}, 2)});
   ASSERT_EQ(r.modes.size(), 1u);
   EXPECT_LT(Relatif(r.modes[0].valeur, pi * pi * E * I / (L * L)), 1e-3);
+}
+
+TEST_F(Modes, Flambement_sans_effort_normal_refuse_avec_le_compte)
+{
+  ossature->Type_de_probleme = 7;
+  Barre({0, 0, 0}, {4, 0, 0}, 4);
+  Liaison(1, 30);
+  Liaison(2, 2);
+  TCas_de_charges cas;
+  cas.Numero = 1;
+  cas.Ajouter(TCharge::Create_uniforme(1, {0, -1e3, 0}));
+  ASSERT_TRUE(cas.Sauver());
+  ossature->Nombre_de_cas = 1;
+  ossature->Etudes->Initialiser(false);
+  calcul = Nouveau_calcul();
+  calcul->Calcul_statique();
+  ASSERT_FALSE(calcul->erreur);
+  calcul.reset();
+  calcul = Nouveau_calcul();
+  calcul->Calcul_flambement(1);
+  EXPECT_TRUE(calcul->erreur);
+  ASSERT_FALSE(sortie.erreurs.empty());
+  // No normal force: no equation carries a geometric term.
+  EXPECT_NE(sortie.erreurs.back().find(sortie.Message(1519) + "0"), std::string::npos) << sortie.erreurs.back();
+  EXPECT_FALSE(std::ifstream(calcul->Nom_flambement()).good());
 }
 
 TEST_F(Modes, Flambement_sans_etude_statique_refuse)
