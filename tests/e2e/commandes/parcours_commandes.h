@@ -5,9 +5,12 @@
 // (cancelled) by the test driver, a pick or an animation ends at once.
 
 #include "foundation/controles.h"
+#include "foundation/outils_graphiques.h"
+#include "foundation/tests/catalogue_et_reponses.h"
 #include "foundation/menus.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_principale.h"
+#include "test/dossier_temporaire.h"
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
@@ -15,8 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -75,7 +76,6 @@ inline std::map<std::int32_t, std::string> Commandes_sans_traitement(TFenetre_pr
   for (const Commande_vue& v : Commandes_offertes(f, etat)) {
     if (v.grise || a_part.count(v.commande) || !envoyees.insert(v.commande).second) continue;
     if (!f.handle || !IsWindow(f.handle)) break;
-    if (std::getenv("KELM_COMMANDES_LISTE")) std::fprintf(stderr, "> %d\n", v.commande);
     // A pick started by the command ends unchosen, as when the program is
     // left; an animation of the drawing ends at Escape.
     PostQuitMessage(0);
@@ -129,5 +129,43 @@ inline void Verifier_commandes(TFenetre_principale& f, const std::string& etat, 
   // A walk that found nothing to send would prove nothing either.
   EXPECT_GT(envoyees.size(), 5u) << etat;
 }
+
+// The program's window made in a folder of its own, freed after the walk.
+class Fenetre_programme : public Catalogue_reponses_et_application {
+ protected:
+  void SetUp() override
+  {
+    Catalogue_reponses_et_application::SetUp();
+    if (HasFatalFailure()) return;
+    // The file dialogs move into the folder they show.
+    repertoire = std::filesystem::current_path();
+    installation.dossier_donnees = dossier.chemin() + "/";
+    installation.dossier_travail = dossier.chemin() + "/";
+    outils.Creer_outils();
+    Outils_graphiques = &outils;
+  }
+  void TearDown() override
+  {
+    if (fenetre && IsWindow(fenetre->handle)) {
+      fenetre->Marquer_enregistre();
+      fenetre->Liberer();
+    }
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    Outils_graphiques = nullptr;
+    std::filesystem::current_path(repertoire);
+    Catalogue_reponses_et_application::TearDown();
+  }
+  void Creer(TFenetre_principale* f)
+  {
+    fenetre = f;
+    ASSERT_NE(application.Creer_fenetre(fenetre), nullptr);
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  }
+
+  std::filesystem::path repertoire;
+  kelm_test::Dossier_temporaire dossier{"kelm_commandes_programme"};
+  TOutils_graphiques outils;
+  TFenetre_principale* fenetre = nullptr;
+};
 
 }  // namespace kelm_commandes

@@ -42,43 +42,26 @@ const std::set<std::int32_t> a_part{142};
 
 using Commandes_kelmsolid_geometrie = Fenetre_dao_essai;
 
-class Commandes_kelmsolid_elasticite : public Catalogue_reponses_et_application {
+// The elasticity window as the workspace opens it, lengths in metres.
+class Commandes_kelmsolid_elasticite : public Fenetre_programme {
  protected:
   void SetUp() override
   {
-    Catalogue_reponses_et_application::SetUp();
+    Fenetre_programme::SetUp();
     if (HasFatalFailure()) return;
-    // The file dialogs move into the folder they show.
-    repertoire = std::filesystem::current_path();
-    installation.dossier_donnees = dossier.chemin() + "/";
-    installation.dossier_travail = dossier.chemin() + "/";
-    outils.Creer_outils();
-    Outils_graphiques = &outils;
     precedentes = Unites;
     Unites = &unites;
-    fenetre = new TFenetre_elasticite(nullptr);
-    ASSERT_NE(application.Creer_fenetre(fenetre), nullptr);
-    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    Creer(new TFenetre_elasticite(nullptr));
   }
   void TearDown() override
   {
-    if (fenetre && IsWindow(fenetre->handle)) {
-      fenetre->Marquer_enregistre();
-      fenetre->Liberer();
-    }
-    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    Fenetre_programme::TearDown();
     Unites = precedentes;
-    Outils_graphiques = nullptr;
-    std::filesystem::current_path(repertoire);
-    Catalogue_reponses_et_application::TearDown();
   }
+  TFenetre_elasticite& Elasticite() { return static_cast<TFenetre_elasticite&>(*fenetre); }
 
-  std::filesystem::path repertoire;
-  kelm_test::Dossier_temporaire dossier{"kelm_commandes_kelmsolid"};
-  TOutils_graphiques outils;
   TUnites unites{"elements_finis"};
   TUnites* precedentes = nullptr;
-  TFenetre_elasticite* fenetre = nullptr;
 };
 
 }  // namespace
@@ -122,7 +105,7 @@ TEST_F(Commandes_kelmsolid_elasticite, Chaque_commande_de_la_fenetre_d_elasticit
 TEST_F(Commandes_kelmsolid_elasticite, Chaque_commande_d_un_modele_a_son_traitement)
 {
   fs::copy_file(fs::path(KELM_SOURCE_DIR) / "plane/app/tests/data/console.cal", dossier / "console.cal");
-  fenetre->Lire_cal(dossier / "console");
+  Elasticite().Lire_cal(dossier / "console");
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   ASSERT_EQ(fenetre->Etat_menu(), TMenu_elements_finis::modele);
   Verifier_commandes(*fenetre, "modele", a_part, Admises(), fenetre->Dessin ? fenetre->Dessin->handle : nullptr);
