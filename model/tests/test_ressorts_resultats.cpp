@@ -169,13 +169,26 @@ TEST_F(Ressorts_resultats, Deplacements_d_un_mode) {
 }
 
 TEST_F(Ressorts_resultats, Mode_trop_grand_pour_la_memoire_refuse_avec_un_message) {
-  // 60000 nodes: about 3 MB of records, which the child below cannot hold.
-  std::string texte = "NOEU\n";
-  for (int i = 1; i <= 60000; ++i) texte += std::to_string(i) + " 0 0 1 0 0 0\n";
+  // 100000 nodes: about 5 MB of records, which the child below cannot
+  // hold.
+  constexpr int n = 100000;
+  const std::string chemin = dossier / "mode.txt";
+  {
+    std::ofstream sortie(chemin);
+    sortie << "NOEU\n";
+    for (int i = 1; i <= n; ++i) sortie << i << " 0 0 1 0 0 0\n";
+    sortie << "0\n";
+  }
+  auto ouvrir = [&chemin](TFichier_texte& f) {
+    std::string cle;
+    return f.Ouvrir_lecture(chemin) && f.Lire_ligne(cle);
+  };
   TFichier_texte f;
-  ASSERT_TRUE(Ouvrir_apres_cle(dossier, texte + "0\n", f));
+  ASSERT_TRUE(ouvrir(f));
   TDeplacements_maillage& d = *ossature->Deplacements_maillage;
-  GTEST_FLAG_SET(death_test_style, "fast");
+  // A fresh process runs the child, without the blocks earlier tests freed,
+  // which the records would fill without new address space.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         kelm_test::Attendre_boite_message(IDOK, Message_numero(6700));
@@ -198,9 +211,9 @@ TEST_F(Ressorts_resultats, Mode_trop_grand_pour_la_memoire_refuse_avec_un_messag
       ::testing::ExitedWithCode(0), "lu 0 noeuds 0 boite 1");
   // With the memory it needs, the same file reads whole.
   TFichier_texte g;
-  ASSERT_TRUE(Ouvrir_apres_cle(dossier, texte + "0\n", g));
+  ASSERT_TRUE(ouvrir(g));
   EXPECT_TRUE(d.Lire(g));
-  EXPECT_EQ(d.Nombre_de_noeuds, 60000);
+  EXPECT_EQ(d.Nombre_de_noeuds, n);
 }
 
 TEST_F(Ressorts_resultats, Dialogue_de_raideur_dans_les_unites_choisies) {
