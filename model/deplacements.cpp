@@ -9,7 +9,10 @@
 #include "model/ossature.h"
 #include "model/vecteurs_3d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -63,6 +66,20 @@ void TDeplacements_base::Remettre_a_zero() {
   enregistrements.clear();
 }
 
+bool TDeplacements_base::Ajouter_enregistrement(const double (&d)[6]) {
+  try {
+    enregistrements.insert(enregistrements.end(), d, d + 6);
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  // The memory back before the box needs some.
+  Remettre_a_zero();
+  enregistrements.shrink_to_fit();
+  Message_erreur(Message_numero(6700));
+  return false;
+}
+
 void TDeplacements_base::Mettre_a_jour_maxima(std::int32_t n, const double (&d)[6]) {
   for (int k = 0; k < 6; ++k) {
     if (std::fabs(d[k]) > Maxima[k]) {
@@ -96,6 +113,21 @@ bool TDeplacements_base::Noeud(std::int32_t i, double (&translation)[3], double 
   return true;
 }
 
+void TDeplacements_base::Tourner(const std::function<void(std::int32_t, double (&)[6])>& tourner) {
+  for (int k = 0; k < 8; ++k) {
+    Maxima[k] = 0;
+    Noeuds_des_maxima[k] = 0;
+  }
+  for (std::int32_t i = 1; i <= Nombre_de_noeuds; ++i) {
+    double* e = enregistrements.data() + 6 * static_cast<std::size_t>(i - 1);
+    double d[6];
+    std::copy(e, e + 6, d);
+    tourner(i, d);
+    std::copy(d, d + 6, e);
+    Mettre_a_jour_maxima(i, d);
+  }
+}
+
 void TDeplacements::Initialiser() {
   Ouvert = true;
   Remettre_a_zero();
@@ -110,14 +142,13 @@ bool TDeplacements::Lire(TFichier_texte& fichier) {
   Initialiser();
   const std::int32_t n = Ossature_courante ? Ossature_courante->Noeuds->nombre : 0;
   TLecteur_nombres lecteur(fichier);
-  enregistrements.reserve(6 * static_cast<std::size_t>(n));
   for (std::int32_t i = 1; i <= n; ++i) {
     double d[6];
     if (!Lire_composantes(lecteur, d)) {
       Message_erreur(Message_numero(245));
       return false;
     }
-    enregistrements.insert(enregistrements.end(), d, d + 6);
+    if (!Ajouter_enregistrement(d)) return false;
     Nombre_de_noeuds = i;
     Mettre_a_jour_maxima(i, d);
   }
@@ -148,7 +179,6 @@ void TDeplacements_maillage::Initialiser() { Remettre_a_zero(); }
 
 bool TDeplacements_maillage::Lire(TFichier_texte& fichier) {
   Initialiser();
-  Ouvrir();
   TLecteur_nombres lecteur(fichier);
   for (;;) {
     std::string mot;
@@ -156,17 +186,15 @@ bool TDeplacements_maillage::Lire(TFichier_texte& fichier) {
     std::int32_t n = 0;
     double d[6];
     if (!Texte_en_entier(mot, n) || (n > 0 && !Lire_composantes(lecteur, d))) {
-      Fermer();
       Message_erreur(Message_numero(245));
       return false;
     }
     if (n == 0) break;
     if (n < 0) continue;
-    enregistrements.insert(enregistrements.end(), d, d + 6);
+    if (!Ajouter_enregistrement(d)) return false;
     ++Nombre_de_noeuds;
     Mettre_a_jour_maxima(n, d);
   }
-  Fermer();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/listes.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TFichier_texte;
@@ -25,10 +26,17 @@ class TDeplacements_base : public Classkelm {
   void Maximum_norme(double& valeur, std::int32_t& noeud) const { Maximum(8, valeur, noeud); }
   // False outside 1 to the count.
   bool Noeud(std::int32_t i, double (&translation)[3], double (&rotation)[3]) const;
+  // Every record i through tourner (i, its six components), then the maxima
+  // taken again.
+  void Tourner(const std::function<void(std::int32_t, double (&)[6])>& tourner);
 
  protected:
   void Remettre_a_zero();
-  // Records stay in memory for the life of the results.
+  // One more record; false, with message 6700 and the store emptied, when
+  // memory runs out.
+  bool Ajouter_enregistrement(const double (&d)[6]);
+  // Records stay in memory for the life of the results: a store the memory
+  // cannot hold is refused, never half kept.
   std::vector<double> enregistrements;
 };
 
@@ -39,7 +47,8 @@ class TDeplacements : public TDeplacements_base {
   void Initialiser();
   void Effacer();
   // The section after the "$NOE" line: one line per node of the current
-  // model. False, with message 245, when it is short or unreadable.
+  // model. False, with message 245, when it is short or unreadable, or 6700
+  // when memory runs out.
   bool Lire(TFichier_texte& fichier);
   void Translation(std::int32_t i, double (&translation)[3]) const;
   double Allongement(std::int32_t i, std::int32_t j) const;
@@ -47,11 +56,9 @@ class TDeplacements : public TDeplacements_base {
 
 class TDeplacements_maillage : public TDeplacements_base {
  public:
-  void Ouvrir() {}
-  void Fermer() {}
   void Initialiser();
   // The section after a mode's "NOEU" line, up to its 0; false, with
-  // message 245, on an unreadable number.
+  // message 245, on an unreadable number, or 6700 when memory runs out.
   bool Lire(TFichier_texte& fichier);
 };
 

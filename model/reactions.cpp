@@ -96,11 +96,15 @@ bool TReactions::Lire(TFichier_texte& fichier) {
     }
     Ajouter(r);
   }
-  for (double& s : Somme_reactions) s = 0;
-  if (type >= 7 && type <= 9) {
-    for (std::int32_t i = 1; i <= nombre; ++i) {
-      for (int k = 0; k < 3; ++k) Somme_reactions[k] += Reaction(i)->Valeurs[k];
-    }
-  }
+  Sommer_reactions();
   return complet;
+}
+
+void TReactions::Sommer_reactions() {
+  for (double& s : Somme_reactions) s = 0;
+  const std::int32_t type = Structure ? Structure->Type_de_probleme : 0;
+  if (type < 7 || type > 9) return;
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    for (int k = 0; k < 3; ++k) Somme_reactions[k] += Reaction(i)->Valeurs[k];
+  }
 }

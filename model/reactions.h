@@ -40,4 +40,6 @@ class TReactions : public TObjets {
   void Ecrire(TFichier_texte& fichier) const;
   // False when the file ends before the count or a line cannot be read.
   bool Lire(TFichier_texte& fichier);
+  // Somme_reactions from the values (forces of a frame only).
+  void Sommer_reactions();
 };

@@ -131,6 +131,8 @@ class TTriangle : public Classkelm {
 
  private:
   void Orientations(std::int32_t x, std::int32_t y, std::int32_t (&o)[3]) const;
+  // An error box of the mesher with the text of message.
+  void Signaler(std::int32_t message) const;
 };
 
 bool Echanger_diagonale(TNoeuds_Delaunay* noeuds, TTriangle* t1, TTriangle* t2);

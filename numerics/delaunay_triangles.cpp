@@ -189,6 +189,11 @@ std::int32_t TTriangle::Sommet_oppose(std::int32_t a, std::int32_t b) const {
   return v3;
 }
 
+void TTriangle::Signaler(std::int32_t message) const {
+  const TTriangulation_de_Delaunay* m = noeuds ? noeuds->proprietaire : nullptr;
+  if (m && m->sortie) m->sortie->Message_erreur(Message_numero(message));
+}
+
 void TTriangle::Cercle_circonscrit() {
   std::int32_t x[3], y[3];
   Coordonnees(x, y);
@@ -196,16 +201,18 @@ void TTriangle::Cercle_circonscrit() {
   std::int64_t d = ax * by - ay * bx;
   double u = (static_cast<double>(ax * (x[1] + x[0])) + static_cast<double>(ay * (y[1] + y[0]))) / 2;
   double w = (static_cast<double>(bx * (x[2] + x[0])) + static_cast<double>(by * (y[2] + y[0]))) / 2;
+  // A wrong triangle is reported and the run goes on: an insertion that
+  // made a flat one has already stopped the run (Inserer_noeud).
+  if (d <= 0) Signaler(d < 0 ? 1738 : 1739);
   if (d == 0) {
     // A flat triangle: the circle on its longest side keeps every later
-    // test finite; the run stops at its next check.
+    // test finite.
     double l[3] = {Longueur_cote(1), Longueur_cote(2), Longueur_cote(3)};
     int k = static_cast<int>(std::max_element(l, l + 3) - l);
     int s = (k + 1) % 3;
     cx = (x[k] + x[s]) / 2.0;
     cy = (y[k] + y[s]) / 2.0;
     rayon = l[k] / 2;
-    noeuds->proprietaire->Erreur(1739, Message_numero(1739));
     return;
   }
   double D = static_cast<double>(d);

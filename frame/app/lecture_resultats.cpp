@@ -145,6 +145,15 @@ bool Lire_fichier_statique(TOssature& o, const std::string& nom, bool& avec_calc
     if (!store.Ecrire(b, R)) return false;
   }
   copie.garder = true;
+  // The file holds a framed node's displacements and reaction in its frame;
+  // the drawings, the inspection, the reports and the beam window read
+  // global components.
+  deplacements->Tourner([&o](std::int32_t i, double (&d)[6]) { Vers_global_noeud_modele(o, i, d); });
+  for (std::int32_t i = 1; i <= reactions->nombre; ++i) {
+    TReaction& r = *reactions->Reaction(i);
+    Vers_global_noeud_modele(o, r.Noeud, r.Valeurs);
+  }
+  reactions->Sommer_reactions();
   o.Deplacements = std::move(deplacements);
   o.Reactions = std::move(reactions);
   if (avec_calcul) *o.Information = information;
@@ -233,6 +242,11 @@ bool Lire_fichier_mode(TOssature& o, const std::string& nom, std::int32_t m) {
     Effacer_fichier(Nom_fichier_energies(13));
     Effacer_fichier(Nom_fichier_energies(14));
   }
+  // Framed nodes' components back to global ones, as for a static file.
+  deplacements->Tourner([&o, &maillage](std::int32_t i, double (&d)[6]) {
+    if (maillage) maillage->Vers_global_noeud(i, d);
+    else Vers_global_noeud_modele(o, i, d);
+  });
   // The drawings of the mode rebuild this mesh from its scratch copy.
   if (maillage) maillage->Sauver_maillage_temporaire();
   o.Deplacements_maillage = std::move(deplacements);

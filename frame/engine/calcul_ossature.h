@@ -73,8 +73,6 @@ class TCalcul_ossature : public TSolveur_calcul {
   void Forces_elementaires(std::int32_t s, const std::vector<double>& U);
   void Reactions_charges_nodales(std::int32_t s);
   void Deplacements_noeud(std::int32_t noeud, const std::vector<double>& U, double (&D)[6]) const;
-  // Frame components of a model node back to global ones.
-  void Vers_repere_global_noeud(std::int32_t noeud, double (&D)[6]) const;
   void Ecrire_resultats_statiques(std::int32_t s, const std::vector<double>& U);
   std::string Nom_resultats(std::int32_t s) const;
 
@@ -96,9 +94,6 @@ class TCalcul_ossature : public TSolveur_calcul {
   TParametres_valeurs_propres Parametres(bool flambement) const;
   // Mode m by equation from index 1.
   std::vector<double> Mode(std::int32_t m) const;
-  // Components of a calculation node back to global axes (a hinge node's
-  // translations are in its model node's frame).
-  void Vers_global_noeud_calcul(std::int32_t noeud, double (&D)[6]) const;
   void Ecrire_modes();
   void Ecrire_flambement();
   void Ecrire_masses_modales();

@@ -334,9 +334,12 @@ void TCalcul_ossature::Reactions_charges_nodales(std::int32_t s)
     }
   }
   for (std::int32_t j = 1; j <= reactions.nombre; ++j) {
-    TReaction* r = reactions.Reaction(j);
-    Vers_repere_global_noeud(r->Noeud, r->Valeurs);
-    for (int k = 0; k < 3; ++k) reactions.Somme[k] += r->Valeurs[k];
+    // The reaction stays in the node's frame, as its codes are; the sums
+    // are global.
+    const TReaction* r = reactions.Reaction(j);
+    double v[3] = {r->Valeurs[0], r->Valeurs[1], r->Valeurs[2]};
+    ossature->Reperes->Vers_global(r->Noeud, v);
+    for (int k = 0; k < 3; ++k) reactions.Somme[k] += v[k];
   }
 }
 
@@ -349,18 +352,6 @@ void TCalcul_ossature::Deplacements_noeud(std::int32_t noeud, const std::vector<
   }
 }
 
-void TCalcul_ossature::Vers_repere_global_noeud(std::int32_t noeud, double (&D)[6]) const
-{
-  if (ossature->Reperes->Indice_noeud(noeud) == 0) return;
-  double t[3] = {D[0], D[1], D[2]}, r[3] = {D[3], D[4], D[5]};
-  ossature->Reperes->Vers_global(noeud, t);
-  ossature->Reperes->Vers_global(noeud, r);
-  for (int k = 0; k < 3; ++k) {
-    D[k] = t[k];
-    D[3 + k] = r[k];
-  }
-}
-
 void TCalcul_ossature::Ecrire_resultats_statiques(std::int32_t s, const std::vector<double>& U)
 {
   TFichier_texte f;
@@ -370,8 +361,8 @@ void TCalcul_ossature::Ecrire_resultats_statiques(std::int32_t s, const std::vec
   f.Ecrire_ligne("$noeuds");
   for (std::int32_t i = 1; i <= Maillage->Noeuds->nombre_noeuds_modele; ++i) {
     double D[6];
+    // A framed node's unknowns are its frame components: written as they are.
     Deplacements_noeud(i, U, D);
-    Vers_repere_global_noeud(i, D);
     std::string ligne;
     for (double d : D) ligne += R16(d) + " ";
     f.Ecrire_ligne(ligne + "0");

@@ -305,6 +305,32 @@ std::int32_t TMaillage_ossature::Noeud_du_modele(std::int32_t noeud) const
   return noeud;
 }
 
+void Vers_global_noeud_modele(const TOssature& o, std::int32_t noeud, double (&D)[6])
+{
+  if (!o.Reperes || o.Reperes->Indice_noeud(noeud) == 0) return;
+  double t[3] = {D[0], D[1], D[2]}, r[3] = {D[3], D[4], D[5]};
+  o.Reperes->Vers_global(noeud, t);
+  o.Reperes->Vers_global(noeud, r);
+  for (int k = 0; k < 3; ++k) {
+    D[k] = t[k];
+    D[3 + k] = r[k];
+  }
+}
+
+void TMaillage_ossature::Vers_global_noeud(std::int32_t noeud, double (&D)[6]) const
+{
+  const TOssature& o = Modele();
+  if (noeud <= Noeuds->nombre_noeuds_modele) {
+    Vers_global_noeud_modele(o, noeud, D);
+    return;
+  }
+  const std::int32_t m = Noeud_du_modele(noeud);
+  if (m < 1 || m > Noeuds->nombre_noeuds_modele || !o.Reperes) return;
+  double t[3] = {D[0], D[1], D[2]};
+  o.Reperes->Vers_global(m, t);
+  for (int k = 0; k < 3; ++k) D[k] = t[k];
+}
+
 void TMaillage_ossature::Rapport(TJournal_calcul& journal) const
 {
   journal.Ecrire_titre_encadre("Maillage");

@@ -70,6 +70,10 @@ class TElements_poutre : public TObjets {
   std::unique_ptr<TElement_poutre> Element_poutre(std::int32_t i) const;
 };
 
+// The six components of model node noeud, in its nodal frame when it has
+// one, back to global axes.
+void Vers_global_noeud_modele(const TOssature& o, std::int32_t noeud, double (&D)[6]);
+
 class TMaillage_ossature : public Classkelm {
  public:
   // The model meshed (the current one when none given).
@@ -91,6 +95,11 @@ class TMaillage_ossature : public Classkelm {
   void Ordre_initial(TEntiers& P) const;
   void Rapport(TJournal_calcul& journal) const;
   std::int32_t Noeud_du_modele(std::int32_t noeud) const;
+  // The six unknowns of a calculation node, as the solution and the result
+  // files hold them, back to global axes: a model node's are in its nodal
+  // frame, a hinge node's translations in its model node's frame, a cut
+  // point's are global already.
+  void Vers_global_noeud(std::int32_t noeud, double (&D)[6]) const;
   // The "$maillage" block; Lire follows its keyword line and refuses extra
   // node numbers other than N + 1 to N + m.
   void Ecrire(TFichier_texte& fichier) const;

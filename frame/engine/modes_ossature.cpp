@@ -76,7 +76,7 @@ void TCalcul_ossature::Calcul_modal()
   const TParametres_valeurs_propres p = Parametres(false);
   const int c = seconde_matrice->Verifier_diagonale();
   if (c < p.nombre) {
-    Erreur(Message(1518) + ": " + std::to_string(c));
+    Erreur(Message(1518) + std::to_string(c));
     return;
   }
   Decaler_spectre(p.decalage);
@@ -101,7 +101,7 @@ void TCalcul_ossature::Calcul_flambement(std::int32_t k)
   const TParametres_valeurs_propres p = Parametres(true);
   const int c = seconde_matrice->Verifier_diagonale();
   if (c < p.nombre) {
-    Erreur(Message(1519) + ": " + std::to_string(c));
+    Erreur(Message(1519) + std::to_string(c));
     return;
   }
   sortie.Nouvelle_ligne();

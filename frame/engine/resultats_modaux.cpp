@@ -31,30 +31,14 @@ std::string A_droite(const std::string& s, std::size_t largeur)
 
 }  // namespace
 
-void TCalcul_ossature::Vers_global_noeud_calcul(std::int32_t noeud, double (&D)[6]) const
-{
-  const std::int32_t nm = Maillage->Noeuds->nombre_noeuds_modele;
-  if (noeud <= nm) {
-    Vers_repere_global_noeud(noeud, D);
-    return;
-  }
-  // A hinge node shares its model node's translations; a cut point has no
-  // frame.
-  const std::int32_t m = Maillage->Noeud_du_modele(noeud);
-  if (m < 1 || m > nm || ossature->Reperes->Indice_noeud(m) == 0) return;
-  double t[3] = {D[0], D[1], D[2]};
-  ossature->Reperes->Vers_global(m, t);
-  for (int k = 0; k < 3; ++k) D[k] = t[k];
-}
-
 void TCalcul_ossature::Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) const
 {
   const std::vector<double> U = Mode(m);
   f.Ecrire_ligne("noeuds");
   for (std::int32_t i = 1; i <= Maillage->Noeuds->nombre; ++i) {
     double D[6];
+    // As the solution holds them: in the node's frame where it has one.
     Deplacements_noeud(i, U, D);
-    Vers_global_noeud_calcul(i, D);
     std::string ligne = Entier_en_texte(i, 3) + " ";
     for (double d : D) ligne += R18(d) + " ";
     f.Ecrire_ligne(ligne + "0");

@@ -10,6 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +166,54 @@ TEST_F(Ressorts_resultats, Deplacements_d_un_mode) {
     ASSERT_TRUE(d.Noeud(2, t, r));
     EXPECT_EQ(t[2], -3);
   }
+}
+
+TEST_F(Ressorts_resultats, Mode_trop_grand_pour_la_memoire_refuse_avec_un_message) {
+  // 100000 nodes: about 5 MB of records, which the child below cannot
+  // hold.
+  constexpr int n = 100000;
+  const std::string chemin = dossier / "mode.txt";
+  {
+    std::ofstream sortie(chemin);
+    sortie << "NOEU\n";
+    for (int i = 1; i <= n; ++i) sortie << i << " 0 0 1 0 0 0\n";
+    sortie << "0\n";
+  }
+  auto ouvrir = [&chemin](TFichier_texte& f) {
+    std::string cle;
+    return f.Ouvrir_lecture(chemin) && f.Lire_ligne(cle);
+  };
+  TFichier_texte f;
+  ASSERT_TRUE(ouvrir(f));
+  TDeplacements_maillage& d = *ossature->Deplacements_maillage;
+  // A fresh process runs the child, without the blocks earlier tests freed,
+  // which the records would fill without new address space.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        kelm_test::Attendre_boite_message(IDOK, Message_numero(6700));
+        // The address space the process holds now, and 1 MB more.
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limite{};
+        getrlimit(RLIMIT_AS, &limite);
+        const rlim_t avant = limite.rlim_cur;
+        limite.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1 << 20);
+        setrlimit(RLIMIT_AS, &limite);
+        const bool lu = d.Lire(f);
+        limite.rlim_cur = avant;
+        setrlimit(RLIMIT_AS, &limite);
+        const auto& vus = kelm_test::Dialogues_vus();
+        const bool boite = !vus.empty() && vus.back().texte == Message_numero(6700);
+        std::fprintf(stderr, "lu %d noeuds %d boite %d\n", lu, d.Nombre_de_noeuds, boite);
+        std::_Exit(!lu && d.Nombre_de_noeuds == 0 && boite ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "lu 0 noeuds 0 boite 1");
+  // With the memory it needs, the same file reads whole.
+  TFichier_texte g;
+  ASSERT_TRUE(ouvrir(g));
+  EXPECT_TRUE(d.Lire(g));
+  EXPECT_EQ(d.Nombre_de_noeuds, n);
 }
 
 TEST_F(Ressorts_resultats, Dialogue_de_raideur_dans_les_unites_choisies) {

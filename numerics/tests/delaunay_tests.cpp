@@ -85,6 +85,34 @@ TEST(Delaunay, Qualite_du_triangle_equilateral) {
   EXPECT_LT(h.Qualite(), 0);
 }
 
+TEST(Delaunay, Triangle_horaire_ou_aplati_signale_sans_arreter) {
+  TMaillage_frontiere f;
+  Ajouter_contour(f, {{0, 0}, {4, 0}, {2, 0}, {2, 2}}, 10);
+  struct Cas {
+    const char* nom;
+    std::int32_t a, b, c;
+    std::vector<std::string> boites;
+  };
+  const Cas cas[] = {
+      {"direct", 1, 2, 4, {}},
+      {"horaire", 1, 4, 2, {Message_numero(1738)}},
+      {"aplati", 1, 3, 2, {Message_numero(1739)}},
+  };
+  for (const Cas& c : cas) {
+    TSortie_Delaunay_test sortie;
+    TTriangulation_de_Delaunay m(sortie, f, nullptr, 10, -1);
+    m.noeuds->Construire();
+    TTriangle t(c.a, c.b, c.c, m.noeuds.get());
+    t.Cercle_circonscrit();
+    EXPECT_EQ(sortie.erreurs, c.boites) << c.nom;
+    EXPECT_FALSE(m.En_erreur()) << c.nom;
+    EXPECT_TRUE(std::isfinite(t.cx) && std::isfinite(t.cy) && std::isfinite(t.rayon)) << c.nom;
+    // The circle passes through the first vertex, flat or not.
+    const TNoeud_Delaunay& n1 = *m.noeuds->Noeud(c.a);
+    EXPECT_NEAR(std::hypot(t.cx - n1.x, t.cy - n1.y), t.rayon, 1e-9 * t.rayon) << c.nom;
+  }
+}
+
 TEST(Delaunay, Aretes_opposees_s_annulent) {
   TAretes a;
   EXPECT_EQ(a.Ajouter(new TArete(1, 2)), 1);

@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <numbers>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -423,6 +424,91 @@ TEST_F(Resultats_ossature, Inspection_ouverte_assez_large_pour_chaque_texte) {
   const auto c = a.Listage(22);
   ASSERT_FALSE(c.empty());
   EXPECT_NE(c[0].texte.find("[ N , N.m ]"), std::string::npos) << c[0].texte;
+}
+
+namespace {
+
+// The same beam on a roller whose rolling plane rises at 30 degrees: node 2
+// has a frame whose x axis is the plane's normal, blocked.
+class Appui_incline : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "incline"; }
+};
+
+}  // namespace
+
+TEST_F(Appui_incline, Fichier_dans_le_repere_du_noeud_et_lecteurs_en_global) {
+  const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+  Calcul_statique();
+  // Moments about node 1: the reaction R along the normal gives R c L = q L^2 / 2.
+  const double R = q * L / (2 * c);
+  std::string texte = Lire_octets(Base() + ".o1");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(texte, m, std::regex("\\$noeuds\n[^\n]*\n([^\n]*)\n")));
+  double fichier[6];
+  std::istringstream noeud_2(m[1].str());
+  for (double& x : fichier) noeud_2 >> x;
+  EXPECT_EQ(fichier[0], 0);
+  ASSERT_TRUE(std::regex_search(texte, m, std::regex("\\$reactions\n2\n[^\n]*\n2 ([^\n]*)\n")));
+  double reaction[2];
+  std::istringstream reaction_2(m[1].str());
+  reaction_2 >> reaction[0] >> reaction[1];
+  EXPECT_LT(Relatif(reaction[0], R), 1e-4);
+  EXPECT_EQ(reaction[1], 0);
+
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  const TOssature& o = *fenetre->Ossature;
+  double t[3], r[3];
+  o.Deplacements->Noeud(2, t, r);
+  EXPECT_NEAR(t[0], c * fichier[1], 1e-12);
+  EXPECT_NEAR(t[1], s * fichier[1], 1e-12);
+  // The frame's z axis is global -z.
+  EXPECT_NEAR(r[2], -fichier[5], 1e-12);
+  const TReaction& g = *o.Reactions->Reaction(o.Reactions->Indice_noeud(2));
+  EXPECT_LT(Relatif(g.Valeurs[0], -R * s), 1e-4);
+  EXPECT_LT(Relatif(g.Valeurs[1], R * c), 1e-4);
+  EXPECT_NEAR(o.Reactions->Somme_reactions[0], 0, 1e-2);
+  EXPECT_LT(Relatif(o.Reactions->Somme_reactions[1], q * L), 1e-4);
+
+  // The deformed shape ends on the rolling plane through node 2.
+  fenetre->Calculer_deformee(1);
+  const TDeformee& d = *o.Deformee;
+  ASSERT_GT(d.nombre, 0);
+  const TVecteur_deformee& fin = *d.Vecteur(d.nombre);
+  double u2, v2;
+  fenetre->Dessin->Repere->Projeter(L, 0, 0, u2, v2);
+  // Only the beam's shortening moves it: small, but not nothing.
+  const double du = fin.X2 - u2, dv = fin.Y2 - v2;
+  EXPECT_GT(std::hypot(du, dv), 1e-9 * L);
+  EXPECT_NEAR(-s * du + c * dv, 0, 1e-9 * std::hypot(du, dv));
+
+  TAnalyse_ossature& a = *fenetre->Dessin_ossature->Analyse;
+  a.Noeud_designe = 2;
+  a.Element_designe = 0;
+  std::string reactions;
+  for (const TCase_analyse& k : a.Listage(22))
+    if (k.ligne == 5) reactions += k.texte;
+  EXPECT_EQ(reactions, "Rx =  -1154.7     Ry = 2000.0  ( N )");
+}
+
+TEST_F(Appui_incline, Mode_lu_en_global_sur_le_plan_de_roulement) {
+  const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+  Calcul_statique();
+  Calcul_modal();
+  std::smatch m;
+  const std::string texte = Lire_octets(Base() + ".od");
+  ASSERT_TRUE(std::regex_search(texte, m, std::regex("noeuds\\n[^\\n]*\\n  2 ([^\\n]*)\\n")));
+  double fichier[6];
+  std::istringstream noeud_2(m[1].str());
+  for (double& x : fichier) noeud_2 >> x;
+  EXPECT_EQ(fichier[0], 0);
+  ASSERT_TRUE(fenetre->Lire_resultats_modaux(1, false));
+  double t[3], r[3];
+  fenetre->Ossature->Deplacements_maillage->Noeud(2, t, r);
+  ASSERT_GT(std::hypot(t[0], t[1]), 0);
+  EXPECT_NEAR(t[0], c * fichier[1], 1e-9 * std::fabs(fichier[1]));
+  EXPECT_NEAR(t[1], s * fichier[1], 1e-9 * std::fabs(fichier[1]));
+  EXPECT_NEAR(r[2], -fichier[5], 1e-9 * std::fabs(fichier[5]));
 }
 
 namespace {

@@ -442,7 +442,7 @@ TEST_F(Calcul, Modele_refuse_avec_l_element_nomme)
   }
 }
 
-TEST_F(Calcul, Appui_incline_a_30_degres_contre_le_modele_tourne)
+TEST_F(Calcul, Appui_incline_a_30_degres_ecrit_dans_son_repere)
 {
   const double L = 4, c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
   const double F[2] = {2e3, -5e3}, q = 1e3;
@@ -465,6 +465,7 @@ TEST_F(Calcul, Appui_incline_a_30_degres_contre_le_modele_tourne)
     Poutre({0, 0, 0}, {p[0], p[1], 0});
     Liaison(1, 30);
     if (i == 0) {
+      // Frame x along the incline's normal, blocked: a roller on the incline.
       ossature->Reperes->Ajouter(new TChangement_repere(2, {-s, c, 0}, {c, s, 0}));
       Liaison(2, 1);
     } else {
@@ -475,20 +476,21 @@ TEST_F(Calcul, Appui_incline_a_30_degres_contre_le_modele_tourne)
     r[i] = Lancer();
     Equilibre(r[i], 1e4);
   }
-  // Results are global: turn the second model's back by +30 degrees.
-  auto retour = [&](double x, double y, double (&v)[2]) {
-    v[0] = c * x - s * y;
-    v[1] = s * x + c * y;
-  };
-  double u[2], R2[2];
-  retour(r[1].noeuds[1][0], r[1].noeuds[1][1], u);
-  EXPECT_NEAR(r[0].noeuds[1][0], u[0], 1e-9 * std::fabs(u[0]) + 1e-15);
-  EXPECT_NEAR(r[0].noeuds[1][1], u[1], 1e-9 * std::fabs(u[1]) + 1e-15);
-  EXPECT_NEAR(r[0].noeuds[1][5], r[1].noeuds[1][5], 1e-9 * std::fabs(r[1].noeuds[1][5]));
+  // The roller's node in its frame: no motion along the normal, and the
+  // reaction along it alone. Moments about node 1: R c L = q L^2 / 2 - Fy L.
+  const auto& u = r[0].noeuds[1];
+  const auto& R = r[0].reactions.at(2);
+  EXPECT_EQ(u[0], 0);
+  EXPECT_EQ(R[1], 0);
+  EXPECT_NEAR(R[0], (q * L / 2 - F[1]) / c, 1e-6 * 1e4);
+  // The turned model's global components are the frame's, x and y swapped;
+  // the frame's z axis is global -z.
+  const auto& v = r[1].noeuds[1];
+  EXPECT_NEAR(u[1], v[0], 1e-9 * std::fabs(v[0]));
+  EXPECT_NEAR(v[1], 0, 1e-15);
+  EXPECT_NEAR(u[5], -v[5], 1e-9 * std::fabs(v[5]));
   // Reactions are written with 13 characters.
-  retour(r[1].reactions.at(2)[0], r[1].reactions.at(2)[1], R2);
-  EXPECT_NEAR(r[0].reactions.at(2)[0], R2[0], 1e-6 * 1e4);
-  EXPECT_NEAR(r[0].reactions.at(2)[1], R2[1], 1e-6 * 1e4);
+  EXPECT_NEAR(R[0], r[1].reactions.at(2)[1], 1e-6 * 1e4);
   for (std::size_t k = 0; k < 12; ++k)
     EXPECT_NEAR(r[0].elements[0][k], r[1].elements[0][k], 1e-9 * 1e4 * L);
 }

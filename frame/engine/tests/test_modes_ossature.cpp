@@ -351,7 +351,7 @@ TEST_F(Modes, Trop_peu_de_masses_pour_les_modes_demandes)
   calcul->Calcul_modal();
   EXPECT_TRUE(calcul->erreur);
   ASSERT_FALSE(sortie.erreurs.empty());
-  EXPECT_NE(sortie.erreurs.back().find(sortie.Message(1518) + ": 2"), std::string::npos)
+  EXPECT_NE(sortie.erreurs.back().find(sortie.Message(1518) + "2"), std::string::npos)
       << sortie.erreurs.back();
   EXPECT_FALSE(std::ifstream(calcul->Nom_modes()).good());
 }
@@ -462,6 +462,31 @@ TEST_F(Modes, Poteau_pypy_coupe_flambe_comme_bi_articule)
   EXPECT_LT(Relatif(r.modes[0].valeur, pi * pi * E * I / (L * L)), 1e-3);
 }
 
+TEST_F(Modes, Flambement_sans_effort_normal_refuse_avec_le_compte)
+{
+  ossature->Type_de_probleme = 7;
+  Barre({0, 0, 0}, {4, 0, 0}, 4);
+  Liaison(1, 30);
+  Liaison(2, 2);
+  TCas_de_charges cas;
+  cas.Numero = 1;
+  cas.Ajouter(TCharge::Create_uniforme(1, {0, -1e3, 0}));
+  ASSERT_TRUE(cas.Sauver());
+  ossature->Nombre_de_cas = 1;
+  ossature->Etudes->Initialiser(false);
+  calcul = Nouveau_calcul();
+  calcul->Calcul_statique();
+  ASSERT_FALSE(calcul->erreur);
+  calcul.reset();
+  calcul = Nouveau_calcul();
+  calcul->Calcul_flambement(1);
+  EXPECT_TRUE(calcul->erreur);
+  ASSERT_FALSE(sortie.erreurs.empty());
+  // No normal force: no equation carries a geometric term.
+  EXPECT_NE(sortie.erreurs.back().find(sortie.Message(1519) + "0"), std::string::npos) << sortie.erreurs.back();
+  EXPECT_FALSE(std::ifstream(calcul->Nom_flambement()).good());
+}
+
 TEST_F(Modes, Flambement_sans_etude_statique_refuse)
 {
   ossature->Type_de_probleme = 7;
@@ -533,8 +558,12 @@ TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere)
   for (std::size_t m = 0; m < 3; ++m) {
     EXPECT_NEAR(r[1].modes[m].valeur, r[0].modes[m].valeur, 1e-4 * r[0].modes[m].valeur);
     const auto& a = r[0].modes[m].noeuds;
-    const auto& b = r[1].modes[m].noeuds;
+    auto b = r[1].modes[m].noeuds;
     ASSERT_EQ(a.size(), b.size());
+    // Node 2 is written in its frame: turned back to global by hand.
+    const double x = b[1][0], y = b[1][1];
+    b[1][0] = c * x - s * y;
+    b[1][1] = s * x + c * y;
     double echelle = 0, signe = 0;
     for (const auto& d : a)
       for (double x : d) echelle = std::max(echelle, std::fabs(x));
