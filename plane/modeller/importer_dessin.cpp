@@ -8,6 +8,7 @@
 
 #include "foundation/dialogue_fichier.h"
 #include "foundation/dialogue_standard.h"
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "model/importer_iges.h"
 #include "shell/fenetre_dessin.h"
@@ -95,15 +96,19 @@ bool TImporter_dessin_dao::Choisir_fichier(bool iges) {
 
 bool TImporter_dessin_dao::Lire_dxf() {
   TDessin_dxf dessin;
-  if (!Lire_fichier_dxf(nom_fichier, echelle, dessin)) {
-    courbes.clear();
+  const bool entier = Lire_fichier_dxf(nom_fichier, echelle, dessin);
+  courbes = std::move(dessin.courbes);
+  if (!entier) {
+    // A damaged drawing is imported as far as it reads, the user told
+    // where it stopped; one that yields nothing leaves the geometry.
     if (dessin.ligne_erreur > 0)
-      Erreur_lecture(Nom_de_fichier(nom_fichier) + " (" + std::to_string(dessin.ligne_erreur) + ")");
+      Message_erreur(Message_chemin(courbes.empty() ? 6902 : 6900, Nom_de_fichier(nom_fichier),
+                                    std::to_string(dessin.ligne_erreur)));
     else
       Erreur_lecture(Nom_de_fichier(nom_fichier));
-    return false;
+    if (courbes.empty()) return false;
   }
-  courbes = std::move(dessin.courbes);
+  if (dessin.sommets_perdus) Message_erreur(Message_numero(6901));
   return true;
 }
 

@@ -3,7 +3,8 @@
 // lines, arcs and circles of a DXF or IGES file become segments and arcs
 // between merged points, and every point lying on a curve then splits it so
 // that the outline is connected. The file is read whole first: a cancel or
-// a damaged file leaves the geometry as it was.
+// a file that yields nothing leaves the geometry as it was, and a drawing
+// replaces it only once the user has answered about unsaved changes.
 
 #include "plane/modeller/fenetre_iddao.h"
 
@@ -29,8 +30,8 @@ class TImporter_dessin_dao : public Classkelm {
   bool Importer(TFenetre_dao& proprietaire_, std::int32_t commande);
   // The file and the unit dialog; false when either is cancelled.
   bool Choisir_fichier(bool iges);
-  // Fill courbes; false (message shown, courbes empty) when the file does
-  // not read.
+  // Fill courbes; a damaged file gives the curves read before the line
+  // that fails (message shown), false when there are none.
   bool Lire_dxf();
   bool Lire_liste_iges();
   // The curves made through the owner's editing services, points merged.
