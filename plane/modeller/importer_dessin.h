@@ -23,6 +23,8 @@ class TImporter_dessin_dao : public Classkelm {
   // 1 for a drawing in metres, 0.001 for one in millimetres.
   double echelle = 1.0;
   std::vector<TTrace_courbe> courbes;
+  // Command 162: the scratch copy read in place of the file, erased after.
+  std::string nom_copie;
 
   // Commands 156 and 162 (IGES) and 157 (DXF); true when the geometry was
   // replaced by the drawing. The owner is asked about unsaved changes only
@@ -33,11 +35,13 @@ class TImporter_dessin_dao : public Classkelm {
   // Fill courbes; a damaged file gives the curves read before the line
   // that fails (message shown), false when there are none.
   bool Lire_dxf();
+  // Command 162: the file copied line by line into a scratch file.
+  bool Lire_iges();
   bool Lire_liste_iges();
   // The curves made through the owner's editing services, points merged.
   void Construire(TFenetre_iddao& fenetre) const;
   // Every curve that passes through a point other than its ends is split
-  // there.
+  // there, each point against every curve.
   void Couper_courbes(TFenetre_iddao& fenetre) const;
 };
 

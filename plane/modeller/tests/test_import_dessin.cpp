@@ -380,6 +380,36 @@ TEST_F(Import_dessin, Dessin_coupe_importe_apres_la_question) {
   }
 }
 
+// A point that ends one curve and lies inside two others splits both, not
+// only the first found, whatever the order of the drawing: the outline
+// stays connected there.
+TEST_F(Import_dessin, Point_coupe_chaque_courbe_qui_le_traverse) {
+  const std::string montante = "0\nLINE\n10\n0\n20\n0\n11\n2\n21\n2\n";
+  const std::string descendante = "0\nLINE\n10\n0\n20\n2\n11\n2\n21\n0\n";
+  const std::string jambe = "0\nLINE\n10\n1\n20\n1\n11\n1\n21\n3\n";
+  const std::string bas = "0\nLINE\n10\n0\n20\n0\n11\n2\n21\n0\n", pied = "0\nLINE\n10\n1\n20\n0\n11\n1\n21\n-1\n";
+  // About (1, 1) from 180 to 360 degrees: through (1, 0), where it touches
+  // the bottom line.
+  const std::string arc = "0\nARC\n10\n1\n20\n1\n40\n1\n50\n180\n51\n360\n";
+  const struct {
+    const char* cas;
+    std::string entites;
+    std::int32_t segments, arcs;
+  } cas[] = {{"leg ending where two lines cross", montante + descendante + jambe, 5, 0},
+             {"the same, the leg first", jambe + descendante + montante, 5, 0},
+             {"foot ending where an arc touches a line", bas + arc + pied, 3, 2},
+             {"the same, the arc first", arc + bas + pied, 3, 2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    const std::string nom = (racine / "croix.dxf").string();
+    std::ofstream(nom) << Dxf_texte(c.entites);
+    Importer(nom, 157, false);
+    EXPECT_EQ(Points(), 6);
+    EXPECT_EQ(Segments(), c.segments);
+    EXPECT_EQ(Arcs(), c.arcs);
+  }
+}
+
 TEST_F(Import_dessin, Polyligne_tronquee_signalee) {
   const std::string nom = (racine / "longue.dxf").string();
   {
@@ -428,7 +458,9 @@ TEST_F(Import_dessin, Iges_par_les_deux_commandes) {
     EXPECT_EQ(Segments(), 3);
     EXPECT_EQ(Arcs(), 2);
     for (std::int32_t i = 1; i <= Courbes(); ++i) EXPECT_EQ(G().courbes->Courbe(i)->code, 151);
+    // The drawing's own name, not the scratch copy's, which is gone.
     EXPECT_EQ(fenetre->Nom_fichier, iges.substr(0, iges.size() - 4));
+    EXPECT_FALSE(Fichier_existe(Nom_fichier_temporaire(101) + ".igs"));
   }
 }
 
