@@ -382,13 +382,14 @@ class TLecture_dxf {
         if ((drapeaux_sommet & 16) == 0) Ajouter_sommet(sommets, s);
         j = fin_sommet;
       }
-      // Drawn only once its end mark is read.
-      if (j >= g.size() || g[j].texte != "SEQEND") return j;
+      // Cut short before its end mark, it is not drawn.
+      const bool fin_lue = j < g.size() && g[j].texte == "SEQEND";
+      if (!fin_lue && Coupee(j)) return j;
       // The flags are bits: 129 is closed with its pattern running on, and
       // meshes and polyface meshes (16, 64) are surfaces, not outlines.
       const std::int32_t sens = Orientation(c);
       if (sens != 0 && (drapeaux & (16 | 64)) == 0) Polyligne(Code(), sommets, (drapeaux & 1) != 0, sens);
-      return j + 1;
+      return fin_lue ? j + 1 : j;
     } else {
       // Any other entity is passed over group by group.
       return i + 1;
