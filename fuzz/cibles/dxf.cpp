@@ -15,7 +15,7 @@ KELM_CIBLE_FUZZ(dxf)
   for (const double echelle : {1.0, 0.001}) {
     TDessin_dxf dessin;
     const bool lu = Lire_texte_dxf(texte, echelle, dessin);
-    if (!lu && (dessin.ligne_erreur < 1 || !dessin.courbes.empty())) std::abort();
+    if (lu != (dessin.ligne_erreur == 0)) std::abort();
     for (const TTrace_courbe& c : dessin.courbes) {
       for (const double v : {c.x1, c.y1, c.x2, c.y2, c.xc, c.yc})
         if (!std::isfinite(v)) std::abort();

@@ -8,6 +8,7 @@
 
 #include "foundation/dialogue_fichier.h"
 #include "foundation/dialogue_standard.h"
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "model/importer_iges.h"
 #include "shell/fenetre_dessin.h"
@@ -95,15 +96,41 @@ bool TImporter_dessin_dao::Choisir_fichier(bool iges) {
 
 bool TImporter_dessin_dao::Lire_dxf() {
   TDessin_dxf dessin;
-  if (!Lire_fichier_dxf(nom_fichier, echelle, dessin)) {
-    courbes.clear();
+  const bool entier = Lire_fichier_dxf(nom_fichier, echelle, dessin);
+  courbes = std::move(dessin.courbes);
+  if (!entier) {
+    // A damaged drawing is imported as far as it reads, the user told
+    // where it stopped; one that yields nothing leaves the geometry.
     if (dessin.ligne_erreur > 0)
-      Erreur_lecture(Nom_de_fichier(nom_fichier) + " (" + std::to_string(dessin.ligne_erreur) + ")");
+      Message_erreur(Message_chemin(courbes.empty() ? 6902 : 6900, Nom_de_fichier(nom_fichier),
+                                    std::to_string(dessin.ligne_erreur)));
     else
       Erreur_lecture(Nom_de_fichier(nom_fichier));
+    if (courbes.empty()) return false;
+  }
+  if (dessin.sommets_perdus) Message_erreur(Message_numero(6901));
+  return true;
+}
+
+bool TImporter_dessin_dao::Lire_iges() {
+  // The lines, each ended by a line feed alone, copied into a scratch file.
+  const std::string copie = Nom_fichier_temporaire(101) + ".igs";
+  std::ifstream source(nom_fichier, std::ios::binary);
+  TFichier_texte f;
+  if (!source || !f.Creer_temporaire(copie)) {
+    Erreur_lecture(Nom_de_fichier(source ? copie : nom_fichier));
     return false;
   }
-  courbes = std::move(dessin.courbes);
+  std::string ligne;
+  // A last line without its line feed is copied too.
+  while (std::getline(source, ligne)) f.Ecrire_ligne(ligne);
+  const bool lu = !source.bad();
+  if (!f.Fermer() || !lu) {
+    Effacer_fichier(copie);
+    Erreur_lecture(Nom_de_fichier(lu ? copie : nom_fichier));
+    return false;
+  }
+  nom_copie = copie;
   return true;
 }
 
@@ -111,7 +138,10 @@ bool TImporter_dessin_dao::Lire_liste_iges() {
   courbes.clear();
   TImporter_iges iges;
   // The reader shows its own errors.
-  if (!iges.Importer(nom_fichier, echelle)) return false;
+  const bool iges_lu = iges.Importer(nom_copie.empty() ? nom_fichier : nom_copie, echelle);
+  if (!nom_copie.empty()) Effacer_fichier(nom_copie);
+  nom_copie.clear();
+  if (!iges_lu) return false;
   const std::string contours = iges.Nom_fichier_contours();
   std::string erreur;
   const bool lu = Lire_contours_iges(contours, courbes, erreur);
@@ -135,8 +165,9 @@ void TImporter_dessin_dao::Couper_courbes(TFenetre_iddao& fenetre) const {
   for (std::int32_t p = 1; p <= n; ++p) {
     const TPoint* point = g.points->Point(p);
     if (!point) continue;
-    // A split adds curves behind the one split; they end at p and are
-    // passed over.
+    // Every curve through p is split, not only the first: a line may end
+    // where two others cross. A split adds curves behind the one split;
+    // they end at p and are passed over.
     for (std::int32_t i = 1; i <= g.courbes->nombre; ++i) {
       TCourbe* c = g.courbes->Courbe(i);
       if (c->point_1 == p || c->point_2 == p) continue;
@@ -146,7 +177,11 @@ void TImporter_dessin_dao::Couper_courbes(TFenetre_iddao& fenetre) const {
         fenetre.Couper_segment(i, p);
       } else {
         fenetre.Couper_arc(i, p);
+        const std::int32_t avant = g.courbes->nombre;
         g.courbes->Recentrer_arcs(p);
+        // A degenerate arc deleted moves the curves behind it: look again
+        // from the start, where every curve split so far now ends at p.
+        if (g.courbes->nombre != avant) i = 0;
       }
     }
   }
@@ -160,7 +195,9 @@ bool TImporter_dessin_dao::Importer(TFenetre_dao& proprietaire_, std::int32_t co
   const bool iges = commande == 156 || commande == 162;
   if (!iges && commande != 157) return false;
   if (!Choisir_fichier(iges)) return false;
-  if (!(iges ? Lire_liste_iges() : Lire_dxf())) return false;
+  nom_copie.clear();
+  const bool lu = commande == 157 ? Lire_dxf() : (commande == 156 || Lire_iges()) && Lire_liste_iges();
+  if (!lu) return false;
   if (!proprietaire->Fermer_geometrie()) return false;
   proprietaire->Vider_geometrie();
   Construire(*proprietaire);

@@ -3,7 +3,8 @@
 // lines, arcs and circles of a DXF or IGES file become segments and arcs
 // between merged points, and every point lying on a curve then splits it so
 // that the outline is connected. The file is read whole first: a cancel or
-// a damaged file leaves the geometry as it was.
+// a file that yields nothing leaves the geometry as it was, and a drawing
+// replaces it only once the user has answered about unsaved changes.
 
 #include "plane/modeller/fenetre_iddao.h"
 
@@ -22,6 +23,8 @@ class TImporter_dessin_dao : public Classkelm {
   // 1 for a drawing in metres, 0.001 for one in millimetres.
   double echelle = 1.0;
   std::vector<TTrace_courbe> courbes;
+  // Command 162: the scratch copy read in place of the file, erased after.
+  std::string nom_copie;
 
   // Commands 156 and 162 (IGES) and 157 (DXF); true when the geometry was
   // replaced by the drawing. The owner is asked about unsaved changes only
@@ -29,14 +32,16 @@ class TImporter_dessin_dao : public Classkelm {
   bool Importer(TFenetre_dao& proprietaire_, std::int32_t commande);
   // The file and the unit dialog; false when either is cancelled.
   bool Choisir_fichier(bool iges);
-  // Fill courbes; false (message shown, courbes empty) when the file does
-  // not read.
+  // Fill courbes; a damaged file gives the curves read before the line
+  // that fails (message shown), false when there are none.
   bool Lire_dxf();
+  // Command 162: the file copied line by line into a scratch file.
+  bool Lire_iges();
   bool Lire_liste_iges();
   // The curves made through the owner's editing services, points merged.
   void Construire(TFenetre_iddao& fenetre) const;
   // Every curve that passes through a point other than its ends is split
-  // there.
+  // there, each point against every curve.
   void Couper_courbes(TFenetre_iddao& fenetre) const;
 };
 

@@ -57,13 +57,9 @@ bool Lire_reel(std::string_view s, double& x) {
 }
 
 // The file's lines cut into groups, each value checked against its code.
-// False at the first line that does not read, its number in ligne.
+// False at the first line that does not read, its number in ligne: the
+// groups before it are kept.
 bool Decouper_groupes(const std::string& texte, std::vector<Groupe>& groupes, std::int32_t& ligne) {
-  // The binary form and any other file holding NUL bytes are not text.
-  if (texte.find('\0') != std::string::npos) {
-    ligne = 1;
-    return false;
-  }
   std::vector<std::string_view> lignes;
   std::string_view reste(texte);
   while (!reste.empty()) {
@@ -74,10 +70,12 @@ bool Decouper_groupes(const std::string& texte, std::vector<Groupe>& groupes, st
     if (fin == std::string_view::npos) break;
     reste.remove_prefix(fin + 1);
   }
+  // The binary form and any other line holding NUL bytes are not text.
+  auto texte_lu = [&](std::size_t k) { return lignes[k].find('\0') == std::string_view::npos; };
   for (std::size_t i = 0; i < lignes.size(); i += 2) {
     Groupe g;
     g.ligne = static_cast<std::int32_t>(i + 1);
-    if (!Lire_entier(lignes[i], g.code)) {
+    if (!texte_lu(i) || !Lire_entier(lignes[i], g.code)) {
       // Blank lines after the end of the drawing are harmless.
       if (Sans_blancs_autour(lignes[i]).empty() && !groupes.empty() && groupes.back().code == 0 &&
           groupes.back().texte == "EOF")
@@ -85,7 +83,7 @@ bool Decouper_groupes(const std::string& texte, std::vector<Groupe>& groupes, st
       ligne = g.ligne;
       return false;
     }
-    if (i + 1 >= lignes.size()) {
+    if (i + 1 >= lignes.size() || !texte_lu(i + 1)) {
       ligne = g.ligne + 1;
       return false;
     }
@@ -125,8 +123,13 @@ struct Sommet {
 
 class TLecture_dxf {
  public:
-  TLecture_dxf(const std::vector<Groupe>& groupes_, double echelle_, TDessin_dxf& dessin_)
-      : g(groupes_), echelle(echelle_), dessin(dessin_) {}
+  static constexpr std::size_t calques_maximum = 100;
+  static constexpr std::size_t sommets_maximum = 198;
+
+  // coupe: the groups stop where the reading failed, so the last entity
+  // may lack its end.
+  TLecture_dxf(const std::vector<Groupe>& groupes_, double echelle_, bool coupe_, TDessin_dxf& dessin_)
+      : g(groupes_), echelle(echelle_), coupe(coupe_), dessin(dessin_) {}
 
   void Lire() {
     std::string section;
@@ -134,6 +137,7 @@ class TLecture_dxf {
     while (i < g.size()) {
       const Groupe& d = g[i];
       if (d.code != 0) {
+        Suivre_type(d);
         ++i;
         continue;
       }
@@ -156,9 +160,13 @@ class TLecture_dxf {
  private:
   const std::vector<Groupe>& g;
   double echelle;
+  bool coupe;
   TDessin_dxf& dessin;
   // Line style of each layer, by its upper-case name.
   std::map<std::string, std::int32_t> calques;
+  // The style is carried from one entity to the next: every line type read
+  // and every layer looked up changes it, and nothing resets it.
+  std::int32_t style = 1;
 
   // The end of the entity starting at i: the next group of code 0.
   std::size_t Fin_entite(std::size_t i) const {
@@ -167,29 +175,44 @@ class TLecture_dxf {
     return j;
   }
 
+  // An entity cut by the end of the groups read.
+  bool Coupee(std::size_t fin) const { return coupe && fin >= g.size(); }
+
+  void Suivre_type(const Groupe& d) {
+    if (d.code != 6) return;
+    if (const std::int32_t s = Style_type_ligne(d.texte); s != 0) style = s;
+  }
+
+  // A layer takes the style current at its line type; past the table's
+  // size layers are not known.
   std::size_t Lire_calque(std::size_t i) {
     const std::size_t fin = Fin_entite(i);
     std::string nom;
-    std::int32_t style = 0;
+    bool type = false;
     for (std::size_t k = i + 1; k < fin; ++k) {
-      if (g[k].code == 2) nom = Majuscules(g[k].texte);
-      else if (g[k].code == 6) style = Style_type_ligne(g[k].texte);
+      if (g[k].code == 2 && !type) nom = Majuscules(g[k].texte);
+      Suivre_type(g[k]);
+      if (g[k].code == 6 && !type) {
+        type = true;
+        if (calques.size() < calques_maximum || calques.count(nom) != 0) calques[nom] = style;
+      }
     }
-    calques[nom] = style;
     return fin;
   }
 
   // Common groups of an entity: its line type and layer, its extrusion.
   struct Commun {
-    std::int32_t style_propre = 0;
-    std::string calque;
     double nx = 0, ny = 0, nz = 1;
   };
 
-  static bool Lire_commun(const Groupe& d, Commun& c) {
+  bool Lire_commun(const Groupe& d, Commun& c) {
     switch (d.code) {
-      case 6: c.style_propre = Style_type_ligne(d.texte); return true;
-      case 8: c.calque = Majuscules(d.texte); return true;
+      case 6: Suivre_type(d); return true;
+      case 8: {
+        const auto k = calques.find(Majuscules(d.texte));
+        if (k != calques.end()) style = k->second;
+        return true;
+      }
       case 210: c.nx = d.reel; return true;
       case 220: c.ny = d.reel; return true;
       case 230: c.nz = d.reel; return true;
@@ -197,12 +220,7 @@ class TLecture_dxf {
     }
   }
 
-  std::int32_t Code(const Commun& c) const {
-    if (c.style_propre != 0) return 100 + c.style_propre;
-    const auto k = calques.find(c.calque);
-    if (k != calques.end() && k->second != 0) return 100 + k->second;
-    return 101;
-  }
+  std::int32_t Code() const { return 100 + style; }
 
   // 1 for the plane's own axes, -1 for a drawing seen from below (x
   // mirrored), 0 for any other plane: the entity is not in the drawing plane.
@@ -275,55 +293,72 @@ class TLecture_dxf {
     if (fermee) Piece(code, sommets.back(), sommets.front(), sens);
   }
 
+  // Vertices past the limit are dropped, and the reader is told.
+  void Ajouter_sommet(std::vector<Sommet>& sommets, const Sommet& s) {
+    if (sommets.size() < sommets_maximum) sommets.push_back(s);
+    else dessin.sommets_perdus = true;
+  }
+
   std::size_t Lire_entite(std::size_t i) {
     const std::string& nom = g[i].texte;
     const std::size_t fin = Fin_entite(i);
     Commun c;
     if (nom == "LINE") {
       double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      bool fini = false;
       for (std::size_t k = i + 1; k < fin; ++k) {
         const Groupe& d = g[k];
         if (Lire_commun(d, c)) continue;
         if (d.code == 10) x1 = d.reel * echelle;
         else if (d.code == 20) y1 = d.reel * echelle;
         else if (d.code == 11) x2 = d.reel * echelle;
-        else if (d.code == 21) y2 = d.reel * echelle;
+        else if (d.code == 21) y2 = d.reel * echelle, fini = true;
       }
       // Lines are given in world axes whatever their extrusion.
-      Segment(Code(c), x1, y1, x2, y2, 1);
+      if (fini || !Coupee(fin)) Segment(Code(), x1, y1, x2, y2, 1);
     } else if (nom == "CIRCLE" || nom == "ARC") {
       double xc = 0, yc = 0, r = 0, a1 = 0, a2 = 360;
+      bool fini = false;
       for (std::size_t k = i + 1; k < fin; ++k) {
         const Groupe& d = g[k];
         if (Lire_commun(d, c)) continue;
         if (d.code == 10) xc = d.reel * echelle;
         else if (d.code == 20) yc = d.reel * echelle;
-        else if (d.code == 40) r = d.reel * echelle;
+        else if (d.code == 40) r = d.reel * echelle, fini = fini || nom == "CIRCLE";
         else if (d.code == 50) a1 = d.reel;
-        else if (d.code == 51) a2 = d.reel;
+        else if (d.code == 51) a2 = d.reel, fini = true;
       }
       const std::int32_t sens = Orientation(c);
-      if (sens == 0 || !(r > 1e-12)) return fin;
+      if (sens == 0 || !(r > 1e-12) || (Coupee(fin) && !fini)) return fin;
       if (nom == "CIRCLE") {
-        Arc(Code(c), xc, yc, xc, yc + r, xc, yc + r, sens, true);
+        Arc(Code(), xc, yc, xc, yc + r, xc, yc + r, sens, true);
       } else {
         const double k = std::numbers::pi / 180;
-        Arc(Code(c), xc, yc, xc + r * std::cos(a1 * k), yc + r * std::sin(a1 * k), xc + r * std::cos(a2 * k),
+        Arc(Code(), xc, yc, xc + r * std::cos(a1 * k), yc + r * std::sin(a1 * k), xc + r * std::cos(a2 * k),
             yc + r * std::sin(a2 * k), sens, false);
       }
     } else if (nom == "LWPOLYLINE") {
       std::vector<Sommet> sommets;
       std::int32_t drapeaux = 0;
+      bool dernier_garde = false;
       for (std::size_t k = i + 1; k < fin; ++k) {
         const Groupe& d = g[k];
         if (Lire_commun(d, c)) continue;
-        if (d.code == 70) drapeaux = d.entier;
-        else if (d.code == 10) sommets.push_back({d.reel * echelle, 0, 0});
-        else if (d.code == 20 && !sommets.empty()) sommets.back().y = d.reel * echelle;
-        else if (d.code == 42 && !sommets.empty()) sommets.back().renflement = d.reel;
+        if (d.code == 70) {
+          drapeaux = d.entier;
+        } else if (d.code == 10) {
+          const std::size_t avant = sommets.size();
+          Ajouter_sommet(sommets, {d.reel * echelle, 0, 0});
+          dernier_garde = sommets.size() > avant;
+        } else if (d.code == 20 && dernier_garde) {
+          sommets.back().y = d.reel * echelle;
+        } else if (d.code == 42 && dernier_garde) {
+          sommets.back().renflement = d.reel;
+        }
       }
+      // Its vertices have no end mark: one cut short is not drawn.
       const std::int32_t sens = Orientation(c);
-      if (sens != 0) Polyligne(Code(c), sommets, (drapeaux & 1) != 0, sens);
+      if (sens != 0 && !Coupee(fin)) Polyligne(Code(), sommets, (drapeaux & 1) != 0, sens);
     } else if (nom == "POLYLINE") {
       std::int32_t drapeaux = 0;
       for (std::size_t k = i + 1; k < fin; ++k)
@@ -336,20 +371,28 @@ class TLecture_dxf {
         std::int32_t drapeaux_sommet = 0;
         for (std::size_t k = j + 1; k < fin_sommet; ++k) {
           const Groupe& d = g[k];
+          Suivre_type(d);
           if (d.code == 10) s.x = d.reel * echelle;
           else if (d.code == 20) s.y = d.reel * echelle;
           else if (d.code == 42) s.renflement = d.reel;
           else if (d.code == 70) drapeaux_sommet = d.entier;
         }
-        // Spline frame points are not on the curve.
-        if ((drapeaux_sommet & 16) == 0) sommets.push_back(s);
+        // Spline frame points are not on the curve, whatever other bits
+        // the vertex carries (a 3-D frame point is 48).
+        if ((drapeaux_sommet & 16) == 0) Ajouter_sommet(sommets, s);
         j = fin_sommet;
       }
-      if (j < g.size() && g[j].texte == "SEQEND") j = Fin_entite(j);
-      // Meshes and polyface meshes are surfaces, not outlines.
+      // Cut short before its end mark, it is not drawn.
+      const bool fin_lue = j < g.size() && g[j].texte == "SEQEND";
+      if (!fin_lue && Coupee(j)) return j;
+      // The flags are bits: 129 is closed with its pattern running on, and
+      // meshes and polyface meshes (16, 64) are surfaces, not outlines.
       const std::int32_t sens = Orientation(c);
-      if (sens != 0 && (drapeaux & (16 | 64)) == 0) Polyligne(Code(c), sommets, (drapeaux & 1) != 0, sens);
-      return j;
+      if (sens != 0 && (drapeaux & (16 | 64)) == 0) Polyligne(Code(), sommets, (drapeaux & 1) != 0, sens);
+      return fin_lue ? j + 1 : j;
+    } else {
+      // Any other entity is passed over group by group.
+      return i + 1;
     }
     return fin;
   }
@@ -368,19 +411,19 @@ std::int32_t Style_type_ligne(const std::string& nom) {
 bool Lire_texte_dxf(const std::string& texte, double echelle, TDessin_dxf& dessin) {
   dessin.courbes.clear();
   dessin.ligne_erreur = 0;
+  dessin.sommets_perdus = false;
   std::vector<Groupe> groupes;
   std::int32_t ligne = 0;
-  if (!Decouper_groupes(texte, groupes, ligne)) {
-    dessin.ligne_erreur = std::max<std::int32_t>(ligne, 1);
-    return false;
-  }
-  TLecture_dxf(groupes, echelle, dessin).Lire();
-  return true;
+  const bool entier = Decouper_groupes(texte, groupes, ligne);
+  if (!entier) dessin.ligne_erreur = std::max<std::int32_t>(ligne, 1);
+  TLecture_dxf(groupes, echelle, !entier, dessin).Lire();
+  return entier;
 }
 
 bool Lire_fichier_dxf(const std::string& nom, double echelle, TDessin_dxf& dessin) {
   dessin.courbes.clear();
   dessin.ligne_erreur = 0;
+  dessin.sommets_perdus = false;
   std::ifstream f(nom, std::ios::binary);
   if (!f) return false;
   std::ostringstream contenu;

@@ -113,20 +113,168 @@ TEST(Lecture_dxf, Vu_de_dessous_reste_dans_le_sens_trigonometrique) {
   Attendre(d.courbes[2], 2, 101, {-2, -3, 0, -3, -1, -3});
 }
 
-TEST(Lecture_dxf, Fichiers_abimes_refuses_avec_leur_ligne) {
+// A drawing of the given layers and entities.
+std::string Dxf_texte(const std::string& entites, const std::string& calques = std::string()) {
+  std::string t;
+  if (!calques.empty()) t = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n" + calques + "0\nENDTAB\n0\nENDSEC\n";
+  return t + "0\nSECTION\n2\nENTITIES\n" + entites + "0\nENDSEC\n0\nEOF\n";
+}
+std::string Calque(const std::string& nom, const std::string& type) {
+  return "0\nLAYER\n2\n" + nom + "\n70\n0\n62\n7\n6\n" + type + "\n";
+}
+// A line from (x, 0) to (x, 1); groupes come first (layer, line type).
+std::string Ligne(double x, const std::string& groupes = std::string()) {
+  const std::string v = std::to_string(x);
+  return "0\nLINE\n" + groupes + "10\n" + v + "\n20\n0\n11\n" + v + "\n21\n1\n";
+}
+std::string Polyligne(std::int32_t drapeaux, const std::vector<std::int32_t>& sommets) {
+  std::string t = "0\nPOLYLINE\n8\n0\n66\n1\n70\n" + std::to_string(drapeaux) + "\n";
+  for (std::size_t k = 0; k < sommets.size(); ++k)
+    t += "0\nVERTEX\n8\n0\n10\n" + std::to_string(k % 2 == 0 ? k : k + 1) + "\n20\n" + std::to_string(k * k) +
+         "\n70\n" + std::to_string(sommets[k]) + "\n";
+  return t + "0\nSEQEND\n";
+}
+
+TEST(Lecture_dxf, Fichiers_abimes_lus_jusqu_a_leur_ligne) {
   const struct {
     const char* nom;
     std::int32_t ligne;
-  } cas[] = {{"sans_eof.dxf", 17}, {"code_faux.dxf", 9}, {"reel_faux.dxf", 8}, {"infini.dxf", 12}, {"binaire.dxf", 1}};
+    std::size_t courbes;
+  } cas[] = {{"sans_eof.dxf", 17, 1}, {"code_faux.dxf", 9, 0}, {"reel_faux.dxf", 8, 0}, {"infini.dxf", 12, 0},
+             {"binaire.dxf", 1, 0}};
   for (const auto& c : cas) {
     TDessin_dxf d;
     EXPECT_FALSE(Lire_fichier_dxf(Dxf(c.nom), 1.0, d)) << c.nom;
     EXPECT_EQ(d.ligne_erreur, c.ligne) << c.nom;
-    EXPECT_TRUE(d.courbes.empty()) << c.nom;
+    EXPECT_EQ(d.courbes.size(), c.courbes) << c.nom;
   }
   TDessin_dxf d;
   EXPECT_FALSE(Lire_fichier_dxf(Dxf("absent.dxf"), 1.0, d));
   EXPECT_EQ(d.ligne_erreur, 0);
+}
+
+// The curves before the failing line stay; the entity it cuts is drawn only
+// when its last value was read.
+TEST(Lecture_dxf, Dessin_coupe_garde_les_entites_lues) {
+  const std::string debut = "0\nSECTION\n2\nENTITIES\n" + Ligne(0);
+  const struct {
+    const char* cas;
+    std::string texte;
+    std::size_t courbes;
+  } cas[] = {
+      {"line cut before its end", debut + "0\nLINE\n10\n5\n20\n0\n11\n5\n", 1},
+      {"line cut after its end", debut + "0\nLINE\n10\n5\n20\n0\n11\n5\n21\n1\n", 2},
+      {"circle, then a bad value", debut + "0\nCIRCLE\n10\n5\n20\n0\n40\n1\n0\nARC\n10\nx\n", 2},
+      {"arc cut before its end angle", debut + "0\nARC\n10\n5\n20\n0\n40\n1\n50\n0\n", 1},
+      {"polyline without its end mark",
+       debut + "0\nPOLYLINE\n66\n1\n70\n0\n0\nVERTEX\n10\n3\n20\n0\n0\nVERTEX\n10\n4\n20\n0\n", 1},
+      {"light-weight polyline cut", debut + "0\nLWPOLYLINE\n90\n2\n10\n3\n20\n0\n10\n4\n20\n0\n", 1},
+      {"bad code line", debut + "O\nLINE\n", 1},
+  };
+  for (const auto& c : cas) {
+    TDessin_dxf d;
+    EXPECT_FALSE(Lire_texte_dxf(c.texte, 1.0, d)) << c.cas;
+    EXPECT_GT(d.ligne_erreur, 0) << c.cas;
+    EXPECT_EQ(d.courbes.size(), c.courbes) << c.cas;
+  }
+}
+
+// The style of a curve is the one set last, by a line type or by a layer
+// looked up, carried on from entity to entity.
+TEST(Lecture_dxf, Style_reporte_d_une_entite_a_l_autre) {
+  const std::string calques = Calque("Axes", "Dashed") + Calque("Trait", "CONTINUOUS") + Calque("Centre", "CENTER");
+  const struct {
+    const char* cas;
+    std::string groupes;
+    std::int32_t code;
+  } cas[] = {
+      {"first, no type nor layer", "", 101},
+      {"own dashed type", "6\nDASHED\n", 102},
+      {"type that is none of the seven", "6\nCENTER\n", 102},
+      {"no type nor layer", "", 102},
+      {"continuous layer", "8\nTrait\n", 101},
+      {"dashed layer, by its type", "8\nAXES\n6\nBYLAYER\n", 102},
+      {"unknown layer", "8\nInconnu\n", 102},
+      {"layer of a type none of the seven: the style before it", "8\nCentre\n", 101},
+      {"own type over its layer", "8\nAxes\n6\nContinuous\n", 101},
+  };
+  std::string entites;
+  for (std::size_t k = 0; k < std::size(cas); ++k) entites += Ligne(static_cast<double>(k), cas[k].groupes);
+  // A text in between still sets the style by its line type.
+  entites += "0\nTEXT\n6\nHIDDEN\n1\nAxe\n" + Ligne(20);
+  TDessin_dxf d;
+  ASSERT_TRUE(Lire_texte_dxf(Dxf_texte(entites, calques), 1.0, d));
+  ASSERT_EQ(d.courbes.size(), std::size(cas) + 1);
+  for (std::size_t k = 0; k < std::size(cas); ++k) EXPECT_EQ(d.courbes[k].code, cas[k].code) << cas[k].cas;
+  EXPECT_EQ(d.courbes.back().code, 102);
+}
+
+TEST(Lecture_dxf, Cent_calques_connus) {
+  std::string calques;
+  for (int k = 1; k <= 100; ++k) calques += Calque("L" + std::to_string(k), "DASHED");
+  calques += Calque("L101", "CONTINUOUS");
+  TDessin_dxf d;
+  ASSERT_TRUE(Lire_texte_dxf(Dxf_texte(Ligne(0, "8\nL1\n") + Ligne(1, "8\nL101\n") + Ligne(2, "6\nCONTINUOUS\n") +
+                                          Ligne(3, "8\nL100\n"),
+                                      calques),
+                             1.0, d));
+  ASSERT_EQ(d.courbes.size(), 4u);
+  // The 101st layer is not known: its line keeps the style before it.
+  EXPECT_EQ(d.courbes[0].code, 102);
+  EXPECT_EQ(d.courbes[1].code, 102);
+  EXPECT_EQ(d.courbes[2].code, 101);
+  EXPECT_EQ(d.courbes[3].code, 102);
+}
+
+TEST(Lecture_dxf, Polyligne_de_250_sommets_garde_les_198_premiers) {
+  std::string lourde = "0\nPOLYLINE\n66\n1\n70\n1\n", legere = "0\nLWPOLYLINE\n90\n250\n70\n0\n";
+  for (int k = 0; k < 250; ++k) {
+    const std::string x = std::to_string(k), y = std::to_string(k % 2);
+    lourde += "0\nVERTEX\n10\n" + x + "\n20\n" + y + "\n";
+    legere += "10\n" + x + "\n20\n" + y + "\n";
+  }
+  lourde += "0\nSEQEND\n";
+  const struct {
+    const char* cas;
+    std::string texte;
+    std::size_t pieces;
+  } cas[] = {{"closed polyline", lourde, 198}, {"open light-weight polyline", legere, 197}};
+  for (const auto& c : cas) {
+    TDessin_dxf d;
+    ASSERT_TRUE(Lire_texte_dxf(Dxf_texte(c.texte), 1.0, d)) << c.cas;
+    EXPECT_TRUE(d.sommets_perdus) << c.cas;
+    ASSERT_EQ(d.courbes.size(), c.pieces) << c.cas;
+    Attendre(d.courbes[196], 1, 101, {196, 0, 197, 1});
+  }
+  TDessin_dxf d;
+  ASSERT_TRUE(Lire_texte_dxf(Dxf_texte(Polyligne(0, std::vector<std::int32_t>(198, 0))), 1.0, d));
+  EXPECT_FALSE(d.sommets_perdus);
+  EXPECT_EQ(d.courbes.size(), 197u);
+}
+
+// The flags are read bit by bit: a closed polyline whose pattern runs on
+// (129) stays closed, a 3-D spline frame point (48) is off the curve, and a
+// polyface mesh (64, its face records at the origin) is no outline.
+TEST(Lecture_dxf, Drapeaux_des_polylignes_par_bits) {
+  const struct {
+    const char* cas;
+    std::int32_t drapeaux;
+    std::vector<std::int32_t> sommets;
+    std::size_t segments;
+  } cas[] = {
+      {"closed", 1, {0, 0, 0, 0}, 4},
+      {"open", 0, {0, 0, 0, 0}, 3},
+      {"closed, pattern running on", 129, {0, 0, 0, 0}, 4},
+      {"spline frame point", 0, {0, 16, 0, 0}, 2},
+      {"3-D, spline frame point", 8, {32, 48, 32, 32}, 2},
+      {"polyface mesh", 64, {192, 192, 192, 128}, 0},
+      {"polygon mesh", 16, {64, 64, 64, 64}, 0},
+  };
+  for (const auto& c : cas) {
+    TDessin_dxf d;
+    ASSERT_TRUE(Lire_texte_dxf(Dxf_texte(Polyligne(c.drapeaux, c.sommets)), 1.0, d)) << c.cas;
+    EXPECT_EQ(d.courbes.size(), c.segments) << c.cas;
+  }
 }
 
 TEST(Lecture_dxf, Styles_des_types_de_ligne) {
@@ -141,15 +289,15 @@ TEST(Lecture_dxf, Styles_des_types_de_ligne) {
 class Import_dessin : public Fenetre_dao_essai {
  protected:
   // The file and unit dialogs answered: millimetres or metres, a tolerance.
-  // With refus, the file's error box is expected and closed.
+  // With boite, that error box is expected and closed.
   void Importer(const std::string& nom, std::int32_t commande, bool mm, const char* tolerance = "0.001",
-                bool refus = false) {
+                const std::string& boite = std::string()) {
     fenetre->Marquer_enregistre();
     kelm_test::Attendre_fichier_ouvrir(nom);
     kelm_test::Attendre_dialogue(Message_numero(75), {kelm_test::Cocher(mm ? 101 : 102),
                                                       kelm_test::Mettre_texte(200, tolerance),
                                                       kelm_test::Appuyer(IDOK)});
-    if (refus) kelm_test::Attendre_boite_message(IDOK, Message_numero(271));
+    if (!boite.empty()) kelm_test::Attendre_boite_message(IDOK, boite);
     kelm_plateforme::pilote::Commande(fenetre->handle, static_cast<WPARAM>(commande));
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
@@ -202,7 +350,7 @@ TEST_F(Import_dessin, Fusion_dans_la_tolerance_et_coupure_en_t) {
 TEST_F(Import_dessin, Fichier_abime_ou_annule_laisse_la_geometrie) {
   fenetre->Ouvrir_geo(Copier_donnee("plaque.geo"));
   ASSERT_EQ(Points(), 5);
-  Importer(Dxf("code_faux.dxf"), 157, false, "0.001", true);
+  Importer(Dxf("code_faux.dxf"), 157, false, "0.001", Message_formate(6902, "code_faux.dxf", "9"));
   EXPECT_EQ(Points(), 5);
   EXPECT_EQ(Courbes(), 5);
   kelm_test::Attendre_fichier_ouvrir("");
@@ -210,6 +358,70 @@ TEST_F(Import_dessin, Fichier_abime_ou_annule_laisse_la_geometrie) {
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   EXPECT_EQ(Points(), 5);
   EXPECT_FALSE(fenetre->Nom_fichier.empty());
+}
+
+// A damaged drawing read in part replaces the geometry only once the user
+// has answered about the unsaved one: a cancel there keeps it whole.
+TEST_F(Import_dessin, Dessin_coupe_importe_apres_la_question) {
+  fenetre->Ouvrir_geo(Copier_donnee("plaque.geo"));
+  ASSERT_EQ(Points(), 5);
+  for (const int reponse : {IDCANCEL, IDNO}) {
+    SCOPED_TRACE(reponse);
+    fenetre->Document_modifie();
+    kelm_test::Attendre_fichier_ouvrir(Dxf("sans_eof.dxf"));
+    kelm_test::Attendre_dialogue(Message_numero(75), {kelm_test::Cocher(102), kelm_test::Appuyer(IDOK)});
+    kelm_test::Attendre_boite_message(IDOK, Message_formate(6900, "sans_eof.dxf", "17"));
+    kelm_test::Attendre_boite_message(reponse, Message_numero(315));
+    kelm_plateforme::pilote::Commande(fenetre->handle, 157);
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+    EXPECT_EQ(Points(), reponse == IDCANCEL ? 5 : 2);
+    EXPECT_EQ(Courbes(), reponse == IDCANCEL ? 5 : 1);
+  }
+}
+
+// A point that ends one curve and lies inside two others splits both, not
+// only the first found, whatever the order of the drawing: the outline
+// stays connected there.
+TEST_F(Import_dessin, Point_coupe_chaque_courbe_qui_le_traverse) {
+  const std::string montante = "0\nLINE\n10\n0\n20\n0\n11\n2\n21\n2\n";
+  const std::string descendante = "0\nLINE\n10\n0\n20\n2\n11\n2\n21\n0\n";
+  const std::string jambe = "0\nLINE\n10\n1\n20\n1\n11\n1\n21\n3\n";
+  const std::string bas = "0\nLINE\n10\n0\n20\n0\n11\n2\n21\n0\n", pied = "0\nLINE\n10\n1\n20\n0\n11\n1\n21\n-1\n";
+  // About (1, 1) from 180 to 360 degrees: through (1, 0), where it touches
+  // the bottom line.
+  const std::string arc = "0\nARC\n10\n1\n20\n1\n40\n1\n50\n180\n51\n360\n";
+  const struct {
+    const char* cas;
+    std::string entites;
+    std::int32_t segments, arcs;
+  } cas[] = {{"leg ending where two lines cross", montante + descendante + jambe, 5, 0},
+             {"the same, the leg first", jambe + descendante + montante, 5, 0},
+             {"foot ending where an arc touches a line", bas + arc + pied, 3, 2},
+             {"the same, the arc first", arc + bas + pied, 3, 2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    const std::string nom = (racine / "croix.dxf").string();
+    std::ofstream(nom) << Dxf_texte(c.entites);
+    Importer(nom, 157, false);
+    EXPECT_EQ(Points(), 6);
+    EXPECT_EQ(Segments(), c.segments);
+    EXPECT_EQ(Arcs(), c.arcs);
+  }
+}
+
+TEST_F(Import_dessin, Polyligne_tronquee_signalee) {
+  const std::string nom = (racine / "longue.dxf").string();
+  {
+    std::ofstream f(nom);
+    f << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n250\n70\n1\n";
+    for (int k = 0; k < 250; ++k) f << "10\n" << std::cos(k * 0.025) << "\n20\n" << std::sin(k * 0.025) << "\n";
+    f << "0\nENDSEC\n0\nEOF\n";
+  }
+  Importer(nom, 157, false, "0.001", Message_numero(6901));
+  EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+  EXPECT_EQ(Segments(), 198);
+  EXPECT_EQ(Points(), 198);
 }
 
 // A drawing larger than the geometry can hold is imported as far as it fits,
@@ -246,7 +458,9 @@ TEST_F(Import_dessin, Iges_par_les_deux_commandes) {
     EXPECT_EQ(Segments(), 3);
     EXPECT_EQ(Arcs(), 2);
     for (std::int32_t i = 1; i <= Courbes(); ++i) EXPECT_EQ(G().courbes->Courbe(i)->code, 151);
+    // The drawing's own name, not the scratch copy's, which is gone.
     EXPECT_EQ(fenetre->Nom_fichier, iges.substr(0, iges.size() - 4));
+    EXPECT_FALSE(Fichier_existe(Nom_fichier_temporaire(101) + ".igs"));
   }
 }
 
