@@ -65,6 +65,11 @@ class TMaillage : public TStructure {
   // by the slices when their profile is no larger. True when replaced.
   bool Renumeroter_si_rangs_invalides();
 
+  // The node or element of a number typed in, marked on the drawing, until
+  // the dialog is cancelled.
+  void Trouver_noeud(TFenetre_principale& fenetre);
+  void Trouver_element(TFenetre_principale& fenetre);
+
   // Cut lines picked by the user; the caller owns the cut, empty (genre 0)
   // when cancelled or shorter than 3 points.
   std::unique_ptr<TCoupe> Coupe_droite(TFenetre_principale& fenetre);

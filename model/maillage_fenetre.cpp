@@ -2,10 +2,12 @@
 // automatic renumbering under the hourglass, and the cut lines the user
 // picks.
 
+#include "foundation/dialogue_standard.h"
 #include "foundation/fenetres.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
+#include "foundation/unites.h"
 #include "model/coupe_maillage.h"
 #include "model/maillage.h"
 #include "shell/fenetre_dessin.h"
@@ -45,6 +47,54 @@ void TMaillage::Renumeroter_noeuds(TFenetre_principale& fenetre)
   fenetre.Ecrire_message(Message_numero(1329));
   Numeroter_par_tranches();
   Curseur_normal();
+}
+
+namespace {
+
+std::string Texte_coordonnees(double x, double y)
+{
+  const double f = Unites ? Unites->Facteur_longueur() : 1;
+  return Format_reel_compact(9, 3, x / f) + " ," + Format_reel_compact(9, 3, y / f);
+}
+
+}  // namespace
+
+void TMaillage::Trouver_noeud(TFenetre_principale& fenetre)
+{
+  const std::int32_t n = noeuds->nombre;
+  if (n == 0) return;
+  TFenetre_dessin* dessin = fenetre.Dessin;
+  for (;;) {
+    TDialogue_standard d(&fenetre, Message_numero(794));
+    if (!d.Demander_entier(Message_numero(795), 1, 1, n)) return;
+    const std::int32_t k = d.Entier();
+    if (k < 1 || k > n) continue;
+    double x = 0, y = 0;
+    noeuds->Noeud(k)->Coordonnees(x, y);
+    if (dessin && dessin->handle) dessin->Croix(nullptr, 121, x, y, 2 * dessin->Hauteur_caractere());
+    const std::string nom = Unites ? Unites->Nom_longueur() : std::string();
+    fenetre.Ecrire_message(Couper(Message_numero(761) + Entier_en_texte(k, 5) + "  -  " + Message_numero(1831) +
+                                      " = (" + Texte_coordonnees(x, y) + " ) " + nom,
+                                  50));
+  }
+}
+
+void TMaillage::Trouver_element(TFenetre_principale& fenetre)
+{
+  const std::int32_t n = elements->nombre;
+  if (n == 0) return;
+  TFenetre_dessin* dessin = fenetre.Dessin;
+  for (;;) {
+    TDialogue_standard d(&fenetre, Message_numero(5603));
+    if (!d.Demander_entier(Message_numero(795), 1, 1, n)) return;
+    const std::int32_t k = d.Entier();
+    if (k < 1 || k > n) continue;
+    if (dessin && dessin->handle) {
+      const TElement_maille* e = elements->Element(k);
+      e->Dessiner(*dessin, nullptr, 114);
+      e->Marquer_centre(*dessin, nullptr, 12);
+    }
+  }
 }
 
 namespace {

@@ -126,6 +126,8 @@ void TFenetre_structure_plane::Commande(TMessage_fenetre& message)
     case 108: Aide_contextuelle(); break;
     case 119: Ouvrir_page_locale(); break;
     case 121: Aide_elasticite(); break;
+    case 473: Structure->Trouver_noeud(*this); break;
+    case 475: Structure->Trouver_element(*this); break;
     case 125: Parametres_calcul(); break;
     case 127:
       if (Outils_resultats != nullptr) Outils_resultats->Montrer_et_activer();

@@ -66,48 +66,9 @@ void TFenetre_iddao::Executer_commande(TMessage_fenetre& message) {
 
 // ---------------------------------------------------------------- finding
 
-namespace {
+void TFenetre_iddao::Trouver_noeud() { Maillage->Trouver_noeud(*this); }
 
-std::string Texte_coordonnees(double x, double y) {
-  const double f = Unites ? Unites->Facteur_longueur() : 1;
-  return Format_reel_compact(9, 3, x / f) + " ," + Format_reel_compact(9, 3, y / f);
-}
-
-}  // namespace
-
-void TFenetre_iddao::Trouver_noeud() {
-  const std::int32_t n = Maillage->noeuds->nombre;
-  if (n == 0) return;
-  for (;;) {
-    TDialogue_standard d(this, Message_numero(794));
-    if (!d.Demander_entier(Message_numero(795), 1, 1, n)) return;
-    const std::int32_t k = d.Entier();
-    if (k < 1 || k > n) continue;
-    double x = 0, y = 0;
-    Maillage->noeuds->Noeud(k)->Coordonnees(x, y);
-    if (Dessin && Dessin->handle) Dessin->Croix(nullptr, 121, x, y, 2 * Dessin->Hauteur_caractere());
-    const std::string nom = Unites ? Unites->Nom_longueur() : std::string();
-    Ecrire_message(Couper(Message_numero(761) + Entier_en_texte(k, 5) + "  -  " + Message_numero(1831) +
-                              " = (" + Texte_coordonnees(x, y) + " ) " + nom,
-                          50));
-  }
-}
-
-void TFenetre_iddao::Trouver_element() {
-  const std::int32_t n = Maillage->elements->nombre;
-  if (n == 0) return;
-  for (;;) {
-    TDialogue_standard d(this, Message_numero(5603));
-    if (!d.Demander_entier(Message_numero(795), 1, 1, n)) return;
-    const std::int32_t k = d.Entier();
-    if (k < 1 || k > n) continue;
-    if (Dessin && Dessin->handle) {
-      const TElement_maille* e = Maillage->elements->Element(k);
-      e->Dessiner(*Dessin, nullptr, 114);
-      e->Marquer_centre(*Dessin, nullptr, 12);
-    }
-  }
-}
+void TFenetre_iddao::Trouver_element() { Maillage->Trouver_element(*this); }
 
 // ---------------------------------------------------------------- drawing
 

@@ -16,25 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kelm_commandes;
 
-// PENDING: commands whose handlers are being built alongside this test; the
-// merge that brings them removes these two.
-const std::set<std::int32_t> en_attente{465, 141};
-
 // Offered with no action of their own: the geometry editor's "Construction"
 // entry (115) only heads its menu.
 const std::set<std::int32_t> sans_action{115};
 
-// OPEN: found by this walk and not yet given a handler: the elasticity
-// window's view menu offers "find a node" (473) and "find an element" (475),
-// which only the geometry editor carries out.
-const std::set<std::int32_t> ouvertes{473, 475};
-
 std::set<std::int32_t> Admises()
 {
-  std::set<std::int32_t> a = en_attente;
-  a.insert(sans_action.begin(), sans_action.end());
-  a.insert(ouvertes.begin(), ouvertes.end());
-  return a;
+  return sans_action;
 }
 
 // Not sent: closing the window would end the walk.
