@@ -81,6 +81,14 @@ void TFenetre_imprimante::Zone(HDC dc, double xmin, double ymin, double xmax, do
                                : (horzsize > 0 ? static_cast<double>(horzres) / horzsize : 1);
   const double largeur = xmax - xmin;
   Echelle = largeur > 0 ? Longueur_imprimee / largeur * par_mm : 1;
+  // A drawing longer or higher than the printable area at the printed length
+  // is made smaller so that nothing of it, its captions included, falls off.
+  const double long_page = Tourne ? vertres : horzres, large_page = Tourne ? horzres : vertres;
+  const double l0 = largeur * Echelle, h0 = (ymax - ymin) * Echelle;
+  double reduction = 1;
+  if (l0 > long_page && l0 > 0) reduction = std::min(reduction, long_page / l0);
+  if (h0 > large_page && h0 > 0) reduction = std::min(reduction, large_page / h0);
+  Echelle *= reduction;
   const double l = largeur * Echelle;
   const double h = (ymax - ymin) * Echelle;
   if (Tourne) {

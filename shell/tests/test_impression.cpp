@@ -152,6 +152,55 @@ TEST_F(Impression, Page_pas_plus_haute_que_large_centree_sans_tourner) {
   DeleteObject(image);
 }
 
+TEST_F(Impression, Dessin_trop_grand_pour_la_page_reduit_pour_y_tenir) {
+  // At its printed length the view would run past the device: too high (a
+  // caption below the frame), or longer than the page. It is made smaller,
+  // whole and centred.
+  HDC ecran = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(ecran);
+  const int l = GetDeviceCaps(dc, HORZRES), h = GetDeviceCaps(dc, VERTRES);
+  HBITMAP image = CreateCompatibleBitmap(ecran, l, h);
+  ReleaseDC(nullptr, ecran);
+  HGDIOBJ ancienne = SelectObject(dc, image);
+  const double largeur_mm = GetDeviceCaps(dc, HORZSIZE);
+  const struct {
+    double longueur_mm, ymax;
+  } cas[] = {{0.5 * largeur_mm, 300}, {3 * largeur_mm, 50}};
+  for (const auto& c : cas) {
+    RECT tout{0, 0, l, h};
+    FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    auto* p = new TFenetre_imprimante("", dc, true, c.longueur_mm);
+    p->Zone(dc, 0, 0, 100, c.ymax);
+    const double xs[4] = {0, 100, 100, 0}, ys[4] = {0, 0, c.ymax, c.ymax};
+    p->Polygone_plein(dc, 15, 15, 4, xs, ys);
+    int gauche = l, droite = -1, haut = h, bas = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < l; ++x) {
+        if (GetPixel(dc, x, y) != RGB(0, 0, 0)) continue;
+        gauche = std::min(gauche, x), droite = std::max(droite, x);
+        haut = std::min(haut, y), bas = std::max(bas, y);
+      }
+    // The whole view inked, touching the edge it fills, inside the device.
+    EXPECT_GE(gauche, 0) << c.ymax;
+    EXPECT_LE(droite, l - 1) << c.ymax;
+    EXPECT_GE(haut, 0) << c.ymax;
+    EXPECT_LE(bas, h - 1) << c.ymax;
+    if (c.ymax > 100) EXPECT_GE(bas - haut, h - 3) << c.ymax;
+    else EXPECT_GE(droite - gauche, l - 3) << c.ymax;
+    EXPECT_NEAR((gauche + droite) / 2.0, l / 2.0, 2);
+    EXPECT_NEAR((haut + bas) / 2.0, h / 2.0, 2);
+    // Its proportions are kept.
+    EXPECT_NEAR(double(bas - haut) / double(droite - gauche), c.ymax / 100, 0.03 * c.ymax / 100);
+    SelectObject(dc, ancienne);
+    p->Liberer();
+    dc = CreateCompatibleDC(nullptr);
+    ancienne = SelectObject(dc, image);
+  }
+  SelectObject(dc, ancienne);
+  DeleteDC(dc);
+  DeleteObject(image);
+}
+
 TEST_F(Impression, Journal_rejoue_tel_qu_il_est_lu) {
   // The vertices of a square, for polygons of n vertices (the last repeats).
   auto polygone = [](int couleur, int n) {
