@@ -225,6 +225,32 @@ BOOL WINAPI Polyline(HDC dc, const POINT* points, int nombre)
   return TRUE;
 }
 
+BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWORD lignes)
+{
+  Contexte_gdi* c = Dc_valide(dc);
+  if (!c || !points || !nombres) return FALSE;
+  for (DWORD k = 0; k < lignes; ++k) {
+    if (nombres[k] < 2) return FALSE;
+  }
+  const POINT* p = points;
+  if (c->emf) {
+    // Recorded as the moves and lines that draw it.
+    for (DWORD k = 0; k < lignes; p += nombres[k++]) {
+      Emf_point(c, EMR_MOVETOEX, p[0].x, p[0].y);
+      for (DWORD i = 1; i < nombres[k]; ++i) Emf_point(c, EMR_LINETO, p[i].x, p[i].y);
+    }
+    return TRUE;
+  }
+  // One clip and one change report for all the lines; each starts its dash
+  // pattern afresh, as after a move.
+  Dessin d(c);
+  for (DWORD k = 0; k < lignes; p += nombres[k++]) {
+    c->phase_tirets = 0;
+    Tracer_lignes(d, p, static_cast<int>(nombres[k]), false);
+  }
+  return TRUE;
+}
+
 BOOL WINAPI Polygon(HDC dc, const POINT* points, int nombre)
 {
   Contexte_gdi* c = Dc_valide(dc);
