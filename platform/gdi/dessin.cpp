@@ -3,6 +3,7 @@
 #include "gdi/emf.h"
 #include "gdi/gdi_interne.h"
 #include "gdi/trame.h"
+#include "kernel/tas.h"
 
 #include <algorithm>
 #include <climits>
@@ -80,8 +81,10 @@ void Tracer_lignes(Dessin& d, const POINT* points, int nombre, bool ferme)
     }
     return;
   }
-  std::vector<Point_reel> reels;
-  reels.reserve(static_cast<size_t>(nombre));
+  // Kept from one stroke to the next: a paint makes thousands.
+  Hors_compte_tas hors_compte;
+  static std::vector<Point_reel> reels;
+  reels.clear();
   for (int i = 0; i < nombre; ++i) reels.push_back({double(points[i].x), double(points[i].y)});
   d.trame.Traits_epais(reels, ferme, p->largeur, couleur);
 }

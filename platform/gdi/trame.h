@@ -54,6 +54,12 @@ class Trame {
  private:
   uint32_t Combiner(uint32_t p, uint32_t d) const;
   void Span_coupe(int y, int x0, int x1, uint32_t couleur);
+  // The solid line of Ligne_fine when both ends lie in one clip rectangle
+  // (the usual stroke of a paint); false, drawing nothing, otherwise.
+  // Remplir's fill of one contour inside the box that every row crosses
+  // twice or not at all; false, drawing nothing, for any other.
+  bool Remplir_simple(const std::vector<Point_reel>& contour, uint32_t couleur);
+  bool Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur);
   QImage* image_;
   std::vector<QRect> propres_;
   const std::vector<QRect>* rects_ = &propres_;
