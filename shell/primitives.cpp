@@ -371,16 +371,26 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
     lot.dc = contexte.Dc();
     lot.plume = plume;
   }
+  // A solid stroke inside the view is drawn as its clipping would leave it.
+  const bool plein = code % 10 == 1 || code % 10 == 4;
+  auto trait = [&](double a1, double b1, double a2, double b2) {
+    if (plein && a1 >= Xmin && a1 <= Xmax && b1 >= Ymin && b1 <= Ymax && a2 >= Xmin && a2 <= Xmax &&
+        b2 >= Ymin && b2 <= Ymax) {
+      Trace_visible = true;
+      Tracer_segment(contexte.Dc(), code, a1, b1, a2, b2);
+    } else {
+      Segment_coupe(contexte.Dc(), code, a1, b1, a2, b2);
+    }
+  };
   for (const char caractere : oem) {
     const auto& points = Points_glyphe(Glyphe_du_caractere(static_cast<unsigned char>(caractere)));
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
       const double X1 = points[i].x * ux, Y1 = points[i].y * uy;
       const double X2 = points[i + 1].x * ux, Y2 = points[i + 1].y * uy;
       if (sans_rotation)
-        Segment_coupe(contexte.Dc(), code, x_ + X1, y_ + Y1, x_ + X2, y_ + Y2);
+        trait(x_ + X1, y_ + Y1, x_ + X2, y_ + Y2);
       else
-        Segment_coupe(contexte.Dc(), code, x_ + c * X1 - s * Y1, y_ + s * X1 + c * Y1,
-                      x_ + c * X2 - s * Y2, y_ + s * X2 + c * Y2);
+        trait(x_ + c * X1 - s * Y1, y_ + s * X1 + c * Y1, x_ + c * X2 - s * Y2, y_ + s * X2 + c * Y2);
     }
     x_ += 1.4 * largeur_ * c;
     y_ += 1.4 * largeur_ * s;

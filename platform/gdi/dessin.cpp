@@ -247,6 +247,19 @@ BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWOR
   // One clip and one change report for all the lines; each starts its dash
   // pattern afresh, as after a move.
   Dessin d(c);
+  if (Plume_visible(c) && c->etat.plume->largeur <= 1 && c->etat.plume->style == PS_SOLID) {
+    // Thin solid lines, the strokes of texts: what Tracer_lignes does for
+    // each, its settings taken once.
+    const uint32_t couleur = Vers_argb(c->etat.plume->couleur);
+    const bool opaque = c->etat.mode_fond == OPAQUE;
+    const uint32_t fond = Vers_argb(c->etat.couleur_fond);
+    for (DWORD k = 0; k < lignes; p += nombres[k++]) {
+      c->phase_tirets = 0;
+      for (DWORD i = 0; i + 1 < nombres[k]; ++i)
+        d.trame.Ligne_fine(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, couleur, plein, c->phase_tirets, opaque, fond);
+    }
+    return TRUE;
+  }
   for (DWORD k = 0; k < lignes; p += nombres[k++]) {
     c->phase_tirets = 0;
     Tracer_lignes(d, p, static_cast<int>(nombres[k]), false);

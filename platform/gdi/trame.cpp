@@ -314,20 +314,30 @@ bool Trame::Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, i
     bits_ = image_->bits();
     octets_par_ligne_ = image_->bytesPerLine();
   }
-  int64_t q = 0, r = n, mi = mineur0;
-  for (int64_t i = 0; i < n; ++i) {
-    const int64_t maj = m0 + s * i;
-    mi = mineur0 + q;
-    q += q_pas;
-    r += r_pas;
-    if (r >= deux_n) {
-      r -= deux_n;
-      ++q;
+  // Walked with a pointer: one step along the major axis a pixel, one
+  // along the minor axis each time the quotient moves.
+  const int64_t ligne = octets_par_ligne_ / int64_t(sizeof(uint32_t));
+  const int64_t pas_majeur = axe_x ? s : s * ligne;
+  const int64_t pas_mineur = axe_x ? ligne : 1;
+  auto* pixel = reinterpret_cast<uint32_t*>(bits_ + (axe_x ? mineur0 : m0) * octets_par_ligne_) + (axe_x ? m0 : mineur0);
+  int64_t q = 0, r = n;
+  auto parcourir = [&](auto ecrire) {
+    for (int64_t i = 0;;) {
+      ecrire(pixel);
+      if (++i == n) break;
+      int64_t dq = q_pas;
+      r += r_pas;
+      if (r >= deux_n) {
+        r -= deux_n;
+        ++dq;
+      }
+      q += dq;
+      pixel += pas_majeur + dq * pas_mineur;
     }
-    const int64_t x = axe_x ? maj : mi, y = axe_x ? mi : maj;
-    auto* pixel = reinterpret_cast<uint32_t*>(bits_ + y * octets_par_ligne_) + x;
-    *pixel = rop2_ == 13 ? couleur : Combiner(couleur, *pixel);
-  }
+  };
+  if (rop2_ == 13) parcourir([couleur](uint32_t* p) { *p = couleur; });
+  else parcourir([this, couleur](uint32_t* p) { *p = Combiner(couleur, *p); });
+  const int64_t mi = mineur0 + q;
   const int64_t maj_fin = m0 + s * (n - 1);
   const int x0 = int(axe_x ? std::min(m0, maj_fin) : std::min(mineur0, mi));
   const int x1 = int(axe_x ? std::max(m0, maj_fin) : std::max(mineur0, mi));
