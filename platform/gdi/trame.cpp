@@ -387,11 +387,12 @@ bool Trame::Remplir_simple(const std::vector<Point_reel>& contour, uint32_t coul
   }
   if (m == 0) return true;
   // By their lower end, so that a row looks only at the edges it may cross.
-  for (size_t i = 1; i < m; ++i) {
-    const Arete a = aretes[i];
+  std::array<const Arete*, sommets_max> ordre;
+  for (size_t i = 0; i < m; ++i) {
+    const Arete* a = &aretes[i];
     size_t j = i;
-    for (; j > 0 && aretes[j - 1].y0 > a.y0; --j) aretes[j] = aretes[j - 1];
-    aretes[j] = a;
+    for (; j > 0 && ordre[j - 1]->y0 > a->y0; --j) ordre[j] = ordre[j - 1];
+    ordre[j] = a;
   }
   const int ya = std::max(boite_.top(), static_cast<int>(std::floor(ymin - 0.5)));
   const int yb = std::min(boite_.bottom(), static_cast<int>(std::ceil(ymax)));
@@ -405,7 +406,7 @@ bool Trame::Remplir_simple(const std::vector<Point_reel>& contour, uint32_t coul
   size_t nombre_actives = 0, suivante = 0;
   for (int y = ya; y <= yb; ++y) {
     const double yc = y + 0.5;
-    while (suivante < m && aretes[suivante].y0 <= yc) actives[nombre_actives++] = &aretes[suivante++];
+    while (suivante < m && ordre[suivante]->y0 <= yc) actives[nombre_actives++] = ordre[suivante++];
     size_t gardees = 0;
     for (size_t i = 0; i < nombre_actives; ++i) {
       if (actives[i]->y1 > yc) actives[gardees++] = actives[i];
