@@ -255,8 +255,13 @@ BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWOR
     const uint32_t fond = Vers_argb(c->etat.couleur_fond);
     for (DWORD k = 0; k < lignes; p += nombres[k++]) {
       c->phase_tirets = 0;
-      for (DWORD i = 0; i + 1 < nombres[k]; ++i)
-        d.trame.Ligne_fine(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, couleur, plein, c->phase_tirets, opaque, fond);
+      for (DWORD i = 0; i + 1 < nombres[k]; ++i) {
+        const POINT& a = p[i];
+        const POINT& b = p[i + 1];
+        if ((a.x != b.x || a.y != b.y) && d.trame.Ligne_pleine_dans_un_rectangle(a.x, a.y, b.x, b.y, couleur))
+          continue;
+        d.trame.Ligne_fine(a.x, a.y, b.x, b.y, couleur, plein, c->phase_tirets, opaque, fond);
+      }
     }
     return TRUE;
   }

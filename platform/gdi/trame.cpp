@@ -272,11 +272,8 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
 
 bool Trame::Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur)
 {
-  constexpr int64_t limite = int64_t(1) << 30;
-  if (xa < -limite || xa > limite || ya < -limite || ya > limite || xb < -limite || xb > limite ||
-      yb < -limite || yb > limite)
-    return false;
-  // Both ends in one clip rectangle: so is every pixel between them.
+  // Both ends in one clip rectangle: so is every pixel between them, and
+  // the coordinates are those of an image, far from overflowing.
   const int64_t gauche = std::min(xa, xb), droite = std::max(xa, xb);
   const int64_t haut = std::min(ya, yb), bas = std::max(ya, yb);
   const QRect* dedans = nullptr;
