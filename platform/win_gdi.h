@@ -379,6 +379,9 @@ BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT ancien);
 BOOL WINAPI LineTo(HDC dc, int x, int y);
 BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position);
 BOOL WINAPI Polyline(HDC dc, const POINT* points, int nombre);
+// Lines of nombres[k] points each, one after the other in points; the
+// current position is left alone.
+BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWORD lignes);
 BOOL WINAPI Polygon(HDC dc, const POINT* points, int nombre);
 BOOL WINAPI Rectangle(HDC dc, int gauche, int haut, int droite, int bas);
 BOOL WINAPI Ellipse(HDC dc, int gauche, int haut, int droite, int bas);

@@ -17,7 +17,11 @@ std::int32_t Pixel_borne(double p) {
   if (std::isnan(p)) p = -1e9;
   if (p > 1e9) p = 1e9;
   if (p < -1e9) p = -1e9;
-  return static_cast<std::int32_t>(std::nearbyint(p));
+  // Rounded to the nearest, ties to even, as nearbyint does, without its
+  // library call (every point of a drawing comes here): below 2^51 adding
+  // and taking off 1.5 x 2^52 leaves the rounded value.
+  constexpr double decalage = 6755399441055744.0;
+  return static_cast<std::int32_t>((p + decalage) - decalage);
 }
 
 }  // namespace

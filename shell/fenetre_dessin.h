@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TMetafichier;
 
@@ -233,6 +234,15 @@ class TFenetre_dessin : public TWindow {
 
  private:
   std::int32_t tours_pointage = 0;
+  // While a text is written: its strokes of its pen, in pixels, drawn by one
+  // call when it ends (or before any other stroke).
+  struct Lot_traits {
+    HDC dc = nullptr;
+    HPEN plume = nullptr;
+    std::vector<POINT> points;
+  };
+  Lot_traits lot;
+  void Vider_lot();
 
   HPEN Plume(std::int32_t code) const;
   void Journaliser_segment(std::int32_t code, double x1, double y1, double x2, double y2);

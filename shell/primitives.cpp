@@ -15,6 +15,7 @@
 #include "shell/police_traits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -78,6 +79,14 @@ void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, doubl
   Contexte contexte(dc, handle);
   if (!contexte.Dc()) return;
   HPEN plume = Plume(code);
+  if (lot.dc) {
+    if (contexte.Dc() == lot.dc && plume == lot.plume) {
+      lot.points.push_back({px1, py1});
+      lot.points.push_back({px2, py2});
+      return;
+    }
+    Vider_lot();
+  }
   // A caller drawing many strokes of one pen may have selected it already.
   HGDIOBJ ancienne = plume && GetCurrentObject(contexte.Dc(), OBJ_PEN) != plume
                          ? SelectObject(contexte.Dc(), plume)
@@ -85,6 +94,19 @@ void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, doubl
   MoveToEx(contexte.Dc(), px1, py1, nullptr);
   LineTo(contexte.Dc(), px2, py2);
   if (ancienne) SelectObject(contexte.Dc(), ancienne);
+}
+
+void TFenetre_dessin::Vider_lot() {
+  if (lot.points.empty()) return;
+  // Every stroke a line of two points.
+  std::array<DWORD, 256> deux;
+  deux.fill(2);
+  const std::size_t traits = lot.points.size() / 2;
+  for (std::size_t k = 0; k < traits; k += deux.size()) {
+    const std::size_t n = std::min(deux.size(), traits - k);
+    PolyPolyline(lot.dc, lot.points.data() + 2 * k, deux.data(), static_cast<DWORD>(n));
+  }
+  lot.points.clear();
 }
 
 void TFenetre_dessin::Segment_coupe(HDC dc, std::int32_t code, double x1, double y1, double x2,
@@ -354,20 +376,38 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
   // Every stroke has the text's pen: selected once for all of them.
   HPEN plume = contexte.Dc() ? Plume(code) : nullptr;
   HGDIOBJ ancienne = plume ? SelectObject(contexte.Dc(), plume) : nullptr;
+  // Thousands of numbers make a drawing of hundreds of thousands of short
+  // strokes: those of one text go to the device in one call.
+  if (ancienne) {
+    lot.dc = contexte.Dc();
+    lot.plume = plume;
+  }
+  // A solid stroke inside the view is drawn as its clipping would leave it.
+  const bool plein = code % 10 == 1 || code % 10 == 4;
+  auto trait = [&](double a1, double b1, double a2, double b2) {
+    if (plein && a1 >= Xmin && a1 <= Xmax && b1 >= Ymin && b1 <= Ymax && a2 >= Xmin && a2 <= Xmax &&
+        b2 >= Ymin && b2 <= Ymax) {
+      Trace_visible = true;
+      Tracer_segment(contexte.Dc(), code, a1, b1, a2, b2);
+    } else {
+      Segment_coupe(contexte.Dc(), code, a1, b1, a2, b2);
+    }
+  };
   for (const std::int32_t glyphe : glyphes) {
     const auto& points = Points_glyphe(glyphe);
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
       const double X1 = points[i].x * ux, Y1 = points[i].y * uy;
       const double X2 = points[i + 1].x * ux, Y2 = points[i + 1].y * uy;
       if (sans_rotation)
-        Segment_coupe(contexte.Dc(), code, x_ + X1, y_ + Y1, x_ + X2, y_ + Y2);
+        trait(x_ + X1, y_ + Y1, x_ + X2, y_ + Y2);
       else
-        Segment_coupe(contexte.Dc(), code, x_ + c * X1 - s * Y1, y_ + s * X1 + c * Y1,
-                      x_ + c * X2 - s * Y2, y_ + s * X2 + c * Y2);
+        trait(x_ + c * X1 - s * Y1, y_ + s * X1 + c * Y1, x_ + c * X2 - s * Y2, y_ + s * X2 + c * Y2);
     }
     x_ += 1.4 * largeur_ * c;
     y_ += 1.4 * largeur_ * s;
   }
+  Vider_lot();
+  lot.dc = nullptr;
   if (ancienne) SelectObject(contexte.Dc(), ancienne);
 }
 

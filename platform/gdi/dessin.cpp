@@ -3,6 +3,7 @@
 #include "gdi/emf.h"
 #include "gdi/gdi_interne.h"
 #include "gdi/trame.h"
+#include "kernel/tas.h"
 
 #include <algorithm>
 #include <climits>
@@ -80,8 +81,10 @@ void Tracer_lignes(Dessin& d, const POINT* points, int nombre, bool ferme)
     }
     return;
   }
-  std::vector<Point_reel> reels;
-  reels.reserve(static_cast<size_t>(nombre));
+  // Kept from one stroke to the next: a paint makes thousands.
+  Hors_compte_tas hors_compte;
+  static std::vector<Point_reel> reels;
+  reels.clear();
   for (int i = 0; i < nombre; ++i) reels.push_back({double(points[i].x), double(points[i].y)});
   d.trame.Traits_epais(reels, ferme, p->largeur, couleur);
 }
@@ -222,6 +225,50 @@ BOOL WINAPI Polyline(HDC dc, const POINT* points, int nombre)
   c->phase_tirets = 0;
   Dessin d(c);
   Tracer_lignes(d, points, nombre, false);
+  return TRUE;
+}
+
+BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWORD lignes)
+{
+  Contexte_gdi* c = Dc_valide(dc);
+  if (!c || !points || !nombres) return FALSE;
+  for (DWORD k = 0; k < lignes; ++k) {
+    if (nombres[k] < 2) return FALSE;
+  }
+  const POINT* p = points;
+  if (c->emf) {
+    // Recorded as the moves and lines that draw it.
+    for (DWORD k = 0; k < lignes; p += nombres[k++]) {
+      Emf_point(c, EMR_MOVETOEX, p[0].x, p[0].y);
+      for (DWORD i = 1; i < nombres[k]; ++i) Emf_point(c, EMR_LINETO, p[i].x, p[i].y);
+    }
+    return TRUE;
+  }
+  // One clip and one change report for all the lines; each starts its dash
+  // pattern afresh, as after a move.
+  Dessin d(c);
+  if (Plume_visible(c) && c->etat.plume->largeur <= 1 && c->etat.plume->style == PS_SOLID) {
+    // Thin solid lines, the strokes of texts: what Tracer_lignes does for
+    // each, its settings taken once.
+    const uint32_t couleur = Vers_argb(c->etat.plume->couleur);
+    const bool opaque = c->etat.mode_fond == OPAQUE;
+    const uint32_t fond = Vers_argb(c->etat.couleur_fond);
+    for (DWORD k = 0; k < lignes; p += nombres[k++]) {
+      c->phase_tirets = 0;
+      for (DWORD i = 0; i + 1 < nombres[k]; ++i) {
+        const POINT& a = p[i];
+        const POINT& b = p[i + 1];
+        if ((a.x != b.x || a.y != b.y) && d.trame.Ligne_pleine_dans_un_rectangle(a.x, a.y, b.x, b.y, couleur))
+          continue;
+        d.trame.Ligne_fine(a.x, a.y, b.x, b.y, couleur, plein, c->phase_tirets, opaque, fond);
+      }
+    }
+    return TRUE;
+  }
+  for (DWORD k = 0; k < lignes; p += nombres[k++]) {
+    c->phase_tirets = 0;
+    Tracer_lignes(d, p, static_cast<int>(nombres[k]), false);
+  }
   return TRUE;
 }
 

@@ -2,6 +2,7 @@
 #include "kernel/tas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kelm_plateforme {
@@ -128,6 +129,7 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
   const int depart_phase = phase;
   phase = periode > 0 ? static_cast<int>((phase + n % periode) % periode) : 0;
   if (rects_->empty()) return;
+  if (periode == 0 && Ligne_pleine_dans_un_rectangle(xa, ya, xb, yb, couleur)) return;
   const bool axe_x = std::llabs(dx) >= std::llabs(dy);
   const int64_t m0 = axe_x ? xa : ya, s = (axe_x ? dx : dy) > 0 ? 1 : -1;
   const int64_t mineur0 = axe_x ? ya : xa, dmineur = axe_x ? dy : dx;
@@ -268,12 +270,168 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
   }
 }
 
+bool Trame::Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur)
+{
+  // Both ends in one clip rectangle: so is every pixel between them, and
+  // the coordinates are those of an image, far from overflowing.
+  const int64_t gauche = std::min(xa, xb), droite = std::max(xa, xb);
+  const int64_t haut = std::min(ya, yb), bas = std::max(ya, yb);
+  const QRect* dedans = nullptr;
+  for (const QRect& r : *rects_) {
+    if (gauche >= r.left() && droite <= r.right() && haut >= r.top() && bas <= r.bottom()) {
+      dedans = &r;
+      break;
+    }
+  }
+  if (!dedans) return false;
+  // The steps of Ligne_fine from the first end, its minor coordinate
+  // floor((2 i dmineur + n) / 2n) kept as a quotient and a remainder; as
+  // |dmineur| <= n, the quotient moves by -1, 0 or 1 a step.
+  const int64_t dx = xb - xa, dy = yb - ya;
+  const bool axe_x = std::llabs(dx) >= std::llabs(dy);
+  const int64_t n = axe_x ? std::llabs(dx) : std::llabs(dy);
+  const int64_t m0 = axe_x ? xa : ya, s = (axe_x ? dx : dy) > 0 ? 1 : -1;
+  const int64_t mineur0 = axe_x ? ya : xa, dmineur = axe_x ? dy : dx;
+  const int64_t deux_n = 2 * n;
+  int64_t q_pas, r_pas;
+  if (dmineur == n) {
+    q_pas = 1;
+    r_pas = 0;
+  } else if (dmineur == -n) {
+    q_pas = -1;
+    r_pas = 0;
+  } else if (dmineur >= 0) {
+    q_pas = 0;
+    r_pas = 2 * dmineur;
+  } else {
+    q_pas = -1;
+    r_pas = 2 * dmineur + deux_n;
+  }
+  if (!bits_) {
+    bits_ = image_->bits();
+    octets_par_ligne_ = image_->bytesPerLine();
+  }
+  // Walked with a pointer: one step along the major axis a pixel, one
+  // along the minor axis each time the quotient moves.
+  const int64_t ligne = octets_par_ligne_ / int64_t(sizeof(uint32_t));
+  const int64_t pas_majeur = axe_x ? s : s * ligne;
+  const int64_t pas_mineur = axe_x ? ligne : 1;
+  auto* pixel = reinterpret_cast<uint32_t*>(bits_ + (axe_x ? mineur0 : m0) * octets_par_ligne_) + (axe_x ? m0 : mineur0);
+  int64_t q = 0, r = n;
+  auto parcourir = [&](auto ecrire) {
+    for (int64_t i = 0;;) {
+      ecrire(pixel);
+      if (++i == n) break;
+      int64_t dq = q_pas;
+      r += r_pas;
+      if (r >= deux_n) {
+        r -= deux_n;
+        ++dq;
+      }
+      q += dq;
+      pixel += pas_majeur + dq * pas_mineur;
+    }
+  };
+  if (rop2_ == 13) parcourir([couleur](uint32_t* p) { *p = couleur; });
+  else parcourir([this, couleur](uint32_t* p) { *p = Combiner(couleur, *p); });
+  const int64_t mi = mineur0 + q;
+  const int64_t maj_fin = m0 + s * (n - 1);
+  const int x0 = int(axe_x ? std::min(m0, maj_fin) : std::min(mineur0, mi));
+  const int x1 = int(axe_x ? std::max(m0, maj_fin) : std::max(mineur0, mi));
+  const int y0 = int(axe_x ? std::min(mineur0, mi) : std::min(m0, maj_fin));
+  const int y1 = int(axe_x ? std::max(mineur0, mi) : std::max(m0, maj_fin));
+  if (modifie_x1_ < modifie_x0_) {
+    modifie_x0_ = x0;
+    modifie_x1_ = x1;
+    modifie_y0_ = y0;
+    modifie_y1_ = y1;
+  } else {
+    modifie_x0_ = std::min(modifie_x0_, x0);
+    modifie_x1_ = std::max(modifie_x1_, x1);
+    modifie_y0_ = std::min(modifie_y0_, y0);
+    modifie_y1_ = std::max(modifie_y1_, y1);
+  }
+  return true;
+}
+
+bool Trame::Remplir_simple(const std::vector<Point_reel>& contour, uint32_t couleur)
+{
+  constexpr size_t sommets_max = 72;
+  const size_t k = contour.size();
+  if (k < 3 || k > sommets_max) return false;
+  // The same edges, crossings and pixel centres as Remplir, which comes
+  // back here for its one-contour case: where every row crosses the contour
+  // twice or not at all, both fill rules fill between the two crossings.
+  const double cx0 = boite_.left() - 2.0, cy0 = boite_.top() - 2.0;
+  const double cx1 = boite_.right() + 3.0, cy1 = boite_.bottom() + 3.0;
+  for (const Point_reel& p : contour) {
+    if (!(p.x >= cx0 && p.x <= cx1 && p.y >= cy0 && p.y <= cy1)) return false;
+  }
+  struct Arete {
+    double x0, y0, x1, y1;
+  };
+  std::array<Arete, sommets_max> aretes;
+  size_t m = 0;
+  double ymin = 1e300, ymax = -1e300;
+  for (size_t i = 0; i < k; ++i) {
+    const Point_reel& a = contour[i];
+    const Point_reel& b = contour[(i + 1) % k];
+    if (a.y == b.y) continue;
+    if (a.y < b.y) aretes[m++] = {a.x, a.y, b.x, b.y};
+    else aretes[m++] = {b.x, b.y, a.x, a.y};
+    ymin = std::min({ymin, a.y, b.y});
+    ymax = std::max({ymax, a.y, b.y});
+  }
+  if (m == 0) return true;
+  // By their lower end, so that a row looks only at the edges it may cross.
+  std::array<const Arete*, sommets_max> ordre;
+  for (size_t i = 0; i < m; ++i) {
+    const Arete* a = &aretes[i];
+    size_t j = i;
+    for (; j > 0 && ordre[j - 1]->y0 > a->y0; --j) ordre[j] = ordre[j - 1];
+    ordre[j] = a;
+  }
+  const int ya = std::max(boite_.top(), static_cast<int>(std::floor(ymin - 0.5)));
+  const int yb = std::min(boite_.bottom(), static_cast<int>(std::ceil(ymax)));
+  struct Rangee {
+    int y;
+    int64_t x0, x1;
+  };
+  static std::vector<Rangee> rangees;
+  rangees.clear();
+  std::array<const Arete*, sommets_max> actives;
+  size_t nombre_actives = 0, suivante = 0;
+  for (int y = ya; y <= yb; ++y) {
+    const double yc = y + 0.5;
+    while (suivante < m && ordre[suivante]->y0 <= yc) actives[nombre_actives++] = ordre[suivante++];
+    size_t gardees = 0;
+    for (size_t i = 0; i < nombre_actives; ++i) {
+      if (actives[i]->y1 > yc) actives[gardees++] = actives[i];
+    }
+    nombre_actives = gardees;
+    if (nombre_actives == 0) continue;
+    if (nombre_actives != 2) return false;
+    double xs[2];
+    for (size_t i = 0; i < 2; ++i) {
+      const Arete& a = *actives[i];
+      xs[i] = a.x0 + (yc - a.y0) * (a.x1 - a.x0) / (a.y1 - a.y0);
+    }
+    const double gauche = std::min(xs[0], xs[1]), droite = std::max(xs[0], xs[1]);
+    const double xa = std::ceil(gauche - 0.5);
+    const double xb = std::ceil(droite - 0.5) - 1;
+    if (xb >= xa) rangees.push_back({y, static_cast<int64_t>(xa), static_cast<int64_t>(xb)});
+  }
+  for (const Rangee& r : rangees) Span(r.y, r.x0, r.x1, couleur);
+  return true;
+}
+
 void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool enroulement,
                     uint32_t couleur)
 {
   // Its work lists keep their room from one fill to the next.
   Hors_compte_tas hors_compte;
   if (rects_->empty()) return;
+  if (contours.size() == 1 && Remplir_simple(contours[0], couleur)) return;
   struct Arete {
     double x0, y0, x1, y1;
     int sens;
@@ -342,15 +500,47 @@ void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool e
 void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int largeur, uint32_t couleur)
 {
   if (rects_->empty() || points.empty()) return;
+  // Its work lists keep their room from one stroke to the next.
+  Hors_compte_tas hors_compte;
   const double h = largeur / 2.0;
   const double marge = largeur + 4.0;
   const double bx0 = boite_.left() - marge, by0 = boite_.top() - marge;
   const double bx1 = boite_.right() + marge, by1 = boite_.bottom() + marge;
   const int pas_arc = std::clamp(largeur * 2, 8, 32);
-  std::vector<std::vector<Point_reel>> capsules;
+  // The round ends' points from their centres, by direction and width: the
+  // beams of a frame share a few directions, and their cosines and sines
+  // were most of a stroke's time.
+  struct Bouts {
+    double angle = 0;
+    int largeur = 0;
+    std::vector<Point_reel> fin, debut;
+  };
+  static std::array<Bouts, 8> bouts;
+  static size_t prochain_bout = 0;
+  auto bouts_de = [&](double angle) -> const Bouts& {
+    for (const Bouts& b : bouts) {
+      if (b.largeur == largeur && b.angle == angle) return b;
+    }
+    Bouts& b = bouts[prochain_bout];
+    prochain_bout = (prochain_bout + 1) % bouts.size();
+    b.angle = angle;
+    b.largeur = largeur;
+    b.fin.clear();
+    b.debut.clear();
+    for (int k = 1; k < pas_arc; ++k) {
+      const double t = angle - pi * k / pas_arc;
+      b.fin.push_back({std::cos(t) * h, std::sin(t) * h});
+    }
+    for (int k = 1; k < pas_arc; ++k) {
+      const double t = angle + pi - pi * k / pas_arc;
+      b.debut.push_back({std::cos(t) * h, std::sin(t) * h});
+    }
+    return b;
+  };
+  static std::vector<std::vector<Point_reel>> capsules;
+  size_t faites = 0;
   const size_t n = points.size();
   const size_t nombre = ferme ? n : n - 1;
-  capsules.reserve(nombre);
   for (size_t i = 0; i < nombre; ++i) {
     Point_reel a = points[i], b = points[(i + 1) % n];
     if (a.x == b.x && a.y == b.y) continue;
@@ -360,24 +550,19 @@ void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int 
     const double lx = b.x - a.x, ly = b.y - a.y, l = std::hypot(lx, ly);
     if (l == 0) continue;
     const double ux = lx / l, uy = ly / l, nx = -uy, ny = ux;
-    const double angle = std::atan2(ny, nx);
-    std::vector<Point_reel> c;
-    c.reserve(static_cast<size_t>(2 * pas_arc + 2));
+    const Bouts& arcs = bouts_de(std::atan2(ny, nx));
+    if (faites == capsules.size()) capsules.emplace_back();
+    std::vector<Point_reel>& c = capsules[faites++];
+    c.clear();
     c.push_back({a.x + nx * h, a.y + ny * h});
     c.push_back({b.x + nx * h, b.y + ny * h});
     // Same orientation for every capsule, so a winding fill makes their union.
-    for (int k = 1; k < pas_arc; ++k) {
-      const double t = angle - pi * k / pas_arc;
-      c.push_back({b.x + std::cos(t) * h, b.y + std::sin(t) * h});
-    }
+    for (const Point_reel& d : arcs.fin) c.push_back({b.x + d.x, b.y + d.y});
     c.push_back({b.x - nx * h, b.y - ny * h});
     c.push_back({a.x - nx * h, a.y - ny * h});
-    for (int k = 1; k < pas_arc; ++k) {
-      const double t = angle + pi - pi * k / pas_arc;
-      c.push_back({a.x + std::cos(t) * h, a.y + std::sin(t) * h});
-    }
-    capsules.push_back(std::move(c));
+    for (const Point_reel& d : arcs.debut) c.push_back({a.x + d.x, a.y + d.y});
   }
+  capsules.resize(faites);
   Remplir(capsules, true, couleur);
 }
 

@@ -35,6 +35,10 @@ class Trame {
   // Gaps are painted with fond when fond_opaque.
   void Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur,
                   const std::vector<int>& motif, int& phase, bool fond_opaque, uint32_t fond);
+  // The solid line of Ligne_fine from a to b (a != b) when both ends lie in
+  // one clip rectangle (the usual stroke of a paint); false, drawing
+  // nothing, otherwise.
+  bool Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur);
   // Contours in pixel-corner coordinates, sampled at pixel centres.
   void Remplir(const std::vector<std::vector<Point_reel>>& contours, bool enroulement, uint32_t couleur);
   // Wide round-ended strokes through the pixel centres of the points, as one union.
@@ -54,6 +58,9 @@ class Trame {
  private:
   uint32_t Combiner(uint32_t p, uint32_t d) const;
   void Span_coupe(int y, int x0, int x1, uint32_t couleur);
+  // Remplir's fill of one contour inside the box that every row crosses
+  // twice or not at all; false, drawing nothing, for any other.
+  bool Remplir_simple(const std::vector<Point_reel>& contour, uint32_t couleur);
   QImage* image_;
   std::vector<QRect> propres_;
   const std::vector<QRect>* rects_ = &propres_;

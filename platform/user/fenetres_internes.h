@@ -73,6 +73,9 @@ struct Fenetre {
   QRegion region_maj;             // client coordinates
   bool effacer = false;
   QImage image;  // retained client image
+  // Told to Qt since the client widget last painted: the bounding box of
+  // what the drawing calls changed.
+  QRect zone_signalee;
   std::vector<HDC> dc_ouverts;
   QPointer<QWidget> cadre;                // top-level frame, or the child's widget
   QPointer<QWidget> zone_client;          // holds the children and shows the image

@@ -49,7 +49,18 @@ HDC Ouvrir_dc(Fenetre* f)
   HWND h = f->hwnd;
   HDC dc = Creer_dc_sur_image(&f->image, [h](const QRect& zone) {
     Fenetre* g = Trouver_fenetre_meme_detruite(h);
-    if (g && g->zone_client) g->zone_client->update(zone.translated(Decalage_image(g)));
+    if (!g || !g->zone_client) return;
+    // A paint of a large drawing changes thousands of small rectangles:
+    // Qt hears of their box as it grows, not of each one (until the client
+    // widget paints; a built-in control's widget is told of each).
+    const QRect z = zone.translated(Decalage_image(g));
+    if (g->classe->fabrique) {
+      g->zone_client->update(z);
+      return;
+    }
+    if (g->zone_signalee.contains(z)) return;
+    g->zone_signalee |= z;
+    g->zone_client->update(g->zone_signalee);
   }, h);
   if (dc) {
     dc_fenetres[dc] = h;

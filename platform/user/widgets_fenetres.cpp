@@ -118,6 +118,7 @@ void Widget_client::paintEvent(QPaintEvent* e)
 {
   Fenetre* f = Trouver_fenetre_meme_detruite(fenetre_);
   if (!f) return;
+  f->zone_signalee = QRect();
   QPainter p(this);
   const QPoint d = Decalage_image(f);
   if (!d.isNull() || f->marges.right() || f->marges.bottom()) {
