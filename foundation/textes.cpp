@@ -179,8 +179,9 @@ std::string Format_reel(std::int32_t largeur, std::int32_t decimales, double x) 
                   std::min(decimales, 20), x);
     r = tampon;
   } else {
-    // Below 1e-99 the exponent would need three digits: written as zero.
-    if (std::fabs(x) < 1e-99) x = 0;
+    // Below 1e-30 the exponent passes the readers' range (they clip it to
+    // -30), so the value would read back changed: written as zero.
+    if (std::fabs(x) < 1e-30) x = 0;
     r = Scientifique_4(largeur + 2, x);
     const std::size_t n = r.size();
     r.erase(n - 4, 2);
