@@ -26,16 +26,26 @@ void TElements_assembles::Reserver(int nombre, int ndof) {
 }
 
 void TElements_assembles::Ajouter(int ndof, const int32_t* d, const TMatrice_globale::Matrice_element& m) {
+  Ajouter(ndof, d, &m[0][0]);
+}
+
+void TElements_assembles::Ajouter(int ndof, const int32_t* d, const double* rangees) {
+  constexpr int n = TMatrice_globale::taille_element;
   if (incomplet) return;
-  ndof = std::clamp(ndof, 0, TMatrice_globale::taille_element);
+  ndof = std::clamp(ndof, 0, n);
   try {
     for (int i = 0; i < ndof; ++i) ddl.push_back(d[i]);
     for (int i = 0; i < ndof; ++i)
-      for (int j = 0; j <= i; ++j) termes.push_back(m[j][i]);
+      for (int j = 0; j <= i; ++j) termes.push_back(rangees[j * n + i]);
     debuts.push_back({static_cast<int32_t>(ddl.size()), static_cast<int64_t>(termes.size())});
   } catch (const std::bad_alloc&) {
     incomplet = true;
   }
+}
+
+bool TMatrice_globale::Element_dans_matrice(int ndof, const int32_t* ddl) const {
+  const int32_t N = proprietaire.nombre_equations;
+  return std::any_of(ddl, ddl + std::clamp(ndof, 0, taille_element), [N](int32_t q) { return q >= 1 && q <= N; });
 }
 
 namespace {

@@ -44,6 +44,9 @@ public:
   int Passes_assemblage();
   void Effacer_bloc();
   bool Element_dans_bloc(int b, int ndof, const int32_t* ddl) const;
+  // Whether one of the equations is the matrix's, so that the element adds
+  // something.
+  bool Element_dans_matrice(int ndof, const int32_t* ddl) const;
   void Assembler_element(int b, int ndof, const int32_t* ddl, const Matrice_element& matrice);
   void Ecrire_bloc(int b);
   // Every element at once, on the solver's threads, in place of the passes
@@ -115,6 +118,8 @@ class TElements_assembles {
 public:
   void Reserver(int nombre, int ndof);
   void Ajouter(int ndof, const int32_t* ddl, const TMatrice_globale::Matrice_element& matrice);
+  // The same from 18 x 18 terms row by row, term (i, j) at 18 i + j.
+  void Ajouter(int ndof, const int32_t* ddl, const double* rangees);
   int Nombre() const { return static_cast<int>(debuts.size()) - 1; }
   int Nombre_ddl(int e) const { return debuts[static_cast<std::size_t>(e) + 1].ddl - debuts[static_cast<std::size_t>(e)].ddl; }
   const int32_t* Ddl(int e) const { return ddl.data() + debuts[static_cast<std::size_t>(e)].ddl; }
