@@ -102,7 +102,7 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
   // blocks of its equations, where all its terms fall.
   std::vector<int32_t> bloc_de, index;
   std::vector<int64_t> debut;
-  const int fils = static_cast<int>(std::clamp<int64_t>(
+  int fils = static_cast<int>(std::clamp<int64_t>(
       (D[N + 1] - 1 + N) / std::max<int64_t>(1, proprietaire.termes_par_fil), 1,
       std::min(Nombre_fils_calcul(), std::max(nb, 1))));
   // A block buffer per thread, the first the matrix's own.
@@ -135,9 +135,14 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
       const int k = blocs_element(e, l);
       for (int i = 0; i < k; ++i) index[static_cast<std::size_t>(place[static_cast<std::size_t>(l[i])]++)] = e;
     }
+    // Short of memory, fewer threads: the sums are the same.
     tampons.resize(static_cast<std::size_t>(fils));
     for (std::size_t f = 1; f < tampons.size(); ++f)
-      if (!tampons[f].Allouer(std::max<int64_t>(1, proprietaire.capacite_bloc))) throw std::bad_alloc();
+      if (!tampons[f].Allouer(std::max<int64_t>(1, proprietaire.capacite_bloc))) {
+        tampons.resize(f);
+        fils = static_cast<int>(f);
+        break;
+      }
     fait = std::make_unique<std::atomic<char>[]>(static_cast<std::size_t>(nb) + 1);
     for (int b = 0; b <= nb; ++b) fait[static_cast<std::size_t>(b)].store(0, std::memory_order_relaxed);
   } catch (const std::bad_alloc&) {
