@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <new>
 
 void TElements_assembles::Reserver(int nombre, int ndof) {
@@ -159,6 +160,7 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
   };
   std::atomic<int> suivant{0};
   std::atomic<bool> echec{false};
+  std::mutex ecriture;
   std::vector<double> maxima(static_cast<std::size_t>(fils), 0.0);
   double* diagonale = vecteur.data();
   Executer_en_parallele(fils, [&](int fil, int) {
@@ -171,7 +173,15 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
       for (int64_t k = debut[static_cast<std::size_t>(b)]; k < debut[static_cast<std::size_t>(b) + 1]; ++k)
         Ajouter_au_bloc(elements, index[static_cast<std::size_t>(k)], B, D, plein, g, diagonale);
       for (int64_t k = 0; k < B.nombre_termes; ++k) maximum = std::max(maximum, std::fabs(g[k]));
-      if (!fichier->Ecrire(b, g)) echec = true;
+      // One writer at a time: the system writes a file's pages so anyway,
+      // and threads waiting inside it spin, taking the cores the others
+      // need; here they sleep.
+      bool ecrit;
+      {
+        const std::lock_guard<std::mutex> garde(ecriture);
+        ecrit = fichier->Ecrire(b, g);
+      }
+      if (!ecrit) echec = true;
       fait[static_cast<std::size_t>(b)].store(1, std::memory_order_release);
       if (fil == 0) afficher();
     }
