@@ -9,6 +9,7 @@
 
 #include <Eigen/SparseCholesky>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -332,6 +334,52 @@ TEST(Factorisation, Assemblage_sur_les_fils_ecrit_les_fichiers_des_passes_bit_a_
       EXPECT_EQ(lu.plus_grand_terme, reference.plus_grand_terme);
       EXPECT_EQ(lu.plus_grande_diagonale, reference.plus_grande_diagonale);
     }
+  }
+}
+
+// The file refuses the blocks from the middle on (a size limit, which root
+// does not escape): the assembly fails with the file's error, told once
+// whatever the thread count.
+TEST(Factorisation, Ecriture_qui_echoue_fait_echouer_l_assemblage_sur_les_fils) {
+  TModele_test modele = Grille();
+  TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
+  for (const char* fils : {"1", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    const TFils_fixes fils_fixes(fils);
+    TDossier_test dossier;
+    TSortie_test sortie;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), 100);
+      s.termes_par_fil = 1;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = s.Creer_matrice(19);
+      ASSERT_TRUE(K != nullptr && K->Preparer());
+      TElements_assembles elements;
+      for (const auto& el : modele.elements) {
+        int32_t eq[18] = {};
+        TMatrice_globale::Matrice_element m = {};
+        for (std::size_t i = 0; i < el.ddl.size(); ++i) {
+          eq[i] = num.equation[static_cast<std::size_t>(el.ddl[i]) - 1];
+          for (std::size_t j = 0; j < el.ddl.size(); ++j) m[i][j] = el.k(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j));
+        }
+        elements.Ajouter(static_cast<int>(el.ddl.size()), eq, m);
+      }
+      const TBloc& milieu = *s.blocs->Bloc(s.blocs->Nombre() / 2);
+      struct rlimit avant {};
+      ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+      struct rlimit limite = avant;
+      limite.rlim_cur = static_cast<rlim_t>((s.nombre_equations + milieu.decalage) * 8);
+      const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+      const bool bon = K->Assembler_elements(elements, 7);
+      setrlimit(RLIMIT_FSIZE, &avant);
+      std::signal(SIGXFSZ, signal_avant);
+      EXPECT_FALSE(bon);
+      EXPECT_TRUE(s.erreur);
+    }
+    ASSERT_EQ(sortie.erreurs.size(), 1u);
+    EXPECT_NE(sortie.erreurs[0].find("<1357"), std::string::npos) << sortie.erreurs[0];
   }
 }
 
