@@ -106,7 +106,16 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
   int fils = static_cast<int>(std::clamp<int64_t>(
       (D[N + 1] - 1 + N) / std::max<int64_t>(1, proprietaire.termes_par_fil), 1,
       std::min(Nombre_fils_calcul(), std::max(nb, 1))));
-  // A block buffer per thread, the first the matrix's own.
+  // Threads take runs of consecutive blocks, as long as the factorisation's
+  // least run when blocks are small: each run is written in one turn at
+  // the file, and few runs make few meetings there.
+  struct TSuite {
+    int premier, dernier;
+    int64_t decalage, nombre_termes;
+  };
+  std::vector<TSuite> suites;
+  int64_t plus_longue = 1;
+  // A run buffer per thread.
   std::vector<TTampon_termes> tampons;
   std::unique_ptr<std::atomic<char>[]> fait;
   try {
@@ -136,10 +145,21 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
       const int k = blocs_element(e, l);
       for (int i = 0; i < k; ++i) index[static_cast<std::size_t>(place[static_cast<std::size_t>(l[i])]++)] = e;
     }
+    const int64_t cible = std::max(proprietaire.capacite_bloc, proprietaire.tranche_minimale);
+    for (int b = 1; b <= nb; ++b) {
+      const TBloc& B = *liste->Bloc(b);
+      if (suites.empty() || suites.back().nombre_termes + B.nombre_termes > cible)
+        suites.push_back({b, b, B.decalage, 0});
+      suites.back().dernier = b;
+      suites.back().nombre_termes += B.nombre_termes;
+      plus_longue = std::max(plus_longue, suites.back().nombre_termes);
+    }
+    fils = std::min(fils, std::max(1, static_cast<int>(suites.size())));
     // Short of memory, fewer threads: the sums are the same.
     tampons.resize(static_cast<std::size_t>(fils));
-    for (std::size_t f = 1; f < tampons.size(); ++f)
-      if (!tampons[f].Allouer(std::max<int64_t>(1, proprietaire.capacite_bloc))) {
+    for (std::size_t f = 0; f < tampons.size(); ++f)
+      if (!tampons[f].Allouer(plus_longue)) {
+        if (f == 0) throw std::bad_alloc();
         tampons.resize(f);
         fils = static_cast<int>(f);
         break;
@@ -163,26 +183,32 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
   std::mutex ecriture;
   std::vector<double> maxima(static_cast<std::size_t>(fils), 0.0);
   double* diagonale = vecteur.data();
+  const int nombre_suites = static_cast<int>(suites.size());
   Executer_en_parallele(fils, [&](int fil, int) {
-    double* g = fil == 0 ? bloc.data() : tampons[static_cast<std::size_t>(fil)].data();
+    double* g = tampons[static_cast<std::size_t>(fil)].data();
     double maximum = 0;
-    for (int b = suivant.fetch_add(1) + 1; b <= nb && !echec.load(std::memory_order_relaxed);
-         b = suivant.fetch_add(1) + 1) {
-      const TBloc& B = *liste->Bloc(b);
-      std::fill(g, g + B.nombre_termes, 0.0);
-      for (int64_t k = debut[static_cast<std::size_t>(b)]; k < debut[static_cast<std::size_t>(b) + 1]; ++k)
-        Ajouter_au_bloc(elements, index[static_cast<std::size_t>(k)], B, D, plein, g, diagonale);
-      for (int64_t k = 0; k < B.nombre_termes; ++k) maximum = std::max(maximum, std::fabs(g[k]));
+    for (int q = suivant.fetch_add(1); q < nombre_suites && !echec.load(std::memory_order_relaxed);
+         q = suivant.fetch_add(1)) {
+      const TSuite& S = suites[static_cast<std::size_t>(q)];
+      std::fill(g, g + S.nombre_termes, 0.0);
+      for (int b = S.premier; b <= S.dernier; ++b) {
+        const TBloc& B = *liste->Bloc(b);
+        double* termes = g + (B.decalage - S.decalage);
+        for (int64_t k = debut[static_cast<std::size_t>(b)]; k < debut[static_cast<std::size_t>(b) + 1]; ++k)
+          Ajouter_au_bloc(elements, index[static_cast<std::size_t>(k)], B, D, plein, termes, diagonale);
+      }
+      for (int64_t k = 0; k < S.nombre_termes; ++k) maximum = std::max(maximum, std::fabs(g[k]));
       // One writer at a time: the system writes a file's pages so anyway,
       // and threads waiting inside it spin, taking the cores the others
       // need; here they sleep.
-      bool ecrit;
+      bool ecrit = true;
       {
         const std::lock_guard<std::mutex> garde(ecriture);
-        ecrit = fichier->Ecrire(b, g);
+        for (int b = S.premier; b <= S.dernier && ecrit; ++b)
+          ecrit = fichier->Ecrire(b, g + (liste->Bloc(b)->decalage - S.decalage));
       }
       if (!ecrit) echec = true;
-      fait[static_cast<std::size_t>(b)].store(1, std::memory_order_release);
+      for (int b = S.premier; b <= S.dernier; ++b) fait[static_cast<std::size_t>(b)].store(1, std::memory_order_release);
       if (fil == 0) afficher();
     }
     maxima[static_cast<std::size_t>(fil)] = maximum;

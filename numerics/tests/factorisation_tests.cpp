@@ -277,7 +277,9 @@ TAssemblage_lu Assembler_et_lire(const TModele_test& modele, const TNumerotation
   TSortie_test sortie;
   TAssemblage_lu lu;
   TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), 100);
-  s.termes_par_fil = 1;  // threads even on a small model
+  // Threads even on a small model, runs of a block or two.
+  s.termes_par_fil = 1;
+  s.tranche_minimale = 0;
   EXPECT_TRUE(s.Demarrer("o", false));
   Preparer_profil(s, modele, num, imposees);
   EXPECT_GT(s.blocs->Nombre(), 3);
@@ -351,6 +353,7 @@ TEST(Factorisation, Ecriture_qui_echoue_fait_echouer_l_assemblage_sur_les_fils) 
     {
       TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), 100);
       s.termes_par_fil = 1;
+      s.tranche_minimale = 0;
       ASSERT_TRUE(s.Demarrer("o", false));
       Preparer_profil(s, modele, num);
       TMatrice_globale* K = s.Creer_matrice(19);
