@@ -59,6 +59,7 @@ void TMatrice_globale::Fermer() {
   std::vector<double>().swap(tout);
   une_passe = false;
   passes = 0;
+  plus_grand_hors_diagonale = -1;
   tampon_vecteur = tampon_bloc = false;
 }
 
@@ -146,6 +147,7 @@ const TBloc* TMatrice_globale::Bloc_assemble(int b) const {
 }
 
 void TMatrice_globale::Effacer_bloc() {
+  plus_grand_hors_diagonale = -1;
   if (une_passe) std::fill(tout.begin(), tout.end(), 0.0);
   else if (tampon_bloc) std::fill(bloc.begin(), bloc.end(), 0.0);
 }
@@ -212,7 +214,9 @@ void TMatrice_globale::Terminer_assemblage() {
   if (tampon_vecteur)
     for (int32_t i = 0; i < N; ++i) m = std::max(m, std::fabs(vecteur[i]));
   plus_grande_diagonale = plus_grand_terme = m;
-  if (plein && une_passe) {
+  if (plus_grand_hors_diagonale >= 0) {
+    plus_grand_terme = std::max(plus_grand_terme, plus_grand_hors_diagonale);
+  } else if (plein && une_passe) {
     for (double t : tout) plus_grand_terme = std::max(plus_grand_terme, std::fabs(t));
   } else if (plein && tampon_bloc && proprietaire.blocs) {
     for (int b = 1; b <= proprietaire.blocs->Nombre(); ++b) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class TElements_assembles;
 class TFichier_blocs;
 class TSolveur_calcul;
 
@@ -43,8 +44,17 @@ public:
   int Passes_assemblage();
   void Effacer_bloc();
   bool Element_dans_bloc(int b, int ndof, const int32_t* ddl) const;
+  // Whether one of the equations is the matrix's, so that the element adds
+  // something.
+  bool Element_dans_matrice(int ndof, const int32_t* ddl) const;
   void Assembler_element(int b, int ndof, const int32_t* ddl, const Matrice_element& matrice);
   void Ecrire_bloc(int b);
+  // Every element at once, on the solver's threads, in place of the passes
+  // above: each block, summed in element order by one thread, is written
+  // as it is filled, so the files are those of the passes whatever the
+  // thread count. Block numbers go to the output in order, at column
+  // colonne (none when 0). False on a failure, already reported.
+  bool Assembler_elements(const TElements_assembles& elements, int colonne);
   void Terminer_assemblage();
   int Nombre_equations() const { return N1 + N2; }
   double Plus_grand_terme() const { return plus_grand_terme; }
@@ -94,6 +104,37 @@ private:
   int passes = 0;  // 0 until Passes_assemblage decides
   TBloc matrice_entiere;
   bool tampon_vecteur = false, tampon_bloc = false;
+  // The largest off-diagonal magnitude found by Assembler_elements; -1 when
+  // the blocks must be read again for it.
+  double plus_grand_hors_diagonale = -1;
   double plus_grand_terme = 0, plus_grande_diagonale = 0;
   int32_t N1 = 0, N2 = 0;
+};
+
+// Element matrices made once for Assembler_elements: each element's
+// equations (0 or out of range for none) and the upper triangle of its
+// matrix, the only half the assembly reads.
+class TElements_assembles {
+public:
+  void Reserver(int nombre, int ndof);
+  void Ajouter(int ndof, const int32_t* ddl, const TMatrice_globale::Matrice_element& matrice);
+  // The same from 18 x 18 terms row by row, term (i, j) at 18 i + j.
+  void Ajouter(int ndof, const int32_t* ddl, const double* rangees);
+  int Nombre() const { return static_cast<int>(debuts.size()) - 1; }
+  int Nombre_ddl(int e) const { return debuts[static_cast<std::size_t>(e) + 1].ddl - debuts[static_cast<std::size_t>(e)].ddl; }
+  const int32_t* Ddl(int e) const { return ddl.data() + debuts[static_cast<std::size_t>(e)].ddl; }
+  // Term (j, i), j <= i, of element e at i (i + 1) / 2 + j.
+  const double* Termes(int e) const { return termes.data() + debuts[static_cast<std::size_t>(e)].terme; }
+  // Memory ran short in Ajouter: the assembly reports it.
+  bool Incomplet() const { return incomplet; }
+
+private:
+  struct TDebut {
+    int32_t ddl;
+    int64_t terme;
+  };
+  std::vector<TDebut> debuts{TDebut{0, 0}};
+  std::vector<int32_t> ddl;
+  std::vector<double> termes;
+  bool incomplet = false;
 };

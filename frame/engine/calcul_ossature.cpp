@@ -434,21 +434,16 @@ void TCalcul_ossature::Assembler_rigidite()
     if (Elements_calcul.back()->code != 0) Elements_calcul.back()->Localiser(C.data(), nullptr);
   }
   Matrice_element Ke;
-  TMatrice_globale::Matrice_element M;
-  // One pass over the elements when the whole profile fits in memory.
-  const int passes = K->Passes_assemblage();
-  for (int b = 1; b <= passes; ++b) {
-    sortie.Ecrire_texte(1, Entier_en_texte(b, 3) + " ");
-    K->Effacer_bloc();
-    for (auto& e : Elements_calcul) {
-      if (!K->Element_dans_bloc(b, e->nombre_ddl, e->ddl)) continue;
-      e->Matrice_de_rigidite(Ke);
-      for (int i = 0; i < 18; ++i)
-        for (int j = 0; j < 18; ++j) M[i][j] = Ke[i * 18 + j];
-      K->Assembler_element(b, e->nombre_ddl, e->ddl, M);
-    }
-    K->Ecrire_bloc(b);
+  // Each matrix made once, then scattered into the blocks on the solver's
+  // threads.
+  TElements_assembles elements;
+  elements.Reserver(static_cast<int>(Elements_calcul.size()), 12);
+  for (auto& e : Elements_calcul) {
+    if (!K->Element_dans_matrice(e->nombre_ddl, e->ddl)) continue;
+    e->Matrice_de_rigidite(Ke);
+    elements.Ajouter(e->nombre_ddl, e->ddl, Ke);
   }
+  if (!K->Assembler_elements(elements, 1)) return;
   for (std::int32_t j = 1; Liaisons && j <= Liaisons->nombre; ++j) {
     const TLiaison* l = Liaisons->Liaison(j);
     if (l->genre < 21 || l->genre > 26 || l->noeud < 1 || l->noeud > Maillage->Noeuds->nombre)

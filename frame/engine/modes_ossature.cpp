@@ -19,16 +19,6 @@
 #include <cmath>
 #include <filesystem>
 
-namespace {
-
-void Copier(const Matrice_element& A, TMatrice_globale::Matrice_element& B)
-{
-  for (int i = 0; i < 18; ++i)
-    for (int j = 0; j < 18; ++j) B[i][j] = A[i * 18 + j];
-}
-
-}  // namespace
-
 TParametres_valeurs_propres TCalcul_ossature::Parametres(bool flambement) const
 {
   TParametres_valeurs_propres p;
@@ -134,19 +124,14 @@ void TCalcul_ossature::Assembler_masse()
   Ligne(14, Message(1337));
   if (!M->Preparer() || erreur) return;
   Matrice_element Me;
-  TMatrice_globale::Matrice_element G;
-  for (int b = 1; b <= blocs->Nombre(); ++b) {
-    sortie.Ecrire_texte(1, Entier_en_texte(b, 3) + " ");
-    M->Effacer_bloc();
-    for (auto& e : Elements_calcul) {
-      if (e->code == 0 || e->code == code_resl) continue;
-      if (!M->Element_dans_bloc(b, e->nombre_ddl, e->ddl)) continue;
-      e->Matrice_de_masse(Me);
-      Copier(Me, G);
-      M->Assembler_element(b, e->nombre_ddl, e->ddl, G);
-    }
-    M->Ecrire_bloc(b);
+  TElements_assembles elements;
+  elements.Reserver(static_cast<int>(Elements_calcul.size()), 12);
+  for (auto& e : Elements_calcul) {
+    if (e->code == 0 || e->code == code_resl || !M->Element_dans_matrice(e->nombre_ddl, e->ddl)) continue;
+    e->Matrice_de_masse(Me);
+    elements.Ajouter(e->nombre_ddl, e->ddl, Me);
   }
+  if (!M->Assembler_elements(elements, 1)) return;
   const TElements_poutre& E = *Maillage->Elements;
   for (std::int32_t i = 1; i <= E.nombre; ++i) {
     const TElement_ossature* e = E.Element(i);
@@ -218,19 +203,15 @@ void TCalcul_ossature::Assembler_rigidite_geometrique()
     charges_pieces[i] = charges.Charges_de_poutre(e.poutre);
   }
   Matrice_element Ke;
-  TMatrice_globale::Matrice_element B;
-  for (int b = 1; b <= blocs->Nombre(); ++b) {
-    sortie.Ecrire_texte(1, Entier_en_texte(b, 3) + " ");
-    G->Effacer_bloc();
-    for (std::size_t i = 0; i < Elements_calcul.size(); ++i) {
-      const TElement_poutre& e = *Elements_calcul[i];
-      if (e.code == 0 || !G->Element_dans_bloc(b, e.nombre_ddl, e.ddl)) continue;
-      e.Matrice_de_rigidite_geometrique(forces[i], *charges_pieces[i], Ke);
-      Copier(Ke, B);
-      G->Assembler_element(b, e.nombre_ddl, e.ddl, B);
-    }
-    G->Ecrire_bloc(b);
+  TElements_assembles elements;
+  elements.Reserver(static_cast<int>(Elements_calcul.size()), 12);
+  for (std::size_t i = 0; i < Elements_calcul.size(); ++i) {
+    const TElement_poutre& e = *Elements_calcul[i];
+    if (e.code == 0 || !G->Element_dans_matrice(e.nombre_ddl, e.ddl)) continue;
+    e.Matrice_de_rigidite_geometrique(forces[i], *charges_pieces[i], Ke);
+    elements.Ajouter(e.nombre_ddl, e.ddl, Ke);
   }
+  if (!G->Assembler_elements(elements, 1)) return;
   G->Terminer_assemblage();
   Ligne(14, Message(1332) + " = " + Reel_en_texte(G->Plus_grande_diagonale()));
 }

@@ -9,12 +9,15 @@
 
 #include <Eigen/SparseCholesky>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -261,36 +264,125 @@ TEST(Factorisation, Lecture_qui_echoue_arrete_la_factorisation_sur_tous_les_fils
     }
 }
 
-TEST(Factorisation, Assemblage_en_une_passe_ecrit_les_memes_fichiers) {
+// Every area of a matrix assembled one way, with its largest terms.
+struct TAssemblage_lu {
+  std::vector<std::vector<double>> zones;
+  double plus_grand_terme = 0, plus_grande_diagonale = 0;
+};
+
+TAssemblage_lu Assembler_et_lire(const TModele_test& modele, const TNumerotation_test& num,
+                                 const std::vector<double>* imposees, TAssemblage_test mode, const char* fils) {
+  const TFils_fixes fils_fixes(fils);
+  TDossier_test dossier;
+  TSortie_test sortie;
+  TAssemblage_lu lu;
+  TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), 100);
+  // Threads even on a small model, runs of a block or two.
+  s.termes_par_fil = 1;
+  s.tranche_minimale = 0;
+  EXPECT_TRUE(s.Demarrer("o", false));
+  Preparer_profil(s, modele, num, imposees);
+  EXPECT_GT(s.blocs->Nombre(), 3);
+  TMatrice_globale* K = Assembler(s, modele, num, 19, false, mode);
+  EXPECT_NE(K, nullptr);
+  if (K == nullptr) return lu;
+  lu.plus_grand_terme = K->Plus_grand_terme();
+  lu.plus_grande_diagonale = K->Plus_grande_diagonale();
+  K->Ouvrir();
+  for (int zone = 0; zone <= s.blocs->Nombre(); ++zone) {
+    lu.zones.emplace_back(static_cast<std::size_t>(std::max<int64_t>(s.capacite_bloc, s.n)), 0.0);
+    EXPECT_TRUE(K->Lire_zone(zone, lu.zones.back().data()));
+    if (zone > 0) lu.zones.back().resize(static_cast<std::size_t>(s.blocs->Bloc(zone)->nombre_termes));
+  }
+  K->Fermer();
+  EXPECT_TRUE(sortie.erreurs.empty());
+  return lu;
+}
+
+// Bits compared, not values: -0.0 and 0.0 differ, NaN equals itself.
+bool Memes_bits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+TEST(Factorisation, Assemblage_sur_les_fils_ecrit_les_fichiers_des_passes_bit_a_bit_quel_que_soit_leur_nombre) {
   const TCas_modele cas[] = {{"chaine de poutres", Chaine, Encastrement_chaine()},
-                             {"grille plane", Grille, Bord_gauche_grille()}};
+                             {"grille plane", Grille, Bord_gauche_grille()},
+                             {"grille plane, bord impose", Grille, {}}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     TModele_test modele = c.construire();
-    TNumerotation_test num = Numeroter(modele, c.bloques);
+    // The last case imposes the left edge: blocks of the second group too.
+    const bool impose = c.bloques.empty();
+    TNumerotation_test num = impose ? Numeroter(modele, {}, Bord_gauche_grille()) : Numeroter(modele, c.bloques);
+    std::vector<double> imposees(static_cast<std::size_t>(modele.n), 0.0);
+    for (int32_t i = num.N1; i < num.N1 + num.N2; ++i) imposees[static_cast<std::size_t>(i)] = 1e-3 * (i - num.N1 + 1);
+    const std::vector<double>* valeurs = impose ? &imposees : nullptr;
+    ASSERT_EQ(impose, num.N2 > 0);
+    const TAssemblage_lu reference = Assembler_et_lire(modele, num, valeurs, TAssemblage_test::par_blocs, "1");
+    ASSERT_FALSE(reference.zones.empty());
+    const struct {
+      TAssemblage_test mode;
+      const char* fils;
+    } variantes[] = {{TAssemblage_test::une_passe, "1"},
+                     {TAssemblage_test::fils, "1"},
+                     {TAssemblage_test::fils, "2"},
+                     {TAssemblage_test::fils, "8"}};
+    for (const auto& v : variantes) {
+      SCOPED_TRACE(std::string(v.mode == TAssemblage_test::fils ? "fils " : "une passe ") + v.fils);
+      const TAssemblage_lu lu = Assembler_et_lire(modele, num, valeurs, v.mode, v.fils);
+      ASSERT_EQ(lu.zones.size(), reference.zones.size());
+      for (std::size_t zone = 0; zone < lu.zones.size(); ++zone)
+        EXPECT_TRUE(Memes_bits(lu.zones[zone], reference.zones[zone])) << "zone " << zone;
+      EXPECT_EQ(lu.plus_grand_terme, reference.plus_grand_terme);
+      EXPECT_EQ(lu.plus_grande_diagonale, reference.plus_grande_diagonale);
+    }
+  }
+}
+
+// The file refuses the blocks from the middle on (a size limit, which root
+// does not escape): the assembly fails with the file's error, told once
+// whatever the thread count.
+TEST(Factorisation, Ecriture_qui_echoue_fait_echouer_l_assemblage_sur_les_fils) {
+  TModele_test modele = Grille();
+  TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
+  for (const char* fils : {"1", "8"}) {
+    SCOPED_TRACE(std::string("fils ") + fils);
+    const TFils_fixes fils_fixes(fils);
     TDossier_test dossier;
     TSortie_test sortie;
-    TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), 100);
-    ASSERT_TRUE(s.Demarrer("o", false));
-    Preparer_profil(s, modele, num);
-    ASSERT_GT(s.blocs->Nombre(), 3);
-    TMatrice_globale* par_blocs = Assembler(s, modele, num, 19, false, false);
-    TMatrice_globale* une_passe = Assembler(s, modele, num, 20, false, true);
-    ASSERT_TRUE(par_blocs && une_passe);
-    EXPECT_EQ(par_blocs->Plus_grand_terme(), une_passe->Plus_grand_terme());
-    EXPECT_EQ(par_blocs->Plus_grande_diagonale(), une_passe->Plus_grande_diagonale());
-    std::vector<double> a(static_cast<std::size_t>(std::max<int64_t>(s.capacite_bloc, s.n))),
-        b(a.size());
-    par_blocs->Ouvrir();
-    une_passe->Ouvrir();
-    for (int zone = 0; zone <= s.blocs->Nombre(); ++zone) {
-      ASSERT_TRUE(par_blocs->Lire_zone(zone, a.data()));
-      ASSERT_TRUE(une_passe->Lire_zone(zone, b.data()));
-      EXPECT_EQ(a, b) << "zone " << zone;
+    {
+      TSolveur_calcul s(sortie, dossier.chemin + "/modele", dossier.Prefixe(), 100);
+      s.termes_par_fil = 1;
+      s.tranche_minimale = 0;
+      ASSERT_TRUE(s.Demarrer("o", false));
+      Preparer_profil(s, modele, num);
+      TMatrice_globale* K = s.Creer_matrice(19);
+      ASSERT_TRUE(K != nullptr && K->Preparer());
+      TElements_assembles elements;
+      for (const auto& el : modele.elements) {
+        int32_t eq[18] = {};
+        TMatrice_globale::Matrice_element m = {};
+        for (std::size_t i = 0; i < el.ddl.size(); ++i) {
+          eq[i] = num.equation[static_cast<std::size_t>(el.ddl[i]) - 1];
+          for (std::size_t j = 0; j < el.ddl.size(); ++j) m[i][j] = el.k(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j));
+        }
+        elements.Ajouter(static_cast<int>(el.ddl.size()), eq, m);
+      }
+      const TBloc& milieu = *s.blocs->Bloc(s.blocs->Nombre() / 2);
+      struct rlimit avant {};
+      ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+      struct rlimit limite = avant;
+      limite.rlim_cur = static_cast<rlim_t>((s.nombre_equations + milieu.decalage) * 8);
+      const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+      const bool bon = K->Assembler_elements(elements, 7);
+      setrlimit(RLIMIT_FSIZE, &avant);
+      std::signal(SIGXFSZ, signal_avant);
+      EXPECT_FALSE(bon);
+      EXPECT_TRUE(s.erreur);
     }
-    par_blocs->Fermer();
-    une_passe->Fermer();
-    EXPECT_TRUE(sortie.erreurs.empty());
+    ASSERT_EQ(sortie.erreurs.size(), 1u);
+    EXPECT_NE(sortie.erreurs[0].find("<1357"), std::string::npos) << sortie.erreurs[0];
   }
 }
 

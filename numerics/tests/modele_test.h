@@ -162,12 +162,16 @@ inline void Preparer_profil(TSolveur_calcul& s, const TModele_test& modele, cons
   s.Decouper_en_blocs();
 }
 
+// How a test matrix is assembled: every element at once on the solver's
+// threads, or element by element in one pass when it fits, or one pass
+// per block.
+enum class TAssemblage_test { fils, une_passe, par_blocs };
+
 // Assembles the stiffness (masse false) or the second matrix into a new
-// matrix of the solver, in one pass over the elements when it fits, else
-// (or with une_passe false) one pass per block.
+// matrix of the solver.
 inline TMatrice_globale* Assembler(TSolveur_calcul& s, const TModele_test& modele,
                                    const TNumerotation_test& num, int numero, bool masse,
-                                   bool une_passe = true) {
+                                   TAssemblage_test mode = TAssemblage_test::fils) {
   TMatrice_globale* M = s.Creer_matrice(numero);
   if (M == nullptr || !M->Preparer()) return nullptr;
   // Each element's equation numbers, as a driver's dof table gives them.
@@ -177,19 +181,34 @@ inline TMatrice_globale* Assembler(TSolveur_calcul& s, const TModele_test& model
     for (std::size_t i = 0; i < modele.elements[e].ddl.size(); ++i)
       equations[e][i] = num.equation[modele.elements[e].ddl[i] - 1];
   }
-  for (int b = 1; b <= (une_passe ? M->Passes_assemblage() : s.blocs->Nombre()); ++b) {
-    M->Effacer_bloc();
+  auto matrice = [&](std::size_t e, TMatrice_globale::Matrice_element& mat) {
+    const Eigen::MatrixXd& k = masse ? modele.elements[e].m : modele.elements[e].k;
+    for (int i = 0; i < k.rows(); ++i)
+      for (int j = 0; j < k.cols(); ++j) mat[i][j] = k(i, j);
+  };
+  if (mode == TAssemblage_test::fils) {
+    TElements_assembles elements;
+    elements.Reserver(static_cast<int>(modele.elements.size()),
+                      modele.elements.empty() ? 0 : static_cast<int>(modele.elements[0].ddl.size()));
     for (std::size_t e = 0; e < modele.elements.size(); ++e) {
-      const auto& el = modele.elements[e];
-      int nd = static_cast<int>(el.ddl.size());
-      if (!M->Element_dans_bloc(b, nd, equations[e].data())) continue;
       TMatrice_globale::Matrice_element mat = {};
-      const Eigen::MatrixXd& k = masse ? el.m : el.k;
-      for (int i = 0; i < nd; ++i)
-        for (int j = 0; j < nd; ++j) mat[i][j] = k(i, j);
-      M->Assembler_element(b, nd, equations[e].data(), mat);
+      matrice(e, mat);
+      elements.Ajouter(static_cast<int>(modele.elements[e].ddl.size()), equations[e].data(), mat);
     }
-    M->Ecrire_bloc(b);
+    if (!M->Assembler_elements(elements, 0)) return nullptr;
+  } else {
+    const int passes = mode == TAssemblage_test::une_passe ? M->Passes_assemblage() : s.blocs->Nombre();
+    for (int b = 1; b <= passes; ++b) {
+      M->Effacer_bloc();
+      for (std::size_t e = 0; e < modele.elements.size(); ++e) {
+        int nd = static_cast<int>(modele.elements[e].ddl.size());
+        if (!M->Element_dans_bloc(b, nd, equations[e].data())) continue;
+        TMatrice_globale::Matrice_element mat = {};
+        matrice(e, mat);
+        M->Assembler_element(b, nd, equations[e].data(), mat);
+      }
+      M->Ecrire_bloc(b);
+    }
   }
   M->Terminer_assemblage();
   return M;

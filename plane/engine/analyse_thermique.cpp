@@ -174,34 +174,21 @@ bool TAnalyse_thermique::Assembler(TMatrice_globale& A, bool capacite)
   if (!A.Preparer() || Solveur.erreur) return false;
   const std::int32_t Ne = nL + nI;
   bool echec = false;
-  const std::int32_t nb = A.Passes_assemblage();
-  for (std::int32_t b = 1; b <= nb && !echec; ++b) {
-    Solveur.Sortie().Ecrire_texte(7, Entier_en_texte(b, 3) + " ");
-    A.Effacer_bloc();
-    for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
-      TElement_thermique E;
-      Creer_element(e, nullptr, E);
-      std::int32_t eq[18] = {};
-      for (std::int32_t i = 0; i < E.nombre_ddl; ++i) eq[i] = E.ddl[i] <= Ne ? E.ddl[i] : 0;
-      if (!A.Element_dans_bloc(b, E.nombre_ddl, eq)) continue;
-      Matrice_element Ke;
+  // Element matrices computed once, then scattered into the blocks on the
+  // solver's threads.
+  TElements_assembles elements;
+  elements.Reserver(Structure.elements->nombre, 8);
+  for (std::int32_t e = 1; e <= Structure.elements->nombre && !echec; ++e) {
+    TElement_thermique E;
+    Creer_element(e, nullptr, E);
+    echec = !Ajouter_element(Solveur, A, Ne, E, [&](Matrice_element& Ke) {
       if (capacite)
         E.Matrice_capacite(Ke);
       else
         E.Matrice_conductivite(Ke);
-      if (E.erreur != 0) {
-        Solveur.Erreur(E.texte_erreur.empty() ? Message_numero(E.erreur) : E.texte_erreur);
-        echec = true;
-        break;
-      }
-      TMatrice_globale::Matrice_element m = {};
-      for (std::int32_t i = 1; i <= E.nombre_ddl; ++i)
-        for (std::int32_t j = 1; j <= E.nombre_ddl; ++j)
-          m[i - 1][j - 1] = i <= j ? Terme(Ke, i, j) : Terme(Ke, j, i);
-      A.Assembler_element(b, E.nombre_ddl, eq, m);
-    }
-    if (!echec) A.Ecrire_bloc(b);
+    }, elements);
   }
+  if (!echec) echec = !A.Assembler_elements(elements, 7);
   A.Terminer_assemblage();
   return !echec && !Solveur.erreur;
 }

@@ -284,13 +284,10 @@ bool TFlexion_des_plaques::Assembler(bool masse)
   Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(masse ? 1486 : 1337));
   if (A == nullptr || !A->Preparer() || Solveur.erreur) return false;
   const std::int32_t Ne = nL + nI;
-  // Element matrices computed once and scattered into each block they touch.
-  struct Entree {
-    std::int32_t n;
-    std::int32_t eq[18];
-    TMatrice_globale::Matrice_element m;
-  };
-  std::vector<Entree> entrees(static_cast<std::size_t>(Structure.elements->nombre));
+  // Element matrices computed once, then scattered into the blocks on the
+  // solver's threads.
+  TElements_assembles elements;
+  elements.Reserver(Structure.elements->nombre, 12);
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     auto E = Creer_element(e, nullptr);
     if (E == nullptr) return false;
@@ -303,22 +300,11 @@ bool TFlexion_des_plaques::Assembler(bool masse)
       Solveur.Erreur(E->texte_erreur.empty() ? Message_numero(E->erreur) : E->texte_erreur);
       return false;
     }
-    Entree& x = entrees[static_cast<std::size_t>(e - 1)];
-    x.n = E->nombre_ddl;
-    for (std::int32_t i = 0; i < 18; ++i) x.eq[i] = i < x.n && E->ddl[i] <= Ne ? E->ddl[i] : 0;
-    for (std::int32_t i = 1; i <= x.n; ++i)
-      for (std::int32_t j = 1; j <= x.n; ++j)
-        x.m[i - 1][j - 1] = i <= j ? Terme(Ke, i, j) : Terme(Ke, j, i);
+    std::int32_t eq[18] = {};
+    for (std::int32_t i = 0; i < E->nombre_ddl && i < 18; ++i) eq[i] = E->ddl[i] <= Ne ? E->ddl[i] : 0;
+    elements.Ajouter(E->nombre_ddl, eq, Ke);
   }
-  // One pass over the elements when the whole profile fits in memory.
-  const std::int32_t nb = A->Passes_assemblage();
-  for (std::int32_t b = 1; b <= nb; ++b) {
-    Solveur.Sortie().Ecrire_texte(7, Entier_en_texte(b, 3) + " ");
-    A->Effacer_bloc();
-    for (const Entree& x : entrees)
-      if (A->Element_dans_bloc(b, x.n, x.eq)) A->Assembler_element(b, x.n, x.eq, x.m);
-    A->Ecrire_bloc(b);
-  }
+  if (!A->Assembler_elements(elements, 7)) return false;
   auto diagonale = [&](std::int32_t q, double v) {
     if (q > 0 && q <= Ne) A->Definir_terme_vecteur(q, A->Terme_vecteur(q) + v);
   };

@@ -221,6 +221,24 @@ bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& param
   return true;
 }
 
+bool Ajouter_element(TSolveur_calcul& s, const TMatrice_globale& A, std::int32_t Ne, TElement& E,
+                     const std::function<void(Matrice_element&)>& matrice, TElements_assembles& elements)
+{
+  std::int32_t eq[18] = {};
+  for (std::int32_t i = 0; i < E.nombre_ddl && i < 18; ++i) eq[i] = E.ddl[i] <= Ne ? E.ddl[i] : 0;
+  // An element with no equation adds nothing.
+  if (!A.Element_dans_matrice(E.nombre_ddl, eq)) return true;
+  Matrice_element Ke;
+  matrice(Ke);
+  if (E.erreur != 0) {
+    s.Erreur(E.texte_erreur.empty() ? Message_numero(E.erreur) : E.texte_erreur);
+    return false;
+  }
+  // The upper triangle row by row, as the assembly reads it.
+  elements.Ajouter(E.nombre_ddl, eq, Ke);
+  return true;
+}
+
 void Hauteurs_element(const std::int32_t* ddl, std::int32_t nombre_ddl, std::int32_t Ne,
                       std::vector<std::int32_t>& hauteurs)
 {

@@ -5,10 +5,14 @@
 // the end-of-assembly log lines and the assembly of small matrices parked
 // in a scratch file.
 
+#include "model/element_fini.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+class TElements_assembles;
 class TMatrice_globale;
 class TSolveur_calcul;
 struct TParametres_valeurs_propres;
@@ -42,6 +46,11 @@ bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& param
 // reach the element's lowest equation; only equations 1..Ne count.
 void Hauteurs_element(const std::int32_t* ddl, std::int32_t nombre_ddl, std::int32_t Ne,
                       std::vector<std::int32_t>& hauteurs);
+// Adds element E (its dofs beyond Ne without equation) to the elements A
+// assembles, its matrix made by matrice only when one of its equations is
+// A's. False after reporting the element's error.
+bool Ajouter_element(TSolveur_calcul& s, const TMatrice_globale& A, std::int32_t Ne, TElement& E,
+                     const std::function<void(Matrice_element&)>& matrice, TElements_assembles& elements);
 // C := a A + b B, area by area (diagonal, then every block).
 bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a,
                        double b, TMatrice_globale& C);
