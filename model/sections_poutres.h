@@ -87,10 +87,11 @@ class TSection_poutre : public Classkelm {
   }
 
   // The record of the model file, numbered n; Lire_enregistrement reads one
-  // after its number line, up to its "///" line.
+  // after its number line, up to its "///" line, false when its kind is
+  // not one of the five.
   void Ecrire(TFichier_texte& fichier, std::int32_t n) const;
-  void Lire_enregistrement(TFichier_texte& fichier);
-  void Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version);
+  bool Lire_enregistrement(TFichier_texte& fichier);
+  bool Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version);
 
  private:
   std::unique_ptr<TSection_droite> Construire_forme(const Dimensions_forme& d) const;

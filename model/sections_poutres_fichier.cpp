@@ -74,8 +74,9 @@ void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
   fichier.Ecrire_ligne("///");
 }
 
-void TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
+bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
   TLigne_fichier_texte ligne;
+  bool valide = true;
   auto lire_valeurs = [&](std::int32_t p) {
     double v[nombre_stations] = {};
     for (std::int32_t s = 1; s <= nombre_stations && s < ligne.nombre_mots; ++s) {
@@ -91,9 +92,13 @@ void TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
   };
   while (!fichier.Fin()) {
     ligne.Lire(fichier);
-    if (ligne.Commence_par("///")) return;
+    if (ligne.Commence_par("///")) return valide;
     if (ligne.Commence_par("typ")) {
-      Definir_type(Type_depuis_texte(Couper(ligne.Mot(2), 30)));
+      // A kind without its word would be written back without it and lose
+      // the values it holds.
+      const std::uint8_t type = Type_depuis_texte(Couper(ligne.Mot(2), 30));
+      if (type == 0) valide = false;
+      else Definir_type(type);
     } else if (ligne.Commence_par("log")) {
       std::int32_t logo = 0;
       ligne.Mot_entier(2, logo);
@@ -154,6 +159,7 @@ void TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
       }
     }
   }
+  return valide;
 }
 
 namespace {
@@ -180,7 +186,8 @@ double Reel_apres_cle(const std::string& texte) {
 
 }  // namespace
 
-void TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version) {
+bool TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version) {
+  bool valide = true;
   double A = 0, J = 0, Iyy = 0, Izz = 0, ky = 1, kz = 1, alpha = 0;
   std::string texte;
   const double echelle = version < 4 ? 0.001 : 1;
@@ -204,7 +211,9 @@ void TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::i
     if (cle == "TYP") {
       TLigne_fichier_texte l;
       l.Decouper(Apres_cle(texte));
-      Definir_type(Type_depuis_texte(l.Mot(1)));
+      const std::uint8_t type = Type_depuis_texte(l.Mot(1));
+      if (type == 0) valide = false;
+      else Definir_type(type);
     } else if (cle == "LOG") {
       TLigne_fichier_texte l;
       l.Decouper(Apres_cle(texte));
@@ -268,6 +277,7 @@ void TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::i
   Definir_propriete_constante(KYY, ky);
   Definir_propriete_constante(KZZ, kz);
   Definir_propriete_constante(ALPHA, alpha);
+  return valide;
 }
 
 // ---------------------------------------------------------------- the block
@@ -302,7 +312,7 @@ bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier) {
       Passer_enregistrement(fichier);
       continue;
     }
-    s->Lire_enregistrement(fichier);
+    if (!s->Lire_enregistrement(fichier)) valide = false;
   }
   return valide;
 }
@@ -320,7 +330,7 @@ bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichie
       Passer_enregistrement(fichier);
       continue;
     }
-    s->Lire_enregistrement_ancien(fichier, version);
+    if (!s->Lire_enregistrement_ancien(fichier, version)) valide = false;
   }
   return valide;
 }
