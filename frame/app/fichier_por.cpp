@@ -170,7 +170,7 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
     } else if (cle("$MAT")) {
       valide = o.Materiaux->Lire(f, version);
     } else if (cle("$LIA")) {
-      d.liaisons.Lire(f, version);
+      valide = d.liaisons.Lire(f, version);
     } else if (cle("$CAS")) {
       if (o.Nombre_de_cas == maximum_cas) {
         refuser(6007, maximum_cas);
