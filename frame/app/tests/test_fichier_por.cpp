@@ -222,3 +222,48 @@ TEST_F(Fichier_por, Autant_de_noeuds_que_le_modele_en_tient_acceptes) {
   EXPECT_EQ(ossature->Noeuds->capacite_maximale, TNoeuds_ossature::maximum);
   EXPECT_EQ(ossature->Noeuds->Ajouter(new TNoeud_ossature(0, 1, 0)), 0);
 }
+
+// Files the program accepts come back from a save as they were read: a
+// first writing read again writes the same text. Entries that could not
+// come back are refused instead.
+TEST_F(Fichier_por, Fichier_accepte_relu_a_l_identique_ou_refuse) {
+  const std::string noeuds = "$noeuds\n1 0 0 0\n2 0 3 0\n3 4 3 0\n0\n";
+  const struct {
+    const char* nom;
+    std::int32_t version;
+    std::string texte;
+    bool accepte;
+  } cas[] = {
+      {"section sans mot de type", 6, "$SECTIONS\n1\nAIRE 1\nTYPE\n///\n0\n", false},
+      {"section de type inconnu", 6, "$SECTIONS\n1\nTYPE COQUE\nAIRE 1\n///\n0\n", false},
+      {"ancienne section de type inconnu", 4, "$SECTIONS\n1\nTYP COQUE\nAIR 1\n///\n0\n", false},
+      {"appui elastique sans degre", 5, "$LIAISONS\nela x 6 5\n///\n", false},
+      {"degre impose hors des six", 6, "$LIAISONS\nimposer 7 0.1 2\nencastrement 1\n///\n", false},
+      {"ancien blocage hors des six", 4, "$LIAISONS\n1\nSUP 9 3\n", false},
+      {"ancien appui de cle inconnue", 4, "$LIAISONS\n3\nXYZ 3\nENC 2\nSUP 2 0\n", true},
+      {"poutre de longueur nulle, ossature lue apres", 6,
+       noeuds + "$poutres\n1 RIRI 3 3 0 2 0 1 1\n0\n$OSSATURE\nspatiale\n", true},
+      {"poutre presque selon x", 6,
+       "$OSSATURE\nspatiale\n$noeuds\n1 0 0 0\n2 4 1.1e-8 0\n3 4000000 0.000000008 0\n0\n"
+       "$poutres\n1 RIRI 1 2 0 -1 0 1 1\n2 RIRI 1 3 0 -1 0 1 1\n3 RIRI 2 3 0.3 0.2 1 1 1\n0\n",
+       true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const bool lu = Relire(c.texte + "$FIN\n", c.version);
+    EXPECT_EQ(lu, c.accepte);
+    if (!lu) continue;
+    const std::string ecrit = Ecrire();
+    ASSERT_TRUE(Relire(ecrit, 6));
+    EXPECT_EQ(Ecrire(), ecrit);
+  }
+}
+
+// Old supports that name no condition or no node hold nothing: the block
+// keeps the others and counts them.
+TEST_F(Fichier_por, Ancien_appui_sans_condition_laisse_de_cote) {
+  ASSERT_TRUE(Relire("$LIAISONS\n3\nXYZ 3\nENC 2\nSUP 2 0\n$FIN\n", 4));
+  EXPECT_EQ(liaisons.nombre, 3);
+  const std::string ecrit = Ecrire();
+  EXPECT_NE(ecrit.find("$LIAISONS ( 1 )\nencastrement 2\n///\n"), std::string::npos) << ecrit;
+}
