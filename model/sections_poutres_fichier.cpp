@@ -90,20 +90,29 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
     return Type_section == quelconque ||
            (Type_section == bibliotheque && Geometrie->Nombre_lignes() == 0);
   };
+  // What some lines give depends on the kind and the shape code read
+  // before them. The record is written kind first, then the shape code,
+  // then its dimensions or outline: a record in another order would not
+  // read back as it was read.
+  bool apres_type = false, forme_lue = false;
   while (!fichier.Fin()) {
     ligne.Lire(fichier);
     if (ligne.Commence_par("///")) return valide;
+    for (const char* cle : {"log", "dim", "par", "geo", "air", "iyy", "izz", "alp", "bty", "btz"})
+      if (ligne.Commence_par(cle)) apres_type = true;
     if (ligne.Commence_par("typ")) {
       // A kind without its word would be written back without it and lose
       // the values it holds.
       const std::uint8_t type = Type_depuis_texte(Couper(ligne.Mot(2), 30));
-      if (type == 0) valide = false;
+      if (type == 0 || apres_type) valide = false;
       else Definir_type(type);
     } else if (ligne.Commence_par("log")) {
+      if (forme_lue) valide = false;
       std::int32_t logo = 0;
       ligne.Mot_entier(2, logo);
       Logo = static_cast<std::int8_t>(logo);
     } else if (ligne.Commence_par("dim") || ligne.Commence_par("par")) {
+      forme_lue = true;
       std::int32_t n = 0;
       ligne.Mot_entier(2, n);
       if (n < 0) n = 0;
@@ -125,6 +134,7 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
       }
       Construire_geometrie();
     } else if (ligne.Commence_par("geo")) {
+      forme_lue = true;
       auto g = std::make_unique<TSection_droite>();
       g->Lire(fichier);
       if (g->Organiser_contours()) {
@@ -312,6 +322,9 @@ bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier) {
       Passer_enregistrement(fichier);
       continue;
     }
+    // A record gives the whole section: one read again starts afresh, as
+    // its writing would read back.
+    Remplacer(n, s = new TSection_poutre);
     if (!s->Lire_enregistrement(fichier)) valide = false;
   }
   return valide;
@@ -330,6 +343,7 @@ bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichie
       Passer_enregistrement(fichier);
       continue;
     }
+    Remplacer(n, s = new TSection_poutre);
     if (!s->Lire_enregistrement_ancien(fichier, version)) valide = false;
   }
   return valide;
