@@ -66,17 +66,6 @@ void TPoutre::Axe_local_defaut() {
 void TPoutre::Normer_axe_local() {
   double x[3];
   Cosinus_directeurs(x[0], x[1], x[2]);
-  // A beam of no length has no axis for its reference to be square with:
-  // the reference is kept, as a unit vector.
-  if (x[0] == 0 && x[1] == 0 && x[2] == 0) {
-    if (!Normer_3d(Axe_local)) Axe_local_defaut();
-    return;
-  }
-  // A reference already of unit length and square with the beam is kept:
-  // working it out again would move its last digits at each reading.
-  const double* a = Axe_local;
-  const double ax = a[0] * x[0] + a[1] * x[1] + a[2] * x[2], aa = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
-  if (std::fabs(ax) <= 1e-9 && std::fabs(aa - 1) <= 1e-9) return;
   double w[3], z[3];
   Produit_vectoriel(Axe_local, x, w);
   if (!Normer_3d(w)) {

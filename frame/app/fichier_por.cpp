@@ -130,7 +130,7 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
     liste.capacite_maximale = capacite;
     return lu;
   };
-  bool noeuds_lus = false, fin = false;
+  bool noeuds_lus = false, poutres_lues = false, fin = false;
   std::string ligne;
   while (r.message == 0 && f.Lire_ligne(ligne)) {
     ligne = Couper(ligne, 50);
@@ -142,11 +142,16 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
       o.Heure = Couper(Supprimer_blancs(Ligne_suivante(f)), 9);
     } else if (cle("$OSS")) {
       const std::string t = Supprimer_blancs(Ligne_suivante(f));
-      o.Type_de_probleme = Commence_par(t, "PLANE")   ? TOssature::portique_plan
-                           : Commence_par(t, "SPATI") ? TOssature::portique_spatial
-                           : Commence_par(t, "PLANC") ? TOssature::plancher
-                                                      : 0;
-      fin = o.Type_de_probleme == 0;
+      const std::int32_t type = Commence_par(t, "PLANE")   ? TOssature::portique_plan
+                                : Commence_par(t, "SPATI") ? TOssature::portique_spatial
+                                : Commence_par(t, "PLANC") ? TOssature::plancher
+                                                           : 0;
+      // The beams read so far took their default axes from the kind they
+      // were read in; another kind would give them other ones on reading
+      // the saved file back.
+      valide = !poutres_lues || type == o.Type_de_probleme;
+      o.Type_de_probleme = type;
+      fin = type == 0;
     } else if (cle("$NOE")) {
       // A second node block would replace the nodes the beams read so far
       // name.
@@ -158,6 +163,7 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
       valide = lire_liste(*o.Noeuds, TNoeuds_ossature::maximum, [&] { return o.Noeuds->Lire(f, version); });
       if (o.Noeuds->nombre > TNoeuds_ossature::maximum) refuser(6004, TNoeuds_ossature::maximum);
     } else if (cle("$ELE") || cle("$POU")) {
+      poutres_lues = true;
       const std::int32_t maximum = o.Poutres->Nombre_maximum;
       valide = lire_liste(*o.Poutres, maximum, [&] { return o.Poutres->Lire(f, version); });
       if (o.Poutres->nombre > maximum) refuser(6005, maximum);
