@@ -84,12 +84,10 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
     }
     Definir_propriete(p, v);
   };
-  // A library profile whose shape gives no outline keeps the values of its
-  // record, as a typed-in section does.
-  auto valeurs_tapees = [&] {
-    return Type_section == quelconque ||
-           (Type_section == bibliotheque && Geometrie->Nombre_lignes() == 0);
-  };
+  // A section whose shape gives no outline (a library profile, or a shape
+  // of an old file without its dimensions) keeps the values of its record,
+  // as a typed-in section does: they were written from what it held.
+  auto valeurs_tapees = [&] { return Type_section == quelconque || Geometrie->Nombre_lignes() == 0; };
   // What some lines give depends on the kind and the shape code read
   // before them. The record is written kind first, then the shape code,
   // then its dimensions or outline: a record in another order would not
@@ -147,7 +145,7 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
         lire_valeurs(ligne.Commence_par("air") ? AIRE : ligne.Commence_par("iyy") ? IYY : IZZ);
       }
     } else if (ligne.Commence_par("alp")) {
-      if (Type_section == geometrie || (Type_section == bibliotheque && valeurs_tapees())) lire_valeurs(ALPHA);
+      if (Type_section == geometrie || valeurs_tapees()) lire_valeurs(ALPHA);
     } else if (ligne.Commence_par("bty") || ligne.Commence_par("btz")) {
       if (Type_section == bibliotheque && valeurs_tapees()) lire_valeurs(ligne.Commence_par("bty") ? BTY : BTZ);
     } else if (ligne.Commence_par("nom") || ligne.Commence_par("des")) {
