@@ -76,7 +76,6 @@ void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
 
 bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
   TLigne_fichier_texte ligne;
-  bool valide = true;
   auto lire_valeurs = [&](std::int32_t p) {
     double v[nombre_stations] = {};
     for (std::int32_t s = 1; s <= nombre_stations && s < ligne.nombre_mots; ++s) {
@@ -95,17 +94,17 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
   bool apres_type = false, forme_lue = false;
   while (!fichier.Fin()) {
     ligne.Lire(fichier);
-    if (ligne.Commence_par("///")) return valide;
+    if (ligne.Commence_par("///")) return true;
     for (const char* cle : {"log", "dim", "par", "geo", "air", "iyy", "izz", "alp", "bty", "btz"})
       if (ligne.Commence_par(cle)) apres_type = true;
     if (ligne.Commence_par("typ")) {
       // A kind without its word would be written back without it and lose
       // the values it holds.
       const std::uint8_t type = Type_depuis_texte(Couper(ligne.Mot(2), 30));
-      if (type == 0 || apres_type) valide = false;
-      else Definir_type(type);
+      if (type == 0 || apres_type) return false;
+      Definir_type(type);
     } else if (ligne.Commence_par("log")) {
-      if (forme_lue) valide = false;
+      if (forme_lue) return false;
       std::int32_t logo = 0;
       ligne.Mot_entier(2, logo);
       Logo = static_cast<std::int8_t>(logo);
@@ -167,7 +166,7 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
       }
     }
   }
-  return valide;
+  return true;
 }
 
 namespace {
@@ -195,7 +194,6 @@ double Reel_apres_cle(const std::string& texte) {
 }  // namespace
 
 bool TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version) {
-  bool valide = true;
   double A = 0, J = 0, Iyy = 0, Izz = 0, ky = 1, kz = 1, alpha = 0;
   std::string texte;
   const double echelle = version < 4 ? 0.001 : 1;
@@ -220,8 +218,8 @@ bool TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::i
       TLigne_fichier_texte l;
       l.Decouper(Apres_cle(texte));
       const std::uint8_t type = Type_depuis_texte(l.Mot(1));
-      if (type == 0) valide = false;
-      else Definir_type(type);
+      if (type == 0) return false;
+      Definir_type(type);
     } else if (cle == "LOG") {
       TLigne_fichier_texte l;
       l.Decouper(Apres_cle(texte));
@@ -285,7 +283,7 @@ bool TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::i
   Definir_propriete_constante(KYY, ky);
   Definir_propriete_constante(KZZ, kz);
   Definir_propriete_constante(ALPHA, alpha);
-  return valide;
+  return true;
 }
 
 // ---------------------------------------------------------------- the block
@@ -306,8 +304,8 @@ void Passer_enregistrement(TFichier_texte& fichier) {
 
 }  // namespace
 
-bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier) {
-  if (version < 5) return Lire_ancien(version, fichier);
+bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier, std::string* refusee) {
+  if (version < 5) return Lire_ancien(version, fichier, refusee);
   bool valide = true;
   TLigne_fichier_texte ligne;
   while (!fichier.Fin()) {
@@ -316,6 +314,7 @@ bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier) {
     if (!ligne.Mot_entier(1, n) || n == 0) return valide;
     TSection_poutre* s = (n >= 1 && n <= nombre_sections) ? Section(n) : nullptr;
     if (!s) {
+      if (valide && refusee) *refusee = ligne.Texte();
       valide = false;
       Passer_enregistrement(fichier);
       continue;
@@ -323,12 +322,12 @@ bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier) {
     // A record gives the whole section: one read again starts afresh, as
     // its writing would read back.
     Remplacer(n, s = new TSection_poutre);
-    if (!s->Lire_enregistrement(fichier)) valide = false;
+    if (!s->Lire_enregistrement(fichier)) return false;
   }
   return valide;
 }
 
-bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichier) {
+bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichier, std::string* refusee) {
   if (version < 3) return true;
   bool valide = true;
   std::string texte;
@@ -337,12 +336,13 @@ bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichie
     if (!Texte_en_entier(Supprimer_blancs(Couper(texte, 3)), n) || n == 0) return valide;
     TSection_poutre* s = (n >= 1 && n <= nombre_sections) ? Section(n) : nullptr;
     if (!s) {
+      if (valide && refusee) *refusee = Couper(texte, TLigne_fichier_texte::longueur_maximale);
       valide = false;
       Passer_enregistrement(fichier);
       continue;
     }
     Remplacer(n, s = new TSection_poutre);
-    if (!s->Lire_enregistrement_ancien(fichier, version)) valide = false;
+    if (!s->Lire_enregistrement_ancien(fichier, version)) return false;
   }
   return valide;
 }

@@ -165,14 +165,14 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
     } else if (cle("$ELE") || cle("$POU")) {
       poutres_lues = true;
       const std::int32_t maximum = o.Poutres->Nombre_maximum;
-      valide = lire_liste(*o.Poutres, maximum, [&] { return o.Poutres->Lire(f, version); });
+      valide = lire_liste(*o.Poutres, maximum, [&] { return o.Poutres->Lire(f, version, &r.ligne_refusee); });
       if (o.Poutres->nombre > maximum) refuser(6005, maximum);
     } else if (cle("$RES")) {
       valide = o.Ressorts->Lire(f);
     } else if (cle("$repe")) {
       valide = o.Reperes->Lire(f);
     } else if (cle("$SEC")) {
-      valide = o.Sections->Lire(version, f);
+      valide = o.Sections->Lire(version, f, &r.ligne_refusee);
     } else if (cle("$MAT")) {
       valide = o.Materiaux->Lire(f, version);
     } else if (cle("$LIA")) {
@@ -243,13 +243,25 @@ std::string Texte_refus_por(const std::string& chemin, TRefus_por refus) {
     if (f.Ouvrir_lecture(chemin))
       while (f.Lire_ligne(ligne)) ++total;
     const std::int32_t arret = total - refus.lignes_restantes;
-    std::int32_t debut_bloc = 0;
-    std::string texte;
+    std::int32_t debut_bloc = 0, refusee = 0;
+    std::string texte, texte_refuse;
     if (arret >= 1 && f.Ouvrir_lecture(chemin)) {
       for (std::int32_t i = 1; i <= arret && f.Lire_ligne(ligne); ++i) {
-        if (!refus.bloc.empty() && Couper(ligne, 50) == refus.bloc) debut_bloc = i;
+        if (!refus.bloc.empty() && Couper(ligne, 50) == refus.bloc) {
+          debut_bloc = i;
+          refusee = 0;
+        } else if (debut_bloc > 0 && refusee == 0 && !refus.ligne_refusee.empty() &&
+                   Couper(ligne, TLigne_fichier_texte::longueur_maximale) == refus.ligne_refusee) {
+          // The first line of the block with the refused text.
+          refusee = i;
+          texte_refuse = ligne;
+        }
         if (i == arret) texte = ligne;
       }
+    }
+    if (refusee > 0) {
+      refus.message = 6850;
+      texte = texte_refuse;
     }
     const std::size_t debut = texte.find_first_not_of(" \t");
     texte = debut == std::string::npos ? std::string() : texte.substr(debut);
@@ -258,7 +270,7 @@ std::string Texte_refus_por(const std::string& chemin, TRefus_por refus) {
       refus.b = texte;
     } else {
       refus.a = std::to_string(debut_bloc);
-      refus.b = std::to_string(arret);
+      refus.b = std::to_string(refusee > 0 ? refusee : arret);
       refus.c = texte;
     }
   }

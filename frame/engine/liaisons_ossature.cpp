@@ -92,7 +92,6 @@ void TLiaisons_ossature::Repere_incline(std::int32_t noeud, const double (&d)[3]
 bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
 {
   Vider();
-  bool valide = true;
   TLigne_fichier_texte ligne;
   auto entier = [&ligne](std::int32_t i) {
     std::int32_t n = 0;
@@ -105,12 +104,10 @@ bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
     return x;
   };
   // The freedom of a "sup", "imp" or "ela" line: one of the six, else the
-  // line is damaged.
+  // line is damaged and the reading stops there.
   auto liberte = [&](std::int32_t i, std::int32_t& k) {
     k = entier(i);
-    if (k >= 1 && k <= 6) return true;
-    valide = false;
-    return false;
+    return k >= 1 && k <= 6;
   };
   if (version >= 5) {
     while (!fichier.Fin()) {
@@ -121,10 +118,10 @@ bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
       double d[3] = {};
       bool direction = false;
       if (Cle(ligne, "SUP")) {
-        if (!liberte(2, genre)) continue;
+        if (!liberte(2, genre)) return false;
         noeud = entier(3);
       } else if (Cle(ligne, "IMP") || Cle(ligne, "ELA")) {
-        if (!liberte(2, genre)) continue;
+        if (!liberte(2, genre)) return false;
         genre += Cle(ligne, "IMP") ? 10 : 20;
         valeur = reel(3);
         noeud = entier(4);
@@ -141,7 +138,7 @@ bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
       if (direction) Repere_incline(noeud, d);
       Ajouter(new TLiaison_ossature(noeud, genre, valeur));
     }
-    return valide;
+    return true;
   }
   ligne.Lire(fichier);
   const std::int32_t n = entier(1);
@@ -152,7 +149,7 @@ bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
     double d[3] = {};
     bool direction = false;
     if (Cle(ligne, "SUP") || Cle(ligne, "IMP") || Cle(ligne, "ELA")) {
-      if (!liberte(2, genre)) continue;
+      if (!liberte(2, genre)) return false;
       genre += Cle(ligne, "IMP") ? 10 : Cle(ligne, "ELA") ? 20 : 0;
       mot = 3;
       if (!Cle(ligne, "SUP")) valeur = reel(mot++);
@@ -178,7 +175,7 @@ bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
     if (version < 4) l->Convertir_anciennes_unites();
     Ajouter(l);
   }
-  return valide;
+  return true;
 }
 
 void TLiaisons_ossature::Regrouper_par_noeud() {

@@ -4,6 +4,7 @@
 
 #include "frame/app/fichier_por.h"
 
+#include "foundation/textes.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
@@ -282,4 +283,40 @@ TEST_F(Fichier_por, Ancien_appui_sans_condition_laisse_de_cote) {
   EXPECT_EQ(liaisons.nombre, 3);
   const std::string ecrit = Ecrire();
   EXPECT_NE(ecrit.find("$LIAISONS ( 1 )\nencastrement 2\n///\n"), std::string::npos) << ecrit;
+}
+
+// A refused file's message names the line to blame: the refused entry of a
+// reader that reads on past it, else the line the reading stopped at.
+TEST_F(Fichier_por, Refus_nomme_la_ligne_fautive) {
+  const std::string debut = "$OSSATURE\nplane\n$noeuds\n1 0 0 0\n2 1 0 0\n0\n";  // lines 1 to 6
+  const struct {
+    const char* nom;
+    std::string texte;
+    std::int32_t message, bloc, ligne;
+    const char* contenu;
+  } cas[] = {
+      {"poutre vers un noeud absent", debut + "$poutres\n1 RIRI 1 2 0 0 1 1 1\n   2 RIRI 1 9 0 0 1 1 1\n0\n", 6850, 7, 9,
+       "2 RIRI 1 9 0 0 1 1 1"},
+      {"section hors des 80", debut + "$SECTIONS\n1\nTYPE QUELCONQUE\n///\n81\nTYPE QUELCONQUE\n///\n0\n", 6850, 7, 11,
+       "81"},
+      {"type apres une valeur", debut + "$SECTIONS\n1\nTYPE QUELCONQUE\n///\n2\nAIRE 1\nTYPE QUELCONQUE\n///\n0\n",
+       6000, 7, 13, "TYPE QUELCONQUE"},
+      {"appui hors des six degres", debut + "$LIAISONS\nencastrement 1\nsupprimer 8 2\nrotule 2\n///\n", 6000, 7, 9,
+       "supprimer 8 2"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ossature->Effacer();
+    liaisons.Vider();
+    const std::string chemin = dossier / "abime.por";
+    Ecrire_octets(chemin, c.texte + "$FIN\n");
+    TFichier_texte f;
+    ASSERT_TRUE(f.Ouvrir_lecture(chemin));
+    TDonnees_por d{*ossature, liaisons, masses};
+    TRefus_por r;
+    ASSERT_FALSE(Lire_blocs_por(f, 6, d, &r));
+    f.Fermer();
+    EXPECT_EQ(Texte_refus_por(chemin, r), Message_formate(c.message, {"abime.por", std::to_string(c.bloc),
+                                                                     std::to_string(c.ligne), c.contenu}));
+  }
 }
