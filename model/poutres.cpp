@@ -395,8 +395,8 @@ double Mot_reel(const TLigne_fichier_texte& ligne, std::int32_t i) {
 
 }  // namespace
 
-bool TPoutres::Lire(TFichier_texte& fichier, std::int32_t version) {
-  if (version < 5) return Lire_ancien(fichier, version) > 0;
+bool TPoutres::Lire(TFichier_texte& fichier, std::int32_t version, std::string* refusee) {
+  if (version < 5) return Lire_ancien(fichier, version, refusee) > 0;
   TLigne_fichier_texte ligne;
   bool valide = true;
   for (;;) {
@@ -407,6 +407,7 @@ bool TPoutres::Lire(TFichier_texte& fichier, std::int32_t version) {
     const std::int32_t n1 = Mot_entier(ligne, 3), n2 = Mot_entier(ligne, 4);
     const std::int32_t section = Mot_entier(ligne, 8), materiau = Mot_entier(ligne, 9);
     if (!Numeros_valides(n1, n2, section, materiau)) {
+      if (valide && refusee) *refusee = ligne.Texte();
       valide = false;
       continue;
     }
@@ -421,7 +422,7 @@ bool TPoutres::Lire(TFichier_texte& fichier, std::int32_t version) {
 }
 
 // 1 read, 0 refused, -1 a short line.
-std::int32_t TPoutres::Lire_ancien(TFichier_texte& fichier, std::int32_t version) {
+std::int32_t TPoutres::Lire_ancien(TFichier_texte& fichier, std::int32_t version, std::string* refusee) {
   TLigne_fichier_texte ligne;
   ligne.Lire(fichier);
   std::int32_t compte = 0;
@@ -433,6 +434,7 @@ std::int32_t TPoutres::Lire_ancien(TFichier_texte& fichier, std::int32_t version
     const std::int32_t n1 = Mot_entier(ligne, 3), n2 = Mot_entier(ligne, 4);
     const std::int32_t section = Mot_entier(ligne, 5), materiau = Mot_entier(ligne, 6);
     if (!Numeros_valides(n1, n2, section, materiau)) {
+      if (resultat != 0 && refusee) *refusee = ligne.Texte();
       resultat = 0;
       continue;
     }

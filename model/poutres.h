@@ -9,6 +9,7 @@
 #include "windows.h"
 
 #include <cstdint>
+#include <string>
 
 class TFenetre_dessin;
 class TFenetre_principale;
@@ -88,7 +89,8 @@ class TPoutres : public TObjets {
   void Calculer_subdivisions();
 
   void Ecrire(TFichier_texte& fichier);
-  bool Lire(TFichier_texte& fichier, std::int32_t version);
+  // refusee, when given, receives the first refused line.
+  bool Lire(TFichier_texte& fichier, std::int32_t version, std::string* refusee = nullptr);
   bool Sauver_temporaire() const;
   bool Charger_temporaire();
 
@@ -113,7 +115,7 @@ class TPoutres : public TObjets {
   void Ecrire_numeros(TFenetre_dessin& fenetre, HDC dc) const;
 
  private:
-  std::int32_t Lire_ancien(TFichier_texte& fichier, std::int32_t version);
+  std::int32_t Lire_ancien(TFichier_texte& fichier, std::int32_t version, std::string* refusee);
 };
 
 // A section's contour lines drawn across the frame R (rows x, y, z) at a

@@ -87,10 +87,12 @@ class TSection_poutre : public Classkelm {
   }
 
   // The record of the model file, numbered n; Lire_enregistrement reads one
-  // after its number line, up to its "///" line.
+  // after its number line, up to its "///" line. False, the reading
+  // stopped at the line, when its kind is not one of the five or comes
+  // after the lines it governs.
   void Ecrire(TFichier_texte& fichier, std::int32_t n) const;
-  void Lire_enregistrement(TFichier_texte& fichier);
-  void Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version);
+  bool Lire_enregistrement(TFichier_texte& fichier);
+  bool Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version);
 
  private:
   std::unique_ptr<TSection_droite> Construire_forme(const Dimensions_forme& d) const;
@@ -110,9 +112,10 @@ class TSections_poutres : public TObjets {
   }
   void Ecrire(TFichier_texte& fichier, std::int32_t n) const;
   // The records of a "$SECTIONS" block; false when a record names a section
-  // outside 1 to 80.
-  bool Lire(std::int32_t version, TFichier_texte& fichier);
-  bool Lire_ancien(std::int32_t version, TFichier_texte& fichier);
+  // outside 1 to 80 (the reading goes on, refusee receives the first such
+  // line) or is refused (the reading stops at the refused line).
+  bool Lire(std::int32_t version, TFichier_texte& fichier, std::string* refusee = nullptr);
+  bool Lire_ancien(std::int32_t version, TFichier_texte& fichier, std::string* refusee = nullptr);
 };
 
 // The display name of a shape code, either sign.

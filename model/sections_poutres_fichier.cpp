@@ -74,7 +74,7 @@ void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
   fichier.Ecrire_ligne("///");
 }
 
-void TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
+bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
   TLigne_fichier_texte ligne;
   auto lire_valeurs = [&](std::int32_t p) {
     double v[nombre_stations] = {};
@@ -83,22 +83,33 @@ void TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
     }
     Definir_propriete(p, v);
   };
-  // A library profile whose shape gives no outline keeps the values of its
-  // record, as a typed-in section does.
-  auto valeurs_tapees = [&] {
-    return Type_section == quelconque ||
-           (Type_section == bibliotheque && Geometrie->Nombre_lignes() == 0);
-  };
+  // A section whose shape gives no outline (a library profile, or a shape
+  // of an old file without its dimensions) keeps the values of its record,
+  // as a typed-in section does: they were written from what it held.
+  auto valeurs_tapees = [&] { return Type_section == quelconque || Geometrie->Nombre_lignes() == 0; };
+  // What some lines give depends on the kind and the shape code read
+  // before them. The record is written kind first, then the shape code,
+  // then its dimensions or outline: a record in another order would not
+  // read back as it was read.
+  bool apres_type = false, forme_lue = false;
   while (!fichier.Fin()) {
     ligne.Lire(fichier);
-    if (ligne.Commence_par("///")) return;
+    if (ligne.Commence_par("///")) return true;
+    for (const char* cle : {"log", "dim", "par", "geo", "air", "iyy", "izz", "alp", "bty", "btz"})
+      if (ligne.Commence_par(cle)) apres_type = true;
     if (ligne.Commence_par("typ")) {
-      Definir_type(Type_depuis_texte(Couper(ligne.Mot(2), 30)));
+      // A kind without its word would be written back without it and lose
+      // the values it holds.
+      const std::uint8_t type = Type_depuis_texte(Couper(ligne.Mot(2), 30));
+      if (type == 0 || apres_type) return false;
+      Definir_type(type);
     } else if (ligne.Commence_par("log")) {
+      if (forme_lue) return false;
       std::int32_t logo = 0;
       ligne.Mot_entier(2, logo);
       Logo = static_cast<std::int8_t>(logo);
     } else if (ligne.Commence_par("dim") || ligne.Commence_par("par")) {
+      forme_lue = true;
       std::int32_t n = 0;
       ligne.Mot_entier(2, n);
       if (n < 0) n = 0;
@@ -120,6 +131,7 @@ void TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
       }
       Construire_geometrie();
     } else if (ligne.Commence_par("geo")) {
+      forme_lue = true;
       auto g = std::make_unique<TSection_droite>();
       g->Lire(fichier);
       if (g->Organiser_contours()) {
@@ -132,7 +144,7 @@ void TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
         lire_valeurs(ligne.Commence_par("air") ? AIRE : ligne.Commence_par("iyy") ? IYY : IZZ);
       }
     } else if (ligne.Commence_par("alp")) {
-      if (Type_section == geometrie || (Type_section == bibliotheque && valeurs_tapees())) lire_valeurs(ALPHA);
+      if (Type_section == geometrie || valeurs_tapees()) lire_valeurs(ALPHA);
     } else if (ligne.Commence_par("bty") || ligne.Commence_par("btz")) {
       if (Type_section == bibliotheque && valeurs_tapees()) lire_valeurs(ligne.Commence_par("bty") ? BTY : BTZ);
     } else if (ligne.Commence_par("nom") || ligne.Commence_par("des")) {
@@ -154,6 +166,7 @@ void TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
       }
     }
   }
+  return true;
 }
 
 namespace {
@@ -180,7 +193,7 @@ double Reel_apres_cle(const std::string& texte) {
 
 }  // namespace
 
-void TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version) {
+bool TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::int32_t version) {
   double A = 0, J = 0, Iyy = 0, Izz = 0, ky = 1, kz = 1, alpha = 0;
   std::string texte;
   const double echelle = version < 4 ? 0.001 : 1;
@@ -204,7 +217,9 @@ void TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::i
     if (cle == "TYP") {
       TLigne_fichier_texte l;
       l.Decouper(Apres_cle(texte));
-      Definir_type(Type_depuis_texte(l.Mot(1)));
+      const std::uint8_t type = Type_depuis_texte(l.Mot(1));
+      if (type == 0) return false;
+      Definir_type(type);
     } else if (cle == "LOG") {
       TLigne_fichier_texte l;
       l.Decouper(Apres_cle(texte));
@@ -268,6 +283,7 @@ void TSection_poutre::Lire_enregistrement_ancien(TFichier_texte& fichier, std::i
   Definir_propriete_constante(KYY, ky);
   Definir_propriete_constante(KZZ, kz);
   Definir_propriete_constante(ALPHA, alpha);
+  return true;
 }
 
 // ---------------------------------------------------------------- the block
@@ -288,8 +304,8 @@ void Passer_enregistrement(TFichier_texte& fichier) {
 
 }  // namespace
 
-bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier) {
-  if (version < 5) return Lire_ancien(version, fichier);
+bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier, std::string* refusee) {
+  if (version < 5) return Lire_ancien(version, fichier, refusee);
   bool valide = true;
   TLigne_fichier_texte ligne;
   while (!fichier.Fin()) {
@@ -298,16 +314,20 @@ bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier) {
     if (!ligne.Mot_entier(1, n) || n == 0) return valide;
     TSection_poutre* s = (n >= 1 && n <= nombre_sections) ? Section(n) : nullptr;
     if (!s) {
+      if (valide && refusee) *refusee = ligne.Texte();
       valide = false;
       Passer_enregistrement(fichier);
       continue;
     }
-    s->Lire_enregistrement(fichier);
+    // A record gives the whole section: one read again starts afresh, as
+    // its writing would read back.
+    Remplacer(n, s = new TSection_poutre);
+    if (!s->Lire_enregistrement(fichier)) return false;
   }
   return valide;
 }
 
-bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichier) {
+bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichier, std::string* refusee) {
   if (version < 3) return true;
   bool valide = true;
   std::string texte;
@@ -316,11 +336,13 @@ bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichie
     if (!Texte_en_entier(Supprimer_blancs(Couper(texte, 3)), n) || n == 0) return valide;
     TSection_poutre* s = (n >= 1 && n <= nombre_sections) ? Section(n) : nullptr;
     if (!s) {
+      if (valide && refusee) *refusee = Couper(texte, TLigne_fichier_texte::longueur_maximale);
       valide = false;
       Passer_enregistrement(fichier);
       continue;
     }
-    s->Lire_enregistrement_ancien(fichier, version);
+    Remplacer(n, s = new TSection_poutre);
+    if (!s->Lire_enregistrement_ancien(fichier, version)) return false;
   }
   return valide;
 }

@@ -130,7 +130,7 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
     liste.capacite_maximale = capacite;
     return lu;
   };
-  bool noeuds_lus = false, fin = false;
+  bool noeuds_lus = false, poutres_lues = false, fin = false;
   std::string ligne;
   while (r.message == 0 && f.Lire_ligne(ligne)) {
     ligne = Couper(ligne, 50);
@@ -142,11 +142,16 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
       o.Heure = Couper(Supprimer_blancs(Ligne_suivante(f)), 9);
     } else if (cle("$OSS")) {
       const std::string t = Supprimer_blancs(Ligne_suivante(f));
-      o.Type_de_probleme = Commence_par(t, "PLANE")   ? TOssature::portique_plan
-                           : Commence_par(t, "SPATI") ? TOssature::portique_spatial
-                           : Commence_par(t, "PLANC") ? TOssature::plancher
-                                                      : 0;
-      fin = o.Type_de_probleme == 0;
+      const std::int32_t type = Commence_par(t, "PLANE")   ? TOssature::portique_plan
+                                : Commence_par(t, "SPATI") ? TOssature::portique_spatial
+                                : Commence_par(t, "PLANC") ? TOssature::plancher
+                                                           : 0;
+      // The beams read so far took their default axes from the kind they
+      // were read in; another kind would give them other ones on reading
+      // the saved file back.
+      valide = !poutres_lues || type == o.Type_de_probleme;
+      o.Type_de_probleme = type;
+      fin = type == 0;
     } else if (cle("$NOE")) {
       // A second node block would replace the nodes the beams read so far
       // name.
@@ -158,19 +163,20 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
       valide = lire_liste(*o.Noeuds, TNoeuds_ossature::maximum, [&] { return o.Noeuds->Lire(f, version); });
       if (o.Noeuds->nombre > TNoeuds_ossature::maximum) refuser(6004, TNoeuds_ossature::maximum);
     } else if (cle("$ELE") || cle("$POU")) {
+      poutres_lues = true;
       const std::int32_t maximum = o.Poutres->Nombre_maximum;
-      valide = lire_liste(*o.Poutres, maximum, [&] { return o.Poutres->Lire(f, version); });
+      valide = lire_liste(*o.Poutres, maximum, [&] { return o.Poutres->Lire(f, version, &r.ligne_refusee); });
       if (o.Poutres->nombre > maximum) refuser(6005, maximum);
     } else if (cle("$RES")) {
       valide = o.Ressorts->Lire(f);
     } else if (cle("$repe")) {
       valide = o.Reperes->Lire(f);
     } else if (cle("$SEC")) {
-      valide = o.Sections->Lire(version, f);
+      valide = o.Sections->Lire(version, f, &r.ligne_refusee);
     } else if (cle("$MAT")) {
       valide = o.Materiaux->Lire(f, version);
     } else if (cle("$LIA")) {
-      d.liaisons.Lire(f, version);
+      valide = d.liaisons.Lire(f, version);
     } else if (cle("$CAS")) {
       if (o.Nombre_de_cas == maximum_cas) {
         refuser(6007, maximum_cas);
@@ -237,13 +243,25 @@ std::string Texte_refus_por(const std::string& chemin, TRefus_por refus) {
     if (f.Ouvrir_lecture(chemin))
       while (f.Lire_ligne(ligne)) ++total;
     const std::int32_t arret = total - refus.lignes_restantes;
-    std::int32_t debut_bloc = 0;
-    std::string texte;
+    std::int32_t debut_bloc = 0, refusee = 0;
+    std::string texte, texte_refuse;
     if (arret >= 1 && f.Ouvrir_lecture(chemin)) {
       for (std::int32_t i = 1; i <= arret && f.Lire_ligne(ligne); ++i) {
-        if (!refus.bloc.empty() && Couper(ligne, 50) == refus.bloc) debut_bloc = i;
+        if (!refus.bloc.empty() && Couper(ligne, 50) == refus.bloc) {
+          debut_bloc = i;
+          refusee = 0;
+        } else if (debut_bloc > 0 && refusee == 0 && !refus.ligne_refusee.empty() &&
+                   Couper(ligne, TLigne_fichier_texte::longueur_maximale) == refus.ligne_refusee) {
+          // The first line of the block with the refused text.
+          refusee = i;
+          texte_refuse = ligne;
+        }
         if (i == arret) texte = ligne;
       }
+    }
+    if (refusee > 0) {
+      refus.message = 6850;
+      texte = texte_refuse;
     }
     const std::size_t debut = texte.find_first_not_of(" \t");
     texte = debut == std::string::npos ? std::string() : texte.substr(debut);
@@ -252,7 +270,7 @@ std::string Texte_refus_por(const std::string& chemin, TRefus_por refus) {
       refus.b = texte;
     } else {
       refus.a = std::to_string(debut_bloc);
-      refus.b = std::to_string(arret);
+      refus.b = std::to_string(refusee > 0 ? refusee : arret);
       refus.c = texte;
     }
   }

@@ -27,13 +27,15 @@ bool Ecrire_blocs_por(TFichier_texte& fichier, TDonnees_por& d, const std::strin
 // the others a, b and c. A refusal at a line gives the lines left unread
 // after it, and the keyword line of the block being read when there was
 // one; Texte_refus_por then names the block's line, the line the reading
-// stopped at and that line's text. lignes_restantes is -1 when no line is
-// to blame.
+// stopped at and that line's text, or the refused line itself when the
+// block's reader gave it (ligne_refusee). lignes_restantes is -1 when no
+// line is to blame.
 struct TRefus_por {
   std::int32_t message = 0;
   std::string a, b, c;
   std::int32_t lignes_restantes = -1;
   std::string bloc;
+  std::string ligne_refusee;
 };
 
 // Reads the blocks into the emptied model; every "$CAS" block becomes one

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,8 +45,7 @@ TOssature* TLiaisons_ossature::Ossature() const { return static_cast<TOssature*>
 
 void TLiaisons_ossature::Ecrire(TFichier_texte& fichier) const
 {
-  if (nombre == 0) return;
-  fichier.Ecrire_ligne("$LIAISONS ( " + std::to_string(nombre) + " )");
+  std::vector<std::string> lignes;
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TLiaison& l = *Liaison(i);
     std::string ligne;
@@ -58,8 +59,13 @@ void TLiaisons_ossature::Ecrire(TFichier_texte& fichier) const
       ligne = "rotule";
     else if (l.genre == 31)
       ligne = "encastrement";
-    fichier.Ecrire_ligne(ligne + " " + std::to_string(l.noeud));
+    // A line without its word, or without a node, would not read back.
+    if (ligne.empty() || l.noeud <= 0) continue;
+    lignes.push_back(ligne + " " + std::to_string(l.noeud));
   }
+  if (lignes.empty()) return;
+  fichier.Ecrire_ligne("$LIAISONS ( " + std::to_string(lignes.size()) + " )");
+  for (const std::string& ligne : lignes) fichier.Ecrire_ligne(ligne);
   fichier.Ecrire_ligne("///");
 }
 
@@ -83,7 +89,7 @@ void TLiaisons_ossature::Repere_incline(std::int32_t noeud, const double (&d)[3]
   o->Reperes->Ajouter(new TChangement_repere(noeud, a, b));
 }
 
-void TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
+bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
 {
   Vider();
   TLigne_fichier_texte ligne;
@@ -97,6 +103,12 @@ void TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
     ligne.Mot_reel(i, x);
     return x;
   };
+  // The freedom of a "sup", "imp" or "ela" line: one of the six, else the
+  // line is damaged and the reading stops there.
+  auto liberte = [&](std::int32_t i, std::int32_t& k) {
+    k = entier(i);
+    return k >= 1 && k <= 6;
+  };
   if (version >= 5) {
     while (!fichier.Fin()) {
       ligne.Lire(fichier);
@@ -106,10 +118,11 @@ void TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
       double d[3] = {};
       bool direction = false;
       if (Cle(ligne, "SUP")) {
-        genre = entier(2);
+        if (!liberte(2, genre)) return false;
         noeud = entier(3);
       } else if (Cle(ligne, "IMP") || Cle(ligne, "ELA")) {
-        genre = entier(2) + (Cle(ligne, "IMP") ? 10 : 20);
+        if (!liberte(2, genre)) return false;
+        genre += Cle(ligne, "IMP") ? 10 : 20;
         valeur = reel(3);
         noeud = entier(4);
       } else if (Cle(ligne, "AIN") || Cle(ligne, "RIN")) {
@@ -125,7 +138,7 @@ void TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
       if (direction) Repere_incline(noeud, d);
       Ajouter(new TLiaison_ossature(noeud, genre, valeur));
     }
-    return;
+    return true;
   }
   ligne.Lire(fichier);
   const std::int32_t n = entier(1);
@@ -136,7 +149,8 @@ void TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
     double d[3] = {};
     bool direction = false;
     if (Cle(ligne, "SUP") || Cle(ligne, "IMP") || Cle(ligne, "ELA")) {
-      genre = entier(2) + (Cle(ligne, "IMP") ? 10 : Cle(ligne, "ELA") ? 20 : 0);
+      if (!liberte(2, genre)) return false;
+      genre += Cle(ligne, "IMP") ? 10 : Cle(ligne, "ELA") ? 20 : 0;
       mot = 3;
       if (!Cle(ligne, "SUP")) valeur = reel(mot++);
     } else if (Cle(ligne, "INC") && Ossature() &&
@@ -161,6 +175,7 @@ void TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
     if (version < 4) l->Convertir_anciennes_unites();
     Ajouter(l);
   }
+  return true;
 }
 
 void TLiaisons_ossature::Regrouper_par_noeud() {

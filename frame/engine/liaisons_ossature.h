@@ -36,9 +36,12 @@ class TLiaisons_ossature : public TLiaisons {
   TLiaison_ossature* Liaison(std::int32_t i) const {
     return static_cast<TLiaison_ossature*>(Element(i));
   }
+  // Supports without a condition or a node (from old files) hold nothing
+  // and are left out.
   void Ecrire(TFichier_texte& fichier) const;
-  // The "$LIA" line has been read.
-  void Lire(TFichier_texte& fichier, std::int32_t version);
+  // The "$LIA" line has been read. False, the reading stopped at the line,
+  // when a line names a freedom outside 1 to 6.
+  bool Lire(TFichier_texte& fichier, std::int32_t version);
   void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
   // One record per node where a pin or a clamp stands for its freedoms,
   // else one per freedom; the records stay frame supports.

@@ -157,10 +157,11 @@ TEST_F(Kelmframe_fichiers, Fichier_abime_refuse_avec_sa_ligne_et_modele_garde) {
       {"coupe", coupe, "refusé : il s'arrête à la ligne " + std::to_string(Lignes(coupe).size()) + ", avant sa fin"},
       {"second", second,
        "refusé, ligne " + std::to_string(Numero_ligne(second, "$SECTIONS") - 3) + " : un second bloc"},
-      // The beam reader goes on to the end of its block.
+      // The beam reader goes on to the end of its block and names the line it
+      // refused (the box shows the text's beginning).
       {"absent", absent,
-       "refusé : bloc de la ligne " + std::to_string(Numero_ligne(absent, "$poutres ( 1 )")) + ", arrêté ligne " +
-           std::to_string(Numero_ligne(absent, "$poutres ( 1 )") + 2) + " : 0"},
+       "refusé : bloc de la ligne " + std::to_string(Numero_ligne(absent, "$poutres ( 1 )")) + ", ligne " +
+           std::to_string(Numero_ligne(absent, "   1 RIRI     1    3  0 0 1  1 11")) + " refusée : 1 RIRI"},
       {"noeuds", trop_de_noeuds, "refusé : plus de 5000 n"},
       {"poutres", trop_de_poutres, "refusé : plus de 3000 poutres (clé max_poutres de kelmdat.ini)"},
   };

@@ -4,6 +4,7 @@
 
 #include "frame/app/fichier_por.h"
 
+#include "foundation/textes.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
@@ -221,4 +222,101 @@ TEST_F(Fichier_por, Autant_de_noeuds_que_le_modele_en_tient_acceptes) {
   // The extra slot the reading allows is taken back.
   EXPECT_EQ(ossature->Noeuds->capacite_maximale, TNoeuds_ossature::maximum);
   EXPECT_EQ(ossature->Noeuds->Ajouter(new TNoeud_ossature(0, 1, 0)), 0);
+}
+
+// Files the program accepts come back from a save as they were read: a
+// first writing read again writes the same text. Entries that could not
+// come back are refused instead.
+TEST_F(Fichier_por, Fichier_accepte_relu_a_l_identique_ou_refuse) {
+  const std::string noeuds = "$noeuds\n1 0 0 0\n2 0 3 0\n3 4 3 0\n0\n";
+  const struct {
+    const char* nom;
+    std::int32_t version;
+    std::string texte;
+    bool accepte;
+  } cas[] = {
+      {"section sans mot de type", 6, "$SECTIONS\n1\nAIRE 1\nTYPE\n///\n0\n", false},
+      {"section de type inconnu", 6, "$SECTIONS\n1\nTYPE COQUE\nAIRE 1\n///\n0\n", false},
+      {"ancienne section de type inconnu", 4, "$SECTIONS\n1\nTYP COQUE\nAIR 1\n///\n0\n", false},
+      {"type apres une valeur", 6, "$SECTIONS\n1\nAIRE 1\nTYPE PARAMETREE\n///\n0\n", false},
+      {"forme apres ses dimensions", 6,
+       "$SECTIONS\n2\nTYPE PARAMETREE\nDIMENSIONS 2\n0.3\n0.5\nLOGO 5\n///\n0\n", false},
+      {"section dans l'ordre ecrit", 6,
+       "$SECTIONS\n2\nTYPE PARAMETREE\nNOM *a\nLOGO 5\nDIMENSIONS 2\n0.3\n0.5\nTORSION 1e-3\n///\n"
+       "3\nNOM *b\nTYPE QUELCONQUE\nAIRE 2e-3\nYCISAILLEMENT 0.01\n///\n0\n",
+       true},
+      {"section lue deux fois", 6,
+       "$SECTIONS\n2\nTYPE PARAMETREE\nLOGO 5\nYCISAILLEMENT 0.1\n///\n2\nTYPE PARAMETREE\n///\n0\n", true},
+      {"ancienne section tapee avec son angle", 4,
+       "$SECTIONS\n1\nTYP QUELCONQUE\nAIR 0.02\nALP 0.737\n///\n2\nTYP PARAMETREE\nLOG 5\nAIR 0.03\nALP 0.5\n///\n0\n",
+       true},
+      {"appui elastique sans degre", 5, "$LIAISONS\nela x 6 5\n///\n", false},
+      {"degre impose hors des six", 6, "$LIAISONS\nimposer 7 0.1 2\nencastrement 1\n///\n", false},
+      {"ancien blocage hors des six", 4, "$LIAISONS\n1\nSUP 9 3\n", false},
+      {"ancien appui de cle inconnue", 4, "$LIAISONS\n3\nXYZ 3\nENC 2\nSUP 2 0\n", true},
+      {"poutre de longueur nulle", 6,
+       "$OSSATURE\nspatiale\n" + noeuds + "$poutres\n1 RIRI 3 3 0 2 0 1 1\n2 NULL 2 2 0 0 0 1 1\n0\n", true},
+      {"second bloc de noeuds apres les poutres", 6,
+       "$OSSATURE\nspatiale\n" + noeuds + "$poutres\n1 RIRI 1 3 0 -1 0 1 1\n0\n" + noeuds, false},
+      {"ossature changee apres les poutres", 6,
+       "$noeuds\n1 0 0 0\n2 0 0 3\n0\n$poutres\n1 RIRI 1 2 0 0 1 1 1\n0\n$OSSATURE\nspatiale\n", false},
+      {"poutre presque selon x", 6,
+       "$OSSATURE\nspatiale\n$noeuds\n1 0 0 0\n2 4 1.1e-8 0\n3 4000000 0.000000008 0\n0\n"
+       "$poutres\n1 RIRI 1 2 0 -1 0 1 1\n2 RIRI 1 3 0 -1 0 1 1\n3 RIRI 2 3 0.3 0.2 1 1 1\n0\n",
+       true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const bool lu = Relire(c.texte + "$FIN\n", c.version);
+    EXPECT_EQ(lu, c.accepte);
+    if (!lu) continue;
+    const std::string ecrit = Ecrire();
+    ASSERT_TRUE(Relire(ecrit, 6));
+    EXPECT_EQ(Ecrire(), ecrit);
+  }
+}
+
+// Old supports that name no condition or no node hold nothing: the block
+// keeps the others and counts them.
+TEST_F(Fichier_por, Ancien_appui_sans_condition_laisse_de_cote) {
+  ASSERT_TRUE(Relire("$LIAISONS\n3\nXYZ 3\nENC 2\nSUP 2 0\n$FIN\n", 4));
+  EXPECT_EQ(liaisons.nombre, 3);
+  const std::string ecrit = Ecrire();
+  EXPECT_NE(ecrit.find("$LIAISONS ( 1 )\nencastrement 2\n///\n"), std::string::npos) << ecrit;
+}
+
+// A refused file's message names the line to blame: the refused entry of a
+// reader that reads on past it, else the line the reading stopped at.
+TEST_F(Fichier_por, Refus_nomme_la_ligne_fautive) {
+  const std::string debut = "$OSSATURE\nplane\n$noeuds\n1 0 0 0\n2 1 0 0\n0\n";  // lines 1 to 6
+  const struct {
+    const char* nom;
+    std::string texte;
+    std::int32_t message, bloc, ligne;
+    const char* contenu;
+  } cas[] = {
+      {"poutre vers un noeud absent", debut + "$poutres\n1 RIRI 1 2 0 0 1 1 1\n   2 RIRI 1 9 0 0 1 1 1\n0\n", 6850, 7, 9,
+       "2 RIRI 1 9 0 0 1 1 1"},
+      {"section hors des 80", debut + "$SECTIONS\n1\nTYPE QUELCONQUE\n///\n81\nTYPE QUELCONQUE\n///\n0\n", 6850, 7, 11,
+       "81"},
+      {"type apres une valeur", debut + "$SECTIONS\n1\nTYPE QUELCONQUE\n///\n2\nAIRE 1\nTYPE QUELCONQUE\n///\n0\n",
+       6000, 7, 13, "TYPE QUELCONQUE"},
+      {"appui hors des six degres", debut + "$LIAISONS\nencastrement 1\nsupprimer 8 2\nrotule 2\n///\n", 6000, 7, 9,
+       "supprimer 8 2"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ossature->Effacer();
+    liaisons.Vider();
+    const std::string chemin = dossier / "abime.por";
+    Ecrire_octets(chemin, c.texte + "$FIN\n");
+    TFichier_texte f;
+    ASSERT_TRUE(f.Ouvrir_lecture(chemin));
+    TDonnees_por d{*ossature, liaisons, masses};
+    TRefus_por r;
+    ASSERT_FALSE(Lire_blocs_por(f, 6, d, &r));
+    f.Fermer();
+    EXPECT_EQ(Texte_refus_por(chemin, r), Message_formate(c.message, {"abime.por", std::to_string(c.bloc),
+                                                                     std::to_string(c.ligne), c.contenu}));
+  }
 }
