@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -555,13 +556,43 @@ void TListe_triangles::Retirer(std::int32_t i) {
   positions.erase(positions.begin() + (i - 1));
 }
 
+// The list's sides one by one, each cancelling the first kept reverse side
+// as TAretes::Ajouter does, with the kept sides found by a map in place of
+// the list scan.
 void TListe_triangles::Aretes_cavite() {
+  std::vector<std::pair<std::int32_t, std::int32_t>> cotes;
+  cotes.reserve(static_cast<std::size_t>(nombre) * 3);
+  std::vector<bool> garde;
+  std::unordered_map<std::int64_t, std::vector<std::size_t>> gardes;
+  auto cle = [](std::int32_t a, std::int32_t b) {
+    return (static_cast<std::int64_t>(a) << 32) | static_cast<std::uint32_t>(b);
+  };
+  for (std::int32_t e = 1; e <= aretes->nombre; ++e) {
+    gardes[cle(aretes->Arete(e)->de, aretes->Arete(e)->vers)].push_back(cotes.size());
+    cotes.emplace_back(aretes->Arete(e)->de, aretes->Arete(e)->vers);
+    garde.push_back(true);
+  }
+  auto ajouter = [&](std::int32_t a, std::int32_t b) {
+    auto it = gardes.find(cle(b, a));
+    if (it != gardes.end() && !it->second.empty()) {
+      // The first kept one: the positions are pushed in order.
+      garde[it->second.front()] = false;
+      it->second.erase(it->second.begin());
+      return;
+    }
+    gardes[cle(a, b)].push_back(cotes.size());
+    cotes.emplace_back(a, b);
+    garde.push_back(true);
+  };
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TTriangle* t = Triangle(i);
-    aretes->Ajouter(new TArete(t->v1, t->v2));
-    aretes->Ajouter(new TArete(t->v2, t->v3));
-    aretes->Ajouter(new TArete(t->v3, t->v1));
+    ajouter(t->v1, t->v2);
+    ajouter(t->v2, t->v3);
+    ajouter(t->v3, t->v1);
   }
+  aretes->Vider();
+  for (std::size_t k = 0; k < cotes.size(); ++k)
+    if (garde[k]) aretes->TObjets::Ajouter(new TArete(cotes[k].first, cotes[k].second));
 }
 
 void TListe_triangles::Construire_cavite() {
@@ -584,19 +615,31 @@ void TListe_triangles::Construire_cavite() {
       while (nombre > 0) Retirer(nombre);
       return;
     }
-    for (bool change = true; change;) {
-      change = false;
+    // Flags spread across shared sides until none changes: the closure,
+    // reached from each flagged triangle through a map of the list's sides.
+    {
+      std::unordered_map<std::int64_t, std::vector<std::int32_t>> par_cote;
+      auto cle = [](std::int32_t a, std::int32_t b) {
+        return (static_cast<std::int64_t>(a) << 32) | static_cast<std::uint32_t>(b);
+      };
       for (std::int32_t i = 1; i <= nombre; ++i) {
-        if (drapeaux[static_cast<std::size_t>(i - 1)]) continue;
         const TTriangle* u = Triangle(i);
-        for (std::int32_t j = 1; j <= nombre; ++j) {
-          if (!drapeaux[static_cast<std::size_t>(j - 1)]) continue;
-          const TTriangle* t = Triangle(j);
-          if (u->Contient_arete(t->v2, t->v1) || u->Contient_arete(t->v3, t->v2) ||
-              u->Contient_arete(t->v1, t->v3)) {
+        for (std::int64_t c : {cle(u->v1, u->v2), cle(u->v2, u->v3), cle(u->v3, u->v1)})
+          par_cote[c].push_back(i);
+      }
+      std::vector<std::int32_t> pile;
+      for (std::int32_t i = 1; i <= nombre; ++i)
+        if (drapeaux[static_cast<std::size_t>(i - 1)]) pile.push_back(i);
+      while (!pile.empty()) {
+        const TTriangle* t = Triangle(pile.back());
+        pile.pop_back();
+        for (std::int64_t c : {cle(t->v2, t->v1), cle(t->v3, t->v2), cle(t->v1, t->v3)}) {
+          auto it = par_cote.find(c);
+          if (it == par_cote.end()) continue;
+          for (std::int32_t i : it->second) {
+            if (drapeaux[static_cast<std::size_t>(i - 1)]) continue;
             drapeaux[static_cast<std::size_t>(i - 1)] = 1;
-            change = true;
-            break;
+            pile.push_back(i);
           }
         }
       }
