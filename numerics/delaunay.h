@@ -185,6 +185,14 @@ class TTriangles_Delaunay : public TTable_triangles {
   std::int32_t Triangle_par_arete(std::int32_t a, std::int32_t b) const;
   std::unique_ptr<TListe_triangles> Triangles_autour(std::int32_t v) const;
   void Supprimer_noeud(std::int32_t k);
+  // The removal of a node's ball: the triangles at positions p and q and the
+  // node itself, at once or, between the two calls below, at their end.
+  void Retirer_boule(std::int32_t p, std::int32_t q, std::int32_t k);
+  // Removals kept back: positions and node numbers stay those of the start,
+  // each ball found from a node's triangle list, and one pass at the end
+  // leaves the table and nodes as the removals one by one would.
+  void Differer_retraits();
+  void Appliquer_retraits();
   bool Inserer_noeud(std::int32_t k);
   std::int32_t Triangle_de_depart(std::int32_t a, std::int32_t b) const;
   void Supprimer_exterieur();
@@ -206,6 +214,14 @@ class TTriangles_Delaunay : public TTable_triangles {
   mutable bool aretes_valides = false;
   mutable std::int32_t nombre_indexe = 0;
   std::int32_t dernier = 0;
+  // Kept-back removals: the live positions about each node, in table order,
+  // the removed positions and nodes.
+  bool differe = false;
+  std::vector<std::vector<std::int32_t>> autour;
+  std::vector<bool> retires;
+  std::vector<bool> noeuds_retires;
+  void Oter_autour(const TTriangle* t, std::int32_t i);
+  void Mettre_autour(const TTriangle* t, std::int32_t i);
   // Start triangles of the walks by cell of the grid: any start gives the
   // same answer, a near one a short walk.
   static constexpr std::int32_t cases_depart = 64;

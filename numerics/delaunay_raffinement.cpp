@@ -222,6 +222,9 @@ void TTriangulation_de_Delaunay::Lisser() {
     const TTriangle* t = triangles->Triangle(i);
     for (std::int32_t s : {t->v1, t->v2, t->v3}) ++compte[static_cast<std::size_t>(s)];
   }
+  // Node numbers and positions stay those of the start until every ball
+  // has been tried, in the same node order.
+  triangles->Differer_retraits();
   for (std::int32_t v = 1; v <= noeuds->nombre; ++v) {
     std::int32_t c = compte[static_cast<std::size_t>(v)];
     if (noeuds->Noeud(v)->type != 4 || (c != 3 && c != 4)) continue;
@@ -240,9 +243,8 @@ void TTriangulation_de_Delaunay::Lisser() {
       --compte[static_cast<std::size_t>(diagonale_02 ? P[1] : P[0])];
       --compte[static_cast<std::size_t>(diagonale_02 ? P[3] : P[2])];
     }
-    compte.erase(compte.begin() + v);
-    --v;
   }
+  triangles->Appliquer_retraits();
 
   std::int32_t nt = triangles->nombre;
   for (std::int32_t i = 1; i <= nt && i <= triangles->nombre; ++i)
@@ -332,11 +334,7 @@ bool TListe_triangles::Supprimer_noeud_4() {
   if (choix < 0) return false;
   table->Remplacer(positions[0], c[choix].Copie());
   table->Remplacer(positions[1], c[choix + 1].Copie());
-  std::int32_t p3 = positions[2], p4 = positions[3];
-  table->Supprimer(p3);
-  if (p4 > p3) --p4;
-  table->Supprimer(p4);
-  table->Supprimer_noeud(noeud);
+  table->Retirer_boule(positions[2], positions[3], noeud);
   return true;
 }
 
@@ -345,11 +343,7 @@ bool TListe_triangles::Supprimer_noeud_3() {
   Contour_cavite();
   if (aretes->nombre != 3 || contour.size() != 3) return false;
   table->Remplacer(positions[0], new TTriangle(contour[0], contour[1], contour[2], noeuds));
-  std::int32_t p2 = positions[1], p3 = positions[2];
-  table->Supprimer(p2);
-  if (p3 > p2) --p3;
-  table->Supprimer(p3);
-  table->Supprimer_noeud(noeud);
+  table->Retirer_boule(positions[1], positions[2], noeud);
   return true;
 }
 

@@ -385,6 +385,10 @@ std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
   auto* t = static_cast<TTriangle*>(objet);
   t->Cercle_circonscrit();
   const TTriangle* ancien = Triangle(i);
+  if (differe && ancien != nullptr && ancien != t) {
+    Oter_autour(ancien, i);
+    Mettre_autour(t, i);
+  }
   if (aretes_valides && nombre_indexe == nombre && ancien != nullptr && ancien != t) {
     Desindexer(ancien, i);
     std::int32_t r = TObjets::Remplacer(i, objet);
@@ -427,6 +431,10 @@ std::int32_t TTriangles_Delaunay::Triangle_par_arete(std::int32_t a, std::int32_
 std::unique_ptr<TListe_triangles> TTriangles_Delaunay::Triangles_autour(std::int32_t v) const {
   auto liste = std::make_unique<TListe_triangles>(proprietaire);
   liste->noeud = v;
+  if (differe) {
+    for (std::int32_t i : autour[static_cast<std::size_t>(v)]) liste->Ajouter_position(Triangle(i), i);
+    return liste;
+  }
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Triangle(i)->A_sommet(v)) liste->Ajouter_position(Triangle(i), i);
   return liste;
@@ -441,6 +449,83 @@ void TTriangles_Delaunay::Supprimer_noeud(std::int32_t k) {
     if (t->v3 > k) --t->v3;
   }
   noeuds->Supprimer(k);
+}
+
+void TTriangles_Delaunay::Retirer_boule(std::int32_t p, std::int32_t q, std::int32_t k) {
+  if (!differe) {
+    Supprimer(p);
+    if (q > p) --q;
+    Supprimer(q);
+    Supprimer_noeud(k);
+    return;
+  }
+  for (std::int32_t i : {p, q}) {
+    Oter_autour(Triangle(i), i);
+    retires[static_cast<std::size_t>(i)] = true;
+  }
+  noeuds_retires[static_cast<std::size_t>(k)] = true;
+  aretes_valides = false;
+}
+
+void TTriangles_Delaunay::Oter_autour(const TTriangle* t, std::int32_t i) {
+  for (std::int32_t v : {t->v1, t->v2, t->v3}) {
+    auto& l = autour[static_cast<std::size_t>(v)];
+    auto it = std::lower_bound(l.begin(), l.end(), i);
+    if (it != l.end() && *it == i) l.erase(it);
+  }
+}
+
+void TTriangles_Delaunay::Mettre_autour(const TTriangle* t, std::int32_t i) {
+  for (std::int32_t v : {t->v1, t->v2, t->v3}) {
+    auto& l = autour[static_cast<std::size_t>(v)];
+    auto it = std::lower_bound(l.begin(), l.end(), i);
+    if (it == l.end() || *it != i) l.insert(it, i);
+  }
+}
+
+void TTriangles_Delaunay::Differer_retraits() {
+  autour.assign(static_cast<std::size_t>(noeuds->nombre) + 1, {});
+  for (std::int32_t i = 1; i <= nombre; ++i) Mettre_autour(Triangle(i), i);
+  retires.assign(static_cast<std::size_t>(nombre) + 1, false);
+  noeuds_retires.assign(static_cast<std::size_t>(noeuds->nombre) + 1, false);
+  differe = true;
+}
+
+void TTriangles_Delaunay::Appliquer_retraits() {
+  if (!differe) return;
+  differe = false;
+  autour.clear();
+  // New node numbers: each removed one below a node moves it down by one.
+  std::vector<std::int32_t> nouveau(noeuds_retires.size(), 0);
+  std::int32_t n = 0;
+  for (std::size_t v = 1; v < noeuds_retires.size(); ++v)
+    if (!noeuds_retires[v]) nouveau[v] = ++n;
+  // The kept entries move down in place; the list is made not to own while
+  // its tail is cut, the removed items being freed here.
+  auto tasser = [](TObjets& liste, const std::vector<bool>& retire) {
+    std::int32_t garde = 0;
+    for (std::int32_t i = 1; i <= liste.nombre; ++i) {
+      Classkelm* o = liste.Element(i);
+      if (retire[static_cast<std::size_t>(i)]) delete o;
+      else liste.Placer(++garde, o);
+    }
+    bool non_proprietaire = liste.non_proprietaire;
+    liste.non_proprietaire = true;
+    while (liste.nombre > garde) liste.TObjets::Supprimer(liste.nombre);
+    liste.non_proprietaire = non_proprietaire;
+  };
+  tasser(*this, retires);
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    TTriangle* t = Triangle(i);
+    t->v1 = nouveau[static_cast<std::size_t>(t->v1)];
+    t->v2 = nouveau[static_cast<std::size_t>(t->v2)];
+    t->v3 = nouveau[static_cast<std::size_t>(t->v3)];
+  }
+  tasser(*noeuds, noeuds_retires);
+  noeuds->Invalider();
+  aretes_valides = false;
+  retires.clear();
+  noeuds_retires.clear();
 }
 
 bool TTriangles_Delaunay::Inserer_noeud(std::int32_t k) {
