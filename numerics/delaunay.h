@@ -161,6 +161,40 @@ class TTable_triangles : public TObjets {
 
 class TListe_triangles;
 
+// Directed side key -> triangle position, in one open-addressed block: a
+// lookup touches one or two cache lines where a node map chases pointers.
+class TCotes_triangles {
+ public:
+  // 0 when absent.
+  std::int32_t Trouver(std::int64_t cle) const {
+    if (cles.empty()) return 0;
+    for (std::size_t k = Case(cle);; k = (k + 1) & masque) {
+      if (cles[k] == cle) return valeurs[k];
+      if (cles[k] == 0) return 0;
+    }
+  }
+  void Fixer(std::int64_t cle, std::int32_t valeur) { *Place(cle) = valeur; }
+  void Ajouter_si_absent(std::int64_t cle, std::int32_t valeur) {
+    std::int32_t* v = Place(cle);
+    if (*v == 0) *v = valeur;
+  }
+  void Effacer(std::int64_t cle);
+  void Vider(std::size_t prevus);
+
+ private:
+  // Keys of nodes numbered from 1 are never 0, the empty slot's key.
+  std::vector<std::int64_t> cles;
+  std::vector<std::int32_t> valeurs;
+  std::size_t masque = 0;
+  std::size_t occupes = 0;
+  std::size_t Case(std::int64_t cle) const {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(cle) * 0x9E3779B97F4A7C15ull) >> 20) &
+           masque;
+  }
+  // The value slot of the key, made (value 0) when absent.
+  std::int32_t* Place(std::int64_t cle);
+};
+
 class TTriangles_Delaunay : public TTable_triangles {
  public:
   static constexpr std::int32_t maximum_programmes = 7000;
@@ -210,7 +244,10 @@ class TTriangles_Delaunay : public TTable_triangles {
   void Desindexer(const TTriangle* t, std::int32_t i) const;
   // Directed side -> the first triangle holding it, kept up to date by
   // additions and replacements.
-  mutable std::unordered_map<std::int64_t, std::int32_t> par_arete;
+  mutable TCotes_triangles par_arete;
+  // Marks of the triangles met by one cavity search, by its number.
+  std::vector<std::uint32_t> vus;
+  std::uint32_t recherche = 0;
   mutable bool aretes_valides = false;
   mutable std::int32_t nombre_indexe = 0;
   std::int32_t dernier = 0;

@@ -339,22 +339,68 @@ std::int64_t Cle_arete(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
+void TCotes_triangles::Vider(std::size_t prevus) {
+  std::size_t n = 64;
+  while (n < 2 * prevus) n *= 2;
+  cles.assign(n, 0);
+  valeurs.assign(n, 0);
+  masque = n - 1;
+  occupes = 0;
+}
+
+std::int32_t* TCotes_triangles::Place(std::int64_t cle) {
+  if (2 * (occupes + 1) > cles.size()) {
+    std::vector<std::int64_t> anciennes = std::move(cles);
+    std::vector<std::int32_t> valeurs_anciennes = std::move(valeurs);
+    Vider(std::max<std::size_t>(occupes + 1, anciennes.size()));
+    for (std::size_t k = 0; k < anciennes.size(); ++k)
+      if (anciennes[k] != 0) *Place(anciennes[k]) = valeurs_anciennes[k];
+  }
+  std::size_t k = Case(cle);
+  while (cles[k] != 0 && cles[k] != cle) k = (k + 1) & masque;
+  if (cles[k] == 0) {
+    cles[k] = cle;
+    valeurs[k] = 0;
+    ++occupes;
+  }
+  return &valeurs[k];
+}
+
+void TCotes_triangles::Effacer(std::int64_t cle) {
+  if (cles.empty()) return;
+  std::size_t k = Case(cle);
+  while (cles[k] != cle) {
+    if (cles[k] == 0) return;
+    k = (k + 1) & masque;
+  }
+  // The later keys of the run move back into the hole, so no lookup stops
+  // short of its key.
+  for (std::size_t j = (k + 1) & masque; cles[j] != 0; j = (j + 1) & masque) {
+    std::size_t ideal = Case(cles[j]);
+    if (((j - ideal) & masque) >= ((j - k) & masque)) {
+      cles[k] = cles[j];
+      valeurs[k] = valeurs[j];
+      k = j;
+    }
+  }
+  cles[k] = 0;
+  valeurs[k] = 0;
+  --occupes;
+}
+
 void TTriangles_Delaunay::Indexer(const TTriangle* t, std::int32_t i) const {
-  par_arete[Cle_arete(t->v1, t->v2)] = i;
-  par_arete[Cle_arete(t->v2, t->v3)] = i;
-  par_arete[Cle_arete(t->v3, t->v1)] = i;
+  par_arete.Fixer(Cle_arete(t->v1, t->v2), i);
+  par_arete.Fixer(Cle_arete(t->v2, t->v3), i);
+  par_arete.Fixer(Cle_arete(t->v3, t->v1), i);
 }
 
 void TTriangles_Delaunay::Desindexer(const TTriangle* t, std::int32_t i) const {
-  for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
-    auto it = par_arete.find(c);
-    if (it != par_arete.end() && it->second == i) par_arete.erase(it);
-  }
+  for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
+    if (par_arete.Trouver(c) == i) par_arete.Effacer(c);
 }
 
 void TTriangles_Delaunay::Indexer_aretes() const {
-  par_arete.clear();
-  par_arete.reserve(static_cast<std::size_t>(nombre) * 3 + 16);
+  par_arete.Vider(static_cast<std::size_t>(nombre) * 3 + 16);
   // Last first, so that the first holder of a side stays.
   for (std::int32_t i = nombre; i >= 1; --i) Indexer(Triangle(i), i);
   nombre_indexe = nombre;
@@ -368,7 +414,7 @@ std::int32_t TTriangles_Delaunay::Ajouter(Classkelm* objet) {
     t->Cercle_circonscrit();
     if (aretes_valides && nombre_indexe == i - 1) {
       for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
-        par_arete.emplace(c, i);
+        par_arete.Ajouter_si_absent(c, i);
       nombre_indexe = i;
     } else {
       aretes_valides = false;
@@ -394,8 +440,8 @@ std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
     std::int32_t r = TObjets::Remplacer(i, objet);
     if (r != 0) {
       for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
-        auto it = par_arete.find(c);
-        if (it == par_arete.end() || it->second > i) par_arete[c] = i;
+        std::int32_t j = par_arete.Trouver(c);
+        if (j == 0 || j > i) par_arete.Fixer(c, i);
       }
     }
     return r;
@@ -424,8 +470,7 @@ std::int32_t TTriangles_Delaunay::Triangle_par_cote(std::int32_t ix, std::int32_
 
 std::int32_t TTriangles_Delaunay::Triangle_par_arete(std::int32_t a, std::int32_t b) const {
   if (!aretes_valides || nombre_indexe != nombre) Indexer_aretes();
-  auto it = par_arete.find(Cle_arete(a, b));
-  return it == par_arete.end() ? 0 : it->second;
+  return par_arete.Trouver(Cle_arete(a, b));
 }
 
 std::unique_ptr<TListe_triangles> TTriangles_Delaunay::Triangles_autour(std::int32_t v) const {
@@ -590,9 +635,14 @@ bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
   // into triangles whose circle holds it: the scan's list after its
   // selection, gathered without the scan.
   std::vector<std::int32_t> pile, trouves;
-  std::unordered_set<std::int32_t> vus;
+  if (vus.size() < static_cast<std::size_t>(nombre) + 1) vus.resize(static_cast<std::size_t>(nombre) + 1 + nombre / 2, 0);
+  if (++recherche == 0) {
+    std::fill(vus.begin(), vus.end(), 0);
+    recherche = 1;
+  }
   auto offrir = [&](std::int32_t i) {
-    if (i == 0 || !vus.insert(i).second) return;
+    if (i == 0 || vus[static_cast<std::size_t>(i)] == recherche) return;
+    vus[static_cast<std::size_t>(i)] = recherche;
     if (Triangle(i)->Dans_cercle(x, y)) {
       pile.push_back(i);
       trouves.push_back(i);
