@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -208,6 +209,9 @@ class TTriangles_Delaunay : public TTable_triangles {
   std::int32_t Ajouter(Classkelm* objet) override;
   std::int32_t Remplacer(std::int32_t i, Classkelm* objet) override;
   void Supprimer(std::int32_t i) override;
+  // Positions added or replaced since the last call, each once, in order;
+  // false when a removal moved positions and every one must be taken.
+  bool Prendre_touches(std::vector<std::int32_t>& positions);
   // Triangles were changed in place: the side index is rebuilt at its next use.
   void Invalider_aretes() { aretes_valides = false; }
   // A triangle near (x, y), where later walks to points about it start.
@@ -251,6 +255,8 @@ class TTriangles_Delaunay : public TTable_triangles {
   mutable bool aretes_valides = false;
   mutable std::int32_t nombre_indexe = 0;
   std::int32_t dernier = 0;
+  std::vector<std::int32_t> touches;
+  bool touches_sures = false;
   // Kept-back removals: the live positions about each node, in table order,
   // the removed positions and nodes.
   bool differe = false;
@@ -346,6 +352,8 @@ class TSegments_interieurs : public TObjets {
   std::int32_t Ajouter(Classkelm* objet) override;
   // Whether Ajouter would keep the side a -> b.
   bool Accepte(std::int32_t a, std::int32_t b) const;
+  // The part of Accepte fixed by the nodes alone.
+  bool Assez_long(std::int32_t a, std::int32_t b) const;
   TSegment_interieur* Segment(std::int32_t i) const {
     return static_cast<TSegment_interieur*>(Element(i));
   }
@@ -430,6 +438,15 @@ class TTriangulation_de_Delaunay : public Classkelm {
   void Bilan(TResultat_Delaunay& resultat) const;
   void Liberer_fenetre_messages();
   void Vider_elements_maillage();
+  // The sides each pass of the refinement may divide, by table position (a
+  // bit per side): rebuilt from the triangles changed since the last pass
+  // alone, the positions holding one kept in table order.
+  std::vector<std::uint8_t> cotes_longs;
+  std::set<std::int32_t> positions_longues;
+  bool cotes_longs_valides = false;
+  void Cotes_longs();
+  // The node count dividing side a -> b, and its ratio (0 for equal parts).
+  std::int32_t Divisions(std::int32_t a, std::int32_t b, double& r) const;
 };
 
 // Message numbers the mesher uses beyond the design's.

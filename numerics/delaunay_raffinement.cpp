@@ -24,9 +24,13 @@ std::int64_t Cle(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
-bool TSegments_interieurs::Accepte(std::int32_t a, std::int32_t b) const {
+bool TSegments_interieurs::Assez_long(std::int32_t a, std::int32_t b) const {
   double ha = noeuds->Noeud(a)->taille, hb = noeuds->Noeud(b)->taille;
-  return 0.55 * (ha + hb) < noeuds->Distance(a, b) && cles.count(Cle(b, a)) == 0;
+  return 0.55 * (ha + hb) < noeuds->Distance(a, b);
+}
+
+bool TSegments_interieurs::Accepte(std::int32_t a, std::int32_t b) const {
+  return Assez_long(a, b) && cles.count(Cle(b, a)) == 0;
 }
 
 std::int32_t TSegments_interieurs::Ajouter(Classkelm* objet) {
@@ -76,6 +80,7 @@ void TTriangulation_de_Delaunay::Raffiner() {
   if (En_erreur()) return;
   bool tous = true;
   bool ajoutes = false;
+  cotes_longs_valides = false;
   do {
     std::int32_t n0 = noeuds->nombre;
     if (!Diviser_aretes()) return;
@@ -115,33 +120,71 @@ void TTriangulation_de_Delaunay::Inserer_centres() {
   }
 }
 
-bool TTriangulation_de_Delaunay::Diviser_aretes() {
-  TSegments_interieurs liste(noeuds.get());
-  for (std::int32_t i = 1; i <= triangles->nombre; ++i) {
+void TTriangulation_de_Delaunay::Cotes_longs() {
+  TSegments_interieurs essai(noeuds.get());
+  // A side no node divides in either direction changes nothing, kept or
+  // keeping out its reverse, and is left out.
+  double r = 0;
+  auto mettre = [&](std::int32_t i) {
     std::int32_t s[4];
     triangles->Triangle(i)->Sommets_cycle(s);
+    std::uint8_t m = 0;
     for (int k = 0; k < 3; ++k)
-      if (!segments->Est_segment(s[k], s[k + 1]) && liste.Accepte(s[k], s[k + 1]))
+      if (!segments->Est_segment(s[k], s[k + 1]) && essai.Assez_long(s[k], s[k + 1]) &&
+          (Divisions(s[k], s[k + 1], r) > 0 || Divisions(s[k + 1], s[k], r) > 0))
+        m |= static_cast<std::uint8_t>(1 << k);
+    cotes_longs[static_cast<std::size_t>(i)] = m;
+    if (m != 0) positions_longues.insert(i);
+    else positions_longues.erase(i);
+  };
+  std::vector<std::int32_t> touchees;
+  bool sures = triangles->Prendre_touches(touchees);
+  cotes_longs.resize(static_cast<std::size_t>(triangles->nombre) + 1, 0);
+  if (!cotes_longs_valides || !sures) {
+    positions_longues.clear();
+    for (std::int32_t i = 1; i <= triangles->nombre; ++i) mettre(i);
+    cotes_longs_valides = true;
+    return;
+  }
+  for (std::int32_t i : touchees)
+    if (i >= 1 && i <= triangles->nombre) mettre(i);
+}
+
+bool TTriangulation_de_Delaunay::Diviser_aretes() {
+  // Only sides that pass the nodes' test can be kept, so the table's sides
+  // are offered in its order from the positions holding one.
+  Cotes_longs();
+  TSegments_interieurs liste(noeuds.get());
+  for (std::int32_t i : positions_longues) {
+    std::int32_t s[4];
+    triangles->Triangle(i)->Sommets_cycle(s);
+    std::uint8_t m = cotes_longs[static_cast<std::size_t>(i)];
+    for (int k = 0; k < 3; ++k)
+      if ((m & (1 << k)) != 0 && liste.Accepte(s[k], s[k + 1]))
         liste.Ajouter(new TSegment_interieur(s[k], s[k + 1]));
   }
   for (std::int32_t i = 1; i <= liste.nombre && !En_erreur(); ++i) {
     const TSegment_interieur* c = liste.Segment(i);
-    double ha = noeuds->Noeud(c->a)->taille, hb = noeuds->Noeud(c->b)->taille;
-    double L = noeuds->Distance(c->a, c->b);
-    if (std::abs(hb - ha) < 0.0001) {
-      std::int32_t n = Arrondi(2 * L / (ha + hb)) - 1;
-      if (n > 0) Division_uniforme(c->a, c->b, n);
-    } else {
-      double rho = (L + hb) / (L + ha);
-      std::int32_t n = Arrondi(std::log(hb / ha) / std::log(rho) - 2);
-      if (n > 0) {
-        double r = std::exp(std::log(hb / ha) / (n + 2));
-        if (std::abs(r - 1) < 0.001) Division_uniforme(c->a, c->b, n);
-        else Division_geometrique(c->a, c->b, n, r);
-      }
-    }
+    double r = 0;
+    std::int32_t n = Divisions(c->a, c->b, r);
+    if (n > 0 && r == 0) Division_uniforme(c->a, c->b, n);
+    else if (n > 0) Division_geometrique(c->a, c->b, n, r);
   }
   return !En_erreur();
+}
+
+std::int32_t TTriangulation_de_Delaunay::Divisions(std::int32_t a, std::int32_t b, double& r) const {
+  double ha = noeuds->Noeud(a)->taille, hb = noeuds->Noeud(b)->taille;
+  double L = noeuds->Distance(a, b);
+  r = 0;
+  if (std::abs(hb - ha) < 0.0001) return Arrondi(2 * L / (ha + hb)) - 1;
+  double rho = (L + hb) / (L + ha);
+  std::int32_t n = Arrondi(std::log(hb / ha) / std::log(rho) - 2);
+  if (n > 0) {
+    r = std::exp(std::log(hb / ha) / (n + 2));
+    if (std::abs(r - 1) < 0.001) r = 0;
+  }
+  return n;
 }
 
 void TTriangulation_de_Delaunay::Division_uniforme(std::int32_t a, std::int32_t b,

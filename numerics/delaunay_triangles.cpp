@@ -412,6 +412,7 @@ std::int32_t TTriangles_Delaunay::Ajouter(Classkelm* objet) {
   std::int32_t i = TObjets::Ajouter(t);
   if (i >= 1) {
     t->Cercle_circonscrit();
+    touches.push_back(i);
     if (aretes_valides && nombre_indexe == i - 1) {
       for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
         par_arete.Ajouter_si_absent(c, i);
@@ -431,6 +432,7 @@ std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
   auto* t = static_cast<TTriangle*>(objet);
   t->Cercle_circonscrit();
   const TTriangle* ancien = Triangle(i);
+  if (i >= 1 && i <= nombre) touches.push_back(i);
   if (differe && ancien != nullptr && ancien != t) {
     Oter_autour(ancien, i);
     Mettre_autour(t, i);
@@ -453,6 +455,17 @@ std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
 void TTriangles_Delaunay::Supprimer(std::int32_t i) {
   TObjets::Supprimer(i);
   aretes_valides = false;
+  touches_sures = false;
+}
+
+bool TTriangles_Delaunay::Prendre_touches(std::vector<std::int32_t>& positions) {
+  positions.swap(touches);
+  touches.clear();
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  bool sures = touches_sures;
+  touches_sures = true;
+  return sures;
 }
 
 std::int32_t TTriangles_Delaunay::Triangle_contenant(std::int32_t ix, std::int32_t iy) const {
