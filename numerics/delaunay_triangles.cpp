@@ -705,38 +705,35 @@ void TListe_triangles::Retirer(std::int32_t i) {
 }
 
 // The list's sides one by one, each cancelling the first kept reverse side
-// as TAretes::Ajouter does, with the kept sides found by a map in place of
-// the list scan.
+// as TAretes::Ajouter does, with the reverse sides found in a sorted copy in
+// place of the list scan.
 void TListe_triangles::Aretes_cavite() {
   std::vector<std::pair<std::int32_t, std::int32_t>> cotes;
-  cotes.reserve(static_cast<std::size_t>(nombre) * 3);
-  std::vector<bool> garde;
-  std::unordered_map<std::int64_t, std::vector<std::size_t>> gardes;
-  auto cle = [](std::int32_t a, std::int32_t b) {
-    return (static_cast<std::int64_t>(a) << 32) | static_cast<std::uint32_t>(b);
-  };
-  for (std::int32_t e = 1; e <= aretes->nombre; ++e) {
-    gardes[cle(aretes->Arete(e)->de, aretes->Arete(e)->vers)].push_back(cotes.size());
+  cotes.reserve(static_cast<std::size_t>(aretes->nombre + 3 * nombre));
+  for (std::int32_t e = 1; e <= aretes->nombre; ++e)
     cotes.emplace_back(aretes->Arete(e)->de, aretes->Arete(e)->vers);
-    garde.push_back(true);
-  }
-  auto ajouter = [&](std::int32_t a, std::int32_t b) {
-    auto it = gardes.find(cle(b, a));
-    if (it != gardes.end() && !it->second.empty()) {
-      // The first kept one: the positions are pushed in order.
-      garde[it->second.front()] = false;
-      it->second.erase(it->second.begin());
-      return;
-    }
-    gardes[cle(a, b)].push_back(cotes.size());
-    cotes.emplace_back(a, b);
-    garde.push_back(true);
-  };
+  const std::size_t anciens = cotes.size();
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TTriangle* t = Triangle(i);
-    ajouter(t->v1, t->v2);
-    ajouter(t->v2, t->v3);
-    ajouter(t->v3, t->v1);
+    cotes.emplace_back(t->v1, t->v2);
+    cotes.emplace_back(t->v2, t->v3);
+    cotes.emplace_back(t->v3, t->v1);
+  }
+  std::vector<std::pair<std::int64_t, std::size_t>> tries(cotes.size());
+  for (std::size_t k = 0; k < cotes.size(); ++k)
+    tries[k] = {Cle_arete(cotes[k].first, cotes[k].second), k};
+  std::sort(tries.begin(), tries.end());
+  std::vector<bool> garde(cotes.size(), true);
+  for (std::size_t k = anciens; k < cotes.size(); ++k) {
+    // The earlier sides reversed, in their order: the first still kept goes.
+    std::int64_t inverse = Cle_arete(cotes[k].second, cotes[k].first);
+    auto it = std::lower_bound(tries.begin(), tries.end(), std::make_pair(inverse, std::size_t{0}));
+    for (; it != tries.end() && it->first == inverse && it->second < k; ++it) {
+      if (!garde[it->second]) continue;
+      garde[it->second] = false;
+      garde[k] = false;
+      break;
+    }
   }
   aretes->Vider();
   for (std::size_t k = 0; k < cotes.size(); ++k)
@@ -766,25 +763,24 @@ void TListe_triangles::Construire_cavite() {
     // Flags spread across shared sides until none changes: the closure,
     // reached from each flagged triangle through a map of the list's sides.
     {
-      std::unordered_map<std::int64_t, std::vector<std::int32_t>> par_cote;
-      auto cle = [](std::int32_t a, std::int32_t b) {
-        return (static_cast<std::int64_t>(a) << 32) | static_cast<std::uint32_t>(b);
-      };
+      std::vector<std::pair<std::int64_t, std::int32_t>> par_cote;
+      par_cote.reserve(static_cast<std::size_t>(nombre) * 3);
       for (std::int32_t i = 1; i <= nombre; ++i) {
         const TTriangle* u = Triangle(i);
-        for (std::int64_t c : {cle(u->v1, u->v2), cle(u->v2, u->v3), cle(u->v3, u->v1)})
-          par_cote[c].push_back(i);
+        for (std::int64_t c : {Cle_arete(u->v1, u->v2), Cle_arete(u->v2, u->v3), Cle_arete(u->v3, u->v1)})
+          par_cote.emplace_back(c, i);
       }
+      std::sort(par_cote.begin(), par_cote.end());
       std::vector<std::int32_t> pile;
       for (std::int32_t i = 1; i <= nombre; ++i)
         if (drapeaux[static_cast<std::size_t>(i - 1)]) pile.push_back(i);
       while (!pile.empty()) {
         const TTriangle* t = Triangle(pile.back());
         pile.pop_back();
-        for (std::int64_t c : {cle(t->v2, t->v1), cle(t->v3, t->v2), cle(t->v1, t->v3)}) {
-          auto it = par_cote.find(c);
-          if (it == par_cote.end()) continue;
-          for (std::int32_t i : it->second) {
+        for (std::int64_t c : {Cle_arete(t->v2, t->v1), Cle_arete(t->v3, t->v2), Cle_arete(t->v1, t->v3)}) {
+          auto it = std::lower_bound(par_cote.begin(), par_cote.end(), std::make_pair(c, std::int32_t{0}));
+          for (; it != par_cote.end() && it->first == c; ++it) {
+            std::int32_t i = it->second;
             if (drapeaux[static_cast<std::size_t>(i - 1)]) continue;
             drapeaux[static_cast<std::size_t>(i - 1)] = 1;
             pile.push_back(i);
