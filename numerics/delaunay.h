@@ -162,8 +162,9 @@ class TTable_triangles : public TObjets {
 
 class TListe_triangles;
 
-// Directed side key -> triangle position, in one open-addressed block: a
-// lookup touches one or two cache lines where a node map chases pointers.
+// Directed side key -> a number (a triangle position), in one open-addressed
+// block: a lookup touches one or two cache lines where a node map chases
+// pointers.
 class TCotes_triangles {
  public:
   // 0 when absent.
@@ -444,6 +445,8 @@ class TTriangulation_de_Delaunay : public Classkelm {
   std::vector<std::uint8_t> cotes_longs;
   std::set<std::int32_t> positions_longues;
   bool cotes_longs_valides = false;
+  // Directed sides whose division added no node in this refinement.
+  TCotes_triangles divisions_vaines;
   void Cotes_longs();
   // The node count dividing side a -> b, and its ratio (0 for equal parts).
   std::int32_t Divisions(std::int32_t a, std::int32_t b, double& r) const;

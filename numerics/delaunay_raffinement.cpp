@@ -81,6 +81,7 @@ void TTriangulation_de_Delaunay::Raffiner() {
   bool tous = true;
   bool ajoutes = false;
   cotes_longs_valides = false;
+  divisions_vaines.Vider(0);
   do {
     std::int32_t n0 = noeuds->nombre;
     if (!Diviser_aretes()) return;
@@ -163,12 +164,18 @@ bool TTriangulation_de_Delaunay::Diviser_aretes() {
       if ((m & (1 << k)) != 0 && liste.Accepte(s[k], s[k + 1]))
         liste.Ajouter(new TSegment_interieur(s[k], s[k + 1]));
   }
+  // Nodes are only added here, so a division whose every point was refused
+  // is refused again: it is not tried twice.
   for (std::int32_t i = 1; i <= liste.nombre && !En_erreur(); ++i) {
     const TSegment_interieur* c = liste.Segment(i);
+    std::int64_t cle = Cle(c->a, c->b);
+    if (divisions_vaines.Trouver(cle) != 0) continue;
     double r = 0;
     std::int32_t n = Divisions(c->a, c->b, r);
+    std::int32_t avant = noeuds->nombre;
     if (n > 0 && r == 0) Division_uniforme(c->a, c->b, n);
     else if (n > 0) Division_geometrique(c->a, c->b, n, r);
+    if (noeuds->nombre == avant) divisions_vaines.Fixer(cle, 1);
   }
   return !En_erreur();
 }
