@@ -447,6 +447,7 @@ class TTriangulation_de_Delaunay : public Classkelm {
   bool cotes_longs_valides = false;
   // Directed sides whose division added no node in this refinement.
   TCotes_triangles divisions_vaines;
+  std::vector<std::int64_t> nouvelles_vaines;
   void Cotes_longs();
   // The node count dividing side a -> b, and its ratio (0 for equal parts).
   std::int32_t Divisions(std::int32_t a, std::int32_t b, double& r) const;

@@ -82,6 +82,7 @@ void TTriangulation_de_Delaunay::Raffiner() {
   bool ajoutes = false;
   cotes_longs_valides = false;
   divisions_vaines.Vider(0);
+  nouvelles_vaines.clear();
   do {
     std::int32_t n0 = noeuds->nombre;
     if (!Diviser_aretes()) return;
@@ -123,16 +124,20 @@ void TTriangulation_de_Delaunay::Inserer_centres() {
 
 void TTriangulation_de_Delaunay::Cotes_longs() {
   TSegments_interieurs essai(noeuds.get());
-  // A side no node divides in either direction changes nothing, kept or
-  // keeping out its reverse, and is left out.
+  // A side no node divides in either direction (no point, or every point
+  // refused before) changes nothing, kept or keeping out its reverse, and is
+  // left out.
   double r = 0;
+  auto vivant = [&](std::int32_t a, std::int32_t b) {
+    return Divisions(a, b, r) > 0 && divisions_vaines.Trouver(Cle(a, b)) == 0;
+  };
   auto mettre = [&](std::int32_t i) {
     std::int32_t s[4];
     triangles->Triangle(i)->Sommets_cycle(s);
     std::uint8_t m = 0;
     for (int k = 0; k < 3; ++k)
       if (!segments->Est_segment(s[k], s[k + 1]) && essai.Assez_long(s[k], s[k + 1]) &&
-          (Divisions(s[k], s[k + 1], r) > 0 || Divisions(s[k + 1], s[k], r) > 0))
+          (vivant(s[k], s[k + 1]) || vivant(s[k + 1], s[k])))
         m |= static_cast<std::uint8_t>(1 << k);
     cotes_longs[static_cast<std::size_t>(i)] = m;
     if (m != 0) positions_longues.insert(i);
@@ -142,11 +147,19 @@ void TTriangulation_de_Delaunay::Cotes_longs() {
   bool sures = triangles->Prendre_touches(touchees);
   cotes_longs.resize(static_cast<std::size_t>(triangles->nombre) + 1, 0);
   if (!cotes_longs_valides || !sures) {
+    nouvelles_vaines.clear();
     positions_longues.clear();
     for (std::int32_t i = 1; i <= triangles->nombre; ++i) mettre(i);
     cotes_longs_valides = true;
     return;
   }
+  // The holders of sides found vain since the last pass are taken again.
+  for (std::int64_t c : nouvelles_vaines) {
+    std::int32_t a = static_cast<std::int32_t>(c >> 32), b = static_cast<std::int32_t>(c & 0xffffffff);
+    for (std::int32_t i : {triangles->Triangle_par_arete(a, b), triangles->Triangle_par_arete(b, a)})
+      if (i != 0) touchees.push_back(i);
+  }
+  nouvelles_vaines.clear();
   for (std::int32_t i : touchees)
     if (i >= 1 && i <= triangles->nombre) mettre(i);
 }
@@ -175,7 +188,10 @@ bool TTriangulation_de_Delaunay::Diviser_aretes() {
     std::int32_t avant = noeuds->nombre;
     if (n > 0 && r == 0) Division_uniforme(c->a, c->b, n);
     else if (n > 0) Division_geometrique(c->a, c->b, n, r);
-    if (noeuds->nombre == avant) divisions_vaines.Fixer(cle, 1);
+    if (noeuds->nombre == avant) {
+      divisions_vaines.Fixer(cle, 1);
+      nouvelles_vaines.push_back(cle);
+    }
   }
   return !En_erreur();
 }
@@ -229,19 +245,31 @@ void TTriangulation_de_Delaunay::Ajouter_point(double x, double y, double h) {
 
 void TTriangulation_de_Delaunay::Triangles_autour_noeuds(std::vector<std::int32_t>& debuts,
                                                          std::vector<std::int32_t>& boules) const {
+  // Counted first, then filled in table order: one block, no list per node.
   std::int32_t n = noeuds->nombre;
-  std::vector<std::vector<std::int32_t>> par_noeud(static_cast<std::size_t>(n) + 1);
+  std::vector<std::uint8_t> mobile(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 1; v <= n; ++v) mobile[static_cast<std::size_t>(v)] = noeuds->Noeud(v)->type == 4;
+  debuts.assign(static_cast<std::size_t>(n) + 1, 0);
   for (std::int32_t i = 1; i <= triangles->nombre; ++i) {
     const TTriangle* t = triangles->Triangle(i);
     for (std::int32_t v : {t->v1, t->v2, t->v3})
-      if (noeuds->Noeud(v)->type == 4) par_noeud[static_cast<std::size_t>(v)].push_back(i);
+      if (mobile[static_cast<std::size_t>(v)]) ++debuts[static_cast<std::size_t>(v)];
   }
-  debuts.assign(1, 1);
-  boules.clear();
+  // debuts[v - 1] is where node v's triangles start, from 1.
+  std::int32_t debut = 1;
   for (std::int32_t v = 1; v <= n; ++v) {
-    const auto& b = par_noeud[static_cast<std::size_t>(v)];
-    boules.insert(boules.end(), b.begin(), b.end());
-    debuts.push_back(static_cast<std::int32_t>(boules.size()) + 1);
+    std::int32_t c = debuts[static_cast<std::size_t>(v)];
+    debuts[static_cast<std::size_t>(v - 1)] = debut;
+    debut += c;
+  }
+  debuts[static_cast<std::size_t>(n)] = debut;
+  boules.assign(static_cast<std::size_t>(debut - 1), 0);
+  std::vector<std::int32_t> suivant(debuts.begin(), debuts.end());
+  for (std::int32_t i = 1; i <= triangles->nombre; ++i) {
+    const TTriangle* t = triangles->Triangle(i);
+    for (std::int32_t v : {t->v1, t->v2, t->v3})
+      if (mobile[static_cast<std::size_t>(v)])
+        boules[static_cast<std::size_t>(suivant[static_cast<std::size_t>(v - 1)]++ - 1)] = i;
   }
 }
 
