@@ -1,8 +1,8 @@
 // The Delaunay mesher on a plate with a hole at about 7,000 and 100,000
 // triangles (the table's cap raised for the second), and, when it is
 // installed, gmsh's 2-D meshing of the same domain sized to the same count
-// within 10 %. The closing table gives counts, times, rates, minimum angles
-// and the time ratios.
+// within 10 %. The closing table gives counts, the least time of the runs,
+// rates, minimum angles and the time ratios against their aims.
 #include "model/maillage_frontiere.h"
 #include "numerics/delaunay.h"
 #include "numerics/tests/delaunay_test.h"
@@ -65,7 +65,12 @@ void Mailleur(benchmark::State& etat, double pas, std::int32_t maximum, const ch
     m.Trianguler();
     double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     etat.PauseTiming();
+    // The least of the runs: the machine's other load only adds time.
     Mesure& r = mesures[nom];
+    if (r.secondes > 0 && r.secondes <= t) {
+      etat.ResumeTiming();
+      continue;
+    }
     r.triangles = m.En_erreur() ? 0 : m.triangles->nombre;
     r.secondes = t;
     r.angle_minimal = 180;
@@ -126,12 +131,14 @@ void Gmsh(benchmark::State& etat, const char* reference, const char* nom) {
     if (cible <= 0 || std::abs(r.triangles - cible) <= 0.1 * cible) break;
     lc *= std::sqrt(r.triangles / cible);
   }
+  Mesure meilleure;
   for (auto _ : etat) {
     r = Gmsh_une_fois(lc);
     etat.SetIterationTime(r.secondes);
+    if (meilleure.secondes == 0 || r.secondes < meilleure.secondes) meilleure = r;
   }
-  etat.counters["triangles"] = r.triangles;
-  mesures[nom] = r;
+  etat.counters["triangles"] = meilleure.triangles;
+  mesures[nom] = meilleure;
   gmsh::finalize();
 }
 #endif
@@ -140,14 +147,14 @@ void Gmsh(benchmark::State& etat, const char* reference, const char* nom) {
 
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Delaunay/7000", Mailleur, 0.042, 10000, "kelm 7000")
-      ->Unit(benchmark::kMillisecond)->Iterations(3);
+      ->Unit(benchmark::kMillisecond)->Iterations(5);
   benchmark::RegisterBenchmark("Delaunay/100000", Mailleur, 0.011, 150000, "kelm 100000")
-      ->Unit(benchmark::kMillisecond)->Iterations(1);
+      ->Unit(benchmark::kMillisecond)->Iterations(3);
 #ifdef KELM_AVEC_GMSH
   benchmark::RegisterBenchmark("Gmsh/7000", Gmsh, "kelm 7000", "gmsh 7000")
       ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
   benchmark::RegisterBenchmark("Gmsh/100000", Gmsh, "kelm 100000", "gmsh 100000")
-      ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+      ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 #endif
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
@@ -159,13 +166,13 @@ int main(int argc, char** argv) {
   for (const char* taille : {"7000", "100000"}) {
     auto k = mesures.find(std::string("kelm ") + taille), g = mesures.find(std::string("gmsh ") + taille);
     if (k != mesures.end() && g != mesures.end() && g->second.secondes > 0)
-      std::printf("%s: kelm / gmsh time %.2f (aim at 7000: at most 0.5)\n", taille,
+      std::printf("%s: kelm / gmsh time %.2f (aim: at most 0.5)\n", taille,
                   k->second.secondes / g->second.secondes);
   }
   if (mesures.count("kelm 7000") && mesures.count("kelm 100000")) {
     const Mesure &a = mesures["kelm 7000"], &b = mesures["kelm 100000"];
     if (a.secondes > 0 && a.triangles > 0)
-      std::printf("time per triangle, 100000 against 7000: %.2f (1 is linear)\n",
+      std::printf("time per triangle, 100000 against 7000: %.2f (aim: at most 1.5; 1 is linear)\n",
                   (b.secondes / b.triangles) / (a.secondes / a.triangles));
   }
   benchmark::Shutdown();

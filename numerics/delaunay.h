@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -161,6 +162,41 @@ class TTable_triangles : public TObjets {
 
 class TListe_triangles;
 
+// Directed side key -> a number (a triangle position), in one open-addressed
+// block: a lookup touches one or two cache lines where a node map chases
+// pointers.
+class TCotes_triangles {
+ public:
+  // 0 when absent.
+  std::int32_t Trouver(std::int64_t cle) const {
+    if (cles.empty()) return 0;
+    for (std::size_t k = Case(cle);; k = (k + 1) & masque) {
+      if (cles[k] == cle) return valeurs[k];
+      if (cles[k] == 0) return 0;
+    }
+  }
+  void Fixer(std::int64_t cle, std::int32_t valeur) { *Place(cle) = valeur; }
+  void Ajouter_si_absent(std::int64_t cle, std::int32_t valeur) {
+    std::int32_t* v = Place(cle);
+    if (*v == 0) *v = valeur;
+  }
+  void Effacer(std::int64_t cle);
+  void Vider(std::size_t prevus);
+
+ private:
+  // Keys of nodes numbered from 1 are never 0, the empty slot's key.
+  std::vector<std::int64_t> cles;
+  std::vector<std::int32_t> valeurs;
+  std::size_t masque = 0;
+  std::size_t occupes = 0;
+  std::size_t Case(std::int64_t cle) const {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(cle) * 0x9E3779B97F4A7C15ull) >> 20) &
+           masque;
+  }
+  // The value slot of the key, made (value 0) when absent.
+  std::int32_t* Place(std::int64_t cle);
+};
+
 class TTriangles_Delaunay : public TTable_triangles {
  public:
   static constexpr std::int32_t maximum_programmes = 7000;
@@ -174,6 +210,9 @@ class TTriangles_Delaunay : public TTable_triangles {
   std::int32_t Ajouter(Classkelm* objet) override;
   std::int32_t Remplacer(std::int32_t i, Classkelm* objet) override;
   void Supprimer(std::int32_t i) override;
+  // Positions added or replaced since the last call, each once, in order;
+  // false when a removal moved positions and every one must be taken.
+  bool Prendre_touches(std::vector<std::int32_t>& positions);
   // Triangles were changed in place: the side index is rebuilt at its next use.
   void Invalider_aretes() { aretes_valides = false; }
   // A triangle near (x, y), where later walks to points about it start.
@@ -185,6 +224,14 @@ class TTriangles_Delaunay : public TTable_triangles {
   std::int32_t Triangle_par_arete(std::int32_t a, std::int32_t b) const;
   std::unique_ptr<TListe_triangles> Triangles_autour(std::int32_t v) const;
   void Supprimer_noeud(std::int32_t k);
+  // The removal of a node's ball: the triangles at positions p and q and the
+  // node itself, at once or, between the two calls below, at their end.
+  void Retirer_boule(std::int32_t p, std::int32_t q, std::int32_t k);
+  // Removals kept back: positions and node numbers stay those of the start,
+  // each ball found from a node's triangle list, and one pass at the end
+  // leaves the table and nodes as the removals one by one would.
+  void Differer_retraits();
+  void Appliquer_retraits();
   bool Inserer_noeud(std::int32_t k);
   std::int32_t Triangle_de_depart(std::int32_t a, std::int32_t b) const;
   void Supprimer_exterieur();
@@ -202,10 +249,23 @@ class TTriangles_Delaunay : public TTable_triangles {
   void Desindexer(const TTriangle* t, std::int32_t i) const;
   // Directed side -> the first triangle holding it, kept up to date by
   // additions and replacements.
-  mutable std::unordered_map<std::int64_t, std::int32_t> par_arete;
+  mutable TCotes_triangles par_arete;
+  // Marks of the triangles met by one cavity search, by its number.
+  std::vector<std::uint32_t> vus;
+  std::uint32_t recherche = 0;
   mutable bool aretes_valides = false;
   mutable std::int32_t nombre_indexe = 0;
   std::int32_t dernier = 0;
+  std::vector<std::int32_t> touches;
+  bool touches_sures = false;
+  // Kept-back removals: the live positions about each node, in table order,
+  // the removed positions and nodes.
+  bool differe = false;
+  std::vector<std::vector<std::int32_t>> autour;
+  std::vector<bool> retires;
+  std::vector<bool> noeuds_retires;
+  void Oter_autour(const TTriangle* t, std::int32_t i);
+  void Mettre_autour(const TTriangle* t, std::int32_t i);
   // Start triangles of the walks by cell of the grid: any start gives the
   // same answer, a near one a short walk.
   static constexpr std::int32_t cases_depart = 64;
@@ -293,6 +353,8 @@ class TSegments_interieurs : public TObjets {
   std::int32_t Ajouter(Classkelm* objet) override;
   // Whether Ajouter would keep the side a -> b.
   bool Accepte(std::int32_t a, std::int32_t b) const;
+  // The part of Accepte fixed by the nodes alone.
+  bool Assez_long(std::int32_t a, std::int32_t b) const;
   TSegment_interieur* Segment(std::int32_t i) const {
     return static_cast<TSegment_interieur*>(Element(i));
   }
@@ -377,6 +439,18 @@ class TTriangulation_de_Delaunay : public Classkelm {
   void Bilan(TResultat_Delaunay& resultat) const;
   void Liberer_fenetre_messages();
   void Vider_elements_maillage();
+  // The sides each pass of the refinement may divide, by table position (a
+  // bit per side): rebuilt from the triangles changed since the last pass
+  // alone, the positions holding one kept in table order.
+  std::vector<std::uint8_t> cotes_longs;
+  std::set<std::int32_t> positions_longues;
+  bool cotes_longs_valides = false;
+  // Directed sides whose division added no node in this refinement.
+  TCotes_triangles divisions_vaines;
+  std::vector<std::int64_t> nouvelles_vaines;
+  void Cotes_longs();
+  // The node count dividing side a -> b, and its ratio (0 for equal parts).
+  std::int32_t Divisions(std::int32_t a, std::int32_t b, double& r) const;
 };
 
 // Message numbers the mesher uses beyond the design's.

@@ -24,9 +24,13 @@ std::int64_t Cle(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
-bool TSegments_interieurs::Accepte(std::int32_t a, std::int32_t b) const {
+bool TSegments_interieurs::Assez_long(std::int32_t a, std::int32_t b) const {
   double ha = noeuds->Noeud(a)->taille, hb = noeuds->Noeud(b)->taille;
-  return 0.55 * (ha + hb) < noeuds->Distance(a, b) && cles.count(Cle(b, a)) == 0;
+  return 0.55 * (ha + hb) < noeuds->Distance(a, b);
+}
+
+bool TSegments_interieurs::Accepte(std::int32_t a, std::int32_t b) const {
+  return Assez_long(a, b) && cles.count(Cle(b, a)) == 0;
 }
 
 std::int32_t TSegments_interieurs::Ajouter(Classkelm* objet) {
@@ -76,6 +80,9 @@ void TTriangulation_de_Delaunay::Raffiner() {
   if (En_erreur()) return;
   bool tous = true;
   bool ajoutes = false;
+  cotes_longs_valides = false;
+  divisions_vaines.Vider(0);
+  nouvelles_vaines.clear();
   do {
     std::int32_t n0 = noeuds->nombre;
     if (!Diviser_aretes()) return;
@@ -115,33 +122,92 @@ void TTriangulation_de_Delaunay::Inserer_centres() {
   }
 }
 
-bool TTriangulation_de_Delaunay::Diviser_aretes() {
-  TSegments_interieurs liste(noeuds.get());
-  for (std::int32_t i = 1; i <= triangles->nombre; ++i) {
+void TTriangulation_de_Delaunay::Cotes_longs() {
+  TSegments_interieurs essai(noeuds.get());
+  // A side no node divides in either direction (no point, or every point
+  // refused before) changes nothing, kept or keeping out its reverse, and is
+  // left out.
+  double r = 0;
+  auto vivant = [&](std::int32_t a, std::int32_t b) {
+    return Divisions(a, b, r) > 0 && divisions_vaines.Trouver(Cle(a, b)) == 0;
+  };
+  auto mettre = [&](std::int32_t i) {
     std::int32_t s[4];
     triangles->Triangle(i)->Sommets_cycle(s);
+    std::uint8_t m = 0;
     for (int k = 0; k < 3; ++k)
-      if (!segments->Est_segment(s[k], s[k + 1]) && liste.Accepte(s[k], s[k + 1]))
+      if (!segments->Est_segment(s[k], s[k + 1]) && essai.Assez_long(s[k], s[k + 1]) &&
+          (vivant(s[k], s[k + 1]) || vivant(s[k + 1], s[k])))
+        m |= static_cast<std::uint8_t>(1 << k);
+    cotes_longs[static_cast<std::size_t>(i)] = m;
+    if (m != 0) positions_longues.insert(i);
+    else positions_longues.erase(i);
+  };
+  std::vector<std::int32_t> touchees;
+  bool sures = triangles->Prendre_touches(touchees);
+  cotes_longs.resize(static_cast<std::size_t>(triangles->nombre) + 1, 0);
+  if (!cotes_longs_valides || !sures) {
+    nouvelles_vaines.clear();
+    positions_longues.clear();
+    for (std::int32_t i = 1; i <= triangles->nombre; ++i) mettre(i);
+    cotes_longs_valides = true;
+    return;
+  }
+  // The holders of sides found vain since the last pass are taken again.
+  for (std::int64_t c : nouvelles_vaines) {
+    std::int32_t a = static_cast<std::int32_t>(c >> 32), b = static_cast<std::int32_t>(c & 0xffffffff);
+    for (std::int32_t i : {triangles->Triangle_par_arete(a, b), triangles->Triangle_par_arete(b, a)})
+      if (i != 0) touchees.push_back(i);
+  }
+  nouvelles_vaines.clear();
+  for (std::int32_t i : touchees)
+    if (i >= 1 && i <= triangles->nombre) mettre(i);
+}
+
+bool TTriangulation_de_Delaunay::Diviser_aretes() {
+  // Only sides that pass the nodes' test can be kept, so the table's sides
+  // are offered in its order from the positions holding one.
+  Cotes_longs();
+  TSegments_interieurs liste(noeuds.get());
+  for (std::int32_t i : positions_longues) {
+    std::int32_t s[4];
+    triangles->Triangle(i)->Sommets_cycle(s);
+    std::uint8_t m = cotes_longs[static_cast<std::size_t>(i)];
+    for (int k = 0; k < 3; ++k)
+      if ((m & (1 << k)) != 0 && liste.Accepte(s[k], s[k + 1]))
         liste.Ajouter(new TSegment_interieur(s[k], s[k + 1]));
   }
+  // Nodes are only added here, so a division whose every point was refused
+  // is refused again: it is not tried twice.
   for (std::int32_t i = 1; i <= liste.nombre && !En_erreur(); ++i) {
     const TSegment_interieur* c = liste.Segment(i);
-    double ha = noeuds->Noeud(c->a)->taille, hb = noeuds->Noeud(c->b)->taille;
-    double L = noeuds->Distance(c->a, c->b);
-    if (std::abs(hb - ha) < 0.0001) {
-      std::int32_t n = Arrondi(2 * L / (ha + hb)) - 1;
-      if (n > 0) Division_uniforme(c->a, c->b, n);
-    } else {
-      double rho = (L + hb) / (L + ha);
-      std::int32_t n = Arrondi(std::log(hb / ha) / std::log(rho) - 2);
-      if (n > 0) {
-        double r = std::exp(std::log(hb / ha) / (n + 2));
-        if (std::abs(r - 1) < 0.001) Division_uniforme(c->a, c->b, n);
-        else Division_geometrique(c->a, c->b, n, r);
-      }
+    std::int64_t cle = Cle(c->a, c->b);
+    if (divisions_vaines.Trouver(cle) != 0) continue;
+    double r = 0;
+    std::int32_t n = Divisions(c->a, c->b, r);
+    std::int32_t avant = noeuds->nombre;
+    if (n > 0 && r == 0) Division_uniforme(c->a, c->b, n);
+    else if (n > 0) Division_geometrique(c->a, c->b, n, r);
+    if (noeuds->nombre == avant) {
+      divisions_vaines.Fixer(cle, 1);
+      nouvelles_vaines.push_back(cle);
     }
   }
   return !En_erreur();
+}
+
+std::int32_t TTriangulation_de_Delaunay::Divisions(std::int32_t a, std::int32_t b, double& r) const {
+  double ha = noeuds->Noeud(a)->taille, hb = noeuds->Noeud(b)->taille;
+  double L = noeuds->Distance(a, b);
+  r = 0;
+  if (std::abs(hb - ha) < 0.0001) return Arrondi(2 * L / (ha + hb)) - 1;
+  double rho = (L + hb) / (L + ha);
+  std::int32_t n = Arrondi(std::log(hb / ha) / std::log(rho) - 2);
+  if (n > 0) {
+    r = std::exp(std::log(hb / ha) / (n + 2));
+    if (std::abs(r - 1) < 0.001) r = 0;
+  }
+  return n;
 }
 
 void TTriangulation_de_Delaunay::Division_uniforme(std::int32_t a, std::int32_t b,
@@ -179,19 +245,31 @@ void TTriangulation_de_Delaunay::Ajouter_point(double x, double y, double h) {
 
 void TTriangulation_de_Delaunay::Triangles_autour_noeuds(std::vector<std::int32_t>& debuts,
                                                          std::vector<std::int32_t>& boules) const {
+  // Counted first, then filled in table order: one block, no list per node.
   std::int32_t n = noeuds->nombre;
-  std::vector<std::vector<std::int32_t>> par_noeud(static_cast<std::size_t>(n) + 1);
+  std::vector<std::uint8_t> mobile(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 1; v <= n; ++v) mobile[static_cast<std::size_t>(v)] = noeuds->Noeud(v)->type == 4;
+  debuts.assign(static_cast<std::size_t>(n) + 1, 0);
   for (std::int32_t i = 1; i <= triangles->nombre; ++i) {
     const TTriangle* t = triangles->Triangle(i);
     for (std::int32_t v : {t->v1, t->v2, t->v3})
-      if (noeuds->Noeud(v)->type == 4) par_noeud[static_cast<std::size_t>(v)].push_back(i);
+      if (mobile[static_cast<std::size_t>(v)]) ++debuts[static_cast<std::size_t>(v)];
   }
-  debuts.assign(1, 1);
-  boules.clear();
+  // debuts[v - 1] is where node v's triangles start, from 1.
+  std::int32_t debut = 1;
   for (std::int32_t v = 1; v <= n; ++v) {
-    const auto& b = par_noeud[static_cast<std::size_t>(v)];
-    boules.insert(boules.end(), b.begin(), b.end());
-    debuts.push_back(static_cast<std::int32_t>(boules.size()) + 1);
+    std::int32_t c = debuts[static_cast<std::size_t>(v)];
+    debuts[static_cast<std::size_t>(v - 1)] = debut;
+    debut += c;
+  }
+  debuts[static_cast<std::size_t>(n)] = debut;
+  boules.assign(static_cast<std::size_t>(debut - 1), 0);
+  std::vector<std::int32_t> suivant(debuts.begin(), debuts.end());
+  for (std::int32_t i = 1; i <= triangles->nombre; ++i) {
+    const TTriangle* t = triangles->Triangle(i);
+    for (std::int32_t v : {t->v1, t->v2, t->v3})
+      if (mobile[static_cast<std::size_t>(v)])
+        boules[static_cast<std::size_t>(suivant[static_cast<std::size_t>(v - 1)]++ - 1)] = i;
   }
 }
 
@@ -222,6 +300,9 @@ void TTriangulation_de_Delaunay::Lisser() {
     const TTriangle* t = triangles->Triangle(i);
     for (std::int32_t s : {t->v1, t->v2, t->v3}) ++compte[static_cast<std::size_t>(s)];
   }
+  // Node numbers and positions stay those of the start until every ball
+  // has been tried, in the same node order.
+  triangles->Differer_retraits();
   for (std::int32_t v = 1; v <= noeuds->nombre; ++v) {
     std::int32_t c = compte[static_cast<std::size_t>(v)];
     if (noeuds->Noeud(v)->type != 4 || (c != 3 && c != 4)) continue;
@@ -240,9 +321,8 @@ void TTriangulation_de_Delaunay::Lisser() {
       --compte[static_cast<std::size_t>(diagonale_02 ? P[1] : P[0])];
       --compte[static_cast<std::size_t>(diagonale_02 ? P[3] : P[2])];
     }
-    compte.erase(compte.begin() + v);
-    --v;
   }
+  triangles->Appliquer_retraits();
 
   std::int32_t nt = triangles->nombre;
   for (std::int32_t i = 1; i <= nt && i <= triangles->nombre; ++i)
@@ -332,11 +412,7 @@ bool TListe_triangles::Supprimer_noeud_4() {
   if (choix < 0) return false;
   table->Remplacer(positions[0], c[choix].Copie());
   table->Remplacer(positions[1], c[choix + 1].Copie());
-  std::int32_t p3 = positions[2], p4 = positions[3];
-  table->Supprimer(p3);
-  if (p4 > p3) --p4;
-  table->Supprimer(p4);
-  table->Supprimer_noeud(noeud);
+  table->Retirer_boule(positions[2], positions[3], noeud);
   return true;
 }
 
@@ -345,11 +421,7 @@ bool TListe_triangles::Supprimer_noeud_3() {
   Contour_cavite();
   if (aretes->nombre != 3 || contour.size() != 3) return false;
   table->Remplacer(positions[0], new TTriangle(contour[0], contour[1], contour[2], noeuds));
-  std::int32_t p2 = positions[1], p3 = positions[2];
-  table->Supprimer(p2);
-  if (p3 > p2) --p3;
-  table->Supprimer(p3);
-  table->Supprimer_noeud(noeud);
+  table->Retirer_boule(positions[1], positions[2], noeud);
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -338,22 +339,68 @@ std::int64_t Cle_arete(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
+void TCotes_triangles::Vider(std::size_t prevus) {
+  std::size_t n = 64;
+  while (n < 2 * prevus) n *= 2;
+  cles.assign(n, 0);
+  valeurs.assign(n, 0);
+  masque = n - 1;
+  occupes = 0;
+}
+
+std::int32_t* TCotes_triangles::Place(std::int64_t cle) {
+  if (2 * (occupes + 1) > cles.size()) {
+    std::vector<std::int64_t> anciennes = std::move(cles);
+    std::vector<std::int32_t> valeurs_anciennes = std::move(valeurs);
+    Vider(std::max<std::size_t>(occupes + 1, anciennes.size()));
+    for (std::size_t k = 0; k < anciennes.size(); ++k)
+      if (anciennes[k] != 0) *Place(anciennes[k]) = valeurs_anciennes[k];
+  }
+  std::size_t k = Case(cle);
+  while (cles[k] != 0 && cles[k] != cle) k = (k + 1) & masque;
+  if (cles[k] == 0) {
+    cles[k] = cle;
+    valeurs[k] = 0;
+    ++occupes;
+  }
+  return &valeurs[k];
+}
+
+void TCotes_triangles::Effacer(std::int64_t cle) {
+  if (cles.empty()) return;
+  std::size_t k = Case(cle);
+  while (cles[k] != cle) {
+    if (cles[k] == 0) return;
+    k = (k + 1) & masque;
+  }
+  // The later keys of the run move back into the hole, so no lookup stops
+  // short of its key.
+  for (std::size_t j = (k + 1) & masque; cles[j] != 0; j = (j + 1) & masque) {
+    std::size_t ideal = Case(cles[j]);
+    if (((j - ideal) & masque) >= ((j - k) & masque)) {
+      cles[k] = cles[j];
+      valeurs[k] = valeurs[j];
+      k = j;
+    }
+  }
+  cles[k] = 0;
+  valeurs[k] = 0;
+  --occupes;
+}
+
 void TTriangles_Delaunay::Indexer(const TTriangle* t, std::int32_t i) const {
-  par_arete[Cle_arete(t->v1, t->v2)] = i;
-  par_arete[Cle_arete(t->v2, t->v3)] = i;
-  par_arete[Cle_arete(t->v3, t->v1)] = i;
+  par_arete.Fixer(Cle_arete(t->v1, t->v2), i);
+  par_arete.Fixer(Cle_arete(t->v2, t->v3), i);
+  par_arete.Fixer(Cle_arete(t->v3, t->v1), i);
 }
 
 void TTriangles_Delaunay::Desindexer(const TTriangle* t, std::int32_t i) const {
-  for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
-    auto it = par_arete.find(c);
-    if (it != par_arete.end() && it->second == i) par_arete.erase(it);
-  }
+  for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
+    if (par_arete.Trouver(c) == i) par_arete.Effacer(c);
 }
 
 void TTriangles_Delaunay::Indexer_aretes() const {
-  par_arete.clear();
-  par_arete.reserve(static_cast<std::size_t>(nombre) * 3 + 16);
+  par_arete.Vider(static_cast<std::size_t>(nombre) * 3 + 16);
   // Last first, so that the first holder of a side stays.
   for (std::int32_t i = nombre; i >= 1; --i) Indexer(Triangle(i), i);
   nombre_indexe = nombre;
@@ -365,9 +412,10 @@ std::int32_t TTriangles_Delaunay::Ajouter(Classkelm* objet) {
   std::int32_t i = TObjets::Ajouter(t);
   if (i >= 1) {
     t->Cercle_circonscrit();
+    touches.push_back(i);
     if (aretes_valides && nombre_indexe == i - 1) {
       for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
-        par_arete.emplace(c, i);
+        par_arete.Ajouter_si_absent(c, i);
       nombre_indexe = i;
     } else {
       aretes_valides = false;
@@ -384,13 +432,18 @@ std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
   auto* t = static_cast<TTriangle*>(objet);
   t->Cercle_circonscrit();
   const TTriangle* ancien = Triangle(i);
+  if (i >= 1 && i <= nombre) touches.push_back(i);
+  if (differe && ancien != nullptr && ancien != t) {
+    Oter_autour(ancien, i);
+    Mettre_autour(t, i);
+  }
   if (aretes_valides && nombre_indexe == nombre && ancien != nullptr && ancien != t) {
     Desindexer(ancien, i);
     std::int32_t r = TObjets::Remplacer(i, objet);
     if (r != 0) {
       for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
-        auto it = par_arete.find(c);
-        if (it == par_arete.end() || it->second > i) par_arete[c] = i;
+        std::int32_t j = par_arete.Trouver(c);
+        if (j == 0 || j > i) par_arete.Fixer(c, i);
       }
     }
     return r;
@@ -402,6 +455,17 @@ std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
 void TTriangles_Delaunay::Supprimer(std::int32_t i) {
   TObjets::Supprimer(i);
   aretes_valides = false;
+  touches_sures = false;
+}
+
+bool TTriangles_Delaunay::Prendre_touches(std::vector<std::int32_t>& positions) {
+  positions.swap(touches);
+  touches.clear();
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  bool sures = touches_sures;
+  touches_sures = true;
+  return sures;
 }
 
 std::int32_t TTriangles_Delaunay::Triangle_contenant(std::int32_t ix, std::int32_t iy) const {
@@ -419,13 +483,16 @@ std::int32_t TTriangles_Delaunay::Triangle_par_cote(std::int32_t ix, std::int32_
 
 std::int32_t TTriangles_Delaunay::Triangle_par_arete(std::int32_t a, std::int32_t b) const {
   if (!aretes_valides || nombre_indexe != nombre) Indexer_aretes();
-  auto it = par_arete.find(Cle_arete(a, b));
-  return it == par_arete.end() ? 0 : it->second;
+  return par_arete.Trouver(Cle_arete(a, b));
 }
 
 std::unique_ptr<TListe_triangles> TTriangles_Delaunay::Triangles_autour(std::int32_t v) const {
   auto liste = std::make_unique<TListe_triangles>(proprietaire);
   liste->noeud = v;
+  if (differe) {
+    for (std::int32_t i : autour[static_cast<std::size_t>(v)]) liste->Ajouter_position(Triangle(i), i);
+    return liste;
+  }
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Triangle(i)->A_sommet(v)) liste->Ajouter_position(Triangle(i), i);
   return liste;
@@ -440,6 +507,83 @@ void TTriangles_Delaunay::Supprimer_noeud(std::int32_t k) {
     if (t->v3 > k) --t->v3;
   }
   noeuds->Supprimer(k);
+}
+
+void TTriangles_Delaunay::Retirer_boule(std::int32_t p, std::int32_t q, std::int32_t k) {
+  if (!differe) {
+    Supprimer(p);
+    if (q > p) --q;
+    Supprimer(q);
+    Supprimer_noeud(k);
+    return;
+  }
+  for (std::int32_t i : {p, q}) {
+    Oter_autour(Triangle(i), i);
+    retires[static_cast<std::size_t>(i)] = true;
+  }
+  noeuds_retires[static_cast<std::size_t>(k)] = true;
+  aretes_valides = false;
+}
+
+void TTriangles_Delaunay::Oter_autour(const TTriangle* t, std::int32_t i) {
+  for (std::int32_t v : {t->v1, t->v2, t->v3}) {
+    auto& l = autour[static_cast<std::size_t>(v)];
+    auto it = std::lower_bound(l.begin(), l.end(), i);
+    if (it != l.end() && *it == i) l.erase(it);
+  }
+}
+
+void TTriangles_Delaunay::Mettre_autour(const TTriangle* t, std::int32_t i) {
+  for (std::int32_t v : {t->v1, t->v2, t->v3}) {
+    auto& l = autour[static_cast<std::size_t>(v)];
+    auto it = std::lower_bound(l.begin(), l.end(), i);
+    if (it == l.end() || *it != i) l.insert(it, i);
+  }
+}
+
+void TTriangles_Delaunay::Differer_retraits() {
+  autour.assign(static_cast<std::size_t>(noeuds->nombre) + 1, {});
+  for (std::int32_t i = 1; i <= nombre; ++i) Mettre_autour(Triangle(i), i);
+  retires.assign(static_cast<std::size_t>(nombre) + 1, false);
+  noeuds_retires.assign(static_cast<std::size_t>(noeuds->nombre) + 1, false);
+  differe = true;
+}
+
+void TTriangles_Delaunay::Appliquer_retraits() {
+  if (!differe) return;
+  differe = false;
+  autour.clear();
+  // New node numbers: each removed one below a node moves it down by one.
+  std::vector<std::int32_t> nouveau(noeuds_retires.size(), 0);
+  std::int32_t n = 0;
+  for (std::size_t v = 1; v < noeuds_retires.size(); ++v)
+    if (!noeuds_retires[v]) nouveau[v] = ++n;
+  // The kept entries move down in place; the list is made not to own while
+  // its tail is cut, the removed items being freed here.
+  auto tasser = [](TObjets& liste, const std::vector<bool>& retire) {
+    std::int32_t garde = 0;
+    for (std::int32_t i = 1; i <= liste.nombre; ++i) {
+      Classkelm* o = liste.Element(i);
+      if (retire[static_cast<std::size_t>(i)]) delete o;
+      else liste.Placer(++garde, o);
+    }
+    bool non_proprietaire = liste.non_proprietaire;
+    liste.non_proprietaire = true;
+    while (liste.nombre > garde) liste.TObjets::Supprimer(liste.nombre);
+    liste.non_proprietaire = non_proprietaire;
+  };
+  tasser(*this, retires);
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    TTriangle* t = Triangle(i);
+    t->v1 = nouveau[static_cast<std::size_t>(t->v1)];
+    t->v2 = nouveau[static_cast<std::size_t>(t->v2)];
+    t->v3 = nouveau[static_cast<std::size_t>(t->v3)];
+  }
+  tasser(*noeuds, noeuds_retires);
+  noeuds->Invalider();
+  aretes_valides = false;
+  retires.clear();
+  noeuds_retires.clear();
 }
 
 bool TTriangles_Delaunay::Inserer_noeud(std::int32_t k) {
@@ -504,9 +648,14 @@ bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
   // into triangles whose circle holds it: the scan's list after its
   // selection, gathered without the scan.
   std::vector<std::int32_t> pile, trouves;
-  std::unordered_set<std::int32_t> vus;
+  if (vus.size() < static_cast<std::size_t>(nombre) + 1) vus.resize(static_cast<std::size_t>(nombre) + 1 + nombre / 2, 0);
+  if (++recherche == 0) {
+    std::fill(vus.begin(), vus.end(), 0);
+    recherche = 1;
+  }
   auto offrir = [&](std::int32_t i) {
-    if (i == 0 || !vus.insert(i).second) return;
+    if (i == 0 || vus[static_cast<std::size_t>(i)] == recherche) return;
+    vus[static_cast<std::size_t>(i)] = recherche;
     if (Triangle(i)->Dans_cercle(x, y)) {
       pile.push_back(i);
       trouves.push_back(i);
@@ -555,13 +704,40 @@ void TListe_triangles::Retirer(std::int32_t i) {
   positions.erase(positions.begin() + (i - 1));
 }
 
+// The list's sides one by one, each cancelling the first kept reverse side
+// as TAretes::Ajouter does, with the reverse sides found in a sorted copy in
+// place of the list scan.
 void TListe_triangles::Aretes_cavite() {
+  std::vector<std::pair<std::int32_t, std::int32_t>> cotes;
+  cotes.reserve(static_cast<std::size_t>(aretes->nombre + 3 * nombre));
+  for (std::int32_t e = 1; e <= aretes->nombre; ++e)
+    cotes.emplace_back(aretes->Arete(e)->de, aretes->Arete(e)->vers);
+  const std::size_t anciens = cotes.size();
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TTriangle* t = Triangle(i);
-    aretes->Ajouter(new TArete(t->v1, t->v2));
-    aretes->Ajouter(new TArete(t->v2, t->v3));
-    aretes->Ajouter(new TArete(t->v3, t->v1));
+    cotes.emplace_back(t->v1, t->v2);
+    cotes.emplace_back(t->v2, t->v3);
+    cotes.emplace_back(t->v3, t->v1);
   }
+  std::vector<std::pair<std::int64_t, std::size_t>> tries(cotes.size());
+  for (std::size_t k = 0; k < cotes.size(); ++k)
+    tries[k] = {Cle_arete(cotes[k].first, cotes[k].second), k};
+  std::sort(tries.begin(), tries.end());
+  std::vector<bool> garde(cotes.size(), true);
+  for (std::size_t k = anciens; k < cotes.size(); ++k) {
+    // The earlier sides reversed, in their order: the first still kept goes.
+    std::int64_t inverse = Cle_arete(cotes[k].second, cotes[k].first);
+    auto it = std::lower_bound(tries.begin(), tries.end(), std::make_pair(inverse, std::size_t{0}));
+    for (; it != tries.end() && it->first == inverse && it->second < k; ++it) {
+      if (!garde[it->second]) continue;
+      garde[it->second] = false;
+      garde[k] = false;
+      break;
+    }
+  }
+  aretes->Vider();
+  for (std::size_t k = 0; k < cotes.size(); ++k)
+    if (garde[k]) aretes->TObjets::Ajouter(new TArete(cotes[k].first, cotes[k].second));
 }
 
 void TListe_triangles::Construire_cavite() {
@@ -584,19 +760,30 @@ void TListe_triangles::Construire_cavite() {
       while (nombre > 0) Retirer(nombre);
       return;
     }
-    for (bool change = true; change;) {
-      change = false;
+    // Flags spread across shared sides until none changes: the closure,
+    // reached from each flagged triangle through a map of the list's sides.
+    {
+      std::vector<std::pair<std::int64_t, std::int32_t>> par_cote;
+      par_cote.reserve(static_cast<std::size_t>(nombre) * 3);
       for (std::int32_t i = 1; i <= nombre; ++i) {
-        if (drapeaux[static_cast<std::size_t>(i - 1)]) continue;
         const TTriangle* u = Triangle(i);
-        for (std::int32_t j = 1; j <= nombre; ++j) {
-          if (!drapeaux[static_cast<std::size_t>(j - 1)]) continue;
-          const TTriangle* t = Triangle(j);
-          if (u->Contient_arete(t->v2, t->v1) || u->Contient_arete(t->v3, t->v2) ||
-              u->Contient_arete(t->v1, t->v3)) {
+        for (std::int64_t c : {Cle_arete(u->v1, u->v2), Cle_arete(u->v2, u->v3), Cle_arete(u->v3, u->v1)})
+          par_cote.emplace_back(c, i);
+      }
+      std::sort(par_cote.begin(), par_cote.end());
+      std::vector<std::int32_t> pile;
+      for (std::int32_t i = 1; i <= nombre; ++i)
+        if (drapeaux[static_cast<std::size_t>(i - 1)]) pile.push_back(i);
+      while (!pile.empty()) {
+        const TTriangle* t = Triangle(pile.back());
+        pile.pop_back();
+        for (std::int64_t c : {Cle_arete(t->v2, t->v1), Cle_arete(t->v3, t->v2), Cle_arete(t->v1, t->v3)}) {
+          auto it = std::lower_bound(par_cote.begin(), par_cote.end(), std::make_pair(c, std::int32_t{0}));
+          for (; it != par_cote.end() && it->first == c; ++it) {
+            std::int32_t i = it->second;
+            if (drapeaux[static_cast<std::size_t>(i - 1)]) continue;
             drapeaux[static_cast<std::size_t>(i - 1)] = 1;
-            change = true;
-            break;
+            pile.push_back(i);
           }
         }
       }

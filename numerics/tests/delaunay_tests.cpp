@@ -3,6 +3,7 @@
 #include "foundation/textes.h"
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -118,6 +119,46 @@ TEST(Delaunay, Aretes_opposees_s_annulent) {
   EXPECT_EQ(a.Ajouter(new TArete(1, 2)), 1);
   EXPECT_EQ(a.Ajouter(new TArete(2, 1)), 0);
   EXPECT_EQ(a.nombre, 0);
+}
+
+// Many keys in few slots, so that runs wrap round the block and removals
+// move later keys back: every lookup must still agree with a plain map.
+TEST(Delaunay, Index_des_cotes_suit_ajouts_et_effacements) {
+  TCotes_triangles index;
+  index.Vider(4);
+  std::map<std::int64_t, std::int32_t> reference;
+  std::uint64_t alea = 12345;
+  auto tirer = [&](std::uint64_t n) {
+    alea = alea * 6364136223846793005ull + 1442695040888963407ull;
+    return (alea >> 33) % n;
+  };
+  for (int pas = 0; pas < 20000; ++pas) {
+    std::int64_t cle = (static_cast<std::int64_t>(1 + tirer(40)) << 32) | (1 + tirer(40));
+    switch (tirer(4)) {
+      case 0:
+        index.Effacer(cle);
+        reference.erase(cle);
+        break;
+      case 1: {
+        std::int32_t v = static_cast<std::int32_t>(1 + tirer(1000));
+        index.Ajouter_si_absent(cle, v);
+        reference.emplace(cle, v);
+        break;
+      }
+      default: {
+        std::int32_t v = static_cast<std::int32_t>(1 + tirer(1000));
+        index.Fixer(cle, v);
+        reference[cle] = v;
+      }
+    }
+    if (pas % 97 == 0)
+      for (std::int64_t a = 1; a <= 40; ++a)
+        for (std::int64_t b = 1; b <= 40; ++b) {
+          std::int64_t c = (a << 32) | b;
+          auto it = reference.find(c);
+          ASSERT_EQ(index.Trouver(c), it == reference.end() ? 0 : it->second) << pas;
+        }
+  }
 }
 
 TEST(Delaunay, Point_sur_le_cote_commun_donne_quatre_triangles) {
