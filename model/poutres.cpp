@@ -365,7 +365,9 @@ void TPoutres::Ecrire(TFichier_texte& fichier) {
     const TPoutre& p = *Poutre(i);
     std::string ligne = Entier_en_texte(i, 4) + " " + Code_liaison_texte(p.Liaison) + " " +
                         Entier_en_texte(p.Noeud_1, 5) + Entier_en_texte(p.Noeud_2, 5);
-    for (double c : p.Axe_local) ligne += " " + Reel_en_texte_18(c);
+    // The axis is a unit vector, read back normalised again: written to the
+    // nearest 1e-12, its components come back the same.
+    for (double c : p.Axe_local) ligne += " " + Reel_en_texte_18(std::nearbyint(c * 1e12) / 1e12 + 0.0);
     ligne += " " + Entier_en_texte(p.Section, 2) + Entier_en_texte(p.Materiau, 3);
     fichier.Ecrire_ligne(ligne);
   }
