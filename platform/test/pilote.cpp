@@ -4,6 +4,7 @@
 #include "user/fenetres_internes.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -274,6 +275,21 @@ COLORREF Pixel(HWND h, int x, int y)
     return 0xFFFFFFFFu;
   const QRgb c = f->image.pixel(x, y);
   return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+Image_png Lire_image_png(const std::string& chemin)
+{
+  Image_png image;
+  const QImage q = QImage(QString::fromStdString(chemin)).convertToFormat(QImage::Format_RGB32);
+  if (q.isNull()) return image;
+  image.largeur = q.width();
+  image.hauteur = q.height();
+  image.pixels.reserve(static_cast<std::size_t>(q.width()) * static_cast<std::size_t>(q.height()));
+  for (int y = 0; y < q.height(); ++y) {
+    const auto* ligne = reinterpret_cast<const QRgb*>(q.constScanLine(y));
+    for (int x = 0; x < q.width(); ++x) image.pixels.push_back(RGB(qRed(ligne[x]), qGreen(ligne[x]), qBlue(ligne[x])));
+  }
+  return image;
 }
 
 }  // namespace kelm_plateforme::pilote

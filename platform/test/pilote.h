@@ -58,4 +58,15 @@ bool Enregistrer_image_client(HWND fenetre, const std::string& chemin_png);
 // A pixel of the retained client image; CLR_INVALID (0xFFFFFFFF) outside it.
 COLORREF Pixel(HWND fenetre, int x, int y);
 
+// A PNG file read back, for tests that look at saved pictures: its pixels
+// row by row as RGB() values; empty when the file cannot be read.
+struct Image_png {
+  int largeur = 0, hauteur = 0;
+  std::vector<COLORREF> pixels;
+  bool Vide() const { return largeur <= 0 || hauteur <= 0; }
+  bool Contient(int x, int y) const { return x >= 0 && y >= 0 && x < largeur && y < hauteur; }
+  COLORREF Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x)]; }
+};
+Image_png Lire_image_png(const std::string& chemin_png);
+
 }  // namespace kelm_plateforme::pilote

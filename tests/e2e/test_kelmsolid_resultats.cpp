@@ -2,8 +2,7 @@
 // static one on the same saved model, in the elasticity and plate windows.
 #include "e2e.h"
 
-#include <QColor>
-#include <QImage>
+#include "test/pilote.h"
 
 #include <map>
 #include <string>
@@ -19,13 +18,12 @@ namespace fs = kelm_e2e::fs;
 // The colours of a picture that cover more than a few text strokes.
 int Couleurs_etendues(const fs::path& image)
 {
-  const QImage q(QString::fromStdString(image.string()));
-  std::map<QRgb, int> pixels;
-  for (int y = 0; y < q.height(); ++y)
-    for (int x = 0; x < q.width(); ++x) ++pixels[q.pixel(x, y)];
+  const auto q = kelm_plateforme::pilote::Lire_image_png(image.string());
+  std::map<COLORREF, int> pixels;
+  for (const COLORREF c : q.pixels) ++pixels[c];
   int n = 0;
   for (const auto& [couleur, nombre] : pixels) n += nombre >= 200 ? 1 : 0;
-  return q.isNull() ? -1 : n;
+  return q.Vide() ? -1 : n;
 }
 
 class Kelmsolid_resultats : public kelm_e2e::Kelmsolid_cas {

@@ -3,9 +3,9 @@
 // show. KELM_IMAGES names a folder that keeps the pictures for a look.
 #include "e2e.h"
 
-#include <QColor>
-#include <QImage>
+#include "test/pilote.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -13,31 +13,33 @@
 namespace {
 
 namespace fs = kelm_e2e::fs;
+using kelm_plateforme::pilote::Image_png;
+
+struct Rectangle {
+  int gauche, haut, largeur, hauteur;
+};
 
 class Textes_entiers : public kelm_e2e::Kelmsolid_cas {
  protected:
   // The picture, kept when asked; fails the test when it is missing.
-  QImage Image(const std::string& nom)
+  Image_png Image(const std::string& nom)
   {
     const fs::path chemin = sortie / nom;
     EXPECT_TRUE(fs::exists(chemin)) << chemin;
     if (const char* d = std::getenv("KELM_IMAGES")) fs::copy_file(chemin, fs::path(d) / nom, fs::copy_options::overwrite_existing);
-    return QImage(QString::fromStdString(chemin.string()));
+    return kelm_plateforme::pilote::Lire_image_png(chemin.string());
   }
 };
 
-bool Couleur(const QImage& i, int x, int y, QRgb c)
-{
-  return x >= 0 && y >= 0 && x < i.width() && y < i.height() && (i.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
-}
+bool Couleur(const Image_png& i, int x, int y, COLORREF c) { return i.Contient(x, y) && i.Pixel(x, y) == c; }
 
 // The pixels of the colour in the rectangle, counted.
-int Compter(const QImage& i, QRect r, const std::function<bool(int, int)>& garder)
+int Compter(const Image_png& i, Rectangle r, const std::function<bool(int, int)>& garder)
 {
   int n = 0;
-  r = r.intersected(i.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) n += garder(x, y);
+  const int x1 = std::min(i.largeur, r.gauche + r.largeur), y1 = std::min(i.hauteur, r.haut + r.hauteur);
+  for (int y = std::max(0, r.haut); y < y1; ++y)
+    for (int x = std::max(0, r.gauche); x < x1; ++x) n += garder(x, y);
   return n;
 }
 
@@ -61,22 +63,22 @@ image @SORTIE@/rosette.png
 fermer
 )"));
   EXPECT_EQ(r.code, 0) << r.sortie;
-  const QImage h = Image("hydrostatique.png");
-  ASSERT_FALSE(h.isNull());
+  const Image_png h = Image("hydrostatique.png");
+  ASSERT_FALSE(h.Vide());
   // The axes' names in red, the facet's yellow square on the sigma axis well
   // inside the diagram, not at its left edge.
   // Below the menu and the tool bar, whose buttons have yellow in them.
-  const QRect diagramme(0, h.height() / 6, h.width() * 6 / 10, h.height() * 2 / 3);
-  EXPECT_GT(Compter(h, diagramme, [&](int x, int y) { return Couleur(h, x, y, qRgb(255, 0, 0)); }), 20);
-  int gauche = h.width(), droite = 0;
+  const Rectangle diagramme{0, h.hauteur / 6, h.largeur * 6 / 10, h.hauteur * 2 / 3};
+  EXPECT_GT(Compter(h, diagramme, [&](int x, int y) { return Couleur(h, x, y, RGB(255, 0, 0)); }), 20);
+  int gauche = h.largeur, droite = 0;
   Compter(h, diagramme, [&](int x, int y) {
-    if (!Couleur(h, x, y, qRgb(255, 255, 0))) return false;
+    if (!Couleur(h, x, y, RGB(255, 255, 0))) return false;
     gauche = std::min(gauche, x), droite = std::max(droite, x);
     return true;
   });
-  EXPECT_GT(gauche, h.width() / 5);
+  EXPECT_GT(gauche, h.largeur / 5);
   EXPECT_GT(droite, gauche);
-  EXPECT_FALSE(Image("rosette.png").isNull());
+  EXPECT_FALSE(Image("rosette.png").Vide());
 }
 
 TEST_F(Textes_entiers, Etiquettes_des_isolignes_sur_un_fond_contraste)
@@ -85,13 +87,13 @@ TEST_F(Textes_entiers, Etiquettes_des_isolignes_sur_un_fond_contraste)
   const auto r = Lancer_sur("lame.cal", "enregistrer @S@/lame.cal\ncommande 216\ncommande 214\nmenu 362\n"
                                         "commande 331\nattendre\nimage @S@/isolignes.png\n");
   Sans_surprise(r);
-  const QImage i = Image("isolignes.png");
-  ASSERT_FALSE(i.isNull());
+  const Image_png i = Image("isolignes.png");
+  ASSERT_FALSE(i.Vide());
   // The levels drawn in blue (the second) each touch their white backing.
-  const int bleu_sur_blanc = Compter(i, i.rect(), [&](int x, int y) {
-    if (!Couleur(i, x, y, qRgb(0, 0, 255))) return false;
+  const int bleu_sur_blanc = Compter(i, {0, 0, i.largeur, i.hauteur}, [&](int x, int y) {
+    if (!Couleur(i, x, y, RGB(0, 0, 255))) return false;
     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-      if (Couleur(i, x + dx, y + dy, qRgb(255, 255, 255))) return true;
+      if (Couleur(i, x + dx, y + dy, RGB(255, 255, 255))) return true;
     return false;
   });
   EXPECT_GT(bleu_sur_blanc, 10);
@@ -104,7 +106,7 @@ TEST_F(Textes_entiers, Editeur_de_geometrie_maille_avec_son_libelle_et_ses_compt
                                            "commande 450\ncommande 480\nimage @S@/maillage.png\nmessage NO\n"
                                            "cible kelm_vx_6.15_elements_finis\nfermer\n");
   EXPECT_EQ(r.code, 0) << r.sortie;
-  EXPECT_FALSE(Image("maillage.png").isNull());
+  EXPECT_FALSE(Image("maillage.png").Vide());
 }
 
 TEST_F(Textes_entiers, Diagramme_des_moments_de_kelmbeam_titre_avec_son_unite)
@@ -115,5 +117,5 @@ TEST_F(Textes_entiers, Diagramme_des_moments_de_kelmbeam_titre_avec_son_unite)
                                                                      "image @SORTIE@/moments.png\nfermer\n"),
                                "travee.fle");
   EXPECT_EQ(r.code, 0) << r.sortie;
-  EXPECT_FALSE(Image("moments.png").isNull());
+  EXPECT_FALSE(Image("moments.png").Vide());
 }

@@ -16,9 +16,6 @@
 #include "test/dossier_temporaire.h"
 #include "test/pilote.h"
 
-#include <QImage>
-#include <QString>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +53,7 @@ class Image_ossature : public Catalogue_reponses_et_application {
     Catalogue_reponses_et_application::TearDown();
   }
   // The drawing in mode, zoomed about its centre to fraction of the whole.
-  QImage Dessiner(std::int32_t mode, double fraction, const std::string& nom) {
+  kelm_plateforme::pilote::Image_png Dessiner(std::int32_t mode, double fraction, const std::string& nom) {
     TDessin_ossature& d = *fenetre->Dessin_ossature;
     d.Changer_mode(mode);
     d.Echelle_initiale();
@@ -68,16 +65,13 @@ class Image_ossature : public Catalogue_reponses_et_application {
     const char* sortie = std::getenv("KELM_IMAGES");
     const std::string chemin = (sortie ? std::string(sortie) : dossier.chemin()) + "/" + nom;
     EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(d.handle, chemin));
-    return QImage(QString::fromStdString(chemin)).convertToFormat(QImage::Format_RGB32);
+    return kelm_plateforme::pilote::Lire_image_png(chemin);
   }
 
   // The commonest colour.
-  static QRgb Fond(const QImage& image) {
-    std::map<QRgb, int> nombres;
-    for (int y = 0; y < image.height(); ++y) {
-      const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < image.width(); ++x) ++nombres[ligne[x]];
-    }
+  static COLORREF Fond(const kelm_plateforme::pilote::Image_png& image) {
+    std::map<COLORREF, int> nombres;
+    for (const COLORREF c : image.pixels) ++nombres[c];
     return std::max_element(nombres.begin(), nombres.end(), [](const auto& a, const auto& b) {
              return a.second < b.second;
            })->first;
@@ -104,25 +98,23 @@ TEST_F(Image_ossature, Dessin_identique_aux_references_pixel_pour_pixel) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    const QImage dessin = Dessiner(c.mode, c.fraction, c.nom);
-    const QImage reference =
-        QImage(QString::fromStdString((references / c.nom).string())).convertToFormat(QImage::Format_RGB32);
-    EXPECT_FALSE(reference.isNull());
-    EXPECT_EQ(dessin.size(), reference.size());
-    if (dessin.size() != reference.size()) continue;
+    const auto dessin = Dessiner(c.mode, c.fraction, c.nom);
+    const auto reference = kelm_plateforme::pilote::Lire_image_png((references / c.nom).string());
+    EXPECT_FALSE(reference.Vide());
+    EXPECT_EQ(dessin.largeur, reference.largeur);
+    EXPECT_EQ(dessin.hauteur, reference.hauteur);
+    if (dessin.largeur != reference.largeur || dessin.hauteur != reference.hauteur) continue;
     // The window class's background is that of the first drawing window of
     // the process, which another test may have made: each image is read
     // against its own background.
-    const QRgb fond_dessin = Fond(dessin), fond_reference = Fond(reference);
+    const COLORREF fond_dessin = Fond(dessin), fond_reference = Fond(reference);
     int differents = 0, premier_x = -1, premier_y = -1;
-    for (int y = 0; y < dessin.height(); ++y) {
-      const auto* a = reinterpret_cast<const QRgb*>(dessin.constScanLine(y));
-      const auto* b = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
-      for (int x = 0; x < dessin.width(); ++x) {
-        if ((a[x] == fond_dessin) == (b[x] == fond_reference) && (a[x] == fond_dessin || a[x] == b[x])) continue;
+    for (int y = 0; y < dessin.hauteur; ++y)
+      for (int x = 0; x < dessin.largeur; ++x) {
+        const COLORREF a = dessin.Pixel(x, y), b = reference.Pixel(x, y);
+        if ((a == fond_dessin) == (b == fond_reference) && (a == fond_dessin || a == b)) continue;
         if (differents++ == 0) premier_x = x, premier_y = y;
       }
-    }
     EXPECT_EQ(differents, 0) << "first at (" << premier_x << ", " << premier_y << ")";
   }
 }
