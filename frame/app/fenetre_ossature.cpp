@@ -163,13 +163,21 @@ void TFenetre_ossature::Reprendre_modele(const TModele_garde& garde) {
   Effacer_structure();
   if (garde.chemin.empty()) return;
   TFichier_texte f;
-  if (f.Ouvrir_lecture(garde.chemin)) {
+  bool relu = f.Ouvrir_lecture(garde.chemin);
+  if (relu) {
     TDonnees_por d{*Ossature, *Liaisons, *Masses};
     // The copy is in the layout this program writes.
-    Lire_blocs_por(f, 6, d);
+    relu = Lire_blocs_por(f, 6, d);
     f.Fermer();
   }
   Effacer_fichier(garde.chemin);
+  if (!relu) {
+    // A half-read copy must not go on under the model's name, where a save
+    // would write it over the file.
+    Effacer_structure();
+    Avertir(Substituer(Message_numero(239), garde.chemin));
+    return;
+  }
   if (Ossature->Nombre_de_cas > 0) Cas->Charger(garde.cas >= 1 && garde.cas <= Ossature->Nombre_de_cas ? garde.cas : 1);
   Nom_fichier = garde.nom;
   Preparer_affichage();
