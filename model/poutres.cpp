@@ -64,6 +64,12 @@ void TPoutre::Axe_local_defaut() {
 }
 
 void TPoutre::Normer_axe_local() {
+  // A plane frame's local z is the plane's normal whatever the beam: a node
+  // read off the plane must not turn it, or the file comes back changed.
+  if (!Ossature_courante || Ossature_courante->Type_de_probleme == TOssature::portique_plan) {
+    Axe_local_defaut();
+    return;
+  }
   double x[3];
   Cosinus_directeurs(x[0], x[1], x[2]);
   double w[3], z[3];

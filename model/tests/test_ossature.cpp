@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -187,6 +188,22 @@ TEST_F(Ossature, Axe_parallele_a_la_poutre_remplace_par_le_defaut) {
   EXPECT_NEAR(p.Axe_local[1], std::sqrt(0.5), 1e-12);
   EXPECT_NEAR(p.Axe_local[2], std::sqrt(0.5), 1e-12);
   EXPECT_NEAR(p.Angle_axe_local(), 5 * std::acos(-1.0) / 4, 1e-12);
+}
+
+TEST_F(Ossature, Axe_d_un_portique_plan_reste_normal_au_plan) {
+  ossature->Type_de_probleme = TOssature::portique_plan;
+  // A node off the plane, nearly above the other: the normal is kept as it
+  // is instead of being turned across the beam.
+  const double haut[3] = {4, 0, 3e7};
+  Poutre(O, haut);
+  TPoutre& p = *ossature->Poutres->Poutre(1);
+  for (const auto& a : {std::array<double, 3>{0, 0, 1}, {0, -1, 0}, {0, 0, 0}}) {
+    for (int i = 0; i < 3; ++i) p.Axe_local[i] = a[i];
+    p.Normer_axe_local();
+    EXPECT_EQ(p.Axe_local[0], 0);
+    EXPECT_EQ(p.Axe_local[1], 0);
+    EXPECT_EQ(p.Axe_local[2], 1);
+  }
 }
 
 TEST_F(Ossature, Poutre_en_double_refusee_tant_qu_active) {
