@@ -125,7 +125,10 @@ void Moments_3_segment(double& Cy, double& Cz, double ya, double za, double yb, 
 {
   TPoints_2d morceaux(10);
   const double L = Distance(ya, za, yb, zb);
-  const std::int32_t n = h > 0 ? static_cast<std::int32_t>(std::nearbyint(L / h)) : 1;
+  // The pieces stop at 1,000 anyway; a non-finite length gets one piece
+  // instead of a cast out of range.
+  const double q = h > 0 ? L / h : 1;
+  const std::int32_t n = q >= 1 ? (q < 1000 ? static_cast<std::int32_t>(std::nearbyint(q)) : 1000) : 1;
   morceaux.Fixer_parametre(n);
   if (morceaux.parametre < 2) morceaux.Fixer_parametre(2);
   Discretiser_segment(1, morceaux, ya, za, yb, zb);
