@@ -356,11 +356,25 @@ void TChangements_repere::Ecrire(TFichier_texte& fichier) const {
   if (nombre == 0) return;
   fichier.Ecrire_ligne("$repere");
   for (std::int32_t i = 1; i <= nombre; ++i) {
-    const TChangement_repere& r = *Repere(i);
-    std::string ligne = Entier_en_texte(r.Noeud, 3) + " ";
-    for (double c : r.Axe_x) ligne += " " + Format_reel(16, -1, c);
-    for (double c : r.Axe_y) ligne += " " + Format_reel(16, -1, c);
-    fichier.Ecrire_ligne(ligne);
+    // The reader builds the frame again from these ten digits: write the
+    // frame that reads back as itself, so that a save of a reloaded model
+    // gives the same text.
+    TChangement_repere r = *Repere(i);
+    std::string axes;
+    for (int essai = 0; essai < 4; ++essai) {
+      std::string texte;
+      double lu[2][3];
+      for (int axe = 0; axe < 2; ++axe)
+        for (int k = 0; k < 3; ++k) {
+          const std::string c = Format_reel(16, -1, (axe == 0 ? r.Axe_x : r.Axe_y)[k]);
+          Texte_en_reel(c, lu[axe][k]);
+          texte += " " + c;
+        }
+      if (texte == axes) break;
+      axes = texte;
+      r = TChangement_repere(r.Noeud, lu[0], lu[1]);
+    }
+    fichier.Ecrire_ligne(Entier_en_texte(r.Noeud, 3) + " " + axes);
   }
   fichier.Ecrire_ligne(Entier_en_texte(0, 3));
 }
