@@ -209,39 +209,62 @@ std::vector<TLigne_calcul_complet> Calculs_complets_plaque(int fils_max)
           for (double v : nous) plus_grand = std::max(plus_grand, std::abs(v));
           l.reponse = "u, v at " + Milliers(noeuds) + " nodes" + Texte(", largest %.4g um", plus_grand * 1e6);
         }
-        // On several threads ccx 2.20 now and then gives displacements or
-        // frequencies off by up to tens of per cent: each such run is set
-        // against ccx's own answers on one thread, and a run that differs
-        // is not timed.
+        // On several threads ccx 2.20's equation solver now and then gives
+        // displacements, and nearly always frequencies, off by up to tens of
+        // per cent, and runs slower: each run is set against ccx's own
+        // answers on one thread, a run that differs is not timed, and ccx on
+        // several threads is also timed with its solver alone on one, the
+        // faster right one kept.
         std::vector<double>& seul = reference_ccx[modal ? 1 : 0];
-        double temps_ccx = std::numeric_limits<double>::infinity(), ecart = NaN, pire = 0;
-        int fausses = 0, faites = 0;
-        for (int i = 0; i < passes; ++i) {
-          const auto debut = std::chrono::steady_clock::now();
-          const outils::Resultat_outil r = Lancer_ccx(base, fils);
-          const double t = Secondes_depuis(debut);
-          if (r.code != 0) {
-            l.note = "ccx failed: " + Fin_de_sortie(r.sortie);
-            break;
+        struct Passes_ccx {
+          double temps = std::numeric_limits<double>::infinity(), ecart = NaN, pire = 0;
+          int fausses = 0, faites = 0;
+          std::string echec;
+        };
+        auto chronometrer = [&](int fils_solveur) {
+          Passes_ccx c;
+          for (int i = 0; i < passes; ++i) {
+            const auto debut = std::chrono::steady_clock::now();
+            const outils::Resultat_outil r = Lancer_ccx(base, fils, fils_solveur);
+            const double t = Secondes_depuis(debut);
+            if (r.code != 0) {
+              c.echec = "ccx failed: " + Fin_de_sortie(r.sortie);
+              break;
+            }
+            ++c.faites;
+            const std::vector<double> ccx =
+                modal ? Frequences_ccx(base + ".dat") : Deplacements_ccx(base + ".dat", noeuds);
+            if (fils == 1 && seul.empty()) seul = ccx;
+            const double a_part = fils == 1 || seul.empty() ? 0 : Ecart(ccx, seul, modal);
+            if (!(a_part <= ecart_ccx_fils)) {
+              ++c.fausses;
+              c.pire = std::max(c.pire, std::isnan(a_part) ? 1.0 : a_part);
+            } else if (t < c.temps) {
+              c.temps = t;
+              c.ecart = Ecart(nous, ccx, modal);
+            }
           }
-          ++faites;
-          const std::vector<double> ccx = modal ? Frequences_ccx(base + ".dat") : Deplacements_ccx(base + ".dat", noeuds);
-          if (fils == 1 && seul.empty()) seul = ccx;
-          const double a_part = fils == 1 || seul.empty() ? 0 : Ecart(ccx, seul, modal);
-          if (!(a_part <= ecart_ccx_fils)) {
-            ++fausses;
-            pire = std::max(pire, std::isnan(a_part) ? 1.0 : a_part);
-            continue;
+          if (std::isinf(c.temps)) c.temps = NaN;
+          return c;
+        };
+        auto fausses = [](const Passes_ccx& c) {
+          return Texte("off by %.3g %% from its 1-thread answers in ", 100 * c.pire) + std::to_string(c.fausses) +
+                 " of " + std::to_string(c.faites) + " runs (not timed)";
+        };
+        Passes_ccx c = chronometrer(fils);
+        if (!c.echec.empty()) l.note = c.echec;
+        if (c.fausses > 0) l.note += "; ccx " + fausses(c);
+        if (fils > 1 && c.echec.empty()) {
+          const Passes_ccx solveur_seul = chronometrer(1);
+          if (!std::isnan(solveur_seul.temps) && !(solveur_seul.temps >= c.temps)) {
+            l.note += std::string("; timed with ccx's solver on 1 thread") + (std::isnan(c.temps) ? "" : ", faster");
+            c = solveur_seul;
+            if (c.fausses > 0) l.note += ", " + fausses(c);
           }
-          if (t < temps_ccx) temps_ccx = t, ecart = Ecart(nous, ccx, modal);
         }
-        if (std::isinf(temps_ccx)) temps_ccx = NaN;
-        l.temps_ccx = temps_ccx;
-        l.ecart = ecart;
-        if (std::isnan(ecart) && fausses < faites) l.reponse += " (not paired)";
-        if (fausses > 0)
-          l.note += Texte("; ccx off its 1-thread answers by %.3g %% on ", 100 * pire) + std::to_string(fausses) +
-                    " of " + std::to_string(faites) + (std::isnan(temps_ccx) ? " runs: no time" : " runs, not timed");
+        l.temps_ccx = c.temps;
+        l.ecart = c.ecart;
+        if (std::isnan(c.ecart) && c.fausses < c.faites) l.reponse += " (not paired)";
       }
       lignes.push_back(l);
     }

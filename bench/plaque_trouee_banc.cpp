@@ -163,9 +163,9 @@ void Ecrire_ccx(const TPlaque_trouee& p, const std::string& chemin, bool frequen
   f << "*END STEP\n";
 }
 
-kelm_plateforme::outils::Resultat_outil Lancer_ccx(const std::string& base, int fils)
+kelm_plateforme::outils::Resultat_outil Lancer_ccx(const std::string& base, int fils, int fils_solveur)
 {
-  const std::string n = std::to_string(fils);
+  const std::string n = std::to_string(fils), n_solveur = std::to_string(fils_solveur > 0 ? fils_solveur : fils);
   // Its solver leaves "spooles.out" in the working folder: the model's.
   struct Dossier_de_travail {
     std::filesystem::path avant = std::filesystem::current_path();
@@ -179,7 +179,7 @@ kelm_plateforme::outils::Resultat_outil Lancer_ccx(const std::string& base, int 
   return kelm_plateforme::outils::Lancer_programme({"ccx", "-i", base},
                                                    {{"OMP_NUM_THREADS", n},
                                                     {"CCX_NPROC_STIFFNESS", n},
-                                                    {"CCX_NPROC_EQUATION_SOLVER", n},
+                                                    {"CCX_NPROC_EQUATION_SOLVER", n_solveur},
                                                     {"CCX_NPROC_RESULTS", n}},
                                                    3600);
 }

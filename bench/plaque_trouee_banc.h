@@ -67,8 +67,9 @@ void Ecrire_ccx(const TPlaque_trouee& p, const std::string& chemin, bool frequen
                 const std::vector<std::int32_t>& imprimes = {});
 
 // CalculiX on base + ".inp", on fils threads (OpenMP and its own counts
-// for the stiffness, the solver and the results).
-kelm_plateforme::outils::Resultat_outil Lancer_ccx(const std::string& base, int fils);
+// for the stiffness and the results), its equation solver on fils_solveur
+// (fils when 0).
+kelm_plateforme::outils::Resultat_outil Lancer_ccx(const std::string& base, int fils, int fils_solveur = 0);
 
 inline double Secondes_depuis(std::chrono::steady_clock::time_point debut)
 {
