@@ -183,7 +183,6 @@ std::vector<TLigne_calcul_complet> Calculs_complets_plaque(int fils_max)
       l.calcul = modal ? "10 modes" : "static";
       l.fils = fils;
       l.aim = modal ? aim_modes_ccx : aim_statique_ccx;
-      l.note = "ccx CPS8R";
       double temps = std::numeric_limits<double>::infinity();
       std::int32_t equations = 0;
       for (int i = 0; i < passes; ++i) {
@@ -198,6 +197,7 @@ std::vector<TLigne_calcul_complet> Calculs_complets_plaque(int fils_max)
       l.temps = temps;
       if (equations > 0) modele = "holed plate " + Milliers(equations) + " eq.";
       if (avec_ccx && !std::isnan(temps)) {
+        l.note = "ccx CPS8R";
         const std::string& base = modal ? base_f : base_s;
         // Our answers, the same on any thread count.
         const std::vector<double> nous =
