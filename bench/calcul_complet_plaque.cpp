@@ -210,11 +210,11 @@ std::vector<TLigne_calcul_complet> Calculs_complets_plaque(int fils_max)
           l.reponse = "u, v at " + Milliers(noeuds) + " nodes" + Texte(", largest %.4g um", plus_grand * 1e6);
         }
         // On several threads ccx 2.20's equation solver now and then gives
-        // displacements, and nearly always frequencies, off by up to tens of
-        // per cent, and runs slower: each run is set against ccx's own
-        // answers on one thread, a run that differs is not timed, and ccx on
-        // several threads is also timed with its solver alone on one, the
-        // faster right one kept.
+        // displacements off by up to tens of per cent, and nearly always
+        // frequencies off by a per cent or two, and runs slower: each run is
+        // set against ccx's own answers on one thread, a run that differs is
+        // not timed, and ccx on several threads is also timed with its
+        // solver alone on one, the faster right one kept.
         std::vector<double>& seul = reference_ccx[modal ? 1 : 0];
         struct Passes_ccx {
           double temps = std::numeric_limits<double>::infinity(), ecart = NaN, pire = 0;
