@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -47,9 +48,11 @@ namespace {
 namespace outils = kelm_plateforme::outils;
 
 // KELM_BANC_TOUR=nx,ny,nz makes a smaller tower for a trial run,
-// KELM_BANC_B31 the CalculiX elements per beam, KELM_BENCH_RUNS the runs
-// whose least time is kept.
-int nx = 10, ny = 10, nz = 25, pieces_ccx = 16, essais = 3, essais_ccx = 1;
+// KELM_BANC_B31 sets the CalculiX elements per beam, KELM_BANC_PIECES our
+// pieces per beam in the modal run, KELM_BENCH_RUNS and KELM_BENCH_RUNS_CCX
+// the runs whose least time is kept (CalculiX takes a hundred times longer
+// and varies less).
+int nx = 10, ny = 10, nz = 25, pieces_ccx = 16, pieces_modes = 1, essais = 3, essais_ccx = 1;
 constexpr double cote = 0.12, vent = 2e3, precision_modes = 1e-4;
 constexpr int nombre_modes = 10;
 
@@ -79,6 +82,8 @@ struct TTour {
     cas.Sauver();
     ossature.Nombre_de_cas = 1;
     ossature.Etudes->Initialiser(false);
+    for (std::int32_t b = 1; b <= ossature.Poutres->nombre; ++b)
+      ossature.Poutres->Poutre(b)->Subdivisions = static_cast<std::uint8_t>(pieces_modes);
     ossature.Modes_propres->Nombre = nombre_modes;
     ossature.Modes_propres->Precision = precision_modes;
   }
@@ -140,10 +145,10 @@ double Notre_calcul(TTour& tour, bool modes, int fils, std::vector<double>& repo
   return t;
 }
 
-// The same tower for CalculiX, each beam in pieces_ccx B31, shorter toward
+// The same tower for CalculiX, each beam in `pieces` B31, shorter toward
 // its ends (cosine spacing): a B31 bends at one curvature along its length,
 // and the joints gain most from short pieces.
-void Ecrire_ccx(const TTour& tour, const std::string& chemin, bool modes)
+void Ecrire_ccx(const TTour& tour, const std::string& chemin, bool modes, int pieces)
 {
   const TOssature& o = tour.ossature;
   std::ofstream f(chemin);
@@ -162,8 +167,8 @@ void Ecrire_ccx(const TTour& tour, const std::string& chemin, bool modes)
     p->Origine(x1, y1, z1);
     p->Extremite(x2, y2, z2);
     std::vector<std::int32_t> c = {p->Noeud_1};
-    for (int k = 1; k < pieces_ccx; ++k) {
-      const double s = (1 - std::cos(std::numbers::pi * k / pieces_ccx)) / 2;
+    for (int k = 1; k < pieces; ++k) {
+      const double s = (1 - std::cos(std::numbers::pi * k / pieces)) / 2;
       f << ++suivant << ", " << x1 + s * (x2 - x1) << ", " << y1 + s * (y2 - y1) << ", " << z1 + s * (z2 - z1)
         << "\n";
       c.push_back(suivant);
@@ -241,9 +246,14 @@ double Calcul_ccx(const std::string& base, bool modes, int fils, std::vector<dou
   const std::map<std::string, std::string> variables = {
       {"OMP_NUM_THREADS", n},           {"NUMBER_OF_CPUS", n},      {"CCX_NPROC_EQUATION_SOLVER", n},
       {"CCX_NPROC_STIFFNESS", n},       {"CCX_NPROC_RESULTS", n},  {"OPENBLAS_NUM_THREADS", n}};
+  // Its solver leaves a log in the working folder: the scratch one.
+  std::error_code ec;
+  const std::filesystem::path ici = std::filesystem::current_path(ec);
+  std::filesystem::current_path(std::filesystem::path(base).parent_path(), ec);
   const auto debut = std::chrono::steady_clock::now();
   const outils::Resultat_outil r = outils::Lancer_programme({"ccx", "-i", base}, variables, 3600);
   const double t = Secondes(debut);
+  if (!ici.empty()) std::filesystem::current_path(ici, ec);
   reponse.clear();
   if (r.code != 0) {
     std::fprintf(stderr, "ccx failed: %s\n", r.sortie.substr(0, 400).c_str());
@@ -290,6 +300,7 @@ std::vector<TLigne_calcul_complet> Calculs_complets_ossature(int fils_max)
 {
   if (const char* t = std::getenv("KELM_BANC_TOUR")) std::sscanf(t, "%d,%d,%d", &nx, &ny, &nz);
   if (const char* t = std::getenv("KELM_BANC_B31")) pieces_ccx = std::max(1, std::atoi(t));
+  if (const char* t = std::getenv("KELM_BANC_PIECES")) pieces_modes = std::clamp(std::atoi(t), 1, 99);
   if (const char* t = std::getenv("KELM_BENCH_RUNS")) essais = std::max(1, std::atoi(t));
   if (const char* t = std::getenv("KELM_BENCH_RUNS_CCX")) essais_ccx = std::max(1, std::atoi(t));
   const char* fils_avant = std::getenv("KELM_THREADS");
@@ -304,19 +315,35 @@ std::vector<TLigne_calcul_complet> Calculs_complets_ossature(int fils_max)
   if (fils_max > 1) fils.push_back(fils_max);
   for (bool modes : {false, true}) {
     const std::string base = (tour.banc.dossier / (modes ? "ccx_modes" : "ccx_statique")).string();
-    if (ccx) Ecrire_ccx(tour, base + ".inp", modes);
+    // CalculiX's answers on half the pieces, once: with them its own
+    // converge toward the limit of ever shorter pieces (their error falls
+    // as the square of the length), where ours should sit.
+    std::vector<double> moitie;
+    if (ccx) {
+      Ecrire_ccx(tour, base + "_moitie.inp", modes, pieces_ccx / 2);
+      Calcul_ccx(base + "_moitie", modes, fils.back(), moitie);
+      Ecrire_ccx(tour, base + ".inp", modes, pieces_ccx);
+    }
     for (int n : fils) {
       TLigne_calcul_complet l;
       l.modele = modele;
       l.calcul = modes ? "10 modes" : "static";
       l.fils = n;
       l.aim = 1.0;
-      l.note = ccx ? "ccx B31 x" + std::to_string(pieces_ccx) + " per beam (its U1 beam is wrong)" : "no ccx";
+      l.note = ccx ? "ccx B31, " + std::to_string(pieces_ccx) + " per beam (its U1 beam is wrong)" : "no ccx";
       std::vector<double> nous, eux;
       for (int k = 0; k < essais; ++k) Garder_moindre(l.temps, Notre_calcul(tour, modes, n, nous));
       for (int k = 0; ccx && k < essais_ccx; ++k) Garder_moindre(l.temps_ccx, Calcul_ccx(base, modes, n, eux));
       l.ecart = Ecart(nous, eux, modes);
       l.reponse = Reponse(nous, eux, modes);
+      if (moitie.size() == eux.size() && !eux.empty()) {
+        std::vector<double> limite(eux.size());
+        for (std::size_t i = 0; i < eux.size(); ++i) limite[i] = (4 * eux[i] - moitie[i]) / 3;
+        char texte[96];
+        std::snprintf(texte, sizeof texte, "; %.2f %% from ccx's limit (%d and %d per beam)",
+                      100 * Ecart(nous, limite, modes), pieces_ccx / 2, pieces_ccx);
+        l.reponse += texte;
+      }
       lignes.push_back(l);
     }
   }
