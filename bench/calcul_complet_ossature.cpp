@@ -2,11 +2,12 @@
 // nodes at 3 m, 6,900 beams of the 7,000 the beam list allows, 2,500 nodes
 // of 5,000), against CalculiX on the same tower: the static run under the
 // weight and a wind load, from the built model to the written ".o1", and
-// ten modes to the written ".od" and ".oam". CalculiX gets B31 beams, each
-// beam cut in a few (its U1 beam gives wrong displacements), timed from its
+// ten modes to the written ".od" and ".oam". CalculiX gets B31 beams (its
+// U1 beam gives wrong displacements), each beam cut in 16, timed from its
 // start to its exit with its results written (.dat, .frd). The answers are
 // set side by side before the times: the top floor's displacements and the
-// ten frequencies.
+// ten frequencies, also against the limit CalculiX's answers on 8 and 16
+// pieces point to.
 //
 // The section is a solid square: CalculiX expands a B31 into one brick
 // across a rectangle, so the square keeps the local axes out of the
