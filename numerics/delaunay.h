@@ -43,6 +43,9 @@ std::int32_t Orientation(std::int32_t xa, std::int32_t ya, std::int32_t xb, std:
 enum class TReserve_Delaunay { triangles, aretes, segments_interieurs, noeuds };
 void* Prendre_bloc(TReserve_Delaunay reserve, std::size_t taille);
 void Rendre_bloc(TReserve_Delaunay reserve, void* bloc, std::size_t taille);
+// The slabs of this thread's reserves that no block uses any more go back to
+// the general allocator (the programs count unreturned memory at their end).
+void Rendre_reserves();
 
 // The allocation of a class whose objects come from the reserve R.
 template <TReserve_Delaunay R>

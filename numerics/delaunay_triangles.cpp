@@ -38,16 +38,24 @@ constexpr bool reserves_actives = true;
 #endif
 
 // Blocks of one size cut from slabs of 64 KiB; a freed block heads the free
-// list. The slabs go with the thread once every block came back; blocks
-// still in use (freed later, or by another thread) keep theirs.
+// list. The slabs go back when a mesher ends, or with the thread, once every
+// block came back; blocks still in use (freed later, or by another thread)
+// keep theirs.
 class TReserve {
  public:
   explicit TReserve(std::size_t taille) : taille((taille + 15) / 16 * 16) {}
   TReserve(const TReserve&) = delete;
   TReserve& operator=(const TReserve&) = delete;
-  ~TReserve() {
-    if (vivants == 0)
-      for (std::byte* p : plaques) delete[] p;
+  ~TReserve() { Liberer(); }
+  // With no block in use, the slabs go back to the general allocator.
+  void Liberer() {
+    if (vivants != 0) return;
+    for (std::byte* p : plaques) delete[] p;
+    std::vector<std::byte*>().swap(plaques);
+    libres = nullptr;
+    plaque = static_cast<std::size_t>(-1);
+    suivant = nullptr;
+    restant = 0;
   }
   std::size_t Taille() const { return taille; }
   void* Prendre() {
@@ -125,6 +133,13 @@ void TTriangles_Delaunay::Ranger(bool croissance) {
   nombre_range = nombre;
   Ranger_objets<TTriangle>(*this, TReserve_Delaunay::triangles);
   Ranger_objets<TNoeud_Delaunay>(*noeuds, TReserve_Delaunay::noeuds);
+}
+
+void Rendre_reserves() {
+  if (!reserves_actives) return;
+  for (TReserve_Delaunay r : {TReserve_Delaunay::triangles, TReserve_Delaunay::aretes,
+                              TReserve_Delaunay::segments_interieurs, TReserve_Delaunay::noeuds})
+    Reserve(r)->Liberer();
 }
 
 void* Prendre_bloc(TReserve_Delaunay reserve, std::size_t taille) {
