@@ -196,7 +196,14 @@ class TCotes_triangles {
     std::int32_t* v = Place(cle);
     if (*v == 0) *v = valeur;
   }
-  void Effacer(std::int64_t cle);
+  // Keeps the smaller of the value held and the one given (0 is none).
+  void Fixer_minimum(std::int64_t cle, std::int32_t valeur) {
+    std::int32_t* v = Place(cle);
+    if (*v == 0 || *v > valeur) *v = valeur;
+  }
+  void Effacer(std::int64_t cle) { Effacer_si(cle, 0); }
+  // Erases the key when it holds that value; any value when 0.
+  void Effacer_si(std::int64_t cle, std::int32_t valeur);
   void Vider(std::size_t prevus);
 
  private:
@@ -283,7 +290,15 @@ class TTriangles_Delaunay : public TTable_triangles {
   std::vector<std::uint32_t> vus;
   std::vector<std::uint32_t> gardes;
   std::uint32_t recherche = 0;
-  std::vector<std::int32_t> pile_recherche, trouves_recherche;
+  std::vector<std::int32_t> pile_recherche;
+  // A find and the triangles across its three sides (0 for none), looked up
+  // once for the search and the cavity's outline.
+  struct TTrouve {
+    std::int32_t position;
+    std::int32_t voisins[3];
+    bool operator<(const TTrouve& autre) const { return position < autre.position; }
+  };
+  std::vector<TTrouve> trouves_recherche;
   friend class TListe_triangles;
   mutable bool aretes_valides = false;
   mutable std::int32_t nombre_indexe = 0;

@@ -506,13 +506,14 @@ std::int32_t* TCotes_triangles::Place(std::int64_t cle) {
   return &cases[k].valeur;
 }
 
-void TCotes_triangles::Effacer(std::int64_t cle) {
+void TCotes_triangles::Effacer_si(std::int64_t cle, std::int32_t valeur) {
   if (cases.empty()) return;
   std::size_t k = Case(cle);
   while (cases[k].cle != cle) {
     if (cases[k].cle == 0) return;
     k = (k + 1) & masque;
   }
+  if (valeur != 0 && cases[k].valeur != valeur) return;
   // The later keys of the run move back into the hole, so no lookup stops
   // short of its key.
   for (std::size_t j = (k + 1) & masque; cases[j].cle != 0; j = (j + 1) & masque) {
@@ -534,7 +535,7 @@ void TTriangles_Delaunay::Indexer(const TTriangle* t, std::int32_t i) const {
 
 void TTriangles_Delaunay::Desindexer(const TTriangle* t, std::int32_t i) const {
   for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
-    if (par_arete.Trouver(c) == i) par_arete.Effacer(c);
+    par_arete.Effacer_si(c, i);
 }
 
 void TTriangles_Delaunay::Indexer_aretes() const {
@@ -579,10 +580,8 @@ std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
     Desindexer(ancien, i);
     std::int32_t r = TObjets::Remplacer(i, objet);
     if (r != 0) {
-      for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
-        std::int32_t j = par_arete.Trouver(c);
-        if (j == 0 || j > i) par_arete.Fixer(c, i);
-      }
+      for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
+        par_arete.Fixer_minimum(c, i);
     }
     return r;
   }
@@ -786,7 +785,7 @@ bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
   // into triangles whose circle holds it: the scan's list after its
   // selection, gathered without the scan.
   std::vector<std::int32_t>& pile = pile_recherche;
-  std::vector<std::int32_t>& trouves = trouves_recherche;
+  std::vector<TTrouve>& trouves = trouves_recherche;
   pile.clear();
   trouves.clear();
   if (vus.size() < static_cast<std::size_t>(nombre) + 1) {
@@ -802,8 +801,8 @@ bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
     if (i == 0 || vus[static_cast<std::size_t>(i)] == recherche) return;
     vus[static_cast<std::size_t>(i)] = recherche;
     if (Triangle(i)->Dans_cercle(x, y)) {
-      pile.push_back(i);
-      trouves.push_back(i);
+      pile.push_back(static_cast<std::int32_t>(trouves.size()));
+      trouves.push_back({i, {0, 0, 0}});
       gardes[static_cast<std::size_t>(i)] = recherche;
     }
   };
@@ -818,15 +817,19 @@ bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
     }
   }
   while (!pile.empty()) {
-    std::int32_t i = pile.back();
+    std::size_t f = static_cast<std::size_t>(pile.back());
     pile.pop_back();
     std::int32_t s[4];
-    Triangle(i)->Sommets_cycle(s);
-    for (int k = 0; k < 3; ++k) offrir(Triangle_par_arete(s[k + 1], s[k]));
+    Triangle(trouves[f].position)->Sommets_cycle(s);
+    for (int k = 0; k < 3; ++k) {
+      std::int32_t voisin = Triangle_par_arete(s[k + 1], s[k]);
+      trouves[f].voisins[k] = voisin;
+      offrir(voisin);
+    }
   }
   if (trouves.empty()) return false;
   std::sort(trouves.begin(), trouves.end());
-  for (std::int32_t i : trouves) liste.Ajouter_position(Triangle(i), i);
+  for (const TTrouve& f : trouves) liste.Ajouter_position(Triangle(f.position), f.position);
   // Every root of the search holds the node in its closed triangle and its
   // circle, and every other find was reached from one through a find.
   liste.voisinage = true;
@@ -891,14 +894,15 @@ void TListe_triangles::Aretes_cavite() {
 
 // Aretes_cavite on a search's list: the sides of the listed triangles in
 // order, less those whose reverse a listed triangle holds, each side being
-// held once in the table.
+// held once in the table. The list is the search's finds, in their order.
 void TListe_triangles::Aretes_voisinage() {
   const std::uint32_t marque = table->recherche;
   for (std::int32_t i = 1; i <= nombre; ++i) {
     std::int32_t s[4];
     Triangle(i)->Sommets_cycle(s);
+    const auto& trouve = table->trouves_recherche[static_cast<std::size_t>(i - 1)];
     for (int k = 0; k < 3; ++k) {
-      std::int32_t j = table->Triangle_par_arete(s[k + 1], s[k]);
+      std::int32_t j = trouve.voisins[k];
       if (j == 0 || table->gardes[static_cast<std::size_t>(j)] != marque)
         aretes->TObjets::Ajouter(new TArete(s[k], s[k + 1]));
     }
