@@ -1,8 +1,11 @@
 // The Delaunay mesher on a plate with a hole at about 7,000 and 100,000
 // triangles (the table's cap raised for the second), and, when it is
-// installed, gmsh's 2-D meshing of the same domain sized to the same count
-// within 10 %. The closing table gives counts, the least time of the runs,
-// rates, minimum angles and the time ratios against their aims.
+// installed, gmsh's 2-D meshing of the same domain with one uniform size
+// sized to the same count within 10 %, on one thread, timed in the process
+// (its start outside the timing): its Delaunay algorithm is the reference
+// of the ratios, its default Frontal-Delaunay is shown beside it. The
+// closing table gives counts, the least time of the runs, rates, minimum
+// angles and the time ratios against their aims.
 #include "model/maillage_frontiere.h"
 #include "numerics/delaunay.h"
 #include "numerics/tests/delaunay_test.h"
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -119,10 +123,15 @@ Mesure Gmsh_une_fois(double lc) {
   return r;
 }
 
-// Sized to the count of the mesher's run within 10 %, then timed.
-void Gmsh(benchmark::State& etat, const char* reference, const char* nom) {
+// Sized to the count of the mesher's run within 10 %, then timed, on one
+// thread with the 2-D algorithm given (5 Delaunay, 6 Frontal-Delaunay).
+void Gmsh(benchmark::State& etat, int algorithme, const std::string& reference,
+          const std::string& nom) {
   gmsh::initialize();
   gmsh::option::setNumber("General.Terminal", 0);
+  gmsh::option::setNumber("General.NumThreads", 1);
+  gmsh::option::setNumber("Mesh.MaxNumThreads2D", 1);
+  gmsh::option::setNumber("Mesh.Algorithm", algorithme);
   double lc = 0.05;
   const double cible = mesures[reference].triangles;
   Mesure r;
@@ -149,19 +158,23 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Delaunay/7000", Mailleur, 0.042, 10000, "kelm 7000")
       ->Unit(benchmark::kMillisecond)->Iterations(5);
   benchmark::RegisterBenchmark("Delaunay/100000", Mailleur, 0.011, 150000, "kelm 100000")
-      ->Unit(benchmark::kMillisecond)->Iterations(3);
+      ->Unit(benchmark::kMillisecond)->Iterations(5);
 #ifdef KELM_AVEC_GMSH
-  benchmark::RegisterBenchmark("Gmsh/7000", Gmsh, "kelm 7000", "gmsh 7000")
-      ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-  benchmark::RegisterBenchmark("Gmsh/100000", Gmsh, "kelm 100000", "gmsh 100000")
-      ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+  // Delaunay is the reference; the default Frontal-Delaunay is shown beside it.
+  for (const char* taille : {"7000", "100000"}) {
+    for (auto [algorithme, nom] : {std::pair{5, "gmsh"}, std::pair{6, "gmsh frontal"}}) {
+      benchmark::RegisterBenchmark((std::string(nom) + "/" + taille).c_str(), Gmsh, algorithme,
+                                   std::string("kelm ") + taille, std::string(nom) + " " + taille)
+          ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    }
+  }
 #endif
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\n%-14s %10s %12s %16s %12s\n", "run", "triangles", "time (ms)", "triangles / s",
+  std::printf("\n%-20s %10s %12s %16s %12s\n", "run", "triangles", "time (ms)", "triangles / s",
               "min angle");
   for (const auto& [nom, m] : mesures)
-    std::printf("%-14s %10d %12.1f %16.0f %12.1f\n", nom.c_str(), m.triangles, 1e3 * m.secondes,
+    std::printf("%-20s %10d %12.1f %16.0f %12.1f\n", nom.c_str(), m.triangles, 1e3 * m.secondes,
                 m.secondes > 0 ? m.triangles / m.secondes : 0.0, m.angle_minimal);
   for (const char* taille : {"7000", "100000"}) {
     auto k = mesures.find(std::string("kelm ") + taille), g = mesures.find(std::string("gmsh ") + taille);

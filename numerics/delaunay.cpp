@@ -43,6 +43,7 @@ TTriangulation_de_Delaunay::~TTriangulation_de_Delaunay() {
   segments.reset();
   triangles.reset();
   noeuds.reset();
+  Rendre_reserves();
   sortie->Curseur(false);
   Liberer_fenetre_messages();
 }

@@ -7,12 +7,10 @@
 
 #include "foundation/listes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class TMaillage;
@@ -38,7 +36,25 @@ class TSortie_Delaunay {
 std::int32_t Orientation(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb,
                          std::int32_t xc, std::int32_t yc);
 
-class TNoeud_Delaunay : public Classkelm {
+// Blocks for the objects the mesher makes and frees by the hundred thousand
+// (triangles, cavity sides, interior sides, nodes), one free list per kind
+// and per thread in place of the general allocator; a block of another size
+// goes to the general allocator.
+enum class TReserve_Delaunay { triangles, aretes, segments_interieurs, noeuds };
+void* Prendre_bloc(TReserve_Delaunay reserve, std::size_t taille);
+void Rendre_bloc(TReserve_Delaunay reserve, void* bloc, std::size_t taille);
+// The slabs of this thread's reserves that no block uses any more go back to
+// the general allocator (the programs count unreturned memory at their end).
+void Rendre_reserves();
+
+// The allocation of a class whose objects come from the reserve R.
+template <TReserve_Delaunay R>
+struct TBlocs_Delaunay {
+  static void* operator new(std::size_t taille) { return Prendre_bloc(R, taille); }
+  static void operator delete(void* bloc, std::size_t taille) { Rendre_bloc(R, bloc, taille); }
+};
+
+class TNoeud_Delaunay : public Classkelm, public TBlocs_Delaunay<TReserve_Delaunay::noeuds> {
  public:
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -96,7 +112,7 @@ class TNoeuds_Delaunay : public TObjets {
   bool Chercher(double x, double y, double rayon, Test&& test) const;
 };
 
-class TTriangle : public Classkelm {
+class TTriangle : public Classkelm, public TBlocs_Delaunay<TReserve_Delaunay::triangles> {
  public:
   std::int32_t v1, v2, v3;
   double cx = 0;
@@ -138,7 +154,7 @@ class TTriangle : public Classkelm {
 
 bool Echanger_diagonale(TNoeuds_Delaunay* noeuds, TTriangle* t1, TTriangle* t2);
 
-class TArete : public Classkelm {
+class TArete : public Classkelm, public TBlocs_Delaunay<TReserve_Delaunay::aretes> {
  public:
   std::int32_t de, vers;
   TArete(std::int32_t a, std::int32_t b) : de(a), vers(b) {}
@@ -169,10 +185,10 @@ class TCotes_triangles {
  public:
   // 0 when absent.
   std::int32_t Trouver(std::int64_t cle) const {
-    if (cles.empty()) return 0;
+    if (cases.empty()) return 0;
     for (std::size_t k = Case(cle);; k = (k + 1) & masque) {
-      if (cles[k] == cle) return valeurs[k];
-      if (cles[k] == 0) return 0;
+      if (cases[k].cle == cle) return cases[k].valeur;
+      if (cases[k].cle == 0) return 0;
     }
   }
   void Fixer(std::int64_t cle, std::int32_t valeur) { *Place(cle) = valeur; }
@@ -180,18 +196,31 @@ class TCotes_triangles {
     std::int32_t* v = Place(cle);
     if (*v == 0) *v = valeur;
   }
-  void Effacer(std::int64_t cle);
+  // Keeps the smaller of the value held and the one given (0 is none).
+  void Fixer_minimum(std::int64_t cle, std::int32_t valeur) {
+    std::int32_t* v = Place(cle);
+    if (*v == 0 || *v > valeur) *v = valeur;
+  }
+  void Effacer(std::int64_t cle) { Effacer_si(cle, 0); }
+  // Erases the key when it holds that value; any value when 0.
+  void Effacer_si(std::int64_t cle, std::int32_t valeur);
   void Vider(std::size_t prevus);
 
  private:
-  // Keys of nodes numbered from 1 are never 0, the empty slot's key.
-  std::vector<std::int64_t> cles;
-  std::vector<std::int32_t> valeurs;
+  // Key and value side by side: a probe reads one cache line. Keys of nodes
+  // numbered from 1 are never 0, the empty slot's key.
+  struct Entree {
+    std::int64_t cle;
+    std::int32_t valeur;
+  };
+  std::vector<Entree> cases;
   std::size_t masque = 0;
   std::size_t occupes = 0;
+  // The top bits of the product: both nodes of a side reach them, where the
+  // middle bits see little of the first.
+  std::uint32_t decalage = 58;
   std::size_t Case(std::int64_t cle) const {
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(cle) * 0x9E3779B97F4A7C15ull) >> 20) &
-           masque;
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(cle) * 0x9E3779B97F4A7C15ull) >> decalage);
   }
   // The value slot of the key, made (value 0) when absent.
   std::int32_t* Place(std::int64_t cle);
@@ -215,6 +244,10 @@ class TTriangles_Delaunay : public TTable_triangles {
   bool Prendre_touches(std::vector<std::int32_t>& positions);
   // Triangles were changed in place: the side index is rebuilt at its next use.
   void Invalider_aretes() { aretes_valides = false; }
+  // The triangles, and the nodes, made again in table and list order, side
+  // by side in memory; no triangle or node may be held elsewhere meanwhile.
+  // croissance: only when the table has grown enough since the last time.
+  void Ranger(bool croissance = false);
   // A triangle near (x, y), where later walks to points about it start.
   void Retenir(std::int32_t i, std::int32_t x, std::int32_t y);
 
@@ -239,7 +272,9 @@ class TTriangles_Delaunay : public TTable_triangles {
   void Echanger_plus_long_cote(std::int32_t i);
 
  private:
-  double Qualite_minimale(const std::int32_t* boule, std::int32_t n) const;
+  // The least quality of the ball, or any one not above plancher.
+  double Qualite_minimale(const std::int32_t* boule, std::int32_t n,
+                          double plancher = -1e300) const;
   // The candidates of an insertion that can join its cavity, in table
   // order, found by a walk and a search across sides; false when the walk
   // cannot reach the point, and the table is scanned instead.
@@ -250,9 +285,21 @@ class TTriangles_Delaunay : public TTable_triangles {
   // Directed side -> the first triangle holding it, kept up to date by
   // additions and replacements.
   mutable TCotes_triangles par_arete;
-  // Marks of the triangles met by one cavity search, by its number.
+  // Marks of the triangles met by one cavity search, and of those it kept,
+  // by its number; its stack and finds, kept between insertions.
   std::vector<std::uint32_t> vus;
+  std::vector<std::uint32_t> gardes;
   std::uint32_t recherche = 0;
+  std::vector<std::int32_t> pile_recherche;
+  // A find and the triangles across its three sides (0 for none), looked up
+  // once for the search and the cavity's outline.
+  struct TTrouve {
+    std::int32_t position;
+    std::int32_t voisins[3];
+    bool operator<(const TTrouve& autre) const { return position < autre.position; }
+  };
+  std::vector<TTrouve> trouves_recherche;
+  friend class TListe_triangles;
   mutable bool aretes_valides = false;
   mutable std::int32_t nombre_indexe = 0;
   std::int32_t dernier = 0;
@@ -266,6 +313,7 @@ class TTriangles_Delaunay : public TTable_triangles {
   std::vector<bool> noeuds_retires;
   void Oter_autour(const TTriangle* t, std::int32_t i);
   void Mettre_autour(const TTriangle* t, std::int32_t i);
+  std::int32_t nombre_range = 0;
   // Start triangles of the walks by cell of the grid: any start gives the
   // same answer, a near one a short walk.
   static constexpr std::int32_t cases_depart = 64;
@@ -286,6 +334,11 @@ class TListe_triangles : public TTable_triangles {
   std::unique_ptr<TAretes> aretes = std::make_unique<TAretes>();
   std::vector<std::int32_t> contour;
   std::unique_ptr<TTable_triangles> nouveaux;
+  // The list holds the triangles whose circle holds the node, reached from
+  // the one holding it through shared sides (an insertion's search): every
+  // one is selected, and a side is on the cavity's outline when the
+  // triangle across it was not kept.
+  bool voisinage = false;
 
   explicit TListe_triangles(TTriangulation_de_Delaunay* proprietaire);
   std::int32_t Ajouter_position(TTriangle* t, std::int32_t position);
@@ -300,6 +353,8 @@ class TListe_triangles : public TTable_triangles {
 
  private:
   bool Echanger_entrees(std::int32_t i, std::int32_t& j, std::int32_t a, std::int32_t b);
+  void Aretes_voisinage();
+  bool Selectionner();
   void Dernier_echange();
 };
 
@@ -334,12 +389,15 @@ class TSegments_frontiere : public TObjets {
  private:
   bool Contours();
   void Placer_par_contour();
-  // Unordered node pairs of the segments, rebuilt when the count changes.
-  mutable std::unordered_set<std::int64_t> paires;
+  // Unordered node pairs of the segments, rebuilt when the count changes,
+  // and the highest node they use.
+  mutable TCotes_triangles paires;
   mutable std::int32_t paires_comptees = -1;
+  mutable std::int32_t dernier_noeud_segments = 0;
 };
 
-class TSegment_interieur : public Classkelm {
+class TSegment_interieur : public Classkelm,
+                           public TBlocs_Delaunay<TReserve_Delaunay::segments_interieurs> {
  public:
   std::int32_t a, b;
   TSegment_interieur(std::int32_t a, std::int32_t b) : a(a), b(b) {}
@@ -360,7 +418,7 @@ class TSegments_interieurs : public TObjets {
   }
 
  private:
-  std::unordered_set<std::int64_t> cles;
+  TCotes_triangles cles;
 };
 
 struct TResultat_Delaunay {
@@ -441,9 +499,8 @@ class TTriangulation_de_Delaunay : public Classkelm {
   void Vider_elements_maillage();
   // The sides each pass of the refinement may divide, by table position (a
   // bit per side): rebuilt from the triangles changed since the last pass
-  // alone, the positions holding one kept in table order.
+  // alone; a pass reads it in table order.
   std::vector<std::uint8_t> cotes_longs;
-  std::set<std::int32_t> positions_longues;
   bool cotes_longs_valides = false;
   // Directed sides whose division added no node in this refinement.
   TCotes_triangles divisions_vaines;

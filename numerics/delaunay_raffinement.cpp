@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace {
 std::int32_t Arrondi(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
@@ -30,7 +29,7 @@ bool TSegments_interieurs::Assez_long(std::int32_t a, std::int32_t b) const {
 }
 
 bool TSegments_interieurs::Accepte(std::int32_t a, std::int32_t b) const {
-  return Assez_long(a, b) && cles.count(Cle(b, a)) == 0;
+  return Assez_long(a, b) && cles.Trouver(Cle(b, a)) == 0;
 }
 
 std::int32_t TSegments_interieurs::Ajouter(Classkelm* objet) {
@@ -40,7 +39,7 @@ std::int32_t TSegments_interieurs::Ajouter(Classkelm* objet) {
     return 0;
   }
   std::int32_t i = TObjets::Ajouter(s);
-  if (i > 0) cles.insert(Cle(s->a, s->b));
+  if (i > 0) cles.Fixer(Cle(s->a, s->b), 1);
   return i;
 }
 
@@ -85,6 +84,7 @@ void TTriangulation_de_Delaunay::Raffiner() {
   nouvelles_vaines.clear();
   do {
     std::int32_t n0 = noeuds->nombre;
+    triangles->Ranger(true);
     if (!Diviser_aretes()) return;
     ajoutes = noeuds->nombre > n0;
     for (std::int32_t k = n0 + 1; k <= noeuds->nombre && tous; ++k)
@@ -140,15 +140,12 @@ void TTriangulation_de_Delaunay::Cotes_longs() {
           (vivant(s[k], s[k + 1]) || vivant(s[k + 1], s[k])))
         m |= static_cast<std::uint8_t>(1 << k);
     cotes_longs[static_cast<std::size_t>(i)] = m;
-    if (m != 0) positions_longues.insert(i);
-    else positions_longues.erase(i);
   };
   std::vector<std::int32_t> touchees;
   bool sures = triangles->Prendre_touches(touchees);
   cotes_longs.resize(static_cast<std::size_t>(triangles->nombre) + 1, 0);
   if (!cotes_longs_valides || !sures) {
     nouvelles_vaines.clear();
-    positions_longues.clear();
     for (std::int32_t i = 1; i <= triangles->nombre; ++i) mettre(i);
     cotes_longs_valides = true;
     return;
@@ -169,10 +166,11 @@ bool TTriangulation_de_Delaunay::Diviser_aretes() {
   // are offered in its order from the positions holding one.
   Cotes_longs();
   TSegments_interieurs liste(noeuds.get());
-  for (std::int32_t i : positions_longues) {
+  for (std::int32_t i = 1; i <= triangles->nombre; ++i) {
+    std::uint8_t m = cotes_longs[static_cast<std::size_t>(i)];
+    if (m == 0) continue;
     std::int32_t s[4];
     triangles->Triangle(i)->Sommets_cycle(s);
-    std::uint8_t m = cotes_longs[static_cast<std::size_t>(i)];
     for (int k = 0; k < 3; ++k)
       if ((m & (1 << k)) != 0 && liste.Accepte(s[k], s[k + 1]))
         liste.Ajouter(new TSegment_interieur(s[k], s[k + 1]));
@@ -287,6 +285,7 @@ void TTriangulation_de_Delaunay::Lisser() {
   std::int32_t p = niveau;
   if (p <= 0) return;
   noeuds->Invalider();
+  triangles->Ranger();
   sortie->Ajouter_ligne(Message_numero(1754));
   std::vector<std::int32_t> debuts, boules;
   Triangles_autour_noeuds(debuts, boules);
@@ -334,9 +333,10 @@ void TTriangulation_de_Delaunay::Lisser() {
   }
 }
 
-double TTriangles_Delaunay::Qualite_minimale(const std::int32_t* boule, std::int32_t n) const {
+double TTriangles_Delaunay::Qualite_minimale(const std::int32_t* boule, std::int32_t n,
+                                             double plancher) const {
   double q = 1;
-  for (std::int32_t i = 0; i < n; ++i) q = std::min(q, Triangle(boule[i])->Qualite());
+  for (std::int32_t i = 0; i < n && q > plancher; ++i) q = std::min(q, Triangle(boule[i])->Qualite());
   return q;
 }
 
@@ -361,7 +361,10 @@ void TTriangles_Delaunay::Lisser_noeud(std::int32_t v, const std::int32_t* boule
   for (double f : {1.0, 0.3, 0.15}) {
     noeud->x = Arrondi(ox + f * (tx - ox));
     noeud->y = Arrondi(oy + f * (ty - oy));
-    double q = Qualite_minimale(boule, n);
+    // The best position again, or a worse triangle met: the candidate
+    // cannot be kept, its exact minimum is not needed.
+    if (noeud->x == bx && noeud->y == by) continue;
+    double q = Qualite_minimale(boule, n, q_meilleure);
     if (q > q_meilleure) {
       q_meilleure = q;
       bx = noeud->x;

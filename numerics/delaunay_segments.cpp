@@ -188,14 +188,19 @@ bool TSegments_frontiere::Extremite_contour(std::int32_t v) const {
 
 bool TSegments_frontiere::Est_segment(std::int32_t u, std::int32_t v) const {
   if (paires_comptees != nombre) {
-    paires.clear();
+    paires.Vider(static_cast<std::size_t>(nombre));
+    dernier_noeud_segments = 0;
     for (std::int32_t i = 1; i <= nombre; ++i) {
       const TSegment_frontiere* s = Segment(i);
-      paires.insert(Cle(std::min(s->a, s->b), std::max(s->a, s->b)));
+      paires.Fixer(Cle(std::min(s->a, s->b), std::max(s->a, s->b)), 1);
+      dernier_noeud_segments = std::max({dernier_noeud_segments, s->a, s->b});
     }
     paires_comptees = nombre;
   }
-  return paires.count(Cle(std::min(u, v), std::max(u, v))) != 0;
+  // Most sides asked about end at a refinement node, numbered after every
+  // boundary node.
+  if (std::max(u, v) > dernier_noeud_segments) return false;
+  return paires.Trouver(Cle(std::min(u, v), std::max(u, v))) != 0;
 }
 
 double TSegments_frontiere::Aire_contour(std::int32_t c) const {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 std::int32_t Arrondi(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
@@ -20,6 +20,141 @@ std::int32_t Orientation(std::int32_t xa, std::int32_t ya, std::int32_t xb, std:
   std::int64_t d = static_cast<std::int64_t>(xb - xa) * (yc - ya) -
                    static_cast<std::int64_t>(yb - ya) * (xc - xa);
   return static_cast<std::int32_t>(d);
+}
+
+// ---------------------------------------------------------------- blocks
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool reserves_actives = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool reserves_actives = false;
+#else
+constexpr bool reserves_actives = true;
+#endif
+#else
+constexpr bool reserves_actives = true;
+#endif
+
+// Blocks of one size cut from slabs of 64 KiB; a freed block heads the free
+// list. The slabs go back when a mesher ends, or with the thread, once every
+// block came back; blocks still in use (freed later, or by another thread)
+// keep theirs.
+class TReserve {
+ public:
+  explicit TReserve(std::size_t taille) : taille((taille + 15) / 16 * 16) {}
+  TReserve(const TReserve&) = delete;
+  TReserve& operator=(const TReserve&) = delete;
+  ~TReserve() { Liberer(); }
+  // With no block in use, the slabs go back to the general allocator.
+  void Liberer() {
+    if (vivants != 0) return;
+    for (std::byte* p : plaques) delete[] p;
+    std::vector<std::byte*>().swap(plaques);
+    libres = nullptr;
+    plaque = static_cast<std::size_t>(-1);
+    suivant = nullptr;
+    restant = 0;
+  }
+  std::size_t Taille() const { return taille; }
+  void* Prendre() {
+    ++vivants;
+    if (libres != nullptr) {
+      void* b = libres;
+      libres = *static_cast<void**>(b);
+      return b;
+    }
+    if (restant < taille) {
+      if (++plaque >= plaques.size()) plaques.push_back(new std::byte[taille_plaque]);
+      suivant = plaques[plaque];
+      restant = taille_plaque;
+    }
+    void* b = suivant;
+    suivant += taille;
+    restant -= taille;
+    return b;
+  }
+  void Rendre(void* b) {
+    --vivants;
+    *static_cast<void**>(b) = libres;
+    libres = b;
+  }
+  // With no block in use, the next ones are cut again from the first slab
+  // on: blocks taken in a row lie side by side.
+  void Recommencer() {
+    if (vivants != 0) return;
+    libres = nullptr;
+    plaque = static_cast<std::size_t>(-1);
+    restant = 0;
+  }
+
+ private:
+  static constexpr std::size_t taille_plaque = 65536;
+  std::size_t taille;
+  void* libres = nullptr;
+  std::vector<std::byte*> plaques;
+  std::size_t plaque = static_cast<std::size_t>(-1);
+  std::byte* suivant = nullptr;
+  std::size_t restant = 0;
+  std::int64_t vivants = 0;
+};
+
+TReserve* Reserve(TReserve_Delaunay r) {
+  thread_local TReserve reserves[4] = {TReserve(sizeof(TTriangle)), TReserve(sizeof(TArete)),
+                                       TReserve(sizeof(TSegment_interieur)),
+                                       TReserve(sizeof(TNoeud_Delaunay))};
+  return &reserves[static_cast<int>(r)];
+}
+
+// The items of the list made again in its order, in blocks side by side
+// when no other item of their kind is alive: walks over the list then read
+// memory in order. Positions and contents stay.
+template <typename T>
+void Ranger_objets(TObjets& liste, TReserve_Delaunay reserve) {
+  if (!reserves_actives || liste.non_proprietaire) return;
+  std::vector<T> copies;
+  copies.reserve(static_cast<std::size_t>(liste.nombre));
+  for (std::int32_t i = 1; i <= liste.nombre; ++i) copies.push_back(*static_cast<T*>(liste.Element(i)));
+  for (std::int32_t i = 1; i <= liste.nombre; ++i) {
+    delete liste.Element(i);
+    liste.Placer(i, nullptr);
+  }
+  Reserve(reserve)->Recommencer();
+  for (std::int32_t i = 1; i <= liste.nombre; ++i)
+    liste.Placer(i, new T(copies[static_cast<std::size_t>(i - 1)]));
+}
+}  // namespace
+
+void TTriangles_Delaunay::Ranger(bool croissance) {
+  // A table that the caches hold gains nothing; a larger one is arranged
+  // again, when asked, once it has grown by a third.
+  if (nombre < 20000 || (croissance && 3 * nombre < 4 * nombre_range)) return;
+  nombre_range = nombre;
+  Ranger_objets<TTriangle>(*this, TReserve_Delaunay::triangles);
+  Ranger_objets<TNoeud_Delaunay>(*noeuds, TReserve_Delaunay::noeuds);
+}
+
+void Rendre_reserves() {
+  if (!reserves_actives) return;
+  for (TReserve_Delaunay r : {TReserve_Delaunay::triangles, TReserve_Delaunay::aretes,
+                              TReserve_Delaunay::segments_interieurs, TReserve_Delaunay::noeuds})
+    Reserve(r)->Liberer();
+}
+
+void* Prendre_bloc(TReserve_Delaunay reserve, std::size_t taille) {
+  if (!reserves_actives) return ::operator new(taille);
+  TReserve* r = Reserve(reserve);
+  if (taille > r->Taille()) return ::operator new(taille);
+  return r->Prendre();
+}
+
+void Rendre_bloc(TReserve_Delaunay reserve, void* bloc, std::size_t taille) {
+  if (bloc == nullptr) return;
+  if (!reserves_actives) return ::operator delete(bloc);
+  TReserve* r = Reserve(reserve);
+  if (taille > r->Taille()) return ::operator delete(bloc);
+  r->Rendre(bloc);
 }
 
 // ---------------------------------------------------------------- nodes
@@ -278,10 +413,17 @@ bool TTriangle::Du_meme_cote(std::int32_t a, std::int32_t b) const {
 }
 
 double TTriangle::Qualite() const {
-  double a = Longueur_cote(1), b = Longueur_cote(2), c = Longueur_cote(3);
+  // The vertices fetched once; the sides and area as Longueur_cote and
+  // Double_aire give them.
+  const TNoeud_Delaunay *n1 = noeuds->Noeud(v1), *n2 = noeuds->Noeud(v2), *n3 = noeuds->Noeud(v3);
+  auto longueur = [](const TNoeud_Delaunay* u, const TNoeud_Delaunay* w) {
+    double dx = w->x - u->x, dy = w->y - u->y;
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  double a = longueur(n1, n2), b = longueur(n2, n3), c = longueur(n3, n1);
   double p = a + b + c, m = std::max({a, b, c});
   if (p <= 0) return 0;
-  return 3.4641016 * Double_aire() / p / m;
+  return 3.4641016 * ::Orientation(n1->x, n1->y, n2->x, n2->y, n3->x, n3->y) / p / m;
 }
 
 bool Echanger_diagonale(TNoeuds_Delaunay* noeuds, TTriangle* t1, TTriangle* t2) {
@@ -341,50 +483,47 @@ std::int64_t Cle_arete(std::int32_t a, std::int32_t b) {
 
 void TCotes_triangles::Vider(std::size_t prevus) {
   std::size_t n = 64;
-  while (n < 2 * prevus) n *= 2;
-  cles.assign(n, 0);
-  valeurs.assign(n, 0);
+  decalage = 58;
+  while (n < 2 * prevus) n *= 2, --decalage;
+  cases.assign(n, Entree{0, 0});
   masque = n - 1;
   occupes = 0;
 }
 
 std::int32_t* TCotes_triangles::Place(std::int64_t cle) {
-  if (2 * (occupes + 1) > cles.size()) {
-    std::vector<std::int64_t> anciennes = std::move(cles);
-    std::vector<std::int32_t> valeurs_anciennes = std::move(valeurs);
+  if (2 * (occupes + 1) > cases.size()) {
+    std::vector<Entree> anciennes = std::move(cases);
     Vider(std::max<std::size_t>(occupes + 1, anciennes.size()));
-    for (std::size_t k = 0; k < anciennes.size(); ++k)
-      if (anciennes[k] != 0) *Place(anciennes[k]) = valeurs_anciennes[k];
+    for (const Entree& e : anciennes)
+      if (e.cle != 0) *Place(e.cle) = e.valeur;
   }
   std::size_t k = Case(cle);
-  while (cles[k] != 0 && cles[k] != cle) k = (k + 1) & masque;
-  if (cles[k] == 0) {
-    cles[k] = cle;
-    valeurs[k] = 0;
+  while (cases[k].cle != 0 && cases[k].cle != cle) k = (k + 1) & masque;
+  if (cases[k].cle == 0) {
+    cases[k] = Entree{cle, 0};
     ++occupes;
   }
-  return &valeurs[k];
+  return &cases[k].valeur;
 }
 
-void TCotes_triangles::Effacer(std::int64_t cle) {
-  if (cles.empty()) return;
+void TCotes_triangles::Effacer_si(std::int64_t cle, std::int32_t valeur) {
+  if (cases.empty()) return;
   std::size_t k = Case(cle);
-  while (cles[k] != cle) {
-    if (cles[k] == 0) return;
+  while (cases[k].cle != cle) {
+    if (cases[k].cle == 0) return;
     k = (k + 1) & masque;
   }
+  if (valeur != 0 && cases[k].valeur != valeur) return;
   // The later keys of the run move back into the hole, so no lookup stops
   // short of its key.
-  for (std::size_t j = (k + 1) & masque; cles[j] != 0; j = (j + 1) & masque) {
-    std::size_t ideal = Case(cles[j]);
+  for (std::size_t j = (k + 1) & masque; cases[j].cle != 0; j = (j + 1) & masque) {
+    std::size_t ideal = Case(cases[j].cle);
     if (((j - ideal) & masque) >= ((j - k) & masque)) {
-      cles[k] = cles[j];
-      valeurs[k] = valeurs[j];
+      cases[k] = cases[j];
       k = j;
     }
   }
-  cles[k] = 0;
-  valeurs[k] = 0;
+  cases[k] = Entree{0, 0};
   --occupes;
 }
 
@@ -396,7 +535,7 @@ void TTriangles_Delaunay::Indexer(const TTriangle* t, std::int32_t i) const {
 
 void TTriangles_Delaunay::Desindexer(const TTriangle* t, std::int32_t i) const {
   for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
-    if (par_arete.Trouver(c) == i) par_arete.Effacer(c);
+    par_arete.Effacer_si(c, i);
 }
 
 void TTriangles_Delaunay::Indexer_aretes() const {
@@ -441,10 +580,8 @@ std::int32_t TTriangles_Delaunay::Remplacer(std::int32_t i, Classkelm* objet) {
     Desindexer(ancien, i);
     std::int32_t r = TObjets::Remplacer(i, objet);
     if (r != 0) {
-      for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)}) {
-        std::int32_t j = par_arete.Trouver(c);
-        if (j == 0 || j > i) par_arete.Fixer(c, i);
-      }
+      for (std::int64_t c : {Cle_arete(t->v1, t->v2), Cle_arete(t->v2, t->v3), Cle_arete(t->v3, t->v1)})
+        par_arete.Fixer_minimum(c, i);
     }
     return r;
   }
@@ -647,18 +784,26 @@ bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
   // The cavity grows from the triangles holding the point through sides
   // into triangles whose circle holds it: the scan's list after its
   // selection, gathered without the scan.
-  std::vector<std::int32_t> pile, trouves;
-  if (vus.size() < static_cast<std::size_t>(nombre) + 1) vus.resize(static_cast<std::size_t>(nombre) + 1 + nombre / 2, 0);
+  std::vector<std::int32_t>& pile = pile_recherche;
+  std::vector<TTrouve>& trouves = trouves_recherche;
+  pile.clear();
+  trouves.clear();
+  if (vus.size() < static_cast<std::size_t>(nombre) + 1) {
+    vus.resize(static_cast<std::size_t>(nombre) + 1 + nombre / 2, 0);
+    gardes.resize(vus.size(), 0);
+  }
   if (++recherche == 0) {
     std::fill(vus.begin(), vus.end(), 0);
+    std::fill(gardes.begin(), gardes.end(), 0);
     recherche = 1;
   }
   auto offrir = [&](std::int32_t i) {
     if (i == 0 || vus[static_cast<std::size_t>(i)] == recherche) return;
     vus[static_cast<std::size_t>(i)] = recherche;
     if (Triangle(i)->Dans_cercle(x, y)) {
-      pile.push_back(i);
-      trouves.push_back(i);
+      pile.push_back(static_cast<std::int32_t>(trouves.size()));
+      trouves.push_back({i, {0, 0, 0}});
+      gardes[static_cast<std::size_t>(i)] = recherche;
     }
   };
   offrir(t);
@@ -672,15 +817,22 @@ bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
     }
   }
   while (!pile.empty()) {
-    std::int32_t i = pile.back();
+    std::size_t f = static_cast<std::size_t>(pile.back());
     pile.pop_back();
     std::int32_t s[4];
-    Triangle(i)->Sommets_cycle(s);
-    for (int k = 0; k < 3; ++k) offrir(Triangle_par_arete(s[k + 1], s[k]));
+    Triangle(trouves[f].position)->Sommets_cycle(s);
+    for (int k = 0; k < 3; ++k) {
+      std::int32_t voisin = Triangle_par_arete(s[k + 1], s[k]);
+      trouves[f].voisins[k] = voisin;
+      offrir(voisin);
+    }
   }
   if (trouves.empty()) return false;
   std::sort(trouves.begin(), trouves.end());
-  for (std::int32_t i : trouves) liste.Ajouter_position(Triangle(i), i);
+  for (const TTrouve& f : trouves) liste.Ajouter_position(Triangle(f.position), f.position);
+  // Every root of the search holds the node in its closed triangle and its
+  // circle, and every other find was reached from one through a find.
+  liste.voisinage = true;
   return true;
 }
 
@@ -740,9 +892,70 @@ void TListe_triangles::Aretes_cavite() {
     if (garde[k]) aretes->TObjets::Ajouter(new TArete(cotes[k].first, cotes[k].second));
 }
 
-void TListe_triangles::Construire_cavite() {
+// Aretes_cavite on a search's list: the sides of the listed triangles in
+// order, less those whose reverse a listed triangle holds, each side being
+// held once in the table. The list is the search's finds, in their order.
+void TListe_triangles::Aretes_voisinage() {
+  const std::uint32_t marque = table->recherche;
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    std::int32_t s[4];
+    Triangle(i)->Sommets_cycle(s);
+    const auto& trouve = table->trouves_recherche[static_cast<std::size_t>(i - 1)];
+    for (int k = 0; k < 3; ++k) {
+      std::int32_t j = trouve.voisins[k];
+      if (j == 0 || table->gardes[static_cast<std::size_t>(j)] != marque)
+        aretes->TObjets::Ajouter(new TArete(s[k], s[k + 1]));
+    }
+  }
+}
+
+// The selection of a cavity: the listed triangles holding the node, grown
+// across shared sides; the others leave the list. False when none holds it.
+bool TListe_triangles::Selectionner() {
   const TNoeud_Delaunay* p = noeuds->Noeud(noeud);
-  std::vector<std::uint8_t> drapeaux;
+  std::vector<std::uint8_t> drapeaux(static_cast<std::size_t>(nombre), 0);
+  bool un = false;
+  for (std::int32_t i = 1; i <= nombre; ++i)
+    if (Triangle(i)->Contient_point(p->x, p->y)) drapeaux[static_cast<std::size_t>(i - 1)] = 1, un = true;
+  if (!un) {
+    proprietaire->Erreur(1740, Message_numero(1740));
+    while (nombre > 0) Retirer(nombre);
+    return false;
+  }
+  // Flags spread across shared sides until none changes: the closure,
+  // reached from each flagged triangle through a map of the list's sides.
+  {
+    std::vector<std::pair<std::int64_t, std::int32_t>> par_cote;
+    par_cote.reserve(static_cast<std::size_t>(nombre) * 3);
+    for (std::int32_t i = 1; i <= nombre; ++i) {
+      const TTriangle* u = Triangle(i);
+      for (std::int64_t c : {Cle_arete(u->v1, u->v2), Cle_arete(u->v2, u->v3), Cle_arete(u->v3, u->v1)})
+        par_cote.emplace_back(c, i);
+    }
+    std::sort(par_cote.begin(), par_cote.end());
+    std::vector<std::int32_t> pile;
+    for (std::int32_t i = 1; i <= nombre; ++i)
+      if (drapeaux[static_cast<std::size_t>(i - 1)]) pile.push_back(i);
+    while (!pile.empty()) {
+      const TTriangle* t = Triangle(pile.back());
+      pile.pop_back();
+      for (std::int64_t c : {Cle_arete(t->v2, t->v1), Cle_arete(t->v3, t->v2), Cle_arete(t->v1, t->v3)}) {
+        auto it = std::lower_bound(par_cote.begin(), par_cote.end(), std::make_pair(c, std::int32_t{0}));
+        for (; it != par_cote.end() && it->first == c; ++it) {
+          std::int32_t i = it->second;
+          if (drapeaux[static_cast<std::size_t>(i - 1)]) continue;
+          drapeaux[static_cast<std::size_t>(i - 1)] = 1;
+          pile.push_back(i);
+        }
+      }
+    }
+  }
+  for (std::int32_t i = nombre; i >= 1; --i)
+    if (!drapeaux[static_cast<std::size_t>(i - 1)]) Retirer(i);
+  return true;
+}
+
+void TListe_triangles::Construire_cavite() {
   for (;;) {
     nouveaux->Vider();
     aretes->Vider();
@@ -751,46 +964,13 @@ void TListe_triangles::Construire_cavite() {
       proprietaire->Erreur(1740, Message_numero(1740));
       return;
     }
-    drapeaux.assign(static_cast<std::size_t>(nombre), 0);
-    bool un = false;
-    for (std::int32_t i = 1; i <= nombre; ++i)
-      if (Triangle(i)->Contient_point(p->x, p->y)) drapeaux[static_cast<std::size_t>(i - 1)] = 1, un = true;
-    if (!un) {
-      proprietaire->Erreur(1740, Message_numero(1740));
-      while (nombre > 0) Retirer(nombre);
-      return;
+    if (voisinage) {
+      // The selection and its growth would keep every entry.
+      Aretes_voisinage();
+    } else {
+      if (!Selectionner()) return;
+      Aretes_cavite();
     }
-    // Flags spread across shared sides until none changes: the closure,
-    // reached from each flagged triangle through a map of the list's sides.
-    {
-      std::vector<std::pair<std::int64_t, std::int32_t>> par_cote;
-      par_cote.reserve(static_cast<std::size_t>(nombre) * 3);
-      for (std::int32_t i = 1; i <= nombre; ++i) {
-        const TTriangle* u = Triangle(i);
-        for (std::int64_t c : {Cle_arete(u->v1, u->v2), Cle_arete(u->v2, u->v3), Cle_arete(u->v3, u->v1)})
-          par_cote.emplace_back(c, i);
-      }
-      std::sort(par_cote.begin(), par_cote.end());
-      std::vector<std::int32_t> pile;
-      for (std::int32_t i = 1; i <= nombre; ++i)
-        if (drapeaux[static_cast<std::size_t>(i - 1)]) pile.push_back(i);
-      while (!pile.empty()) {
-        const TTriangle* t = Triangle(pile.back());
-        pile.pop_back();
-        for (std::int64_t c : {Cle_arete(t->v2, t->v1), Cle_arete(t->v3, t->v2), Cle_arete(t->v1, t->v3)}) {
-          auto it = std::lower_bound(par_cote.begin(), par_cote.end(), std::make_pair(c, std::int32_t{0}));
-          for (; it != par_cote.end() && it->first == c; ++it) {
-            std::int32_t i = it->second;
-            if (drapeaux[static_cast<std::size_t>(i - 1)]) continue;
-            drapeaux[static_cast<std::size_t>(i - 1)] = 1;
-            pile.push_back(i);
-          }
-        }
-      }
-    }
-    for (std::int32_t i = nombre; i >= 1; --i)
-      if (!drapeaux[static_cast<std::size_t>(i - 1)]) Retirer(i);
-    Aretes_cavite();
     for (std::int32_t e = 1; e <= aretes->nombre; ++e) {
       const TArete* a = aretes->Arete(e);
       nouveaux->Ajouter(new TTriangle(noeud, a->de, a->vers, noeuds));
@@ -803,6 +983,7 @@ void TListe_triangles::Construire_cavite() {
         if (Triangle(i)->Contient_arete(a->de, a->vers)) {
           Retirer(i);
           repare = true;
+          voisinage = false;
           break;
         }
       }

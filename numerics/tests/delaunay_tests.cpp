@@ -450,3 +450,37 @@ TEST(Delaunay, Points_isoles_inseres) {
   Bilan_triangles b = Verifier_triangles(m);
   EXPECT_NEAR(b.aire, 1.0, 1e-9);
 }
+
+// A table large enough to be laid out again in memory during refinement and
+// smoothing, meshed twice in a row (the second run on the blocks the first
+// gave back): a sound mesh, and the same triangles both times.
+TEST(Delaunay, Grand_maillage_identique_d_une_passe_a_l_autre) {
+  struct Resultat {
+    std::vector<std::int32_t> sommets;
+    Bilan_triangles bilan;
+  };
+  auto mailler = [] {
+    TMaillage_frontiere f;
+    Ajouter_contour(f, Rectangle_polygone(-2, -1, 2, 1), 0.022);
+    Ajouter_cercle(f, 0, 0, 0.5, static_cast<int>(std::ceil(std::numbers::pi / 0.022)), false, true);
+    TSortie_Delaunay_test sortie;
+    TTriangulation_de_Delaunay m(sortie, f, nullptr, 10, 3, 0.7, 100000);
+    m.Trianguler();
+    Resultat r;
+    EXPECT_FALSE(m.En_erreur()) << m.texte_erreur;
+    r.bilan = Verifier_triangles(m);
+    for (std::int32_t i = 1; i <= m.triangles->nombre; ++i) {
+      std::int32_t x[3], y[3];
+      m.triangles->Triangle(i)->Coordonnees(x, y);
+      for (int k = 0; k < 3; ++k) r.sommets.insert(r.sommets.end(), {x[k], y[k]});
+    }
+    return r;
+  };
+  Resultat a = mailler();
+  Resultat b = mailler();
+  EXPECT_GT(a.bilan.nombre, 20000);
+  EXPECT_NEAR(a.bilan.aire, 8 - std::numbers::pi * 0.25, 0.01);
+  EXPECT_GT(a.bilan.angle_minimal, 28);
+  EXPECT_EQ(a.bilan.nombre, b.bilan.nombre);
+  EXPECT_TRUE(a.sommets == b.sommets);
+}
