@@ -64,10 +64,13 @@ void TPoutre::Axe_local_defaut() {
 }
 
 void TPoutre::Normer_axe_local() {
-  // A plane frame's local z is the plane's normal whatever the beam: a node
-  // read off the plane must not turn it, or the file comes back changed.
+  // A plane frame's local z is the plane's normal, either way up, whatever
+  // the beam: a node read off the plane must not turn it across the beam,
+  // or the file comes back changed.
   if (!Ossature_courante || Ossature_courante->Type_de_probleme == TOssature::portique_plan) {
+    const double sens = Axe_local[2] < 0 ? -1 : 1;
     Axe_local_defaut();
+    Axe_local[2] = sens;
     return;
   }
   double x[3];

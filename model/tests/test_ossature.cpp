@@ -197,12 +197,17 @@ TEST_F(Ossature, Axe_d_un_portique_plan_reste_normal_au_plan) {
   const double haut[3] = {4, 0, 3e7};
   Poutre(O, haut);
   TPoutre& p = *ossature->Poutres->Poutre(1);
-  for (const auto& a : {std::array<double, 3>{0, 0, 1}, {0, -1, 0}, {0, 0, 0}}) {
-    for (int i = 0; i < 3; ++i) p.Axe_local[i] = a[i];
+  // Turned over, it stays turned over.
+  const struct {
+    std::array<double, 3> lu;
+    double z;
+  } cas[] = {{{0, 0, 1}, 1}, {{0, -1, 0}, 1}, {{0, 0, 0}, 1}, {{0, 0, -1}, -1}, {{0.3, 0, -2}, -1}};
+  for (const auto& c : cas) {
+    for (int i = 0; i < 3; ++i) p.Axe_local[i] = c.lu[i];
     p.Normer_axe_local();
     EXPECT_EQ(p.Axe_local[0], 0);
     EXPECT_EQ(p.Axe_local[1], 0);
-    EXPECT_EQ(p.Axe_local[2], 1);
+    EXPECT_EQ(p.Axe_local[2], c.z);
   }
 }
 
