@@ -32,6 +32,48 @@ std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions,
   return profil;
 }
 
+namespace {
+
+// The bits of a key in single precision, -0 made +0.
+std::uint32_t Bits_simple(double cle)
+{
+  const float c = static_cast<float>(cle) + 0.0f;
+  std::uint32_t bits;
+  std::memcpy(&bits, &c, sizeof bits);
+  return bits;
+}
+
+// Numbers the nodes of ordre, sorted by their keys' single-precision bits
+// and by index among equals, in the scan's order. A key below every other
+// single-precision class always wins. Within the smallest class, the scan
+// takes the last member after the first whose key lies below the class's
+// rounded value, until none is left, then the first member, then the
+// others in index order.
+template <class F>
+void Numeroter_classes(const std::pair<std::uint32_t, std::int32_t>* ordre,
+                       const std::pair<std::uint32_t, std::int32_t>* fin_ordre, std::int32_t suivant, F cle,
+                       std::int32_t* numero)
+{
+  for (auto* debut = ordre; debut != fin_ordre;) {
+    auto* fin = debut + 1;
+    while (fin != fin_ordre && fin->first == debut->first) ++fin;
+    if (fin == debut + 1) {
+      numero[debut->second] = ++suivant;
+      debut = fin;
+      continue;
+    }
+    const double borne = static_cast<float>(cle(debut->second));
+    for (auto* k = fin; --k != debut;)
+      if (cle(k->second) < borne) numero[k->second] = ++suivant;
+    numero[debut->second] = ++suivant;
+    for (auto* k = debut + 1; k != fin; ++k)
+      if (!(cle(k->second) < borne)) numero[k->second] = ++suivant;
+    debut = fin;
+  }
+}
+
+}  // namespace
+
 void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* tailles,
                        bool reference_taille, std::int32_t* numero)
 {
@@ -64,19 +106,10 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
     }
     return;
   }
-  // A key below every other single-precision class always wins. Within the
-  // smallest class, the scan takes the last member after the first whose
-  // key lies below the class's rounded value, until none is left, then the
-  // first member, then the others in index order.
   // Keys are never negative, so their single-precision bits sort as
   // unsigned integers: three stable passes of 11 bits, ties in index order.
   std::vector<std::pair<std::uint32_t, std::int32_t>> ordre(static_cast<std::size_t>(n)), autre(ordre.size());
-  for (std::int32_t i = 0; i < n; ++i) {
-    const float c = static_cast<float>(cles[i]) + 0.0f;
-    std::uint32_t bits;
-    std::memcpy(&bits, &c, sizeof bits);
-    ordre[static_cast<std::size_t>(i)] = {bits, i};
-  }
+  for (std::int32_t i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = {Bits_simple(cles[i]), i};
   std::vector<std::uint32_t> compte(2049);
   for (int decalage : {0, 11, 22}) {
     std::fill(compte.begin(), compte.end(), 0u);
@@ -85,133 +118,187 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
     for (const auto& e : ordre) autre[compte[(e.first >> decalage) & 0x7FFu]++] = e;
     ordre.swap(autre);
   }
-  std::size_t debut = 0;
-  while (debut < ordre.size()) {
-    std::size_t fin = debut + 1;
-    while (fin < ordre.size() && ordre[fin].first == ordre[debut].first) ++fin;
-    const double borne = static_cast<float>(cles[ordre[debut].second]);
-    for (std::size_t k = fin; k-- > debut + 1;)
-      if (cles[ordre[k].second] < borne) numero[ordre[k].second] = ++suivant;
-    numero[ordre[debut].second] = ++suivant;
-    for (std::size_t k = debut + 1; k < fin; ++k)
-      if (!(cles[ordre[k].second] < borne)) numero[ordre[k].second] = ++suivant;
-    debut = fin;
-  }
+  Numeroter_classes(ordre.data(), ordre.data() + ordre.size(), 0, [cles](std::int32_t i) { return cles[i]; }, numero);
 }
 
 namespace {
 
 struct Voisinages {
-  // Neighbourhood of node i (0-based): liste[debut[i] .. debut[i + 1]), the
-  // node itself first, then the other end of each connection in order.
+  // Neighbourhood of node i (0-based): voisins[debut[i] .. debut[i + 1]),
+  // each neighbour once, the node itself included, in index order, with
+  // the number of times it is listed in fois (the keys count repeats).
   std::vector<std::int32_t> debut;
-  std::vector<std::int32_t> liste;
+  std::vector<std::int32_t> voisins;
+  std::vector<std::int32_t> fois;
+  // The neighbourhood's size, repeats counted.
+  std::vector<std::int32_t> tailles;
 
   Voisinages(std::int32_t n, const TConnexions& connexions)
-      : debut(static_cast<std::size_t>(n) + 1, 0)
+      : debut(static_cast<std::size_t>(n) + 1, 0), tailles(static_cast<std::size_t>(n), 1)
   {
-    std::vector<std::int32_t> taille(static_cast<std::size_t>(n), 1);
     auto valide = [n](const TConnexion* c) {
       return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n;
     };
     for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
       const TConnexion* c = connexions.Connexion(k);
       if (!valide(c)) continue;
-      ++taille[static_cast<std::size_t>(c->noeud_1 - 1)];
-      ++taille[static_cast<std::size_t>(c->noeud_2 - 1)];
+      ++tailles[static_cast<std::size_t>(c->noeud_1 - 1)];
+      ++tailles[static_cast<std::size_t>(c->noeud_2 - 1)];
     }
     for (std::int32_t i = 0; i < n; ++i)
       debut[static_cast<std::size_t>(i) + 1] =
-          debut[static_cast<std::size_t>(i)] + taille[static_cast<std::size_t>(i)];
-    liste.resize(static_cast<std::size_t>(debut.back()));
+          debut[static_cast<std::size_t>(i)] + tailles[static_cast<std::size_t>(i)];
+    voisins.resize(static_cast<std::size_t>(debut.back()));
     std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
-    for (std::int32_t i = 0; i < n; ++i) liste[static_cast<std::size_t>(place[i]++)] = i;
+    for (std::int32_t i = 0; i < n; ++i) voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(i)]++)] = i;
     for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
       const TConnexion* c = connexions.Connexion(k);
       if (!valide(c)) continue;
       const std::int32_t a = c->noeud_1 - 1, b = c->noeud_2 - 1;
-      liste[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
-      liste[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
+      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
+      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
     }
-    // Each neighbour once with the number of times it is listed: the keys
-    // count repeats, and the walks get shorter.
-    tailles = std::move(taille);
-    poids.resize(liste.size());
-    std::int32_t ecrit = 0;
+    fois.resize(voisins.size());
+    std::size_t ecrit = 0;
     for (std::int32_t i = 0; i < n; ++i) {
-      const auto a = liste.begin() + debut[static_cast<std::size_t>(i)];
-      const auto b = liste.begin() + debut[static_cast<std::size_t>(i) + 1];
+      const auto a = voisins.begin() + debut[static_cast<std::size_t>(i)];
+      const auto b = voisins.begin() + debut[static_cast<std::size_t>(i) + 1];
       std::sort(a, b);
-      debut[static_cast<std::size_t>(i)] = ecrit;
+      debut[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(ecrit);
       for (auto it = a; it != b;) {
         auto suite = it;
         while (suite != b && *suite == *it) ++suite;
-        liste[static_cast<std::size_t>(ecrit)] = *it;
-        poids[static_cast<std::size_t>(ecrit++)] = static_cast<std::int32_t>(suite - it);
+        voisins[ecrit] = *it;
+        fois[ecrit++] = static_cast<std::int32_t>(suite - it);
         it = suite;
       }
     }
-    debut[static_cast<std::size_t>(n)] = ecrit;
-    liste.resize(static_cast<std::size_t>(ecrit));
-    poids.resize(static_cast<std::size_t>(ecrit));
+    debut[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(ecrit);
+    voisins.resize(ecrit);
+    fois.resize(ecrit);
   }
-  // The neighbourhood's size, repeats counted.
-  std::int32_t Taille(std::int32_t i) const { return tailles[static_cast<std::size_t>(i)]; }
-
-  std::vector<std::int32_t> poids;
-  std::vector<std::int32_t> tailles;
 };
 
 enum class Cle { extremes, moyenne, somme };
 
-// The profile from the neighbourhoods: each number reaches down to the
-// smallest number around its node, the same sum the connections give.
-std::int64_t Profil_voisinages(std::int32_t n, const Voisinages& v, const std::vector<std::int32_t>& p)
-{
+// Extremes keys stay below 2^24, exact in single precision, and the mean
+// keys' whole parts index a table of n entries, up to this node count.
+constexpr std::int32_t limite_entiere = 1 << 22;
+
+// What the keys are made of under one numbering: around every node the
+// smallest and largest numbers and the sum of the numbers, repeats
+// counted; and the profile, each number reaching down to the smallest
+// number around its node (the sum the connections give).
+struct TEtat {
+  std::vector<std::int32_t> bas, haut;
+  std::vector<std::int64_t> sommes;
   std::int64_t profil = 0;
-  for (std::int32_t i = 0; i < n; ++i) {
-    std::int32_t plus_petit = p[static_cast<std::size_t>(i)];
-    for (std::int32_t k = v.debut[static_cast<std::size_t>(i)]; k < v.debut[static_cast<std::size_t>(i) + 1]; ++k)
-      plus_petit = std::min(plus_petit, p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])]);
-    profil += p[static_cast<std::size_t>(i)] - plus_petit;
+
+  explicit TEtat(std::size_t n) : bas(n), haut(n), sommes(n) {}
+
+  // The neighbourhood of node i under p; the running smallest starting at
+  // n and the largest at 0 end the same, the node being in it.
+  void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i)
+  {
+    std::int32_t plus_petit = p[i], plus_grand = p[i];
+    std::int64_t somme = 0;
+    const std::int32_t* f = v.fois.data() + v.debut[i];
+    for (const std::int32_t *k = v.voisins.data() + v.debut[i], *fin = v.voisins.data() + v.debut[i + 1]; k != fin;
+         ++k, ++f) {
+      const std::int32_t q = p[*k];
+      plus_petit = std::min(plus_petit, q);
+      plus_grand = std::max(plus_grand, q);
+      somme += static_cast<std::int64_t>(*f) * q;
+    }
+    bas[i] = plus_petit;
+    haut[i] = plus_grand;
+    sommes[i] = somme;
   }
-  return profil;
+
+#if defined(__GNUC__) && !defined(__clang__)
+  // Neighbourhoods are short: vector code for them costs more than it saves.
+  __attribute__((optimize("no-tree-vectorize")))
+#endif
+  void Mesurer(const Voisinages& v, const std::vector<std::int32_t>& p)
+  {
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      Mesurer_noeud(v, p.data(), i);
+      total += p[i] - bas[i];
+    }
+    profil = total;
+  }
+};
+
+// Scratch arrays of the sorts, kept from pass to pass.
+struct TTri {
+  std::vector<std::int32_t> entieres, compte, place;
+  std::vector<double> reelles;
+  std::vector<std::pair<std::uint32_t, std::int32_t>> membres;
+
+  void Compter(std::size_t valeurs)
+  {
+    compte.assign(valeurs, 0);
+    for (std::int32_t e : entieres) ++compte[static_cast<std::size_t>(e)];
+    place.resize(valeurs);
+    std::int32_t total = 0;
+    for (std::size_t k = 0; k < valeurs; ++k) place[k] = total, total += compte[k];
+  }
+};
+
+// Extremes keys are exact integers: the scan takes them by value, then by
+// index, which a counting sort gives directly.
+void Numeroter_extremes(const TEtat& etat, TTri& tri, std::int32_t* numero)
+{
+  const std::size_t n = etat.bas.size();
+  tri.entieres.resize(n);
+  for (std::size_t i = 0; i < n; ++i) tri.entieres[i] = etat.bas[i] + etat.haut[i];
+  tri.Compter(2 * n + 1);
+  for (std::size_t i = 0; i < n; ++i) numero[i] = ++tri.place[static_cast<std::size_t>(tri.entieres[i])];
 }
 
-void Calculer_cles(std::int32_t n, const Voisinages& v, const std::vector<std::int32_t>& p, Cle cle,
-                   std::vector<double>& cles)
+// Mean keys: by the whole part of their single-precision value (a counting
+// sort, ties in index order), then within a whole part shared by several
+// nodes by that value, and among equal values by the scan's rule.
+void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tailles, TTri& tri,
+                        std::int32_t* numero)
 {
-  for (std::int32_t i = 0; i < n; ++i) {
-    const std::int32_t k0 = v.debut[static_cast<std::size_t>(i)], k1 = v.debut[static_cast<std::size_t>(i) + 1];
-    if (cle == Cle::extremes) {
-      std::int32_t plus_petit = n, plus_grand = 0;
-      for (std::int32_t k = k0; k < k1; ++k) {
-        const std::int32_t q = p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])];
-        plus_petit = std::min(plus_petit, q);
-        plus_grand = std::max(plus_grand, q);
-      }
-      cles[static_cast<std::size_t>(i)] = plus_petit + plus_grand;
-      continue;
-    }
-    std::int64_t somme = 0;
-    for (std::int32_t k = k0; k < k1; ++k)
-      somme += static_cast<std::int64_t>(v.poids[static_cast<std::size_t>(k)]) *
-               p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])];
-    cles[static_cast<std::size_t>(i)] =
-        cle == Cle::moyenne ? static_cast<double>(somme) / v.Taille(i) : static_cast<double>(somme);
+  const std::size_t n = etat.bas.size();
+  tri.entieres.resize(n);
+  tri.reelles.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    tri.reelles[i] = static_cast<double>(etat.sommes[i]) / tailles[i];
+    // A mean of numbers 1..n, rounded, stays within 0..n.
+    tri.entieres[i] = static_cast<std::int32_t>(static_cast<float>(tri.reelles[i]));
+  }
+  tri.Compter(n + 1);
+  tri.membres.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t e = static_cast<std::size_t>(tri.entieres[i]);
+    if (tri.compte[e] == 1)
+      numero[i] = tri.place[e] + 1;
+    else
+      tri.membres[static_cast<std::size_t>(tri.place[e]++)] = {Bits_simple(tri.reelles[i]), static_cast<std::int32_t>(i)};
+  }
+  auto cle = [&tri](std::int32_t i) { return tri.reelles[static_cast<std::size_t>(i)]; };
+  for (std::size_t e = 0; e <= n; ++e) {
+    if (tri.compte[e] < 2) continue;
+    auto* fin = tri.membres.data() + tri.place[e];
+    auto* debut = fin - tri.compte[e];
+    for (auto* a = debut + 1; a < fin; ++a)
+      for (auto* b = a; b > debut && b[-1].first > b->first; --b) std::swap(b[-1], *b);
+    Numeroter_classes(debut, fin, tri.place[e] - tri.compte[e], cle, numero);
   }
 }
 
 class TRenumerotation {
  public:
-  TRenumerotation(std::int32_t n, const TConnexions& connexions, TEntiers& numerotation)
-      : n(n), v(n, connexions),
-        courante(numerotation.Donnees(), numerotation.Donnees() + n),
-        meilleure(courante), cles(static_cast<std::size_t>(n)),
-        tailles(static_cast<std::size_t>(n))
+  TRenumerotation(std::int32_t n, const TConnexions& connexions, const TEntiers& numerotation)
+      : n(n), v(n, connexions), meilleure(numerotation.Donnees(), numerotation.Donnees() + n),
+        nouvelle(static_cast<std::size_t>(n)), etat(static_cast<std::size_t>(n)),
+        essai(static_cast<std::size_t>(n)), marque(static_cast<std::size_t>(n), 0)
   {
-    for (std::int32_t i = 0; i < n; ++i) tailles[static_cast<std::size_t>(i)] = v.Taille(i);
-    meilleur_profil = Profil_voisinages(n, v, courante);
+    etat.Mesurer(v, meilleure);
   }
 
   void Executer()
@@ -222,51 +309,124 @@ class TRenumerotation {
   }
 
   const std::vector<std::int32_t>& Resultat() const { return meilleure; }
-  std::int64_t Profil() const { return meilleur_profil; }
+  std::int64_t Profil() const { return etat.profil; }
+  std::int64_t Profil_de(const std::vector<std::int32_t>& p)
+  {
+    essai.Mesurer(v, p);
+    return essai.profil;
+  }
+
+  // Reverse Cuthill-McKee over the same neighbourhoods.
+  void Cuthill_mckee_inverse(std::int32_t* numero) const
+  {
+    Numeroter_cuthill_mckee_inverse(n, v.debut, v.voisins, numero);
+  }
 
  private:
+  struct TAncien {
+    std::int32_t noeud, bas, haut;
+    std::int64_t somme;
+  };
+
   std::int32_t n;
   Voisinages v;
-  std::vector<std::int32_t> courante;
+  // The numbering in hand is always the best so far, a worse one being
+  // undone at once, and etat is measured under it.
   std::vector<std::int32_t> meilleure;
-  std::vector<double> cles;
-  std::vector<std::int32_t> tailles;
-  std::int64_t meilleur_profil = 0;
+  std::vector<std::int32_t> nouvelle;
+  TEtat etat;
+  TEtat essai;
+  TTri tri;
   std::int32_t compteur = 0;
+  // Keys already tried on the numbering in hand and refused: the same keys
+  // would give the same refused numbering.
+  unsigned refusees = 0;
+  // Nodes whose neighbourhood holds a changed number, and what they had.
+  std::vector<std::int32_t> marque;
+  std::int32_t tour = 0;
+  std::vector<std::int32_t> changes;
+  std::vector<TAncien> anciens;
 
   // Family A (extremes key) or B (sum key with the size reference), each
   // followed by the mean key.
   void Serie(bool famille_b)
   {
-    std::int64_t h1 = 0, h2 = 0, h3 = meilleur_profil;
+    std::int64_t h1 = 0, h2 = 0, h3 = etat.profil;
     do {
       ++compteur;
-      Reordonner(famille_b ? Cle::somme : Cle::extremes, famille_b);
-      Reordonner(Cle::moyenne, false);
+      Reordonner(famille_b ? Cle::somme : Cle::extremes);
+      Reordonner(Cle::moyenne);
       h1 = h2;
       h2 = h3;
-      h3 = meilleur_profil;
+      h3 = etat.profil;
     } while (compteur < 30 && !(h1 == h2 && h2 == h3));
   }
 
-  void Reordonner(Cle cle, bool reference_taille)
+  void Reordonner(Cle cle)
   {
-    Calculer_cles(n, v, courante, cle, cles);
-    std::vector<std::int32_t> nouvelle(static_cast<std::size_t>(n));
-    Numeroter_par_cle(n, cles.data(), tailles.data(), reference_taille, nouvelle.data());
-    Garder_meilleure(nouvelle);
+    const unsigned bit = 1u << static_cast<int>(cle);
+    if (refusees & bit) return;
+    if (cle == Cle::extremes && n < limite_entiere) {
+      Numeroter_extremes(etat, tri, nouvelle.data());
+    } else if (cle == Cle::moyenne && n < limite_entiere) {
+      Numeroter_moyennes(etat, v.tailles, tri, nouvelle.data());
+    } else {
+      tri.reelles.resize(static_cast<std::size_t>(n));
+      for (std::size_t i = 0; i < tri.reelles.size(); ++i)
+        tri.reelles[i] = cle == Cle::extremes ? etat.bas[i] + etat.haut[i]
+                         : cle == Cle::moyenne ? static_cast<double>(etat.sommes[i]) / v.tailles[i]
+                                               : static_cast<double>(etat.sommes[i]);
+      Numeroter_par_cle(n, tri.reelles.data(), v.tailles.data(), cle == Cle::somme, nouvelle.data());
+    }
+    // Keep-best rule: an equal profile is accepted.
+    if (!Mesurer_changements()) {
+      essai.Mesurer(v, nouvelle);
+      if (essai.profil > etat.profil) {
+        refusees |= bit;
+        return;
+      }
+      std::swap(etat, essai);
+    } else if (essai.profil > etat.profil) {
+      for (const TAncien& a : anciens) {
+        const std::size_t i = static_cast<std::size_t>(a.noeud);
+        etat.bas[i] = a.bas, etat.haut[i] = a.haut, etat.sommes[i] = a.somme;
+      }
+      refusees |= bit;
+      return;
+    } else {
+      etat.profil = essai.profil;
+    }
+    meilleure.swap(nouvelle);
+    refusees = 0;
   }
 
-  void Garder_meilleure(const std::vector<std::int32_t>& nouvelle)
+  // Once the passes settle, few numbers change from one to the next: only
+  // the neighbourhoods holding one are measured again, in place, what they
+  // had kept to be put back, and the new profile left in essai.profil.
+  // False, nothing done, when so many change that the whole walk is cheaper.
+  bool Mesurer_changements()
   {
-    const std::int64_t P = Profil_voisinages(n, v, nouvelle);
-    if (P > meilleur_profil) {
-      courante = meilleure;
-    } else {
-      meilleur_profil = P;
-      meilleure = nouvelle;
-      courante = nouvelle;
-    }
+    changes.clear();
+    for (std::int32_t i = 0; i < n; ++i)
+      if (nouvelle[static_cast<std::size_t>(i)] != meilleure[static_cast<std::size_t>(i)]) {
+        changes.push_back(i);
+        if (changes.size() > static_cast<std::size_t>(n) / 16) return false;
+      }
+    ++tour;
+    anciens.clear();
+    std::int64_t profil = etat.profil;
+    for (std::int32_t c : changes)
+      for (std::int32_t k = v.debut[static_cast<std::size_t>(c)]; k < v.debut[static_cast<std::size_t>(c) + 1]; ++k) {
+        const std::size_t i = static_cast<std::size_t>(v.voisins[static_cast<std::size_t>(k)]);
+        if (marque[i] == tour) continue;
+        marque[i] = tour;
+        anciens.push_back({static_cast<std::int32_t>(i), etat.bas[i], etat.haut[i], etat.sommes[i]});
+        profil -= meilleure[i] - etat.bas[i];
+        etat.Mesurer_noeud(v, nouvelle.data(), i);
+        profil += nouvelle[i] - etat.bas[i];
+      }
+    essai.profil = profil;
+    return true;
   }
 };
 
@@ -468,10 +628,10 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
   if (n <= 0) return true;
   TRenumerotation travail(n, connexions, numerotation);
   travail.Executer();
-  std::vector<std::int32_t> resultat = travail.Resultat();
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
-  Numeroter_cuthill_mckee_inverse(n, connexions, inverse.data());
-  if (Profil_numerotation(n, connexions, inverse.data()) < travail.Profil()) resultat = inverse;
+  travail.Cuthill_mckee_inverse(inverse.data());
+  const std::int64_t profil = travail.Profil();
+  const std::vector<std::int32_t>& resultat = travail.Profil_de(inverse) < profil ? inverse : travail.Resultat();
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
   return true;
 }
