@@ -132,6 +132,8 @@ struct Voisinages {
   std::vector<std::int32_t> fois;
   // The neighbourhood's size, repeats counted.
   std::vector<std::int32_t> tailles;
+  // No connection repeated.
+  bool une_fois = true;
 
   Voisinages(std::int32_t n, const TConnexions& connexions)
       : debut(static_cast<std::size_t>(n) + 1, 0), tailles(static_cast<std::size_t>(n), 1)
@@ -176,6 +178,7 @@ struct Voisinages {
     debut[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(ecrit);
     voisins.resize(ecrit);
     fois.resize(ecrit);
+    une_fois = std::all_of(fois.begin(), fois.end(), [](std::int32_t f) { return f == 1; });
   }
 };
 
@@ -197,7 +200,9 @@ struct TEtat {
   explicit TEtat(std::size_t n) : bas(n), haut(n), sommes(n) {}
 
   // The neighbourhood of node i under p; the running smallest starting at
-  // n and the largest at 0 end the same, the node being in it.
+  // n and the largest at 0 end the same, the node being in it. Without
+  // repeated connections every neighbour counts once.
+  template <bool une_fois>
   void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i)
   {
     std::int32_t plus_petit = p[i], plus_grand = p[i];
@@ -208,22 +213,43 @@ struct TEtat {
       const std::int32_t q = p[*k];
       plus_petit = std::min(plus_petit, q);
       plus_grand = std::max(plus_grand, q);
-      somme += static_cast<std::int64_t>(*f) * q;
+      if constexpr (une_fois)
+        somme += q;
+      else
+        somme += static_cast<std::int64_t>(*f) * q;
     }
     bas[i] = plus_petit;
     haut[i] = plus_grand;
     sommes[i] = somme;
   }
 
+  void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i)
+  {
+    if (v.une_fois)
+      Mesurer_noeud<true>(v, p, i);
+    else
+      Mesurer_noeud<false>(v, p, i);
+  }
+
+  void Mesurer(const Voisinages& v, const std::vector<std::int32_t>& p)
+  {
+    if (v.une_fois)
+      Mesurer_tout<true>(v, p);
+    else
+      Mesurer_tout<false>(v, p);
+  }
+
+ private:
+  template <bool une_fois>
 #if defined(__GNUC__) && !defined(__clang__)
   // Neighbourhoods are short: vector code for them costs more than it saves.
   __attribute__((optimize("no-tree-vectorize")))
 #endif
-  void Mesurer(const Voisinages& v, const std::vector<std::int32_t>& p)
+  void Mesurer_tout(const Voisinages& v, const std::vector<std::int32_t>& p)
   {
     std::int64_t total = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-      Mesurer_noeud(v, p.data(), i);
+      Mesurer_noeud<une_fois>(v, p.data(), i);
       total += p[i] - bas[i];
     }
     profil = total;
@@ -472,7 +498,7 @@ struct Graphe {
     for (std::int32_t i = 0; i < n; ++i) {
       const auto a = voisins.begin() + debut[static_cast<std::size_t>(i)];
       const auto b = voisins.begin() + debut[static_cast<std::size_t>(i) + 1];
-      std::sort(a, b);
+      if (!std::is_sorted(a, b)) std::sort(a, b);
       const auto fin = std::unique(a, b);
       const std::int32_t premier = ecrit;
       for (auto it = a; it != fin; ++it)
@@ -483,10 +509,18 @@ struct Graphe {
     voisins.resize(static_cast<std::size_t>(ecrit));
     for (std::int32_t i = 0; i < n; ++i)
       degre[static_cast<std::size_t>(i)] = debut[static_cast<std::size_t>(i) + 1] - debut[static_cast<std::size_t>(i)];
-    for (std::int32_t i = 0; i < n; ++i)
-      std::stable_sort(voisins.begin() + debut[static_cast<std::size_t>(i)],
-                       voisins.begin() + debut[static_cast<std::size_t>(i) + 1],
-                       [this](std::int32_t x, std::int32_t y) { return Degre(x) < Degre(y); });
+    // By degree, stably: neighbourhoods are short, an insertion sort is
+    // cheapest.
+    for (std::int32_t i = 0; i < n; ++i) {
+      std::int32_t* const a = voisins.data() + debut[static_cast<std::size_t>(i)];
+      std::int32_t* const b = voisins.data() + debut[static_cast<std::size_t>(i) + 1];
+      for (std::int32_t* k = a + 1; k < b; ++k) {
+        const std::int32_t x = *k;
+        std::int32_t* j = k;
+        for (; j > a && Degre(j[-1]) > Degre(x); --j) *j = j[-1];
+        *j = x;
+      }
+    }
   }
   std::int32_t Degre(std::int32_t i) const { return degre[static_cast<std::size_t>(i)]; }
   template <class F> void Pour_voisins(std::int32_t i, F f) const
@@ -519,6 +553,8 @@ class Niveaux {
     }
     return visites;
   }
+  // The nodes the last walk reached, in order.
+  const std::vector<std::int32_t>& Visites() const { return visites; }
   std::int32_t Niveau(std::int32_t q) const { return niveau[static_cast<std::size_t>(q)]; }
 
   // Pseudo-peripheral pair of the component of depart: from its smallest
@@ -561,8 +597,9 @@ void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> d
   std::int32_t k = 0;
   for (std::int32_t depart = 0; depart < n; ++depart) {
     if (place[static_cast<std::size_t>(depart)]) continue;
-    const std::int32_t r = niveaux.Extremites(depart).first;
-    for (std::int32_t q : niveaux.Parcourir(r)) {
+    // Extremites leaves the walk from the start in place.
+    niveaux.Extremites(depart);
+    for (std::int32_t q : niveaux.Visites()) {
       place[static_cast<std::size_t>(q)] = true;
       numero[q] = n - k++;
     }
