@@ -259,6 +259,7 @@ struct TEtat {
 // Scratch arrays of the sorts, kept from pass to pass.
 struct TTri {
   std::vector<std::int32_t> entieres, compte, place;
+  std::vector<std::uint32_t> bits;
   std::vector<double> reelles;
   std::vector<std::pair<std::uint32_t, std::int32_t>> membres;
 
@@ -284,37 +285,37 @@ void Numeroter_extremes(const TEtat& etat, TTri& tri, std::int32_t* numero)
 }
 
 // Mean keys: by the whole part of their single-precision value (a counting
-// sort, ties in index order), then within a whole part shared by several
-// nodes by that value, and among equal values by the scan's rule.
+// sort, ties in index order), then by that value (whole parts in order, an
+// insertion sort only moves nodes within theirs), and among equal values
+// by the scan's rule.
 void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tailles, TTri& tri,
                         std::int32_t* numero)
 {
   const std::size_t n = etat.bas.size();
   tri.entieres.resize(n);
   tri.reelles.resize(n);
+  tri.bits.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     tri.reelles[i] = static_cast<double>(etat.sommes[i]) / tailles[i];
+    const float f = static_cast<float>(tri.reelles[i]) + 0.0f;
+    std::memcpy(&tri.bits[i], &f, sizeof f);
     // A mean of numbers 1..n, rounded, stays within 0..n.
-    tri.entieres[i] = static_cast<std::int32_t>(static_cast<float>(tri.reelles[i]));
+    tri.entieres[i] = static_cast<std::int32_t>(f);
   }
   tri.Compter(n + 1);
   tri.membres.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t e = static_cast<std::size_t>(tri.entieres[i]);
-    if (tri.compte[e] == 1)
-      numero[i] = tri.place[e] + 1;
-    else
-      tri.membres[static_cast<std::size_t>(tri.place[e]++)] = {Bits_simple(tri.reelles[i]), static_cast<std::int32_t>(i)};
+  auto* const membres = tri.membres.data();
+  for (std::size_t i = 0; i < n; ++i)
+    membres[tri.place[static_cast<std::size_t>(tri.entieres[i])]++] = {tri.bits[i], static_cast<std::int32_t>(i)};
+  for (std::size_t a = 1; a < n; ++a) {
+    if (!(membres[a - 1].first > membres[a].first)) continue;
+    const auto x = membres[a];
+    std::size_t b = a;
+    for (; b > 0 && membres[b - 1].first > x.first; --b) membres[b] = membres[b - 1];
+    membres[b] = x;
   }
-  auto cle = [&tri](std::int32_t i) { return tri.reelles[static_cast<std::size_t>(i)]; };
-  for (std::size_t e = 0; e <= n; ++e) {
-    if (tri.compte[e] < 2) continue;
-    auto* fin = tri.membres.data() + tri.place[e];
-    auto* debut = fin - tri.compte[e];
-    for (auto* a = debut + 1; a < fin; ++a)
-      for (auto* b = a; b > debut && b[-1].first > b->first; --b) std::swap(b[-1], *b);
-    Numeroter_classes(debut, fin, tri.place[e] - tri.compte[e], cle, numero);
-  }
+  Numeroter_classes(membres, membres + n, 0, [&tri](std::int32_t i) { return tri.reelles[static_cast<std::size_t>(i)]; },
+                    numero);
 }
 
 class TRenumerotation {
