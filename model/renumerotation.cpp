@@ -124,9 +124,11 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
 namespace {
 
 struct Voisinages {
-  // Neighbourhood of node i (0-based): voisins[debut[i] .. debut[i + 1]),
-  // each neighbour once, the node itself included, in index order, with
-  // the number of times it is listed in fois (the keys count repeats).
+  // Nodes are held at the places rang gives (node i, 0-based, at rang[i]),
+  // so that neighbours sit close in memory. Neighbourhood of the node at
+  // place r: voisins[debut[r] .. debut[r + 1]), places of the neighbours,
+  // each once, the node itself included, in increasing order, with the
+  // number of times it is listed in fois (the keys count repeats).
   std::vector<std::int32_t> debut;
   std::vector<std::int32_t> voisins;
   std::vector<std::int32_t> fois;
@@ -135,17 +137,18 @@ struct Voisinages {
   // No connection repeated.
   bool une_fois = true;
 
-  Voisinages(std::int32_t n, const TConnexions& connexions)
+  Voisinages(std::int32_t n, const TConnexions& connexions, const std::vector<std::int32_t>& rang)
       : debut(static_cast<std::size_t>(n) + 1, 0), tailles(static_cast<std::size_t>(n), 1)
   {
+    auto place_de = [&rang](std::int32_t noeud) { return rang[static_cast<std::size_t>(noeud - 1)]; };
     auto valide = [n](const TConnexion* c) {
       return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n;
     };
     for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
       const TConnexion* c = connexions.Connexion(k);
       if (!valide(c)) continue;
-      ++tailles[static_cast<std::size_t>(c->noeud_1 - 1)];
-      ++tailles[static_cast<std::size_t>(c->noeud_2 - 1)];
+      ++tailles[static_cast<std::size_t>(place_de(c->noeud_1))];
+      ++tailles[static_cast<std::size_t>(place_de(c->noeud_2))];
     }
     for (std::int32_t i = 0; i < n; ++i)
       debut[static_cast<std::size_t>(i) + 1] =
@@ -156,7 +159,7 @@ struct Voisinages {
     for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
       const TConnexion* c = connexions.Connexion(k);
       if (!valide(c)) continue;
-      const std::int32_t a = c->noeud_1 - 1, b = c->noeud_2 - 1;
+      const std::int32_t a = place_de(c->noeud_1), b = place_de(c->noeud_2);
       voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
       voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
     }
@@ -261,6 +264,7 @@ struct TTri {
   std::vector<std::int32_t> entieres, compte, place;
   std::vector<std::uint32_t> bits;
   std::vector<double> reelles;
+  std::vector<std::int32_t> numero, tailles;
   std::vector<std::pair<std::uint32_t, std::int32_t>> membres;
 
   void Compter(std::size_t valeurs)
@@ -273,30 +277,37 @@ struct TTri {
   }
 };
 
+// The sorts take the nodes in index order (the scan's order among equal
+// keys), node i at place rang[i] of etat and of numero.
+
 // Extremes keys are exact integers: the scan takes them by value, then by
 // index, which a counting sort gives directly.
-void Numeroter_extremes(const TEtat& etat, TTri& tri, std::int32_t* numero)
+void Numeroter_extremes(const TEtat& etat, const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero)
 {
   const std::size_t n = etat.bas.size();
   tri.entieres.resize(n);
-  for (std::size_t i = 0; i < n; ++i) tri.entieres[i] = etat.bas[i] + etat.haut[i];
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t r = static_cast<std::size_t>(rang[i]);
+    tri.entieres[i] = etat.bas[r] + etat.haut[r];
+  }
   tri.Compter(2 * n + 1);
-  for (std::size_t i = 0; i < n; ++i) numero[i] = ++tri.place[static_cast<std::size_t>(tri.entieres[i])];
+  for (std::size_t i = 0; i < n; ++i) numero[rang[i]] = ++tri.place[static_cast<std::size_t>(tri.entieres[i])];
 }
 
 // Mean keys: by the whole part of their single-precision value (a counting
 // sort, ties in index order), then by that value (whole parts in order, an
 // insertion sort only moves nodes within theirs), and among equal values
 // by the scan's rule.
-void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tailles, TTri& tri,
-                        std::int32_t* numero)
+void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tailles,
+                        const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero)
 {
   const std::size_t n = etat.bas.size();
   tri.entieres.resize(n);
   tri.reelles.resize(n);
   tri.bits.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    tri.reelles[i] = static_cast<double>(etat.sommes[i]) / tailles[i];
+    const std::size_t r = static_cast<std::size_t>(rang[i]);
+    tri.reelles[i] = static_cast<double>(etat.sommes[r]) / tailles[r];
     const float f = static_cast<float>(tri.reelles[i]) + 0.0f;
     std::memcpy(&tri.bits[i], &f, sizeof f);
     // A mean of numbers 1..n, rounded, stays within 0..n.
@@ -314,17 +325,39 @@ void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tail
     for (; b > 0 && membres[b - 1].first > x.first; --b) membres[b] = membres[b - 1];
     membres[b] = x;
   }
+  // Numbered in index order, then moved to their places.
+  tri.numero.resize(n);
   Numeroter_classes(membres, membres + n, 0, [&tri](std::int32_t i) { return tri.reelles[static_cast<std::size_t>(i)]; },
-                    numero);
+                    tri.numero.data());
+  for (std::size_t i = 0; i < n; ++i) numero[rang[i]] = tri.numero[i];
+}
+
+// Node i's place: its starting number less one, or i itself when the
+// numbering is not a permutation of 1..n.
+std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation)
+{
+  std::vector<std::int32_t> rang(static_cast<std::size_t>(n));
+  std::vector<bool> pris(static_cast<std::size_t>(n), false);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t r = numerotation.Donnees()[i] - 1;
+    if (r < 0 || r >= n || pris[static_cast<std::size_t>(r)]) {
+      std::iota(rang.begin(), rang.end(), 0);
+      return rang;
+    }
+    pris[static_cast<std::size_t>(r)] = true;
+    rang[static_cast<std::size_t>(i)] = r;
+  }
+  return rang;
 }
 
 class TRenumerotation {
  public:
   TRenumerotation(std::int32_t n, const TConnexions& connexions, const TEntiers& numerotation)
-      : n(n), v(n, connexions), meilleure(numerotation.Donnees(), numerotation.Donnees() + n),
+      : n(n), rang(Rangs(n, numerotation)), v(n, connexions, rang), meilleure(static_cast<std::size_t>(n)),
         nouvelle(static_cast<std::size_t>(n)), etat(static_cast<std::size_t>(n)),
         essai(static_cast<std::size_t>(n)), marque(static_cast<std::size_t>(n), 0)
   {
+    for (std::size_t i = 0; i < rang.size(); ++i) meilleure[static_cast<std::size_t>(rang[i])] = numerotation.Donnees()[i];
     etat.Mesurer(v, meilleure);
   }
 
@@ -335,18 +368,35 @@ class TRenumerotation {
     if (compteur < 30) Serie(false);
   }
 
-  const std::vector<std::int32_t>& Resultat() const { return meilleure; }
+  // The best numbering, node by node.
+  std::vector<std::int32_t> Resultat() const
+  {
+    std::vector<std::int32_t> p(rang.size());
+    for (std::size_t i = 0; i < rang.size(); ++i) p[i] = meilleure[static_cast<std::size_t>(rang[i])];
+    return p;
+  }
   std::int64_t Profil() const { return etat.profil; }
+  // The profile of p, node by node.
   std::int64_t Profil_de(const std::vector<std::int32_t>& p)
   {
-    essai.Mesurer(v, p);
+    for (std::size_t i = 0; i < rang.size(); ++i) nouvelle[static_cast<std::size_t>(rang[i])] = p[i];
+    essai.Mesurer(v, nouvelle);
     return essai.profil;
   }
 
-  // Reverse Cuthill-McKee over the same neighbourhoods.
+  // Reverse Cuthill-McKee over the same neighbourhoods, node by node.
   void Cuthill_mckee_inverse(std::int32_t* numero) const
   {
-    Numeroter_cuthill_mckee_inverse(n, v.debut, v.voisins, numero);
+    std::vector<std::int32_t> noeud(rang.size());
+    for (std::size_t i = 0; i < rang.size(); ++i) noeud[static_cast<std::size_t>(rang[i])] = static_cast<std::int32_t>(i);
+    std::vector<std::int32_t> debut(rang.size() + 1), voisins(v.voisins.size());
+    for (std::size_t i = 0; i < rang.size(); ++i) {
+      const std::size_t r = static_cast<std::size_t>(rang[i]);
+      debut[i + 1] = debut[i] + v.debut[r + 1] - v.debut[r];
+      for (std::int32_t k = v.debut[r]; k < v.debut[r + 1]; ++k)
+        voisins[static_cast<std::size_t>(debut[i] + k - v.debut[r])] = noeud[static_cast<std::size_t>(v.voisins[static_cast<std::size_t>(k)])];
+    }
+    Numeroter_cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
   }
 
  private:
@@ -356,6 +406,9 @@ class TRenumerotation {
   };
 
   std::int32_t n;
+  // The starting numbering places the nodes (index order when it is not a
+  // permutation).
+  std::vector<std::int32_t> rang;
   Voisinages v;
   // The numbering in hand is always the best so far, a worse one being
   // undone at once, and etat is measured under it.
@@ -394,16 +447,22 @@ class TRenumerotation {
     const unsigned bit = 1u << static_cast<int>(cle);
     if (refusees & bit) return;
     if (cle == Cle::extremes && n < limite_entiere) {
-      Numeroter_extremes(etat, tri, nouvelle.data());
+      Numeroter_extremes(etat, rang, tri, nouvelle.data());
     } else if (cle == Cle::moyenne && n < limite_entiere) {
-      Numeroter_moyennes(etat, v.tailles, tri, nouvelle.data());
+      Numeroter_moyennes(etat, v.tailles, rang, tri, nouvelle.data());
     } else {
       tri.reelles.resize(static_cast<std::size_t>(n));
-      for (std::size_t i = 0; i < tri.reelles.size(); ++i)
-        tri.reelles[i] = cle == Cle::extremes ? etat.bas[i] + etat.haut[i]
-                         : cle == Cle::moyenne ? static_cast<double>(etat.sommes[i]) / v.tailles[i]
-                                               : static_cast<double>(etat.sommes[i]);
-      Numeroter_par_cle(n, tri.reelles.data(), v.tailles.data(), cle == Cle::somme, nouvelle.data());
+      tri.tailles.resize(static_cast<std::size_t>(n));
+      tri.numero.resize(static_cast<std::size_t>(n));
+      for (std::size_t i = 0; i < tri.reelles.size(); ++i) {
+        const std::size_t r = static_cast<std::size_t>(rang[i]);
+        tri.tailles[i] = v.tailles[r];
+        tri.reelles[i] = cle == Cle::extremes ? etat.bas[r] + etat.haut[r]
+                         : cle == Cle::moyenne ? static_cast<double>(etat.sommes[r]) / v.tailles[r]
+                                               : static_cast<double>(etat.sommes[r]);
+      }
+      Numeroter_par_cle(n, tri.reelles.data(), tri.tailles.data(), cle == Cle::somme, tri.numero.data());
+      for (std::size_t i = 0; i < tri.numero.size(); ++i) nouvelle[static_cast<std::size_t>(rang[i])] = tri.numero[i];
     }
     // Keep-best rule: an equal profile is accepted.
     if (!Mesurer_changements()) {
@@ -669,7 +728,7 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
   travail.Cuthill_mckee_inverse(inverse.data());
   const std::int64_t profil = travail.Profil();
-  const std::vector<std::int32_t>& resultat = travail.Profil_de(inverse) < profil ? inverse : travail.Resultat();
+  const std::vector<std::int32_t> resultat = travail.Profil_de(inverse) < profil ? inverse : travail.Resultat();
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
   return true;
 }
