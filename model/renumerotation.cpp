@@ -496,7 +496,7 @@ class TRenumerotation {
     for (std::int32_t i = 0; i < n; ++i)
       if (nouvelle[static_cast<std::size_t>(i)] != meilleure[static_cast<std::size_t>(i)]) {
         changes.push_back(i);
-        if (changes.size() > static_cast<std::size_t>(n) / 16) return false;
+        if (changes.size() > static_cast<std::size_t>(n) / 8) return false;
       }
     ++tour;
     anciens.clear();
