@@ -49,25 +49,26 @@ std::uint32_t Bits_simple(double cle)
 // takes the last member after the first whose key lies below the class's
 // rounded value, until none is left, then the first member, then the
 // others in index order.
-template <class F>
+// numero(i) is where node i's number goes.
+template <class F, class G>
 void Numeroter_classes(const std::pair<std::uint32_t, std::int32_t>* ordre,
-                       const std::pair<std::uint32_t, std::int32_t>* fin_ordre, std::int32_t suivant, F cle,
-                       std::int32_t* numero)
+                       const std::pair<std::uint32_t, std::int32_t>* fin_ordre, F cle, G numero)
 {
+  std::int32_t suivant = 0;
   for (auto* debut = ordre; debut != fin_ordre;) {
     auto* fin = debut + 1;
     while (fin != fin_ordre && fin->first == debut->first) ++fin;
     if (fin == debut + 1) {
-      numero[debut->second] = ++suivant;
+      numero(debut->second) = ++suivant;
       debut = fin;
       continue;
     }
     const double borne = static_cast<float>(cle(debut->second));
     for (auto* k = fin; --k != debut;)
-      if (cle(k->second) < borne) numero[k->second] = ++suivant;
-    numero[debut->second] = ++suivant;
+      if (cle(k->second) < borne) numero(k->second) = ++suivant;
+    numero(debut->second) = ++suivant;
     for (auto* k = debut + 1; k != fin; ++k)
-      if (!(cle(k->second) < borne)) numero[k->second] = ++suivant;
+      if (!(cle(k->second) < borne)) numero(k->second) = ++suivant;
     debut = fin;
   }
 }
@@ -118,7 +119,8 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
     for (const auto& e : ordre) autre[compte[(e.first >> decalage) & 0x7FFu]++] = e;
     ordre.swap(autre);
   }
-  Numeroter_classes(ordre.data(), ordre.data() + ordre.size(), 0, [cles](std::int32_t i) { return cles[i]; }, numero);
+  Numeroter_classes(ordre.data(), ordre.data() + ordre.size(), [cles](std::int32_t i) { return cles[i]; },
+                    [numero](std::int32_t i) -> std::int32_t& { return numero[i]; });
 }
 
 namespace {
@@ -302,13 +304,14 @@ void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tail
                         const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero)
 {
   const std::size_t n = etat.bas.size();
+  auto moyenne = [&](std::int32_t i) {
+    const std::size_t r = static_cast<std::size_t>(rang[static_cast<std::size_t>(i)]);
+    return static_cast<double>(etat.sommes[r]) / tailles[r];
+  };
   tri.entieres.resize(n);
-  tri.reelles.resize(n);
   tri.bits.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t r = static_cast<std::size_t>(rang[i]);
-    tri.reelles[i] = static_cast<double>(etat.sommes[r]) / tailles[r];
-    const float f = static_cast<float>(tri.reelles[i]) + 0.0f;
+    const float f = static_cast<float>(moyenne(static_cast<std::int32_t>(i))) + 0.0f;
     std::memcpy(&tri.bits[i], &f, sizeof f);
     // A mean of numbers 1..n, rounded, stays within 0..n.
     tri.entieres[i] = static_cast<std::int32_t>(f);
@@ -325,11 +328,8 @@ void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tail
     for (; b > 0 && membres[b - 1].first > x.first; --b) membres[b] = membres[b - 1];
     membres[b] = x;
   }
-  // Numbered in index order, then moved to their places.
-  tri.numero.resize(n);
-  Numeroter_classes(membres, membres + n, 0, [&tri](std::int32_t i) { return tri.reelles[static_cast<std::size_t>(i)]; },
-                    tri.numero.data());
-  for (std::size_t i = 0; i < n; ++i) numero[rang[i]] = tri.numero[i];
+  Numeroter_classes(membres, membres + n, moyenne,
+                    [&](std::int32_t i) -> std::int32_t& { return numero[rang[static_cast<std::size_t>(i)]]; });
 }
 
 // Node i's place: its starting number less one, or i itself when the
