@@ -187,7 +187,9 @@ double Numeroter(const Modele_renum& m, const std::string& methode, std::vector<
     p = Depart_dix_tranches(m);
   } else if (methode == "Renumeroter_noeuds") {
     // Timed from the frame engine's start, as the engine calls it.
-    const std::vector<std::int32_t> depart = Depart_dix_tranches(m);
+    static std::map<const Modele_renum*, std::vector<std::int32_t>> departs;
+    auto& depart = departs[&m];
+    if (depart.empty()) depart = Depart_dix_tranches(m);
     TEntiers numerotation(m.n);
     for (std::int32_t v : depart) numerotation.Ajouter(v);
     t0 = std::chrono::steady_clock::now();

@@ -136,7 +136,7 @@ struct Voisinages {
   std::vector<std::int32_t> fois;
   // The neighbourhood's size, repeats counted.
   std::vector<std::int32_t> tailles;
-  // No connection repeated.
+  // No connection repeated (fois is then left empty).
   bool une_fois = true;
 
   Voisinages(std::int32_t n, const TConnexions& connexions, const std::vector<std::int32_t>& rang)
@@ -184,6 +184,7 @@ struct Voisinages {
     voisins.resize(ecrit);
     fois.resize(ecrit);
     une_fois = std::all_of(fois.begin(), fois.end(), [](std::int32_t f) { return f == 1; });
+    if (une_fois) std::vector<std::int32_t>().swap(fois);
   }
 };
 
@@ -212,16 +213,22 @@ struct TEtat {
   {
     std::int32_t plus_petit = p[i], plus_grand = p[i];
     std::int64_t somme = 0;
-    const std::int32_t* f = v.fois.data() + v.debut[i];
-    for (const std::int32_t *k = v.voisins.data() + v.debut[i], *fin = v.voisins.data() + v.debut[i + 1]; k != fin;
-         ++k, ++f) {
-      const std::int32_t q = p[*k];
-      plus_petit = std::min(plus_petit, q);
-      plus_grand = std::max(plus_grand, q);
-      if constexpr (une_fois)
+    const std::int32_t* k = v.voisins.data() + v.debut[i];
+    const std::int32_t* const fin = v.voisins.data() + v.debut[i + 1];
+    if constexpr (une_fois) {
+      for (; k != fin; ++k) {
+        const std::int32_t q = p[*k];
+        plus_petit = std::min(plus_petit, q);
+        plus_grand = std::max(plus_grand, q);
         somme += q;
-      else
+      }
+    } else {
+      for (const std::int32_t* f = v.fois.data() + v.debut[i]; k != fin; ++k, ++f) {
+        const std::int32_t q = p[*k];
+        plus_petit = std::min(plus_petit, q);
+        plus_grand = std::max(plus_grand, q);
         somme += static_cast<std::int64_t>(*f) * q;
+      }
     }
     bas[i] = plus_petit;
     haut[i] = plus_grand;
@@ -263,19 +270,23 @@ struct TEtat {
 
 // Scratch arrays of the sorts, kept from pass to pass.
 struct TTri {
-  std::vector<std::int32_t> entieres, compte, place;
+  std::vector<std::int32_t> entieres, place;
   std::vector<std::uint32_t> bits;
   std::vector<double> reelles;
   std::vector<std::int32_t> numero, tailles;
   std::vector<std::pair<std::uint32_t, std::int32_t>> membres;
 
+  // place[e]: how many values lie below e.
   void Compter(std::size_t valeurs)
   {
-    compte.assign(valeurs, 0);
-    for (std::int32_t e : entieres) ++compte[static_cast<std::size_t>(e)];
-    place.resize(valeurs);
+    place.assign(valeurs, 0);
+    for (std::int32_t e : entieres) ++place[static_cast<std::size_t>(e)];
     std::int32_t total = 0;
-    for (std::size_t k = 0; k < valeurs; ++k) place[k] = total, total += compte[k];
+    for (std::size_t k = 0; k < valeurs; ++k) {
+      const std::int32_t c = place[k];
+      place[k] = total;
+      total += c;
+    }
   }
 };
 
@@ -387,6 +398,10 @@ class TRenumerotation {
   // Reverse Cuthill-McKee over the same neighbourhoods, node by node.
   void Cuthill_mckee_inverse(std::int32_t* numero) const
   {
+    if (std::is_sorted(rang.begin(), rang.end())) {
+      Numeroter_cuthill_mckee_inverse(n, v.debut, v.voisins, numero);
+      return;
+    }
     std::vector<std::int32_t> noeud(rang.size());
     for (std::size_t i = 0; i < rang.size(); ++i) noeud[static_cast<std::size_t>(rang[i])] = static_cast<std::int32_t>(i);
     std::vector<std::int32_t> debut(rang.size() + 1), voisins(v.voisins.size());
@@ -593,7 +608,10 @@ struct Graphe {
 // Breadth-first levels within one component, reused from start to start.
 class Niveaux {
  public:
-  explicit Niveaux(const Graphe& g) : g(g), niveau(static_cast<std::size_t>(g.n), -1) {}
+  explicit Niveaux(const Graphe& g) : g(g), niveau(static_cast<std::size_t>(g.n), -1)
+  {
+    visites.reserve(static_cast<std::size_t>(g.n));
+  }
 
   // The nodes reached from r in order (neighbours by degree); their levels
   // stay set until the next call.
