@@ -507,12 +507,20 @@ class TRenumerotation {
   // False, nothing done, when so many change that the whole walk is cheaper.
   bool Mesurer_changements()
   {
+    // Changes come in runs: blocks without any are passed over at once.
     changes.clear();
-    for (std::int32_t i = 0; i < n; ++i)
-      if (nouvelle[static_cast<std::size_t>(i)] != meilleure[static_cast<std::size_t>(i)]) {
-        changes.push_back(i);
-        if (changes.size() > static_cast<std::size_t>(n) / 8) return false;
-      }
+    constexpr std::int32_t bloc = 16;
+    const std::int32_t* const a = nouvelle.data();
+    const std::int32_t* const b = meilleure.data();
+    for (std::int32_t debut = 0; debut < n; debut += bloc) {
+      const std::int32_t fin = std::min(n, debut + bloc);
+      std::uint32_t ecart = 0;
+      for (std::int32_t i = debut; i < fin; ++i) ecart |= static_cast<std::uint32_t>(a[i] ^ b[i]);
+      if (ecart == 0) continue;
+      for (std::int32_t i = debut; i < fin; ++i)
+        if (a[i] != b[i]) changes.push_back(i);
+      if (changes.size() > static_cast<std::size_t>(n) / 8) return false;
+    }
     ++tour;
     anciens.clear();
     std::int64_t profil = etat.profil;
