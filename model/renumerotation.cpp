@@ -345,10 +345,11 @@ void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tail
 
 // Node i's place: its starting number less one, or i itself when the
 // numbering is not a permutation of 1..n.
-std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation)
+std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation, bool& permutation)
 {
   std::vector<std::int32_t> rang(static_cast<std::size_t>(n));
   std::vector<bool> pris(static_cast<std::size_t>(n), false);
+  permutation = false;
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t r = numerotation.Donnees()[i] - 1;
     if (r < 0 || r >= n || pris[static_cast<std::size_t>(r)]) {
@@ -358,13 +359,14 @@ std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation)
     pris[static_cast<std::size_t>(r)] = true;
     rang[static_cast<std::size_t>(i)] = r;
   }
+  permutation = true;
   return rang;
 }
 
 class TRenumerotation {
  public:
   TRenumerotation(std::int32_t n, const TConnexions& connexions, const TEntiers& numerotation)
-      : n(n), rang(Rangs(n, numerotation)), v(n, connexions, rang), meilleure(static_cast<std::size_t>(n)),
+      : n(n), rang(Rangs(n, numerotation, permutation)), v(n, connexions, rang), meilleure(static_cast<std::size_t>(n)),
         nouvelle(static_cast<std::size_t>(n)), etat(static_cast<std::size_t>(n)),
         essai(static_cast<std::size_t>(n)), marque(static_cast<std::size_t>(n), 0)
   {
@@ -423,6 +425,7 @@ class TRenumerotation {
   std::int32_t n;
   // The starting numbering places the nodes (index order when it is not a
   // permutation).
+  bool permutation = false;
   std::vector<std::int32_t> rang;
   Voisinages v;
   // The numbering in hand is always the best so far, a worse one being
@@ -461,9 +464,13 @@ class TRenumerotation {
   {
     const unsigned bit = 1u << static_cast<int>(cle);
     if (refusees & bit) return;
-    if (cle == Cle::extremes && n < limite_entiere) {
+    // The counting sorts index their tables by keys made of numbers 1..n:
+    // from a start that is no permutation, the general sort until a
+    // numbering is kept.
+    const bool entiers = permutation && n < limite_entiere;
+    if (cle == Cle::extremes && entiers) {
       Numeroter_extremes(etat, rang, tri, nouvelle.data());
-    } else if (cle == Cle::moyenne && n < limite_entiere) {
+    } else if (cle == Cle::moyenne && entiers) {
       Numeroter_moyennes(etat, v.tailles, rang, tri, nouvelle.data());
     } else {
       tri.reelles.resize(static_cast<std::size_t>(n));
@@ -499,6 +506,7 @@ class TRenumerotation {
     }
     meilleure.swap(nouvelle);
     refusees = 0;
+    permutation = true;
   }
 
   // Once the passes settle, few numbers change from one to the next: only

@@ -281,3 +281,16 @@ TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_si_mei
     EXPECT_EQ(Valeurs(p, g.n), attendu) << essai;
   }
 }
+
+TEST(Renumerotation, Depart_hors_des_numeros_1_a_n_donne_une_permutation)
+{
+  // A number beyond n at the start: the keys leave the range the counting
+  // sorts tabulate, and the first kept order is a permutation again.
+  auto c = Connexions({{1, 3}, {3, 5}, {5, 2}, {2, 4}});
+  TEntiers p = Numerotation({1, 2, 3, 4, 50});
+  ASSERT_TRUE(Renumeroter_noeuds(5, *c, p));
+  std::vector<std::int32_t> tries = Valeurs(p, 5);
+  std::sort(tries.begin(), tries.end());
+  EXPECT_EQ(tries, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(Profil_numerotation(5, *c, p.Donnees()), 4);
+}
