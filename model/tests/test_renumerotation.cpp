@@ -105,7 +105,7 @@ Graphe Graphe_epars(std::mt19937& alea, std::int32_t n, int m)
   return {n, Connexions(paires)};
 }
 
-// The reordering passes as the procedure states them: neighbourhoods with
+// The reordering passes done literally: neighbourhoods with
 // every repeat, keys as reals, one selection scan per number, the profile
 // from the connections.
 std::vector<std::int32_t> Passes_litterales(std::int32_t n, const TConnexions& connexions,
