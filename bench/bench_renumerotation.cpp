@@ -5,7 +5,7 @@
 // mesh model's slice numbering. Prints node profiles, equation skylines
 // and times, and whether Renumeroter_noeuds stays at or below reverse
 // Cuthill-McKee's profile within 1.5 times its time, on both models and on
-// each model numbered at random.
+// each model numbered at random. Each time is the least of several runs.
 #include "foundation/installation.h"
 #include "model/maillage.h"
 #include "model/renumerotation.h"
@@ -20,6 +20,7 @@
 #include <random>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -175,42 +176,61 @@ void Noter(benchmark::State& state, const std::string& modele, const std::string
   state.counters["ligne_de_ciel"] = static_cast<double>(r.ligne_de_ciel);
 }
 
+// One numbering by one method, and the seconds it took.
+double Numeroter(const Modele_renum& m, const std::string& methode, std::vector<std::int32_t>& p)
+{
+  p.assign(static_cast<std::size_t>(m.n), 0);
+  auto t0 = std::chrono::steady_clock::now();
+  if (methode == "naturelle") {
+    for (std::int32_t i = 0; i < m.n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
+  } else if (methode == "dix_tranches") {
+    p = Depart_dix_tranches(m);
+  } else if (methode == "Renumeroter_noeuds") {
+    // Timed from the frame engine's start, as the engine calls it.
+    static std::map<const Modele_renum*, std::vector<std::int32_t>> departs;
+    auto& depart = departs[&m];
+    if (depart.empty()) depart = Depart_dix_tranches(m);
+    TEntiers numerotation(m.n);
+    for (std::int32_t v : depart) numerotation.Ajouter(v);
+    t0 = std::chrono::steady_clock::now();
+    Renumeroter_noeuds(m.n, m.connexions, numerotation);
+    const auto t1 = std::chrono::steady_clock::now();
+    p.assign(numerotation.Donnees(), numerotation.Donnees() + m.n);
+    return std::chrono::duration<double>(t1 - t0).count();
+  } else if (methode == "RCM_boost") {
+    p = Cuthill_mckee_boost(m);
+  } else {
+    TMaillage maillage;
+    for (const auto& c : m.xyz) maillage.noeuds->Ajouter(new TNoeud(&maillage, c[0], c[1], 0));
+    t0 = std::chrono::steady_clock::now();
+    maillage.Numeroter_par_tranches();
+    const auto t1 = std::chrono::steady_clock::now();
+    for (std::int32_t i = 1; i <= m.n; ++i)
+      p[static_cast<std::size_t>(i - 1)] = maillage.noeuds->Noeud(i)->nouveau_numero;
+    return std::chrono::duration<double>(t1 - t0).count();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// On a shared machine the least of several runs (KELM_BENCH_RUNS, 7 by
+// default) is the figure that means something.
+int Nombre_de_passages()
+{
+  const char* texte = std::getenv("KELM_BENCH_RUNS");
+  const int n = texte ? std::atoi(texte) : 7;
+  return n > 0 ? n : 7;
+}
+
 void BM_Numerotation(benchmark::State& state, const std::string& modele, const std::string& methode)
 {
-  Modele_renum& m = Modele(modele);
+  const Modele_renum& m = Modele(modele);
   for (auto _ : state) {
-    std::vector<std::int32_t> p(static_cast<std::size_t>(m.n));
-    const auto t0 = std::chrono::steady_clock::now();
-    if (methode == "naturelle") {
-      for (std::int32_t i = 0; i < m.n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
-    } else if (methode == "dix_tranches") {
-      p = Depart_dix_tranches(m);
-    } else if (methode == "Renumeroter_noeuds") {
-      const std::vector<std::int32_t> depart = Depart_dix_tranches(m);
-      TEntiers numerotation(m.n);
-      for (std::int32_t v : depart) numerotation.Ajouter(v);
-      const auto t1 = std::chrono::steady_clock::now();
-      Renumeroter_noeuds(m.n, m.connexions, numerotation);
-      p.assign(numerotation.Donnees(), numerotation.Donnees() + m.n);
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
-      state.SetIterationTime(s);
-      Noter(state, modele, methode, p, s);
-      continue;
-    } else if (methode == "RCM_boost") {
-      p = Cuthill_mckee_boost(m);
-    } else {
-      TMaillage maillage;
-      for (const auto& c : m.xyz) maillage.noeuds->Ajouter(new TNoeud(&maillage, c[0], c[1], 0));
-      const auto t1 = std::chrono::steady_clock::now();
-      maillage.Numeroter_par_tranches();
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
-      for (std::int32_t i = 1; i <= m.n; ++i)
-        p[static_cast<std::size_t>(i - 1)] = maillage.noeuds->Noeud(i)->nouveau_numero;
-      state.SetIterationTime(s);
-      Noter(state, modele, methode, p, s);
-      continue;
+    std::vector<std::int32_t> p;
+    double s = Numeroter(m, methode, p);
+    for (int k = 1; k < Nombre_de_passages(); ++k) {
+      std::vector<std::int32_t> q;
+      s = std::min(s, Numeroter(m, methode, q));
     }
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.SetIterationTime(s);
     Noter(state, modele, methode, p, s);
   }
@@ -249,7 +269,7 @@ int main(int argc, char** argv)
     for (const char* methode : methodes) {
       auto it = parmi.find(methode);
       if (it == parmi.end()) continue;
-      std::printf("%-20s %14lld %16lld %10.3f\n", methode,
+      std::printf("%-20s %14lld %16lld %10.4f\n", methode,
                   static_cast<long long>(it->second.profil),
                   static_cast<long long>(it->second.ligne_de_ciel), it->second.secondes);
     }

@@ -32,6 +32,49 @@ std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions,
   return profil;
 }
 
+namespace {
+
+// The bits of a key in single precision, -0 made +0.
+std::uint32_t Bits_simple(double cle)
+{
+  const float c = static_cast<float>(cle) + 0.0f;
+  std::uint32_t bits;
+  std::memcpy(&bits, &c, sizeof bits);
+  return bits;
+}
+
+// Numbers the nodes of ordre, sorted by their keys' single-precision bits
+// and by index among equals, in the scan's order. A key below every other
+// single-precision class always wins. Within the smallest class, the scan
+// takes the last member after the first whose key lies below the class's
+// rounded value, until none is left, then the first member, then the
+// others in index order.
+// numero(i) is where node i's number goes.
+template <class F, class G>
+void Numeroter_classes(const std::pair<std::uint32_t, std::int32_t>* ordre,
+                       const std::pair<std::uint32_t, std::int32_t>* fin_ordre, F cle, G numero)
+{
+  std::int32_t suivant = 0;
+  for (auto* debut = ordre; debut != fin_ordre;) {
+    auto* fin = debut + 1;
+    while (fin != fin_ordre && fin->first == debut->first) ++fin;
+    if (fin == debut + 1) {
+      numero(debut->second) = ++suivant;
+      debut = fin;
+      continue;
+    }
+    const double borne = static_cast<float>(cle(debut->second));
+    for (auto* k = fin; --k != debut;)
+      if (cle(k->second) < borne) numero(k->second) = ++suivant;
+    numero(debut->second) = ++suivant;
+    for (auto* k = debut + 1; k != fin; ++k)
+      if (!(cle(k->second) < borne)) numero(k->second) = ++suivant;
+    debut = fin;
+  }
+}
+
+}  // namespace
+
 void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* tailles,
                        bool reference_taille, std::int32_t* numero)
 {
@@ -64,19 +107,10 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
     }
     return;
   }
-  // A key below every other single-precision class always wins. Within the
-  // smallest class, the scan takes the last member after the first whose
-  // key lies below the class's rounded value, until none is left, then the
-  // first member, then the others in index order.
   // Keys are never negative, so their single-precision bits sort as
   // unsigned integers: three stable passes of 11 bits, ties in index order.
   std::vector<std::pair<std::uint32_t, std::int32_t>> ordre(static_cast<std::size_t>(n)), autre(ordre.size());
-  for (std::int32_t i = 0; i < n; ++i) {
-    const float c = static_cast<float>(cles[i]) + 0.0f;
-    std::uint32_t bits;
-    std::memcpy(&bits, &c, sizeof bits);
-    ordre[static_cast<std::size_t>(i)] = {bits, i};
-  }
+  for (std::int32_t i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = {Bits_simple(cles[i]), i};
   std::vector<std::uint32_t> compte(2049);
   for (int decalage : {0, 11, 22}) {
     std::fill(compte.begin(), compte.end(), 0u);
@@ -85,133 +119,259 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
     for (const auto& e : ordre) autre[compte[(e.first >> decalage) & 0x7FFu]++] = e;
     ordre.swap(autre);
   }
-  std::size_t debut = 0;
-  while (debut < ordre.size()) {
-    std::size_t fin = debut + 1;
-    while (fin < ordre.size() && ordre[fin].first == ordre[debut].first) ++fin;
-    const double borne = static_cast<float>(cles[ordre[debut].second]);
-    for (std::size_t k = fin; k-- > debut + 1;)
-      if (cles[ordre[k].second] < borne) numero[ordre[k].second] = ++suivant;
-    numero[ordre[debut].second] = ++suivant;
-    for (std::size_t k = debut + 1; k < fin; ++k)
-      if (!(cles[ordre[k].second] < borne)) numero[ordre[k].second] = ++suivant;
-    debut = fin;
-  }
+  Numeroter_classes(ordre.data(), ordre.data() + ordre.size(), [cles](std::int32_t i) { return cles[i]; },
+                    [numero](std::int32_t i) -> std::int32_t& { return numero[i]; });
 }
 
 namespace {
 
 struct Voisinages {
-  // Neighbourhood of node i (0-based): liste[debut[i] .. debut[i + 1]), the
-  // node itself first, then the other end of each connection in order.
+  // Nodes are held at the places rang gives (node i, 0-based, at rang[i]),
+  // so that neighbours sit close in memory. Neighbourhood of the node at
+  // place r: voisins[debut[r] .. debut[r + 1]), places of the neighbours,
+  // each once, the node itself included, in increasing order, with the
+  // number of times it is listed in fois (the keys count repeats).
   std::vector<std::int32_t> debut;
-  std::vector<std::int32_t> liste;
+  std::vector<std::int32_t> voisins;
+  std::vector<std::int32_t> fois;
+  // The neighbourhood's size, repeats counted.
+  std::vector<std::int32_t> tailles;
+  // No connection repeated (fois is then left empty).
+  bool une_fois = true;
 
-  Voisinages(std::int32_t n, const TConnexions& connexions)
-      : debut(static_cast<std::size_t>(n) + 1, 0)
+  Voisinages(std::int32_t n, const TConnexions& connexions, const std::vector<std::int32_t>& rang)
+      : debut(static_cast<std::size_t>(n) + 1, 0), tailles(static_cast<std::size_t>(n), 1)
   {
-    std::vector<std::int32_t> taille(static_cast<std::size_t>(n), 1);
+    auto place_de = [&rang](std::int32_t noeud) { return rang[static_cast<std::size_t>(noeud - 1)]; };
     auto valide = [n](const TConnexion* c) {
       return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n;
     };
     for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
       const TConnexion* c = connexions.Connexion(k);
       if (!valide(c)) continue;
-      ++taille[static_cast<std::size_t>(c->noeud_1 - 1)];
-      ++taille[static_cast<std::size_t>(c->noeud_2 - 1)];
+      ++tailles[static_cast<std::size_t>(place_de(c->noeud_1))];
+      ++tailles[static_cast<std::size_t>(place_de(c->noeud_2))];
     }
     for (std::int32_t i = 0; i < n; ++i)
       debut[static_cast<std::size_t>(i) + 1] =
-          debut[static_cast<std::size_t>(i)] + taille[static_cast<std::size_t>(i)];
-    liste.resize(static_cast<std::size_t>(debut.back()));
+          debut[static_cast<std::size_t>(i)] + tailles[static_cast<std::size_t>(i)];
+    voisins.resize(static_cast<std::size_t>(debut.back()));
     std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
-    for (std::int32_t i = 0; i < n; ++i) liste[static_cast<std::size_t>(place[i]++)] = i;
+    for (std::int32_t i = 0; i < n; ++i) voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(i)]++)] = i;
     for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
       const TConnexion* c = connexions.Connexion(k);
       if (!valide(c)) continue;
-      const std::int32_t a = c->noeud_1 - 1, b = c->noeud_2 - 1;
-      liste[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
-      liste[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
+      const std::int32_t a = place_de(c->noeud_1), b = place_de(c->noeud_2);
+      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
+      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
     }
-    // Each neighbour once with the number of times it is listed: the keys
-    // count repeats, and the walks get shorter.
-    tailles = std::move(taille);
-    poids.resize(liste.size());
-    std::int32_t ecrit = 0;
+    fois.resize(voisins.size());
+    std::size_t ecrit = 0;
     for (std::int32_t i = 0; i < n; ++i) {
-      const auto a = liste.begin() + debut[static_cast<std::size_t>(i)];
-      const auto b = liste.begin() + debut[static_cast<std::size_t>(i) + 1];
+      const auto a = voisins.begin() + debut[static_cast<std::size_t>(i)];
+      const auto b = voisins.begin() + debut[static_cast<std::size_t>(i) + 1];
       std::sort(a, b);
-      debut[static_cast<std::size_t>(i)] = ecrit;
+      debut[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(ecrit);
       for (auto it = a; it != b;) {
         auto suite = it;
         while (suite != b && *suite == *it) ++suite;
-        liste[static_cast<std::size_t>(ecrit)] = *it;
-        poids[static_cast<std::size_t>(ecrit++)] = static_cast<std::int32_t>(suite - it);
+        voisins[ecrit] = *it;
+        fois[ecrit++] = static_cast<std::int32_t>(suite - it);
         it = suite;
       }
     }
-    debut[static_cast<std::size_t>(n)] = ecrit;
-    liste.resize(static_cast<std::size_t>(ecrit));
-    poids.resize(static_cast<std::size_t>(ecrit));
+    debut[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(ecrit);
+    voisins.resize(ecrit);
+    fois.resize(ecrit);
+    une_fois = std::all_of(fois.begin(), fois.end(), [](std::int32_t f) { return f == 1; });
+    if (une_fois) std::vector<std::int32_t>().swap(fois);
   }
-  // The neighbourhood's size, repeats counted.
-  std::int32_t Taille(std::int32_t i) const { return tailles[static_cast<std::size_t>(i)]; }
-
-  std::vector<std::int32_t> poids;
-  std::vector<std::int32_t> tailles;
 };
 
 enum class Cle { extremes, moyenne, somme };
 
-// The profile from the neighbourhoods: each number reaches down to the
-// smallest number around its node, the same sum the connections give.
-std::int64_t Profil_voisinages(std::int32_t n, const Voisinages& v, const std::vector<std::int32_t>& p)
-{
-  std::int64_t profil = 0;
-  for (std::int32_t i = 0; i < n; ++i) {
-    std::int32_t plus_petit = p[static_cast<std::size_t>(i)];
-    for (std::int32_t k = v.debut[static_cast<std::size_t>(i)]; k < v.debut[static_cast<std::size_t>(i) + 1]; ++k)
-      plus_petit = std::min(plus_petit, p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])]);
-    profil += p[static_cast<std::size_t>(i)] - plus_petit;
-  }
-  return profil;
-}
+// Extremes keys stay below 2^24, exact in single precision, and the mean
+// keys' whole parts index a table of n entries, up to this node count.
+constexpr std::int32_t limite_entiere = 1 << 22;
 
-void Calculer_cles(std::int32_t n, const Voisinages& v, const std::vector<std::int32_t>& p, Cle cle,
-                   std::vector<double>& cles)
-{
-  for (std::int32_t i = 0; i < n; ++i) {
-    const std::int32_t k0 = v.debut[static_cast<std::size_t>(i)], k1 = v.debut[static_cast<std::size_t>(i) + 1];
-    if (cle == Cle::extremes) {
-      std::int32_t plus_petit = n, plus_grand = 0;
-      for (std::int32_t k = k0; k < k1; ++k) {
-        const std::int32_t q = p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])];
+// What the keys are made of under one numbering: around every node the
+// smallest and largest numbers and the sum of the numbers, repeats
+// counted; and the profile, each number reaching down to the smallest
+// number around its node (the sum the connections give).
+struct TEtat {
+  std::vector<std::int32_t> bas, haut;
+  std::vector<std::int64_t> sommes;
+  std::int64_t profil = 0;
+
+  explicit TEtat(std::size_t n) : bas(n), haut(n), sommes(n) {}
+
+  // The neighbourhood of node i under p; the running smallest starting at
+  // n and the largest at 0 end the same, the node being in it. Without
+  // repeated connections every neighbour counts once.
+  template <bool une_fois>
+  void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i)
+  {
+    std::int32_t plus_petit = p[i], plus_grand = p[i];
+    std::int64_t somme = 0;
+    const std::int32_t* k = v.voisins.data() + v.debut[i];
+    const std::int32_t* const fin = v.voisins.data() + v.debut[i + 1];
+    if constexpr (une_fois) {
+      for (; k != fin; ++k) {
+        const std::int32_t q = p[*k];
         plus_petit = std::min(plus_petit, q);
         plus_grand = std::max(plus_grand, q);
+        somme += q;
       }
-      cles[static_cast<std::size_t>(i)] = plus_petit + plus_grand;
-      continue;
+    } else {
+      for (const std::int32_t* f = v.fois.data() + v.debut[i]; k != fin; ++k, ++f) {
+        const std::int32_t q = p[*k];
+        plus_petit = std::min(plus_petit, q);
+        plus_grand = std::max(plus_grand, q);
+        somme += static_cast<std::int64_t>(*f) * q;
+      }
     }
-    std::int64_t somme = 0;
-    for (std::int32_t k = k0; k < k1; ++k)
-      somme += static_cast<std::int64_t>(v.poids[static_cast<std::size_t>(k)]) *
-               p[static_cast<std::size_t>(v.liste[static_cast<std::size_t>(k)])];
-    cles[static_cast<std::size_t>(i)] =
-        cle == Cle::moyenne ? static_cast<double>(somme) / v.Taille(i) : static_cast<double>(somme);
+    bas[i] = plus_petit;
+    haut[i] = plus_grand;
+    sommes[i] = somme;
   }
+
+  void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i)
+  {
+    if (v.une_fois)
+      Mesurer_noeud<true>(v, p, i);
+    else
+      Mesurer_noeud<false>(v, p, i);
+  }
+
+  void Mesurer(const Voisinages& v, const std::vector<std::int32_t>& p)
+  {
+    if (v.une_fois)
+      Mesurer_tout<true>(v, p);
+    else
+      Mesurer_tout<false>(v, p);
+  }
+
+ private:
+  template <bool une_fois>
+#if defined(__GNUC__) && !defined(__clang__)
+  // Neighbourhoods are short: vector code for them costs more than it saves.
+  __attribute__((optimize("no-tree-vectorize")))
+#endif
+  void Mesurer_tout(const Voisinages& v, const std::vector<std::int32_t>& p)
+  {
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      Mesurer_noeud<une_fois>(v, p.data(), i);
+      total += p[i] - bas[i];
+    }
+    profil = total;
+  }
+};
+
+// Scratch arrays of the sorts, kept from pass to pass.
+struct TTri {
+  std::vector<std::int32_t> entieres, place;
+  std::vector<std::uint32_t> bits;
+  std::vector<double> reelles;
+  std::vector<std::int32_t> numero, tailles;
+  std::vector<std::pair<std::uint32_t, std::int32_t>> membres;
+
+  // place[e]: how many values lie below e.
+  void Compter(std::size_t valeurs)
+  {
+    place.assign(valeurs, 0);
+    for (std::int32_t e : entieres) ++place[static_cast<std::size_t>(e)];
+    std::int32_t total = 0;
+    for (std::size_t k = 0; k < valeurs; ++k) {
+      const std::int32_t c = place[k];
+      place[k] = total;
+      total += c;
+    }
+  }
+};
+
+// The sorts take the nodes in index order (the scan's order among equal
+// keys), node i at place rang[i] of etat and of numero.
+
+// Extremes keys are exact integers: the scan takes them by value, then by
+// index, which a counting sort gives directly.
+void Numeroter_extremes(const TEtat& etat, const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero)
+{
+  const std::size_t n = etat.bas.size();
+  tri.entieres.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t r = static_cast<std::size_t>(rang[i]);
+    tri.entieres[i] = etat.bas[r] + etat.haut[r];
+  }
+  tri.Compter(2 * n + 1);
+  for (std::size_t i = 0; i < n; ++i) numero[rang[i]] = ++tri.place[static_cast<std::size_t>(tri.entieres[i])];
+}
+
+// Mean keys: by the whole part of their single-precision value (a counting
+// sort, ties in index order), then by that value (whole parts in order, an
+// insertion sort only moves nodes within theirs), and among equal values
+// by the scan's rule.
+void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tailles,
+                        const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero)
+{
+  const std::size_t n = etat.bas.size();
+  auto moyenne = [&](std::int32_t i) {
+    const std::size_t r = static_cast<std::size_t>(rang[static_cast<std::size_t>(i)]);
+    return static_cast<double>(etat.sommes[r]) / tailles[r];
+  };
+  tri.entieres.resize(n);
+  tri.bits.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float f = static_cast<float>(moyenne(static_cast<std::int32_t>(i))) + 0.0f;
+    std::memcpy(&tri.bits[i], &f, sizeof f);
+    // A mean of numbers 1..n, rounded, stays within 0..n.
+    tri.entieres[i] = static_cast<std::int32_t>(f);
+  }
+  tri.Compter(n + 1);
+  tri.membres.resize(n);
+  auto* const membres = tri.membres.data();
+  for (std::size_t i = 0; i < n; ++i)
+    membres[tri.place[static_cast<std::size_t>(tri.entieres[i])]++] = {tri.bits[i], static_cast<std::int32_t>(i)};
+  for (std::size_t a = 1; a < n; ++a) {
+    if (!(membres[a - 1].first > membres[a].first)) continue;
+    const auto x = membres[a];
+    std::size_t b = a;
+    for (; b > 0 && membres[b - 1].first > x.first; --b) membres[b] = membres[b - 1];
+    membres[b] = x;
+  }
+  Numeroter_classes(membres, membres + n, moyenne,
+                    [&](std::int32_t i) -> std::int32_t& { return numero[rang[static_cast<std::size_t>(i)]]; });
+}
+
+// Node i's place: its starting number less one, or i itself when the
+// numbering is not a permutation of 1..n.
+std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation, bool& permutation)
+{
+  std::vector<std::int32_t> rang(static_cast<std::size_t>(n));
+  std::vector<bool> pris(static_cast<std::size_t>(n), false);
+  permutation = false;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t r = numerotation.Donnees()[i] - 1;
+    if (r < 0 || r >= n || pris[static_cast<std::size_t>(r)]) {
+      std::iota(rang.begin(), rang.end(), 0);
+      return rang;
+    }
+    pris[static_cast<std::size_t>(r)] = true;
+    rang[static_cast<std::size_t>(i)] = r;
+  }
+  permutation = true;
+  return rang;
 }
 
 class TRenumerotation {
  public:
-  TRenumerotation(std::int32_t n, const TConnexions& connexions, TEntiers& numerotation)
-      : n(n), v(n, connexions),
-        courante(numerotation.Donnees(), numerotation.Donnees() + n),
-        meilleure(courante), cles(static_cast<std::size_t>(n)),
-        tailles(static_cast<std::size_t>(n))
+  TRenumerotation(std::int32_t n, const TConnexions& connexions, const TEntiers& numerotation)
+      : n(n), rang(Rangs(n, numerotation, permutation)), v(n, connexions, rang), meilleure(static_cast<std::size_t>(n)),
+        nouvelle(static_cast<std::size_t>(n)), etat(static_cast<std::size_t>(n)),
+        essai(static_cast<std::size_t>(n)), marque(static_cast<std::size_t>(n), 0)
   {
-    for (std::int32_t i = 0; i < n; ++i) tailles[static_cast<std::size_t>(i)] = v.Taille(i);
-    meilleur_profil = Profil_voisinages(n, v, courante);
+    for (std::size_t i = 0; i < rang.size(); ++i) meilleure[static_cast<std::size_t>(rang[i])] = numerotation.Donnees()[i];
+    etat.Mesurer(v, meilleure);
   }
 
   void Executer()
@@ -221,52 +381,169 @@ class TRenumerotation {
     if (compteur < 30) Serie(false);
   }
 
-  const std::vector<std::int32_t>& Resultat() const { return meilleure; }
-  std::int64_t Profil() const { return meilleur_profil; }
+  // The best numbering, node by node.
+  std::vector<std::int32_t> Resultat() const
+  {
+    std::vector<std::int32_t> p(rang.size());
+    for (std::size_t i = 0; i < rang.size(); ++i) p[i] = meilleure[static_cast<std::size_t>(rang[i])];
+    return p;
+  }
+  std::int64_t Profil() const { return etat.profil; }
+  // The profile of p, node by node.
+  std::int64_t Profil_de(const std::vector<std::int32_t>& p)
+  {
+    for (std::size_t i = 0; i < rang.size(); ++i) nouvelle[static_cast<std::size_t>(rang[i])] = p[i];
+    essai.Mesurer(v, nouvelle);
+    return essai.profil;
+  }
+
+  // Reverse Cuthill-McKee over the same neighbourhoods, node by node.
+  void Cuthill_mckee_inverse(std::int32_t* numero) const
+  {
+    if (std::is_sorted(rang.begin(), rang.end())) {
+      Numeroter_cuthill_mckee_inverse(n, v.debut, v.voisins, numero);
+      return;
+    }
+    std::vector<std::int32_t> noeud(rang.size());
+    for (std::size_t i = 0; i < rang.size(); ++i) noeud[static_cast<std::size_t>(rang[i])] = static_cast<std::int32_t>(i);
+    std::vector<std::int32_t> debut(rang.size() + 1), voisins(v.voisins.size());
+    for (std::size_t i = 0; i < rang.size(); ++i) {
+      const std::size_t r = static_cast<std::size_t>(rang[i]);
+      debut[i + 1] = debut[i] + v.debut[r + 1] - v.debut[r];
+      for (std::int32_t k = v.debut[r]; k < v.debut[r + 1]; ++k)
+        voisins[static_cast<std::size_t>(debut[i] + k - v.debut[r])] = noeud[static_cast<std::size_t>(v.voisins[static_cast<std::size_t>(k)])];
+    }
+    Numeroter_cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
+  }
 
  private:
+  struct TAncien {
+    std::int32_t noeud, bas, haut;
+    std::int64_t somme;
+  };
+
   std::int32_t n;
+  // The starting numbering places the nodes (index order when it is not a
+  // permutation).
+  bool permutation = false;
+  std::vector<std::int32_t> rang;
   Voisinages v;
-  std::vector<std::int32_t> courante;
+  // The numbering in hand is always the best so far, a worse one being
+  // undone at once, and etat is measured under it.
   std::vector<std::int32_t> meilleure;
-  std::vector<double> cles;
-  std::vector<std::int32_t> tailles;
-  std::int64_t meilleur_profil = 0;
+  std::vector<std::int32_t> nouvelle;
+  TEtat etat;
+  TEtat essai;
+  TTri tri;
   std::int32_t compteur = 0;
+  // Keys already tried on the numbering in hand and refused: the same keys
+  // would give the same refused numbering.
+  unsigned refusees = 0;
+  // Nodes whose neighbourhood holds a changed number, and what they had.
+  std::vector<std::int32_t> marque;
+  std::int32_t tour = 0;
+  std::vector<std::int32_t> changes;
+  std::vector<TAncien> anciens;
 
   // Family A (extremes key) or B (sum key with the size reference), each
   // followed by the mean key.
   void Serie(bool famille_b)
   {
-    std::int64_t h1 = 0, h2 = 0, h3 = meilleur_profil;
+    std::int64_t h1 = 0, h2 = 0, h3 = etat.profil;
     do {
       ++compteur;
-      Reordonner(famille_b ? Cle::somme : Cle::extremes, famille_b);
-      Reordonner(Cle::moyenne, false);
+      Reordonner(famille_b ? Cle::somme : Cle::extremes);
+      Reordonner(Cle::moyenne);
       h1 = h2;
       h2 = h3;
-      h3 = meilleur_profil;
+      h3 = etat.profil;
     } while (compteur < 30 && !(h1 == h2 && h2 == h3));
   }
 
-  void Reordonner(Cle cle, bool reference_taille)
+  void Reordonner(Cle cle)
   {
-    Calculer_cles(n, v, courante, cle, cles);
-    std::vector<std::int32_t> nouvelle(static_cast<std::size_t>(n));
-    Numeroter_par_cle(n, cles.data(), tailles.data(), reference_taille, nouvelle.data());
-    Garder_meilleure(nouvelle);
+    const unsigned bit = 1u << static_cast<int>(cle);
+    if (refusees & bit) return;
+    // The counting sorts index their tables by keys made of numbers 1..n:
+    // from a start that is no permutation, the general sort until a
+    // numbering is kept.
+    const bool entiers = permutation && n < limite_entiere;
+    if (cle == Cle::extremes && entiers) {
+      Numeroter_extremes(etat, rang, tri, nouvelle.data());
+    } else if (cle == Cle::moyenne && entiers) {
+      Numeroter_moyennes(etat, v.tailles, rang, tri, nouvelle.data());
+    } else {
+      tri.reelles.resize(static_cast<std::size_t>(n));
+      tri.tailles.resize(static_cast<std::size_t>(n));
+      tri.numero.resize(static_cast<std::size_t>(n));
+      for (std::size_t i = 0; i < tri.reelles.size(); ++i) {
+        const std::size_t r = static_cast<std::size_t>(rang[i]);
+        tri.tailles[i] = v.tailles[r];
+        tri.reelles[i] = cle == Cle::extremes ? etat.bas[r] + etat.haut[r]
+                         : cle == Cle::moyenne ? static_cast<double>(etat.sommes[r]) / v.tailles[r]
+                                               : static_cast<double>(etat.sommes[r]);
+      }
+      Numeroter_par_cle(n, tri.reelles.data(), tri.tailles.data(), cle == Cle::somme, tri.numero.data());
+      for (std::size_t i = 0; i < tri.numero.size(); ++i) nouvelle[static_cast<std::size_t>(rang[i])] = tri.numero[i];
+    }
+    // Keep-best rule: an equal profile is accepted.
+    if (!Mesurer_changements()) {
+      essai.Mesurer(v, nouvelle);
+      if (essai.profil > etat.profil) {
+        refusees |= bit;
+        return;
+      }
+      std::swap(etat, essai);
+    } else if (essai.profil > etat.profil) {
+      for (const TAncien& a : anciens) {
+        const std::size_t i = static_cast<std::size_t>(a.noeud);
+        etat.bas[i] = a.bas, etat.haut[i] = a.haut, etat.sommes[i] = a.somme;
+      }
+      refusees |= bit;
+      return;
+    } else {
+      etat.profil = essai.profil;
+    }
+    meilleure.swap(nouvelle);
+    refusees = 0;
+    permutation = true;
   }
 
-  void Garder_meilleure(const std::vector<std::int32_t>& nouvelle)
+  // Once the passes settle, few numbers change from one to the next: only
+  // the neighbourhoods holding one are measured again, in place, what they
+  // had kept to be put back, and the new profile left in essai.profil.
+  // False, nothing done, when so many change that the whole walk is cheaper.
+  bool Mesurer_changements()
   {
-    const std::int64_t P = Profil_voisinages(n, v, nouvelle);
-    if (P > meilleur_profil) {
-      courante = meilleure;
-    } else {
-      meilleur_profil = P;
-      meilleure = nouvelle;
-      courante = nouvelle;
+    // Changes come in runs: blocks without any are passed over at once.
+    changes.clear();
+    constexpr std::int32_t bloc = 16;
+    const std::int32_t* const a = nouvelle.data();
+    const std::int32_t* const b = meilleure.data();
+    for (std::int32_t debut = 0; debut < n; debut += bloc) {
+      const std::int32_t fin = std::min(n, debut + bloc);
+      std::uint32_t ecart = 0;
+      for (std::int32_t i = debut; i < fin; ++i) ecart |= static_cast<std::uint32_t>(a[i] ^ b[i]);
+      if (ecart == 0) continue;
+      for (std::int32_t i = debut; i < fin; ++i)
+        if (a[i] != b[i]) changes.push_back(i);
+      if (changes.size() > static_cast<std::size_t>(n) / 8) return false;
     }
+    ++tour;
+    anciens.clear();
+    std::int64_t profil = etat.profil;
+    for (std::int32_t c : changes)
+      for (std::int32_t k = v.debut[static_cast<std::size_t>(c)]; k < v.debut[static_cast<std::size_t>(c) + 1]; ++k) {
+        const std::size_t i = static_cast<std::size_t>(v.voisins[static_cast<std::size_t>(k)]);
+        if (marque[i] == tour) continue;
+        marque[i] = tour;
+        anciens.push_back({static_cast<std::int32_t>(i), etat.bas[i], etat.haut[i], etat.sommes[i]});
+        profil -= meilleure[i] - etat.bas[i];
+        etat.Mesurer_noeud(v, nouvelle.data(), i);
+        profil += nouvelle[i] - etat.bas[i];
+      }
+    essai.profil = profil;
+    return true;
   }
 };
 
@@ -312,7 +589,7 @@ struct Graphe {
     for (std::int32_t i = 0; i < n; ++i) {
       const auto a = voisins.begin() + debut[static_cast<std::size_t>(i)];
       const auto b = voisins.begin() + debut[static_cast<std::size_t>(i) + 1];
-      std::sort(a, b);
+      if (!std::is_sorted(a, b)) std::sort(a, b);
       const auto fin = std::unique(a, b);
       const std::int32_t premier = ecrit;
       for (auto it = a; it != fin; ++it)
@@ -323,10 +600,18 @@ struct Graphe {
     voisins.resize(static_cast<std::size_t>(ecrit));
     for (std::int32_t i = 0; i < n; ++i)
       degre[static_cast<std::size_t>(i)] = debut[static_cast<std::size_t>(i) + 1] - debut[static_cast<std::size_t>(i)];
-    for (std::int32_t i = 0; i < n; ++i)
-      std::stable_sort(voisins.begin() + debut[static_cast<std::size_t>(i)],
-                       voisins.begin() + debut[static_cast<std::size_t>(i) + 1],
-                       [this](std::int32_t x, std::int32_t y) { return Degre(x) < Degre(y); });
+    // By degree, stably: neighbourhoods are short, an insertion sort is
+    // cheapest.
+    for (std::int32_t i = 0; i < n; ++i) {
+      std::int32_t* const a = voisins.data() + debut[static_cast<std::size_t>(i)];
+      std::int32_t* const b = voisins.data() + debut[static_cast<std::size_t>(i) + 1];
+      for (std::int32_t* k = a + 1; k < b; ++k) {
+        const std::int32_t x = *k;
+        std::int32_t* j = k;
+        for (; j > a && Degre(j[-1]) > Degre(x); --j) *j = j[-1];
+        *j = x;
+      }
+    }
   }
   std::int32_t Degre(std::int32_t i) const { return degre[static_cast<std::size_t>(i)]; }
   template <class F> void Pour_voisins(std::int32_t i, F f) const
@@ -339,7 +624,10 @@ struct Graphe {
 // Breadth-first levels within one component, reused from start to start.
 class Niveaux {
  public:
-  explicit Niveaux(const Graphe& g) : g(g), niveau(static_cast<std::size_t>(g.n), -1) {}
+  explicit Niveaux(const Graphe& g) : g(g), niveau(static_cast<std::size_t>(g.n), -1)
+  {
+    visites.reserve(static_cast<std::size_t>(g.n));
+  }
 
   // The nodes reached from r in order (neighbours by degree); their levels
   // stay set until the next call.
@@ -359,6 +647,8 @@ class Niveaux {
     }
     return visites;
   }
+  // The nodes the last walk reached, in order.
+  const std::vector<std::int32_t>& Visites() const { return visites; }
   std::int32_t Niveau(std::int32_t q) const { return niveau[static_cast<std::size_t>(q)]; }
 
   // Pseudo-peripheral pair of the component of depart: from its smallest
@@ -401,8 +691,9 @@ void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> d
   std::int32_t k = 0;
   for (std::int32_t depart = 0; depart < n; ++depart) {
     if (place[static_cast<std::size_t>(depart)]) continue;
-    const std::int32_t r = niveaux.Extremites(depart).first;
-    for (std::int32_t q : niveaux.Parcourir(r)) {
+    // Extremites leaves the walk from the start in place.
+    niveaux.Extremites(depart);
+    for (std::int32_t q : niveaux.Visites()) {
       place[static_cast<std::size_t>(q)] = true;
       numero[q] = n - k++;
     }
@@ -468,10 +759,10 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
   if (n <= 0) return true;
   TRenumerotation travail(n, connexions, numerotation);
   travail.Executer();
-  std::vector<std::int32_t> resultat = travail.Resultat();
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
-  Numeroter_cuthill_mckee_inverse(n, connexions, inverse.data());
-  if (Profil_numerotation(n, connexions, inverse.data()) < travail.Profil()) resultat = inverse;
+  travail.Cuthill_mckee_inverse(inverse.data());
+  const std::int64_t profil = travail.Profil();
+  const std::vector<std::int32_t> resultat = travail.Profil_de(inverse) < profil ? inverse : travail.Resultat();
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
   return true;
 }

@@ -67,13 +67,13 @@ struct Graphe {
 };
 
 // A random planar-like graph: a jittered grid with random diagonals, nodes
-// shuffled so that the given numbering is poor.
-Graphe Graphe_aleatoire(std::mt19937& alea, int nx, int ny)
+// shuffled so that the given numbering is poor (or numbered row by row).
+Graphe Graphe_aleatoire(std::mt19937& alea, int nx, int ny, bool melanger = true)
 {
   const std::int32_t n = nx * ny;
   std::vector<std::int32_t> melange(static_cast<std::size_t>(n));
   std::iota(melange.begin(), melange.end(), 1);
-  std::shuffle(melange.begin(), melange.end(), alea);
+  if (melanger) std::shuffle(melange.begin(), melange.end(), alea);
   auto id = [&](int i, int j) { return melange[static_cast<std::size_t>(j * nx + i)]; };
   std::vector<std::pair<int, int>> paires;
   std::bernoulli_distribution diagonale(0.5);
@@ -89,6 +89,80 @@ Graphe Graphe_aleatoire(std::mt19937& alea, int nx, int ny)
       }
     }
   return {n, Connexions(paires)};
+}
+
+// m random connections among n nodes, a fifth of them repeated, some
+// joining a node to itself: several components, uneven degrees.
+Graphe Graphe_epars(std::mt19937& alea, std::int32_t n, int m)
+{
+  std::uniform_int_distribution<std::int32_t> noeud(1, n);
+  std::vector<std::pair<int, int>> paires;
+  for (int k = 0; k < m; ++k) {
+    const std::int32_t a = noeud(alea);
+    paires.push_back({a, k % 9 == 4 ? a : noeud(alea)});
+  }
+  for (int k = 0; k < m / 5; ++k) paires.push_back(paires[static_cast<std::size_t>(k)]);
+  return {n, Connexions(paires)};
+}
+
+// The reordering passes done literally: neighbourhoods with
+// every repeat, keys as reals, one selection scan per number, the profile
+// from the connections.
+std::vector<std::int32_t> Passes_litterales(std::int32_t n, const TConnexions& connexions,
+                                            std::vector<std::int32_t> p)
+{
+  std::vector<std::vector<std::int32_t>> voisinage(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) voisinage[static_cast<std::size_t>(i)] = {i};
+  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
+    const TConnexion* c = connexions.Connexion(k);
+    if (c->noeud_1 < 1 || c->noeud_1 > n || c->noeud_2 < 1 || c->noeud_2 > n) continue;
+    voisinage[static_cast<std::size_t>(c->noeud_1 - 1)].push_back(c->noeud_2 - 1);
+    voisinage[static_cast<std::size_t>(c->noeud_2 - 1)].push_back(c->noeud_1 - 1);
+  }
+  std::vector<std::int32_t> tailles;
+  for (const auto& v : voisinage) tailles.push_back(static_cast<std::int32_t>(v.size()));
+  std::vector<std::int32_t> meilleure = p;
+  std::int64_t meilleur = Profil_numerotation(n, connexions, p.data());
+  int compteur = 0;
+  enum { extremes, moyenne, somme };
+  auto reordonner = [&](int cle) {
+    std::vector<double> cles;
+    for (const auto& v : voisinage) {
+      std::int64_t plus_petit = n, plus_grand = 0, total = 0;
+      for (std::int32_t q : v) {
+        const std::int32_t numero = p[static_cast<std::size_t>(q)];
+        plus_petit = std::min<std::int64_t>(plus_petit, numero);
+        plus_grand = std::max<std::int64_t>(plus_grand, numero);
+        total += numero;
+      }
+      cles.push_back(cle == extremes  ? static_cast<double>(plus_petit + plus_grand)
+                     : cle == moyenne ? static_cast<double>(total) / static_cast<double>(v.size())
+                                      : static_cast<double>(total));
+    }
+    const std::vector<std::int32_t> nouvelle = Balayage(cles, tailles, cle == somme);
+    const std::int64_t profil = Profil_numerotation(n, connexions, nouvelle.data());
+    if (profil > meilleur) {
+      p = meilleure;
+    } else {
+      meilleur = profil;
+      meilleure = p = nouvelle;
+    }
+  };
+  auto serie = [&](bool famille_b) {
+    std::int64_t h1 = 0, h2 = 0, h3 = meilleur;
+    do {
+      ++compteur;
+      reordonner(famille_b ? somme : extremes);
+      reordonner(moyenne);
+      h1 = h2;
+      h2 = h3;
+      h3 = meilleur;
+    } while (compteur < 30 && !(h1 == h2 && h2 == h3));
+  };
+  serie(false);
+  if (compteur < 30) serie(true);
+  if (compteur < 30) serie(false);
+  return meilleure;
 }
 
 }  // namespace
@@ -175,4 +249,48 @@ TEST(Renumerotation, Jamais_au_dessus_de_cuthill_mckee_inverse)
     std::set<std::int32_t> vus_rcm(rcm.begin(), rcm.end());
     EXPECT_EQ(vus_rcm.size(), static_cast<std::size_t>(g.n));
   }
+}
+
+TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_si_meilleur)
+{
+  // Shuffled graphs change every number from pass to pass; graphs numbered
+  // row by row settle, a few numbers changing, or none; sparse graphs end
+  // on the second family and refuse some orders; repeated and out-of-range
+  // connections, and starts reversed or at random.
+  std::mt19937 alea(57);
+  for (int essai = 0; essai < 96; ++essai) {
+    Graphe g = essai < 24 ? Graphe_aleatoire(alea, 5 + essai % 9, 4 + essai % 7 + essai / 3, essai % 3 != 0)
+                          : Graphe_epars(alea, 6 + essai % 55, (essai % 5) * (6 + essai % 55) / 2 + 3);
+    if (essai % 4 == 1) {
+      g.connexions->Ajouter(new TConnexion(1, 2));
+      g.connexions->Ajouter(new TConnexion(g.n, g.n + 1));
+      g.connexions->Ajouter(new TConnexion(3, 3));
+    }
+    std::vector<std::int32_t> depart(static_cast<std::size_t>(g.n));
+    std::iota(depart.begin(), depart.end(), 1);
+    if (essai % 6 == 2) std::reverse(depart.begin(), depart.end());
+    if (essai % 6 == 4) std::shuffle(depart.begin(), depart.end(), alea);
+    std::vector<std::int32_t> attendu = Passes_litterales(g.n, *g.connexions, depart);
+    std::vector<std::int32_t> rcm(static_cast<std::size_t>(g.n));
+    Numeroter_cuthill_mckee_inverse(g.n, *g.connexions, rcm.data());
+    if (Profil_numerotation(g.n, *g.connexions, rcm.data()) <
+        Profil_numerotation(g.n, *g.connexions, attendu.data()))
+      attendu = rcm;
+    TEntiers p = Numerotation(depart);
+    ASSERT_TRUE(Renumeroter_noeuds(g.n, *g.connexions, p));
+    EXPECT_EQ(Valeurs(p, g.n), attendu) << essai;
+  }
+}
+
+TEST(Renumerotation, Depart_hors_des_numeros_1_a_n_donne_une_permutation)
+{
+  // A number beyond n at the start: the keys leave the range the counting
+  // sorts tabulate, and the first kept order is a permutation again.
+  auto c = Connexions({{1, 3}, {3, 5}, {5, 2}, {2, 4}});
+  TEntiers p = Numerotation({1, 2, 3, 4, 50});
+  ASSERT_TRUE(Renumeroter_noeuds(5, *c, p));
+  std::vector<std::int32_t> tries = Valeurs(p, 5);
+  std::sort(tries.begin(), tries.end());
+  EXPECT_EQ(tries, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(Profil_numerotation(5, *c, p.Donnees()), 4);
 }
