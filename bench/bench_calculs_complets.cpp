@@ -96,8 +96,8 @@ int main()
   lignes.push_back(Demarrage(passes));
   if (avec_ccx)
     std::printf("Whole runs against CalculiX (ccx) on the same models and threads; least of %d runs each; "
-                "ratio = ours / ccx, met when at most the aim; difference = largest relative difference "
-                "of the compared answers\n",
+                "ccx on the tower once (KELM_BENCH_RUNS_CCX); ratio = ours / ccx, met when at most the aim; "
+                "difference = largest relative difference of the compared answers\n",
                 passes);
   else
     std::printf("CalculiX (ccx) is not installed: our times only (least of %d runs)\n", passes);
