@@ -356,25 +356,11 @@ void TChangements_repere::Ecrire(TFichier_texte& fichier) const {
   if (nombre == 0) return;
   fichier.Ecrire_ligne("$repere");
   for (std::int32_t i = 1; i <= nombre; ++i) {
-    // The reader builds the frame again from these ten digits: write the
-    // frame that reads back as itself, so that a save of a reloaded model
-    // gives the same text.
-    TChangement_repere r = *Repere(i);
-    std::string axes;
-    for (int essai = 0; essai < 4; ++essai) {
-      std::string texte;
-      double lu[2][3];
-      for (int axe = 0; axe < 2; ++axe)
-        for (int k = 0; k < 3; ++k) {
-          const std::string c = Format_reel(16, -1, (axe == 0 ? r.Axe_x : r.Axe_y)[k]);
-          Texte_en_reel(c, lu[axe][k]);
-          texte += " " + c;
-        }
-      if (texte == axes) break;
-      axes = texte;
-      r = TChangement_repere(r.Noeud, lu[0], lu[1]);
-    }
-    fichier.Ecrire_ligne(Entier_en_texte(r.Noeud, 3) + " " + axes);
+    const TChangement_repere& r = *Repere(i);
+    std::string ligne = Entier_en_texte(r.Noeud, 3) + " ";
+    for (double c : r.Axe_x) ligne += " " + Format_reel(16, -1, c);
+    for (double c : r.Axe_y) ligne += " " + Format_reel(16, -1, c);
+    fichier.Ecrire_ligne(ligne);
   }
   fichier.Ecrire_ligne(Entier_en_texte(0, 3));
 }
@@ -396,7 +382,19 @@ bool TChangements_repere::Lire(TFichier_texte& fichier) {
       valide = false;
       continue;
     }
-    Ajouter(new TChangement_repere(n, a, b));
+    auto* r = new TChangement_repere(n, a, b);
+    // Axes written by this program are unit and square to ten digits:
+    // kept as read, they are written back the same, where normalising
+    // them again moves their last digit at every save.
+    bool deja_normes = true;
+    for (int k = 0; k < 3; ++k)
+      deja_normes = deja_normes && std::fabs(r->Axe_x[k] - a[k]) <= 1e-9 && std::fabs(r->Axe_y[k] - b[k]) <= 1e-9;
+    if (deja_normes)
+      for (int k = 0; k < 3; ++k) {
+        r->Axe_x[k] = a[k];
+        r->Axe_y[k] = b[k];
+      }
+    Ajouter(r);
   }
   return valide;
 }
