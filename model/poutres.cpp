@@ -83,6 +83,13 @@ void TPoutre::Normer_axe_local() {
   }
   Produit_vectoriel(x, w, z);
   Normer_3d(z);
+  // An axis already unit and square to the beam but for round-off (or the
+  // default of a beam within 1e-7 of vertical) is kept as it is: turned
+  // again, it would come back from every save a few digits changed. The
+  // local frame is made square to the beam where it is used.
+  bool garde = true;
+  for (int i = 0; i < 3; ++i) garde = garde && std::fabs(z[i] - Axe_local[i]) <= 2e-7;
+  if (garde) return;
   for (int i = 0; i < 3; ++i) Axe_local[i] = z[i];
 }
 
