@@ -136,9 +136,15 @@ bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue
     }
     if (!bon) return false;
   }
-  // A missing or empty view is replaced by the geometry's box.
+  // A missing or empty view is replaced by the geometry's box; so is one
+  // too thin for the six digits the file keeps (or below the 1e-30 that it
+  // writes as zero), which would come back empty from the next save.
   const double lx = vue.xmax - vue.xmin, ly = vue.ymax - vue.ymin;
-  if (!vue_lue || !(lx > 0) || !(ly > 0) || !std::isfinite(lx) || !std::isfinite(ly)) {
+  auto trop_mince = [](double l, double a, double b) {
+    return !(l > 1e-30) || !(l > 2e-5 * std::max(std::fabs(a), std::fabs(b)));
+  };
+  if (!vue_lue || !std::isfinite(lx) || !std::isfinite(ly) || trop_mince(lx, vue.xmin, vue.xmax) ||
+      trop_mince(ly, vue.ymin, vue.ymax)) {
     double xmin, ymin, xmax, ymax;
     g.Boite_englobante(xmin, ymin, xmax, ymax);
     if (xmax <= xmin) xmax = xmin + std::max(ymax - ymin, 1.0);
