@@ -397,25 +397,6 @@ class TRenumerotation {
     return essai.profil;
   }
 
-  // Reverse Cuthill-McKee over the same neighbourhoods, node by node.
-  void Cuthill_mckee_inverse(std::int32_t* numero) const
-  {
-    if (std::is_sorted(rang.begin(), rang.end())) {
-      Numeroter_cuthill_mckee_inverse(n, v.debut, v.voisins, numero);
-      return;
-    }
-    std::vector<std::int32_t> noeud(rang.size());
-    for (std::size_t i = 0; i < rang.size(); ++i) noeud[static_cast<std::size_t>(rang[i])] = static_cast<std::int32_t>(i);
-    std::vector<std::int32_t> debut(rang.size() + 1), voisins(v.voisins.size());
-    for (std::size_t i = 0; i < rang.size(); ++i) {
-      const std::size_t r = static_cast<std::size_t>(rang[i]);
-      debut[i + 1] = debut[i] + v.debut[r + 1] - v.debut[r];
-      for (std::int32_t k = v.debut[r]; k < v.debut[r + 1]; ++k)
-        voisins[static_cast<std::size_t>(debut[i] + k - v.debut[r])] = noeud[static_cast<std::size_t>(v.voisins[static_cast<std::size_t>(k)])];
-    }
-    Numeroter_cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
-  }
-
  private:
   struct TAncien {
     std::int32_t noeud, bas, haut;
@@ -577,7 +558,9 @@ void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexio
 
 namespace {
 
-// Distinct neighbours of each node (0-based), by increasing degree then index.
+// Distinct neighbours of each node (0-based), by increasing degree, then
+// in the order first listed (the connections' order, which follows the
+// model's own build far better than node indices do).
 struct Graphe {
   std::int32_t n;
   std::vector<std::int32_t> debut, voisins, degre;
@@ -585,15 +568,18 @@ struct Graphe {
   Graphe(std::int32_t n_, std::vector<std::int32_t> d, std::vector<std::int32_t> v)
       : n(n_), debut(std::move(d)), voisins(std::move(v)), degre(static_cast<std::size_t>(n_))
   {
+    // vu[s] == i: s already listed around i.
+    std::vector<std::int32_t> vu(static_cast<std::size_t>(n), -1);
     std::int32_t ecrit = 0;
     for (std::int32_t i = 0; i < n; ++i) {
-      const auto a = voisins.begin() + debut[static_cast<std::size_t>(i)];
-      const auto b = voisins.begin() + debut[static_cast<std::size_t>(i) + 1];
-      if (!std::is_sorted(a, b)) std::sort(a, b);
-      const auto fin = std::unique(a, b);
       const std::int32_t premier = ecrit;
-      for (auto it = a; it != fin; ++it)
-        if (*it != i) voisins[static_cast<std::size_t>(ecrit++)] = *it;
+      vu[static_cast<std::size_t>(i)] = i;
+      for (std::int32_t k = debut[static_cast<std::size_t>(i)]; k < debut[static_cast<std::size_t>(i) + 1]; ++k) {
+        const std::int32_t s = voisins[static_cast<std::size_t>(k)];
+        if (vu[static_cast<std::size_t>(s)] == i) continue;
+        vu[static_cast<std::size_t>(s)] = i;
+        voisins[static_cast<std::size_t>(ecrit++)] = s;
+      }
       debut[static_cast<std::size_t>(i)] = premier;
     }
     debut[static_cast<std::size_t>(n)] = ecrit;
@@ -688,12 +674,35 @@ void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> d
   const Graphe g(n, std::move(debut), std::move(voisins));
   Niveaux niveaux(g);
   std::vector<bool> place(static_cast<std::size_t>(n), false);
+  // Place of each node in the walk in hand, and the better walk kept.
+  std::vector<std::int32_t> rang(static_cast<std::size_t>(n));
+  std::vector<std::int32_t> garde;
+  // Reversed, a walk numbers node q from its end: q's row then reaches
+  // back to the neighbour walked last, so its profile is the sum of those
+  // reaches.
+  auto profil_inverse = [&](const std::vector<std::int32_t>& ordre) {
+    for (std::size_t k = 0; k < ordre.size(); ++k) rang[static_cast<std::size_t>(ordre[k])] = static_cast<std::int32_t>(k);
+    std::int64_t profil = 0;
+    for (std::int32_t q : ordre) {
+      std::int32_t dernier = rang[static_cast<std::size_t>(q)];
+      g.Pour_voisins(q, [&](std::int32_t s) { dernier = std::max(dernier, rang[static_cast<std::size_t>(s)]); });
+      profil += dernier - rang[static_cast<std::size_t>(q)];
+    }
+    return profil;
+  };
   std::int32_t k = 0;
   for (std::int32_t depart = 0; depart < n; ++depart) {
     if (place[static_cast<std::size_t>(depart)]) continue;
-    // Extremites leaves the walk from the start in place.
-    niveaux.Extremites(depart);
-    for (std::int32_t q : niveaux.Visites()) {
+    // The walk from the far end found last, whose own walk went no deeper,
+    // unless the one from the other end of that pseudo-diameter does
+    // strictly better: which end suits depends on how ties fall.
+    const auto [r, e] = niveaux.Extremites(depart);
+    garde = niveaux.Parcourir(e);
+    if (r != e) {
+      const std::int64_t profil = profil_inverse(garde);
+      if (profil_inverse(niveaux.Parcourir(r)) < profil) garde = niveaux.Visites();
+    }
+    for (std::int32_t q : garde) {
       place[static_cast<std::size_t>(q)] = true;
       numero[q] = n - k++;
     }
@@ -760,7 +769,7 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
   TRenumerotation travail(n, connexions, numerotation);
   travail.Executer();
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
-  travail.Cuthill_mckee_inverse(inverse.data());
+  Numeroter_cuthill_mckee_inverse(n, connexions, inverse.data());
   const std::int64_t profil = travail.Profil();
   const std::vector<std::int32_t> resultat = travail.Profil_de(inverse) < profil ? inverse : travail.Resultat();
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
