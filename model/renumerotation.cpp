@@ -389,13 +389,6 @@ class TRenumerotation {
     return p;
   }
   std::int64_t Profil() const { return etat.profil; }
-  // The profile of p, node by node.
-  std::int64_t Profil_de(const std::vector<std::int32_t>& p)
-  {
-    for (std::size_t i = 0; i < rang.size(); ++i) nouvelle[static_cast<std::size_t>(rang[i])] = p[i];
-    essai.Mesurer(v, nouvelle);
-    return essai.profil;
-  }
 
  private:
   struct TAncien {
@@ -530,32 +523,6 @@ class TRenumerotation {
 
 }  // namespace
 
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
-                                     std::int32_t* numero)
-{
-  std::vector<std::int32_t> debut(static_cast<std::size_t>(n) + 1, 0);
-  auto valide = [n](const TConnexion* c) {
-    return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n &&
-           c->noeud_1 != c->noeud_2;
-  };
-  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-    const TConnexion* c = connexions.Connexion(k);
-    if (!valide(c)) continue;
-    ++debut[static_cast<std::size_t>(c->noeud_1)];
-    ++debut[static_cast<std::size_t>(c->noeud_2)];
-  }
-  for (std::int32_t i = 0; i < n; ++i) debut[static_cast<std::size_t>(i) + 1] += debut[static_cast<std::size_t>(i)];
-  std::vector<std::int32_t> voisins(static_cast<std::size_t>(debut.back()));
-  std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
-  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-    const TConnexion* c = connexions.Connexion(k);
-    if (!valide(c)) continue;
-    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_1 - 1)]++)] = c->noeud_2 - 1;
-    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_2 - 1)]++)] = c->noeud_1 - 1;
-  }
-  Numeroter_cuthill_mckee_inverse(n, debut, voisins, numero);
-}
-
 namespace {
 
 // Distinct neighbours of each node (0-based), by increasing degree, then
@@ -639,7 +606,7 @@ class Niveaux {
 
   // Pseudo-peripheral pair of the component of depart: from its smallest
   // degree, move to a smallest-degree node of the last level while the
-  // depth grows. Leaves the levels from the start r.
+  // depth grows. Leaves the levels from the far end, the second.
   std::pair<std::int32_t, std::int32_t> Extremites(std::int32_t depart)
   {
     std::int32_t r = depart;
@@ -651,10 +618,7 @@ class Niveaux {
       for (std::int32_t q : visites)
         if (Niveau(q) == profondeur && (candidat < 0 || g.Degre(q) < g.Degre(candidat))) candidat = q;
       const std::int32_t p = Niveau(Parcourir(candidat).back());
-      if (p <= profondeur) {
-        Parcourir(r);
-        return {r, candidat};
-      }
+      if (p <= profondeur) return {r, candidat};
       r = candidat;
       profondeur = p;
     }
@@ -668,8 +632,11 @@ class Niveaux {
 
 }  // namespace
 
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
-                                     std::vector<std::int32_t> voisins, std::int32_t* numero)
+namespace {
+
+// Reverse Cuthill-McKee, returning its profile.
+std::int64_t Cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
+                                   std::int32_t* numero)
 {
   const Graphe g(n, std::move(debut), std::move(voisins));
   Niveaux niveaux(g);
@@ -690,6 +657,7 @@ void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> d
     }
     return profil;
   };
+  std::int64_t total = 0;
   std::int32_t k = 0;
   for (std::int32_t depart = 0; depart < n; ++depart) {
     if (place[static_cast<std::size_t>(depart)]) continue;
@@ -697,16 +665,64 @@ void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> d
     // unless the one from the other end of that pseudo-diameter does
     // strictly better: which end suits depends on how ties fall.
     const auto [r, e] = niveaux.Extremites(depart);
-    garde = niveaux.Parcourir(e);
+    garde = niveaux.Visites();
+    std::int64_t profil = profil_inverse(garde);
     if (r != e) {
-      const std::int64_t profil = profil_inverse(garde);
-      if (profil_inverse(niveaux.Parcourir(r)) < profil) garde = niveaux.Visites();
+      const std::int64_t autre = profil_inverse(niveaux.Parcourir(r));
+      if (autre < profil) profil = autre, garde = niveaux.Visites();
     }
+    total += profil;
     for (std::int32_t q : garde) {
       place[static_cast<std::size_t>(q)] = true;
       numero[q] = n - k++;
     }
   }
+  return total;
+}
+
+}  // namespace
+
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
+                                     std::vector<std::int32_t> voisins, std::int32_t* numero)
+{
+  Cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
+}
+
+namespace {
+
+// The neighbours in the connections' order, each end's list growing as
+// the connections come; self and out-of-range connections left out.
+std::int64_t Cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions, std::int32_t* numero)
+{
+  std::vector<std::int32_t> debut(static_cast<std::size_t>(n) + 1, 0);
+  auto valide = [n](const TConnexion* c) {
+    return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n &&
+           c->noeud_1 != c->noeud_2;
+  };
+  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
+    const TConnexion* c = connexions.Connexion(k);
+    if (!valide(c)) continue;
+    ++debut[static_cast<std::size_t>(c->noeud_1)];
+    ++debut[static_cast<std::size_t>(c->noeud_2)];
+  }
+  for (std::int32_t i = 0; i < n; ++i) debut[static_cast<std::size_t>(i) + 1] += debut[static_cast<std::size_t>(i)];
+  std::vector<std::int32_t> voisins(static_cast<std::size_t>(debut.back()));
+  std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
+  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
+    const TConnexion* c = connexions.Connexion(k);
+    if (!valide(c)) continue;
+    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_1 - 1)]++)] = c->noeud_2 - 1;
+    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_2 - 1)]++)] = c->noeud_1 - 1;
+  }
+  return Cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
+}
+
+}  // namespace
+
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
+                                     std::int32_t* numero)
+{
+  Cuthill_mckee_inverse(n, connexions, numero);
 }
 
 void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
@@ -732,8 +748,8 @@ void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vecto
   std::int32_t suivant = 0;
   for (std::int32_t depart = 0; depart < n; ++depart) {
     if (etat[static_cast<std::size_t>(depart)] != inactif) continue;
-    const auto [s, e] = niveaux.Extremites(depart);
-    for (std::int32_t q : niveaux.Parcourir(e))
+    const std::int32_t s = niveaux.Extremites(depart).first;
+    for (std::int32_t q : niveaux.Visites())
       priorite[static_cast<std::size_t>(q)] = poids_distance * niveaux.Niveau(q) - poids_front * (g.Degre(q) + 1);
     etat[static_cast<std::size_t>(s)] = preactif;
     file.push({priorite[static_cast<std::size_t>(s)], s});
@@ -769,9 +785,9 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
   TRenumerotation travail(n, connexions, numerotation);
   travail.Executer();
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
-  Numeroter_cuthill_mckee_inverse(n, connexions, inverse.data());
-  const std::int64_t profil = travail.Profil();
-  const std::vector<std::int32_t> resultat = travail.Profil_de(inverse) < profil ? inverse : travail.Resultat();
+  // Its profile is the one the connections give.
+  const bool inverse_meilleur = Cuthill_mckee_inverse(n, connexions, inverse.data()) < travail.Profil();
+  const std::vector<std::int32_t> resultat = inverse_meilleur ? inverse : travail.Resultat();
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
   return true;
 }
