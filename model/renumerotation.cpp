@@ -125,6 +125,35 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
 
 namespace {
 
+// The connections read once, node by node (0-based): the other end of
+// every connection touching node i, in the connections' order, in
+// voisins[debut[i] .. debut[i + 1]); a connection to itself lists the node
+// twice; connections beyond 1..n are left out.
+struct Liste_connexions {
+  std::vector<std::int32_t> debut, voisins;
+
+  Liste_connexions(std::int32_t n, const TConnexions& connexions) : debut(static_cast<std::size_t>(n) + 1, 0)
+  {
+    // Ends as 0-based pairs, the list read once.
+    std::vector<std::pair<std::int32_t, std::int32_t>> paires;
+    paires.reserve(static_cast<std::size_t>(connexions.nombre));
+    for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
+      const TConnexion* c = connexions.Connexion(k);
+      if (c->noeud_1 < 1 || c->noeud_1 > n || c->noeud_2 < 1 || c->noeud_2 > n) continue;
+      paires.push_back({c->noeud_1 - 1, c->noeud_2 - 1});
+      ++debut[static_cast<std::size_t>(c->noeud_1)];
+      ++debut[static_cast<std::size_t>(c->noeud_2)];
+    }
+    for (std::int32_t i = 0; i < n; ++i) debut[static_cast<std::size_t>(i) + 1] += debut[static_cast<std::size_t>(i)];
+    voisins.resize(static_cast<std::size_t>(debut.back()));
+    std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
+    for (const auto& [a, b] : paires) {
+      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
+      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
+    }
+  }
+};
+
 struct Voisinages {
   // Nodes are held at the places rang gives (node i, 0-based, at rang[i]),
   // so that neighbours sit close in memory. Neighbourhood of the node at
@@ -139,31 +168,22 @@ struct Voisinages {
   // No connection repeated (fois is then left empty).
   bool une_fois = true;
 
-  Voisinages(std::int32_t n, const TConnexions& connexions, const std::vector<std::int32_t>& rang)
+  Voisinages(std::int32_t n, const Liste_connexions& liste, const std::vector<std::int32_t>& rang)
       : debut(static_cast<std::size_t>(n) + 1, 0), tailles(static_cast<std::size_t>(n), 1)
   {
-    auto place_de = [&rang](std::int32_t noeud) { return rang[static_cast<std::size_t>(noeud - 1)]; };
-    auto valide = [n](const TConnexion* c) {
-      return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n;
-    };
-    for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-      const TConnexion* c = connexions.Connexion(k);
-      if (!valide(c)) continue;
-      ++tailles[static_cast<std::size_t>(place_de(c->noeud_1))];
-      ++tailles[static_cast<std::size_t>(place_de(c->noeud_2))];
-    }
+    for (std::int32_t i = 0; i < n; ++i)
+      tailles[static_cast<std::size_t>(rang[static_cast<std::size_t>(i)])] +=
+          liste.debut[static_cast<std::size_t>(i) + 1] - liste.debut[static_cast<std::size_t>(i)];
     for (std::int32_t i = 0; i < n; ++i)
       debut[static_cast<std::size_t>(i) + 1] =
           debut[static_cast<std::size_t>(i)] + tailles[static_cast<std::size_t>(i)];
     voisins.resize(static_cast<std::size_t>(debut.back()));
-    std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
-    for (std::int32_t i = 0; i < n; ++i) voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(i)]++)] = i;
-    for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-      const TConnexion* c = connexions.Connexion(k);
-      if (!valide(c)) continue;
-      const std::int32_t a = place_de(c->noeud_1), b = place_de(c->noeud_2);
-      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
-      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::size_t r = static_cast<std::size_t>(rang[static_cast<std::size_t>(i)]);
+      std::int32_t* ecrit = voisins.data() + debut[r];
+      *ecrit++ = static_cast<std::int32_t>(r);
+      for (std::int32_t k = liste.debut[static_cast<std::size_t>(i)]; k < liste.debut[static_cast<std::size_t>(i) + 1]; ++k)
+        *ecrit++ = rang[static_cast<std::size_t>(liste.voisins[static_cast<std::size_t>(k)])];
     }
     fois.resize(voisins.size());
     std::size_t ecrit = 0;
@@ -365,8 +385,8 @@ std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation, bo
 
 class TRenumerotation {
  public:
-  TRenumerotation(std::int32_t n, const TConnexions& connexions, const TEntiers& numerotation)
-      : n(n), rang(Rangs(n, numerotation, permutation)), v(n, connexions, rang), meilleure(static_cast<std::size_t>(n)),
+  TRenumerotation(std::int32_t n, const Liste_connexions& liste, const TEntiers& numerotation)
+      : n(n), rang(Rangs(n, numerotation, permutation)), v(n, liste, rang), meilleure(static_cast<std::size_t>(n)),
         nouvelle(static_cast<std::size_t>(n)), etat(static_cast<std::size_t>(n)),
         essai(static_cast<std::size_t>(n)), marque(static_cast<std::size_t>(n), 0)
   {
@@ -690,31 +710,10 @@ void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> d
 
 namespace {
 
-// The neighbours in the connections' order, each end's list growing as
-// the connections come; self and out-of-range connections left out.
-std::int64_t Cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions, std::int32_t* numero)
+// Over the connections' own order; a connection to itself is passed over.
+std::int64_t Cuthill_mckee_inverse(std::int32_t n, const Liste_connexions& liste, std::int32_t* numero)
 {
-  std::vector<std::int32_t> debut(static_cast<std::size_t>(n) + 1, 0);
-  auto valide = [n](const TConnexion* c) {
-    return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n &&
-           c->noeud_1 != c->noeud_2;
-  };
-  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-    const TConnexion* c = connexions.Connexion(k);
-    if (!valide(c)) continue;
-    ++debut[static_cast<std::size_t>(c->noeud_1)];
-    ++debut[static_cast<std::size_t>(c->noeud_2)];
-  }
-  for (std::int32_t i = 0; i < n; ++i) debut[static_cast<std::size_t>(i) + 1] += debut[static_cast<std::size_t>(i)];
-  std::vector<std::int32_t> voisins(static_cast<std::size_t>(debut.back()));
-  std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
-  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-    const TConnexion* c = connexions.Connexion(k);
-    if (!valide(c)) continue;
-    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_1 - 1)]++)] = c->noeud_2 - 1;
-    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_2 - 1)]++)] = c->noeud_1 - 1;
-  }
-  return Cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
+  return Cuthill_mckee_inverse(n, liste.debut, liste.voisins, numero);
 }
 
 }  // namespace
@@ -722,7 +721,7 @@ std::int64_t Cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions
 void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
                                      std::int32_t* numero)
 {
-  Cuthill_mckee_inverse(n, connexions, numero);
+  Cuthill_mckee_inverse(n, Liste_connexions(n, connexions), numero);
 }
 
 void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
@@ -782,11 +781,12 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
 {
   if (Erreur_globale) return false;
   if (n <= 0) return true;
-  TRenumerotation travail(n, connexions, numerotation);
+  const Liste_connexions liste(n, connexions);
+  TRenumerotation travail(n, liste, numerotation);
   travail.Executer();
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
   // Its profile is the one the connections give.
-  const bool inverse_meilleur = Cuthill_mckee_inverse(n, connexions, inverse.data()) < travail.Profil();
+  const bool inverse_meilleur = Cuthill_mckee_inverse(n, liste, inverse.data()) < travail.Profil();
   const std::vector<std::int32_t> resultat = inverse_meilleur ? inverse : travail.Resultat();
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
   return true;
