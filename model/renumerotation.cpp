@@ -632,7 +632,8 @@ class Niveaux {
     std::int32_t r = depart;
     for (std::int32_t q : Parcourir(depart))
       if (g.Degre(q) < g.Degre(r)) r = q;
-    std::int32_t profondeur = Niveau(Parcourir(r).back());
+    // From depart itself the levels are already there.
+    std::int32_t profondeur = Niveau((r == depart ? visites : Parcourir(r)).back());
     for (;;) {
       std::int32_t candidat = -1;
       for (std::int32_t q : visites)
