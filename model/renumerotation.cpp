@@ -125,6 +125,35 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
 
 namespace {
 
+// The connections read once, node by node (0-based): the other end of
+// every connection touching node i, in the connections' order, in
+// voisins[debut[i] .. debut[i + 1]); a connection to itself lists the node
+// twice; connections beyond 1..n are left out.
+struct Liste_connexions {
+  std::vector<std::int32_t> debut, voisins;
+
+  Liste_connexions(std::int32_t n, const TConnexions& connexions) : debut(static_cast<std::size_t>(n) + 1, 0)
+  {
+    // Ends as 0-based pairs, the list read once.
+    std::vector<std::pair<std::int32_t, std::int32_t>> paires;
+    paires.reserve(static_cast<std::size_t>(connexions.nombre));
+    for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
+      const TConnexion* c = connexions.Connexion(k);
+      if (c->noeud_1 < 1 || c->noeud_1 > n || c->noeud_2 < 1 || c->noeud_2 > n) continue;
+      paires.push_back({c->noeud_1 - 1, c->noeud_2 - 1});
+      ++debut[static_cast<std::size_t>(c->noeud_1)];
+      ++debut[static_cast<std::size_t>(c->noeud_2)];
+    }
+    for (std::int32_t i = 0; i < n; ++i) debut[static_cast<std::size_t>(i) + 1] += debut[static_cast<std::size_t>(i)];
+    voisins.resize(static_cast<std::size_t>(debut.back()));
+    std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
+    for (const auto& [a, b] : paires) {
+      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
+      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
+    }
+  }
+};
+
 struct Voisinages {
   // Nodes are held at the places rang gives (node i, 0-based, at rang[i]),
   // so that neighbours sit close in memory. Neighbourhood of the node at
@@ -139,31 +168,22 @@ struct Voisinages {
   // No connection repeated (fois is then left empty).
   bool une_fois = true;
 
-  Voisinages(std::int32_t n, const TConnexions& connexions, const std::vector<std::int32_t>& rang)
+  Voisinages(std::int32_t n, const Liste_connexions& liste, const std::vector<std::int32_t>& rang)
       : debut(static_cast<std::size_t>(n) + 1, 0), tailles(static_cast<std::size_t>(n), 1)
   {
-    auto place_de = [&rang](std::int32_t noeud) { return rang[static_cast<std::size_t>(noeud - 1)]; };
-    auto valide = [n](const TConnexion* c) {
-      return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n;
-    };
-    for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-      const TConnexion* c = connexions.Connexion(k);
-      if (!valide(c)) continue;
-      ++tailles[static_cast<std::size_t>(place_de(c->noeud_1))];
-      ++tailles[static_cast<std::size_t>(place_de(c->noeud_2))];
-    }
+    for (std::int32_t i = 0; i < n; ++i)
+      tailles[static_cast<std::size_t>(rang[static_cast<std::size_t>(i)])] +=
+          liste.debut[static_cast<std::size_t>(i) + 1] - liste.debut[static_cast<std::size_t>(i)];
     for (std::int32_t i = 0; i < n; ++i)
       debut[static_cast<std::size_t>(i) + 1] =
           debut[static_cast<std::size_t>(i)] + tailles[static_cast<std::size_t>(i)];
     voisins.resize(static_cast<std::size_t>(debut.back()));
-    std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
-    for (std::int32_t i = 0; i < n; ++i) voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(i)]++)] = i;
-    for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-      const TConnexion* c = connexions.Connexion(k);
-      if (!valide(c)) continue;
-      const std::int32_t a = place_de(c->noeud_1), b = place_de(c->noeud_2);
-      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(a)]++)] = b;
-      voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(b)]++)] = a;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::size_t r = static_cast<std::size_t>(rang[static_cast<std::size_t>(i)]);
+      std::int32_t* ecrit = voisins.data() + debut[r];
+      *ecrit++ = static_cast<std::int32_t>(r);
+      for (std::int32_t k = liste.debut[static_cast<std::size_t>(i)]; k < liste.debut[static_cast<std::size_t>(i) + 1]; ++k)
+        *ecrit++ = rang[static_cast<std::size_t>(liste.voisins[static_cast<std::size_t>(k)])];
     }
     fois.resize(voisins.size());
     std::size_t ecrit = 0;
@@ -365,8 +385,8 @@ std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation, bo
 
 class TRenumerotation {
  public:
-  TRenumerotation(std::int32_t n, const TConnexions& connexions, const TEntiers& numerotation)
-      : n(n), rang(Rangs(n, numerotation, permutation)), v(n, connexions, rang), meilleure(static_cast<std::size_t>(n)),
+  TRenumerotation(std::int32_t n, const Liste_connexions& liste, const TEntiers& numerotation)
+      : n(n), rang(Rangs(n, numerotation, permutation)), v(n, liste, rang), meilleure(static_cast<std::size_t>(n)),
         nouvelle(static_cast<std::size_t>(n)), etat(static_cast<std::size_t>(n)),
         essai(static_cast<std::size_t>(n)), marque(static_cast<std::size_t>(n), 0)
   {
@@ -389,32 +409,6 @@ class TRenumerotation {
     return p;
   }
   std::int64_t Profil() const { return etat.profil; }
-  // The profile of p, node by node.
-  std::int64_t Profil_de(const std::vector<std::int32_t>& p)
-  {
-    for (std::size_t i = 0; i < rang.size(); ++i) nouvelle[static_cast<std::size_t>(rang[i])] = p[i];
-    essai.Mesurer(v, nouvelle);
-    return essai.profil;
-  }
-
-  // Reverse Cuthill-McKee over the same neighbourhoods, node by node.
-  void Cuthill_mckee_inverse(std::int32_t* numero) const
-  {
-    if (std::is_sorted(rang.begin(), rang.end())) {
-      Numeroter_cuthill_mckee_inverse(n, v.debut, v.voisins, numero);
-      return;
-    }
-    std::vector<std::int32_t> noeud(rang.size());
-    for (std::size_t i = 0; i < rang.size(); ++i) noeud[static_cast<std::size_t>(rang[i])] = static_cast<std::int32_t>(i);
-    std::vector<std::int32_t> debut(rang.size() + 1), voisins(v.voisins.size());
-    for (std::size_t i = 0; i < rang.size(); ++i) {
-      const std::size_t r = static_cast<std::size_t>(rang[i]);
-      debut[i + 1] = debut[i] + v.debut[r + 1] - v.debut[r];
-      for (std::int32_t k = v.debut[r]; k < v.debut[r + 1]; ++k)
-        voisins[static_cast<std::size_t>(debut[i] + k - v.debut[r])] = noeud[static_cast<std::size_t>(v.voisins[static_cast<std::size_t>(k)])];
-    }
-    Numeroter_cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
-  }
 
  private:
   struct TAncien {
@@ -549,35 +543,11 @@ class TRenumerotation {
 
 }  // namespace
 
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
-                                     std::int32_t* numero)
-{
-  std::vector<std::int32_t> debut(static_cast<std::size_t>(n) + 1, 0);
-  auto valide = [n](const TConnexion* c) {
-    return c->noeud_1 >= 1 && c->noeud_1 <= n && c->noeud_2 >= 1 && c->noeud_2 <= n &&
-           c->noeud_1 != c->noeud_2;
-  };
-  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-    const TConnexion* c = connexions.Connexion(k);
-    if (!valide(c)) continue;
-    ++debut[static_cast<std::size_t>(c->noeud_1)];
-    ++debut[static_cast<std::size_t>(c->noeud_2)];
-  }
-  for (std::int32_t i = 0; i < n; ++i) debut[static_cast<std::size_t>(i) + 1] += debut[static_cast<std::size_t>(i)];
-  std::vector<std::int32_t> voisins(static_cast<std::size_t>(debut.back()));
-  std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
-  for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
-    const TConnexion* c = connexions.Connexion(k);
-    if (!valide(c)) continue;
-    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_1 - 1)]++)] = c->noeud_2 - 1;
-    voisins[static_cast<std::size_t>(place[static_cast<std::size_t>(c->noeud_2 - 1)]++)] = c->noeud_1 - 1;
-  }
-  Numeroter_cuthill_mckee_inverse(n, debut, voisins, numero);
-}
-
 namespace {
 
-// Distinct neighbours of each node (0-based), by increasing degree then index.
+// Distinct neighbours of each node (0-based), by increasing degree, then
+// in the order first listed (the connections' order, which follows the
+// model's own build far better than node indices do).
 struct Graphe {
   std::int32_t n;
   std::vector<std::int32_t> debut, voisins, degre;
@@ -585,15 +555,18 @@ struct Graphe {
   Graphe(std::int32_t n_, std::vector<std::int32_t> d, std::vector<std::int32_t> v)
       : n(n_), debut(std::move(d)), voisins(std::move(v)), degre(static_cast<std::size_t>(n_))
   {
+    // vu[s] == i: s already listed around i.
+    std::vector<std::int32_t> vu(static_cast<std::size_t>(n), -1);
     std::int32_t ecrit = 0;
     for (std::int32_t i = 0; i < n; ++i) {
-      const auto a = voisins.begin() + debut[static_cast<std::size_t>(i)];
-      const auto b = voisins.begin() + debut[static_cast<std::size_t>(i) + 1];
-      if (!std::is_sorted(a, b)) std::sort(a, b);
-      const auto fin = std::unique(a, b);
       const std::int32_t premier = ecrit;
-      for (auto it = a; it != fin; ++it)
-        if (*it != i) voisins[static_cast<std::size_t>(ecrit++)] = *it;
+      vu[static_cast<std::size_t>(i)] = i;
+      for (std::int32_t k = debut[static_cast<std::size_t>(i)]; k < debut[static_cast<std::size_t>(i) + 1]; ++k) {
+        const std::int32_t s = voisins[static_cast<std::size_t>(k)];
+        if (vu[static_cast<std::size_t>(s)] == i) continue;
+        vu[static_cast<std::size_t>(s)] = i;
+        voisins[static_cast<std::size_t>(ecrit++)] = s;
+      }
       debut[static_cast<std::size_t>(i)] = premier;
     }
     debut[static_cast<std::size_t>(n)] = ecrit;
@@ -653,22 +626,20 @@ class Niveaux {
 
   // Pseudo-peripheral pair of the component of depart: from its smallest
   // degree, move to a smallest-degree node of the last level while the
-  // depth grows. Leaves the levels from the start r.
+  // depth grows. Leaves the levels from the far end, the second.
   std::pair<std::int32_t, std::int32_t> Extremites(std::int32_t depart)
   {
     std::int32_t r = depart;
     for (std::int32_t q : Parcourir(depart))
       if (g.Degre(q) < g.Degre(r)) r = q;
-    std::int32_t profondeur = Niveau(Parcourir(r).back());
+    // From depart itself the levels are already there.
+    std::int32_t profondeur = Niveau((r == depart ? visites : Parcourir(r)).back());
     for (;;) {
       std::int32_t candidat = -1;
       for (std::int32_t q : visites)
         if (Niveau(q) == profondeur && (candidat < 0 || g.Degre(q) < g.Degre(candidat))) candidat = q;
       const std::int32_t p = Niveau(Parcourir(candidat).back());
-      if (p <= profondeur) {
-        Parcourir(r);
-        return {r, candidat};
-      }
+      if (p <= profondeur) return {r, candidat};
       r = candidat;
       profondeur = p;
     }
@@ -682,22 +653,76 @@ class Niveaux {
 
 }  // namespace
 
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
-                                     std::vector<std::int32_t> voisins, std::int32_t* numero)
+namespace {
+
+// Reverse Cuthill-McKee, returning its profile.
+std::int64_t Cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
+                                   std::int32_t* numero)
 {
   const Graphe g(n, std::move(debut), std::move(voisins));
   Niveaux niveaux(g);
   std::vector<bool> place(static_cast<std::size_t>(n), false);
+  // Place of each node in the walk in hand, and the better walk kept.
+  std::vector<std::int32_t> rang(static_cast<std::size_t>(n));
+  std::vector<std::int32_t> garde;
+  // Reversed, a walk numbers node q from its end: q's row then reaches
+  // back to the neighbour walked last, so its profile is the sum of those
+  // reaches.
+  auto profil_inverse = [&](const std::vector<std::int32_t>& ordre) {
+    for (std::size_t k = 0; k < ordre.size(); ++k) rang[static_cast<std::size_t>(ordre[k])] = static_cast<std::int32_t>(k);
+    std::int64_t profil = 0;
+    for (std::int32_t q : ordre) {
+      std::int32_t dernier = rang[static_cast<std::size_t>(q)];
+      g.Pour_voisins(q, [&](std::int32_t s) { dernier = std::max(dernier, rang[static_cast<std::size_t>(s)]); });
+      profil += dernier - rang[static_cast<std::size_t>(q)];
+    }
+    return profil;
+  };
+  std::int64_t total = 0;
   std::int32_t k = 0;
   for (std::int32_t depart = 0; depart < n; ++depart) {
     if (place[static_cast<std::size_t>(depart)]) continue;
-    // Extremites leaves the walk from the start in place.
-    niveaux.Extremites(depart);
-    for (std::int32_t q : niveaux.Visites()) {
+    // The walk from the far end found last, whose own walk went no deeper,
+    // unless the one from the other end of that pseudo-diameter does
+    // strictly better: which end suits depends on how ties fall.
+    const auto [r, e] = niveaux.Extremites(depart);
+    garde = niveaux.Visites();
+    std::int64_t profil = profil_inverse(garde);
+    if (r != e) {
+      const std::int64_t autre = profil_inverse(niveaux.Parcourir(r));
+      if (autre < profil) profil = autre, garde = niveaux.Visites();
+    }
+    total += profil;
+    for (std::int32_t q : garde) {
       place[static_cast<std::size_t>(q)] = true;
       numero[q] = n - k++;
     }
   }
+  return total;
+}
+
+}  // namespace
+
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
+                                     std::vector<std::int32_t> voisins, std::int32_t* numero)
+{
+  Cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
+}
+
+namespace {
+
+// Over the connections' own order; a connection to itself is passed over.
+std::int64_t Cuthill_mckee_inverse(std::int32_t n, const Liste_connexions& liste, std::int32_t* numero)
+{
+  return Cuthill_mckee_inverse(n, liste.debut, liste.voisins, numero);
+}
+
+}  // namespace
+
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
+                                     std::int32_t* numero)
+{
+  Cuthill_mckee_inverse(n, Liste_connexions(n, connexions), numero);
 }
 
 void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
@@ -723,8 +748,8 @@ void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vecto
   std::int32_t suivant = 0;
   for (std::int32_t depart = 0; depart < n; ++depart) {
     if (etat[static_cast<std::size_t>(depart)] != inactif) continue;
-    const auto [s, e] = niveaux.Extremites(depart);
-    for (std::int32_t q : niveaux.Parcourir(e))
+    const std::int32_t s = niveaux.Extremites(depart).first;
+    for (std::int32_t q : niveaux.Visites())
       priorite[static_cast<std::size_t>(q)] = poids_distance * niveaux.Niveau(q) - poids_front * (g.Degre(q) + 1);
     etat[static_cast<std::size_t>(s)] = preactif;
     file.push({priorite[static_cast<std::size_t>(s)], s});
@@ -757,12 +782,13 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
 {
   if (Erreur_globale) return false;
   if (n <= 0) return true;
-  TRenumerotation travail(n, connexions, numerotation);
+  const Liste_connexions liste(n, connexions);
+  TRenumerotation travail(n, liste, numerotation);
   travail.Executer();
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
-  travail.Cuthill_mckee_inverse(inverse.data());
-  const std::int64_t profil = travail.Profil();
-  const std::vector<std::int32_t> resultat = travail.Profil_de(inverse) < profil ? inverse : travail.Resultat();
+  // Its profile is the one the connections give.
+  const bool inverse_meilleur = Cuthill_mckee_inverse(n, liste, inverse.data()) < travail.Profil();
+  const std::vector<std::int32_t> resultat = inverse_meilleur ? inverse : travail.Resultat();
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
   return true;
 }

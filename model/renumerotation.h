@@ -34,11 +34,13 @@ std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions,
 void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* tailles,
                        bool reference_taille, std::int32_t* numero);
 
-// Reverse Cuthill-McKee from a pseudo-peripheral node of each component.
+// Reverse Cuthill-McKee from a pseudo-peripheral node of each component,
+// neighbours by increasing degree, equal degrees in the connections' order.
 void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
                                      std::int32_t* numero);
 // The same over adjacency lists: the neighbours of node i (0-based) are
-// voisins[debut[i] .. debut[i + 1]), repeats and i itself allowed.
+// voisins[debut[i] .. debut[i + 1]), repeats and i itself allowed; equal
+// degrees are taken in that order.
 void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
                                      std::vector<std::int32_t> voisins, std::int32_t* numero);
 // Sloan's profile ordering over the same lists: from one end of a

@@ -294,3 +294,36 @@ TEST(Renumerotation, Depart_hors_des_numeros_1_a_n_donne_une_permutation)
   EXPECT_EQ(tries, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(Profil_numerotation(5, *c, p.Donnees()), 4);
 }
+
+TEST(Renumerotation, Cuthill_mckee_inverse_du_manuel_quelle_que_soit_la_numerotation_des_noeuds)
+{
+  // A 3 x 3 grid (nodes 1-9 row by row, each linked right then down) and
+  // a path 10-11-12. Worked by hand: from node 1, the corner 9 of the last
+  // level goes no deeper, so the walk starts there; neighbours by degree,
+  // equal degrees in the connections' order: 9 6 8 3 5 7 2 4 1, then the
+  // path from its far end 12; numbers reversed. Profile 19 + 2.
+  const std::vector<std::pair<int, int>> paires = {{1, 2},  {1, 4}, {2, 3}, {2, 5}, {3, 6},
+                                                   {4, 5},  {4, 7}, {5, 6}, {5, 8}, {6, 9},
+                                                   {7, 8},  {8, 9}, {10, 11}, {11, 12}};
+  const std::vector<std::int32_t> attendu = {4, 6, 9, 5, 8, 11, 7, 10, 12, 1, 2, 3};
+  // Relabelled nodes keep the connections' order; 1 and 10 stay the
+  // lowest of their parts, so the walks start alike.
+  std::mt19937 alea(19);
+  for (int essai = 0; essai < 6; ++essai) {
+    std::vector<std::int32_t> nom(13);
+    std::iota(nom.begin(), nom.end(), 0);
+    if (essai > 0) {
+      std::shuffle(nom.begin() + 2, nom.begin() + 10, alea);
+      std::shuffle(nom.begin() + 11, nom.end(), alea);
+    }
+    std::vector<std::pair<int, int>> renommees;
+    for (const auto& [a, b] : paires) renommees.push_back({nom[static_cast<std::size_t>(a)], nom[static_cast<std::size_t>(b)]});
+    auto c = Connexions(renommees);
+    std::vector<std::int32_t> numero(12);
+    Numeroter_cuthill_mckee_inverse(12, *c, numero.data());
+    for (std::int32_t i = 1; i <= 12; ++i)
+      EXPECT_EQ(numero[static_cast<std::size_t>(nom[static_cast<std::size_t>(i)] - 1)], attendu[static_cast<std::size_t>(i - 1)])
+          << essai << " node " << i;
+    EXPECT_EQ(Profil_numerotation(12, *c, numero.data()), 21) << essai;
+  }
+}
