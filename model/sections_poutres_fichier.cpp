@@ -92,9 +92,15 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
   // then its dimensions or outline: a record in another order would not
   // read back as it was read.
   bool apres_type = false, forme_lue = false;
+  // A geometry kind without an outline is read as a typed-in section, as
+  // an outline that cannot be closed is: written back, it would be read so.
+  auto fin = [&] {
+    if (Type_section == geometrie && Geometrie->Nombre_lignes() == 0) Definir_type(quelconque);
+    return true;
+  };
   while (!fichier.Fin()) {
     ligne.Lire(fichier);
-    if (ligne.Commence_par("///")) return true;
+    if (ligne.Commence_par("///")) return fin();
     for (const char* cle : {"log", "dim", "par", "geo", "air", "iyy", "izz", "alp", "bty", "btz"})
       if (ligne.Commence_par(cle)) apres_type = true;
     if (ligne.Commence_par("typ")) {
@@ -166,7 +172,7 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
       }
     }
   }
-  return true;
+  return fin();
 }
 
 namespace {
