@@ -33,11 +33,7 @@ class TColonne {
   void Noter(double x) {
     if (std::isfinite(x)) plus_grand = std::max(plus_grand, std::abs(x));
   }
-  std::string Texte(double x) const {
-    // A negative zero (the sign turned of a zero force) is written as 0 too.
-    if (std::abs(x) < plus_grand * precision_calcul || x == 0) x = 0;
-    return " " + Format_reel(largeur - 1, decimales, x);
-  }
+  std::string Texte(double x) const { return " " + Format_reel(largeur - 1, decimales, Sans_residu(x, plus_grand)); }
 
  private:
   std::int32_t largeur;
@@ -52,6 +48,11 @@ std::string Texte_pesanteur() {
 }
 
 }  // namespace
+
+double Sans_residu(double x, double plus_grand) {
+  // A negative zero (the sign turned of a zero force) is written as 0 too.
+  return std::abs(x) < plus_grand * precision_calcul || x == 0 ? 0.0 : x;
+}
 
 TEditions_flexion::TEditions_flexion(TPoutre_droite& poutre_, std::string nom)
     : poutre(poutre_), nom_document(std::move(nom)) {}
