@@ -12,6 +12,13 @@ constexpr const char* retrait = "   ";
 constexpr const char* marge = "      ";
 constexpr const char* axes[3] = {"X", "Y", "Z"};
 
+// A value right-aligned in its column after at least one blank, so that a
+// value as wide as the column does not run into the one before it.
+std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x)
+{
+  return " " + Format_reel(largeur - 1, decimales, x);
+}
+
 }  // namespace
 
 void TEditions_dideded::Ecrire()
@@ -57,7 +64,7 @@ void TEditions_dideded::Ecrire()
   ligne();
   for (const auto& rangee : etat.sigma) {
     std::string t = marge;
-    for (double v : rangee) t += Format_reel(8, 2, v);
+    for (double v : rangee) t += Colonne(8, 2, v);
     ligne(t);
   }
   ligne();
@@ -122,7 +129,7 @@ void TEditions_dideded::Ecrire()
   vides(2);
   auto composantes = [](const TEtat_de_contrainte::Vecteur& v, int decimales) {
     std::string t;
-    for (double x : v) t += Format_reel(8, decimales, x);
+    for (double x : v) t += Colonne(8, decimales, x);
     return t;
   };
   auto compactes = [](const TEtat_de_contrainte::Vecteur& v) {

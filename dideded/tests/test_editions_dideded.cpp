@@ -96,3 +96,16 @@ TEST_F(Editions_dideded, Rien_sans_etat)
   TEtat_de_contrainte e = Acier();
   EXPECT_EQ(Rapport(e), "");
 }
+
+TEST_F(Editions_dideded, Composantes_de_quatre_chiffres_separees_par_un_blanc)
+{
+  TEtat_de_contrainte e = Acier();
+  e.Type_etat = 4;
+  e.sigma = {{{-1234.5, 456.7, -321}, {456.7, -2500, 100}, {-321, 100, -50}}};
+  e.Definir_facette(-1000, 1, 0);
+  e.Calculer();
+  const std::string r = Rapport(e);
+  EXPECT_NE(r.find("\n       -1234.50  456.70 -321.00\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("\n        456.70 -2500.00  100.00\n"), std::string::npos) << r;
+  EXPECT_NE(r.find(" : -1000.00    1.00    0.00\n"), std::string::npos) << r;
+}
