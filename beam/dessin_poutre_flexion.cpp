@@ -3,7 +3,6 @@
 
 #include "beam/dessin_poutre_flexion.h"
 
-#include "beam/editions_flexion.h"
 #include "beam/fenetre_poutre_flexion.h"
 #include "beam/poutre_droite.h"
 #include "foundation/outils_graphiques.h"

@@ -20,10 +20,6 @@ std::string Colonne(const std::string& texte, std::size_t largeur) {
   return texte.size() >= largeur ? texte : std::string(largeur - texte.size(), ' ') + texte;
 }
 
-// The solve keeps about 12 of the 16 digits of its arithmetic: a value
-// smaller than its column's largest by more than that is round-off.
-constexpr double precision_calcul = 1e-12;
-
 // One column of a table of results: each value right-aligned in the width
 // after at least one blank, whatever its magnitude, and round-off beside
 // the column's largest value written as 0.
@@ -48,11 +44,6 @@ std::string Texte_pesanteur() {
 }
 
 }  // namespace
-
-double Sans_residu(double x, double plus_grand) {
-  // A negative zero (the sign turned of a zero force) is written as 0 too.
-  return std::abs(x) < plus_grand * precision_calcul || x == 0 ? 0.0 : x;
-}
 
 TEditions_flexion::TEditions_flexion(TPoutre_droite& poutre_, std::string nom)
     : poutre(poutre_), nom_document(std::move(nom)) {}

@@ -9,10 +9,6 @@
 
 class TPoutre_droite;
 
-// x as a table shows it beside values up to plus_grand: round-off of the
-// solve (and a negative zero) is 0.
-double Sans_residu(double x, double plus_grand);
-
 class TEditions_flexion : public TEditions {
  public:
   // The report of this beam, saved under that document name.
