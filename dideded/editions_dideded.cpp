@@ -3,6 +3,7 @@
 #include "dideded/etat_contrainte.h"
 #include "foundation/textes.h"
 
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -37,7 +38,9 @@ void TEditions_dideded::Ecrire()
   ligne();
   if (!etat.nom_materiau.empty()) ligne(retrait + etat.nom_materiau);
   ligne(retrait + Message_numero(634) + " = " + Format_reel_compact(7, 0, etat.E) + " MPa");
-  ligne(retrait + Message_numero(635) + " = " + Format_reel_compact(5, 2, etat.nu));
+  // Two decimals, or the third the material dialog allows when it is used.
+  const bool millieme = std::fabs(etat.nu * 100 - std::round(etat.nu * 100)) > 1e-6;
+  ligne(retrait + Message_numero(635) + " = " + Format_reel_compact(5, millieme ? 3 : 2, etat.nu));
   ligne();
 
   if (rosette) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,19 @@ TEST_F(Editions_dideded, Tenseur_sans_facette)
   const std::string r = Rapport(e);
   EXPECT_EQ(r, Reference("rapport_tenseur.txt", r));
   EXPECT_EQ(r.find(" E-6"), std::string::npos);
+}
+
+TEST_F(Editions_dideded, Coefficient_de_poisson_garde_son_troisieme_chiffre)
+{
+  TEtat_de_contrainte e = Acier();
+  e.Type_etat = 4;
+  e.sigma = {{{50, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
+  for (const auto& [nu, texte] : {std::pair{0.285, "Poisson = 0.285\n"}, std::pair{0.3, "Poisson = 0.30\n"},
+                                  std::pair{0.33, "Poisson = 0.33\n"}}) {
+    e.nu = nu;
+    e.Calculer();
+    EXPECT_NE(Rapport(e).find(texte), std::string::npos) << nu;
+  }
 }
 
 TEST_F(Editions_dideded, Rien_sans_etat)
