@@ -12,6 +12,7 @@
 #include "shell/symboles_poutre.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -444,8 +445,9 @@ void TDessin_poutre_flexion::Clic(TMessage_fenetre& m) {
     if (sonde->Noeud_designe == 0) sonde->Element_designe = p.Element_en(x);
   }
   if (!sonde->Selection_presente()) return;
-  if (sonde->Noeud_designe != 0) sonde->Dimensionner(57, 4);
-  else sonde->Dimensionner(55, p.resultats_valides ? 8 : 13);
+  // Wide enough for the longest text in the units shown.
+  if (sonde->Noeud_designe != 0) sonde->Dimensionner(sonde->Colonnes(57), 4);
+  else sonde->Dimensionner(sonde->Colonnes(55), p.resultats_valides ? 8 : 13);
   if (sonde->handle) InvalidateRect(sonde->handle, nullptr, TRUE);
 }
 
@@ -454,22 +456,47 @@ void TDessin_poutre_flexion::Clic(TMessage_fenetre& m) {
 TAnalyse_flexion::TAnalyse_flexion(TDessin_poutre_flexion* d) : TFenetre_analyse(d), dessin(d) {}
 
 void TAnalyse_flexion::Peindre(HDC dc) {
-  if (Noeud_designe != 0) Afficher_noeud(dc);
-  else if (Element_designe != 0) Afficher_element(dc);
+  const std::vector<Case_sonde> cases = Listage();
+  if (cases.empty()) return;
+  Ecrire_titre(Titre());
+  for (const Case_sonde& k : cases) Ecrire_texte_case(dc, 0, k.fond, k.couleur, k.colonne, k.ligne, k.texte);
 }
 
-void TAnalyse_flexion::Afficher_noeud(HDC dc) {
+std::string TAnalyse_flexion::Titre() const {
+  const TPoutre_droite& p = dessin->Poutre();
+  if (Noeud_designe != 0) return Message_numero(761) + " " + std::to_string(Noeud_designe);
+  if (Element_designe < 1 || Element_designe > p.elements.nombre) return {};
+  const auto* el = p.elements.Element(Element_designe);
+  return Message_numero(763) + " [ " + std::to_string(el->noeud_1) + " - " + std::to_string(el->noeud_2) +
+         " ] : " + el->Texte_type();
+}
+
+std::vector<TAnalyse_flexion::Case_sonde> TAnalyse_flexion::Listage() const {
+  if (Noeud_designe != 0) return Cases_noeud();
+  if (Element_designe != 0) return Cases_element();
+  return {};
+}
+
+std::int32_t TAnalyse_flexion::Colonnes(std::int32_t minimum) const {
+  std::int32_t colonnes = minimum;
+  for (const Case_sonde& k : Listage()) colonnes = std::max(colonnes, Fin_texte(k.colonne, k.texte));
+  return colonnes;
+}
+
+std::vector<std::string> TAnalyse_flexion::Lignes() const {
+  std::vector<std::string> l;
+  for (const Case_sonde& k : Listage()) l.push_back(k.texte);
+  return l;
+}
+
+std::vector<TAnalyse_flexion::Case_sonde> TAnalyse_flexion::Cases_noeud() const {
   const TPoutre_droite& p = dessin->Poutre();
   const std::int32_t n = Noeud_designe;
-  if (n < 1 || n > p.noeuds.nombre) return;
-  Ecrire_titre(Message_numero(761) + " " + std::to_string(n));
+  if (n < 1 || n > p.noeuds.nombre) return {};
   const double fl = F_longueur();
   const std::string nl = Unites ? Unites->Nom_longueur() : "m";
-  if (!dessin->Resultat_dessine()) {
-    Ecrire_texte_case_simple(dc, 10, 2, 1, Message_numero(1833) + " = " +
-                                               Format_reel_compact(0, 3, p.noeuds.Abscisse(n) / fl) + " " + nl);
-    return;
-  }
+  if (!dessin->Resultat_dessine())
+    return {{-1, 10, 2, 1, Message_numero(1833) + " = " + Format_reel_compact(0, 3, p.noeuds.Abscisse(n) / fl) + " " + nl}};
   double v, r1, r2;
   const std::int32_t lus = p.Rotations_au_noeud(n, v, r1, r2);
   double fa = Unites ? Unites->Facteur_angle() : 1, ff = Unites ? Unites->Facteur_force() : 1,
@@ -479,7 +506,6 @@ void TAnalyse_flexion::Afficher_noeud(HDC dc) {
   std::string t = Message_numero(1202) + " = " + Format_reel_compact(0, 3, v / fl) + " " + nl + "     " +
                   Message_numero(1203) + " = " + Format_reel_compact(0, 5, r1 / fa) + " " + na;
   if (lus == 2) t += " , " + Format_reel_compact(0, 5, r2 / fa) + " " + na;
-  Ecrire_texte_case_simple(dc, 10, 2, 1, t);
   std::string r;
   for (std::int32_t i = 1; i <= p.liaisons.nombre; ++i) {
     const auto* l = p.liaisons.Liaison(i);
@@ -491,52 +517,62 @@ void TAnalyse_flexion::Afficher_noeud(HDC dc) {
   }
   bool appui = false;
   for (std::int32_t i = 1; i <= p.liaisons.nombre; ++i) appui = appui || p.liaisons.Liaison(i)->noeud == n;
-  Ecrire_texte_case_simple(dc, 13, 2, 2, appui ? r : Message_numero(1566));
+  return {{-1, 10, 2, 1, t}, {-1, 13, 2, 2, appui ? r : Message_numero(1566)}};
 }
 
-void TAnalyse_flexion::Afficher_element(HDC dc) {
+std::vector<TAnalyse_flexion::Case_sonde> TAnalyse_flexion::Cases_element() const {
   const TPoutre_droite& p = dessin->Poutre();
   const std::int32_t e = Element_designe;
-  if (e < 1 || e > p.elements.nombre) return;
+  if (e < 1 || e > p.elements.nombre) return {};
   const auto* el = p.elements.Element(e);
-  Ecrire_titre(Message_numero(763) + " [ " + std::to_string(el->noeud_1) + " - " + std::to_string(el->noeud_2) +
-               " ] : " + el->Texte_type());
   const std::string nl = Unites ? Unites->Nom_longueur() : "m", na = Unites ? Unites->Nom_angle() : "rad",
                     nf = Unites ? Unites->Nom_force() : "N", nm = Unites ? Unites->Nom_moment() : "N.m";
   const double fl = F_longueur(), fa = Unites ? Unites->Facteur_angle() : 1,
                ff = Unites ? Unites->Facteur_force() : 1, fm = Unites ? Unites->Facteur_moment() : 1;
+  std::vector<Case_sonde> cases;
+  auto simple = [&](std::int32_t colonne, std::int32_t ligne, std::string texte) {
+    cases.push_back({-1, 10, colonne, ligne, std::move(texte)});
+  };
+  auto bandeau = [&](std::int32_t ligne, std::string texte) { cases.push_back({4, 14, 1, ligne, std::move(texte)}); };
   if (dessin->Resultat_dessine()) {
-    Ecrire_texte_case_couleur(dc, 4, 14, 1, 1, " " + Message_numero(1202) + " - " + Message_numero(1203) +
-                                                   " [ " + nl + " , " + na + " ]");
+    // Round-off beside the beam's largest value of a kind reads 0, as in the report.
+    std::array<double, 4> plus_grand{};
+    for (std::int32_t i = 1; i <= p.elements.nombre; ++i) {
+      const auto* autre = p.elements.Element(i);
+      for (int k = 0; k < 4; ++k) {
+        plus_grand[k % 2] = std::max(plus_grand[k % 2], std::abs(autre->deplacements[k]));
+        plus_grand[2 + k % 2] = std::max(plus_grand[2 + k % 2], std::abs(autre->efforts[k]));
+      }
+    }
+    bandeau(1, " " + Message_numero(1202) + " - " + Message_numero(1203) + " [ " + nl + " , " + na + " ]");
     const auto& d = el->deplacements;
     const auto& f = el->efforts;
     for (int k = 0; k < 2; ++k) {
       const std::int32_t col = k == 0 ? 2 : 26;
       const std::string n = std::to_string(k == 0 ? el->noeud_1 : el->noeud_2);
-      Ecrire_texte_case_simple(dc, 10, col, 2, "v [" + n + "] = " + Format_reel_compact(0, 6, d[2 * k] / fl));
-      Ecrire_texte_case_simple(dc, 10, col, 3, "rot [" + n + "] = " + Format_reel_compact(0, 6, d[2 * k + 1] / fa));
       const double signe = k == 0 ? -1 : 1;
-      Ecrire_texte_case_simple(dc, 10, col, 5, "TY [" + n + "] = " + Format_reel_compact(0, 2, signe * f[2 * k] / ff));
-      Ecrire_texte_case_simple(dc, 10, col, 6,
-                               "MfZ [" + n + "] = " + Format_reel_compact(0, 2, signe * f[2 * k + 1] / fm));
+      simple(col, 2, "v [" + n + "] = " + Format_reel_compact(0, 6, Sans_residu(d[2 * k], plus_grand[0]) / fl));
+      simple(col, 3, "rot [" + n + "] = " + Format_reel_compact(0, 6, Sans_residu(d[2 * k + 1], plus_grand[1]) / fa));
+      simple(col, 5, "TY [" + n + "] = " + Format_reel_compact(0, 2, Sans_residu(signe * f[2 * k], plus_grand[2]) / ff));
+      simple(col, 6, "MfZ [" + n + "] = " + Format_reel_compact(0, 2, Sans_residu(signe * f[2 * k + 1], plus_grand[3]) / fm));
     }
-    Ecrire_texte_case_couleur(dc, 4, 14, 1, 4, " " + Message_numero(977) + " - " + Message_numero(978) +
-                                                   " [ " + nf + " , " + nm + " ]");
-    return;
+    bandeau(4, " " + Message_numero(977) + " - " + Message_numero(978) + " [ " + nf + " , " + nm + " ]");
+    return cases;
   }
-  Ecrire_texte_case_couleur(dc, 4, 14, 1, 1, " " + Message_numero(1071) + " : ");
+  bandeau(1, " " + Message_numero(1071) + " : ");
   const TSection* s = p.sections.Section(el->section);
   if (s && s->aire > 1e-10) {
-    Ecrire_texte_case_simple(dc, 10, 2, 2, s->nom + "   " + s->designation);
-    Ecrire_texte_case_simple(dc, 10, 2, 3, Message_numero(1075) + " = " + Format_reel_compact(0, 2, s->aire * 1e4) + " cm2");
-    Ecrire_texte_case_simple(dc, 10, 2, 4, "IZ = " + Format_reel_compact(0, 2, s->inertie * 1e8) + " cm4 ");
-    Ecrire_texte_case_simple(dc, 10, 2, 5, s->Texte_fibre('s'));
-    Ecrire_texte_case_simple(dc, 10, 2, 6, s->Texte_fibre('i'));
+    simple(2, 2, s->nom + "   " + s->designation);
+    simple(2, 3, Message_numero(1075) + " = " + Format_reel_compact(0, 2, s->aire * 1e4) + " cm2");
+    simple(2, 4, "IZ = " + Format_reel_compact(0, 2, s->inertie * 1e8) + " cm4 ");
+    simple(2, 5, s->Texte_fibre('s'));
+    simple(2, 6, s->Texte_fibre('i'));
   }
   const TMateriau& m = p.materiau;
-  Ecrire_texte_case_couleur(dc, 4, 14, 1, 7, " " + Message_numero(631) + " : ");
-  Ecrire_texte_case_simple(dc, 10, 2, 8, m.nom);
-  Ecrire_texte_case_simple(dc, 10, 2, 9, Message_numero(634) + " = " + Format_reel_compact(0, 0, m.Propriete(1) * 1e-6) + " MPa");
-  Ecrire_texte_case_simple(dc, 10, 2, 10, Message_numero(636) + " = " + Format_reel_compact(0, 0, m.Propriete(3)) + " kg/m3");
-  Ecrire_texte_case_simple(dc, 10, 2, 11, Message_numero(638) + " = " + Format_reel_compact(0, 0, m.Propriete(5) * 1e-6) + " MPa");
+  bandeau(7, " " + Message_numero(631) + " : ");
+  simple(2, 8, m.nom);
+  simple(2, 9, Message_numero(634) + " = " + Format_reel_compact(0, 0, m.Propriete(1) * 1e-6) + " MPa");
+  simple(2, 10, Message_numero(636) + " = " + Format_reel_compact(0, 0, m.Propriete(3)) + " kg/m3");
+  simple(2, 11, Message_numero(638) + " = " + Format_reel_compact(0, 0, m.Propriete(5) * 1e-6) + " MPa");
+  return cases;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TFenetre_poutre_flexion;
 class TPoutre_droite;
@@ -22,10 +23,22 @@ class TAnalyse_flexion : public TFenetre_analyse {
  public:
   explicit TAnalyse_flexion(TDessin_poutre_flexion* dessin_);
   void Peindre(HDC dc) override;
-  void Afficher_noeud(HDC dc);
-  void Afficher_element(HDC dc);
+  // The character columns the designation's texts need, at least minimum.
+  std::int32_t Colonnes(std::int32_t minimum) const;
+  // The texts it paints, in order.
+  std::vector<std::string> Lignes() const;
 
  private:
+  // One text of the window: its cell, colours (fond -1: none) and text.
+  struct Case_sonde {
+    std::int32_t fond, couleur, colonne, ligne;
+    std::string texte;
+  };
+  std::string Titre() const;
+  std::vector<Case_sonde> Listage() const;
+  std::vector<Case_sonde> Cases_noeud() const;
+  std::vector<Case_sonde> Cases_element() const;
+
   TDessin_poutre_flexion* dessin;
 };
 

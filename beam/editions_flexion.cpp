@@ -15,14 +15,18 @@ namespace {
 
 std::string Compact(std::int32_t decimales, double x) { return Format_reel_compact(0, decimales, x); }
 
+// A value of the data with 2 decimals, or with as many more as keep its
+// first three digits: a load of 12.5 kN/m given in kN/mm reads 0.0125, not 0.01.
+std::string Donnee(double x) {
+  std::int32_t decimales = 2;
+  while (decimales < 9 && x != 0 && std::abs(x) * std::pow(10.0, decimales) < 100) ++decimales;
+  return Compact(decimales, x);
+}
+
 // A column head right-aligned in its width.
 std::string Colonne(const std::string& texte, std::size_t largeur) {
   return texte.size() >= largeur ? texte : std::string(largeur - texte.size(), ' ') + texte;
 }
-
-// The solve keeps about 12 of the 16 digits of its arithmetic: a value
-// smaller than its column's largest by more than that is round-off.
-constexpr double precision_calcul = 1e-12;
 
 // One column of a table of results: each value right-aligned in the width
 // after at least one blank, whatever its magnitude, and round-off beside
@@ -33,11 +37,7 @@ class TColonne {
   void Noter(double x) {
     if (std::isfinite(x)) plus_grand = std::max(plus_grand, std::abs(x));
   }
-  std::string Texte(double x) const {
-    // A negative zero (the sign turned of a zero force) is written as 0 too.
-    if (std::abs(x) < plus_grand * precision_calcul || x == 0) x = 0;
-    return " " + Format_reel(largeur - 1, decimales, x);
-  }
+  std::string Texte(double x) const { return " " + Format_reel(largeur - 1, decimales, Sans_residu(x, plus_grand)); }
 
  private:
   std::int32_t largeur;
@@ -126,12 +126,12 @@ void TEditions_flexion::Ecrire_donnees() {
       case 12: t += Message(1202) + " = " + Compact(4, l->valeur * facteur_longueur) + " " + nom_longueur; break;
       case 16: t += Message(1203) + " = " + Compact(4, l->valeur * facteur_angle) + " " + nom_angle; break;
       case 22:
-        t += Message(1574) + " FY = - K dY   K = " + Compact(2, l->valeur * facteur_force_lineique) +
+        t += Message(1574) + " FY = - K dY   K = " + Donnee(l->valeur * facteur_force_lineique) +
              " " + nom_force_lineique;
         break;
       case 26:
         t += Message(1574) + " MZ = - K rotZ   K = " +
-             Compact(2, l->valeur * facteur_moment / facteur_angle) + " " + nom_moment + "/" + nom_angle;
+             Donnee(l->valeur * facteur_moment / facteur_angle) + " " + nom_moment + "/" + nom_angle;
         break;
       case 31: t += Texte_appui_elastique(Lettres_axes(12), 31); break;
       case 50: t += Message(1591); break;
@@ -147,13 +147,13 @@ void TEditions_flexion::Ecrire_donnees() {
     if (c->code == TCharge_flexion::trapeze)
       f.Ecrire_ligne(Message(854) + " : " + Message(354) + " = " + std::to_string(c->noeud_1) +
                      " -> " + std::to_string(c->noeud_2) + "    pYo = " +
-                     Compact(2, c->valeur_1 * facteur_force_lineique) + " " + nom_force_lineique +
-                     "   pYe = " + Compact(2, c->valeur_2 * facteur_force_lineique) + " " +
+                     Donnee(c->valeur_1 * facteur_force_lineique) + " " + nom_force_lineique +
+                     "   pYe = " + Donnee(c->valeur_2 * facteur_force_lineique) + " " +
                      nom_force_lineique);
     else
       f.Ecrire_ligne(Message(862) + " : " + Message(761) + " = " + std::to_string(c->noeud_1) +
-                     "   FY = " + Compact(2, c->valeur_1 * facteur_force) + " " + nom_force +
-                     "  MZ = " + Compact(2, c->valeur_2 * facteur_moment) + " " + nom_moment);
+                     "   FY = " + Donnee(c->valeur_1 * facteur_force) + " " + nom_force +
+                     "  MZ = " + Donnee(c->valeur_2 * facteur_moment) + " " + nom_moment);
   }
   if (poutre.charges.poids_propre) f.Ecrire_ligne(Message(880) + Texte_pesanteur());
 }

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+double Sans_residu(double x, double plus_grand) {
+  return std::abs(x) < plus_grand * 1e-12 || x == 0 ? 0.0 : x;
+}
+
 double TGraphe::Extremum_absolu() const {
   const double e = std::max(std::abs(minimum), std::abs(maximum));
   return e < 1e-15 ? 1e-15 : e;
@@ -55,6 +59,16 @@ void TPoutre_droite::Calculer_graphe(std::int32_t code) {
     }
   }
   if (graphe.nombre == 0) return;
+  // A deflection sampled on a support is round-off, not a value to show as
+  // the diagram's extreme.
+  double plus_grand = 0;
+  for (std::int32_t i = 1; i <= graphe.nombre; ++i)
+    plus_grand = std::max({plus_grand, std::abs(graphe.Point(i)->valeur_1), std::abs(graphe.Point(i)->valeur_2)});
+  for (std::int32_t i = 1; i <= graphe.nombre; ++i) {
+    auto* p = graphe.Point(i);
+    p->valeur_1 = Sans_residu(p->valeur_1, plus_grand);
+    p->valeur_2 = Sans_residu(p->valeur_2, plus_grand);
+  }
   graphe.minimum = graphe.maximum = graphe.Point(1)->valeur_1;
   graphe.x_minimum = graphe.x_maximum = xa;
   for (std::int32_t i = 1; i <= graphe.nombre; ++i) {

@@ -15,6 +15,10 @@ constexpr double degres = 180.0 / std::numbers::pi;
 
 std::string Capitales(const std::string& texte) { return Majuscules_sans_accents(texte); }
 
+// A strain in micro-strains after at least one blank: a reading of 1000 or
+// more in magnitude keeps its sign apart from the "=".
+std::string Micro(double e) { return " " + Format_reel(4, 0, e * 1e6) + " E-6"; }
+
 }  // namespace
 
 TDessin_dideded::TDessin_dideded(TWindowsObject* proprietaire, const TEtat_de_contrainte& etat_)
@@ -165,12 +169,12 @@ void TDessin_dideded::Dessiner_dideded(HDC dc)
   suivante("");
   const double lectures[3] = {etat.rA, etat.rB, etat.rC};
   for (int i = 0; i < 3; ++i)
-    suivante(std::string("E") + lettres[i] + " =" + Format_reel(5, 0, lectures[i] * 1e6) + " E-6");
+    suivante(std::string("E") + lettres[i] + " =" + Micro(lectures[i]));
   suivante("");
   const double e[3] = {etat.e1, etat.e2, etat.e3};
   const char* axes[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 3; ++i)
-    suivante(std::string("E") + axes[i] + " =" + Format_reel(5, 0, e[i] * 1e6) + " E-6");
+    suivante(std::string("E") + axes[i] + " =" + Micro(e[i]));
   suivante("");
   suivante(Capitales(Message_numero(1173) + " = " + Format_reel_compact(7, 2, phi * degres) + " " + Cp1252("°")));
   suivante("");

@@ -3,6 +3,7 @@
 #include "dideded/etat_contrainte.h"
 #include "foundation/textes.h"
 
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -11,6 +12,13 @@ namespace {
 constexpr const char* retrait = "   ";
 constexpr const char* marge = "      ";
 constexpr const char* axes[3] = {"X", "Y", "Z"};
+
+// A value right-aligned in its column after at least one blank, so that a
+// value as wide as the column does not run into the one before it.
+std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x)
+{
+  return " " + Format_reel(largeur - 1, decimales, x);
+}
 
 }  // namespace
 
@@ -30,7 +38,9 @@ void TEditions_dideded::Ecrire()
   ligne();
   if (!etat.nom_materiau.empty()) ligne(retrait + etat.nom_materiau);
   ligne(retrait + Message_numero(634) + " = " + Format_reel_compact(7, 0, etat.E) + " MPa");
-  ligne(retrait + Message_numero(635) + " = " + Format_reel_compact(5, 2, etat.nu));
+  // Two decimals, or the third the material dialog allows when it is used.
+  const bool millieme = std::fabs(etat.nu * 100 - std::round(etat.nu * 100)) > 1e-6;
+  ligne(retrait + Message_numero(635) + " = " + Format_reel_compact(5, millieme ? 3 : 2, etat.nu));
   ligne();
 
   if (rosette) {
@@ -57,7 +67,7 @@ void TEditions_dideded::Ecrire()
   ligne();
   for (const auto& rangee : etat.sigma) {
     std::string t = marge;
-    for (double v : rangee) t += Format_reel(8, 2, v);
+    for (double v : rangee) t += Colonne(8, 2, v);
     ligne(t);
   }
   ligne();
@@ -122,7 +132,7 @@ void TEditions_dideded::Ecrire()
   vides(2);
   auto composantes = [](const TEtat_de_contrainte::Vecteur& v, int decimales) {
     std::string t;
-    for (double x : v) t += Format_reel(8, decimales, x);
+    for (double x : v) t += Colonne(8, decimales, x);
     return t;
   };
   auto compactes = [](const TEtat_de_contrainte::Vecteur& v) {

@@ -147,4 +147,29 @@ TEST_F(Editions_flexion, Colonnes_separees_dans_toutes_les_unites) {
         }
 }
 
+// Loads and stiffnesses given in small units keep their first digits: each
+// line of the data as the report writes it in kN and mm, and in N and m.
+TEST_F(Editions_flexion, Donnees_en_petites_unites_gardent_leurs_chiffres) {
+  Poutre({0, 5});
+  Appui(1, 2);
+  Appui(2, 22, 2e6);
+  p.charges.Ajouter(TCharge_flexion::Create_trapeze(1, 2, -12500, -10000));
+  Force(2, -1500, 250);
+  const struct {
+    std::int32_t longueur, force;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {3, 3,
+       {" FY = - K dY   K = 2.00 kN/mm", "pYo = -0.0125 kN/mm   pYe = -0.0100 kN/mm", "FY = -1.50 kN  MZ = 250.00 kN.mm"}},
+      {1, 1,
+       {" FY = - K dY   K = 2000000.00 N/m", "pYo = -12500.00 N/m   pYe = -10000.00 N/m", "FY = -1500.00 N  MZ = 250.00 N.m"}},
+  };
+  for (const auto& c : cas) {
+    unites.Fixer_longueur(c.longueur);
+    unites.Fixer_force(c.force);
+    const std::string texte = Rapport();
+    for (const std::string& l : c.lignes) EXPECT_NE(texte.find(l), std::string::npos) << l << "\n" << texte;
+  }
+}
+
 }  // namespace

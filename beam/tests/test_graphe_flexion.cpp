@@ -33,6 +33,25 @@ TEST_F(Diagrammes, Une_travee_donne_201_points_et_dix_elements_700) {
   EXPECT_NEAR(p.graphe.x_minimum, 2.5, 1e-12);
 }
 
+TEST_F(Diagrammes, Fleche_sur_les_appuis_sans_residu_de_calcul) {
+  // Two spans, the first cut at 2.5: the deflection sampled on the middle
+  // support is round-off, so the largest deflection is the 0 of the first
+  // support and the moment at the free ends is 0 too.
+  Poutre({0, 5, 10, 2.5});
+  for (std::int32_t n : {1, 2, 3}) Appui(n, 2);
+  Uniforme(1, 2, -1e4);
+  Uniforme(2, 3, -1e4);
+  p.Resoudre();
+  ASSERT_TRUE(p.resultats_valides);
+  p.Calculer_graphe(fleche);
+  EXPECT_EQ(p.graphe.maximum, 0.0);
+  EXPECT_EQ(p.graphe.x_maximum, 0.0);
+  EXPECT_LT(p.graphe.minimum, -1e-3);
+  p.Calculer_graphe(moment);
+  EXPECT_EQ(p.graphe.Point(1)->valeur_1, 0.0);
+  EXPECT_EQ(p.graphe.Point(p.graphe.nombre)->valeur_1, 0.0);
+}
+
 TEST_F(Diagrammes, Element_tres_court_garde_cinq_points) {
   Poutre({0, 0.001 * 5, 5});
   Appui(1, 31);

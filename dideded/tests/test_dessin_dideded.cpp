@@ -248,3 +248,17 @@ TEST_F(Dessin_dideded, Tenseur_hydrostatique_sur_ses_axes_a_l_echelle_de_son_poi
     EXPECT_TRUE(tau) << s;
   }
 }
+
+TEST_F(Dessin_dideded, Lectures_de_quatre_chiffres_gardent_leur_signe_a_part)
+{
+  TEtat_de_contrainte e = Rosette_45();
+  e.rA = -800e-6;
+  e.rB = -1200e-6;
+  e.rC = 12000e-6;
+  e.Calculer();
+  const Journal j = Dessiner(e);
+  EXPECT_TRUE(Contient(j.textes, "EA = -800 E-6"));
+  EXPECT_TRUE(Contient(j.textes, "EB = -1200 E-6"));
+  EXPECT_TRUE(Contient(j.textes, "EC = 12000 E-6"));
+  EXPECT_FALSE(Contient(j.textes, "EB =-"));
+}

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <utility>
 
 namespace {
 
@@ -91,8 +92,34 @@ TEST_F(Editions_dideded, Tenseur_sans_facette)
   EXPECT_EQ(r.find(" E-6"), std::string::npos);
 }
 
+TEST_F(Editions_dideded, Coefficient_de_poisson_garde_son_troisieme_chiffre)
+{
+  TEtat_de_contrainte e = Acier();
+  e.Type_etat = 4;
+  e.sigma = {{{50, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
+  for (const auto& [nu, texte] : {std::pair{0.285, "Poisson = 0.285\n"}, std::pair{0.3, "Poisson = 0.30\n"},
+                                  std::pair{0.33, "Poisson = 0.33\n"}}) {
+    e.nu = nu;
+    e.Calculer();
+    EXPECT_NE(Rapport(e).find(texte), std::string::npos) << nu;
+  }
+}
+
 TEST_F(Editions_dideded, Rien_sans_etat)
 {
   TEtat_de_contrainte e = Acier();
   EXPECT_EQ(Rapport(e), "");
+}
+
+TEST_F(Editions_dideded, Composantes_de_quatre_chiffres_separees_par_un_blanc)
+{
+  TEtat_de_contrainte e = Acier();
+  e.Type_etat = 4;
+  e.sigma = {{{-1234.5, 456.7, -321}, {456.7, -2500, 100}, {-321, 100, -50}}};
+  e.Definir_facette(-1000, 1, 0);
+  e.Calculer();
+  const std::string r = Rapport(e);
+  EXPECT_NE(r.find("\n       -1234.50  456.70 -321.00\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("\n        456.70 -2500.00  100.00\n"), std::string::npos) << r;
+  EXPECT_NE(r.find(" : -1000.00    1.00    0.00\n"), std::string::npos) << r;
 }

@@ -3,6 +3,9 @@
 // nothing through the dialogs and picks; what a hinge refuses.
 #include "e2e.h"
 
+#include "test/pilote.h"
+
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -87,4 +90,24 @@ TEST_F(Kelmbeam, Articulation_refuse_moment_et_rotation_imposee) {
   EXPECT_EQ(f.find("\nimp "), std::string::npos) << f;
   EXPECT_NE(f.find("\nrot 2\n"), std::string::npos) << f;
   Images_dessinees({"articulation.png"});
+}
+
+TEST_F(Kelmbeam, Sonde_d_un_element_en_kN_et_mm_montre_ses_textes_entiers) {
+  const auto r = Lancer_cas("sonde_unites", "deux_travees.fle");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  // The end moment on the first support, round-off of the solve, reads as zero and not "-0.00".
+  const std::string textes = Lire(sortie / "sonde.txt");
+  EXPECT_NE(textes.find("\nMfZ [1] = 0.00\n"), std::string::npos) << textes;
+  EXPECT_NE(textes.find(kelm_e2e::Cp1252("Moment fléchissant [ kN , kN.mm ]")), std::string::npos) << textes;
+  // Every text ends before the window's right edge: past the last text only
+  // the window's background is left.
+  const auto image = kelm_plateforme::pilote::Lire_image_png((sortie / "sonde.png").string());
+  ASSERT_FALSE(image.Vide());
+  const COLORREF fond = image.Pixel(image.largeur - 1, image.hauteur - 1);
+  int droite = 0;
+  for (int y = 0; y < image.hauteur; ++y)
+    for (int x = 0; x < image.largeur; ++x)
+      if (image.Pixel(x, y) != fond) droite = std::max(droite, x);
+  EXPECT_LT(droite, image.largeur - 2) << image.largeur;
 }
