@@ -27,6 +27,13 @@ struct Ligne_propriete {
   std::int32_t p;
 };
 
+// A geometry kind without an outline is read as a typed-in section, as an
+// outline that cannot be closed is: written back, it would be read so.
+void Sans_contour_tapee(TSection_poutre& s) {
+  if (s.Type_section == TSection_poutre::geometrie && s.Geometrie->Nombre_lignes() == 0)
+    s.Definir_type(TSection_poutre::quelconque);
+}
+
 }  // namespace
 
 void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
@@ -92,15 +99,9 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
   // then its dimensions or outline: a record in another order would not
   // read back as it was read.
   bool apres_type = false, forme_lue = false;
-  // A geometry kind without an outline is read as a typed-in section, as
-  // an outline that cannot be closed is: written back, it would be read so.
-  auto fin = [&] {
-    if (Type_section == geometrie && Geometrie->Nombre_lignes() == 0) Definir_type(quelconque);
-    return true;
-  };
   while (!fichier.Fin()) {
     ligne.Lire(fichier);
-    if (ligne.Commence_par("///")) return fin();
+    if (ligne.Commence_par("///")) return true;
     for (const char* cle : {"log", "dim", "par", "geo", "air", "iyy", "izz", "alp", "bty", "btz"})
       if (ligne.Commence_par(cle)) apres_type = true;
     if (ligne.Commence_par("typ")) {
@@ -172,7 +173,7 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
       }
     }
   }
-  return fin();
+  return true;
 }
 
 namespace {
@@ -329,6 +330,7 @@ bool TSections_poutres::Lire(std::int32_t version, TFichier_texte& fichier, std:
     // its writing would read back.
     Remplacer(n, s = new TSection_poutre);
     if (!s->Lire_enregistrement(fichier)) return false;
+    Sans_contour_tapee(*s);
   }
   return valide;
 }
@@ -349,6 +351,7 @@ bool TSections_poutres::Lire_ancien(std::int32_t version, TFichier_texte& fichie
     }
     Remplacer(n, s = new TSection_poutre);
     if (!s->Lire_enregistrement_ancien(fichier, version)) return false;
+    Sans_contour_tapee(*s);
   }
   return valide;
 }
