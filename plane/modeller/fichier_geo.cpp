@@ -147,8 +147,8 @@ bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue
       trop_mince(ly, vue.ymin, vue.ymax)) {
     double xmin, ymin, xmax, ymax;
     g.Boite_englobante(xmin, ymin, xmax, ymax);
-    if (xmax <= xmin) xmax = xmin + std::max(ymax - ymin, 1.0);
-    if (ymax <= ymin) ymax = ymin + (xmax - xmin);
+    if (trop_mince(xmax - xmin, xmin, xmax)) xmax = xmin + std::max({ymax - ymin, 1.0, std::fabs(xmin)});
+    if (trop_mince(ymax - ymin, ymin, ymax)) ymax = ymin + std::max(xmax - xmin, std::fabs(ymin));
     vue = {xmin, xmax, ymin, ymax};
   }
   return true;
