@@ -216,7 +216,9 @@ bool TFichier_texte::Lire_ligne(std::string& ligne) {
   std::size_t fin = contenu.find('\n', position);
   if (fin == std::string::npos) fin = contenu.size();
   std::size_t longueur = fin - position;
-  if (longueur > 0 && contenu[fin - 1] == '\r') --longueur;
+  // Every carriage return before the line's end goes: one left over would
+  // be written back before a new line and read off as its end next time.
+  while (longueur > 0 && contenu[position + longueur - 1] == '\r') --longueur;
   ligne.assign(contenu, position, longueur);
   position = fin + 1;
   return true;

@@ -87,6 +87,12 @@ std::string Cp1252(std::string_view utf8) { return kelm_plateforme::Cp1252_de_ut
 
 std::string Couper(std::string_view s, std::size_t n) { return std::string(s.substr(0, n)); }
 
+std::string Couper_nom(std::string_view s, std::size_t n) {
+  std::string r = Couper(s, n);
+  while (!r.empty() && r.back() == '\r') r.pop_back();
+  return r;
+}
+
 // ---------------------------------------------------------------- conversions
 
 std::string Supprimer_blancs(std::string_view s) {

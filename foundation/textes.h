@@ -21,6 +21,9 @@ std::string Cp1252(std::string_view utf8);
 bool Est_utf8_valide(std::string_view texte);
 // The first n characters of s.
 std::string Couper(std::string_view s, std::size_t n);
+// A name read from a file cut to n characters, without the carriage
+// returns that would then end it: read again, they end the line instead.
+std::string Couper_nom(std::string_view s, std::size_t n);
 
 // ---------------------------------------------------------------- messages
 std::string Message_numero(std::int32_t n);

@@ -82,7 +82,7 @@ bool TMateriaux::Lire(TFichier_texte& fichier, double version) {
         std::string nom = Couper(reste, 30);
         if (!nom.empty()) nom.erase(0, 1);
         if (version < 5.0) nom = Oem_vers_ansi(nom);
-        m->nom = Couper(nom, 20);
+        m->nom = Couper_nom(nom, 20);
       }
     }
     // Older files held the capacity per unit volume; a zero density leaves

@@ -158,7 +158,7 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
       std::string texte = ligne.Texte();
       const std::size_t etoile = texte.find('*');
       texte = etoile == std::string::npos ? std::string() : texte.substr(etoile + 1);
-      (ligne.Commence_par("nom") ? Nom : Designation) = Couper(texte, longueur_nom);
+      (ligne.Commence_par("nom") ? Nom : Designation) = Couper_nom(texte, longueur_nom);
     } else if (ligne.Commence_par("rep")) {
       ligne.Mot_reel(2, Angle_repere_naturel);
     } else {

@@ -204,6 +204,25 @@ TEST(Ligne_fichier_texte, Fichier_cp1252_lu_tel_quel) {
   std::remove(nom.c_str());
 }
 
+// Line ends of DOS, of Unix, and a stray carriage return before either:
+// the line holds none of them, so it is written back the same.
+TEST(Ligne_fichier_texte, Retours_chariot_de_fin_de_ligne_enleves) {
+  const kelm_test::Dossier_temporaire d;
+  const std::string nom = d / "fins_kelm.txt";
+  {
+    std::ofstream f(nom, std::ios::binary);
+    f << "dos\r\nunix\nperdu\r\r\nau\rmilieu\ndernier\r";
+  }
+  TFichier_texte fichier;
+  ASSERT_TRUE(fichier.Ouvrir_lecture(nom));
+  std::string ligne;
+  for (const char* attendu : {"dos", "unix", "perdu", "au\rmilieu", "dernier"}) {
+    EXPECT_TRUE(fichier.Lire_ligne(ligne));
+    EXPECT_EQ(ligne, attendu);
+  }
+  EXPECT_FALSE(fichier.Lire_ligne(ligne));
+}
+
 }  // namespace
 
 namespace {
