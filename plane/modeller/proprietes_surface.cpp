@@ -157,13 +157,14 @@ std::vector<std::string> Lignes_proprietes_surface(const TProprietes_surface& p,
   if (!p.valides) return l;
   const double f = unites.Facteur_longueur();
   const std::string L = unites.Nom_longueur();
-  // The decimals given, or as many more as keep three digits: a plate of
-  // 200 x 100 mm in metres has IGxx = 0.0000167 m4, which 2 decimals
-  // showed as 0.00. A value below a billionth of its kind's size (a centre
+  // The decimals given, or, below 0.1, as many more as keep three digits:
+  // a plate of 200 x 100 mm in metres has IGxx = 0.0000165 m4, which 2
+  // decimals showed as 0.00. A value below a billionth of its kind's size (a centre
   // or a product of inertia that is zero but for round-off) reads 0.
   auto v = [](std::int32_t largeur, std::int32_t decimales, double x, double taille) {
     if (std::fabs(x) < 1e-9 * taille) x = 0;
-    while (decimales < 12 && x != 0 && std::fabs(x) * std::pow(10.0, decimales) < 100) ++decimales;
+    while (decimales < 12 && x != 0 && std::fabs(x) < 0.1 && std::fabs(x) * std::pow(10.0, decimales) < 100)
+      ++decimales;
     return Format_reel_compact(largeur, decimales, x);
   };
   const double f2 = f * f, f3 = f2 * f, f4 = f2 * f2;
