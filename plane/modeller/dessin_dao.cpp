@@ -240,12 +240,28 @@ void TDessin_geometrie::Designer(double x, double y) {
   }
   if (!Sonde->Designation_presente()) return;
   const double f = Facteur_ecran();
-  if (Sonde->Element_designe != 0)
-    Sonde->Dimensionner(static_cast<std::int32_t>(std::lround(90 * f / Largeur_caractere())) + 27,
+  // Wide enough for the longest text in the units shown: coordinates of
+  // four digits in millimetres ran past the edge.
+  // The window's size holds its frame: the frame's cells are added.
+  auto colonnes = [&](std::int32_t minimum, std::int32_t colonne) {
+    const std::vector<std::string> l = Sonde->Lignes();
+    std::int32_t fin = 0;
+    for (std::size_t k = 1; k < l.size(); ++k) fin = std::max(fin, Sonde->Fin_texte(colonne, l[k]));
+    RECT fenetre{}, client{};
+    if (Sonde->handle && GetWindowRect(Sonde->handle, &fenetre) && GetClientRect(Sonde->handle, &client)) {
+      const std::int32_t cadre = (fenetre.right - fenetre.left) - (client.right - client.left);
+      const std::int32_t c = std::max(Largeur_caractere(), 1);
+      fin += (std::max(cadre, 0) + c - 1) / c;
+    }
+    return std::max(minimum, fin);
+  };
+  if (Sonde->Element_designe != 0) {
+    const std::int32_t image = static_cast<std::int32_t>(std::lround(90 * f / Largeur_caractere()));
+    Sonde->Dimensionner(colonnes(image + 27, image),
                         static_cast<std::int32_t>(std::lround(90 * f / ::Hauteur_caractere())) + 2);
-  else if (Sonde->Point_designe != 0) Sonde->Dimensionner(40, 3);
-  else if (Sonde->Segment_designe != 0) Sonde->Dimensionner(40, 6);
-  else Sonde->Dimensionner(40, 10);
+  } else if (Sonde->Point_designe != 0) Sonde->Dimensionner(colonnes(40, 1), 3);
+  else if (Sonde->Segment_designe != 0) Sonde->Dimensionner(colonnes(40, 1), 6);
+  else Sonde->Dimensionner(colonnes(40, 1), 10);
   Sonde->Mettre_a_jour();
 }
 
@@ -346,7 +362,7 @@ std::vector<std::string> TAnalyse_dessin::Lignes() const {
     l.push_back(Texte_point("xe", "ye", x2, y2));
     l.push_back("[ ao = " + Supprimer_blancs(Format_reel_compact(0, 2, a->Angle_origine() / fa)) + "  ,  ae = " +
                 Supprimer_blancs(Format_reel_compact(0, 2, a->Angle_extremite() / fa)) + " ] " + ua);
-    l.push_back(Message_numero(216) + " =" + Supprimer_blancs(Format_reel_compact(0, 2, a->Ouverture() / fa)) + " " + ua);
+    l.push_back(Message_numero(216) + " = " + Supprimer_blancs(Format_reel_compact(0, 2, a->Ouverture() / fa)) + " " + ua);
     l.push_back(Texte_limite(*a));
   }
   return l;

@@ -157,27 +157,37 @@ std::vector<std::string> Lignes_proprietes_surface(const TProprietes_surface& p,
   if (!p.valides) return l;
   const double f = unites.Facteur_longueur();
   const std::string L = unites.Nom_longueur();
-  auto v = [](std::int32_t largeur, std::int32_t decimales, double x) {
+  // The decimals given, or, below 0.1, as many more as keep three digits:
+  // a plate of 200 x 100 mm in metres has IGxx = 0.0000165 m4, which 2
+  // decimals showed as 0.00. A value below a billionth of its kind's size (a centre
+  // or a product of inertia that is zero but for round-off) reads 0.
+  auto v = [](std::int32_t largeur, std::int32_t decimales, double x, double taille) {
+    if (std::fabs(x) < 1e-9 * taille) x = 0;
+    while (decimales < 12 && x != 0 && std::fabs(x) < 0.1 && std::fabs(x) * std::pow(10.0, decimales) < 100)
+      ++decimales;
     return Format_reel_compact(largeur, decimales, x);
   };
   const double f2 = f * f, f3 = f2 * f, f4 = f2 * f2;
+  const double longueur = p.perimetre / f, moment = std::max(std::fabs(p.ig1), std::fabs(p.ig2)) / f4;
+  auto l_ = [&](std::int32_t largeur, std::int32_t decimales, double x) { return v(largeur, decimales, x, longueur); };
+  auto i_ = [&](std::int32_t largeur, std::int32_t decimales, double x) { return v(largeur, decimales, x, moment); };
   l.push_back("CARACTERISTIQUES DE LA SURFACE");
-  l.push_back("PERIMETRE = " + v(7, 2, p.perimetre / f) + " " + L);
-  l.push_back("AIRE = " + v(7, 2, p.aire / f2) + " " + L + "2");
+  l.push_back("PERIMETRE = " + l_(7, 2, p.perimetre / f) + " " + L);
+  l.push_back("AIRE = " + v(7, 2, p.aire / f2, 0) + " " + L + "2");
   l.push_back("CENTRE DE GRAVITE :");
-  l.push_back("  x = " + v(12, 4, p.xg / f) + " , y = " + v(12, 4, p.yg / f) + " " + L);
+  l.push_back("  x = " + l_(12, 4, p.xg / f) + " , y = " + l_(12, 4, p.yg / f) + " " + L);
   l.push_back("MOMENTS QUADRATIQUES CENTRAUX :");
-  l.push_back("  IGxx = " + v(8, 2, p.igxx / f4) + " " + L + "4");
-  l.push_back("  IGyy = " + v(8, 2, p.igyy / f4) + " " + L + "4");
-  l.push_back("  IGxy = " + v(8, 2, p.igxy / f4) + " " + L + "4");
-  l.push_back("  IG1 = " + v(9, 2, p.ig1 / f4) + " " + L + "4");
-  l.push_back("  IG2 = " + v(9, 2, p.ig2 / f4) + " " + L + "4");
+  l.push_back("  IGxx = " + i_(8, 2, p.igxx / f4) + " " + L + "4");
+  l.push_back("  IGyy = " + i_(8, 2, p.igyy / f4) + " " + L + "4");
+  l.push_back("  IGxy = " + i_(8, 2, p.igxy / f4) + " " + L + "4");
+  l.push_back("  IG1 = " + i_(9, 2, p.ig1 / f4) + " " + L + "4");
+  l.push_back("  IG2 = " + i_(9, 2, p.ig2 / f4) + " " + L + "4");
   l.push_back("RAYONS DE GIRATIONS :");
-  l.push_back("  rG1 = " + v(7, 2, p.rg1 / f) + " " + L);
-  l.push_back("  rG2 = " + v(7, 2, p.rg2 / f) + " " + L);
+  l.push_back("  rG1 = " + l_(7, 2, p.rg1 / f) + " " + L);
+  l.push_back("  rG2 = " + l_(7, 2, p.rg2 / f) + " " + L);
   // Adding 0.0 turns a negative zero into zero: never "-0.0 DEGRES".
-  l.push_back("ANGLE Gx -> 1 = " + v(5, 1, Degres(p.theta) + 0.0) + " DEGRES");
-  l.push_back("Wel.1 = " + v(9, 2, p.wel1 / f3) + " " + L + "3");
-  l.push_back("Wel.2 = " + v(9, 2, p.wel2 / f3) + " " + L + "3");
+  l.push_back("ANGLE Gx -> 1 = " + Format_reel_compact(5, 1, Degres(p.theta) + 0.0) + " DEGRES");
+  l.push_back("Wel.1 = " + v(9, 2, p.wel1 / f3, 0) + " " + L + "3");
+  l.push_back("Wel.2 = " + v(9, 2, p.wel2 / f3, 0) + " " + L + "3");
   return l;
 }

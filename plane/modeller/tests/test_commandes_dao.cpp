@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Commandes = Fenetre_dao_essai;
@@ -94,4 +96,29 @@ TEST_F(Commandes, Courbe_touchant_le_bord_du_rectangle_non_prise) {
   ASSERT_EQ(dedans.size(), 1u);
   EXPECT_EQ(dedans[0].x2, 1);
   EXPECT_EQ(Segments(), 1);
+}
+
+// A circle in millimetres at a metre from the origin: every line of the
+// probe fits in its window, and the opening keeps a blank after "=".
+TEST_F(Commandes, Sonde_d_un_cercle_en_millimetres_sans_texte_coupe) {
+  unites.Fixer_longueur(3);
+  fenetre->Ajouter_arc(101, 1.2, 1.05, 1.2, 1.05, 1.1, 1.05, 1e-4);
+  Cadrer(0.9, 0.9, 1.3, 1.2);
+  fenetre->Dessin_geometrie->Designer(1.0, 1.05);
+  ASSERT_EQ(fenetre->Sonde->Arc_designe, 1);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  const auto l = fenetre->Sonde->Lignes();
+  ASSERT_EQ(l.size(), 9u);
+  EXPECT_EQ(l[4], "[ xo = 1200.000 ,  yo = 1050.000 mm ]");
+  EXPECT_EQ(l[7], Message_numero(216) + " = 6.28 rad");
+  // Past the last text only the window's background is left.
+  ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->Sonde->handle, Png("sonde.png")));
+  const auto image = kelm_plateforme::pilote::Lire_image_png(Png("sonde.png"));
+  ASSERT_FALSE(image.Vide());
+  const COLORREF fond = image.Pixel(image.largeur - 1, image.hauteur - 1);
+  int droite = 0;
+  for (int y = 0; y < image.hauteur; ++y)
+    for (int x = 0; x < image.largeur; ++x)
+      if (image.Pixel(x, y) != fond) droite = std::max(droite, x);
+  EXPECT_LT(droite, image.largeur - 2) << image.largeur;
 }

@@ -194,3 +194,34 @@ TEST_F(Surface, Plaque_trouee_de_la_bibliotheque) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plate of 200 x 100 mm with a hole of radius 20 mm at its middle, read
+// in metres and in millimetres: every value keeps its first digits, and the
+// product of inertia, zero but for round-off, reads 0.
+TEST_F(Surface, Valeurs_gardent_leurs_chiffres_en_toute_unite) {
+  Polygone({{0, 0}, {0.2, 0}, {0.2, 0.1}, {0, 0.1}});
+  Cercle(0.1, 0.05, 0.02);
+  const TProprietes_surface p = Calculer();
+  const struct {
+    std::int32_t longueur;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {1,
+       {"AIRE = 0.0187 m2", "  x = 0.1000 , y = 0.0500 m", "  IGxx = 0.0000165 m4", "  IGyy = 0.0000665 m4",
+        "  IGxy = 0.00 m4", "  rG2 = 0.0297 m", "Wel.2 = 0.000331 m3"}},
+      {3,
+       {"AIRE = 18743.36 mm2", "  x = 100.0000 , y = 50.0000 mm", "  IGxy = 0.00 mm4",
+        "  rG2 = 29.71 mm", "Wel.2 = 330820.06 mm3"}},
+  };
+  for (const auto& c : cas) {
+    unites.Fixer_longueur(c.longueur);
+    const auto l = Lignes_proprietes_surface(p, unites);
+    std::string texte;
+    for (const std::string& s : l) texte += s + "\n";
+    for (const std::string& s : c.lignes) EXPECT_NE(texte.find(s + "\n"), std::string::npos) << s << "\n" << texte;
+  }
+}
+
+}  // namespace
