@@ -66,6 +66,17 @@ struct Image_png {
   bool Vide() const { return largeur <= 0 || hauteur <= 0; }
   bool Contient(int x, int y) const { return x >= 0 && y >= 0 && x < largeur && y < hauteur; }
   COLORREF Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x)]; }
+  // The rightmost column holding a pixel of another colour than the bottom
+  // right corner's (the background), or -1: how far a window's texts reach.
+  int Derniere_colonne_dessinee() const {
+    if (Vide()) return -1;
+    const COLORREF fond = Pixel(largeur - 1, hauteur - 1);
+    int droite = -1;
+    for (int y = 0; y < hauteur; ++y)
+      for (int x = droite + 1; x < largeur; ++x)
+        if (Pixel(x, y) != fond) droite = x;
+    return droite;
+  }
 };
 Image_png Lire_image_png(const std::string& chemin_png);
 

@@ -104,10 +104,5 @@ TEST_F(Kelmbeam, Sonde_d_un_element_en_kN_et_mm_montre_ses_textes_entiers) {
   // the window's background is left.
   const auto image = kelm_plateforme::pilote::Lire_image_png((sortie / "sonde.png").string());
   ASSERT_FALSE(image.Vide());
-  const COLORREF fond = image.Pixel(image.largeur - 1, image.hauteur - 1);
-  int droite = 0;
-  for (int y = 0; y < image.hauteur; ++y)
-    for (int x = 0; x < image.largeur; ++x)
-      if (image.Pixel(x, y) != fond) droite = std::max(droite, x);
-  EXPECT_LT(droite, image.largeur - 2) << image.largeur;
+  EXPECT_LT(image.Derniere_colonne_dessinee(), image.largeur - 2) << image.largeur;
 }

@@ -115,10 +115,5 @@ TEST_F(Commandes, Sonde_d_un_cercle_en_millimetres_sans_texte_coupe) {
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->Sonde->handle, Png("sonde.png")));
   const auto image = kelm_plateforme::pilote::Lire_image_png(Png("sonde.png"));
   ASSERT_FALSE(image.Vide());
-  const COLORREF fond = image.Pixel(image.largeur - 1, image.hauteur - 1);
-  int droite = 0;
-  for (int y = 0; y < image.hauteur; ++y)
-    for (int x = 0; x < image.largeur; ++x)
-      if (image.Pixel(x, y) != fond) droite = std::max(droite, x);
-  EXPECT_LT(droite, image.largeur - 2) << image.largeur;
+  EXPECT_LT(image.Derniere_colonne_dessinee(), image.largeur - 2) << image.largeur;
 }
