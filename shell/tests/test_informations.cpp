@@ -32,13 +32,21 @@ TEST_F(Fenetre_principale_essai, Informations_systeme_en_mo_de_1048576_octets) {
   std::vector<std::string> vus;
   kelm_test::Attendre_dialogue(Message_numero(26), {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }),
                                                     kelm_test::Appuyer(IDOK)});
+  MEMORYSTATUS avant{};
+  Etat_memoire(avant);
   f->Informations_systeme();
   MEMORYSTATUS m{};
   Etat_memoire(m);
   EXPECT_TRUE(Contient(vus, Message_numero(42))) << vus.size();
   EXPECT_TRUE(Contient(vus, std::to_string(m.dwTotalPhys / 1048576u) + " Mo"));
   EXPECT_TRUE(Contient(vus, std::to_string(m.dwTotalVirtual / 1048576u) + " Mo"));
-  EXPECT_TRUE(Contient(vus, std::to_string(m.dwMemoryLoad) + " %"));
+  // The load moves with the rest of the machine: the box's lies between
+  // the readings taken before and after it, give or take a point.
+  bool charge_vue = false;
+  const DWORD bas = std::min(avant.dwMemoryLoad, m.dwMemoryLoad), haut = std::max(avant.dwMemoryLoad, m.dwMemoryLoad);
+  for (DWORD c = bas > 0 ? bas - 1 : 0; c <= haut + 1; ++c)
+    charge_vue = charge_vue || Contient(vus, std::to_string(c) + " %");
+  EXPECT_TRUE(charge_vue) << avant.dwMemoryLoad << " " << m.dwMemoryLoad;
   EXPECT_TRUE(std::any_of(vus.begin(), vus.end(), [](const std::string& t) {
     return t.rfind(Message_numero(50), 0) == 0 && t.size() > 4 && t.substr(t.size() - 4) == " MHz";
   }));
