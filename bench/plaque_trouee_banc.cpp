@@ -3,6 +3,7 @@
 #include "model/combinaisons.h"
 #include "model/materiaux.h"
 #include "plane/engine/calcul.h"
+#include "plane/engine/tests/maillage_ccx.h"
 #include "plane/engine/cas_de_charges.h"
 
 #include <cmath>
@@ -124,15 +125,7 @@ void Ecrire_ccx(const TPlaque_trouee& p, const std::string& chemin, bool frequen
   // Coordinates and forces nearly to the last digit, as the answers are
   // compared: 14 digits keep each number within ccx's 20 characters.
   f.precision(14);
-  f << "*NODE, NSET=NALL\n";
-  for (std::int32_t j = 1; j <= s.noeuds->nombre; ++j)
-    f << j << ", " << s.noeuds->Noeud(j)->x << ", " << s.noeuds->Noeud(j)->y << ", 0\n";
-  f << "*ELEMENT, TYPE=CPS8R, ELSET=EALL\n";
-  for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
-    const std::int32_t* n = s.elements->Element(e)->noeuds;
-    f << e << ", " << n[0] << ", " << n[2] << ", " << n[4] << ", " << n[6] << ", " << n[1] << ", " << n[3]
-      << ", " << n[5] << ", " << n[7] << "\n";
-  }
+  Ecrire_maillage_ccx(f, s);
   if (!imprimes.empty()) {
     f << "*NSET, NSET=NCOMP\n";
     for (std::size_t i = 0; i < imprimes.size(); ++i) f << imprimes[i] << (i % 8 == 7 || i + 1 == imprimes.size() ? "\n" : ", ");

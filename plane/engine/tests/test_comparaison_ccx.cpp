@@ -3,6 +3,7 @@
 // ccx is not installed.
 
 #include "plane/engine/calcul.h"
+#include "plane/engine/tests/maillage_ccx.h"
 
 #include "foundation/tests/dossier_donnees_temporaire.h"
 #include "model/liaisons.h"
@@ -71,15 +72,7 @@ TEST_F(Comparaison_ccx, Modes_dans_le_plan_d_une_plaque_console)
   // The same mesh: corners then mid-sides in CalculiX's order.
   {
     std::ofstream f(dossier.string() + "/ccx.inp");
-    f << "*NODE, NSET=NALL\n";
-    for (std::int32_t j = 1; j <= s.noeuds->nombre; ++j)
-      f << j << ", " << s.noeuds->Noeud(j)->x << ", " << s.noeuds->Noeud(j)->y << ", 0\n";
-    f << "*ELEMENT, TYPE=CPS8R, ELSET=EALL\n";
-    for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
-      const std::int32_t* n = s.elements->Element(e)->noeuds;
-      f << e << ", " << n[0] << ", " << n[2] << ", " << n[4] << ", " << n[6] << ", " << n[1] << ", "
-        << n[3] << ", " << n[5] << ", " << n[7] << "\n";
-    }
+    Ecrire_maillage_ccx(f, s);
     f << "*NSET, NSET=FIXE\n";
     for (int J = 0; J <= g.Dernier_J(); ++J) f << g.En(0, J) << ",\n";
     f << "*BOUNDARY\nFIXE, 1, 2\n*MATERIAL, NAME=ACIER\n*ELASTIC\n" << E << ", " << nu
