@@ -3,8 +3,8 @@
 #include "beam/fenetre_poutre_flexion.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/textes.h"
-#include "model/materiaux.h"
-#include "model/profiles_standard.h"
+#include "model/structure/materiaux.h"
+#include "model/sections/profiles_standard.h"
 
 #include <algorithm>
 

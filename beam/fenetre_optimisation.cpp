@@ -5,7 +5,7 @@
 #include "beam/fenetre_poutre_flexion.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/textes.h"
-#include "model/profiles_standard.h"
+#include "model/sections/profiles_standard.h"
 
 #include <numbers>
 

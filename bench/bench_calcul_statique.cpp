@@ -8,10 +8,10 @@
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 
-#include "model/combinaisons.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/structure/combinaisons.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 // of the ratios, its default Frontal-Delaunay is shown beside it. The
 // closing table gives counts, the least time of the runs, rates, minimum
 // angles and the time ratios against their aims.
-#include "model/maillage_frontiere.h"
+#include "model/sections/maillage_frontiere.h"
 #include "numerics/delaunay.h"
 #include "numerics/tests/delaunay_test.h"
 

@@ -11,8 +11,8 @@
 #include "foundation/application.h"
 #include "foundation/installation.h"
 #include "foundation/outils_graphiques.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "test/pilote.h"
 
 #include <benchmark/benchmark.h>

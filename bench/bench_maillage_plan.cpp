@@ -2,7 +2,7 @@
 // 14,000 elements (a grid of 140 by 100): both should grow linearly with the
 // element count and stay under 50 ms at full size.
 #include "foundation/installation.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 
 #include <benchmark/benchmark.h>
 

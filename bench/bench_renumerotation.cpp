@@ -7,8 +7,8 @@
 // Cuthill-McKee's profile within 1.5 times its time, on both models and on
 // each model numbered at random. Each time is the least of several runs.
 #include "foundation/installation.h"
-#include "model/maillage.h"
-#include "model/renumerotation.h"
+#include "model/maillage/maillage.h"
+#include "model/maillage/renumerotation.h"
 #include "numerics/tests/modele_test.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "bench/plaque_trouee_banc.h"
 
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
 #include "plane/engine/calcul.h"
 #include "plane/engine/tests/maillage_ccx.h"
 #include "plane/engine/cas_de_charges.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "foundation/installation.h"
-#include "model/liaisons.h"
+#include "model/structure/liaisons.h"
 #include "numerics/sortie_calcul.h"
 #include "plane/engine/structure_plane.h"
 #include "test/outils_exterieurs.h"

@@ -2,11 +2,11 @@
 
 #include "frame/engine/liaisons_ossature.h"
 
-#include "model/materiaux.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/sections_poutres.h"
+#include "model/structure/materiaux.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/sections_poutres.h"
 
 #include <cstdio>
 

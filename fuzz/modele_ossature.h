@@ -6,7 +6,7 @@
 #include "frame/app/fichier_por.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
-#include "model/ossature.h"
+#include "model/ossature/ossature.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "numerics/formats_calcul.h"
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "numerics/element_section.h"
 #include "shell/transformation.h"
 

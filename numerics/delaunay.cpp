@@ -3,7 +3,7 @@
 #include "numerics/delaunay.h"
 
 #include "foundation/textes.h"
-#include "model/maillage_frontiere.h"
+#include "model/sections/maillage_frontiere.h"
 
 #include <unordered_map>
 

@@ -4,8 +4,8 @@
 
 #include "foundation/application.h"
 #include "foundation/textes.h"
-#include "model/maillage.h"
-#include "model/maillage_frontiere.h"
+#include "model/maillage/maillage.h"
+#include "model/sections/maillage_frontiere.h"
 #include "numerics/messages_delaunay.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // nodal shear stresses of the three problems.
 #pragma once
 
-#include "model/element_fini.h"
+#include "model/structure/element_fini.h"
 
 #include <cstdint>
 #include <memory>

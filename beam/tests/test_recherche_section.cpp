@@ -6,7 +6,7 @@
 
 #include "beam/recherche_section.h"
 #include "foundation/textes.h"
-#include "model/profiles_standard.h"
+#include "model/sections/profiles_standard.h"
 
 #include "test/dossier_temporaire.h"
 

@@ -13,14 +13,14 @@
 #include "frame/engine/forces_elementaires.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
-#include "model/deplacements.h"
-#include "model/geometrie_poutre.h"
-#include "model/materiaux.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/reactions.h"
-#include "model/sections_poutres.h"
+#include "model/ossature/deplacements.h"
+#include "model/ossature/geometrie_poutre.h"
+#include "model/structure/materiaux.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/structure/reactions.h"
+#include "model/ossature/sections_poutres.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,12 +10,12 @@
 #include "frame/app/dessin_ossature.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
-#include "model/combinaisons.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/reperes_maillage.h"
-#include "model/ressorts.h"
+#include "model/structure/combinaisons.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/maillage/reperes_maillage.h"
+#include "model/ossature/ressorts.h"
 
 #include <cstdio>
 

@@ -3,9 +3,9 @@
 #include "frame/app/diagrammes_ossature.h"
 
 #include "frame/app/stations_poutre.h"
-#include "model/ossature.h"
-#include "model/parametres_dessin.h"
-#include "model/poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/parametres_dessin.h"
+#include "model/ossature/poutres.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "frame/app/editions_ossature.h"
 #include "frame/app/fenetre_portique.h"
 #include "frame/engine/charges.h"
-#include "model/ossature.h"
+#include "model/ossature/ossature.h"
 
 void TFenetre_ossature::Editer_donnees() {
   // The report reads every case from its file: the one in hand is saved first.

@@ -11,14 +11,14 @@
 #include "frame/engine/forces_elementaires.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/parametres_analyse_modale.h"
-#include "model/poutres.h"
-#include "model/ressorts.h"
-#include "model/symetries.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/structure/parametres_analyse_modale.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/ressorts.h"
+#include "model/structure/symetries.h"
 
 #include <cmath>
 #include <cstdio>

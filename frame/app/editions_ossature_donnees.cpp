@@ -8,10 +8,10 @@
 #include "foundation/unites.h"
 #include "frame/app/fenetre_ossature.h"
 #include "frame/engine/charges.h"
-#include "model/geometrie_section.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/sections_poutres.h"
+#include "model/sections/geometrie_section.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/sections_poutres.h"
 
 #include <cmath>
 

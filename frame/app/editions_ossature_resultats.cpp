@@ -10,13 +10,13 @@
 #include "foundation/utilitaires.h"
 #include "frame/app/fenetre_ossature.h"
 #include "frame/engine/forces_elementaires.h"
-#include "model/combinaisons.h"
-#include "model/deplacements.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/reactions.h"
-#include "model/ressorts.h"
+#include "model/structure/combinaisons.h"
+#include "model/ossature/deplacements.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/structure/reactions.h"
+#include "model/ossature/ressorts.h"
 
 #include <cmath>
 #include <cstdio>

@@ -9,8 +9,8 @@
 #include "foundation/textes.h"
 #include "frame/app/dessin_ossature.h"
 #include "frame/app/fenetre_poutre.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_titre.h"
 

@@ -11,8 +11,8 @@
 #include "frame/app/fenetre_portique.h"
 #include "frame/app/stations_poutre.h"
 #include "frame/engine/forces_elementaires.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "shell/fenetre_messages.h"
 
 #include <algorithm>

@@ -11,12 +11,12 @@
 #include "foundation/textes.h"
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/liaisons_ossature.h"
-#include "model/combinaisons.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/parametres_analyse_modale.h"
-#include "model/poutres.h"
-#include "model/ressorts.h"
+#include "model/structure/combinaisons.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/structure/parametres_analyse_modale.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/ressorts.h"
 #include "shell/fenetre_messages.h"
 
 #include <algorithm>

@@ -12,10 +12,10 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "frame/app/fenetre_ossature.h"
-#include "model/importer_iges.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/echanges/importer_iges.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "shell/fenetre_principale.h"
 
 #include <algorithm>

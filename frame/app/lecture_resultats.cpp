@@ -11,10 +11,10 @@
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/forces_elementaires.h"
 #include "frame/engine/maillage_ossature.h"
-#include "model/deplacements.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/reactions.h"
+#include "model/ossature/deplacements.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/structure/reactions.h"
 
 #include <filesystem>
 #include <memory>

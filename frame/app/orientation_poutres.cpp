@@ -17,10 +17,10 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "frame/app/dessin_ossature.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/vecteurs_3d.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/structure/vecteurs_3d.h"
 
 #include <cmath>
 #include <numbers>

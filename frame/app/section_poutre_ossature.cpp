@@ -4,8 +4,8 @@
 
 #include "frame/modelling/fenetre_section_droite.h"
 
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 
 #include "foundation/application.h"
 #include "foundation/programme.h"

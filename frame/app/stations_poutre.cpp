@@ -3,10 +3,10 @@
 #include "frame/app/stations_poutre.h"
 
 #include "frame/engine/forces_elementaires.h"
-#include "model/geometrie_poutre.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/sections_poutres.h"
+#include "model/ossature/geometrie_poutre.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/sections_poutres.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,12 +11,12 @@
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
-#include "model/combinaisons.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/ressorts.h"
-#include "model/symetries.h"
+#include "model/structure/combinaisons.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/ressorts.h"
+#include "model/structure/symetries.h"
 
 #include <cmath>
 

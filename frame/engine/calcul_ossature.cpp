@@ -11,15 +11,15 @@
 
 #include "foundation/textes.h"
 #include "numerics/formats_calcul.h"
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/reactions.h"
-#include "model/ressorts.h"
-#include "model/sections_poutres.h"
-#include "model/symetries.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/structure/reactions.h"
+#include "model/ossature/ressorts.h"
+#include "model/ossature/sections_poutres.h"
+#include "model/structure/symetries.h"
 
 #include <algorithm>
 #include <chrono>

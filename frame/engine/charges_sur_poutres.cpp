@@ -5,9 +5,9 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "kernel/chemins.h"
-#include "model/combinaisons.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/structure/combinaisons.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 
 #include <cmath>
 #include <cstdio>

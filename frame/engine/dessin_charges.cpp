@@ -5,11 +5,11 @@
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/parametres_dessin.h"
-#include "model/poutres.h"
-#include "model/ressorts.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/parametres_dessin.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/ressorts.h"
 #include "shell/fenetre_principale.h"
 
 #include <cmath>

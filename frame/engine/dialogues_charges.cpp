@@ -10,9 +10,9 @@
 #include "foundation/unites.h"
 #include "frame/engine/dessin_charges.h"
 #include "frame/engine/image_charge.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "shell/fenetre_principale.h"
 
 #include <cmath>

@@ -5,10 +5,10 @@
 #include "frame/engine/element_poutre.h"
 
 #include "foundation/types_calcul.h"
-#include "model/materiaux.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/sections_poutres.h"
+#include "model/structure/materiaux.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/sections_poutres.h"
 
 #include <cmath>
 

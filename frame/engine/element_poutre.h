@@ -5,7 +5,7 @@
 // condensation, the spring element, the passage to global axes, the
 // fixed-end forces of span loads and the internal forces at a point.
 
-#include "model/element_fini.h"
+#include "model/structure/element_fini.h"
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,7 @@
 
 #include "foundation/types_calcul.h"
 #include "frame/engine/charges.h"
-#include "model/materiaux.h"
+#include "model/structure/materiaux.h"
 
 #include <algorithm>
 

@@ -14,11 +14,11 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "numerics/formats_calcul.h"
-#include "model/combinaisons.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/reactions.h"
-#include "model/ressorts.h"
+#include "model/structure/combinaisons.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/structure/reactions.h"
+#include "model/ossature/ressorts.h"
 
 #include <algorithm>
 #include <cmath>

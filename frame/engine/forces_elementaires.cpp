@@ -9,10 +9,10 @@
 #include "foundation/types_calcul.h"
 #include "foundation/unites.h"
 #include "kernel/chemins.h"
-#include "model/deplacements.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/deplacements.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 
 #include <bit>
 #include <cstring>

@@ -4,8 +4,8 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
-#include "model/ossature.h"
-#include "model/ressorts.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/ressorts.h"
 
 #include <cmath>
 #include <memory>

@@ -4,7 +4,7 @@
 // layouts (inclined supports of older files become nodal frames) and the
 // conversion of old units.
 
-#include "model/liaisons.h"
+#include "model/structure/liaisons.h"
 
 #include "windows.h"
 

@@ -4,8 +4,8 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 
 std::int32_t TMasses::Nombre_de_type(std::int32_t genre) const
 {

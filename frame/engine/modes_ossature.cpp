@@ -10,10 +10,10 @@
 #include "frame/engine/masses.h"
 
 #include "foundation/textes.h"
-#include "model/ossature.h"
-#include "model/parametres_analyse_modale.h"
-#include "model/poutres.h"
-#include "model/ressorts.h"
+#include "model/ossature/ossature.h"
+#include "model/structure/parametres_analyse_modale.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/ressorts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,9 +11,9 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
-#include "model/ossature.h"
-#include "model/reperes_maillage.h"
-#include "model/ressorts.h"
+#include "model/ossature/ossature.h"
+#include "model/maillage/reperes_maillage.h"
+#include "model/ossature/ressorts.h"
 #include "numerics/formats_calcul.h"
 
 #include <cmath>

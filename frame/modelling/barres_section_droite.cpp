@@ -2,7 +2,7 @@
 
 #include "frame/modelling/fenetre_section_droite.h"
 
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "shell/barre_resultats.h"
 
 #include "foundation/outils_graphiques.h"

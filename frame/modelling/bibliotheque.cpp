@@ -8,9 +8,9 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_principale.h"
 

@@ -4,9 +4,9 @@
 
 #include "frame/modelling/fenetre_section_droite.h"
 
-#include "model/maillage.h"
-#include "model/maillage_frontiere.h"
-#include "model/sections_poutres.h"
+#include "model/maillage/maillage.h"
+#include "model/sections/maillage_frontiere.h"
+#include "model/ossature/sections_poutres.h"
 #include "shell/metafichier.h"
 
 #include "foundation/outils_graphiques.h"

@@ -4,8 +4,8 @@
 
 #include "frame/modelling/fenetre_section_droite.h"
 
-#include "model/ossature.h"
-#include "model/sections_poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/sections_poutres.h"
 
 #include "foundation/textes.h"
 

@@ -4,8 +4,8 @@
 
 #include "frame/modelling/fenetre_section_droite.h"
 
-#include "model/coupe_maillage.h"
-#include "model/maillage.h"
+#include "model/maillage/coupe_maillage.h"
+#include "model/maillage/maillage.h"
 
 #include "foundation/menus.h"
 #include "foundation/outils_graphiques.h"

@@ -9,12 +9,12 @@
 #include "foundation/utilitaires.h"
 #include "frame/modelling/menu_noeuds_poutres.h"
 #include "frame/modelling/probleme_et_repere.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/ressorts.h"
-#include "model/symetries.h"
-#include "model/vecteurs_3d.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/ressorts.h"
+#include "model/structure/symetries.h"
+#include "model/structure/vecteurs_3d.h"
 #include "shell/fenetre_dessin.h"
 
 #include <cmath>

@@ -9,10 +9,10 @@
 #include "frame/modelling/fenetre_coupe_section.h"
 #include "frame/modelling/fenetre_ossature_principale.h"
 
-#include "model/coupe_maillage.h"
-#include "model/maillage.h"
-#include "model/maillage_frontiere.h"
-#include "model/sections_poutres.h"
+#include "model/maillage/coupe_maillage.h"
+#include "model/maillage/maillage.h"
+#include "model/sections/maillage_frontiere.h"
+#include "model/ossature/sections_poutres.h"
 
 #include "foundation/application.h"
 #include "foundation/textes.h"

@@ -2,7 +2,7 @@
 
 #include "frame/modelling/importer_section.h"
 
-#include "model/section_droite.h"
+#include "model/sections/section_droite.h"
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"

@@ -10,11 +10,11 @@
 #include "foundation/unites.h"
 #include "frame/modelling/bibliotheque.h"
 #include "frame/modelling/fenetre_geometrie_ossature.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/ressorts.h"
-#include "model/vecteurs_3d.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/ressorts.h"
+#include "model/structure/vecteurs_3d.h"
 #include "shell/fenetre_dessin.h"
 
 #include <cmath>

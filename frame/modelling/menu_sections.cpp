@@ -6,10 +6,10 @@
 #include "frame/modelling/importer_section.h"
 #include "frame/modelling/sections_parametrees.h"
 
-#include "model/importer_iges.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/sections_poutres.h"
+#include "model/echanges/importer_iges.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/sections_poutres.h"
 #include "shell/fenetre_dessin.h"
 
 #include "foundation/boite_de_dialogue.h"

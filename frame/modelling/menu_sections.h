@@ -4,7 +4,7 @@
 // window, and defines what a section number is (typed values, a library
 // profile, a parametrised or varying shape, an imported outline).
 
-#include "model/menu_attribut.h"
+#include "model/structure/menu_attribut.h"
 
 #include <cstdint>
 #include <memory>

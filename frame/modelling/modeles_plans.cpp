@@ -7,7 +7,7 @@
 #include "foundation/geometrie_plane.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/noeuds_ossature.h"
+#include "model/ossature/noeuds_ossature.h"
 
 #include <cmath>
 #include <numbers>

@@ -8,7 +8,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/validateurs.h"
-#include "model/ossature.h"
+#include "model/ossature/ossature.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_principale.h"
 #include "shell/repere.h"

@@ -3,7 +3,7 @@
 // with seven buttons, and the materials palette, which gives them a material
 // number with its colour buttons and opens the material behind a number.
 
-#include "model/menu_attribut.h"
+#include "model/structure/menu_attribut.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_bitmaps.h"
 #include "shell/fenetre_outils.h"

@@ -2,9 +2,9 @@
 
 #include "frame/modelling/sections_parametrees.h"
 
-#include "model/ossature.h"
-#include "model/profiles_standard.h"
-#include "model/sections_poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/sections/profiles_standard.h"
+#include "model/ossature/sections_poutres.h"
 #include "shell/fenetre_principale.h"
 
 #include "foundation/boite_de_dialogue.h"

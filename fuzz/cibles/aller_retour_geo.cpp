@@ -2,7 +2,7 @@
 // again: a file the program accepted must be accepted once it has written
 // it, and the second writing must give the first one's text.
 #include "fuzz/cible.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "plane/modeller/fichier_geo.h"
 #include "plane/modeller/geometrie.h"
 #include "shell/fenetre_principale.h"

@@ -2,7 +2,7 @@
 // describes, as a section record reads it.
 #include "foundation/ligne_fichier_texte.h"
 #include "fuzz/cible.h"
-#include "model/section_droite.h"
+#include "model/sections/section_droite.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "fuzz/cible.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 
 #include <cstdio>
 

@@ -3,11 +3,11 @@
 // and the materials library.
 #include "foundation/ligne_fichier_texte.h"
 #include "fuzz/cible.h"
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
-#include "model/parametres_analyse_modale.h"
-#include "model/reactions.h"
-#include "model/symetries.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
+#include "model/structure/parametres_analyse_modale.h"
+#include "model/structure/reactions.h"
+#include "model/structure/symetries.h"
 #include "shell/fenetre_principale.h"
 
 #include <cstdio>

@@ -2,9 +2,9 @@
 // library window does, the section analysis replaced by a quick stand-in;
 // the sheet written is then read back as the pickers read it.
 #include "fuzz/cible.h"
-#include "model/fiche_profiles.h"
-#include "model/profiles_standard.h"
-#include "model/section_droite.h"
+#include "model/sections/fiche_profiles.h"
+#include "model/sections/profiles_standard.h"
+#include "model/sections/section_droite.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 // the model written back).
 #include "foundation/ligne_fichier_texte.h"
 #include "fuzz/cible.h"
-#include "model/contours_maillage.h"
+#include "model/maillage/contours_maillage.h"
 #include "plane/app/fichier_cal.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"

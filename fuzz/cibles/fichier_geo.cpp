@@ -3,7 +3,7 @@
 // read.
 #include "foundation/ligne_fichier_texte.h"
 #include "fuzz/cible.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "plane/modeller/fichier_geo.h"
 #include "plane/modeller/geometrie.h"
 

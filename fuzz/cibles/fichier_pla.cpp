@@ -5,7 +5,7 @@
 // model written back).
 #include "foundation/ligne_fichier_texte.h"
 #include "fuzz/cible.h"
-#include "model/contours_maillage.h"
+#include "model/maillage/contours_maillage.h"
 #include "plane/app/fichier_pla.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_plaque.h"

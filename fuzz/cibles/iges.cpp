@@ -1,7 +1,7 @@
 // IGES drawings turned into section contour text, as the import command
 // reads a user's file.
 #include "fuzz/cible.h"
-#include "model/importer_iges.h"
+#include "model/echanges/importer_iges.h"
 
 #include <cstdio>
 

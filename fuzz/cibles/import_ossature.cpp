@@ -3,7 +3,7 @@
 // the kind of frame, the rest is the file.
 #include "frame/app/importations_ossature.h"
 #include "fuzz/cible.h"
-#include "model/ossature.h"
+#include "model/ossature/ossature.h"
 
 #include <cstdio>
 

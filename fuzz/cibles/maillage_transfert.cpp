@@ -4,7 +4,7 @@
 // built).
 #include "foundation/unites.h"
 #include "fuzz/cible.h"
-#include "model/contours_maillage.h"
+#include "model/maillage/contours_maillage.h"
 #include "plane/app/fichier_pla.h"
 #include "plane/engine/structure_plane.h"
 #include "plane/modeller/maillage_transfert.h"

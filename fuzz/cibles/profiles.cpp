@@ -1,7 +1,7 @@
 // The standard-profiles library as the pickers read it: a family sheet at
 // the three orientations, and the table of outlines with each drawn.
 #include "fuzz/cible.h"
-#include "model/profiles_standard.h"
+#include "model/sections/profiles_standard.h"
 
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "fuzz/cible.h"
-#include "model/reactions.h"
+#include "model/structure/reactions.h"
 #include "plane/app/fichier_cal.h"
 #include "plane/app/fichier_pla.h"
 #include "plane/app/resultats_module.h"

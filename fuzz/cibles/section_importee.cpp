@@ -3,7 +3,7 @@
 // as the sections window imports a drawn outline.
 #include "frame/modelling/importer_section.h"
 #include "fuzz/cible.h"
-#include "model/section_droite.h"
+#include "model/sections/section_droite.h"
 
 #include <cstdio>
 

@@ -5,11 +5,11 @@
 
 #include "fichiers_modele.h"
 #include "foundation/tests/catalogue_et_reponses.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
-#include "model/ressorts.h"
-#include "model/sections_poutres.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
+#include "model/ossature/ressorts.h"
+#include "model/ossature/sections_poutres.h"
 
 #include <memory>
 

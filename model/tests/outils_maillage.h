@@ -3,7 +3,7 @@
 // scripted answers checked at the end, and small meshes built by hand.
 
 #include "foundation/tests/dossier_donnees_temporaire.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "test/reponses_dialogues.h"
 #include "windows.h"
 

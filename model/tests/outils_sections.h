@@ -2,7 +2,7 @@
 // Helpers of the section tests: shapes from millimetres, and the properties
 // of sections made of rectangles, worked as in a hand calculation.
 
-#include "model/section_droite.h"
+#include "model/sections/section_droite.h"
 
 #include <cmath>
 #include <initializer_list>

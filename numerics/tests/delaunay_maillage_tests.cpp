@@ -2,7 +2,7 @@
 #include "maillage_test.h"
 
 #include "foundation/textes.h"
-#include "model/section_droite.h"
+#include "model/sections/section_droite.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // them must pass, for the mesher's tests.
 #pragma once
 
-#include "model/maillage_frontiere.h"
+#include "model/sections/maillage_frontiere.h"
 #include "numerics/delaunay.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "delaunay_test.h"
 
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "model/tests/outils_sections.h"
 
 // Empties the mesh, gives it one node per boundary node, runs the mesher

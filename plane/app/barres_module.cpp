@@ -6,7 +6,7 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
-#include "plane/engine/fenetre_structure_plane.h"
+#include "plane/app/fenetres/fenetre_structure_plane.h"
 #include "plane/engine/structure_plane.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_bitmaps.h"

@@ -5,9 +5,9 @@
 
 #include "foundation/application.h"
 #include "foundation/textes.h"
-#include "model/liaisons.h"
-#include "model/combinaisons.h"
-#include "model/parametres_analyse_modale.h"
+#include "model/structure/liaisons.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/parametres_analyse_modale.h"
 #include "numerics/fenetre_calcul.h"
 #include "plane/app/fenetre_module.h"
 #include "plane/app/menu_elasticite.h"

@@ -3,7 +3,7 @@
 // element or zone limit, its status bar and its two command bars.
 
 #include "foundation/controles.h"
-#include "plane/engine/dessin_structure_plane.h"
+#include "plane/app/fenetres/dessin_structure_plane.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_bitmaps.h"
 #include "shell/fenetres_annexes.h"

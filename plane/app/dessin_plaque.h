@@ -5,7 +5,7 @@
 
 #include "foundation/controles.h"
 #include "foundation/listes.h"
-#include "plane/engine/dessin_structure_plane.h"
+#include "plane/app/fenetres/dessin_structure_plane.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_bitmaps.h"
 #include "shell/fenetres_annexes.h"

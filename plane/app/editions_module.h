@@ -3,7 +3,7 @@
 // alike.
 
 #include "foundation/textes.h"
-#include "model/combinaisons.h"
+#include "model/structure/combinaisons.h"
 #include "plane/engine/structure_plane.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // by the geometry window, the runs of the drivers, the reading of their
 // result files, and its reports.
 
-#include "plane/engine/fenetre_structure_plane.h"
+#include "plane/app/fenetres/fenetre_structure_plane.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 // result files, and its reports.
 
 #include "plane/app/menu_elasticite.h"
-#include "plane/engine/fenetre_structure_plane.h"
+#include "plane/app/fenetres/fenetre_structure_plane.h"
 
 #include <cstdint>
 #include <memory>

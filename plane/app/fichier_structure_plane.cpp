@@ -5,9 +5,9 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/materiaux.h"
-#include "model/parametres_analyse_modale.h"
-#include "model/symetries.h"
+#include "model/structure/materiaux.h"
+#include "model/structure/parametres_analyse_modale.h"
+#include "model/structure/symetries.h"
 #include "plane/engine/masses.h"
 
 #include <cmath>

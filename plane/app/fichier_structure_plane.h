@@ -3,7 +3,7 @@
 // blocks of the plane model that both readers know by the same keys, the
 // refusal of a line, and the compaction of the load cases.
 
-#include "model/combinaisons.h"
+#include "model/structure/combinaisons.h"
 #include "plane/engine/structure_plane.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "foundation/boite_de_dialogue.h"
 #include "foundation/textes.h"
-#include "model/structure.h"
+#include "model/structure/structure.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "plane/engine/calcul.h"
 
 #include "foundation/textes.h"
-#include "model/combinaisons.h"
-#include "model/liaisons.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/liaisons.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/contraintes.h"
 #include "plane/engine/structure_plane.h"

@@ -3,7 +3,7 @@
 #include "plane/engine/charges_thermiques.h"
 
 #include "foundation/geometrie_plane.h"
-#include "model/contours_maillage.h"
+#include "model/maillage/contours_maillage.h"
 #include "plane/engine/structure_plane.h"
 #include "shell/fenetre_dessin.h"
 

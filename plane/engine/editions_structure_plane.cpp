@@ -4,8 +4,8 @@
 
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
-#include "model/materiaux.h"
-#include "model/symetries.h"
+#include "model/structure/materiaux.h"
+#include "model/structure/symetries.h"
 #include "plane/engine/structure_plane.h"
 
 #include <utility>

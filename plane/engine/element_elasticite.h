@@ -6,7 +6,7 @@
 // nodes and the turns into the nodes' local frames. Built, used and freed one
 // at a time; all its arrays are fixed-size.
 
-#include "model/element_fini.h"
+#include "model/structure/element_fini.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
-#include "model/reperes_maillage.h"
+#include "model/maillage/reperes_maillage.h"
 
 #include <algorithm>
 #include <cmath>

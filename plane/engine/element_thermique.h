@@ -5,7 +5,7 @@
 // nodes. TFlux_nodaux gathers the fluxes the elements give a node.
 
 #include "foundation/listes.h"
-#include "model/element_fini.h"
+#include "model/structure/element_fini.h"
 
 #include <cstdint>
 

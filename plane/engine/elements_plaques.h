@@ -16,7 +16,7 @@
 // An element is built from a mesh element, prepared with Table_ddl, used and
 // freed; its arrays are fixed-size and nothing is allocated.
 
-#include "model/element_fini.h"
+#include "model/structure/element_fini.h"
 #include "plane/engine/element_elasticite.h"
 
 #include <cstdint>

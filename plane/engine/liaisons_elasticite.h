@@ -1,7 +1,7 @@
 #pragma once
 // The supports of a plane elasticity model with their "$liaisons" block.
 
-#include "model/liaisons.h"
+#include "model/structure/liaisons.h"
 
 #include "windows.h"
 

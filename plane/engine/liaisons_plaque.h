@@ -4,7 +4,7 @@
 // impose a value on it, 23..25 put a spring on it, 31 clamps the node.
 // Other kinds are kept and written back but act on nothing.
 
-#include "model/liaisons.h"
+#include "model/structure/liaisons.h"
 
 #include "windows.h"
 

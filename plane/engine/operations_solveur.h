@@ -5,7 +5,7 @@
 // the end-of-assembly log lines and the assembly of small matrices parked
 // in a scratch file.
 
-#include "model/element_fini.h"
+#include "model/structure/element_fini.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
 #include "numerics/matrice_profil.h"
-#include "model/reactions.h"
+#include "model/structure/reactions.h"
 #include "foundation/types_calcul.h"
 #include "plane/engine/contraintes.h"
 #include "plane/engine/element_elasticite.h"

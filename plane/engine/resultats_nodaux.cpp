@@ -7,8 +7,8 @@
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
 #include "foundation/unites.h"
-#include "model/grandeur_elements.h"
-#include "model/materiaux.h"
+#include "model/maillage/grandeur_elements.h"
+#include "model/structure/materiaux.h"
 #include "plane/engine/structure_plane.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // the quantity codes of the results menu.
 
 #include "foundation/classkelm.h"
-#include "model/contours_maillage.h"
+#include "model/maillage/contours_maillage.h"
 
 #include <array>
 #include <cstdint>

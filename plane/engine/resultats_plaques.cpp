@@ -3,7 +3,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
-#include "model/reactions.h"
+#include "model/structure/reactions.h"
 #include "numerics/fichiers_travail.h"
 #include "numerics/matrice_profil.h"
 #include "plane/engine/contraintes.h"

@@ -1,8 +1,8 @@
 #include "plane/engine/resume_modele.h"
 
 #include "foundation/textes.h"
-#include "model/combinaisons.h"
-#include "model/parametres_analyse_modale.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/parametres_analyse_modale.h"
 #include "numerics/solveur_calcul.h"
 #include "plane/engine/structure_plane.h"
 

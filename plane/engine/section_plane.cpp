@@ -6,7 +6,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
-#include "model/symetries.h"
+#include "model/structure/symetries.h"
 #include "numerics/element_section.h"
 #include "plane/engine/structure_plane.h"
 

@@ -2,8 +2,8 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
-#include "model/reactions.h"
-#include "model/symetries.h"
+#include "model/structure/reactions.h"
+#include "model/structure/symetries.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "shell/fenetre_dessin.h"
 

@@ -4,8 +4,8 @@
 // frame (the mesh's frame list, which its "$repere" block and the frame
 // commands fill) has its two degrees of freedom along the frame's axes.
 
-#include "model/maillage.h"
-#include "model/parametres_analyse_modale.h"
+#include "model/maillage/maillage.h"
+#include "model/structure/parametres_analyse_modale.h"
 #include "plane/engine/masses.h"
 
 #include "windows.h"

@@ -4,9 +4,9 @@
 
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
-#include "model/liaisons.h"
-#include "model/reactions.h"
-#include "model/symetries.h"
+#include "model/structure/liaisons.h"
+#include "model/structure/reactions.h"
+#include "model/structure/symetries.h"
 #include "numerics/formats_calcul.h"
 #include "numerics/matrice_profil.h"
 #include "plane/engine/cas_de_charges.h"

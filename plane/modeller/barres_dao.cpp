@@ -11,9 +11,9 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/validateurs.h"
-#include "model/elements_maillage.h"
-#include "model/maillage.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/maillage.h"
+#include "model/maillage/noeuds_maillage.h"
 
 #include <algorithm>
 #include <initializer_list>

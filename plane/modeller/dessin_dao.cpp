@@ -14,10 +14,10 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/element_fini.h"
-#include "model/elements_maillage.h"
-#include "model/maillage.h"
-#include "model/noeuds_maillage.h"
+#include "model/structure/element_fini.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/maillage.h"
+#include "model/maillage/noeuds_maillage.h"
 
 #include <algorithm>
 #include <cmath>

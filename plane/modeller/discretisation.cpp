@@ -4,7 +4,7 @@
 
 #include "plane/modeller/geometrie.h"
 
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 
 #include <algorithm>
 #include <cmath>

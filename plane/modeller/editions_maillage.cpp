@@ -8,10 +8,10 @@
 #include "plane/modeller/geometrie.h"
 
 #include "foundation/textes.h"
-#include "model/elements_maillage.h"
-#include "model/maillage.h"
-#include "model/maillage_frontiere.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/maillage.h"
+#include "model/sections/maillage_frontiere.h"
+#include "model/maillage/noeuds_maillage.h"
 #include "shell/geometrie_elements_finis.h"
 
 #include <cstdio>

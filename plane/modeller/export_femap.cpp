@@ -3,9 +3,9 @@
 #include "plane/modeller/fenetre_iddao.h"
 
 #include "foundation/textes.h"
-#include "model/elements_maillage.h"
-#include "model/maillage.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/maillage.h"
+#include "model/maillage/noeuds_maillage.h"
 
 #include <filesystem>
 #include <fstream>

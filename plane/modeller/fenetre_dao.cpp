@@ -25,9 +25,9 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/validateurs.h"
-#include "model/elements_maillage.h"
-#include "model/maillage.h"
-#include "model/maillage_frontiere.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/maillage.h"
+#include "model/sections/maillage_frontiere.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_outils.h"
 

@@ -13,9 +13,9 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/elements_maillage.h"
-#include "model/maillage.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/maillage.h"
+#include "model/maillage/noeuds_maillage.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/geometrie_elements_finis.h"
 

@@ -8,9 +8,9 @@
 #include "foundation/menus.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
-#include "model/element_fini.h"
-#include "model/elements_maillage.h"
-#include "model/maillage.h"
+#include "model/structure/element_fini.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/maillage.h"
 
 #include <algorithm>
 #include <cmath>

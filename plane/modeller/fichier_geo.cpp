@@ -9,8 +9,8 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/erreur_format.h"
-#include "model/maillage.h"
+#include "model/structure/erreur_format.h"
+#include "model/maillage/maillage.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_principale.h"
 

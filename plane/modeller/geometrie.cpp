@@ -5,7 +5,7 @@
 
 #include "shell/geometrie_elements_finis.h"
 
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 
 #include <algorithm>
 #include <cmath>

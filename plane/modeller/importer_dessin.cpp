@@ -10,7 +10,7 @@
 #include "foundation/dialogue_standard.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
-#include "model/importer_iges.h"
+#include "model/echanges/importer_iges.h"
 #include "shell/fenetre_dessin.h"
 
 #include <algorithm>

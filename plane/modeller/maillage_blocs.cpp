@@ -5,7 +5,7 @@
 
 #include "foundation/listes.h"
 #include "foundation/textes.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "plane/modeller/geometrie.h"
 
-#include "model/maillage.h"
-#include "model/maillage_frontiere.h"
+#include "model/maillage/maillage.h"
+#include "model/sections/maillage_frontiere.h"
 #include "numerics/delaunay.h"
 
 #include "foundation/textes.h"

@@ -5,7 +5,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 
 #include <cstdio>
 

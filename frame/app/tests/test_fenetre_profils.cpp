@@ -9,9 +9,9 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/tests/catalogue_et_reponses.h"
 #include "foundation/textes.h"
-#include "model/maillage.h"
-#include "model/profiles_standard.h"
-#include "model/section_droite.h"
+#include "model/maillage/maillage.h"
+#include "model/sections/profiles_standard.h"
+#include "model/sections/section_droite.h"
 #include "test/outils_exterieurs.h"
 #include "test/pilote.h"
 

@@ -8,11 +8,11 @@
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
-#include "model/parametres_analyse_modale.h"
-#include "model/reperes_maillage.h"
-#include "model/symetries.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
+#include "model/structure/parametres_analyse_modale.h"
+#include "model/maillage/reperes_maillage.h"
+#include "model/structure/symetries.h"
 #include "model/tests/ossature_essai.h"
 
 #include <gtest/gtest.h>

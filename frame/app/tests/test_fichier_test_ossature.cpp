@@ -4,8 +4,8 @@
 #include "frame/app/fenetre_ossature.h"
 #include "foundation/tests/catalogue_et_reponses.h"
 #include "foundation/textes.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
 #include "shell/fenetre_messages.h"
 #include "test/dossier_temporaire.h"
 

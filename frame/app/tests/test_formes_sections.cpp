@@ -5,7 +5,7 @@
 #include "frame/app/fenetre_ossature.h"
 
 #include "foundation/tests/catalogue_et_reponses.h"
-#include "model/profiles_standard.h"
+#include "model/sections/profiles_standard.h"
 
 #include <filesystem>
 #include <fstream>

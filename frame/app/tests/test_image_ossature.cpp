@@ -11,8 +11,8 @@
 
 #include "foundation/outils_graphiques.h"
 #include "foundation/tests/catalogue_et_reponses.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "test/dossier_temporaire.h"
 #include "test/pilote.h"
 

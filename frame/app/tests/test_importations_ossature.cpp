@@ -7,10 +7,10 @@
 
 #include "foundation/tests/catalogue_et_reponses.h"
 #include "foundation/textes.h"
-#include "model/importer_iges.h"
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/echanges/importer_iges.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "test/outils_exterieurs.h"
 
 #include <cmath>

@@ -6,9 +6,9 @@
 #include "shell/tests/fenetre_principale_essai.h"
 
 #include "foundation/textes.h"
-#include "frame/engine/menu_charges.h"
-#include "frame/engine/menu_liaisons.h"
-#include "frame/engine/menu_masses.h"
+#include "frame/app/menu_charges.h"
+#include "frame/app/menu_liaisons.h"
+#include "frame/app/menu_masses.h"
 #include "shell/fenetre_dessin.h"
 
 #include <filesystem>

@@ -5,7 +5,7 @@
 
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/liaisons_ossature.h"
-#include "model/materiaux.h"
+#include "model/structure/materiaux.h"
 #include "model/tests/ossature_essai.h"
 #include "numerics/tests/sortie_test.h"
 

@@ -4,7 +4,7 @@
 // element points at the members.
 
 #include "frame/engine/element_poutre.h"
-#include "model/materiaux.h"
+#include "model/structure/materiaux.h"
 
 struct Element_essai {
   TMateriau materiau;

@@ -9,16 +9,16 @@
 #include "frame/engine/element_poutre.h"
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/forces_elementaires.h"
-#include "model/deplacements.h"
+#include "model/ossature/deplacements.h"
 #include "foundation/unites.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/maillage_ossature.h"
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
-#include "model/reactions.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
+#include "model/structure/reactions.h"
 
 #include <cmath>
 #include <functional>

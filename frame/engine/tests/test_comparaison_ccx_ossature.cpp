@@ -8,9 +8,9 @@
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
 
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
-#include "model/parametres_analyse_modale.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
+#include "model/structure/parametres_analyse_modale.h"
 #include "model/tests/ossature_essai.h"
 #include "numerics/tests/sortie_test.h"
 #include "test/outils_exterieurs.h"

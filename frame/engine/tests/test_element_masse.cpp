@@ -5,7 +5,7 @@
 #include "frame/engine/element_poutre.h"
 
 #include "frame/engine/charges.h"
-#include "model/materiaux.h"
+#include "model/structure/materiaux.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "frame/engine/element_poutre.h"
 #include "frame/engine/maillage_ossature.h"
 
-#include "model/ressorts.h"
+#include "model/ossature/ressorts.h"
 #include "model/tests/ossature_essai.h"
 
 TEST_F(Ossature_essai, Maillage_entier_noeuds_de_charniere_et_ressort)

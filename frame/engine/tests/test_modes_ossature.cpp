@@ -13,11 +13,11 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
-#include "model/ressorts.h"
-#include "model/parametres_analyse_modale.h"
-#include "model/reperes_maillage.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
+#include "model/ossature/ressorts.h"
+#include "model/structure/parametres_analyse_modale.h"
+#include "model/maillage/reperes_maillage.h"
 
 #include <algorithm>
 #include <cctype>

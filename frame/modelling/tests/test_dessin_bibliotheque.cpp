@@ -5,9 +5,9 @@
 
 #include "shell/tests/dessin_essai.h"
 
-#include "model/noeuds_ossature.h"
-#include "model/ossature.h"
-#include "model/poutres.h"
+#include "model/ossature/noeuds_ossature.h"
+#include "model/ossature/ossature.h"
+#include "model/ossature/poutres.h"
 #include "shell/fenetre_principale.h"
 #include "test/dossier_temporaire.h"
 

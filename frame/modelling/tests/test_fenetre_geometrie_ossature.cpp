@@ -10,8 +10,8 @@
 #include "foundation/controles.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
-#include "model/ressorts.h"
-#include "model/symetries.h"
+#include "model/ossature/ressorts.h"
+#include "model/structure/symetries.h"
 #include "shell/repere.h"
 #include "test/reponses_dialogues.h"
 

@@ -4,8 +4,8 @@
 
 #include "frame/modelling/importer_section.h"
 
-#include "model/importer_iges.h"
-#include "model/section_droite.h"
+#include "model/echanges/importer_iges.h"
+#include "model/sections/section_droite.h"
 
 #include "foundation/tests/catalogue_et_reponses.h"
 #include "foundation/textes.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/programme.h"
 #include "foundation/textes.h"
-#include "model/ressorts.h"
+#include "model/ossature/ressorts.h"
 #include "test/reponses_dialogues.h"
 
 #include <cmath>

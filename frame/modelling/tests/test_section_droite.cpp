@@ -7,13 +7,13 @@
 #include "frame/modelling/fenetre_section_droite.h"
 
 #include "frame/engine/forces_elementaires.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "model/tests/ossature_essai.h"
 #include "model/tests/outils_sections.h"
 
 #include "frame/modelling/dessin_section_droite.h"
 #include "frame/modelling/fenetre_coupe_section.h"
-#include "model/coupe_maillage.h"
+#include "model/maillage/coupe_maillage.h"
 
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"

@@ -8,10 +8,10 @@
 //   generer_profils fiches FOLDER/ [DATE]
 //   generer_profils formes SHAPES.txt OUTLINE.dat
 
-#include "model/fiche_profiles.h"
-#include "model/formes_parametrees.h"
-#include "model/maillage.h"
-#include "model/maillage_frontiere.h"
+#include "model/sections/fiche_profiles.h"
+#include "model/sections/formes_parametrees.h"
+#include "model/maillage/maillage.h"
+#include "model/sections/maillage_frontiere.h"
 
 #include "numerics/analyse_section.h"
 #include "numerics/delaunay.h"

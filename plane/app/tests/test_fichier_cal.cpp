@@ -6,9 +6,9 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/tests/dossier_donnees_temporaire.h"
-#include "model/combinaisons.h"
-#include "model/materiaux.h"
-#include "model/parametres_analyse_modale.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/materiaux.h"
+#include "model/structure/parametres_analyse_modale.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/masses.h"

@@ -4,7 +4,7 @@
 #include "plane/app/resultats_module.h"
 
 #include "plane/engine/resultats_nodaux.h"
-#include "plane/engine/tests/module_plan_essai.h"
+#include "plane/app/tests/fenetres/module_plan_essai.h"
 
 #include <gtest/gtest.h>
 

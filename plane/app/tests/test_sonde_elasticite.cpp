@@ -8,7 +8,7 @@
 
 #include "foundation/installation.h"
 #include "foundation/unites.h"
-#include "model/contours_maillage.h"
+#include "model/maillage/contours_maillage.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/structure_plane.h"

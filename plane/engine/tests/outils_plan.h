@@ -4,7 +4,7 @@
 // for the out-of-core solver when checking the element against closed forms.
 
 #include "foundation/types_calcul.h"
-#include "model/materiaux.h"
+#include "model/structure/materiaux.h"
 #include "plane/engine/element_elasticite.h"
 #include "plane/engine/structure_plane.h"
 

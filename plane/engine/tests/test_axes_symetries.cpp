@@ -6,8 +6,8 @@
 #include "plane/engine/structure_plane.h"
 
 #include "foundation/installation.h"
-#include "model/elements_maillage.h"
-#include "model/symetries.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/structure/symetries.h"
 #include "outils_plan.h"
 #include "shell/tests/dessin_essai.h"
 #include "test/dossier_temporaire.h"

@@ -6,7 +6,7 @@
 #include "plane/engine/tests/maillage_ccx.h"
 
 #include "foundation/tests/dossier_donnees_temporaire.h"
-#include "model/liaisons.h"
+#include "model/structure/liaisons.h"
 #include "numerics/sortie_calcul.h"
 #include "test/outils_exterieurs.h"
 #include "outils_plan.h"

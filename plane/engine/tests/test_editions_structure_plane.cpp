@@ -4,7 +4,7 @@
 
 #include "foundation/tests/dossier_donnees_temporaire.h"
 #include "foundation/textes.h"
-#include "model/symetries.h"
+#include "model/structure/symetries.h"
 #include "outils_plan.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The plate elements one at a time: rigid modes, symmetry and rank,
 // constant-curvature states, local frames, mass, loads and shear terms.
 
-#include "model/reperes_maillage.h"
+#include "model/maillage/reperes_maillage.h"
 #include "plane/engine/elements_plaques.h"
 #include "plane/engine/tests/outils_plaques.h"
 

@@ -5,7 +5,7 @@
 
 #include "foundation/tests/dossier_donnees_temporaire.h"
 #include "foundation/textes.h"
-#include "model/liaisons.h"
+#include "model/structure/liaisons.h"
 #include "numerics/matrice_profil.h"
 #include "numerics/sortie_calcul.h"
 #include "outils_plan.h"

@@ -5,9 +5,9 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/tests/dossier_donnees_temporaire.h"
-#include "model/combinaisons.h"
-#include "model/grandeur_elements.h"
-#include "model/liaisons.h"
+#include "model/structure/combinaisons.h"
+#include "model/maillage/grandeur_elements.h"
+#include "model/structure/liaisons.h"
 #include "numerics/sortie_calcul.h"
 #include "outils_plan.h"
 #include "sortie_muette.h"

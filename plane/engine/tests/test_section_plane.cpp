@@ -8,7 +8,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/tests/dossier_donnees_temporaire.h"
-#include "model/symetries.h"
+#include "model/structure/symetries.h"
 #include "outils_plan.h"
 #include "sortie_muette.h"
 

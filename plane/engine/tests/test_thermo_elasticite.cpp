@@ -5,9 +5,9 @@
 #include "plane/engine/thermo_elasticite.h"
 
 #include "foundation/tests/dossier_donnees_temporaire.h"
-#include "model/liaisons.h"
-#include "model/reactions.h"
-#include "model/symetries.h"
+#include "model/structure/liaisons.h"
+#include "model/structure/reactions.h"
+#include "model/structure/symetries.h"
 #include "numerics/sortie_calcul.h"
 #include "outils_plan.h"
 #include "plane/engine/cas_de_charges.h"

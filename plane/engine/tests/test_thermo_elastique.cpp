@@ -5,8 +5,8 @@
 
 #include "outils_thermiques.h"
 
-#include "model/combinaisons.h"
-#include "model/liaisons.h"
+#include "model/structure/combinaisons.h"
+#include "model/structure/liaisons.h"
 #include "plane/engine/calcul.h"
 #include "plane/engine/cas_de_charges.h"
 

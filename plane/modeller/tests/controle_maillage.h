@@ -2,8 +2,8 @@
 // Checks that every mesh of a geometry must pass: positive Jacobians,
 // limit nodes on their limit's curves, total area equal to the domain's.
 
-#include "model/element_fini.h"
-#include "model/maillage.h"
+#include "model/structure/element_fini.h"
+#include "model/maillage/maillage.h"
 #include "plane/modeller/geometrie.h"
 
 #include <gtest/gtest.h>

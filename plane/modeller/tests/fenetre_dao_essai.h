@@ -15,7 +15,7 @@
 #include "foundation/programme.h"
 #include "foundation/tests/catalogue_et_reponses.h"
 #include "foundation/unites.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "shell/fenetre_dessin.h"
 #include "test/dossier_temporaire.h"
 #include "test/pilote.h"

@@ -5,8 +5,8 @@
 #include "plane/modeller/tests/fenetre_dao_essai.h"
 
 #include "foundation/textes.h"
-#include "model/elements_maillage.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/noeuds_maillage.h"
 #include "plane/modeller/transformations_dao.h"
 
 #include <gtest/gtest.h>

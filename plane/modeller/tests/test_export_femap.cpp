@@ -7,10 +7,10 @@
 #include "plane/modeller/tests/fenetre_dao_essai.h"
 #include "plane/modeller/tests/geometrie_essai.h"
 
-#include "model/elements_maillage.h"
-#include "model/maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/maillage.h"
 #include "foundation/textes.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/noeuds_maillage.h"
 #include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>

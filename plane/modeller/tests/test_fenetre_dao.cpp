@@ -8,8 +8,8 @@
 #include "plane/modeller/fichier_geo.h"
 
 #include "foundation/textes.h"
-#include "model/elements_maillage.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/noeuds_maillage.h"
 
 #include <gtest/gtest.h>
 

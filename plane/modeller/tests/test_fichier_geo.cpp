@@ -7,7 +7,7 @@
 #include "foundation/application.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_principale.h"
 

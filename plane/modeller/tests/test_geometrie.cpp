@@ -5,7 +5,7 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/listes.h"
-#include "model/maillage.h"
+#include "model/maillage/maillage.h"
 
 #include <numbers>
 #include <vector>

@@ -13,8 +13,8 @@
 #include "plane/modeller/points_geometrie.h"
 
 #include "foundation/textes.h"
-#include "model/elements_maillage.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/maillage/noeuds_maillage.h"
 #include "numerics/delaunay.h"
 
 #include <gtest/gtest.h>

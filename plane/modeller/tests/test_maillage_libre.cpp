@@ -5,7 +5,7 @@
 #include "plane/modeller/tests/controle_maillage.h"
 #include "plane/modeller/tests/geometrie_essai.h"
 
-#include "model/maillage_frontiere.h"
+#include "model/sections/maillage_frontiere.h"
 #include "numerics/tests/delaunay_test.h"
 
 #include "foundation/textes.h"

@@ -10,9 +10,9 @@
 #include "shell/fenetre_outils.h"
 
 #include "foundation/textes.h"
-#include "model/elements_maillage.h"
-#include "model/maillage_frontiere.h"
-#include "model/noeuds_maillage.h"
+#include "model/maillage/elements_maillage.h"
+#include "model/sections/maillage_frontiere.h"
+#include "model/maillage/noeuds_maillage.h"
 
 #include <gtest/gtest.h>
 

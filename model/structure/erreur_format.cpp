@@ -1,0 +1,11 @@
+// Data errors of the model and mesh file readers.
+
+#include "model/structure/erreur_format.h"
+
+#include "foundation/textes.h"
+
+void Erreur_format() { Message_erreur(Message_numero(271)); }
+
+void Erreur_format_ligne(const std::string& ligne) {
+  Message_erreur(Message_numero(271) + " : " + Couper(ligne, 80));
+}
