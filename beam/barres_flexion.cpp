@@ -29,26 +29,39 @@ void TBitmaps_barre_horizontale_flexion::Icone_contraintes() {
 }
 
 void TBitmaps_barre_horizontale_flexion::Dessiner_images() {
-  void (TFenetre_bitmaps::*simples[6])() = {&TFenetre_bitmaps::Icone_nouveau, &TFenetre_bitmaps::Icone_ouvrir,
+  void (TFenetre_bitmaps::*simples[6])() = {&TFenetre_bitmaps::Icone_nouveau,     &TFenetre_bitmaps::Icone_ouvrir,
                                             &TFenetre_bitmaps::Icone_enregistrer, &TFenetre_bitmaps::Icone_imprimer,
-                                            &TFenetre_bitmaps::Icone_editions, &TFenetre_bitmaps::Icone_redessiner};
+                                            &TFenetre_bitmaps::Icone_editions,    &TFenetre_bitmaps::Icone_redessiner};
   for (int i = 0; i < 6; ++i) {
     Choisir_case(i + 1);
     (this->*simples[i])();
   }
-  Choisir_case(7); Icone_loupe(1);
-  Choisir_case(8); Icone_loupe(4);
-  Choisir_case(9); Icone_calcul_statique();
-  Choisir_case(10); Icone_rotation(*this);
-  Choisir_case(11); Icone_charges_7();
-  Choisir_case(12); Icone_moment_flechissant();
-  Choisir_case(13); Icone_contrainte('S');
-  Choisir_case(14); Icone_contrainte('I');
-  Choisir_case(15); Icone_contrainte('\0');
-  Choisir_case(16); Icone_contraintes();
-  Choisir_case(17); Icone_unites();
-  Choisir_case(18); Icone_flexion_13();
-  Choisir_case(19); Icone_valeur(*this);
+  Choisir_case(7);
+  Icone_loupe(1);
+  Choisir_case(8);
+  Icone_loupe(4);
+  Choisir_case(9);
+  Icone_calcul_statique();
+  Choisir_case(10);
+  Icone_rotation(*this);
+  Choisir_case(11);
+  Icone_charges_7();
+  Choisir_case(12);
+  Icone_moment_flechissant();
+  Choisir_case(13);
+  Icone_contrainte('S');
+  Choisir_case(14);
+  Icone_contrainte('I');
+  Choisir_case(15);
+  Icone_contrainte('\0');
+  Choisir_case(16);
+  Icone_contraintes();
+  Choisir_case(17);
+  Icone_unites();
+  Choisir_case(18);
+  Icone_flexion_13();
+  Choisir_case(19);
+  Icone_valeur(*this);
 }
 
 void TBitmaps_barre_verticale_flexion::Icone_noeud() {
@@ -60,12 +73,18 @@ void TBitmaps_barre_verticale_flexion::Icone_noeud() {
 }
 
 void TBitmaps_barre_verticale_flexion::Dessiner_images() {
-  Choisir_case(1); Icone_noeud();
-  Choisir_case(2); Icone_materiaux();
-  Choisir_case(3); Icone_bibliotheque_flexion(*this);
-  Choisir_case(4); Icone_section_i_dissymetrique(*this);
-  Choisir_case(5); Icone_liaisons();
-  Choisir_case(6); Icone_charges();
+  Choisir_case(1);
+  Icone_noeud();
+  Choisir_case(2);
+  Icone_materiaux();
+  Choisir_case(3);
+  Icone_bibliotheque_flexion(*this);
+  Choisir_case(4);
+  Icone_section_i_dissymetrique(*this);
+  Choisir_case(5);
+  Icone_liaisons();
+  Choisir_case(6);
+  Icone_charges();
 }
 
 namespace {
@@ -74,13 +93,20 @@ class TBitmaps_liaisons_flexion : public TBitmaps_flexion {
  public:
   explicit TBitmaps_liaisons_flexion(TWindowsObject* barre) : TBitmaps_flexion(barre, 11) {}
   void Dessiner_images() override {
-    Choisir_case(1); Icone_liaisons_encastrement(*this);
-    Choisir_case(2); Icone_liaisons_3();
-    Choisir_case(3); Icone_liaisons_rotation(*this);
-    Choisir_case(4); Icone_liaisons_deplacement(*this, true);
-    Choisir_case(5); Icone_liaisons_rotation_imposee(*this);
-    Choisir_case(6); Icone_ressort(*this, true);
-    Choisir_case(7); Icone_ressort_rotation(*this);
+    Choisir_case(1);
+    Icone_liaisons_encastrement(*this);
+    Choisir_case(2);
+    Icone_liaisons_3();
+    Choisir_case(3);
+    Icone_liaisons_rotation(*this);
+    Choisir_case(4);
+    Icone_liaisons_deplacement(*this, true);
+    Choisir_case(5);
+    Icone_liaisons_rotation_imposee(*this);
+    Choisir_case(6);
+    Icone_ressort(*this, true);
+    Choisir_case(7);
+    Icone_ressort_rotation(*this);
     Choisir_case(8);
     if (DC_memoire) {
       const double w = Largeur_case();
@@ -88,7 +114,8 @@ class TBitmaps_liaisons_flexion : public TBitmaps_flexion {
       Quadrilatere_contour(DC_memoire, 14, 14, 0.5 * w, 0.5 * w, 0.95 * w, 0.3 * w, 0.08 * w);
       Cercle(DC_memoire, 10, 10, 0.5 * w, 0.5 * w, 0.2 * w);
     }
-    Choisir_case(9); Icone_bascule_2();
+    Choisir_case(9);
+    Icone_bascule_2();
   }
 };
 
@@ -98,9 +125,12 @@ class TBitmaps_charges_flexion : public TBitmaps_flexion {
   void Dessiner_images() override {
     Choisir_case(1);
     Icone_force_moment(*this);
-    Choisir_case(2); Icone_charge_uniforme(*this, true);
-    Choisir_case(3); Icone_charge_trapeze(*this, true);
-    Choisir_case(4); Icone_charges_6();
+    Choisir_case(2);
+    Icone_charge_uniforme(*this, true);
+    Choisir_case(3);
+    Icone_charge_trapeze(*this, true);
+    Choisir_case(4);
+    Icone_charges_6();
     Dessiner_icones_bascule(5);
   }
 };
@@ -119,14 +149,25 @@ class TBitmaps_sections : public TBitmaps_flexion {
       Rectangle_plein(DC_memoire, couleur, couleur, c - a * w, c - b * w, c + a * w, c + b * w);
     };
     const std::int32_t fond = 7;
-    Choisir_case(1); Cercle(DC_memoire, 14, 14, c, c, 0.35 * w);
-    Choisir_case(2); Cercle(DC_memoire, 14, 14, c, c, 0.38 * w); Cercle(DC_memoire, fond, fond, c, c, 0.27 * w);
-    Choisir_case(3); carre(14, 0.3);
-    Choisir_case(4); carre(14, 0.35); carre(fond, 0.25);
-    Choisir_case(5); rect(14, 0.4, 0.25);
-    Choisir_case(6); rect(14, 0.4, 0.25); rect(fond, 0.3, 0.15);
-    Choisir_case(7); Icone_section_i(*this);
-    Choisir_case(8); Icone_section_i_dissymetrique(*this);
+    Choisir_case(1);
+    Cercle(DC_memoire, 14, 14, c, c, 0.35 * w);
+    Choisir_case(2);
+    Cercle(DC_memoire, 14, 14, c, c, 0.38 * w);
+    Cercle(DC_memoire, fond, fond, c, c, 0.27 * w);
+    Choisir_case(3);
+    carre(14, 0.3);
+    Choisir_case(4);
+    carre(14, 0.35);
+    carre(fond, 0.25);
+    Choisir_case(5);
+    rect(14, 0.4, 0.25);
+    Choisir_case(6);
+    rect(14, 0.4, 0.25);
+    rect(fond, 0.3, 0.15);
+    Choisir_case(7);
+    Icone_section_i(*this);
+    Choisir_case(8);
+    Icone_section_i_dissymetrique(*this);
     Choisir_case(9);
     {
       const double xs[8] = {0.1, 0.9, 0.9, 0.56, 0.56, 0.44, 0.44, 0.1};
@@ -143,9 +184,12 @@ class TBitmaps_sections : public TBitmaps_flexion {
       for (int i = 0; i < 8; ++i) px[i] = xs[i] * w, py[i] = ys[i] * w;
       Polygone_plein(DC_memoire, 14, 14, 8, px, py);
     }
-    Choisir_case(11); rect(10, 0.35, 0.3);
-    Choisir_case(12); Icone_sections_flexion(*this);
-    Choisir_case(13); Icone_flexion_13();
+    Choisir_case(11);
+    rect(10, 0.35, 0.3);
+    Choisir_case(12);
+    Icone_sections_flexion(*this);
+    Choisir_case(13);
+    Icone_flexion_13();
   }
 };
 
@@ -159,8 +203,8 @@ TBarre_horizontale_flexion::TBarre_horizontale_flexion(TFenetre_poutre_flexion* 
   Ajouter_separateur();
   for (auto [c, i] : {std::pair{175, 6}, {171, 7}, {174, 8}}) Ajouter_bouton(c, i);
   Ajouter_separateurs(2);
-  for (auto [c, i] : {std::pair{218, 9}, {552, 10}, {555, 11}, {559, 12}, {583, 13}, {584, 14}, {560, 15},
-                      {330, 16}, {561, 19}})
+  for (auto [c, i] :
+       {std::pair{218, 9}, {552, 10}, {555, 11}, {559, 12}, {583, 13}, {584, 14}, {560, 15}, {330, 16}, {561, 19}})
     Ajouter_bouton(c, i);
   Ajouter_separateurs(2);
   Ajouter_bouton(109, 17);

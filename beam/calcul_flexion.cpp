@@ -131,8 +131,7 @@ bool TPoutre_droite::Verifier() const {
   }
   for (std::int32_t k = 1; k <= charges.nombre; ++k) {
     const auto* c = charges.Charge(k);
-    if (c->code == TCharge_flexion::nodale && std::abs(c->valeur_2) > 0 &&
-        liaisons.Rotule_en(c->noeud_1)) {
+    if (c->code == TCharge_flexion::nodale && std::abs(c->valeur_2) > 0 && liaisons.Rotule_en(c->noeud_1)) {
       Message_erreur(Message_formate(5110, std::to_string(c->noeud_1)));
       return false;
     }

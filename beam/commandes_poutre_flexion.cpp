@@ -276,7 +276,8 @@ void TFenetre_poutre_flexion::Supprimer_charges_reparties() {
 void TFenetre_poutre_flexion::Supprimer_charges(std::int32_t bouton) {
   switch (bouton) {
     case 1: Supprimer_charges_nodales(); break;
-    case 2: case 3: Supprimer_charges_reparties(); break;
+    case 2:
+    case 3: Supprimer_charges_reparties(); break;
     case 4: poutre->charges.poids_propre = false; break;
     default: break;
   }
@@ -353,10 +354,26 @@ void TFenetre_poutre_flexion::Valeur_en_abscisse() {
   double f = Facteur(&TUnites::Facteur_contrainte);
   std::string unite = Nom(&TUnites::Nom_contrainte);
   switch (code) {
-    case 218: message = 1202; f = fl; unite = nl; break;
-    case 552: message = 1203; f = Facteur(&TUnites::Facteur_angle); unite = Nom(&TUnites::Nom_angle); break;
-    case 555: message = 977; f = Facteur(&TUnites::Facteur_force); unite = Nom(&TUnites::Nom_force); break;
-    case 559: message = 978; f = Facteur(&TUnites::Facteur_moment); unite = Nom(&TUnites::Nom_moment); break;
+    case 218:
+      message = 1202;
+      f = fl;
+      unite = nl;
+      break;
+    case 552:
+      message = 1203;
+      f = Facteur(&TUnites::Facteur_angle);
+      unite = Nom(&TUnites::Nom_angle);
+      break;
+    case 555:
+      message = 977;
+      f = Facteur(&TUnites::Facteur_force);
+      unite = Nom(&TUnites::Nom_force);
+      break;
+    case 559:
+      message = 978;
+      f = Facteur(&TUnites::Facteur_moment);
+      unite = Nom(&TUnites::Nom_moment);
+      break;
     default: break;
   }
   if (f == 0) f = 1;

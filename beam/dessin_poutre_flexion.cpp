@@ -28,9 +28,8 @@ double F_longueur() { return Unites ? Unites->Facteur_longueur() : 1; }
 struct Format_legende {
   std::int32_t code, largeur, decimales, message;
 };
-constexpr Format_legende formats[] = {{218, 8, 3, 1202}, {552, 9, 4, 1203}, {555, 10, -1, 977},
-                                      {559, 10, -1, 978}, {560, 9, 2, 469},  {583, 9, 2, 1220},
-                                      {584, 9, 2, 1221}};
+constexpr Format_legende formats[] = {{218, 8, 3, 1202}, {552, 9, 4, 1203}, {555, 10, -1, 977}, {559, 10, -1, 978},
+                                      {560, 9, 2, 469},  {583, 9, 2, 1220}, {584, 9, 2, 1221}};
 
 // The display factor and unit text of a result code.
 void Unite_resultat(std::int32_t code, double& f, std::string& nom) {
@@ -38,11 +37,26 @@ void Unite_resultat(std::int32_t code, double& f, std::string& nom) {
   nom.clear();
   if (!Unites) return;
   switch (code) {
-    case 218: f = Unites->Facteur_longueur(); nom = Unites->Nom_longueur(); break;
-    case 552: f = Unites->Facteur_angle(); nom = Unites->Nom_angle(); break;
-    case 555: f = Unites->Facteur_force(); nom = Unites->Nom_force(); break;
-    case 559: f = Unites->Facteur_moment(); nom = Unites->Nom_moment(); break;
-    default: f = Unites->Facteur_contrainte(); nom = Unites->Nom_contrainte(); break;
+    case 218:
+      f = Unites->Facteur_longueur();
+      nom = Unites->Nom_longueur();
+      break;
+    case 552:
+      f = Unites->Facteur_angle();
+      nom = Unites->Nom_angle();
+      break;
+    case 555:
+      f = Unites->Facteur_force();
+      nom = Unites->Nom_force();
+      break;
+    case 559:
+      f = Unites->Facteur_moment();
+      nom = Unites->Nom_moment();
+      break;
+    default:
+      f = Unites->Facteur_contrainte();
+      nom = Unites->Nom_contrainte();
+      break;
   }
   if (f == 0) f = 1;
 }
@@ -229,15 +243,13 @@ void TDessin_poutre_flexion::Dessiner_sections(HDC dc) {
   const double xa = p.Abscisse_debut(), xb = p.Abscisse_fin();
   for (std::int32_t i = 1; i <= p.sections.nombre; ++i) {
     const TSection* s = p.sections.Section(i);
-    if (s->noeud_debut < 1 || s->noeud_fin < 1 || s->noeud_debut > p.noeuds.nombre ||
-        s->noeud_fin > p.noeuds.nombre)
+    if (s->noeud_debut < 1 || s->noeud_fin < 1 || s->noeud_debut > p.noeuds.nombre || s->noeud_fin > p.noeuds.nombre)
       continue;
     double d = p.noeuds.Abscisse(s->noeud_debut), f = p.noeuds.Abscisse(s->noeud_fin);
     if (f < d) std::swap(d, f);
     d = std::clamp(d, xa, xb);
     f = std::clamp(f, xa, xb);
-    if (d < f)
-      Rectangle_plein(dc, couleurs_sections[p.sections.Premiere_identique(i) % 13], 15, d, -2 * u, f, 2 * u);
+    if (d < f) Rectangle_plein(dc, couleurs_sections[p.sections.Premiere_identique(i) % 13], 15, d, -2 * u, f, 2 * u);
   }
 }
 
@@ -388,8 +400,8 @@ void TDessin_poutre_flexion::Dessiner_contraintes(HDC dc) {
     Rectangle_plein(dc, couleurs[i], couleurs[i], gauche, haut - 6 * u, gauche + 7.2 * u, haut);
   }
   for (int i = 0; i < 11; ++i) {
-    const std::string t = std::string(largeur - textes[static_cast<std::size_t>(i)].size(), ' ') +
-                          textes[static_cast<std::size_t>(i)];
+    const std::string t =
+        std::string(largeur - textes[static_cast<std::size_t>(i)].size(), ' ') + textes[static_cast<std::size_t>(i)];
     Texte_standard(*this, dc, 151, t, gauche + 8.5 * u, Ymax - 9 * u - i * 6 * u - u);
   }
   Texte_standard(*this, dc, 151, "INT. =" + Format_reel_compact(0, 2, (maxi - mini) / 10 / fc), gauche,
@@ -496,7 +508,8 @@ std::vector<TAnalyse_flexion::Case_sonde> TAnalyse_flexion::Cases_noeud() const 
   const double fl = F_longueur();
   const std::string nl = Unites ? Unites->Nom_longueur() : "m";
   if (!dessin->Resultat_dessine())
-    return {{-1, 10, 2, 1, Message_numero(1833) + " = " + Format_reel_compact(0, 3, p.noeuds.Abscisse(n) / fl) + " " + nl}};
+    return {
+        {-1, 10, 2, 1, Message_numero(1833) + " = " + Format_reel_compact(0, 3, p.noeuds.Abscisse(n) / fl) + " " + nl}};
   double v, r1, r2;
   const std::int32_t lus = p.Rotations_au_noeud(n, v, r1, r2);
   double fa = Unites ? Unites->Facteur_angle() : 1, ff = Unites ? Unites->Facteur_force() : 1,
@@ -527,8 +540,8 @@ std::vector<TAnalyse_flexion::Case_sonde> TAnalyse_flexion::Cases_element() cons
   const auto* el = p.elements.Element(e);
   const std::string nl = Unites ? Unites->Nom_longueur() : "m", na = Unites ? Unites->Nom_angle() : "rad",
                     nf = Unites ? Unites->Nom_force() : "N", nm = Unites ? Unites->Nom_moment() : "N.m";
-  const double fl = F_longueur(), fa = Unites ? Unites->Facteur_angle() : 1,
-               ff = Unites ? Unites->Facteur_force() : 1, fm = Unites ? Unites->Facteur_moment() : 1;
+  const double fl = F_longueur(), fa = Unites ? Unites->Facteur_angle() : 1, ff = Unites ? Unites->Facteur_force() : 1,
+               fm = Unites ? Unites->Facteur_moment() : 1;
   std::vector<Case_sonde> cases;
   auto simple = [&](std::int32_t colonne, std::int32_t ligne, std::string texte) {
     cases.push_back({-1, 10, colonne, ligne, std::move(texte)});
@@ -553,8 +566,10 @@ std::vector<TAnalyse_flexion::Case_sonde> TAnalyse_flexion::Cases_element() cons
       const double signe = k == 0 ? -1 : 1;
       simple(col, 2, "v [" + n + "] = " + Format_reel_compact(0, 6, Sans_residu(d[2 * k], plus_grand[0]) / fl));
       simple(col, 3, "rot [" + n + "] = " + Format_reel_compact(0, 6, Sans_residu(d[2 * k + 1], plus_grand[1]) / fa));
-      simple(col, 5, "TY [" + n + "] = " + Format_reel_compact(0, 2, Sans_residu(signe * f[2 * k], plus_grand[2]) / ff));
-      simple(col, 6, "MfZ [" + n + "] = " + Format_reel_compact(0, 2, Sans_residu(signe * f[2 * k + 1], plus_grand[3]) / fm));
+      simple(col, 5,
+             "TY [" + n + "] = " + Format_reel_compact(0, 2, Sans_residu(signe * f[2 * k], plus_grand[2]) / ff));
+      simple(col, 6,
+             "MfZ [" + n + "] = " + Format_reel_compact(0, 2, Sans_residu(signe * f[2 * k + 1], plus_grand[3]) / fm));
     }
     bandeau(4, " " + Message_numero(977) + " - " + Message_numero(978) + " [ " + nf + " , " + nm + " ]");
     return cases;

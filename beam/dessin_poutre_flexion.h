@@ -45,7 +45,7 @@ class TAnalyse_flexion : public TFenetre_analyse {
 class TDessin_poutre_flexion : public TFenetre_dessin {
  public:
   TFenetre_poutre_flexion* proprietaire;  // not owned
-  TAnalyse_flexion* sonde = nullptr;      // a child window
+  TAnalyse_flexion* sonde = nullptr;  // a child window
   double intensite_max = 0;
   double force_max = 0;
 

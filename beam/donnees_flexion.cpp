@@ -56,9 +56,7 @@ std::string Cle_ligne(std::string_view ligne, std::size_t n) {
 
 namespace {
 
-bool Noeud_valide(std::int32_t n, std::int32_t nombre_noeuds) {
-  return n >= 1 && n <= nombre_noeuds;
-}
+bool Noeud_valide(std::int32_t n, std::int32_t nombre_noeuds) { return n >= 1 && n <= nombre_noeuds; }
 
 }  // namespace
 
@@ -109,8 +107,7 @@ bool TNoeuds_flexion::Lire(TFichier_texte& f, TRefus_lecture& refus) {
 void TNoeuds_flexion::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne("$noeuds");
   f.Ecrire_ligne(std::to_string(nombre));
-  for (std::int32_t i = 1; i <= nombre; ++i)
-    f.Ecrire_ligne(std::to_string(i) + " " + Reel_en_texte_18(Valeur(i)));
+  for (std::int32_t i = 1; i <= nombre; ++i) f.Ecrire_ligne(std::to_string(i) + " " + Reel_en_texte_18(Valeur(i)));
 }
 
 // ---------------------------------------------------------------- supports
@@ -180,8 +177,7 @@ void TLiaisons_flexion::Normaliser() {
     if (rotule[n]) Ajouter(new TLiaison_flexion(n, 50));
 }
 
-bool TLiaisons_flexion::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds,
-                             TRefus_lecture& refus) {
+bool TLiaisons_flexion::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds, TRefus_lecture& refus) {
   std::int32_t n = 0;
   if (!Lire_nombre_bloc(f, n, refus)) return false;
   const bool ancien = v < 4;
@@ -216,8 +212,7 @@ bool TLiaisons_flexion::Lire(TFichier_texte& f, double v, std::int32_t nombre_no
   return true;
 }
 
-bool TLiaisons_flexion::Lire_articulations(TFichier_texte& f, std::int32_t nombre_noeuds,
-                                           TRefus_lecture& refus) {
+bool TLiaisons_flexion::Lire_articulations(TFichier_texte& f, std::int32_t nombre_noeuds, TRefus_lecture& refus) {
   std::int32_t n = 0;
   if (!Lire_nombre_bloc(f, n, refus)) return false;
   TLigne_fichier_texte ligne;
@@ -239,11 +234,14 @@ void TLiaisons_flexion::Ecrire(TFichier_texte& f) {
       const auto* l = Liaison(i);
       const std::string noeud = " " + std::to_string(l->noeud);
       switch (l->code) {
-        case 2: case 6: f.Ecrire_ligne("sup " + std::to_string(l->code) + noeud); break;
-        case 12: case 16:
+        case 2:
+        case 6: f.Ecrire_ligne("sup " + std::to_string(l->code) + noeud); break;
+        case 12:
+        case 16:
           f.Ecrire_ligne("imp " + std::to_string(l->code - 10) + " " + Reel_en_texte_18(l->valeur) + noeud);
           break;
-        case 22: case 26:
+        case 22:
+        case 26:
           f.Ecrire_ligne("ela " + std::to_string(l->code - 20) + " " + Reel_en_texte_18(l->valeur) + noeud);
           break;
         case 31: f.Ecrire_ligne("enc" + noeud); break;
@@ -261,8 +259,7 @@ TCharge_flexion* TCharge_flexion::Create_nodale(std::int32_t noeud, double fy, d
   return new TCharge_flexion(nodale, noeud, 0, fy, mz);
 }
 
-TCharge_flexion* TCharge_flexion::Create_trapeze(std::int32_t n1, std::int32_t n2, double p1,
-                                                 double p2) {
+TCharge_flexion* TCharge_flexion::Create_trapeze(std::int32_t n1, std::int32_t n2, double p1, double p2) {
   return new TCharge_flexion(trapeze, n1, n2, p1, p2);
 }
 
@@ -291,13 +288,12 @@ bool TCharges::Lire(TFichier_texte& f, std::int32_t nombre_noeuds, TRefus_lectur
     if (!noda && !ligne.Commence_par("trap")) continue;
     std::int32_t n1 = 0, n2 = 0;
     double a = 0, b = 0;
-    const bool lu = noda ? ligne.Mot_entier(2, n1) && Mot_valeur(ligne, 3, a) && Mot_valeur(ligne, 4, b)
-                         : ligne.Mot_entier(2, n1) && ligne.Mot_entier(3, n2) &&
-                               Mot_valeur(ligne, 4, a) && Mot_valeur(ligne, 5, b);
+    const bool lu =
+        noda ? ligne.Mot_entier(2, n1) && Mot_valeur(ligne, 3, a) && Mot_valeur(ligne, 4, b)
+             : ligne.Mot_entier(2, n1) && ligne.Mot_entier(3, n2) && Mot_valeur(ligne, 4, a) && Mot_valeur(ligne, 5, b);
     if (!lu || !Noeud_valide(n1, nombre_noeuds) || (!noda && !Noeud_valide(n2, nombre_noeuds)))
       return Refuser_ligne(refus, ligne.Texte());
-    Ajouter(noda ? TCharge_flexion::Create_nodale(n1, a, b)
-                 : TCharge_flexion::Create_trapeze(n1, n2, a, b));
+    Ajouter(noda ? TCharge_flexion::Create_nodale(n1, a, b) : TCharge_flexion::Create_trapeze(n1, n2, a, b));
   }
 }
 
@@ -306,9 +302,8 @@ namespace {
 // One counted block of the old layout: per line, nombre_entiers node numbers
 // then nombre_reels values, each value times 10 in files before version 4.
 template <class Creer>
-bool Lire_ancien_bloc(TFichier_texte& f, double v, std::int32_t nombre_noeuds,
-                      std::int32_t nombre_entiers, std::int32_t nombre_reels, TRefus_lecture& refus,
-                      Creer creer) {
+bool Lire_ancien_bloc(TFichier_texte& f, double v, std::int32_t nombre_noeuds, std::int32_t nombre_entiers,
+                      std::int32_t nombre_reels, TRefus_lecture& refus, Creer creer) {
   std::int32_t n = 0;
   if (!Lire_nombre_bloc(f, n, refus)) return false;
   const double facteur = v < 4 ? 10 : 1;
@@ -321,8 +316,7 @@ bool Lire_ancien_bloc(TFichier_texte& f, double v, std::int32_t nombre_noeuds,
     for (std::int32_t i = 0; i < nombre_entiers; ++i)
       lu = lu && ligne.Mot_entier(i + 1, noeuds[i]) && Noeud_valide(noeuds[i], nombre_noeuds);
     for (std::int32_t i = 0; i < nombre_reels; ++i)
-      lu = lu && Mot_valeur(ligne, nombre_entiers + i + 1, valeurs[i]) &&
-           Valeur_admise(valeurs[i] * facteur);
+      lu = lu && Mot_valeur(ligne, nombre_entiers + i + 1, valeurs[i]) && Valeur_admise(valeurs[i] * facteur);
     if (!lu) return Refuser_ligne(refus, ligne.Texte());
     creer(noeuds, valeurs[0] * facteur, valeurs[1] * facteur);
   }
@@ -355,11 +349,11 @@ void TCharges::Ecrire(TFichier_texte& f) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const auto* c = Charge(i);
     if (c->code == TCharge_flexion::nodale)
-      f.Ecrire_ligne("nodale " + std::to_string(c->noeud_1) + " " + Reel_en_texte_18(c->valeur_1) +
-                     " " + Reel_en_texte_18(c->valeur_2));
+      f.Ecrire_ligne("nodale " + std::to_string(c->noeud_1) + " " + Reel_en_texte_18(c->valeur_1) + " " +
+                     Reel_en_texte_18(c->valeur_2));
     else
-      f.Ecrire_ligne("trapeze " + std::to_string(c->noeud_1) + " " + std::to_string(c->noeud_2) +
-                     " " + Reel_en_texte_18(c->valeur_1) + " " + Reel_en_texte_18(c->valeur_2));
+      f.Ecrire_ligne("trapeze " + std::to_string(c->noeud_1) + " " + std::to_string(c->noeud_2) + " " +
+                     Reel_en_texte_18(c->valeur_1) + " " + Reel_en_texte_18(c->valeur_2));
   }
   if (poids_propre) f.Ecrire_ligne("pesanteur");
   f.Ecrire_ligne("////");

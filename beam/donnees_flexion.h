@@ -22,9 +22,7 @@ class TNoeuds_flexion : public TReels {
   double Abscisse(std::int32_t n) const { return Valeur(n); }
   // The highest-numbered node within 0.001 m of x, 0 when none.
   std::int32_t Noeud_en(double x) const;
-  bool Selectionne(std::int32_t n) const {
-    return n >= 1 && n <= maximum && selection[n] != 0;
-  }
+  bool Selectionne(std::int32_t n) const { return n >= 1 && n <= maximum && selection[n] != 0; }
   void Selectionner(std::int32_t n, bool oui) {
     if (n >= 1 && n <= maximum) selection[n] = oui ? 1 : 0;
   }
@@ -60,9 +58,7 @@ class TLiaisons_flexion : public TObjets {
  public:
   TLiaisons_flexion() : TObjets(10, maximum_absolu, 10) {}
 
-  TLiaison_flexion* Liaison(std::int32_t i) const {
-    return static_cast<TLiaison_flexion*>(Element(i));
-  }
+  TLiaison_flexion* Liaison(std::int32_t i) const { return static_cast<TLiaison_flexion*>(Element(i)); }
   bool Rotule_en(std::int32_t n) const;
   std::int32_t Nombre_imposees() const;
   void Normaliser();
@@ -101,9 +97,7 @@ class TCharges : public TObjets {
 
   TCharges() : TObjets(10, maximum_absolu, 10) {}
 
-  TCharge_flexion* Charge(std::int32_t i) const {
-    return static_cast<TCharge_flexion*>(Element(i));
-  }
+  TCharge_flexion* Charge(std::int32_t i) const { return static_cast<TCharge_flexion*>(Element(i)); }
   void Vider() override;
   std::int32_t Nombre_de_type(std::int32_t code) const;
   bool Vide() const { return nombre == 0 && !poids_propre; }

@@ -47,9 +47,7 @@ class TColonne {
 
 double Pesanteur() { return Parametres_calcul ? Parametres_calcul->acceleration_pesanteur : 10; }
 
-std::string Texte_pesanteur() {
-  return Parametres_calcul ? Parametres_calcul->Texte_pesanteur() : std::string();
-}
+std::string Texte_pesanteur() { return Parametres_calcul ? Parametres_calcul->Texte_pesanteur() : std::string(); }
 
 }  // namespace
 
@@ -63,9 +61,7 @@ void TEditions_flexion::Editer() {
   if (poutre.resultats_valides) Ecrire_resultats();
 }
 
-std::int32_t TEditions_flexion::Decimales_contrainte() const {
-  return Unites && Unites->code_contrainte <= 2 ? -1 : 2;
-}
+std::int32_t TEditions_flexion::Decimales_contrainte() const { return Unites && Unites->code_contrainte <= 2 ? -1 : 2; }
 
 void TEditions_flexion::Ecrire_entete() {
   Ecrire_titre(Message(677));
@@ -88,23 +84,21 @@ void TEditions_flexion::Ecrire_donnees() {
 
   Ecrire_titre(" " + Message(354) + " [ " + nom_longueur + " ]");
   for (std::int32_t i = 1; i <= poutre.noeuds.nombre; ++i)
-    f.Ecrire_ligne(Message(761) + " " + Entier_en_texte(i, 2) + " :  X = " +
-                   Format_reel(7, 3, poutre.noeuds.Abscisse(i) * facteur_longueur));
+    f.Ecrire_ligne(Message(761) + " " + Entier_en_texte(i, 2) +
+                   " :  X = " + Format_reel(7, 3, poutre.noeuds.Abscisse(i) * facteur_longueur));
 
   Ecrire_titre(Message(1111));
   double poids = 0;
   for (std::int32_t i = 1; i <= poutre.sections.nombre; ++i) {
     const TSection* s = poutre.sections.Section(i);
-    f.Ecrire_ligne(Message(354) + " " + std::to_string(s->noeud_debut) + " --> " +
-                   std::to_string(s->noeud_fin));
+    f.Ecrire_ligne(Message(354) + " " + std::to_string(s->noeud_debut) + " --> " + std::to_string(s->noeud_fin));
     f.Ecrire_ligne();
     f.Ecrire_ligne("  " + s->nom + (s->designation.empty() ? "" : " : " + s->designation));
     f.Ecrire_ligne("  " + Message(1075) + " = " + Compact(2, s->aire * 1e4) + " cm2");
     f.Ecrire_ligne("  " + Message(1077) + "Z = " + Compact(2, s->inertie * 1e8) + " cm4");
     for (const bool sup : {true, false}) {
       const double v = sup ? s->v_sup : s->v_inf;
-      std::string t = "  " + Message(sup ? 1222 : 1223) + " : VY = " + Compact(2, v * 1000) +
-                      " mm" + "   Wel.Z = ";
+      std::string t = "  " + Message(sup ? 1222 : 1223) + " : VY = " + Compact(2, v * 1000) + " mm" + "   Wel.Z = ";
       if (v > 1e-10) t += Compact(2, s->inertie / v * 1e6) + " cm3";
       f.Ecrire_ligne(t);
     }
@@ -126,12 +120,12 @@ void TEditions_flexion::Ecrire_donnees() {
       case 12: t += Message(1202) + " = " + Compact(4, l->valeur * facteur_longueur) + " " + nom_longueur; break;
       case 16: t += Message(1203) + " = " + Compact(4, l->valeur * facteur_angle) + " " + nom_angle; break;
       case 22:
-        t += Message(1574) + " FY = - K dY   K = " + Donnee(l->valeur * facteur_force_lineique) +
-             " " + nom_force_lineique;
+        t += Message(1574) + " FY = - K dY   K = " + Donnee(l->valeur * facteur_force_lineique) + " " +
+             nom_force_lineique;
         break;
       case 26:
-        t += Message(1574) + " MZ = - K rotZ   K = " +
-             Donnee(l->valeur * facteur_moment / facteur_angle) + " " + nom_moment + "/" + nom_angle;
+        t += Message(1574) + " MZ = - K rotZ   K = " + Donnee(l->valeur * facteur_moment / facteur_angle) + " " +
+             nom_moment + "/" + nom_angle;
         break;
       case 31: t += Texte_appui_elastique(Lettres_axes(12), 31); break;
       case 50: t += Message(1591); break;
@@ -145,10 +139,9 @@ void TEditions_flexion::Ecrire_donnees() {
   for (std::int32_t i = 1; i <= poutre.charges.nombre; ++i) {
     const auto* c = poutre.charges.Charge(i);
     if (c->code == TCharge_flexion::trapeze)
-      f.Ecrire_ligne(Message(854) + " : " + Message(354) + " = " + std::to_string(c->noeud_1) +
-                     " -> " + std::to_string(c->noeud_2) + "    pYo = " +
-                     Donnee(c->valeur_1 * facteur_force_lineique) + " " + nom_force_lineique +
-                     "   pYe = " + Donnee(c->valeur_2 * facteur_force_lineique) + " " +
+      f.Ecrire_ligne(Message(854) + " : " + Message(354) + " = " + std::to_string(c->noeud_1) + " -> " +
+                     std::to_string(c->noeud_2) + "    pYo = " + Donnee(c->valeur_1 * facteur_force_lineique) + " " +
+                     nom_force_lineique + "   pYe = " + Donnee(c->valeur_2 * facteur_force_lineique) + " " +
                      nom_force_lineique);
     else
       f.Ecrire_ligne(Message(862) + " : " + Message(761) + " = " + std::to_string(c->noeud_1) +
@@ -190,10 +183,10 @@ void TEditions_flexion::Ecrire_resultats() {
   poutre.Calculer_graphe(218);
   const TGraphe& g = poutre.graphe;
   const std::string a = Cp1252(" à X = ");
-  f.Ecrire_ligne("DY maximal = " + Format_reel(12, -1, g.maximum * facteur_longueur) + " " +
-                 nom_longueur + a + Format_reel(7, 3, g.x_maximum * facteur_longueur) + " " + nom_longueur);
-  f.Ecrire_ligne("DY minimal = " + Format_reel(12, -1, g.minimum * facteur_longueur) + " " +
-                 nom_longueur + a + Format_reel(7, 3, g.x_minimum * facteur_longueur) + " " + nom_longueur);
+  f.Ecrire_ligne("DY maximal = " + Format_reel(12, -1, g.maximum * facteur_longueur) + " " + nom_longueur + a +
+                 Format_reel(7, 3, g.x_maximum * facteur_longueur) + " " + nom_longueur);
+  f.Ecrire_ligne("DY minimal = " + Format_reel(12, -1, g.minimum * facteur_longueur) + " " + nom_longueur + a +
+                 Format_reel(7, 3, g.x_minimum * facteur_longueur) + " " + nom_longueur);
 
   Ecrire_titre(Message(973) + " [ " + nom_force + " , " + nom_moment + " , " + nom_contrainte + " ]");
   f.Ecrire_ligne("TY = " + Message(977) + "    MfZ = " + Message(978) + "   SXX = " + Message(960));

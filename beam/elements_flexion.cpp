@@ -8,8 +8,8 @@
 #include "beam/poutre_droite.h"
 #include "foundation/textes.h"
 
-TElement_flexion::TElement_flexion(const TPoutre_droite* poutre_, std::int32_t premier,
-                                   std::int32_t type_, std::int32_t second)
+TElement_flexion::TElement_flexion(const TPoutre_droite* poutre_, std::int32_t premier, std::int32_t type_,
+                                   std::int32_t second)
     : type(type_), noeud_1(premier), noeud_2(second), poutre(poutre_) {}
 
 double TElement_flexion::Longueur() const {
@@ -24,23 +24,34 @@ void TElement_flexion::Rigidite(double K[4][4]) const {
   const double c = 3 * b;
   switch (type) {
     case 1:
-      K[0][0] = 12 * b; K[0][1] = 6 * b * L; K[0][2] = -12 * b; K[0][3] = 6 * b * L;
-      K[1][1] = 4 * b * L * L; K[1][2] = -6 * b * L; K[1][3] = 2 * b * L * L;
-      K[2][2] = 12 * b; K[2][3] = -6 * b * L;
+      K[0][0] = 12 * b;
+      K[0][1] = 6 * b * L;
+      K[0][2] = -12 * b;
+      K[0][3] = 6 * b * L;
+      K[1][1] = 4 * b * L * L;
+      K[1][2] = -6 * b * L;
+      K[1][3] = 2 * b * L * L;
+      K[2][2] = 12 * b;
+      K[2][3] = -6 * b * L;
       K[3][3] = 4 * b * L * L;
       break;
     case 2:
-      K[0][0] = c; K[0][2] = -c; K[0][3] = c * L;
-      K[2][2] = c; K[2][3] = -c * L;
+      K[0][0] = c;
+      K[0][2] = -c;
+      K[0][3] = c * L;
+      K[2][2] = c;
+      K[2][3] = -c * L;
       K[3][3] = c * L * L;
       break;
     case 3:
-      K[0][0] = c; K[0][1] = c * L; K[0][2] = -c;
-      K[1][1] = c * L * L; K[1][2] = -c * L;
+      K[0][0] = c;
+      K[0][1] = c * L;
+      K[0][2] = -c;
+      K[1][1] = c * L * L;
+      K[1][2] = -c * L;
       K[2][2] = c;
       break;
-    default:
-      break;
+    default: break;
   }
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < i; ++j) K[i][j] = K[j][i];
@@ -52,20 +63,27 @@ void TElement_flexion::Charges_nodales() {
   double g[4] = {};
   switch (type) {
     case 1:
-      g[0] = 21 * p1 + 9 * p2; g[1] = L * (3 * p1 + 2 * p2);
-      g[2] = 9 * p1 + 21 * p2; g[3] = -L * (2 * p1 + 3 * p2);
+      g[0] = 21 * p1 + 9 * p2;
+      g[1] = L * (3 * p1 + 2 * p2);
+      g[2] = 9 * p1 + 21 * p2;
+      g[3] = -L * (2 * p1 + 3 * p2);
       break;
     case 2:
       D = 120;
-      g[0] = 33 * p1 + 12 * p2; g[2] = 27 * p1 + 48 * p2; g[3] = -L * (7 * p1 + 8 * p2);
+      g[0] = 33 * p1 + 12 * p2;
+      g[2] = 27 * p1 + 48 * p2;
+      g[3] = -L * (7 * p1 + 8 * p2);
       break;
     case 3:
       D = 120;
-      g[0] = 48 * p1 + 27 * p2; g[1] = L * (8 * p1 + 7 * p2); g[2] = 12 * p1 + 33 * p2;
+      g[0] = 48 * p1 + 27 * p2;
+      g[1] = L * (8 * p1 + 7 * p2);
+      g[2] = 12 * p1 + 33 * p2;
       break;
     default:
       D = 6;
-      g[0] = 2 * p1 + p2; g[2] = p1 + 2 * p2;
+      g[0] = 2 * p1 + p2;
+      g[2] = p1 + 2 * p2;
       break;
   }
   for (int i = 0; i < 4; ++i) efforts[static_cast<std::size_t>(i)] = -(L / D) * g[i];
@@ -113,8 +131,7 @@ double TElement_flexion::Valeurs_en_x(std::int32_t code, double x) const {
   const double d = p2 - p1;
   if (code == code_resultat::fleche)
     return va + ra * x +
-           (-Ma * x * x / 2 + Ta * x * x * x / 6 + p1 * x * x * x * x / 24 +
-            d * x * x * x * x * x / (120 * L)) / EI;
+           (-Ma * x * x / 2 + Ta * x * x * x / 6 + p1 * x * x * x * x / 24 + d * x * x * x * x * x / (120 * L)) / EI;
   if (code == code_resultat::rotation)
     return ra + (-Ma * x + Ta * x * x / 2 + p1 * x * x * x / 6 + d * x * x * x * x / (24 * L)) / EI;
   return 0;

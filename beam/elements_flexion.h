@@ -28,8 +28,7 @@ class TElement_flexion : public Classkelm {
   // va, ra, vb, rb.
   std::array<double, 4> deplacements{};
 
-  TElement_flexion(const TPoutre_droite* poutre, std::int32_t premier, std::int32_t type_,
-                   std::int32_t second);
+  TElement_flexion(const TPoutre_droite* poutre, std::int32_t premier, std::int32_t type_, std::int32_t second);
 
   double Longueur() const;
   void Rigidite(double K[4][4]) const;
@@ -50,8 +49,6 @@ class TElements_flexion : public TObjets {
   static constexpr std::int32_t maximum = 199;
 
   TElements_flexion() : TObjets(10, maximum, 10) {}
-  TElement_flexion* Element(std::int32_t i) const {
-    return static_cast<TElement_flexion*>(TObjets::Element(i));
-  }
+  TElement_flexion* Element(std::int32_t i) const { return static_cast<TElement_flexion*>(TObjets::Element(i)); }
   void Calculer_efforts();
 };

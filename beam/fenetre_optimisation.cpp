@@ -48,7 +48,9 @@ void TFenetre_optimisation::Executer_commande(TMessage_fenetre& m) {
     case 117: Limites(); break;
     case 142: Cacher_fenetre(); break;
     case 213: Optimiser(); break;
-    case 630: case 632: case 636: Choisir_famille(c); break;
+    case 630:
+    case 632:
+    case 636: Choisir_famille(c); break;
     default: TFenetre_principale::Executer_commande(m); break;
   }
 }
@@ -56,8 +58,8 @@ void TFenetre_optimisation::Executer_commande(TMessage_fenetre& m) {
 void TFenetre_optimisation::Limites() {
   TDialogue_standard d(this, Message_numero(1206));
   d.Ajouter_reel(Message_numero(1202) + " [ mm ]", recherche.v_adm * 1000, 10, 2, 1e-10, 2e6);
-  d.Ajouter_reel(Message_numero(1203) + " [ " + Message_numero(221) + " ]",
-                 recherche.rot_adm * 180 / std::numbers::pi, 10, 2, 1e-10, 90);
+  d.Ajouter_reel(Message_numero(1203) + " [ " + Message_numero(221) + " ]", recherche.rot_adm * 180 / std::numbers::pi,
+                 10, 2, 1e-10, 90);
   d.Ajouter_reel(Message_numero(1205) + " [ MPa ]", recherche.sigma_lim * 1e-6, 10, 2, 1e-10, 2000);
   if (!d.Executer()) return;
   recherche.v_adm = d.Lire_reel(1) * 0.001;

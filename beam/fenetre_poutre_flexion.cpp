@@ -138,8 +138,7 @@ void TMessages_flexion::Effacer() {
 // ---------------------------------------------------------------- window
 
 TFenetre_poutre_flexion::TFenetre_poutre_flexion(TWindowsObject* parent_)
-    : TFenetre_principale(parent_, Message_numero(677), 1000, 700),
-      poutre(std::make_unique<TPoutre_droite>()) {
+    : TFenetre_principale(parent_, Message_numero(677), 1000, 700), poutre(std::make_unique<TPoutre_droite>()) {
   auto m = std::make_unique<TMenu_poutre_flexion>(this, *poutre);
   const HMENU h = m->handle;
   Attacher_menu(std::move(m), h);
@@ -164,9 +163,7 @@ bool TFenetre_poutre_flexion::Apres_creation() {
 
 void TFenetre_poutre_flexion::Afficher_titre_flexion() { Afficher_titre(Message_numero(677)); }
 
-bool TFenetre_poutre_flexion::Peut_fermer() {
-  return TFenetre_principale::Peut_fermer() && Demander_sauvegarde();
-}
+bool TFenetre_poutre_flexion::Peut_fermer() { return TFenetre_principale::Peut_fermer() && Demander_sauvegarde(); }
 
 void TFenetre_poutre_flexion::Masquer_enfants() {
   TFenetre_principale::Masquer_enfants();
@@ -177,8 +174,8 @@ void TFenetre_poutre_flexion::Masquer_enfants() {
 
 std::string TFenetre_poutre_flexion::Texte_bulle(std::int32_t identifiant) const {
   static constexpr std::pair<int, int> bulles[] = {
-      {143, 413}, {145, 410}, {146, 363}, {147, 414}, {148, 416}, {171, 421}, {174, 424}, {175, 427},
-      {218, 464}, {227, 338}, {330, 580}, {490, 631}, {492, 641}, {500, 339}, {531, 1210}, {552, 1203},
+      {143, 413}, {145, 410}, {146, 363}, {147, 414}, {148, 416}, {171, 421},  {174, 424},  {175, 427},
+      {218, 464}, {227, 338}, {330, 580}, {490, 631}, {492, 641}, {500, 339},  {531, 1210}, {552, 1203},
       {555, 977}, {559, 978}, {560, 469}, {561, 116}, {579, 341}, {583, 1220}, {584, 1221}};
   for (auto [c, n] : bulles)
     if (c == identifiant) return Message_numero(n);
@@ -235,8 +232,7 @@ void TFenetre_poutre_flexion::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
   switch (c) {
     case 124:
-      if (Resultat_affiche())
-        Ecrire_message(Message_formate(87, std::to_string(poutre->graphe.nombre)));
+      if (Resultat_affiche()) Ecrire_message(Message_formate(87, std::to_string(poutre->graphe.nombre)));
       break;
     case 125: Pesanteur(); break;
     case 142: Fermer(); break;
@@ -250,9 +246,14 @@ void TFenetre_poutre_flexion::Executer_commande(TMessage_fenetre& m) {
     }
     case 160: Afficher_emf(); break;
     case 212: Effacer_resultats(); break;
-    case 218: case 330: case 552: case 555: case 559: case 560: case 583: case 584:
-      Afficher_resultat(c);
-      break;
+    case 218:
+    case 330:
+    case 552:
+    case 555:
+    case 559:
+    case 560:
+    case 583:
+    case 584: Afficher_resultat(c); break;
     case 227:
       Masquer_enfants();
       if (palette_charges) palette_charges->Montrer_et_activer();

@@ -36,10 +36,10 @@ class TMessages_flexion : public TStatusBar {
 class TFenetre_poutre_flexion : public TFenetre_principale {
  public:
   std::unique_ptr<TPoutre_droite> poutre;
-  TDessin_poutre_flexion* dessin = nullptr;             // a child window
-  TFenetre_optimisation* optimisation = nullptr;        // a window of the list
-  TWindow* palette_sections = nullptr;                  // floating tool windows,
-  TWindow* palette_liaisons = nullptr;                  // when the shell has them
+  TDessin_poutre_flexion* dessin = nullptr;  // a child window
+  TFenetre_optimisation* optimisation = nullptr;  // a window of the list
+  TWindow* palette_sections = nullptr;  // floating tool windows,
+  TWindow* palette_liaisons = nullptr;  // when the shell has them
   TWindow* palette_charges = nullptr;
 
   TFenetre_poutre_flexion(TWindowsObject* parent_);

@@ -91,16 +91,14 @@ bool Lire_blocs_flexion(TFichier_texte& f, double v, TPoutre_droite& p, TRefus_l
   return Refuser_coupe(refus);
 }
 
-bool Ecrire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom,
-                            TPoutre_droite& poutre) {
+bool Ecrire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom, TPoutre_droite& poutre) {
   TFichier_texte f;
   if (!fenetre.Ecrire_entete_fichier(nom, ".fle", f)) return false;
   Ecrire_blocs_flexion(f, poutre);
   return f.Fermer();
 }
 
-double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom,
-                            TPoutre_droite& poutre) {
+double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom, TPoutre_droite& poutre) {
   const std::string nom_avant = fenetre.Nom_fichier;
   TFichier_texte f;
   std::uint8_t octet = 0;

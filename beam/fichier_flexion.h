@@ -21,11 +21,9 @@ bool Lire_blocs_flexion(TFichier_texte& fichier, double v, TPoutre_droite& poutr
 
 // The whole file under nom (without extension), its header by the window:
 // false when the file cannot be created or a write failed.
-bool Ecrire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom,
-                            TPoutre_droite& poutre);
+bool Ecrire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom, TPoutre_droite& poutre);
 // Reads the file nom (without extension; empty asks the user) and puts the
 // beam read in place of poutre's; the version read. A file refused (no
 // header, a line refused, cut short) gets one error box and gives 0, poutre
 // and the window's file name being left as they were.
-double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom,
-                            TPoutre_droite& poutre);
+double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom, TPoutre_droite& poutre);

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-double Sans_residu(double x, double plus_grand) {
-  return std::abs(x) < plus_grand * 1e-12 || x == 0 ? 0.0 : x;
-}
+double Sans_residu(double x, double plus_grand) { return std::abs(x) < plus_grand * 1e-12 || x == 0 ? 0.0 : x; }
 
 double TGraphe::Extremum_absolu() const {
   const double e = std::max(std::abs(minimum), std::abs(maximum));
@@ -35,13 +33,9 @@ void TPoutre_droite::Calculer_graphe(std::int32_t code) {
       auto* p = new TPoint_graphe(x0 + x);
       switch (code) {
         case code_resultat::fleche:
-        case code_resultat::rotation:
-          p->valeur_1 = el->Valeurs_en_x(code, x);
-          break;
+        case code_resultat::rotation: p->valeur_1 = el->Valeurs_en_x(code, x); break;
         case code_resultat::effort_tranchant:
-        case code_resultat::moment:
-          p->valeur_1 = el->Efforts_en_x(code, x);
-          break;
+        case code_resultat::moment: p->valeur_1 = el->Efforts_en_x(code, x); break;
         default: {
           const double M = el->Efforts_en_x(code_resultat::moment, x);
           const double bas = s && s->inertie != 0 ? M * s->v_inf / s->inertie : 0;
@@ -92,8 +86,7 @@ double TPoutre_droite::Maximum(std::int32_t code) {
   return std::max(std::abs(graphe.minimum), std::abs(graphe.maximum));
 }
 
-std::int32_t TPoutre_droite::Valeur_en_x(std::int32_t code, double X, double& valeur_1,
-                                         double& valeur_2) {
+std::int32_t TPoutre_droite::Valeur_en_x(std::int32_t code, double X, double& valeur_1, double& valeur_2) {
   valeur_1 = valeur_2 = 0;
   Calculer_graphe(code);
   for (std::int32_t i = 1; i < graphe.nombre; ++i) {

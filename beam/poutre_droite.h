@@ -54,8 +54,7 @@ class TPoutre_droite : public Classkelm {
   void Construire();
   void Resoudre();
   void Deplacements_noeud(std::int32_t n, double& v, double& rotation) const;
-  std::int32_t Rotations_au_noeud(std::int32_t n, double& v, double& rotation_1,
-                                  double& rotation_2) const;
+  std::int32_t Rotations_au_noeud(std::int32_t n, double& v, double& rotation_1, double& rotation_2) const;
 
   // Diagrams.
   void Calculer_graphe(std::int32_t code);
@@ -72,4 +71,3 @@ class TPoutre_droite : public Classkelm {
   bool Eliminer(double* M, std::int32_t n);
   void Reactions();
 };
-

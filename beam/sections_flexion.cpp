@@ -20,10 +20,15 @@ std::string Mm(double x) { return Format_reel_compact(0, 1, x * 1000); }
 
 std::int32_t TSection::Nombre_dimensions() const {
   switch (genre) {
-    case 1: case 3: return 1;
-    case 2: case 4: case 5: return 2;
+    case 1:
+    case 3: return 1;
+    case 2:
+    case 4:
+    case 5: return 2;
     case 6: return 3;
-    case 7: case 9: case 10: return 4;
+    case 7:
+    case 9:
+    case 10: return 4;
     case 8: return 6;
     default: return 0;
   }
@@ -36,8 +41,7 @@ std::array<double, 6> TSection::Dimensions_mm() const {
 }
 
 std::int32_t TSection::Message_titre(std::int32_t g) {
-  static constexpr std::int32_t titres[11] = {0,    1080, 1087, 1082, 1093, 1084,
-                                              1095, 1096, 1097, 1099, 1100};
+  static constexpr std::int32_t titres[11] = {0, 1080, 1087, 1082, 1093, 1084, 1095, 1096, 1097, 1099, 1100};
   return (g >= 1 && g <= 10) ? titres[g] : 0;
 }
 
@@ -146,8 +150,7 @@ bool TSection::Calculer() {
       des = "H = " + Mm(H) + "  L = " + Mm(L) + "  tw = " + Mm(tw) + "  tf = " + Mm(tf) + " (mm)";
       break;
     }
-    default:
-      return false;
+    default: return false;
   }
   nom = Couper(Message_numero(Message_titre(genre)), 80);
   designation = Couper(des, 80);
@@ -171,8 +174,8 @@ double TSection::Module_elastique() const {
 std::string TSection::Texte_fibre(char fibre) const {
   const bool sup = fibre == 'S' || fibre == 's';
   const double v = sup ? v_sup : v_inf;
-  std::string t = Message_numero(sup ? 1222 : 1223) + " : VY = " + Format_reel_compact(0, 2, v * 1000) +
-                  " mm   Wel.Z = ";
+  std::string t =
+      Message_numero(sup ? 1222 : 1223) + " : VY = " + Format_reel_compact(0, 2, v * 1000) + " mm   Wel.Z = ";
   if (v > 1e-10) t += Format_reel_compact(0, 2, inertie / v * 1e6) + " cm3";
   return Couper(t, 80);
 }
@@ -201,9 +204,9 @@ std::int32_t TSections::Premiere_identique(std::int32_t i) const {
   if (!s || i == 0) return i;
   for (std::int32_t j = 1; j < i; ++j) {
     const TSection* t = Section(j);
-    if (t->nom == s->nom && t->designation == s->designation &&
-        std::abs(t->aire - s->aire) < 1e-10 && std::abs(t->inertie - s->inertie) < 1e-10 &&
-        std::abs(t->v_sup - s->v_sup) < 1e-10 && std::abs(t->v_inf - s->v_inf) < 1e-10)
+    if (t->nom == s->nom && t->designation == s->designation && std::abs(t->aire - s->aire) < 1e-10 &&
+        std::abs(t->inertie - s->inertie) < 1e-10 && std::abs(t->v_sup - s->v_sup) < 1e-10 &&
+        std::abs(t->v_inf - s->v_inf) < 1e-10)
       return j;
   }
   return i;
@@ -211,8 +214,7 @@ std::int32_t TSections::Premiere_identique(std::int32_t i) const {
 
 double TSections::Distance_max() const {
   double d = 0;
-  for (std::int32_t i = 1; i <= nombre; ++i)
-    d = std::max({d, Section(i)->v_sup, Section(i)->v_inf});
+  for (std::int32_t i = 1; i <= nombre; ++i) d = std::max({d, Section(i)->v_sup, Section(i)->v_inf});
   return d;
 }
 
@@ -248,9 +250,8 @@ bool TSections::Lire(TFichier_texte& f, double v, std::int32_t nombre_noeuds, TR
       const bool reel = Mot_valeur(ligne, 2, x);
       bool lu = true;
       if (cle == "NOE") {
-        lu = ligne.Mot_entier(2, s->noeud_debut) && ligne.Mot_entier(3, s->noeud_fin) &&
-             s->noeud_debut >= 1 && s->noeud_debut <= nombre_noeuds && s->noeud_fin >= 1 &&
-             s->noeud_fin <= nombre_noeuds;
+        lu = ligne.Mot_entier(2, s->noeud_debut) && ligne.Mot_entier(3, s->noeud_fin) && s->noeud_debut >= 1 &&
+             s->noeud_debut <= nombre_noeuds && s->noeud_fin >= 1 && s->noeud_fin <= nombre_noeuds;
       } else if (cle == "AIR") {
         if ((lu = reel)) s->aire = ancien ? x * 1e-4 : x;
       } else if (cle == "IZZ") {

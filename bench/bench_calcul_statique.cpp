@@ -23,8 +23,7 @@
 namespace {
 
 // The tower's three load cases and two combinations.
-void Charger(TOssature& o, int nx, int ny, int nz)
-{
+void Charger(TOssature& o, int nx, int ny, int nz) {
   auto noeud = [&](int i, int j, int k) { return Noeud_tour(nx, ny, i, j, k); };
   // Weight; a wind load on one face; a uniform load on every beam of the top.
   TCas_de_charges c1, c2, c3;
@@ -32,8 +31,7 @@ void Charger(TOssature& o, int nx, int ny, int nz)
   c1.Imposer_poids(1);
   c2.Numero = 2;
   for (int k = 1; k < nz; ++k)
-    for (int j = 0; j < ny; ++j)
-      c2.Ajouter(TCharge::Create_nodale(charge_force_noeud, {2e3, 0, 0}, noeud(0, j, k)));
+    for (int j = 0; j < ny; ++j) c2.Ajouter(TCharge::Create_nodale(charge_force_noeud, {2e3, 0, 0}, noeud(0, j, k)));
   c3.Numero = 3;
   for (std::int32_t b = 1; b <= o.Poutres->nombre; ++b) {
     const TPoutre* p = o.Poutres->Poutre(b);
@@ -60,8 +58,7 @@ void Charger(TOssature& o, int nx, int ny, int nz)
   o.Etudes->Initialiser(false);
 }
 
-void Calcul_statique(benchmark::State& state)
-{
+void Calcul_statique(benchmark::State& state) {
   TDossier_banc_ossature banc("kelm_bench_statique");
   const std::filesystem::path& dossier = banc.dossier;
   TOssature ossature;
@@ -74,8 +71,7 @@ void Calcul_statique(benchmark::State& state)
   int tours = 0;
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
-    TCalcul_ossature calcul(sortie, (dossier / "ossature").string(), (dossier / "$KC").string(),
-                            &ossature);
+    TCalcul_ossature calcul(sortie, (dossier / "ossature").string(), (dossier / "$KC").string(), &ossature);
     calcul.Liaisons = &liaisons;
     calcul.Calcul_statique();
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
@@ -86,9 +82,8 @@ void Calcul_statique(benchmark::State& state)
   if (tours > 0) {
     state.counters["factorisation_s"] = factorisation / tours;
     state.counters["reste_s"] = (total - factorisation) / tours;
-    std::printf("nodes %d, beams %d: factorisation %.3f s, everything else %.3f s\n",
-                ossature.Noeuds->nombre, ossature.Poutres->nombre, factorisation / tours,
-                (total - factorisation) / tours);
+    std::printf("nodes %d, beams %d: factorisation %.3f s, everything else %.3f s\n", ossature.Noeuds->nombre,
+                ossature.Poutres->nombre, factorisation / tours, (total - factorisation) / tours);
   }
 }
 

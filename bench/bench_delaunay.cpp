@@ -125,8 +125,7 @@ Mesure Gmsh_une_fois(double lc) {
 
 // Sized to the count of the mesher's run within 10 %, then timed, on one
 // thread with the 2-D algorithm given (5 Delaunay, 6 Frontal-Delaunay).
-void Gmsh(benchmark::State& etat, int algorithme, const std::string& reference,
-          const std::string& nom) {
+void Gmsh(benchmark::State& etat, int algorithme, const std::string& reference, const std::string& nom) {
   gmsh::initialize();
   gmsh::option::setNumber("General.Terminal", 0);
   gmsh::option::setNumber("General.NumThreads", 1);
@@ -156,31 +155,33 @@ void Gmsh(benchmark::State& etat, int algorithme, const std::string& reference,
 
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Delaunay/7000", Mailleur, 0.042, 10000, "kelm 7000")
-      ->Unit(benchmark::kMillisecond)->Iterations(5);
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(5);
   benchmark::RegisterBenchmark("Delaunay/100000", Mailleur, 0.011, 150000, "kelm 100000")
-      ->Unit(benchmark::kMillisecond)->Iterations(5);
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(5);
 #ifdef KELM_AVEC_GMSH
   // Delaunay is the reference; the default Frontal-Delaunay is shown beside it.
   for (const char* taille : {"7000", "100000"}) {
     for (auto [algorithme, nom] : {std::pair{5, "gmsh"}, std::pair{6, "gmsh frontal"}}) {
       benchmark::RegisterBenchmark((std::string(nom) + "/" + taille).c_str(), Gmsh, algorithme,
                                    std::string("kelm ") + taille, std::string(nom) + " " + taille)
-          ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+          ->Unit(benchmark::kMillisecond)
+          ->UseManualTime()
+          ->Iterations(5);
     }
   }
 #endif
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\n%-20s %10s %12s %16s %12s\n", "run", "triangles", "time (ms)", "triangles / s",
-              "min angle");
+  std::printf("\n%-20s %10s %12s %16s %12s\n", "run", "triangles", "time (ms)", "triangles / s", "min angle");
   for (const auto& [nom, m] : mesures)
     std::printf("%-20s %10d %12.1f %16.0f %12.1f\n", nom.c_str(), m.triangles, 1e3 * m.secondes,
                 m.secondes > 0 ? m.triangles / m.secondes : 0.0, m.angle_minimal);
   for (const char* taille : {"7000", "100000"}) {
     auto k = mesures.find(std::string("kelm ") + taille), g = mesures.find(std::string("gmsh ") + taille);
     if (k != mesures.end() && g != mesures.end() && g->second.secondes > 0)
-      std::printf("%s: kelm / gmsh time %.2f (aim: at most 0.5)\n", taille,
-                  k->second.secondes / g->second.secondes);
+      std::printf("%s: kelm / gmsh time %.2f (aim: at most 0.5)\n", taille, k->second.secondes / g->second.secondes);
   }
   if (mesures.count("kelm 7000") && mesures.count("kelm 100000")) {
     const Mesure &a = mesures["kelm 7000"], &b = mesures["kelm 100000"];

@@ -94,8 +94,7 @@ void BM_Echelle(benchmark::State& state, int k, int fils) {
       state.SkipWithError(sortie.erreurs.empty() ? "factorisation" : sortie.erreurs.front().c_str());
       return;
     }
-    const double a = std::chrono::duration<double>(t1 - t0).count(),
-                 f = std::chrono::duration<double>(t2 - t1).count();
+    const double a = std::chrono::duration<double>(t1 - t0).count(), f = std::chrono::duration<double>(t2 - t1).count();
     m.assemblage = std::min(m.assemblage, a);
     m.factorisation = std::min(m.factorisation, f);
     const int64_t pic = Memoire_ko("VmHWM:");
@@ -129,19 +128,22 @@ int main(int argc, char** argv) {
   // Sizes outermost: each grid is made once.
   for (int k : cotes)
     for (int fils : comptes)
-      benchmark::RegisterBenchmark(("Echelle/equations:" + std::to_string(4 * k * k) + "/fils:" + std::to_string(fils)).c_str(),
-                                   [k, fils](benchmark::State& s) { BM_Echelle(s, k, fils); })
+      benchmark::RegisterBenchmark(
+          ("Echelle/equations:" + std::to_string(4 * k * k) + "/fils:" + std::to_string(fils)).c_str(),
+          [k, fils](benchmark::State& s) { BM_Echelle(s, k, fils); })
           ->Iterations(Essais())
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\nPlane grid, blocks of 200,000 terms; the least of %d run(s); peak: the process's resident peak\n"
-              "during the calculation, and what the calculation adds to the model's resident size\n",
-              Essais());
-  std::printf("equations   profile terms  threads  assembly s  factorisation s  assembly/fact.  growth of fact.  "
-              "peak MiB  added MiB\n");
+  std::printf(
+      "\nPlane grid, blocks of 200,000 terms; the least of %d run(s); peak: the process's resident peak\n"
+      "during the calculation, and what the calculation adds to the model's resident size\n",
+      Essais());
+  std::printf(
+      "equations   profile terms  threads  assembly s  factorisation s  assembly/fact.  growth of fact.  "
+      "peak MiB  added MiB\n");
   for (int fils : comptes) {
     double precedente = 0;
     for (int k : cotes) {

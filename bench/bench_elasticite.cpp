@@ -24,16 +24,14 @@ namespace outils = kelm_plateforme::outils;
 // equations.
 int n_rayon = 35, n_angle = 400;
 
-TPlaque_trouee& Modele()
-{
+TPlaque_trouee& Modele() {
   static std::unique_ptr<TPlaque_trouee> p = Construire_plaque_trouee(n_rayon, n_angle);
   return *p;
 }
 
 double temps_statique = 0, temps_modal = 0, temps_ccx_statique = 0, temps_ccx_modal = 0;
 
-void BM_Calcul_statique(benchmark::State& state)
-{
+void BM_Calcul_statique(benchmark::State& state) {
   TPlaque_trouee& p = Modele();
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
@@ -44,8 +42,7 @@ void BM_Calcul_statique(benchmark::State& state)
   }
 }
 
-void BM_Calcul_modal(benchmark::State& state)
-{
+void BM_Calcul_modal(benchmark::State& state) {
   TPlaque_trouee& p = Modele();
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
@@ -71,8 +68,7 @@ void BM_Calcul_modal(benchmark::State& state)
   solveur.Terminer();
 }
 
-void BM_ccx(benchmark::State& state, bool frequences)
-{
+void BM_ccx(benchmark::State& state, bool frequences) {
   if (!outils::Outil_present("ccx")) {
     state.SkipWithError("ccx is not installed");
     return;
@@ -95,8 +91,7 @@ BENCHMARK_CAPTURE(BM_ccx, frequences, true)->Iterations(1)->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   // KELM_BANC_TAILLE=r,a makes a smaller plate for a trial run.
   if (const char* t = std::getenv("KELM_BANC_TAILLE")) std::sscanf(t, "%d,%d", &n_rayon, &n_angle);
   benchmark::Initialize(&argc, argv);
@@ -108,7 +103,8 @@ int main(int argc, char** argv)
                 aim_statique_ccx);
   std::printf("\n10 modes: ours %.3f s", temps_modal);
   if (temps_ccx_modal > 0)
-    std::printf(", ccx %.3f s, ratio %.3f (aim at most %.1f)", temps_ccx_modal, temps_modal / temps_ccx_modal, aim_modes_ccx);
+    std::printf(", ccx %.3f s, ratio %.3f (aim at most %.1f)", temps_ccx_modal, temps_modal / temps_ccx_modal,
+                aim_modes_ccx);
   std::printf("\n");
   return 0;
 }

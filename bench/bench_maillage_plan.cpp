@@ -16,8 +16,7 @@ namespace {
 
 // nx by ny QUA8 elements of unit size; the nodes of the 9-node grid, the
 // centres left unused.
-std::unique_ptr<TMaillage> Grille(int nx, int ny)
-{
+std::unique_ptr<TMaillage> Grille(int nx, int ny) {
   auto m = std::make_unique<TMaillage>();
   const int lx = 2 * nx + 1;
   for (int j = 0; j <= 2 * ny; ++j)
@@ -26,8 +25,9 @@ std::unique_ptr<TMaillage> Grille(int nx, int ny)
   for (int b = 0; b < ny; ++b)
     for (int a = 0; a < nx; ++a) {
       const int i = 2 * a, j = 2 * b;
-      const std::int32_t n[9] = {id(i, j),         id(i + 1, j),     id(i + 2, j),     id(i + 2, j + 1), id(i + 2, j + 2),
-                                 id(i + 1, j + 2), id(i, j + 2),     id(i, j + 1),     0};
+      const std::int32_t n[9] = {id(i, j),         id(i + 1, j),     id(i + 2, j),
+                                 id(i + 2, j + 1), id(i + 2, j + 2), id(i + 1, j + 2),
+                                 id(i, j + 2),     id(i, j + 1),     0};
       m->elements->Ajouter(new TElement_maille(m.get(), 13, 1, n));
     }
   return m;
@@ -36,22 +36,19 @@ std::unique_ptr<TMaillage> Grille(int nx, int ny)
 struct Dossier {
   TInstallation installation;
   std::filesystem::path chemin;
-  Dossier()
-  {
+  Dossier() {
     chemin = std::filesystem::temp_directory_path() / ("kelm_bench_maillage_" + std::to_string(::getpid()));
     std::filesystem::create_directories(chemin);
     installation.dossier_donnees = chemin.string() + "/";
     Installation = &installation;
   }
-  ~Dossier()
-  {
+  ~Dossier() {
     Installation = nullptr;
     std::filesystem::remove_all(chemin);
   }
 };
 
-void BM_Table_des_cotes(benchmark::State& etat)
-{
+void BM_Table_des_cotes(benchmark::State& etat) {
   Dossier dossier;
   auto m = Grille(static_cast<int>(etat.range(0)), 100);
   for (auto _ : etat) benchmark::DoNotOptimize(m->contours->Construire());
@@ -59,8 +56,7 @@ void BM_Table_des_cotes(benchmark::State& etat)
 }
 BENCHMARK(BM_Table_des_cotes)->Arg(35)->Arg(70)->Arg(140)->Unit(benchmark::kMillisecond)->Complexity();
 
-void BM_Numerotation_des_structures(benchmark::State& etat)
-{
+void BM_Numerotation_des_structures(benchmark::State& etat) {
   auto m = Grille(static_cast<int>(etat.range(0)), 100);
   for (auto _ : etat) {
     for (std::int32_t i = 1; i <= m->elements->nombre; ++i) m->elements->Element(i)->zone = 0;

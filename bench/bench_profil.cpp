@@ -36,17 +36,35 @@ Eigen::MatrixXd Raideur_poutre_3d(int axe, double L, double E, double G, double 
     kl(i, j) += v;
     if (i != j) kl(j, i) += v;
   };
-  double a = E * A / L, t = G * J / L, b12 = 12 * E * I / (L * L * L), b6 = 6 * E * I / (L * L),
-         b4 = 4 * E * I / L, b2 = 2 * E * I / L;
-  mettre(0, 0, a); mettre(6, 6, a); mettre(0, 6, -a);
-  mettre(3, 3, t); mettre(9, 9, t); mettre(3, 9, -t);
+  double a = E * A / L, t = G * J / L, b12 = 12 * E * I / (L * L * L), b6 = 6 * E * I / (L * L), b4 = 4 * E * I / L,
+         b2 = 2 * E * I / L;
+  mettre(0, 0, a);
+  mettre(6, 6, a);
+  mettre(0, 6, -a);
+  mettre(3, 3, t);
+  mettre(9, 9, t);
+  mettre(3, 9, -t);
   // Bending in the local x-y plane (v, rz) and x-z plane (w, ry).
-  mettre(1, 1, b12); mettre(7, 7, b12); mettre(1, 7, -b12);
-  mettre(1, 5, b6); mettre(1, 11, b6); mettre(7, 5, -b6); mettre(7, 11, -b6);
-  mettre(5, 5, b4); mettre(11, 11, b4); mettre(5, 11, b2);
-  mettre(2, 2, b12); mettre(8, 8, b12); mettre(2, 8, -b12);
-  mettre(2, 4, -b6); mettre(2, 10, -b6); mettre(8, 4, b6); mettre(8, 10, b6);
-  mettre(4, 4, b4); mettre(10, 10, b4); mettre(4, 10, b2);
+  mettre(1, 1, b12);
+  mettre(7, 7, b12);
+  mettre(1, 7, -b12);
+  mettre(1, 5, b6);
+  mettre(1, 11, b6);
+  mettre(7, 5, -b6);
+  mettre(7, 11, -b6);
+  mettre(5, 5, b4);
+  mettre(11, 11, b4);
+  mettre(5, 11, b2);
+  mettre(2, 2, b12);
+  mettre(8, 8, b12);
+  mettre(2, 8, -b12);
+  mettre(2, 4, -b6);
+  mettre(2, 10, -b6);
+  mettre(8, 4, b6);
+  mettre(8, 10, b6);
+  mettre(4, 4, b4);
+  mettre(10, 10, b4);
+  mettre(4, 10, b2);
   // Local axes are a cyclic permutation of the global ones.
   Eigen::Matrix3d R = Eigen::Matrix3d::Zero();
   for (int i = 0; i < 3; ++i) R(i, (axe + i) % 3) = 1;
@@ -313,22 +331,32 @@ void Enregistrer() {
         benchmark::RegisterBenchmark(
             ("Profil/" + n + "/bloc:" + std::to_string(taille) + "/fils:" + std::to_string(fils)).c_str(),
             [n, taille, fils](benchmark::State& s) { BM_Profil(s, n, taille, fils); })
-            ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->Iterations(essais)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     if (tous > 1) {
       const int copies = Fils_de_reduction(tous);
       benchmark::RegisterBenchmark(("Copies/" + n + "/bloc:200000/copies:" + std::to_string(copies)).c_str(),
                                    [n, copies](benchmark::State& s) { BM_Copies(s, n, 200000, copies); })
-          ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
+          ->Iterations(essais)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark(("Eigen_ldlt/" + n).c_str(), [n](benchmark::State& s) { BM_Eigen_ldlt(s, n); })
-        ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->Iterations(essais)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Cholmod/" + n).c_str(), [n](benchmark::State& s) { BM_Cholmod(s, n); })
-        ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->Iterations(essais)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   }
   for (int fils : comptes)
     benchmark::RegisterBenchmark(("Modes_10/ossature/fils:" + std::to_string(fils)).c_str(),
                                  [fils](benchmark::State& s) { BM_Modes(s, fils); })
-        ->Iterations(essais)->UseManualTime()->Unit(benchmark::kMillisecond);
+        ->Iterations(essais)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 // The BLAS that CHOLMOD reached through the loader: OpenBLAS says so itself;

@@ -40,8 +40,7 @@ struct Modele_renum {
 
 // Nodes of nx by ny by nz at 3 m, bars along the three axes, numbered as
 // bench_profil numbers them.
-std::unique_ptr<Modele_renum> Ossature(int nx, int ny, int nz)
-{
+std::unique_ptr<Modele_renum> Ossature(int nx, int ny, int nz) {
   auto m = std::make_unique<Modele_renum>();
   m->n = nx * ny * nz;
   m->ddl_par_noeud = 6;
@@ -59,29 +58,25 @@ std::unique_ptr<Modele_renum> Ossature(int nx, int ny, int nz)
 }
 
 // The grid of four-node elements, one connection per node pair of each element.
-std::unique_ptr<Modele_renum> Grille(int nx, int ny)
-{
+std::unique_ptr<Modele_renum> Grille(int nx, int ny) {
   const TModele_test modele = Grille_plane(nx, ny);
   auto m = std::make_unique<Modele_renum>();
   m->n = (nx + 1) * (ny + 1);
   m->ddl_par_noeud = 2;
   m->xyz.resize(static_cast<std::size_t>(m->n));
   for (int j = 0; j <= ny; ++j)
-    for (int i = 0; i <= nx; ++i)
-      m->xyz[static_cast<std::size_t>(j * (nx + 1) + i)] = {double(i), double(j), 0};
+    for (int i = 0; i <= nx; ++i) m->xyz[static_cast<std::size_t>(j * (nx + 1) + i)] = {double(i), double(j), 0};
   for (const TElement_test& e : modele.elements) {
     std::vector<std::int32_t> noeuds;
     for (std::size_t k = 0; k < e.ddl.size(); k += 2) noeuds.push_back((e.ddl[k] - 1) / 2 + 1);
     for (std::size_t a = 0; a < noeuds.size(); ++a)
-      for (std::size_t b = a + 1; b < noeuds.size(); ++b)
-        m->connexions.Ajouter(new TConnexion(noeuds[a], noeuds[b]));
+      for (std::size_t b = a + 1; b < noeuds.size(); ++b) m->connexions.Ajouter(new TConnexion(noeuds[a], noeuds[b]));
   }
   return m;
 }
 
 // The frame engine's start: slices one tenth of the largest extent thick.
-std::vector<std::int32_t> Depart_dix_tranches(const Modele_renum& m)
-{
+std::vector<std::int32_t> Depart_dix_tranches(const Modele_renum& m) {
   std::vector<std::int32_t> p(static_cast<std::size_t>(m.n));
   double bas[3] = {1e300, 1e300, 1e300}, haut[3] = {-1e300, -1e300, -1e300};
   for (const auto& c : m.xyz)
@@ -101,21 +96,17 @@ std::vector<std::int32_t> Depart_dix_tranches(const Modele_renum& m)
   return p;
 }
 
-std::vector<std::int32_t> Cuthill_mckee_boost(const Modele_renum& m)
-{
+std::vector<std::int32_t> Cuthill_mckee_boost(const Modele_renum& m) {
   using Graphe = boost::adjacency_list<
       boost::vecS, boost::vecS, boost::undirectedS,
-      boost::property<boost::vertex_color_t, boost::default_color_type,
-                      boost::property<boost::vertex_degree_t, int>>>;
+      boost::property<boost::vertex_color_t, boost::default_color_type, boost::property<boost::vertex_degree_t, int>>>;
   Graphe g(static_cast<std::size_t>(m.n));
   for (std::int32_t k = 1; k <= m.connexions.nombre; ++k) {
     const TConnexion* c = m.connexions.Connexion(k);
-    boost::add_edge(static_cast<std::size_t>(c->noeud_1 - 1),
-                    static_cast<std::size_t>(c->noeud_2 - 1), g);
+    boost::add_edge(static_cast<std::size_t>(c->noeud_1 - 1), static_cast<std::size_t>(c->noeud_2 - 1), g);
   }
   std::vector<std::size_t> ordre(static_cast<std::size_t>(m.n));
-  boost::cuthill_mckee_ordering(g, ordre.rbegin(), boost::get(boost::vertex_color, g),
-                                boost::make_degree_map(g));
+  boost::cuthill_mckee_ordering(g, ordre.rbegin(), boost::get(boost::vertex_color, g), boost::make_degree_map(g));
   std::vector<std::int32_t> p(static_cast<std::size_t>(m.n));
   for (std::size_t k = 0; k < ordre.size(); ++k) p[ordre[k]] = static_cast<std::int32_t>(k + 1);
   return p;
@@ -129,12 +120,10 @@ struct Resultat {
 
 std::map<std::string, std::unique_ptr<Modele_renum>> modeles;
 std::map<std::string, std::map<std::string, Resultat>> resultats;
-const char* const methodes[] = {"naturelle", "dix_tranches", "Renumeroter_noeuds", "RCM_boost",
-                                "TMaillage_tranches"};
+const char* const methodes[] = {"naturelle", "dix_tranches", "Renumeroter_noeuds", "RCM_boost", "TMaillage_tranches"};
 
 // The same model with its nodes listed in a random order.
-std::unique_ptr<Modele_renum> Melanger(const Modele_renum& m)
-{
+std::unique_ptr<Modele_renum> Melanger(const Modele_renum& m) {
   std::vector<std::int32_t> place(static_cast<std::size_t>(m.n));
   for (std::int32_t i = 0; i < m.n; ++i) place[static_cast<std::size_t>(i)] = i;
   std::shuffle(place.begin(), place.end(), std::mt19937(12345));
@@ -142,7 +131,8 @@ std::unique_ptr<Modele_renum> Melanger(const Modele_renum& m)
   r->n = m.n;
   r->ddl_par_noeud = m.ddl_par_noeud;
   r->xyz.resize(m.xyz.size());
-  for (std::int32_t i = 0; i < m.n; ++i) r->xyz[static_cast<std::size_t>(place[static_cast<std::size_t>(i)])] = m.xyz[static_cast<std::size_t>(i)];
+  for (std::int32_t i = 0; i < m.n; ++i)
+    r->xyz[static_cast<std::size_t>(place[static_cast<std::size_t>(i)])] = m.xyz[static_cast<std::size_t>(i)];
   for (std::int32_t k = 1; k <= m.connexions.nombre; ++k) {
     const TConnexion* c = m.connexions.Connexion(k);
     r->connexions.Ajouter(new TConnexion(place[static_cast<std::size_t>(c->noeud_1 - 1)] + 1,
@@ -151,8 +141,7 @@ std::unique_ptr<Modele_renum> Melanger(const Modele_renum& m)
   return r;
 }
 
-Modele_renum& Modele(const std::string& nom)
-{
+Modele_renum& Modele(const std::string& nom) {
   auto& m = modeles[nom];
   if (m) return *m;
   if (nom == "ossature") m = Ossature(8, 8, 157);
@@ -162,8 +151,7 @@ Modele_renum& Modele(const std::string& nom)
 }
 
 void Noter(benchmark::State& state, const std::string& modele, const std::string& methode,
-           const std::vector<std::int32_t>& p, double secondes)
-{
+           const std::vector<std::int32_t>& p, double secondes) {
   const Modele_renum& m = Modele(modele);
   Resultat r;
   r.profil = Profil_numerotation(m.n, m.connexions, p.data());
@@ -177,8 +165,7 @@ void Noter(benchmark::State& state, const std::string& modele, const std::string
 }
 
 // One numbering by one method, and the seconds it took.
-double Numeroter(const Modele_renum& m, const std::string& methode, std::vector<std::int32_t>& p)
-{
+double Numeroter(const Modele_renum& m, const std::string& methode, std::vector<std::int32_t>& p) {
   p.assign(static_cast<std::size_t>(m.n), 0);
   auto t0 = std::chrono::steady_clock::now();
   if (methode == "naturelle") {
@@ -214,15 +201,13 @@ double Numeroter(const Modele_renum& m, const std::string& methode, std::vector<
 
 // On a shared machine the least of several runs (KELM_BENCH_RUNS, 7 by
 // default) is the figure that means something.
-int Nombre_de_passages()
-{
+int Nombre_de_passages() {
   const char* texte = std::getenv("KELM_BENCH_RUNS");
   const int n = texte ? std::atoi(texte) : 7;
   return n > 0 ? n : 7;
 }
 
-void BM_Numerotation(benchmark::State& state, const std::string& modele, const std::string& methode)
-{
+void BM_Numerotation(benchmark::State& state, const std::string& modele, const std::string& methode) {
   const Modele_renum& m = Modele(modele);
   for (auto _ : state) {
     std::vector<std::int32_t> p;
@@ -238,8 +223,7 @@ void BM_Numerotation(benchmark::State& state, const std::string& modele, const s
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   // The mesh model keeps its work files in a scratch data folder.
   const std::filesystem::path dossier =
       std::filesystem::temp_directory_path() / ("kelm_bench_renum_" + std::to_string(getpid()));
@@ -251,9 +235,8 @@ int main(int argc, char** argv)
   for (const std::string modele : {"ossature", "grille", "ossature_melangee", "grille_melangee"})
     for (const std::string methode : methodes) {
       if (methode == "TMaillage_tranches" && modele.rfind("grille", 0) != 0) continue;
-      benchmark::RegisterBenchmark(
-          ("Numerotation/" + modele + "/" + methode).c_str(),
-          [modele, methode](benchmark::State& s) { BM_Numerotation(s, modele, methode); })
+      benchmark::RegisterBenchmark(("Numerotation/" + modele + "/" + methode).c_str(),
+                                   [modele, methode](benchmark::State& s) { BM_Numerotation(s, modele, methode); })
           ->Iterations(1)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
@@ -264,13 +247,12 @@ int main(int argc, char** argv)
 
   bool but_atteint = true;
   for (const auto& [modele, parmi] : resultats) {
-    std::printf("\n%s (%d nodes)\n%-20s %14s %16s %10s\n", modele.c_str(), Modele(modele).n,
-                "numbering", "node profile", "eq. skyline", "time (s)");
+    std::printf("\n%s (%d nodes)\n%-20s %14s %16s %10s\n", modele.c_str(), Modele(modele).n, "numbering",
+                "node profile", "eq. skyline", "time (s)");
     for (const char* methode : methodes) {
       auto it = parmi.find(methode);
       if (it == parmi.end()) continue;
-      std::printf("%-20s %14lld %16lld %10.4f\n", methode,
-                  static_cast<long long>(it->second.profil),
+      std::printf("%-20s %14lld %16lld %10.4f\n", methode, static_cast<long long>(it->second.profil),
                   static_cast<long long>(it->second.ligne_de_ciel), it->second.secondes);
     }
     auto renum = parmi.find("Renumeroter_noeuds"), rcm = parmi.find("RCM_boost");

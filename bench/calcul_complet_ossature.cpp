@@ -57,20 +57,17 @@ int nx = 10, ny = 10, nz = 25, pieces_ccx = 16, pieces_modes = 1, essais = 3, es
 constexpr double cote = 0.12, vent = 2e3, precision_modes = 1e-4;
 constexpr int nombre_modes = 10;
 
-double Secondes(std::chrono::steady_clock::time_point debut)
-{
+double Secondes(std::chrono::steady_clock::time_point debut) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
 
 // The least of the runs' times; a failed run (NaN) leaves it.
-void Garder_moindre(double& moindre, double t)
-{
+void Garder_moindre(double& moindre, double t) {
   if (std::isnan(moindre) || t < moindre) moindre = t;
 }
 
 struct TTour {
-  TTour() : banc("kelm_bench_complet_ossature"), courante(ossature), liaisons(nullptr, &ossature)
-  {
+  TTour() : banc("kelm_bench_complet_ossature"), courante(ossature), liaisons(nullptr, &ossature) {
     const double I = cote * cote * cote * cote / 12;
     Construire_tour(ossature, liaisons, nx, ny, nz, {cote * cote, I, I, 2 * I, 5.0 / 6});
     // One study: the weight and the wind on the face x = 0.
@@ -97,8 +94,7 @@ struct TTour {
 };
 
 // The top floor's node numbers.
-std::vector<int> Tete()
-{
+std::vector<int> Tete() {
   std::vector<int> t;
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) t.push_back(Noeud_tour(nx, ny, i, j, nz - 1));
@@ -107,8 +103,7 @@ std::vector<int> Tete()
 
 // Our run on the given threads: its time, and the top displacements
 // (x, y, z by node of Tete()) or the frequencies it wrote.
-double Notre_calcul(TTour& tour, bool modes, int fils, std::vector<double>& reponse)
-{
+double Notre_calcul(TTour& tour, bool modes, int fils, std::vector<double>& reponse) {
   setenv("KELM_THREADS", std::to_string(fils).c_str(), 1);
   TSortie_muette sortie;
   const std::string nom = (tour.banc.dossier / "tour").string();
@@ -116,10 +111,8 @@ double Notre_calcul(TTour& tour, bool modes, int fils, std::vector<double>& repo
   TCalcul_ossature calcul(sortie, nom, (tour.banc.dossier / "$KC").string(), &tour.ossature);
   calcul.Liaisons = &tour.liaisons;
   calcul.Masses = &tour.masses;
-  if (modes)
-    calcul.Calcul_modal();
-  else
-    calcul.Calcul_statique();
+  if (modes) calcul.Calcul_modal();
+  else calcul.Calcul_statique();
   const double t = Secondes(debut);
   reponse.clear();
   if (calcul.erreur) return std::numeric_limits<double>::quiet_NaN();
@@ -149,8 +142,7 @@ double Notre_calcul(TTour& tour, bool modes, int fils, std::vector<double>& repo
 // The same tower for CalculiX, each beam in `pieces` B31, shorter toward
 // its ends (cosine spacing): a B31 bends at one curvature along its length,
 // and the joints gain most from short pieces.
-void Ecrire_ccx(const TTour& tour, const std::string& chemin, bool modes, int pieces)
-{
+void Ecrire_ccx(const TTour& tour, const std::string& chemin, bool modes, int pieces) {
   const TOssature& o = tour.ossature;
   std::ofstream f(chemin);
   f.precision(12);
@@ -170,8 +162,7 @@ void Ecrire_ccx(const TTour& tour, const std::string& chemin, bool modes, int pi
     std::vector<std::int32_t> c = {p->Noeud_1};
     for (int k = 1; k < pieces; ++k) {
       const double s = (1 - std::cos(std::numbers::pi * k / pieces)) / 2;
-      f << ++suivant << ", " << x1 + s * (x2 - x1) << ", " << y1 + s * (y2 - y1) << ", " << z1 + s * (z2 - z1)
-        << "\n";
+      f << ++suivant << ", " << x1 + s * (x2 - x1) << ", " << y1 + s * (y2 - y1) << ", " << z1 + s * (z2 - z1) << "\n";
       c.push_back(suivant);
     }
     c.push_back(p->Noeud_2);
@@ -214,8 +205,7 @@ void Ecrire_ccx(const TTour& tour, const std::string& chemin, bool modes, int pi
 
 // The numbers of the table after a title of a .dat file: columns 2 to 4 of
 // each line (the displacements), or column 4 only (cycles per time).
-std::vector<double> Table_ccx(const std::string& chemin, const std::string& titre, bool frequences)
-{
+std::vector<double> Table_ccx(const std::string& chemin, const std::string& titre, bool frequences) {
   std::ifstream f(chemin);
   std::vector<double> r;
   bool table = false;
@@ -231,22 +221,19 @@ std::vector<double> Table_ccx(const std::string& chemin, const std::string& titr
       if (!r.empty()) break;
       continue;
     }
-    if (frequences)
-      r.push_back(v[2]);
-    else
-      r.insert(r.end(), v, v + 3);
+    if (frequences) r.push_back(v[2]);
+    else r.insert(r.end(), v, v + 3);
   }
   return r;
 }
 
 // CalculiX on the given threads (all of its thread variables): its time
 // from start to exit, its answers as Notre_calcul gives them.
-double Calcul_ccx(const std::string& base, bool modes, int fils, std::vector<double>& reponse)
-{
+double Calcul_ccx(const std::string& base, bool modes, int fils, std::vector<double>& reponse) {
   const std::string n = std::to_string(fils);
-  const std::map<std::string, std::string> variables = {
-      {"OMP_NUM_THREADS", n},           {"NUMBER_OF_CPUS", n},      {"CCX_NPROC_EQUATION_SOLVER", n},
-      {"CCX_NPROC_STIFFNESS", n},       {"CCX_NPROC_RESULTS", n},  {"OPENBLAS_NUM_THREADS", n}};
+  const std::map<std::string, std::string> variables = {{"OMP_NUM_THREADS", n},           {"NUMBER_OF_CPUS", n},
+                                                        {"CCX_NPROC_EQUATION_SOLVER", n}, {"CCX_NPROC_STIFFNESS", n},
+                                                        {"CCX_NPROC_RESULTS", n},         {"OPENBLAS_NUM_THREADS", n}};
   // Its solver leaves a log in the working folder: the scratch one.
   std::error_code ec;
   const std::filesystem::path ici = std::filesystem::current_path(ec);
@@ -268,8 +255,7 @@ double Calcul_ccx(const std::string& base, bool modes, int fils, std::vector<dou
 // The largest difference relative to the largest of CalculiX's values (the
 // displacements), or to each of them (the frequencies); NaN when either is
 // missing.
-double Ecart(const std::vector<double>& nous, const std::vector<double>& eux, bool modes)
-{
+double Ecart(const std::vector<double>& nous, const std::vector<double>& eux, bool modes) {
   if (nous.empty() || nous.size() != eux.size()) return std::numeric_limits<double>::quiet_NaN();
   double plus_grand = 0, ecart = 0;
   for (double v : eux) plus_grand = std::max(plus_grand, std::fabs(v));
@@ -278,27 +264,25 @@ double Ecart(const std::vector<double>& nous, const std::vector<double>& eux, bo
   return ecart;
 }
 
-std::string Reponse(const std::vector<double>& nous, const std::vector<double>& eux, bool modes)
-{
+std::string Reponse(const std::vector<double>& nous, const std::vector<double>& eux, bool modes) {
   char texte[160];
   auto valeur = [](const std::vector<double>& v, std::size_t i) {
     return i < v.size() ? v[i] : std::numeric_limits<double>::quiet_NaN();
   };
   if (modes) {
-    std::snprintf(texte, sizeof texte, "f1 %.4f Hz (ccx %.4f), f10 %.4f Hz (ccx %.4f)", valeur(nous, 0),
-                  valeur(eux, 0), valeur(nous, nombre_modes - 1), valeur(eux, nombre_modes - 1));
+    std::snprintf(texte, sizeof texte, "f1 %.4f Hz (ccx %.4f), f10 %.4f Hz (ccx %.4f)", valeur(nous, 0), valeur(eux, 0),
+                  valeur(nous, nombre_modes - 1), valeur(eux, nombre_modes - 1));
   } else {
     // The wind's side: the top floor's first node, along x.
-    std::snprintf(texte, sizeof texte, "top ux %.3f mm (ccx %.3f), uz %.3f mm (ccx %.3f)",
-                  1e3 * valeur(nous, 0), 1e3 * valeur(eux, 0), 1e3 * valeur(nous, 2), 1e3 * valeur(eux, 2));
+    std::snprintf(texte, sizeof texte, "top ux %.3f mm (ccx %.3f), uz %.3f mm (ccx %.3f)", 1e3 * valeur(nous, 0),
+                  1e3 * valeur(eux, 0), 1e3 * valeur(nous, 2), 1e3 * valeur(eux, 2));
   }
   return texte;
 }
 
 }  // namespace
 
-std::vector<TLigne_calcul_complet> Calculs_complets_ossature(int fils_max)
-{
+std::vector<TLigne_calcul_complet> Calculs_complets_ossature(int fils_max) {
   if (const char* t = std::getenv("KELM_BANC_TOUR")) std::sscanf(t, "%d,%d,%d", &nx, &ny, &nz);
   if (const char* t = std::getenv("KELM_BANC_B31")) pieces_ccx = std::max(1, std::atoi(t));
   if (const char* t = std::getenv("KELM_BANC_PIECES")) pieces_modes = std::clamp(std::atoi(t), 1, 99);
@@ -360,9 +344,7 @@ std::vector<TLigne_calcul_complet> Calculs_complets_ossature(int fils_max)
       lignes.push_back(l);
     }
   }
-  if (fils_avant)
-    setenv("KELM_THREADS", fils_gardes.c_str(), 1);
-  else
-    unsetenv("KELM_THREADS");
+  if (fils_avant) setenv("KELM_THREADS", fils_gardes.c_str(), 1);
+  else unsetenv("KELM_THREADS");
   return lignes;
 }

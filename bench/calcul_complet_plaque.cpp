@@ -27,15 +27,13 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // own on one thread is wrong (its ".dat" holds 7 digits).
 constexpr double ecart_ccx_fils = 1e-5;
 
-int Passes()
-{
+int Passes() {
   const char* t = std::getenv("KELM_BENCH_RUNS");
   const int n = t != nullptr ? std::atoi(t) : 3;
   return n > 0 ? n : 3;
 }
 
-std::string Milliers(long n)
-{
+std::string Milliers(long n) {
   const std::string chiffres = std::to_string(n);
   std::string t;
   for (std::size_t i = 0; i < chiffres.size(); ++i) {
@@ -46,8 +44,7 @@ std::string Milliers(long n)
 }
 
 // u, v of nodes 1 .. n from our ".E1" (its "$noeuds" lines).
-std::vector<double> Deplacements_kelm(const std::string& chemin, std::int32_t n)
-{
+std::vector<double> Deplacements_kelm(const std::string& chemin, std::int32_t n) {
   std::ifstream f(chemin);
   std::string ligne;
   while (std::getline(f, ligne) && ligne != "$noeuds") {
@@ -64,8 +61,7 @@ std::vector<double> Deplacements_kelm(const std::string& chemin, std::int32_t n)
 }
 
 // The frequencies of our ".ed" (the line after each "frequence").
-std::vector<double> Frequences_kelm(const std::string& chemin)
-{
+std::vector<double> Frequences_kelm(const std::string& chemin) {
   std::ifstream f(chemin);
   std::vector<double> v;
   for (std::string ligne; std::getline(f, ligne);)
@@ -75,9 +71,7 @@ std::vector<double> Frequences_kelm(const std::string& chemin)
 
 // The rows of CalculiX's ".dat" that start with four numbers, after the
 // line holding titre and up to one holding fin (or the end).
-std::vector<std::array<double, 4>> Table_ccx(const std::string& chemin, const char* titre,
-                                             const char* fin = nullptr)
-{
+std::vector<std::array<double, 4>> Table_ccx(const std::string& chemin, const char* titre, const char* fin = nullptr) {
   std::ifstream f(chemin);
   std::vector<std::array<double, 4>> table;
   bool dans = false;
@@ -96,8 +90,7 @@ std::vector<std::array<double, 4>> Table_ccx(const std::string& chemin, const ch
 
 // The displacement table of the printed set (node, vx, vy, vz) into u, v
 // by node.
-std::vector<double> Deplacements_ccx(const std::string& chemin, std::int32_t n)
-{
+std::vector<double> Deplacements_ccx(const std::string& chemin, std::int32_t n) {
   std::vector<double> u(2 * static_cast<std::size_t>(n), NaN);
   for (const auto& r : Table_ccx(chemin, "displacements")) {
     const long j = std::lround(r[0]);
@@ -110,8 +103,7 @@ std::vector<double> Deplacements_ccx(const std::string& chemin, std::int32_t n)
 
 // The eigenvalue table's frequencies in cycles per time (mode, eigenvalue,
 // rad/time, cycles/time).
-std::vector<double> Frequences_ccx(const std::string& chemin)
-{
+std::vector<double> Frequences_ccx(const std::string& chemin) {
   std::vector<double> v;
   for (const auto& r : Table_ccx(chemin, "E I G E N V A L U E   O U T P U T", "P A R T I C I P A T I O N"))
     if (std::lround(r[0]) == static_cast<long>(v.size()) + 1) v.push_back(r[3]);
@@ -121,8 +113,7 @@ std::vector<double> Frequences_ccx(const std::string& chemin)
 // Largest difference over the largest value for displacements (a node
 // near rest would make a relative figure of noise), each frequency's own
 // relative difference for modes; NaN when the answers do not pair up.
-double Ecart(const std::vector<double>& nous, const std::vector<double>& ccx, bool chacun)
-{
+double Ecart(const std::vector<double>& nous, const std::vector<double>& ccx, bool chacun) {
   if (nous.empty() || nous.size() != ccx.size()) return NaN;
   double plus_grand = 0, ecart = 0;
   for (double v : ccx) plus_grand = std::max(plus_grand, std::abs(v));
@@ -135,16 +126,14 @@ double Ecart(const std::vector<double>& nous, const std::vector<double>& ccx, bo
 
 // The last words of a program's output, on one line: where it says why it
 // stopped.
-std::string Fin_de_sortie(std::string sortie)
-{
+std::string Fin_de_sortie(std::string sortie) {
   while (!sortie.empty() && std::isspace(static_cast<unsigned char>(sortie.back()))) sortie.pop_back();
   if (sortie.size() > 160) sortie = sortie.substr(sortie.size() - 160);
   std::replace(sortie.begin(), sortie.end(), '\n', ' ');
   return sortie;
 }
 
-std::string Texte(const char* format, double a, double b = 0)
-{
+std::string Texte(const char* format, double a, double b = 0) {
   char t[128];
   std::snprintf(t, sizeof t, format, a, b);
   return t;
@@ -152,8 +141,7 @@ std::string Texte(const char* format, double a, double b = 0)
 
 }  // namespace
 
-std::vector<TLigne_calcul_complet> Calculs_complets_plaque(int fils_max)
-{
+std::vector<TLigne_calcul_complet> Calculs_complets_plaque(int fils_max) {
   // KELM_BANC_TAILLE=r,a makes a smaller plate for a trial run.
   int n_rayon = 27, n_angle = 325;
   if (const char* t = std::getenv("KELM_BANC_TAILLE")) std::sscanf(t, "%d,%d", &n_rayon, &n_angle);
@@ -269,10 +257,8 @@ std::vector<TLigne_calcul_complet> Calculs_complets_plaque(int fils_max)
       lignes.push_back(l);
     }
   }
-  if (fils_avant != nullptr)
-    setenv("KELM_THREADS", fils_initiaux.c_str(), 1);
-  else
-    unsetenv("KELM_THREADS");
+  if (fils_avant != nullptr) setenv("KELM_THREADS", fils_initiaux.c_str(), 1);
+  else unsetenv("KELM_THREADS");
   for (auto& l : lignes) l.modele = modele;
   return lignes;
 }

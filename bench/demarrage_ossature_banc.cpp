@@ -17,8 +17,7 @@ TDemarrage_ossature::TDemarrage_ossature()
       donnees(racine / "kelm6" / "donnees"),
       modele(racine / "modele"),
       script(racine / "script.txt"),
-      execution(racine / "execution")
-{
+      execution(racine / "execution") {
   fs::create_directories(donnees);
   fs::create_directories(modele);
   fs::create_directories(execution);
@@ -36,14 +35,12 @@ TDemarrage_ossature::TDemarrage_ossature()
   pret = kelm_essai::Ecrire_portique_grille(modele.string(), 50, 50);
 }
 
-TDemarrage_ossature::~TDemarrage_ossature()
-{
+TDemarrage_ossature::~TDemarrage_ossature() {
   std::error_code e;
   fs::remove_all(racine, e);
 }
 
-double TDemarrage_ossature::Mesurer(std::string& erreur) const
-{
+double TDemarrage_ossature::Mesurer(std::string& erreur) const {
   const std::map<std::string, std::string> variables{{"HOME", racine.string()},
                                                      {"KELM_SCRIPT", script.string()},
                                                      {"QT_QPA_PLATFORM", "offscreen"},

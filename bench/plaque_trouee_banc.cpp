@@ -19,8 +19,7 @@ constexpr double a_trou = 0.1, W = 1.0;
 
 }  // namespace
 
-std::string TSortie_banc::Message(int numero)
-{
+std::string TSortie_banc::Message(int numero) {
   std::string t = std::to_string(numero);
   t += " %s %s>";
   return '<' + t;
@@ -30,8 +29,7 @@ void TSortie_banc::Boite_erreur(const std::string& t, const std::string&) { std:
 
 void TSortie_banc::Message_erreur(const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); }
 
-TPlaque_trouee::~TPlaque_trouee()
-{
+TPlaque_trouee::~TPlaque_trouee() {
   if (Installation == &installation) Installation = nullptr;
   std::error_code e;
   std::filesystem::remove_all(dossier, e);
@@ -39,8 +37,7 @@ TPlaque_trouee::~TPlaque_trouee()
 
 // The quarter between the hole and the square's sides, numbered row by row
 // radially, so that the equations stay banded.
-std::unique_ptr<TPlaque_trouee> Construire_plaque_trouee(int n_rayon, int n_angle)
-{
+std::unique_ptr<TPlaque_trouee> Construire_plaque_trouee(int n_rayon, int n_angle) {
   auto p = std::make_unique<TPlaque_trouee>();
   p->n_rayon = n_rayon;
   p->n_angle = n_angle;
@@ -84,7 +81,8 @@ std::unique_ptr<TPlaque_trouee> Construire_plaque_trouee(int n_rayon, int n_angl
   for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
     TElement_maille* el = s.elements->Element(e);
     double xc = 0, yc = 0;
-    for (int k = 0; k < 8; k += 2) xc += s.noeuds->Noeud(el->noeuds[k])->x / 4, yc += s.noeuds->Noeud(el->noeuds[k])->y / 4;
+    for (int k = 0; k < 8; k += 2)
+      xc += s.noeuds->Noeud(el->noeuds[k])->x / 4, yc += s.noeuds->Noeud(el->noeuds[k])->y / 4;
     el->noeuds[8] = s.noeuds->nombre + s.noeuds->noeuds_supplementaires->Ajouter(new TNoeud(&s, xc, yc, 0));
   }
   p->liaisons = std::make_unique<TLiaisons>(&s);
@@ -105,8 +103,7 @@ std::unique_ptr<TPlaque_trouee> Construire_plaque_trouee(int n_rayon, int n_angl
   return p;
 }
 
-bool Calculer_plaque(TPlaque_trouee& p, bool modal, std::int32_t* equations)
-{
+bool Calculer_plaque(TPlaque_trouee& p, bool modal, std::int32_t* equations) {
   TSortie_banc sortie;
   TSolveur_calcul solveur(sortie, p.Nom(), (p.dossier / "$EC").string(), 200000);
   solveur.Demarrer("e", false);
@@ -118,8 +115,7 @@ bool Calculer_plaque(TPlaque_trouee& p, bool modal, std::int32_t* equations)
 }
 
 void Ecrire_ccx(const TPlaque_trouee& p, const std::string& chemin, bool frequences,
-                const std::vector<std::int32_t>& imprimes)
-{
+                const std::vector<std::int32_t>& imprimes) {
   const TStructure_plane& s = p.s;
   std::ofstream f(chemin);
   // Coordinates and forces nearly to the last digit, as the answers are
@@ -128,7 +124,8 @@ void Ecrire_ccx(const TPlaque_trouee& p, const std::string& chemin, bool frequen
   Ecrire_maillage_ccx(f, s);
   if (!imprimes.empty()) {
     f << "*NSET, NSET=NCOMP\n";
-    for (std::size_t i = 0; i < imprimes.size(); ++i) f << imprimes[i] << (i % 8 == 7 || i + 1 == imprimes.size() ? "\n" : ", ");
+    for (std::size_t i = 0; i < imprimes.size(); ++i)
+      f << imprimes[i] << (i % 8 == 7 || i + 1 == imprimes.size() ? "\n" : ", ");
   }
   f << "*BOUNDARY\n";
   for (std::int32_t i = 1; i <= p.liaisons->nombre; ++i) {
@@ -149,22 +146,21 @@ void Ecrire_ccx(const TPlaque_trouee& p, const std::string& chemin, bool frequen
     cas.Charger_cas(1);
     Forces_du_cas(s, cas, F, texte);
     for (std::int32_t j = 1; j <= s.noeuds->nombre; ++j)
-      if (F[static_cast<std::size_t>(2 * j - 2)] != 0) f << j << ", 1, " << F[static_cast<std::size_t>(2 * j - 2)] << "\n";
+      if (F[static_cast<std::size_t>(2 * j - 2)] != 0)
+        f << j << ", 1, " << F[static_cast<std::size_t>(2 * j - 2)] << "\n";
     f << "*NODE FILE\nU\n*EL FILE\nS\n";
     if (!imprimes.empty()) f << "*NODE PRINT, NSET=NCOMP\nU\n";
   }
   f << "*END STEP\n";
 }
 
-kelm_plateforme::outils::Resultat_outil Lancer_ccx(const std::string& base, int fils, int fils_solveur)
-{
+kelm_plateforme::outils::Resultat_outil Lancer_ccx(const std::string& base, int fils, int fils_solveur) {
   const std::string n = std::to_string(fils), n_solveur = std::to_string(fils_solveur > 0 ? fils_solveur : fils);
   // Its solver leaves "spooles.out" in the working folder: the model's.
   struct Dossier_de_travail {
     std::filesystem::path avant = std::filesystem::current_path();
     explicit Dossier_de_travail(const std::filesystem::path& d) { std::filesystem::current_path(d); }
-    ~Dossier_de_travail()
-    {
+    ~Dossier_de_travail() {
       std::error_code e;
       std::filesystem::current_path(avant, e);
     }

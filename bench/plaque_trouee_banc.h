@@ -71,7 +71,6 @@ void Ecrire_ccx(const TPlaque_trouee& p, const std::string& chemin, bool frequen
 // (fils when 0).
 kelm_plateforme::outils::Resultat_outil Lancer_ccx(const std::string& base, int fils, int fils_solveur = 0);
 
-inline double Secondes_depuis(std::chrono::steady_clock::time_point debut)
-{
+inline double Secondes_depuis(std::chrono::steady_clock::time_point debut) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }

@@ -12,9 +12,7 @@
 
 #include <unistd.h>
 
-void Construire_tour(TOssature& o, TLiaisons_ossature& liaisons, int nx, int ny, int nz,
-                     const TSection_tour& section)
-{
+void Construire_tour(TOssature& o, TLiaisons_ossature& liaisons, int nx, int ny, int nz, const TSection_tour& section) {
   o.Type_de_probleme = 8;
   o.Sans_cisaillement = section.k == 0;
   TMateriau* m = o.Materiaux->Materiau(11);
@@ -47,8 +45,7 @@ void Construire_tour(TOssature& o, TLiaisons_ossature& liaisons, int nx, int ny,
 }
 
 TDossier_banc_ossature::TDossier_banc_ossature(const std::string& nom)
-    : dossier(std::filesystem::temp_directory_path() / (nom + "_" + std::to_string(getpid())))
-{
+    : dossier(std::filesystem::temp_directory_path() / (nom + "_" + std::to_string(getpid()))) {
   std::filesystem::create_directories(dossier);
   installation.dossier_donnees = dossier.string() + "/";
   Installation = &installation;
@@ -60,16 +57,14 @@ TDossier_banc_ossature::TDossier_banc_ossature(const std::string& nom)
   }
 }
 
-TDossier_banc_ossature::~TDossier_banc_ossature()
-{
+TDossier_banc_ossature::~TDossier_banc_ossature() {
   Parametres_calcul = nullptr;
   Installation = nullptr;
   std::error_code ec;
   std::filesystem::remove_all(dossier, ec);
 }
 
-void TSortie_muette::Boite_erreur(const std::string& texte, const std::string&)
-{
+void TSortie_muette::Boite_erreur(const std::string& texte, const std::string&) {
   std::fprintf(stderr, "%s\n", texte.c_str());
 }
 

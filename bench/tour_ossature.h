@@ -25,8 +25,7 @@ struct TSection_tour {
 // Node (i, j, k) of the tower, from 1, x fastest.
 inline int Noeud_tour(int nx, int ny, int i, int j, int k) { return 1 + i + nx * (j + ny * k); }
 
-void Construire_tour(TOssature& o, TLiaisons_ossature& liaisons, int nx, int ny, int nz,
-                     const TSection_tour& section);
+void Construire_tour(TOssature& o, TLiaisons_ossature& liaisons, int nx, int ny, int nz, const TSection_tour& section);
 
 // A scratch data folder whose ini lets the beam list hold 7,000 beams, set
 // as the installation's with default calculation settings while it lives.

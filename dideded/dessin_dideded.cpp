@@ -22,23 +22,18 @@ std::string Micro(double e) { return " " + Format_reel(4, 0, e * 1e6) + " E-6"; 
 }  // namespace
 
 TDessin_dideded::TDessin_dideded(TWindowsObject* proprietaire, const TEtat_de_contrainte& etat_)
-    : TFenetre_dessin(proprietaire, "", 100, 100), etat(etat_)
-{
-}
+    : TFenetre_dessin(proprietaire, "", 100, 100), etat(etat_) {}
 
-void TDessin_dideded::Ligne(HDC dc, double y, const std::string& texte)
-{
+void TDessin_dideded::Ligne(HDC dc, double y, const std::string& texte) {
   Texte(dc, 151, xbande, y, 0, r, q, texte.substr(0, 50));
 }
 
-void TDessin_dideded::Dimensionnement(TMessage_fenetre& message)
-{
+void TDessin_dideded::Dimensionnement(TMessage_fenetre& message) {
   TFenetre_dessin::Dimensionnement(message);
   Initialiser_echelle();
 }
 
-void TDessin_dideded::Peindre(HDC dc)
-{
+void TDessin_dideded::Peindre(HDC dc) {
   Initialiser_echelle();
   if (etat.Type_etat == 0 || !etat.calcule) {
     Ecrire_entete(dc);
@@ -50,8 +45,7 @@ void TDessin_dideded::Peindre(HDC dc)
   if (etat.facette) Dessiner_facette(dc);
 }
 
-void TDessin_dideded::Dessiner_mohr(HDC dc)
-{
+void TDessin_dideded::Dessiner_mohr(HDC dc) {
   F = Facteur_ecran();
   q = 1.7 * F;
   r = 2.6 * F;
@@ -119,8 +113,7 @@ void TDessin_dideded::Dessiner_mohr(HDC dc)
   }
 }
 
-void TDessin_dideded::Ecrire_tenseur(HDC dc)
-{
+void TDessin_dideded::Ecrire_tenseur(HDC dc) {
   double y = ytexte;
   auto colonne = [this](int j) { return xbande + 9 * (j - 1) * q * 1.4; };
   Ligne(dc, y, Message_numero(1629) + " [ MPa ] : ");
@@ -141,8 +134,7 @@ void TDessin_dideded::Ecrire_tenseur(HDC dc)
   ytexte = y;
 }
 
-void TDessin_dideded::Dessiner_dideded(HDC dc)
-{
+void TDessin_dideded::Dessiner_dideded(HDC dc) {
   const std::string titre = Message_formate(1171, std::to_string(etat.Angle_dideded())).substr(0, 50);
   Texte(dc, 151, Xmin + 3 * q, Ymax - 4 * r, 0, 1.5 * r, 1.5 * q, Capitales(titre));
 
@@ -168,13 +160,11 @@ void TDessin_dideded::Dessiner_dideded(HDC dc)
   suivante(Capitales(Message_numero(635)) + " = " + Format_reel_compact(5, 3, etat.nu));
   suivante("");
   const double lectures[3] = {etat.rA, etat.rB, etat.rC};
-  for (int i = 0; i < 3; ++i)
-    suivante(std::string("E") + lettres[i] + " =" + Micro(lectures[i]));
+  for (int i = 0; i < 3; ++i) suivante(std::string("E") + lettres[i] + " =" + Micro(lectures[i]));
   suivante("");
   const double e[3] = {etat.e1, etat.e2, etat.e3};
   const char* axes[3] = {"X", "Y", "Z"};
-  for (int i = 0; i < 3; ++i)
-    suivante(std::string("E") + axes[i] + " =" + Micro(e[i]));
+  for (int i = 0; i < 3; ++i) suivante(std::string("E") + axes[i] + " =" + Micro(e[i]));
   suivante("");
   suivante(Capitales(Message_numero(1173) + " = " + Format_reel_compact(7, 2, phi * degres) + " " + Cp1252("°")));
   suivante("");
@@ -187,8 +177,7 @@ void TDessin_dideded::Dessiner_dideded(HDC dc)
   ytexte = y;
 }
 
-void TDessin_dideded::Dessiner_facette(HDC dc)
-{
+void TDessin_dideded::Dessiner_facette(HDC dc) {
   double y = ytexte - 3 * r;
   Ligne(dc, y, Message_numero(1651) + " :");
   y -= 2 * r;

@@ -15,15 +15,13 @@ constexpr const char* axes[3] = {"X", "Y", "Z"};
 
 // A value right-aligned in its column after at least one blank, so that a
 // value as wide as the column does not run into the one before it.
-std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x)
-{
+std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x) {
   return " " + Format_reel(largeur - 1, decimales, x);
 }
 
 }  // namespace
 
-void TEditions_dideded::Ecrire()
-{
+void TEditions_dideded::Ecrire() {
   if (!ouvert || etat.Type_etat == 0) return;
   auto ligne = [this](const std::string& t = std::string()) { fichier.Ecrire_ligne(t); };
   auto vides = [&](int n) {

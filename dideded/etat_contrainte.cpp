@@ -12,8 +12,7 @@ namespace {
 using Vecteur = TEtat_de_contrainte::Vecteur;
 using Tenseur = TEtat_de_contrainte::Tenseur;
 
-Vecteur Produit(const Tenseur& t, const Vecteur& v)
-{
+Vecteur Produit(const Tenseur& t, const Vecteur& v) {
   Vecteur r{};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) r[i] += t[i][j] * v[j];
@@ -24,15 +23,13 @@ double Scalaire(const Vecteur& a, const Vecteur& b) { return a[0] * b[0] + a[1] 
 
 }  // namespace
 
-void TEtat_de_contrainte::Calculer()
-{
+void TEtat_de_contrainte::Calculer() {
   if (Type_etat == 4) Depuis_tenseur();
   else Depuis_dideded();
   Valeurs_principales();
 }
 
-std::int32_t TEtat_de_contrainte::Angle_dideded() const
-{
+std::int32_t TEtat_de_contrainte::Angle_dideded() const {
   switch (Type_etat) {
     case 1: return 45;
     case 2: return 60;
@@ -41,8 +38,7 @@ std::int32_t TEtat_de_contrainte::Angle_dideded() const
   }
 }
 
-void TEtat_de_contrainte::Depuis_dideded()
-{
+void TEtat_de_contrainte::Depuis_dideded() {
   const double a = Angle_dideded() * std::numbers::pi / 180.0;
   epsilon = Tenseur{};
   const double exx = rA;
@@ -68,16 +64,14 @@ void TEtat_de_contrainte::Depuis_dideded()
   sigma[0][1] = sigma[1][0] = E * exy / (1 + nu);
 }
 
-void TEtat_de_contrainte::Depuis_tenseur()
-{
+void TEtat_de_contrainte::Depuis_tenseur() {
   const double t = sigma[0][0] + sigma[1][1] + sigma[2][2];
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) epsilon[i][j] = (1 + nu) / E * sigma[i][j];
   for (int i = 0; i < 3; ++i) epsilon[i][i] -= nu * t / E;
 }
 
-void TEtat_de_contrainte::Valeurs_principales()
-{
+void TEtat_de_contrainte::Valeurs_principales() {
   TJacobi jacobi(3, [](int n) { return Message_numero(n); });
   if (jacobi.Ordre() == 0) return;
   for (int i = 0; i < 3; ++i)
@@ -118,37 +112,32 @@ void TEtat_de_contrainte::Valeurs_principales()
   e3 = ((1 + nu) * s3 - nu * somme) / E;
 }
 
-void TEtat_de_contrainte::Definir_facette(double x, double y, double z)
-{
+void TEtat_de_contrainte::Definir_facette(double x, double y, double z) {
   normale_saisie = {x, y, z};
   const double longueur = std::sqrt(x * x + y * y + z * z);
   facette = longueur > 0.001;
   normale = facette ? Vecteur{x / longueur, y / longueur, z / longueur} : Vecteur{};
 }
 
-double Maximum_principal(double s1, double s2, double s3)
-{
+double Maximum_principal(double s1, double s2, double s3) {
   double m = s1;
   if (s2 > m) m = s2;
   if (s3 > m) m = s3;
   return m;
 }
 
-double Minimum_principal(double s1, double s2, double s3)
-{
+double Minimum_principal(double s1, double s2, double s3) {
   double m = s1;
   if (s2 < m) m = s2;
   if (s3 < m) m = s3;
   return m;
 }
 
-double Von_Mises_principal(double s1, double s2, double s3)
-{
+double Von_Mises_principal(double s1, double s2, double s3) {
   return std::sqrt(((s1 - s2) * (s1 - s2) + (s1 - s3) * (s1 - s3) + (s2 - s3) * (s2 - s3)) / 2);
 }
 
-double Tresca_principal(double s1, double s2, double s3)
-{
+double Tresca_principal(double s1, double s2, double s3) {
   return Maximum_principal(s1, s2, s3) - Minimum_principal(s1, s2, s3);
 }
 
@@ -164,41 +153,35 @@ double TEtat_de_contrainte::Energie() const { return 0.5 * (s1 * e1 + s2 * e2 + 
 
 double TEtat_de_contrainte::Variation_de_volume() const { return e1 + e2 + e3; }
 
-double TEtat_de_contrainte::Angle_principal() const
-{
+double TEtat_de_contrainte::Angle_principal() const {
   double a = Angle_polaire(directions[0][0], directions[0][1]);
   if (a > std::numbers::pi) a -= 2 * std::numbers::pi;
   return a;
 }
 
-TEtat_de_contrainte::Vecteur TEtat_de_contrainte::Vecteur_contrainte() const
-{
+TEtat_de_contrainte::Vecteur TEtat_de_contrainte::Vecteur_contrainte() const {
   if (Type_etat == 0 || !facette) return Vecteur{};
   return Produit(sigma, normale);
 }
 
-double TEtat_de_contrainte::Contrainte_normale() const
-{
+double TEtat_de_contrainte::Contrainte_normale() const {
   if (!facette) return 0;
   return Scalaire(normale, Produit(sigma, normale));
 }
 
-TEtat_de_contrainte::Vecteur TEtat_de_contrainte::Vecteur_tangentiel() const
-{
+TEtat_de_contrainte::Vecteur TEtat_de_contrainte::Vecteur_tangentiel() const {
   if (!facette) return Vecteur{};
   const Vecteur T = Produit(sigma, normale);
   const double tn = Scalaire(T, normale);
   return {T[0] - tn * normale[0], T[1] - tn * normale[1], T[2] - tn * normale[2]};
 }
 
-double TEtat_de_contrainte::Cisaillement() const
-{
+double TEtat_de_contrainte::Cisaillement() const {
   const Vecteur t = Vecteur_tangentiel();
   return std::sqrt(Scalaire(t, t));
 }
 
-double TEtat_de_contrainte::Allongement_unitaire() const
-{
+double TEtat_de_contrainte::Allongement_unitaire() const {
   if (!facette) return 0;
   return Scalaire(normale, Produit(epsilon, normale));
 }

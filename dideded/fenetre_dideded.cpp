@@ -28,8 +28,7 @@ constexpr std::int32_t commande_facette = 683;
 // Commands that need a state.
 constexpr std::int32_t commandes_etat[] = {148, 149, 147, 683, 150, 151, 152, 154, 153};
 
-std::int32_t Bulle(std::int32_t commande)
-{
+std::int32_t Bulle(std::int32_t commande) {
   switch (commande) {
     case commande_edition: return 518;
     case commande_materiau: return 631;
@@ -46,8 +45,7 @@ std::int32_t Bulle(std::int32_t commande)
 
 // ---------------------------------------------------------------- menu
 
-TMenu_dideded::TMenu_dideded(TFenetre_dideded* fenetre_) : TMenu(fenetre_, 0), fenetre(fenetre_)
-{
+TMenu_dideded::TMenu_dideded(TFenetre_dideded* fenetre_) : TMenu(fenetre_, 0), fenetre(fenetre_) {
   HMENU fichier = CreatePopupMenu();
   Ajouter_message(fichier, 148, 416);
   Ajouter_message(fichier, 149, 417);
@@ -78,8 +76,7 @@ TMenu_dideded::TMenu_dideded(TFenetre_dideded* fenetre_) : TMenu(fenetre_, 0), f
   Ajouter_sous_menu(handle, aide, 458);
 }
 
-void TMenu_dideded::Actualiser()
-{
+void TMenu_dideded::Actualiser() {
   TMenu::Actualiser();
   const bool etat = fenetre->Etat && fenetre->Etat->Type_etat != 0;
   for (std::int32_t c : commandes_etat) Activer(c, etat);
@@ -88,8 +85,7 @@ void TMenu_dideded::Actualiser()
 // ---------------------------------------------------------------- tool bar
 
 TBarre_horizontale_dideded::TBarre_horizontale_dideded(TFenetre_dideded* fenetre_)
-    : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_)
-{
+    : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_horizontale_dideded(this);
   Ajouter_bouton(148, 1);
   Ajouter_bouton(commande_edition, 2);
@@ -106,14 +102,12 @@ TBarre_horizontale_dideded::TBarre_horizontale_dideded(TFenetre_dideded* fenetre
   Ajouter_bouton(108, 9);
 }
 
-void TBarre_horizontale_dideded::Actualiser()
-{
+void TBarre_horizontale_dideded::Actualiser() {
   const bool etat = fenetre->Etat && fenetre->Etat->Type_etat != 0;
   for (std::int32_t c : {148, commande_edition, commande_facette}) Activer(c, etat);
 }
 
-void TBitmaps_barre_horizontale_dideded::Dessiner_images()
-{
+void TBitmaps_barre_horizontale_dideded::Dessiner_images() {
   if (!handle) return;
   Choisir_case(1);
   Icone_imprimer();
@@ -134,8 +128,7 @@ void TBitmaps_barre_horizontale_dideded::Dessiner_images()
   Icone_flexion_13();
 }
 
-void TBitmaps_barre_horizontale_dideded::Icones_didededs(double angle)
-{
+void TBitmaps_barre_horizontale_dideded::Icones_didededs(double angle) {
   if (!DC_memoire) return;
   const double w = Largeur_case();
   const double x0 = 0, y0 = 0;
@@ -154,8 +147,7 @@ void TBitmaps_barre_horizontale_dideded::Icones_didededs(double angle)
   }
 }
 
-void TBitmaps_barre_horizontale_dideded::Icone_tenseur()
-{
+void TBitmaps_barre_horizontale_dideded::Icone_tenseur() {
   if (!DC_memoire) return;
   const double w = Largeur_case();
   const double x0 = 0, y0 = 0, m = 0.1 * w;
@@ -176,8 +168,7 @@ void TBitmaps_barre_horizontale_dideded::Icone_tenseur()
     }
 }
 
-void TBitmaps_barre_horizontale_dideded::Icone_facette()
-{
+void TBitmaps_barre_horizontale_dideded::Icone_facette() {
   if (!DC_memoire) return;
   const double w = Largeur_case();
   const double x0 = 0, y0 = 0;
@@ -190,8 +181,7 @@ void TBitmaps_barre_horizontale_dideded::Icone_facette()
 
 namespace {
 
-TLargeurs_parties Parties_didededs()
-{
+TLargeurs_parties Parties_didededs() {
   TLargeurs_parties p;
   p.nombre = 1;
   p.largeurs[1] = 30 * Largeur_caractere();
@@ -207,8 +197,7 @@ TMessages_didededs::TMessages_didededs(TFenetre_dideded* fenetre_) : TStatusBar(
 namespace {
 
 void Ajouter_composante(TBoite_de_dialogue& b, std::uint16_t identifiant, const char* libelle, std::int16_t x,
-                        std::int16_t y)
-{
+                        std::int16_t y) {
   TElement_dialogue e;
   b.Element_texte(e, libelle);
   e.identificateur = static_cast<std::uint16_t>(identifiant + 255);
@@ -229,8 +218,7 @@ void Ajouter_composante(TBoite_de_dialogue& b, std::uint16_t identifiant, const 
 
 }  // namespace
 
-TBoite_de_dialogue* TDialogue_tenseur::Modele()
-{
+TBoite_de_dialogue* TDialogue_tenseur::Modele() {
   auto* b = new TBoite_de_dialogue(Message_numero(1629) + " [ MPa ]", 20, 20, 100, 50);
   Ajouter_composante(*b, 101, "Sxx", 7, 7);
   Ajouter_composante(*b, 102, "Sxy", 97, 7);
@@ -244,16 +232,14 @@ TBoite_de_dialogue* TDialogue_tenseur::Modele()
 }
 
 TDialogue_tenseur::TDialogue_tenseur(TFenetre_dideded* fenetre_)
-    : TDialogue_indirect(fenetre_, Modele()), fenetre(fenetre_)
-{
+    : TDialogue_indirect(fenetre_, Modele()), fenetre(fenetre_) {
   for (int i = 0; i < 6; ++i) {
     edits[i] = new TEdit(this, 101 + i, 10);
     edits[i]->Affecter_validateur(new TValidateur_reel(3, -1e30, 1e30));
   }
 }
 
-bool TDialogue_tenseur::Apres_creation()
-{
+bool TDialogue_tenseur::Apres_creation() {
   const bool ok = TDialogue_indirect::Apres_creation();
   if (!handle) return ok;
   for (int i = 0; i < 6; ++i) {
@@ -264,8 +250,7 @@ bool TDialogue_tenseur::Apres_creation()
   return ok;
 }
 
-void TDialogue_tenseur::Valider()
-{
+void TDialogue_tenseur::Valider() {
   TEtat_de_contrainte& etat = *fenetre->Etat;
   etat.Type_etat = 0;
   std::array<double, 6> v{};
@@ -290,8 +275,7 @@ void TDialogue_tenseur::Valider()
 TFenetre_dideded::TFenetre_dideded()
     : TFenetre_principale(nullptr, Message_numero(684) + " - " + Message_numero(1629),
                           Outils_graphiques ? Outils_graphiques->largeur_pixels : 800,
-                          Outils_graphiques ? Outils_graphiques->hauteur_utile : 600)
-{
+                          Outils_graphiques ? Outils_graphiques->hauteur_utile : 600) {
   style &= ~WS_VISIBLE;
   Barre_haut = new TBarre_horizontale_dideded(this);
   Etat = std::make_unique<TEtat_de_contrainte>();
@@ -308,29 +292,25 @@ TFenetre_dideded::TFenetre_dideded()
 // The drawing reads the state: it goes with the children, before the state.
 TFenetre_dideded::~TFenetre_dideded() = default;
 
-bool TFenetre_dideded::Apres_creation()
-{
+bool TFenetre_dideded::Apres_creation() {
   const bool ok = TFenetre_principale::Apres_creation();
   Montrer_et_activer();
   Actualiser_commandes();
   return ok;
 }
 
-std::string TFenetre_dideded::Texte_bulle(std::int32_t identifiant) const
-{
+std::string TFenetre_dideded::Texte_bulle(std::int32_t identifiant) const {
   if (const std::int32_t n = Bulle(identifiant)) return Couper(Message_numero(n), 80);
   return TFenetre_principale::Texte_bulle(identifiant);
 }
 
-void TFenetre_dideded::Aide_contextuelle()
-{
+void TFenetre_dideded::Aide_contextuelle() {
   const std::int32_t genre_etat = Etat ? Etat->Type_etat : 0;
   const std::uint32_t sujet = genre_etat >= 1 && genre_etat <= 3 ? 210 : genre_etat == 4 ? 20 : 10;
   Aide(Fichier_aide_elasticite(), sujet);
 }
 
-void TFenetre_dideded::Executer_commande(TMessage_fenetre& m)
-{
+void TFenetre_dideded::Executer_commande(TMessage_fenetre& m) {
   switch (Numero_commande(m)) {
     case commande_quitter: Quitter(); break;
     case commande_edition: Edition(); break;
@@ -344,13 +324,11 @@ void TFenetre_dideded::Executer_commande(TMessage_fenetre& m)
   }
 }
 
-void TFenetre_dideded::Rafraichir_dessin()
-{
+void TFenetre_dideded::Rafraichir_dessin() {
   if (Dessin) Dessin->Redessiner();
 }
 
-void TFenetre_dideded::Recalculer()
-{
+void TFenetre_dideded::Recalculer() {
   if (Etat->Type_etat != 0) {
     Etat->Calculer();
     // A failed eigen solution leaves nothing to show: say why.
@@ -359,15 +337,13 @@ void TFenetre_dideded::Recalculer()
   Rafraichir_dessin();
 }
 
-void TFenetre_dideded::Edition()
-{
+void TFenetre_dideded::Edition() {
   if (Etat->Type_etat == 0 || !Etat->calcule) return;
   TEditions_dideded editions(*Etat);
   if (editions.Ouvrir()) editions.Ecrire();
 }
 
-void TFenetre_dideded::Materiau()
-{
+void TFenetre_dideded::Materiau() {
   TDialogue_standard forme(this, Message_numero(631));
   forme.Ajouter_chaine(Message_numero(633), Etat->nom_materiau, 15);
   forme.Ajouter_reel(Message_numero(634) + " [ MPa ]", Etat->E, 7, 0, 1, 500000);
@@ -379,8 +355,7 @@ void TFenetre_dideded::Materiau()
   Recalculer();
 }
 
-void TFenetre_dideded::Lectures_dideded(std::int32_t angle)
-{
+void TFenetre_dideded::Lectures_dideded(std::int32_t angle) {
   const std::string souche = Couper(Message_numero(1172), 20) + " : E";
   TDialogue_standard forme(this, Message_formate(1171, std::to_string(angle)));
   const char* jauges = "ABC";
@@ -400,8 +375,7 @@ void TFenetre_dideded::Lectures_dideded(std::int32_t angle)
   Actualiser_commandes();
 }
 
-void TFenetre_dideded::Tenseur()
-{
+void TFenetre_dideded::Tenseur() {
   auto* dialogue = new TDialogue_tenseur(this);
   const bool ok = dialogue->Executer() == IDOK;
   dialogue->Liberer();
@@ -410,8 +384,7 @@ void TFenetre_dideded::Tenseur()
   Actualiser_commandes();
 }
 
-void TFenetre_dideded::Facette()
-{
+void TFenetre_dideded::Facette() {
   TDialogue_standard forme(this, Message_numero(1649));
   const char* axes[3] = {"x", "y", "z"};
   for (int i = 0; i < 3; ++i) forme.Ajouter_reel(axes[i], Etat->normale_saisie[i], 7, 2, -1e30, 1e30);
@@ -426,8 +399,7 @@ void TFenetre_dideded::Facette()
 
 TWinDidededs::TWinDidededs() { Vues_permises = true; }
 
-bool TWinDidededs::Apres_creation()
-{
+bool TWinDidededs::Apres_creation() {
   const bool ok = TFenetre_dideded::Apres_creation();
   if (Installation && Installation->recree) Configurer_ecran();
   return ok;

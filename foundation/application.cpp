@@ -56,9 +56,8 @@ bool TApplication::Peut_fermer() { return fenetre_principale ? fenetre_principal
 
 std::vector<ACCEL> Table_accelerateurs(char lettre) {
   static const ACCEL entrees[] = {
-      {FVIRTKEY, VK_F1, 108},           {FVIRTKEY, VK_F5, 171}, {FVIRTKEY, VK_F9, 175},
-      {FVIRTKEY | FCONTROL, VK_F8, 174}, {FVIRTKEY, VK_F6, 177}, {FVIRTKEY, VK_F7, 172},
-      {FVIRTKEY, VK_F8, 173},           {FVIRTKEY | FCONTROL, VK_F9, 176}};
+      {FVIRTKEY, VK_F1, 108}, {FVIRTKEY, VK_F5, 171}, {FVIRTKEY, VK_F9, 175}, {FVIRTKEY | FCONTROL, VK_F8, 174},
+      {FVIRTKEY, VK_F6, 177}, {FVIRTKEY, VK_F7, 172}, {FVIRTKEY, VK_F8, 173}, {FVIRTKEY | FCONTROL, VK_F9, 176}};
   std::size_t n = 0;
   switch (lettre) {
     case 'O': n = 8; break;

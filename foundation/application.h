@@ -44,8 +44,7 @@ class TApplication : public Classkelm {
   // The first program parameter without its extension, when its extension
   // begins with the one given.
   std::string Fichier_en_parametre(const std::string& extension) const;
-  static std::string Fichier_en_parametre(const std::string& extension,
-                                          const std::vector<std::string>& parametres);
+  static std::string Fichier_en_parametre(const std::string& extension, const std::vector<std::string>& parametres);
 };
 
 extern TApplication* Application_courante;

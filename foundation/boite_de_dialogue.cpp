@@ -19,13 +19,11 @@ std::int16_t Court(std::int32_t n) { return static_cast<std::int16_t>(n); }
 
 std::uintptr_t Aligner_4(std::uintptr_t adresse) { return (adresse + 3u) & ~std::uintptr_t{3}; }
 
-TBoite_de_dialogue::TBoite_de_dialogue(const std::string& titre_, std::int16_t x_,
-                                       std::int16_t y_, std::int16_t largeur_,
-                                       std::int16_t hauteur_)
+TBoite_de_dialogue::TBoite_de_dialogue(const std::string& titre_, std::int16_t x_, std::int16_t y_,
+                                       std::int16_t largeur_, std::int16_t hauteur_)
     : x(x_), y(y_), largeur(largeur_), hauteur(hauteur_), titre(Couper(titre_, 80)) {}
 
-void TBoite_de_dialogue::Positionner(std::int16_t x_, std::int16_t y_, std::int16_t largeur_,
-                                     std::int16_t hauteur_) {
+void TBoite_de_dialogue::Positionner(std::int16_t x_, std::int16_t y_, std::int16_t largeur_, std::int16_t hauteur_) {
   x = x_;
   y = y_;
   largeur = largeur_;
@@ -64,16 +62,11 @@ void TBoite_de_dialogue::Remplacer(std::int32_t i, const TElement_dialogue& elem
   cible.texte = Couper(cible.texte, 255);
 }
 
-std::int32_t TBoite_de_dialogue::Ordonnee_ligne(std::int32_t n) const {
-  return (n - 1) * hauteur_ligne + 3 * n + 3;
-}
+std::int32_t TBoite_de_dialogue::Ordonnee_ligne(std::int32_t n) const { return (n - 1) * hauteur_ligne + 3 * n + 3; }
 
-std::int32_t TBoite_de_dialogue::Abscisse_colonne(std::int32_t n) const {
-  return n * largeur_caractere;
-}
+std::int32_t TBoite_de_dialogue::Abscisse_colonne(std::int32_t n) const { return n * largeur_caractere; }
 
-void TBoite_de_dialogue::Ajouter_texte(std::int32_t ligne, std::int32_t colonne,
-                                       const std::string& texte,
+void TBoite_de_dialogue::Ajouter_texte(std::int32_t ligne, std::int32_t colonne, const std::string& texte,
                                        std::uint16_t style_supplementaire) {
   TElement_dialogue e;
   Element_texte(e, texte);
@@ -181,14 +174,12 @@ void TBoite_de_dialogue::Element_texte(TElement_dialogue& e, const std::string& 
   e.largeur = Court((static_cast<std::int32_t>(e.texte.size()) + 4) * largeur_caractere);
 }
 
-void TBoite_de_dialogue::Element_icone(TElement_dialogue& e,
-                                       const std::string& nom_ressource) const {
+void TBoite_de_dialogue::Element_icone(TElement_dialogue& e, const std::string& nom_ressource) const {
   Element_texte(e, Couper(nom_ressource, 30));
   e.style = style_enfant | SS_ICON;
 }
 
-void TBoite_de_dialogue::Element_liste(TElement_dialogue& e, std::int32_t colonnes,
-                                       std::int32_t lignes) const {
+void TBoite_de_dialogue::Element_liste(TElement_dialogue& e, std::int32_t colonnes, std::int32_t lignes) const {
   Element_vide(e);
   e.classe = "listbox";
   e.style = style_enfant | WS_VSCROLL | WS_BORDER | LBS_NOTIFY;

@@ -19,9 +19,9 @@ struct TElement_dialogue {
   std::int16_t largeur = 0;
   std::int16_t hauteur = 0;
   std::uint16_t identificateur = 0;  // 0: none
-  std::uint32_t style = 0;           // window style plus control style
-  std::string classe;                // at most 20 characters
-  std::string texte;                 // at most 255 characters
+  std::uint32_t style = 0;  // window style plus control style
+  std::string classe;  // at most 20 characters
+  std::string texte;  // at most 255 characters
 };
 
 // The item's address rounded up to a multiple of 4.
@@ -41,14 +41,14 @@ class TBoite_de_dialogue : public Classkelm {
   std::int16_t hauteur = 0;
   std::int16_t hauteur_ligne = 8;
   std::int16_t largeur_caractere = 4;
-  std::string titre;         // at most 80 characters
-  bool fonte_fixe = false;   // "courier new" instead of "MS Sans Serif"
+  std::string titre;  // at most 80 characters
+  bool fonte_fixe = false;  // "courier new" instead of "MS Sans Serif"
   std::int32_t nombre_elements = 0;
   // Creation order, which is also the tab and z order.
   std::array<TElement_dialogue, nombre_maximal_elements> elements;
 
-  TBoite_de_dialogue(const std::string& titre_, std::int16_t x_, std::int16_t y_,
-                     std::int16_t largeur_, std::int16_t hauteur_);
+  TBoite_de_dialogue(const std::string& titre_, std::int16_t x_, std::int16_t y_, std::int16_t largeur_,
+                     std::int16_t hauteur_);
 
   void Positionner(std::int16_t x_, std::int16_t y_, std::int16_t largeur_, std::int16_t hauteur_);
   // The dialog starts hidden.
@@ -72,8 +72,7 @@ class TBoite_de_dialogue : public Classkelm {
   void Ajouter_OK_Annuler(std::int32_t largeur_bouton);
   // A centred default push button below everything; width 0 gives 15
   // character widths.
-  void Ajouter_bouton(const std::string& texte, std::int32_t largeur_bouton,
-                      std::uint16_t identificateur);
+  void Ajouter_bouton(const std::string& texte, std::int32_t largeur_bouton, std::uint16_t identificateur);
 
   // False, after an error box naming it, when two items share a non-zero ID.
   bool Verifier_identificateurs() const;

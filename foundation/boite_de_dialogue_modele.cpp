@@ -35,8 +35,7 @@ class Ecrivain_modele {
     if (!texte.empty()) {
       const int n = static_cast<int>(texte.size());
       std::vector<std::remove_pointer_t<LPWSTR>> large(texte.size() * 2);
-      const int unites = MultiByteToWideChar(CP_ACP, 0, texte.data(), n, large.data(),
-                                             static_cast<int>(large.size()));
+      const int unites = MultiByteToWideChar(CP_ACP, 0, texte.data(), n, large.data(), static_cast<int>(large.size()));
       for (int i = 0; i < unites; ++i) Mot(static_cast<std::uint16_t>(large[static_cast<std::size_t>(i)]));
     }
     Mot(0);
@@ -74,8 +73,7 @@ std::uint16_t Atome_classe(const std::string& classe) {
     std::string_view debut;
     std::uint16_t atome;
   } atomes[] = {
-      {"button", 0x0080}, {"edit", 0x0081}, {"static", 0x0082},
-      {"listbox", 0x0083}, {"scrollbar", 0x0084},
+      {"button", 0x0080}, {"edit", 0x0081}, {"static", 0x0082}, {"listbox", 0x0083}, {"scrollbar", 0x0084},
   };
   for (const auto& a : atomes)
     if (std::string_view(nom).substr(0, a.debut.size()) == a.debut) return a.atome;

@@ -52,10 +52,14 @@ extern TQualite_logiciel* Qualite_logiciel;
 
 class Classkelm {
  public:
-  Classkelm() { if (Qualite_logiciel) Qualite_logiciel->Compter_creation(this); }
+  Classkelm() {
+    if (Qualite_logiciel) Qualite_logiciel->Compter_creation(this);
+  }
   Classkelm(const Classkelm&) : Classkelm() {}
   Classkelm& operator=(const Classkelm&) { return *this; }
-  virtual ~Classkelm() { if (Qualite_logiciel) Qualite_logiciel->Compter_destruction(this); }
+  virtual ~Classkelm() {
+    if (Qualite_logiciel) Qualite_logiciel->Compter_destruction(this);
+  }
   // The class name of the object, as the trace lists it.
   std::string Nom_classe() const;
 };

@@ -33,8 +33,8 @@ void Charger_controles_communs() {
   module_comctl = GetModuleHandleA("comctl32.dll");
   if (module_comctl) {
     // Through void* as the entry's real type is known only here.
-    init_ex = reinterpret_cast<Fonction_init>(
-        reinterpret_cast<void*>(GetProcAddress(module_comctl, "InitCommonControlsEx")));
+    init_ex =
+        reinterpret_cast<Fonction_init>(reinterpret_cast<void*>(GetProcAddress(module_comctl, "InitCommonControlsEx")));
   }
 }
 
@@ -48,9 +48,8 @@ bool Initialiser_controles_communs(DWORD classes) {
 
 // ---------------------------------------------------------------- TControl
 
-TControl::TControl(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& titre_,
-                   std::int32_t x_, std::int32_t y_, std::int32_t largeur_,
-                   std::int32_t hauteur_)
+TControl::TControl(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& titre_, std::int32_t x_,
+                   std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_)
     : TWindow(parent_, titre_) {
   identificateur = identifiant;
   x = x_;
@@ -60,8 +59,7 @@ TControl::TControl(TWindowsObject* parent_, std::intptr_t identifiant, const std
   style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP;
 }
 
-TControl::TControl(TWindowsObject* parent_, std::intptr_t identifiant)
-    : TWindow(parent_, std::string()) {
+TControl::TControl(TWindowsObject* parent_, std::intptr_t identifiant) : TWindow(parent_, std::string()) {
   drapeaux |= controle_de_dialogue;
   style = 0;
   style_etendu = 0;
@@ -84,8 +82,8 @@ bool TControl::Apres_creation() {
     SendMessageA(handle, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
   }
   if (handle) {
-    procedure_sauvee = reinterpret_cast<WNDPROC>(
-        SetWindowLongA(handle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure_fenetre)));
+    procedure_sauvee =
+        reinterpret_cast<WNDPROC>(SetWindowLongA(handle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure_fenetre)));
   }
   // The handle counts of the object counter watch 32-bit values: Linux
   // handles are pointers, so they stay at zero here.
@@ -108,9 +106,7 @@ void TControl::Traiter_message(TMessage_fenetre& m) {
 
 // ---------------------------------------------------------------- buttons
 
-std::int32_t TCheckBox::Etat() {
-  return static_cast<std::int32_t>(Envoyer_message(BM_GETCHECK, 0, 0));
-}
+std::int32_t TCheckBox::Etat() { return static_cast<std::int32_t>(Envoyer_message(BM_GETCHECK, 0, 0)); }
 
 void TCheckBox::Positionner(std::int32_t etat) {
   Envoyer_message(BM_SETCHECK, static_cast<WPARAM>(etat), 0);
@@ -133,24 +129,21 @@ void TCheckBox::Clic(TMessage_fenetre& m) {
 
 void TGroupBox::Selection_changee(std::uint16_t code) {
   if (!handle || !notifier || !parent || !parent->handle) return;
-  SendMessageA(parent->handle, WM_COMMAND,
-               MAKEWPARAM(static_cast<WORD>(Identificateur()), code),
+  SendMessageA(parent->handle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(Identificateur()), code),
                reinterpret_cast<LPARAM>(handle));
 }
 
 // ---------------------------------------------------------------- static and edit
 
-TStatic::TStatic(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& texte,
-                 std::int32_t x_, std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_)
+TStatic::TStatic(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& texte, std::int32_t x_,
+                 std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_)
     : TControl(parent_, identifiant, texte, x_, y_, largeur_, hauteur_) {
   style &= ~static_cast<DWORD>(WS_TABSTOP);
 }
 
-TEdit::TEdit(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& texte,
-             std::int32_t x_, std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_,
-             std::uint16_t longueur_maximale_)
-    : TStatic(parent_, identifiant, texte, x_, y_, largeur_, hauteur_),
-      longueur_maximale(longueur_maximale_) {
+TEdit::TEdit(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& texte, std::int32_t x_,
+             std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_, std::uint16_t longueur_maximale_)
+    : TStatic(parent_, identifiant, texte, x_, y_, largeur_, hauteur_), longueur_maximale(longueur_maximale_) {
   style |= WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 }
 
@@ -221,8 +214,7 @@ void TEdit::Touche(TMessage_fenetre& m) {
   Traitement_par_defaut(m);
   Selection(debut, fin);
   const std::string texte = Lire_titre();
-  if (!au_bout_avant && fin == static_cast<std::int32_t>(texte.size()) &&
-      !validateur->Saisie_valide(texte)) {
+  if (!au_bout_avant && fin == static_cast<std::int32_t>(texte.size()) && !validateur->Saisie_valide(texte)) {
     validateur->Erreur();
   }
 }
@@ -234,9 +226,8 @@ void TEdit::Code_dialogue(TMessage_fenetre& m) {
 
 void TEdit::Perte_focus(TMessage_fenetre& m) {
   const HWND vers = reinterpret_cast<HWND>(m.WParam);
-  const bool signaler = Controle_sur_perte_focus && Fenetre_de_l_application(vers) &&
-                        GetDlgCtrlID(vers) != IDOK && GetDlgCtrlID(vers) != IDCANCEL &&
-                        !Valider(false);
+  const bool signaler = Controle_sur_perte_focus && Fenetre_de_l_application(vers) && GetDlgCtrlID(vers) != IDOK &&
+                        GetDlgCtrlID(vers) != IDCANCEL && !Valider(false);
   Traitement_par_defaut(m);
   if (!signaler) return;
   // Only a dialog answers the report and arms the check again: elsewhere,
@@ -251,8 +242,7 @@ void TEdit::Perte_focus(TMessage_fenetre& m) {
 
 // ---------------------------------------------------------------- list box
 
-TListBox::TListBox(TWindowsObject* parent_, std::intptr_t identifiant)
-    : TControl(parent_, identifiant) {}
+TListBox::TListBox(TWindowsObject* parent_, std::intptr_t identifiant) : TControl(parent_, identifiant) {}
 
 TListBox::~TListBox() = default;
 
@@ -268,24 +258,19 @@ void TListBox::Affecter_chaines(TChaines* nouvelles) {
 }
 
 std::int32_t TListBox::Ajouter(const std::string& texte) {
-  return static_cast<std::int32_t>(
-      Envoyer_message(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte.c_str())));
+  return static_cast<std::int32_t>(Envoyer_message(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte.c_str())));
 }
 
 void TListBox::Vider() { Envoyer_message(LB_RESETCONTENT, 0, 0); }
 
-std::int32_t TListBox::Nombre() {
-  return static_cast<std::int32_t>(Envoyer_message(LB_GETCOUNT, 0, 0));
-}
+std::int32_t TListBox::Nombre() { return static_cast<std::int32_t>(Envoyer_message(LB_GETCOUNT, 0, 0)); }
 
 std::int32_t TListBox::Selection() {
   if (!handle) return LB_ERR;
   return static_cast<std::int32_t>(Envoyer_message(LB_GETCURSEL, 0, 0));
 }
 
-void TListBox::Selectionner(std::int32_t indice) {
-  Envoyer_message(LB_SETCURSEL, static_cast<WPARAM>(indice), 0);
-}
+void TListBox::Selectionner(std::int32_t indice) { Envoyer_message(LB_SETCURSEL, static_cast<WPARAM>(indice), 0); }
 
 void TListBox::Remplir() {
   if (!handle) return;
@@ -343,8 +328,14 @@ void TScrollBar::Traiter_message(TMessage_fenetre& m) {
     case SB_PAGEDOWN: Deplacer(pas_page); break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: Positionner(static_cast<std::int32_t>(m.LParam)); break;
-    case SB_TOP: Lire_bornes(a, b); Positionner(a); break;
-    case SB_BOTTOM: Lire_bornes(a, b); Positionner(b); break;
+    case SB_TOP:
+      Lire_bornes(a, b);
+      Positionner(a);
+      break;
+    case SB_BOTTOM:
+      Lire_bornes(a, b);
+      Positionner(b);
+      break;
     default: break;
   }
   Transmettre_au_parent(m);
@@ -418,8 +409,8 @@ void TStatusBar::Positionner_parties() {
 // ---------------------------------------------------------------- tool bar
 
 TToolBar::TToolBar(TWindowsObject* parent_, std::int32_t lignes_, std::int32_t colonnes_)
-    : TControl(parent_, identifiant_barre, std::string(), 0, 0,
-               Hauteur_bouton_pixels() * colonnes_, Hauteur_bouton_pixels() * lignes_),
+    : TControl(parent_, identifiant_barre, std::string(), 0, 0, Hauteur_bouton_pixels() * colonnes_,
+               Hauteur_bouton_pixels() * lignes_),
       colonnes(colonnes_),
       lignes(lignes_),
       hauteur_barre(Hauteur_bouton_pixels() * lignes_),
@@ -490,8 +481,7 @@ void TToolBar::Cocher(std::int32_t commande, bool coche) {
 
 bool TToolBar::Rectangle_bouton(std::int32_t indice, RECT& rectangle) {
   rectangle = RECT{};
-  return Envoyer_message(TB_GETITEMRECT, static_cast<WPARAM>(indice),
-                         reinterpret_cast<LPARAM>(&rectangle)) != 0;
+  return Envoyer_message(TB_GETITEMRECT, static_cast<WPARAM>(indice), reinterpret_cast<LPARAM>(&rectangle)) != 0;
 }
 
 bool TToolBar::Rectangle_commande(std::int32_t commande, RECT& rectangle) {
@@ -505,8 +495,8 @@ bool TToolBar::Changer_image(std::int32_t commande, std::int32_t image) {
 
 // ---------------------------------------------------------------- track bar and up-down
 
-TTrackBar::TTrackBar(TWindowsObject* parent_, std::intptr_t identifiant, std::int32_t x_,
-                     std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_)
+TTrackBar::TTrackBar(TWindowsObject* parent_, std::intptr_t identifiant, std::int32_t x_, std::int32_t y_,
+                     std::int32_t largeur_, std::int32_t hauteur_)
     : TControl(parent_, identifiant, std::string(), x_, y_, largeur_, hauteur_) {
   style |= WS_BORDER;
 }
@@ -532,9 +522,7 @@ void TTrackBar::Positionner(std::int32_t position) {
   Envoyer_message(TBM_SETPOS, TRUE, std::clamp(position, minimum, std::max(minimum, maximum)));
 }
 
-std::int32_t TTrackBar::Position() {
-  return static_cast<std::int32_t>(Envoyer_message(TBM_GETPOS, 0, 0));
-}
+std::int32_t TTrackBar::Position() { return static_cast<std::int32_t>(Envoyer_message(TBM_GETPOS, 0, 0)); }
 
 std::string TUpdown::Nom_de_classe() const {
   Initialiser_controles_communs(ICC_UPDOWN_CLASS);

@@ -38,8 +38,8 @@ class TControl : public TWindow {
  public:
   WNDPROC procedure_sauvee = nullptr;
 
-  TControl(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& titre_,
-           std::int32_t x_, std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_);
+  TControl(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& titre_, std::int32_t x_,
+           std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_);
   // A control of a dialog, found by its ID when the dialog initialises.
   TControl(TWindowsObject* parent_, std::intptr_t identifiant);
   ~TControl() override;
@@ -86,16 +86,15 @@ class TGroupBox : public TControl {
  public:
   bool notifier = false;
 
-  TGroupBox(TWindowsObject* parent_, std::intptr_t identifiant)
-      : TControl(parent_, identifiant), notifier(true) {}
+  TGroupBox(TWindowsObject* parent_, std::intptr_t identifiant) : TControl(parent_, identifiant), notifier(true) {}
   std::string Nom_de_classe() const override { return "Button"; }
   virtual void Selection_changee(std::uint16_t code);
 };
 
 class TStatic : public TControl {
  public:
-  TStatic(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& texte,
-          std::int32_t x_, std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_);
+  TStatic(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& texte, std::int32_t x_,
+          std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_);
   TStatic(TWindowsObject* parent_, std::intptr_t identifiant) : TControl(parent_, identifiant) {}
   std::string Nom_de_classe() const override { return "Static"; }
 };
@@ -106,9 +105,8 @@ class TEdit : public TStatic {
   // Characters including the terminating zero; 0: no limit.
   std::uint16_t longueur_maximale = 0;
 
-  TEdit(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& texte,
-        std::int32_t x_, std::int32_t y_, std::int32_t largeur_, std::int32_t hauteur_,
-        std::uint16_t longueur_maximale_);
+  TEdit(TWindowsObject* parent_, std::intptr_t identifiant, const std::string& texte, std::int32_t x_, std::int32_t y_,
+        std::int32_t largeur_, std::int32_t hauteur_, std::uint16_t longueur_maximale_);
   // The argument order of the dialog constructor: parent, ID, maximum length.
   TEdit(TWindowsObject* parent_, std::intptr_t identifiant, std::uint16_t longueur_maximale_);
 
@@ -192,7 +190,7 @@ class TStatusBar : public TControl {
   void Positionner_parties();
   // The right edges of the parts for a client area ending at droite.
   static std::array<std::int32_t, 11> Bords_parties(std::int32_t nombre, const std::array<std::int32_t, 11>& largeurs,
-                                                   std::int32_t droite);
+                                                    std::int32_t droite);
 };
 
 class TToolBar : public TControl {
@@ -229,8 +227,8 @@ class TTrackBar : public TControl {
   std::int32_t minimum = 0;
   std::int32_t maximum = 100;
 
-  TTrackBar(TWindowsObject* parent_, std::intptr_t identifiant, std::int32_t x_, std::int32_t y_,
-            std::int32_t largeur_, std::int32_t hauteur_);
+  TTrackBar(TWindowsObject* parent_, std::intptr_t identifiant, std::int32_t x_, std::int32_t y_, std::int32_t largeur_,
+            std::int32_t hauteur_);
   std::string Nom_de_classe() const override;
   bool Apres_creation() override;
 

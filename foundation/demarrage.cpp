@@ -7,8 +7,7 @@
 #include "windows.h"
 
 int Executer_programme(char lettre, const std::string& classe, std::int64_t taille_sonde,
-                       const std::function<void()>& titre, const std::function<void()>& principale)
-{
+                       const std::function<void()>& titre, const std::function<void()>& principale) {
   // What the layer keeps for the whole process (its Qt application, the
   // screen) is made before the heap counter is read, so that the leak check
   // sees only what the program itself leaves.

@@ -11,8 +11,7 @@
 
 // Runs one application object as the current one until its loop ends.
 template <class Application>
-void Executer_application()
-{
+void Executer_application() {
   Application application;
   Application_courante = &application;
   application.Executer();

@@ -23,8 +23,7 @@ std::int32_t TDonnees_dialogue::Identificateur_coche() const {
   return id;
 }
 
-TDialogue_indirect::TDialogue_indirect(TWindowsObject* parent_, TBoite_de_dialogue* boite)
-    : TWindowsObject(parent_) {
+TDialogue_indirect::TDialogue_indirect(TWindowsObject* parent_, TBoite_de_dialogue* boite) : TWindowsObject(parent_) {
   Desactiver_creation_automatique();
   if (boite) modele = boite->Construire_modele();
   delete boite;
@@ -46,8 +45,7 @@ std::int32_t TDialogue_indirect::Executer() {
   TWindowsObject* clavier = Application_courante ? Application_courante->fenetre_dialogue : nullptr;
   INT_PTR resultat = -1;
   if (modele && modele->donnees) {
-    resultat = DialogBoxIndirectParamA(Instance_programme(),
-                                       reinterpret_cast<LPCDLGTEMPLATEA>(modele->donnees),
+    resultat = DialogBoxIndirectParamA(Instance_programme(), reinterpret_cast<LPCDLGTEMPLATEA>(modele->donnees),
                                        parent ? parent->handle : nullptr, Procedure_dialogue,
                                        reinterpret_cast<LPARAM>(static_cast<Classkelm*>(this)));
   }
@@ -68,8 +66,7 @@ bool TDialogue_indirect::Creer_fenetre() {
   modal = false;
   HWND h = nullptr;
   if (modele && modele->donnees) {
-    h = CreateDialogIndirectParamA(Instance_programme(),
-                                   reinterpret_cast<LPCDLGTEMPLATEA>(modele->donnees),
+    h = CreateDialogIndirectParamA(Instance_programme(), reinterpret_cast<LPCDLGTEMPLATEA>(modele->donnees),
                                    parent ? parent->handle : nullptr, Procedure_dialogue,
                                    reinterpret_cast<LPARAM>(static_cast<Classkelm*>(this)));
   }
@@ -161,8 +158,7 @@ void TDialogue_indirect::Valider() {
   if (etats_boutons && handle) {
     for (std::int32_t i = 1; i <= etats_boutons->nombre && i <= 255; ++i) {
       TDonnee_dialogue* d = etats_boutons->Donnee(i);
-      d->etat = static_cast<std::int32_t>(
-          SendDlgItemMessageA(handle, d->identificateur, BM_GETCHECK, 0, 0));
+      d->etat = static_cast<std::int32_t>(SendDlgItemMessageA(handle, d->identificateur, BM_GETCHECK, 0, 0));
     }
   }
   Terminer(1);
@@ -179,9 +175,10 @@ void TDialogue_indirect::Fermeture(TMessage_fenetre&) {
 }
 
 void TDialogue_indirect::Fin_de_session(TMessage_fenetre& m) {
-  const bool oui = (Application_courante && static_cast<TWindowsObject*>(Application_courante->fenetre_principale) == this)
-                       ? Application_courante->Peut_fermer()
-                       : Peut_fermer();
+  const bool oui =
+      (Application_courante && static_cast<TWindowsObject*>(Application_courante->fenetre_principale) == this)
+          ? Application_courante->Peut_fermer()
+          : Peut_fermer();
   m.Result = oui ? 0 : 1;
 }
 
@@ -193,9 +190,8 @@ void TDialogue_indirect::Activation_cadre(TMessage_fenetre& m) {
 }
 
 void TDialogue_indirect::Saisie_refusee(TMessage_fenetre& m) {
-  TWindowsObject* objet = Application_courante
-                              ? Application_courante->fenetres->Chercher_hwnd(reinterpret_cast<HWND>(m.WParam))
-                              : nullptr;
+  TWindowsObject* objet =
+      Application_courante ? Application_courante->fenetres->Chercher_hwnd(reinterpret_cast<HWND>(m.WParam)) : nullptr;
   if (objet) {
     SetFocus(objet->handle);
     auto* edit = dynamic_cast<TEdit*>(objet);
@@ -207,8 +203,8 @@ void TDialogue_indirect::Saisie_refusee(TMessage_fenetre& m) {
 void TDialogue_indirect::Dessin_element(TMessage_fenetre& m) {
   const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam);
   if (d && d->CtlType == ODT_BUTTON) {
-    Dessiner_bouton(d->hDC, static_cast<std::int32_t>(d->CtlID), d->rcItem.left, d->rcItem.top,
-                    d->rcItem.right, d->rcItem.bottom);
+    Dessiner_bouton(d->hDC, static_cast<std::int32_t>(d->CtlID), d->rcItem.left, d->rcItem.top, d->rcItem.right,
+                    d->rcItem.bottom);
   }
   Traitement_par_defaut(m);
 }
@@ -221,7 +217,7 @@ void TDialogue_indirect::Redessiner_element(std::int32_t identificateur) const {
   if (HWND h = Element(identificateur)) InvalidateRect(h, nullptr, TRUE);
 }
 
-LRESULT TDialogue_indirect::Envoyer_message_element(std::int32_t identificateur, UINT message,
-                                                    WPARAM wparam, LPARAM lparam) const {
+LRESULT TDialogue_indirect::Envoyer_message_element(std::int32_t identificateur, UINT message, WPARAM wparam,
+                                                    LPARAM lparam) const {
   return handle ? SendDlgItemMessageA(handle, identificateur, message, wparam, lparam) : 0;
 }

@@ -18,8 +18,7 @@ class TDonnee_dialogue : public Classkelm {
   // 0 unchecked, 1 checked, any other value shown pushed.
   std::int32_t etat = 0;
 
-  TDonnee_dialogue(std::int32_t identificateur_, std::int32_t etat_)
-      : identificateur(identificateur_), etat(etat_) {}
+  TDonnee_dialogue(std::int32_t identificateur_, std::int32_t etat_) : identificateur(identificateur_), etat(etat_) {}
 };
 
 class TDonnees_dialogue : public TObjets {
@@ -69,13 +68,12 @@ class TDialogue_indirect : public TWindowsObject {
   virtual void Activation_cadre(TMessage_fenetre& message);
   virtual void Saisie_refusee(TMessage_fenetre& message);
   virtual void Dessin_element(TMessage_fenetre& message);
-  virtual void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche,
-                               std::int32_t haut, std::int32_t droite, std::int32_t bas) {}
+  virtual void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut,
+                               std::int32_t droite, std::int32_t bas) {}
 
   HWND Element(std::int32_t identificateur) const;
   void Redessiner_element(std::int32_t identificateur) const;
-  LRESULT Envoyer_message_element(std::int32_t identificateur, UINT message, WPARAM wparam,
-                                  LPARAM lparam) const;
+  LRESULT Envoyer_message_element(std::int32_t identificateur, UINT message, WPARAM wparam, LPARAM lparam) const;
 };
 
 inline UINT Message_du_record(const TMessage_fenetre& m) { return m.Message; }

@@ -34,8 +34,7 @@ struct Saisie_formulaire {
 // edits the user changed, so that the others keep their exact values.
 class TDialogue_formulaire : public TDialogue_indirect {
  public:
-  TDialogue_formulaire(TWindowsObject* parent_, TBoite_de_dialogue* boite,
-                       std::vector<Saisie_formulaire>& saisies_)
+  TDialogue_formulaire(TWindowsObject* parent_, TBoite_de_dialogue* boite, std::vector<Saisie_formulaire>& saisies_)
       : TDialogue_indirect(parent_, boite), saisies(saisies_) {}
 
   void Terminer(std::int32_t code) override {
@@ -88,9 +87,8 @@ TChamp_a_saisir* TChamp_a_saisir::Create_chaine(const std::string& libelle, cons
   return c;
 }
 
-TChamp_a_saisir* TChamp_a_saisir::Create_entier(const std::string& libelle, std::int32_t valeur_,
-                                                std::int32_t largeur_, std::int32_t minimum,
-                                                std::int32_t maximum_) {
+TChamp_a_saisir* TChamp_a_saisir::Create_entier(const std::string& libelle, std::int32_t valeur_, std::int32_t largeur_,
+                                                std::int32_t minimum, std::int32_t maximum_) {
   auto* c = new TChamp_a_saisir(entier);
   c->texte = Joindre(Couper(libelle, 50), valeur_ == 0 ? std::string() : Entier_en_texte(valeur_, 0));
   c->largeur = largeur_ + 4;
@@ -99,9 +97,8 @@ TChamp_a_saisir* TChamp_a_saisir::Create_entier(const std::string& libelle, std:
   return c;
 }
 
-TChamp_a_saisir* TChamp_a_saisir::Create_reel(const std::string& libelle, double valeur_,
-                                              std::int32_t largeur_, std::int32_t decimales_,
-                                              double minimum, double maximum_) {
+TChamp_a_saisir* TChamp_a_saisir::Create_reel(const std::string& libelle, double valeur_, std::int32_t largeur_,
+                                              std::int32_t decimales_, double minimum, double maximum_) {
   auto* c = new TChamp_a_saisir(reel);
   const std::string montre =
       std::fabs(valeur_) < 1e-10 ? std::string() : Couper(Format_reel_compact(largeur_, decimales_, valeur_), 15);
@@ -129,8 +126,8 @@ TChamp_a_saisir* TChamp_a_saisir::Create_choix(const std::string& texte_, std::i
   return c;
 }
 
-TChamp_a_saisir* TChamp_a_saisir::Create_groupe(const std::string& texte_, std::int32_t colonnes_,
-                                                std::int32_t lignes_, std::int32_t largeur_colonne) {
+TChamp_a_saisir* TChamp_a_saisir::Create_groupe(const std::string& texte_, std::int32_t colonnes_, std::int32_t lignes_,
+                                                std::int32_t largeur_colonne) {
   auto* c = new TChamp_a_saisir(tetes_colonnes);
   c->texte = Couper(texte_, 255);
   c->colonnes = std::min<std::int32_t>(colonnes_, 3);
@@ -171,15 +168,12 @@ std::int32_t TDialogue_standard::Ajouter(Classkelm* objet) {
   return p;
 }
 
-void TDialogue_standard::Ajouter_texte(const std::string& ligne) {
-  Ajouter(TChamp_a_saisir::Create_texte(ligne));
-}
-void TDialogue_standard::Ajouter_chaine(const std::string& libelle, const std::string& valeur,
-                                        std::int32_t largeur) {
+void TDialogue_standard::Ajouter_texte(const std::string& ligne) { Ajouter(TChamp_a_saisir::Create_texte(ligne)); }
+void TDialogue_standard::Ajouter_chaine(const std::string& libelle, const std::string& valeur, std::int32_t largeur) {
   Ajouter(TChamp_a_saisir::Create_chaine(libelle, valeur, largeur));
 }
-void TDialogue_standard::Ajouter_entier(const std::string& libelle, std::int32_t valeur,
-                                        std::int32_t largeur, std::int32_t minimum, std::int32_t maximum) {
+void TDialogue_standard::Ajouter_entier(const std::string& libelle, std::int32_t valeur, std::int32_t largeur,
+                                        std::int32_t minimum, std::int32_t maximum) {
   Ajouter(TChamp_a_saisir::Create_entier(libelle, valeur, largeur, minimum, maximum));
 }
 void TDialogue_standard::Ajouter_reel(const std::string& libelle, double valeur, std::int32_t largeur,
@@ -192,8 +186,8 @@ void TDialogue_standard::Ajouter_case(const std::string& libelle, bool coche) {
 void TDialogue_standard::Ajouter_choix(const std::string& texte, std::int32_t choisi) {
   Ajouter(TChamp_a_saisir::Create_choix(texte, choisi));
 }
-void TDialogue_standard::Ajouter_groupe(const std::string& texte, std::int32_t colonnes,
-                                        std::int32_t lignes, std::int32_t largeur_colonne) {
+void TDialogue_standard::Ajouter_groupe(const std::string& texte, std::int32_t colonnes, std::int32_t lignes,
+                                        std::int32_t largeur_colonne) {
   Ajouter(TChamp_a_saisir::Create_groupe(texte, colonnes, lignes, largeur_colonne));
 }
 void TDialogue_standard::Ajouter_reels(const std::string& texte, double minimum, double maximum) {
@@ -494,14 +488,13 @@ std::int32_t TDialogue_standard::Lire_choix(std::int32_t position) const {
   return Champ(position)->valeur;
 }
 
-bool TDialogue_standard::Demander_reel(const std::string& libelle, double valeur, double minimum,
-                                       double maximum) {
+bool TDialogue_standard::Demander_reel(const std::string& libelle, double valeur, double minimum, double maximum) {
   Ajouter_reel(libelle, valeur, 10, -1, minimum, maximum);
   return Executer();
 }
 
-bool TDialogue_standard::Demander_entier(const std::string& libelle, std::int32_t valeur,
-                                         std::int32_t minimum, std::int32_t maximum) {
+bool TDialogue_standard::Demander_entier(const std::string& libelle, std::int32_t valeur, std::int32_t minimum,
+                                         std::int32_t maximum) {
   Ajouter_entier(libelle, valeur, 8, minimum, maximum);
   return Executer();
 }

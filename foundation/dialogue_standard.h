@@ -70,18 +70,15 @@ class TChamp_a_saisir : public TChamp_dialogue_standard {
   using TChamp_dialogue_standard::TChamp_dialogue_standard;
 
   static TChamp_a_saisir* Create_texte(const std::string& ligne);
-  static TChamp_a_saisir* Create_chaine(const std::string& libelle, const std::string& valeur_,
-                                        std::int32_t largeur_);
-  static TChamp_a_saisir* Create_entier(const std::string& libelle, std::int32_t valeur_,
-                                        std::int32_t largeur_, std::int32_t minimum,
-                                        std::int32_t maximum_);
-  static TChamp_a_saisir* Create_reel(const std::string& libelle, double valeur_,
-                                      std::int32_t largeur_, std::int32_t decimales_,
-                                      double minimum, double maximum_);
+  static TChamp_a_saisir* Create_chaine(const std::string& libelle, const std::string& valeur_, std::int32_t largeur_);
+  static TChamp_a_saisir* Create_entier(const std::string& libelle, std::int32_t valeur_, std::int32_t largeur_,
+                                        std::int32_t minimum, std::int32_t maximum_);
+  static TChamp_a_saisir* Create_reel(const std::string& libelle, double valeur_, std::int32_t largeur_,
+                                      std::int32_t decimales_, double minimum, double maximum_);
   static TChamp_a_saisir* Create_case(const std::string& libelle, bool coche);
   static TChamp_a_saisir* Create_choix(const std::string& texte_, std::int32_t choisi);
-  static TChamp_a_saisir* Create_groupe(const std::string& texte_, std::int32_t colonnes_,
-                                        std::int32_t lignes_, std::int32_t largeur_colonne);
+  static TChamp_a_saisir* Create_groupe(const std::string& texte_, std::int32_t colonnes_, std::int32_t lignes_,
+                                        std::int32_t largeur_colonne);
   static TChamp_a_saisir* Create_reels(const std::string& texte_, double minimum, double maximum_);
 };
 
@@ -91,7 +88,7 @@ void Erreur_type_champ();
 class TDialogue_standard : public TObjets {
  public:
   TWindowsObject* parent = nullptr;  // not owned
-  std::string titre;                 // at most 80 characters
+  std::string titre;  // at most 80 characters
   bool fonte_fixe = false;
   std::unique_ptr<TBoite_de_dialogue> modele;
 
@@ -101,10 +98,10 @@ class TDialogue_standard : public TObjets {
   std::int32_t Ajouter(Classkelm* objet) override;
   void Ajouter_texte(const std::string& ligne);
   void Ajouter_chaine(const std::string& libelle, const std::string& valeur, std::int32_t largeur);
-  void Ajouter_entier(const std::string& libelle, std::int32_t valeur, std::int32_t largeur,
-                      std::int32_t minimum, std::int32_t maximum);
-  void Ajouter_reel(const std::string& libelle, double valeur, std::int32_t largeur,
-                    std::int32_t decimales, double minimum, double maximum);
+  void Ajouter_entier(const std::string& libelle, std::int32_t valeur, std::int32_t largeur, std::int32_t minimum,
+                      std::int32_t maximum);
+  void Ajouter_reel(const std::string& libelle, double valeur, std::int32_t largeur, std::int32_t decimales,
+                    double minimum, double maximum);
   void Ajouter_case(const std::string& libelle, bool coche);
   void Ajouter_choix(const std::string& texte, std::int32_t choisi);
   void Ajouter_groupe(const std::string& texte, std::int32_t colonnes, std::int32_t lignes,
@@ -129,8 +126,7 @@ class TDialogue_standard : public TObjets {
   std::int32_t Lire_choix(std::int32_t position) const;
 
   bool Demander_reel(const std::string& libelle, double valeur, double minimum, double maximum);
-  bool Demander_entier(const std::string& libelle, std::int32_t valeur, std::int32_t minimum,
-                       std::int32_t maximum);
+  bool Demander_entier(const std::string& libelle, std::int32_t valeur, std::int32_t minimum, std::int32_t maximum);
   bool Demander_chaine(const std::string& libelle, const std::string& valeur);
   double Reel() const { return Lire_reel(1); }
   std::int32_t Entier() const { return Lire_entier(1); }

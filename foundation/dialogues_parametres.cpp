@@ -43,8 +43,7 @@ bool TDialogue_liste::Apres_creation() {
 }
 
 void TDialogue_liste::Traiter_message(TMessage_fenetre& message) {
-  if (message.Message == WM_COMMAND &&
-      LOWORD(message.WParam) == TBoite_de_dialogue_liste::identificateur_liste) {
+  if (message.Message == WM_COMMAND && LOWORD(message.WParam) == TBoite_de_dialogue_liste::identificateur_liste) {
     if (HIWORD(message.WParam) == LBN_DBLCLK) Valider();
     return;
   }
@@ -68,16 +67,15 @@ TBoite_de_dialogue* Terminer_information(TBoite_de_dialogue_information* boite) 
 
 }  // namespace
 
-TDialogue_information::TDialogue_information(TWindowsObject* parent_,
-                                             TBoite_de_dialogue_information* boite)
+TDialogue_information::TDialogue_information(TWindowsObject* parent_, TBoite_de_dialogue_information* boite)
     : TDialogue_indirect(parent_, Terminer_information(boite)) {}
 
 // ---------------------------------------------------------------- settings
 
 namespace {
 
-void Placer(TElement_dialogue& e, std::int32_t id, std::int32_t x, std::int32_t y,
-            std::int32_t largeur, std::int32_t hauteur) {
+void Placer(TElement_dialogue& e, std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t largeur,
+            std::int32_t hauteur) {
   e.identificateur = static_cast<std::uint16_t>(id);
   e.x = static_cast<std::int16_t>(x);
   e.y = static_cast<std::int16_t>(y);
@@ -94,8 +92,8 @@ std::int32_t Bouton_de_couleur(std::int32_t couleur) {
   return 0;
 }
 
-bool Lire_entier_element(HWND dialogue, std::int32_t id, std::int32_t minimum,
-                         std::int32_t maximum, std::int32_t& valeur) {
+bool Lire_entier_element(HWND dialogue, std::int32_t id, std::int32_t minimum, std::int32_t maximum,
+                         std::int32_t& valeur) {
   char tampon[32] = {};
   GetDlgItemTextA(dialogue, id, tampon, sizeof tampon);
   std::int32_t n = 0;
@@ -109,8 +107,7 @@ bool Lire_entier_element(HWND dialogue, std::int32_t id, std::int32_t minimum,
 TBoite_de_dialogue* Boite_configuration() {
   auto* b = new TBoite_de_dialogue(Message_numero(1700), 20, 20, 304, 245);
   TElement_dialogue e;
-  auto ajouter = [&](std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l,
-                     std::int32_t h) {
+  auto ajouter = [&](std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h) {
     Placer(e, id, x, y, l, h);
     b->Ajouter(e);
   };
@@ -172,8 +169,7 @@ TBoite_de_dialogue* Boite_configuration() {
   return b;
 }
 
-TConfigurer_kelm::TConfigurer_kelm(TWindowsObject* parent_)
-    : TDialogue_indirect(parent_, Boite_configuration()) {
+TConfigurer_kelm::TConfigurer_kelm(TWindowsObject* parent_) : TDialogue_indirect(parent_, Boite_configuration()) {
   edit_fond = new TEdit(this, 104, 4);
   edit_fond->Affecter_validateur(new TValidateur_entier(0, 255));
   edit_largeur_ecran = new TEdit(this, 101, 5);
@@ -380,8 +376,7 @@ TBoite_de_dialogue* Boite_unites() {
   return b;
 }
 
-TDialogue_unites::TDialogue_unites(TWindowsObject* parent_)
-    : TDialogue_indirect(parent_, Boite_unites()) {
+TDialogue_unites::TDialogue_unites(TWindowsObject* parent_) : TDialogue_indirect(parent_, Boite_unites()) {
   for (int f = 0; f < nombre_familles_unites; ++f) {
     groupes[f] = new TGroupBox(this, familles[f].groupe);
     for (int k = 0; k < nombre_radios[f]; ++k) {
@@ -394,9 +389,8 @@ TDialogue_unites::TDialogue_unites(TWindowsObject* parent_)
 bool TDialogue_unites::Apres_creation() {
   const bool ok = TDialogue_indirect::Apres_creation();
   if (!Unites) return ok;
-  const std::int32_t codes[nombre_familles_unites] = {Unites->code_longueur, Unites->code_force,
-                                                      Unites->code_contrainte, Unites->code_angle,
-                                                      Unites->code_temperature};
+  const std::int32_t codes[nombre_familles_unites] = {
+      Unites->code_longueur, Unites->code_force, Unites->code_contrainte, Unites->code_angle, Unites->code_temperature};
   for (int f = 0; f < nombre_familles_unites; ++f) {
     const std::int32_t k = codes[f] - 1;
     if (k >= 0 && k < nombre_radios[f]) radios[f][k]->Cocher();
@@ -430,8 +424,7 @@ TBoite_de_dialogue* Boite_dialogue_materiaux() {
   // A modeless palette that its program shows on demand.
   b->Invisible();
   TElement_dialogue e;
-  auto ajouter = [&](std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l,
-                     std::int32_t h) {
+  auto ajouter = [&](std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h) {
     Placer(e, id, x, y, l, h);
     b->Ajouter(e);
   };
@@ -451,9 +444,11 @@ TBoite_de_dialogue* Boite_dialogue_materiaux() {
   ajouter(1003, 6, 96, 169, 34);
   b->Element_groupe(e, std::string());
   ajouter(1004, 184, 8, 79, 50);
-  struct Bouton { std::int32_t id, message, x, y, largeur; };
+  struct Bouton {
+    std::int32_t id, message, x, y, largeur;
+  };
   constexpr Bouton boutons[] = {
-      {23, 128, 190, 18, 68}, {24, 130, 190, 37, 68}, {20, 763, 10, 110, 50},
+      {23, 128, 190, 18, 68}, {24, 130, 190, 37, 68},  {20, 763, 10, 110, 50},
       {21, 83, 65, 110, 50},  {22, 782, 120, 110, 50}, {3, 131, 200, 110, 45},
   };
   for (const auto& bouton : boutons) {

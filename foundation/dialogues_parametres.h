@@ -54,18 +54,18 @@ class TDialogue_information : public TDialogue_indirect {
 class TConfigurer_kelm : public TDialogue_indirect {
  public:
   std::unique_ptr<TOutils_graphiques> reglages;
-  std::int32_t bouton_choisi = 0;     // 107, 108, 109 or 0
+  std::int32_t bouton_choisi = 0;  // 107, 108, 109 or 0
   std::int32_t bouton_precedent = 0;
-  TEdit* edit_fond = nullptr;            // 104
-  TEdit* edit_largeur_ecran = nullptr;   // 101
+  TEdit* edit_fond = nullptr;  // 104
+  TEdit* edit_largeur_ecran = nullptr;  // 101
   TEdit* edit_hauteur_bouton = nullptr;  // 112
-  TEdit* edit_loupe = nullptr;           // 114
-  TScrollBar* barre_fond = nullptr;      // 103
-  TUpdown* compteur_hauteur = nullptr;   // 113
-  TUpdown* compteur_loupe = nullptr;     // 115
-  TCheckBox* case_bip = nullptr;         // 110
-  TCheckBox* case_fond_dlg = nullptr;    // 111
-  TCheckBox* case_trace = nullptr;       // 116
+  TEdit* edit_loupe = nullptr;  // 114
+  TScrollBar* barre_fond = nullptr;  // 103
+  TUpdown* compteur_hauteur = nullptr;  // 113
+  TUpdown* compteur_loupe = nullptr;  // 115
+  TCheckBox* case_bip = nullptr;  // 110
+  TCheckBox* case_fond_dlg = nullptr;  // 111
+  TCheckBox* case_trace = nullptr;  // 116
 
   explicit TConfigurer_kelm(TWindowsObject* parent_);
   ~TConfigurer_kelm() override;

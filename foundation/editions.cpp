@@ -76,8 +76,7 @@ std::string TEditions::Message(std::int32_t n) const {
   if (!bibliotheque || n < 0) return std::string();
   char tampon[81] = {};
   const int longueur = LoadStringA(bibliotheque, static_cast<UINT>(n), tampon, sizeof tampon);
-  return longueur > 0 ? Couper(std::string(tampon, static_cast<std::size_t>(longueur)), 80)
-                      : std::string();
+  return longueur > 0 ? Couper(std::string(tampon, static_cast<std::size_t>(longueur)), 80) : std::string();
 }
 
 std::string TEditions::Date_du_jour() const {

@@ -7,15 +7,12 @@
 
 #include <algorithm>
 
-TFenetre_edition::TFenetre_edition(TWindowsObject* parent_, const std::string& titre_)
-    : TWindow(parent_, titre_) {
+TFenetre_edition::TFenetre_edition(TWindowsObject* parent_, const std::string& titre_) : TWindow(parent_, titre_) {
   largeur = 80 * Largeur_caractere();
   hauteur = 25 * Hauteur_caractere();
   if (Outils_graphiques) {
-    if (Outils_graphiques->largeur_pixels > 0)
-      largeur = std::min(largeur, Outils_graphiques->largeur_pixels);
-    if (Outils_graphiques->hauteur_utile > 0)
-      hauteur = std::min(hauteur, Outils_graphiques->hauteur_utile);
+    if (Outils_graphiques->largeur_pixels > 0) largeur = std::min(largeur, Outils_graphiques->largeur_pixels);
+    if (Outils_graphiques->hauteur_utile > 0) hauteur = std::min(hauteur, Outils_graphiques->hauteur_utile);
   }
   Centrer();
   style = 0x90CF0000;
@@ -86,7 +83,6 @@ void TMessage_temporaire::Peindre(HDC dc) {
   if (HGDIOBJ fonte = GetStockObject(DEFAULT_GUI_FONT)) precedente = SelectObject(dc, fonte);
   RECT r{};
   GetClientRect(handle, &r);
-  DrawTextA(dc, texte.c_str(), static_cast<int>(texte.size()), &r,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawTextA(dc, texte.c_str(), static_cast<int>(texte.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   if (precedente) SelectObject(dc, precedente);
 }

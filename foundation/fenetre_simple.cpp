@@ -70,16 +70,13 @@ void TWindow::Centrer() {
     Centrer_fenetre(handle);
     return;
   }
-  const std::int32_t ecran = Outils_graphiques ? Outils_graphiques->largeur_pixels
-                                               : GetSystemMetrics(SM_CXSCREEN);
-  const std::int32_t utile = Outils_graphiques ? Outils_graphiques->hauteur_utile
-                                               : GetSystemMetrics(SM_CYMAXIMIZED);
+  const std::int32_t ecran = Outils_graphiques ? Outils_graphiques->largeur_pixels : GetSystemMetrics(SM_CXSCREEN);
+  const std::int32_t utile = Outils_graphiques ? Outils_graphiques->hauteur_utile : GetSystemMetrics(SM_CYMAXIMIZED);
   x = std::max(0, (ecran - largeur) / 2);
   y = std::max(0, (utile - hauteur) / 2);
 }
 
-void TWindow::Deplacer(std::int32_t px, std::int32_t py, std::int32_t l, std::int32_t h,
-                       bool repeindre) {
+void TWindow::Deplacer(std::int32_t px, std::int32_t py, std::int32_t l, std::int32_t h, bool repeindre) {
   if (handle) MoveWindow(handle, px, py, l, h, repeindre);
 }
 
@@ -94,8 +91,8 @@ void TWindow::Capturer_souris() {
   if (handle) SetCapture(handle);
 }
 
-void TWindow::Ecrire_texte(HDC dc, UINT alignement, std::int32_t fond, std::int32_t couleur,
-                           std::int32_t px, std::int32_t py, const std::string& texte) {
+void TWindow::Ecrire_texte(HDC dc, UINT alignement, std::int32_t fond, std::int32_t couleur, std::int32_t px,
+                           std::int32_t py, const std::string& texte) {
   if (!handle) return;
   HDC contexte = dc ? dc : GetDC(handle);
   if (!contexte) return;
@@ -108,9 +105,8 @@ void TWindow::Ecrire_texte(HDC dc, UINT alignement, std::int32_t fond, std::int3
   if (!dc) ReleaseDC(handle, contexte);
 }
 
-void TWindow::Ecrire_texte_case(HDC dc, UINT alignement, std::int32_t fond, std::int32_t couleur,
-                                std::int32_t colonne, std::int32_t ligne,
-                                const std::string& texte) {
+void TWindow::Ecrire_texte_case(HDC dc, UINT alignement, std::int32_t fond, std::int32_t couleur, std::int32_t colonne,
+                                std::int32_t ligne, const std::string& texte) {
   Ecrire_texte(dc, alignement, fond, couleur, (colonne - 1) * Largeur_caractere(),
                (ligne - 1) * Hauteur_caractere() + 1, texte);
 }
@@ -151,9 +147,8 @@ bool TWindow::Creer_fenetre() {
     // MDI children are used by no window of the system: only plain creation.
     if (!(drapeaux & enfant_mdi)) {
       const std::string classe = Nom_de_classe();
-      h = CreateWindowExA(style_etendu, classe.c_str(), titre.c_str(), style, x, y, largeur,
-                          hauteur, parent_handle, reinterpret_cast<HMENU>(identificateur),
-                          Instance_programme(), nullptr);
+      h = CreateWindowExA(style_etendu, classe.c_str(), titre.c_str(), style, x, y, largeur, hauteur, parent_handle,
+                          reinterpret_cast<HMENU>(identificateur), Instance_programme(), nullptr);
     }
   }
   if (h) {
@@ -202,9 +197,7 @@ void TWindow::Traiter_message(TMessage_fenetre& m) {
 
 void TWindow::Defilement_vertical(TMessage_fenetre& m) { TWindowsObject::Defilement_vertical(m); }
 
-void TWindow::Defilement_horizontal(TMessage_fenetre& m) {
-  TWindowsObject::Defilement_horizontal(m);
-}
+void TWindow::Defilement_horizontal(TMessage_fenetre& m) { TWindowsObject::Defilement_horizontal(m); }
 
 void TWindow::Activation(TMessage_fenetre& m) {
   TWindowsObject::Activation(m);
@@ -238,9 +231,9 @@ void TWindow::Notification(TMessage_fenetre& m) {
 }
 
 std::string TWindow::Texte_bulle(std::int32_t identifiant) const {
-  static constexpr std::int32_t table[][2] = {
-      {108, 452}, {109, 224}, {143, 413}, {145, 410}, {146, 363}, {148, 416}, {171, 421},
-      {172, 422}, {173, 423}, {174, 424}, {175, 427}, {176, 133}, {442, 1346}, {443, 1347}};
+  static constexpr std::int32_t table[][2] = {{108, 452}, {109, 224}, {143, 413},  {145, 410}, {146, 363},
+                                              {148, 416}, {171, 421}, {172, 422},  {173, 423}, {174, 424},
+                                              {175, 427}, {176, 133}, {442, 1346}, {443, 1347}};
   for (const auto& ligne : table) {
     if (ligne[0] == identifiant) return Message_numero(ligne[1]);
   }
@@ -316,8 +309,7 @@ void Centrer_fenetre(HWND hwnd) {
   if (!GetWindowRect(hwnd, &r)) return;
   const int l = r.right - r.left;
   const int h = r.bottom - r.top;
-  MoveWindow(hwnd, (GetSystemMetrics(SM_CXSCREEN) - l) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 3,
-             l, h, TRUE);
+  MoveWindow(hwnd, (GetSystemMetrics(SM_CXSCREEN) - l) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 3, l, h, TRUE);
 }
 
 void Curseur(LPCSTR identifiant) {

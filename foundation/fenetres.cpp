@@ -10,9 +10,7 @@
 
 // ---------------------------------------------------------------- list and procedure
 
-TWindowsObject* TListe_fenetres::Fenetre(std::int32_t i) const {
-  return static_cast<TWindowsObject*>(Element(i));
-}
+TWindowsObject* TListe_fenetres::Fenetre(std::int32_t i) const { return static_cast<TWindowsObject*>(Element(i)); }
 
 TWindowsObject* TListe_fenetres::Chercher_hwnd(HWND h) const {
   if (!h) return nullptr;
@@ -198,8 +196,7 @@ bool TWindowsObject::Enregistrer_classe() {
 void TWindowsObject::Detruire_fenetre() {
   if (!handle) return;
   if (!IsWindow(handle)) {
-    Message_erreur(Nom_classe() + " " +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(handle)));
+    Message_erreur(Nom_classe() + " " + std::to_string(reinterpret_cast<std::uintptr_t>(handle)));
     handle = nullptr;
     return;
   }
@@ -269,11 +266,9 @@ void TWindowsObject::Transmettre_au_controle(TMessage_fenetre& m) {
     return;
   }
   if (!Application_courante) return;
-  TWindowsObject* controle =
-      Application_courante->fenetres->Chercher_hwnd(reinterpret_cast<HWND>(m.LParam));
+  TWindowsObject* controle = Application_courante->fenetres->Chercher_hwnd(reinterpret_cast<HWND>(m.LParam));
   if (!controle) return;
-  TMessage_fenetre commande{WM_COMMAND,
-                            MAKEWPARAM(controle->Identifiant(), LOWORD(m.WParam)),
+  TMessage_fenetre commande{WM_COMMAND, MAKEWPARAM(controle->Identifiant(), LOWORD(m.WParam)),
                             static_cast<LPARAM>(HIWORD(m.WParam)), 0};
   controle->Traiter_message(commande);
   m.Result = commande.Result;

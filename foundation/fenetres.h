@@ -131,34 +131,31 @@ class TWindow : public TWindowsObject {
   void Restaurer_focus();
   void Memoriser_focus();
   void Memoriser_position();
-  static std::int32_t Numero_commande(const TMessage_fenetre& message) {
-    return LOWORD(message.WParam);
-  }
+  static std::int32_t Numero_commande(const TMessage_fenetre& message) { return LOWORD(message.WParam); }
   void Mettre_a_jour() { Rafraichir(); }
   void Rectangle_client(RECT& rectangle) const;
   void Centrer();
   void Deplacer(std::int32_t px, std::int32_t py, std::int32_t l, std::int32_t h, bool repeindre);
   std::int32_t Nombre_de_lignes() const;
   void Capturer_souris();
-  void Ecrire_texte(HDC dc, UINT alignement, std::int32_t fond, std::int32_t couleur,
-                    std::int32_t px, std::int32_t py, const std::string& texte);
-  void Ecrire_texte_case(HDC dc, UINT alignement, std::int32_t fond, std::int32_t couleur,
-                         std::int32_t colonne, std::int32_t ligne, const std::string& texte);
-  void Ecrire_texte_case_simple(HDC dc, std::int32_t couleur, std::int32_t colonne,
-                                std::int32_t ligne, const std::string& texte) {
+  void Ecrire_texte(HDC dc, UINT alignement, std::int32_t fond, std::int32_t couleur, std::int32_t px, std::int32_t py,
+                    const std::string& texte);
+  void Ecrire_texte_case(HDC dc, UINT alignement, std::int32_t fond, std::int32_t couleur, std::int32_t colonne,
+                         std::int32_t ligne, const std::string& texte);
+  void Ecrire_texte_case_simple(HDC dc, std::int32_t couleur, std::int32_t colonne, std::int32_t ligne,
+                                const std::string& texte) {
     Ecrire_texte_case(dc, 0, -1, couleur, colonne, ligne, texte);
   }
-  void Ecrire_texte_case_couleur(HDC dc, std::uint8_t fond, std::uint8_t couleur,
-                                 std::int32_t colonne, std::int32_t ligne, const std::string& texte) {
+  void Ecrire_texte_case_couleur(HDC dc, std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne,
+                                 std::int32_t ligne, const std::string& texte) {
     Ecrire_texte_case(dc, 0, fond, couleur, colonne, ligne, texte);
   }
-  void Ecrire_texte_case_fond(HDC dc, UINT alignement, std::int32_t couleur, std::int32_t colonne,
-                              std::int32_t ligne, const std::string& texte) {
+  void Ecrire_texte_case_fond(HDC dc, UINT alignement, std::int32_t couleur, std::int32_t colonne, std::int32_t ligne,
+                              const std::string& texte) {
     Ecrire_texte_case(dc, alignement, -1, couleur, colonne, ligne, texte);
   }
   void Ecrire_texte_case_couleurs(HDC dc, UINT alignement, std::uint8_t fond, std::uint8_t couleur,
-                                  std::int32_t colonne, std::int32_t ligne,
-                                  const std::string& texte) {
+                                  std::int32_t colonne, std::int32_t ligne, const std::string& texte) {
     Ecrire_texte_case(dc, alignement, fond, couleur, colonne, ligne, texte);
   }
   void Encadrer(HDC dc, std::int32_t code);

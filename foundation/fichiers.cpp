@@ -19,9 +19,7 @@ std::string Fichier_ini_donnees() {
   return Installation ? Installation->Fichier_ini_donnees() : std::string("kelmdat.ini");
 }
 
-std::string Nom_editeur() {
-  return TFichier_ini(Fichier_ini_donnees()).Lire_texte("config", "edit", "notepad");
-}
+std::string Nom_editeur() { return TFichier_ini(Fichier_ini_donnees()).Lire_texte("config", "edit", "notepad"); }
 
 namespace {
 
@@ -43,9 +41,7 @@ std::string Fichier_aide_programme() {
   return Couper(Dossier_programme() + aide, 255);
 }
 
-std::string Prefixe_temporaire() {
-  return Couper(Dossier_donnees() + "$" + std::string(1, Lettre_programme), 255);
-}
+std::string Prefixe_temporaire() { return Couper(Dossier_donnees() + "$" + std::string(1, Lettre_programme), 255); }
 
 std::string Nom_fichier_temporaire(std::int32_t n) {
   return Couper(Prefixe_temporaire() + std::to_string(n) + "$", 255);
@@ -94,8 +90,7 @@ bool Effacer_fichier(const std::string& nom) {
 
 void Effacer_fichiers(const std::string& masque) {
   const std::size_t fin_dossier = masque.find_last_of("\\/:");
-  const std::string dossier =
-      fin_dossier == std::string::npos ? std::string() : masque.substr(0, fin_dossier + 1);
+  const std::string dossier = fin_dossier == std::string::npos ? std::string() : masque.substr(0, fin_dossier + 1);
   WIN32_FIND_DATAA entree{};
   HANDLE recherche = FindFirstFileA(masque.c_str(), &entree);
   if (recherche == INVALID_HANDLE_VALUE) return;

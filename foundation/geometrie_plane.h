@@ -33,25 +33,20 @@ double Max_reel(double a, double b);
 
 // Projects (x, y) on the segment when it lies within t of it, strictly
 // between its ends.
-bool Point_sur_segment(double& x, double& y, double t, double x1, double y1, double x2,
-                       double y2);
+bool Point_sur_segment(double& x, double& y, double t, double x1, double y1, double x2, double y2);
 // Lines through 1-2 and 3-4; s and t are the parameters on each line.
-bool Intersection_droites(double& s, double& t, double x1, double y1, double x2, double y2,
-                          double x3, double y3, double x4, double y4, double& x, double& y);
-bool Cercle_trois_points(double& xc, double& yc, double x1, double y1, double x2, double y2,
-                         double x3, double y3);
+bool Intersection_droites(double& s, double& t, double x1, double y1, double x2, double y2, double x3, double y3,
+                          double x4, double y4, double& x, double& y);
+bool Cercle_trois_points(double& xc, double& yc, double x1, double y1, double x2, double y2, double x3, double y3);
 // Corners of a band of width w centred on the segment.
-bool Rectangle_autour_segment(double (&X)[4], double (&Y)[4], double x1, double y1, double x2,
-                              double y2, double w);
+bool Rectangle_autour_segment(double (&X)[4], double (&Y)[4], double x1, double y1, double x2, double y2, double w);
 
 // Fill points with the list's subdivision count of equal parts; mode 2
 // gives the points in reverse order.
-void Discretiser_segment(std::uint8_t mode, TPoints_2d& points, double x1, double y1, double x2,
-                         double y2);
-void Discretiser_arc(std::uint8_t mode, TPoints_2d& points, double xc, double yc, double x1,
-                     double y1, double x2, double y2);
-void Discretiser_cercle(std::uint8_t mode, TPoints_2d& points, double xc, double yc, double x0,
-                        double y0);
+void Discretiser_segment(std::uint8_t mode, TPoints_2d& points, double x1, double y1, double x2, double y2);
+void Discretiser_arc(std::uint8_t mode, TPoints_2d& points, double xc, double yc, double x1, double y1, double x2,
+                     double y2);
+void Discretiser_cercle(std::uint8_t mode, TPoints_2d& points, double xc, double yc, double x0, double y0);
 void Inverser_points(TPoints_2d& points);
 
 // Closed ellipse of half-axes a, b about the origin; n parts asked in,
@@ -59,5 +54,5 @@ void Inverser_points(TPoints_2d& points);
 void Points_ellipse(std::int32_t& n, double (&X)[201], double (&Y)[201], double a, double b);
 // Outline of an annular sector; n parts per arc in (at most 9), index of
 // the last point out.
-void Points_secteur_annulaire(std::uint8_t& n, double (&X)[21], double (&Y)[21], double xc,
-                              double yc, double R, double r, double theta0, double delta);
+void Points_secteur_annulaire(std::uint8_t& n, double (&X)[21], double (&Y)[21], double xc, double yc, double R,
+                              double r, double theta0, double delta);

@@ -38,9 +38,7 @@ struct Garde_fermeture {
   Garde_fermeture& operator=(const Garde_fermeture&) = delete;
 };
 
-HWND Fenetre_de(TWindowsObject* proprietaire) {
-  return proprietaire ? proprietaire->handle : nullptr;
-}
+HWND Fenetre_de(TWindowsObject* proprietaire) { return proprietaire ? proprietaire->handle : nullptr; }
 
 }  // namespace
 
@@ -57,8 +55,7 @@ TImprimante::TImprimante() {
   std::string chemin;
   if (Fichier_donnees(chemin)) {
     TFichier_ini ini(chemin);
-    longueur = ini.Lire_entier(section_imprimante, "longueur", longueur_defaut, longueur_minimum,
-                               longueur_maximum);
+    longueur = ini.Lire_entier(section_imprimante, "longueur", longueur_defaut, longueur_minimum, longueur_maximum);
     couleur = ini.Lire_booleen(section_imprimante, "couleur", true);
   }
 }

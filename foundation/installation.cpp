@@ -14,19 +14,16 @@ TFichier_ini::TFichier_ini(const std::string& chemin_) : chemin(Couper(chemin_, 
 std::string TFichier_ini::Lire_texte(const std::string& section, const std::string& cle,
                                      const std::string& defaut) const {
   char tampon[256] = {};
-  GetPrivateProfileStringA(section.c_str(), cle.c_str(), defaut.c_str(), tampon, sizeof tampon,
-                           chemin.c_str());
+  GetPrivateProfileStringA(section.c_str(), cle.c_str(), defaut.c_str(), tampon, sizeof tampon, chemin.c_str());
   return tampon;
 }
 
-bool TFichier_ini::Ecrire_texte(const std::string& section, const std::string& cle,
-                                const std::string& valeur) {
+bool TFichier_ini::Ecrire_texte(const std::string& section, const std::string& cle, const std::string& valeur) {
   return WritePrivateProfileStringA(section.c_str(), cle.c_str(), valeur.c_str(), chemin.c_str());
 }
 
-std::int32_t TFichier_ini::Lire_entier(const std::string& section, const std::string& cle,
-                                       std::int32_t defaut, std::int32_t minimum,
-                                       std::int32_t maximum) const {
+std::int32_t TFichier_ini::Lire_entier(const std::string& section, const std::string& cle, std::int32_t defaut,
+                                       std::int32_t minimum, std::int32_t maximum) const {
   const std::string texte = Couper(Lire_texte(section, cle, ""), 30);
   // An absent key gives its default; only a present value is checked.
   if (Supprimer_blancs(texte).empty()) return defaut;
@@ -36,8 +33,8 @@ std::int32_t TFichier_ini::Lire_entier(const std::string& section, const std::st
   return n;
 }
 
-double TFichier_ini::Lire_reel(const std::string& section, const std::string& cle, double defaut,
-                               double minimum, double maximum) const {
+double TFichier_ini::Lire_reel(const std::string& section, const std::string& cle, double defaut, double minimum,
+                               double maximum) const {
   const std::string texte = Couper(Lire_texte(section, cle, ""), 30);
   if (Supprimer_blancs(texte).empty()) return defaut;
   double x = 0;
@@ -46,13 +43,11 @@ double TFichier_ini::Lire_reel(const std::string& section, const std::string& cl
   return x;
 }
 
-bool TFichier_ini::Ecrire_entier(const std::string& section, const std::string& cle,
-                                 std::int32_t n) {
+bool TFichier_ini::Ecrire_entier(const std::string& section, const std::string& cle, std::int32_t n) {
   return Ecrire_texte(section, cle, std::to_string(n));
 }
 
-bool TFichier_ini::Lire_booleen(const std::string& section, const std::string& cle,
-                                bool defaut) const {
+bool TFichier_ini::Lire_booleen(const std::string& section, const std::string& cle, bool defaut) const {
   return Commence_par(Lire_texte(section, cle, defaut ? "oui" : "non"), "oui");
 }
 
@@ -93,8 +88,7 @@ bool Creer_dossiers(const std::string& dossier) {
   std::string chemin;
   for (std::size_t p = 0; p < dossier.size(); ++p) {
     chemin += dossier[p];
-    if ((Est_separateur(dossier[p]) || p + 1 == dossier.size()) && chemin.size() > 1 &&
-        !Est_dossier(chemin)) {
+    if ((Est_separateur(dossier[p]) || p + 1 == dossier.size()) && chemin.size() > 1 && !Est_dossier(chemin)) {
       CreateDirectoryA(chemin.c_str(), nullptr);
     }
   }
@@ -150,9 +144,7 @@ TInstallation::~TInstallation() {
   }
 }
 
-std::string TInstallation::Dossier_secours() {
-  return "c:\\kelm" + Version_majeure() + "\\execkelm\\";
-}
+std::string TInstallation::Dossier_secours() { return "c:\\kelm" + Version_majeure() + "\\execkelm\\"; }
 
 bool TInstallation::Initialiser() {
   char chemin[MAX_PATH + 1] = {};
@@ -191,8 +183,7 @@ bool TInstallation::Initialiser_depuis(const std::string& dossier) {
   dossier_bibliotheque = bibli.empty() ? std::string() : Developper_dossier(bibli);
   dossier_travail = travail.empty() ? std::string() : Developper_dossier(travail);
   dossier_donnees = temp.empty() ? std::string() : Developper_dossier(temp);
-  if (!dossier_bibliotheque.empty() && !Est_dossier(dossier_bibliotheque) &&
-      Creer_dossiers(dossier_bibliotheque)) {
+  if (!dossier_bibliotheque.empty() && !Est_dossier(dossier_bibliotheque) && Creer_dossiers(dossier_bibliotheque)) {
     Garnir_bibliotheque(dossier_programme + "bibli/", dossier_bibliotheque);
   }
 
@@ -207,10 +198,8 @@ bool TInstallation::Initialiser_depuis(const std::string& dossier) {
   const std::string installe = dossier_programme + "kelmdat.ini";
   bool a_jour = false;
   if (Fichier_existe(Fichier_ini_donnees())) {
-    const std::string date_donnees =
-        Couper(TFichier_ini(Fichier_ini_donnees()).Lire_texte("config", "date", ""), 80);
-    const std::string date_installee =
-        Couper(TFichier_ini(installe).Lire_texte("config", "date", ""), 80);
+    const std::string date_donnees = Couper(TFichier_ini(Fichier_ini_donnees()).Lire_texte("config", "date", ""), 80);
+    const std::string date_installee = Couper(TFichier_ini(installe).Lire_texte("config", "date", ""), 80);
     a_jour = date_donnees == date_installee;
   }
   if (!a_jour) Copier_ini_installe(installe, Fichier_ini_donnees());

@@ -16,13 +16,12 @@ class TFichier_ini : public Classkelm {
  public:
   explicit TFichier_ini(const std::string& chemin);
 
-  std::string Lire_texte(const std::string& section, const std::string& cle,
-                         const std::string& defaut) const;
+  std::string Lire_texte(const std::string& section, const std::string& cle, const std::string& defaut) const;
   bool Ecrire_texte(const std::string& section, const std::string& cle, const std::string& valeur);
   std::int32_t Lire_entier(const std::string& section, const std::string& cle, std::int32_t defaut,
                            std::int32_t minimum, std::int32_t maximum) const;
-  double Lire_reel(const std::string& section, const std::string& cle, double defaut,
-                   double minimum, double maximum) const;
+  double Lire_reel(const std::string& section, const std::string& cle, double defaut, double minimum,
+                   double maximum) const;
   bool Ecrire_entier(const std::string& section, const std::string& cle, std::int32_t n);
   bool Lire_booleen(const std::string& section, const std::string& cle, bool defaut) const;
   bool Ecrire_booleen(const std::string& section, const std::string& cle, bool b);

@@ -46,8 +46,7 @@ void Erreur_remplacement(const std::string& chemin, int code) {
 int Creer_voisin_exclusif(const std::string& cible, std::string& nom) {
   static unsigned compteur = 0;
   const std::string dossier = kelm_plateforme::Partie_dossier(cible);
-  const unsigned graine = static_cast<unsigned>(getpid()) * 2654435761u ^
-                          static_cast<unsigned>(std::time(nullptr));
+  const unsigned graine = static_cast<unsigned>(getpid()) * 2654435761u ^ static_cast<unsigned>(std::time(nullptr));
   for (int essai = 0; essai < 100; ++essai) {
     nom = dossier + ".kelm_" + std::to_string(graine % 1000000u) + "_" + std::to_string(++compteur) + ".tmp";
     const int fd = kelm_plateforme::Creer_exclusif(nom);
@@ -299,9 +298,7 @@ bool TLigne_fichier_texte::Mot_reel(std::int32_t i, double& x) const {
   return Texte_en_reel(mot, x);
 }
 
-bool TLigne_fichier_texte::Commence_par(std::string_view cle) const {
-  return ::Commence_par(texte, cle);
-}
+bool TLigne_fichier_texte::Commence_par(std::string_view cle) const { return ::Commence_par(texte, cle); }
 
 std::string TLigne_fichier_texte::Texte_apres(char c) const {
   const std::size_t p = texte.find(c);

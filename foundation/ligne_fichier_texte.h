@@ -15,8 +15,7 @@
 
 // Message numero with its "%s" replaced by a path and a reason, within a
 // message line: a long path loses its beginning rather than its file name.
-std::string Message_chemin(std::int32_t numero, const std::string& chemin,
-                           const std::string& raison = std::string());
+std::string Message_chemin(std::int32_t numero, const std::string& chemin, const std::string& raison = std::string());
 
 // Deletes any file of that name and creates it exclusively (no link
 // followed), for writing; null on failure.

@@ -37,8 +37,7 @@ bool Place_pour_un(TListe& liste, std::int32_t pas) {
 
 // ---------------------------------------------------------------- TListe
 
-TListe::TListe(std::int32_t initial, std::int32_t maximum, std::int32_t taille)
-    : taille_element(taille) {
+TListe::TListe(std::int32_t initial, std::int32_t maximum, std::int32_t taille) : taille_element(taille) {
   capacite_initiale = std::max(initial, 1);
   capacite_maximale = std::max(maximum, 5);
   if (capacite_maximale < capacite_initiale) capacite_initiale = capacite_maximale;
@@ -51,8 +50,7 @@ void TListe::Fixer_capacite(std::int32_t n) {
 
 // ---------------------------------------------------------------- TObjets
 
-TObjets::TObjets(std::int32_t initial, std::int32_t maximum, std::int32_t croissance,
-                 bool non_proprietaire_)
+TObjets::TObjets(std::int32_t initial, std::int32_t maximum, std::int32_t croissance, bool non_proprietaire_)
     : TListe(initial, std::min(maximum, maximum_absolu), 4),
       pas_croissance(croissance < 1 ? 1 : croissance),
       non_proprietaire(non_proprietaire_) {
@@ -151,9 +149,7 @@ std::int32_t TObjets::Indice(const Classkelm* objet) const {
 
 // ---------------------------------------------------------------- typed arrays
 
-TReels::TReels(std::int32_t initial) : TListe(initial, maximum_tableaux, 8) {
-  Ajuster_bloc(donnees, capacite);
-}
+TReels::TReels(std::int32_t initial) : TListe(initial, maximum_tableaux, 8) { Ajuster_bloc(donnees, capacite); }
 
 void TReels::Fixer_capacite(std::int32_t n) {
   TListe::Fixer_capacite(std::max(n, nombre));
@@ -178,9 +174,7 @@ void TReels::Vider() {
   Remettre_a_zero(donnees);
 }
 
-TEntiers::TEntiers(std::int32_t initial) : TListe(initial, maximum_tableaux, 4) {
-  Ajuster_bloc(donnees, capacite);
-}
+TEntiers::TEntiers(std::int32_t initial) : TListe(initial, maximum_tableaux, 4) { Ajuster_bloc(donnees, capacite); }
 
 void TEntiers::Fixer_capacite(std::int32_t n) {
   TListe::Fixer_capacite(std::max(n, nombre));
@@ -204,9 +198,7 @@ bool TEntiers::Copier_dans(TEntiers* autre) const {
   return true;
 }
 
-TBooleens::TBooleens(std::int32_t initial) : TListe(initial, maximum_tableaux, 1) {
-  Ajuster_bloc(donnees, capacite);
-}
+TBooleens::TBooleens(std::int32_t initial) : TListe(initial, maximum_tableaux, 1) { Ajuster_bloc(donnees, capacite); }
 
 void TBooleens::Fixer_capacite(std::int32_t n) {
   TListe::Fixer_capacite(std::max(n, nombre));

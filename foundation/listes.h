@@ -22,9 +22,7 @@ class TListe : public Classkelm {
 
   TListe(std::int32_t initial, std::int32_t maximum, std::int32_t taille = 0);
   virtual void Fixer_capacite(std::int32_t n);
-  std::int64_t Taille_en_octets() const {
-    return static_cast<std::int64_t>(capacite) * taille_element;
-  }
+  std::int64_t Taille_en_octets() const { return static_cast<std::int64_t>(capacite) * taille_element; }
 };
 
 class TObjets : public TListe {
@@ -36,8 +34,7 @@ class TObjets : public TListe {
   // cleared, and with itself.
   bool non_proprietaire = false;
 
-  TObjets(std::int32_t initial, std::int32_t maximum, std::int32_t croissance,
-          bool non_proprietaire = false);
+  TObjets(std::int32_t initial, std::int32_t maximum, std::int32_t croissance, bool non_proprietaire = false);
   TObjets(const TObjets&) = delete;
   TObjets& operator=(const TObjets&) = delete;
   ~TObjets() override;

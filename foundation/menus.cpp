@@ -9,14 +9,11 @@
 
 namespace {
 
-HWND Fenetre_de(const TWindowsObject* proprietaire) {
-  return proprietaire ? proprietaire->handle : nullptr;
-}
+HWND Fenetre_de(const TWindowsObject* proprietaire) { return proprietaire ? proprietaire->handle : nullptr; }
 
 }  // namespace
 
-TMenu::TMenu(TWindowsObject* proprietaire_, std::int32_t etat_)
-    : proprietaire(proprietaire_), etat(etat_) {
+TMenu::TMenu(TWindowsObject* proprietaire_, std::int32_t etat_) : proprietaire(proprietaire_), etat(etat_) {
   handle = etat == etat_surgissant ? CreatePopupMenu() : CreateMenu();
 }
 
@@ -51,15 +48,13 @@ HMENU TMenu::Sous_menu(std::int32_t i) const { return handle ? GetSubMenu(handle
 
 void TMenu::Activer(std::int32_t commande, bool actif) {
   if (handle) {
-    EnableMenuItem(handle, static_cast<UINT>(commande),
-                   MF_BYCOMMAND | (actif ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(handle, static_cast<UINT>(commande), MF_BYCOMMAND | (actif ? MF_ENABLED : MF_GRAYED));
   }
 }
 
 void TMenu::Cocher(std::int32_t commande, bool coche) {
   if (handle) {
-    CheckMenuItem(handle, static_cast<UINT>(commande),
-                  MF_BYCOMMAND | (coche ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(handle, static_cast<UINT>(commande), MF_BYCOMMAND | (coche ? MF_CHECKED : MF_UNCHECKED));
   }
 }
 
@@ -69,9 +64,7 @@ void TMenu::Ajouter(HMENU menu, std::int32_t commande, const std::string& texte)
   }
 }
 
-void TMenu::Ajouter_message(HMENU menu, std::int32_t commande, std::int32_t n) {
-  Ajouter(menu, commande, Texte(n));
-}
+void TMenu::Ajouter_message(HMENU menu, std::int32_t commande, std::int32_t n) { Ajouter(menu, commande, Texte(n)); }
 
 void TMenu::Ajouter_separateur(HMENU menu) {
   if (menu) AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);

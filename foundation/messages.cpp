@@ -6,10 +6,8 @@
 std::string Message_numero(std::int32_t n) {
   if (!Installation || !Installation->bibliotheque_messages || n < 0) return std::string();
   char tampon[81] = {};
-  const int longueur = LoadStringA(Installation->bibliotheque_messages, static_cast<UINT>(n),
-                                   tampon, sizeof tampon);
-  return longueur > 0 ? Couper(std::string(tampon, static_cast<std::size_t>(longueur)), 80)
-                      : std::string();
+  const int longueur = LoadStringA(Installation->bibliotheque_messages, static_cast<UINT>(n), tampon, sizeof tampon);
+  return longueur > 0 ? Couper(std::string(tampon, static_cast<std::size_t>(longueur)), 80) : std::string();
 }
 
 std::string Substituer(const std::string& modele, std::initializer_list<std::string> textes) {
@@ -56,6 +54,5 @@ double Version_reel() {
 
 std::string Date_version_texte() {
   constexpr int jour = 18, mois = 3, annee = 2003;
-  return Couper(std::to_string(jour) + " " + Message_numero(5 + mois), 20) + " " +
-         std::to_string(annee);
+  return Couper(std::to_string(jour) + " " + Message_numero(5 + mois), 20) + " " + std::to_string(annee);
 }

@@ -12,14 +12,13 @@ TOutils_graphiques* Outils_graphiques = nullptr;
 namespace {
 
 constexpr COLORREF table_couleurs[nombre_couleurs] = {
-    RGB(0, 0, 0),       RGB(0, 0, 128),     RGB(0, 128, 0),     RGB(0, 128, 128),
-    RGB(128, 0, 0),     RGB(128, 0, 128),   RGB(128, 128, 0),   RGB(128, 128, 128),
-    RGB(192, 192, 192), RGB(0, 0, 255),     RGB(0, 255, 0),     RGB(0, 255, 255),
-    RGB(255, 0, 0),     RGB(255, 0, 255),   RGB(255, 255, 0),   RGB(255, 255, 255),
-    RGB(255, 128, 0),   RGB(192, 255, 0),   RGB(0, 255, 192),   RGB(0, 192, 255),
-    RGB(255, 192, 0),   RGB(255, 255, 255), RGB(228, 228, 228), RGB(199, 199, 199),
-    RGB(171, 171, 171), RGB(142, 142, 142), RGB(114, 114, 114), RGB(85, 85, 85),
-    RGB(57, 57, 57),    RGB(28, 28, 28),    RGB(0, 0, 0)};
+    RGB(0, 0, 0),       RGB(0, 0, 128),     RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(128, 0, 0),
+    RGB(128, 0, 128),   RGB(128, 128, 0),   RGB(128, 128, 128), RGB(192, 192, 192), RGB(0, 0, 255),
+    RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(255, 0, 0),     RGB(255, 0, 255),   RGB(255, 255, 0),
+    RGB(255, 255, 255), RGB(255, 128, 0),   RGB(192, 255, 0),   RGB(0, 255, 192),   RGB(0, 192, 255),
+    RGB(255, 192, 0),   RGB(255, 255, 255), RGB(228, 228, 228), RGB(199, 199, 199), RGB(171, 171, 171),
+    RGB(142, 142, 142), RGB(114, 114, 114), RGB(85, 85, 85),    RGB(57, 57, 57),    RGB(28, 28, 28),
+    RGB(0, 0, 0)};
 
 void Mesurer(HDC dc, std::int32_t& hauteur, std::int32_t& largeur) {
   TEXTMETRICA m{};
@@ -30,9 +29,7 @@ void Mesurer(HDC dc, std::int32_t& hauteur, std::int32_t& largeur) {
 
 }  // namespace
 
-COLORREF Couleur(std::int32_t i) {
-  return (i >= 0 && i < nombre_couleurs) ? table_couleurs[i] : table_couleurs[0];
-}
+COLORREF Couleur(std::int32_t i) { return (i >= 0 && i < nombre_couleurs) ? table_couleurs[i] : table_couleurs[0]; }
 
 // ---------------------------------------------------------------- owners
 
@@ -48,8 +45,7 @@ TOutil_graphique::~TOutil_graphique() {
   if (handle) DeleteObject(handle);
 }
 
-TPlume::TPlume(int style, int largeur, COLORREF couleur)
-    : TOutil_graphique(CreatePen(style, largeur, couleur)) {}
+TPlume::TPlume(int style, int largeur, COLORREF couleur) : TOutil_graphique(CreatePen(style, largeur, couleur)) {}
 
 TPinceau::TPinceau(COLORREF couleur) : TOutil_graphique(CreateSolidBrush(couleur)) {}
 
@@ -88,8 +84,7 @@ bool TOutils_graphiques::Ecrire_configuration() const {
   bool ok = ini.Ecrire_entier("config", "largeur_ecran", largeur_ecran);
   ok = ini.Ecrire_entier("config", "fond", fond) && ok;
   ok = ini.Ecrire_booleen("config", "petit_curseur", petit_curseur) && ok;
-  ok = ini.Ecrire_texte("config", "bouton",
-                        couleur_bouton == 7 ? "gris" : couleur_bouton == 9 ? "bleu" : "cyan") && ok;
+  ok = ini.Ecrire_texte("config", "bouton", couleur_bouton == 7 ? "gris" : couleur_bouton == 9 ? "bleu" : "cyan") && ok;
   ok = ini.Ecrire_entier("config", "hauteur_bouton", hauteur_bouton) && ok;
   ok = ini.Ecrire_booleen("config", "bip", bip) && ok;
   ok = ini.Ecrire_entier("config", "loupe", loupe) && ok;
@@ -146,10 +141,9 @@ bool TOutils_graphiques::Creer_outils() {
     ReleaseDC(nullptr, dc);
   }
 
-  HFONT symbole = CreateFontA(hauteur_caractere_systeme - 2, largeur_caractere_systeme, 0, 0,
-                              FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_ROMAN,
-                              "Symbol");
+  HFONT symbole = CreateFontA(hauteur_caractere_systeme - 2, largeur_caractere_systeme, 0, 0, FW_NORMAL, FALSE, FALSE,
+                              FALSE, SYMBOL_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                              VARIABLE_PITCH | FF_ROMAN, "Symbol");
   if (symbole) {
     fonte_symbole = symbole;
     outils.Ajouter(new TFonte(symbole));
@@ -178,13 +172,9 @@ std::int32_t Hauteur_bouton_pixels() {
 
 std::int32_t Hauteur_barre_pixels() { return Hauteur_bouton_pixels() + 4; }
 
-std::int32_t Hauteur_caractere() {
-  return Outils_graphiques ? Outils_graphiques->hauteur_caractere_systeme : 16;
-}
+std::int32_t Hauteur_caractere() { return Outils_graphiques ? Outils_graphiques->hauteur_caractere_systeme : 16; }
 
-std::int32_t Largeur_caractere() {
-  return Outils_graphiques ? Outils_graphiques->largeur_caractere_systeme : 8;
-}
+std::int32_t Largeur_caractere() { return Outils_graphiques ? Outils_graphiques->largeur_caractere_systeme : 8; }
 
 void Bip() {
   if (!Outils_graphiques || Outils_graphiques->bip) MessageBeep(MB_OK);

@@ -49,8 +49,7 @@ bool Lire_reel_decimal(std::string_view t, double& x) {
   }
   if (k != t.size()) return false;
   std::string copie(t[0] == '+' ? t.substr(1) : t);
-  const auto r = std::from_chars(copie.data(), copie.data() + copie.size(), x,
-                                 std::chars_format::general);
+  const auto r = std::from_chars(copie.data(), copie.data() + copie.size(), x, std::chars_format::general);
   return r.ec == std::errc() && r.ptr == copie.data() + copie.size();
 }
 
@@ -126,9 +125,7 @@ bool Texte_en_entier(std::string_view s, std::int32_t& n) {
   return true;
 }
 
-bool Texte_en_entier_court(std::string_view s, std::int32_t& n) {
-  return Texte_en_entier(Couper(s, 30), n);
-}
+bool Texte_en_entier_court(std::string_view s, std::int32_t& n) { return Texte_en_entier(Couper(s, 30), n); }
 
 bool Texte_en_reel(std::string_view s, double& x) {
   x = 0;
@@ -154,9 +151,7 @@ std::string Entier_en_texte(std::int32_t n, std::int32_t largeur) {
 
 std::string Entier_en_texte_court(std::int32_t n) { return Couper(std::to_string(n), 15); }
 
-std::int32_t Longueur_entier(std::int32_t n) {
-  return static_cast<std::int32_t>(std::to_string(n).size());
-}
+std::int32_t Longueur_entier(std::int32_t n) { return static_cast<std::int32_t>(std::to_string(n).size()); }
 
 std::string Grouper_milliers(std::string_view s) {
   const std::string t = Couper(s, 30);
@@ -181,8 +176,7 @@ std::string Format_reel(std::int32_t largeur, std::int32_t decimales, double x) 
   std::string r;
   if (decimales >= 0) {
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%*.*f", std::clamp(largeur, 0, 40),
-                  std::min(decimales, 20), x);
+    std::snprintf(tampon, sizeof tampon, "%*.*f", std::clamp(largeur, 0, 40), std::min(decimales, 20), x);
     r = tampon;
   } else {
     // Below 1e-30 the exponent passes the readers' range (they clip it to
@@ -211,8 +205,7 @@ std::string Reel_en_texte_18_blanc(double x) { return Reel_en_texte_18(x) + " ";
 std::string Supprimer_zeros(std::string_view s) {
   std::string t = Couper(s, 30);
   // An exponent form ends in exponent digits, never in decimals to trim.
-  if (t.find('.') == std::string::npos || t.size() < 4 ||
-      t.find_first_of("Ee") != std::string::npos) {
+  if (t.find('.') == std::string::npos || t.size() < 4 || t.find_first_of("Ee") != std::string::npos) {
     return t;
   }
   while (t.size() >= 2 && t.back() == '0' && t[t.size() - 2] != '.') t.pop_back();

@@ -33,10 +33,8 @@ void Message_information(const std::string& texte);
 void Erreur_message_278();
 // Message n with each "%s" replaced, in order, by the next argument; a
 // missing argument leaves an empty text, extra arguments are dropped.
-std::string Message_formate(std::int32_t n, const std::string& a = std::string(),
-                            const std::string& b = std::string());
-std::string Substituer(const std::string& modele, const std::string& a,
-                       const std::string& b = std::string());
+std::string Message_formate(std::int32_t n, const std::string& a = std::string(), const std::string& b = std::string());
+std::string Substituer(const std::string& modele, const std::string& a, const std::string& b = std::string());
 // The same with any number of arguments.
 std::string Substituer(const std::string& modele, std::initializer_list<std::string> textes);
 std::string Message_formate(std::int32_t n, std::initializer_list<std::string> textes);

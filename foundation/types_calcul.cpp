@@ -109,17 +109,14 @@ void TParametres_calcul::Lire() {
 void TParametres_calcul::Ecrire() const {
   TFichier_ini ini(Fichier_ini_donnees());
   ini.Ecrire_entier("calcul", "bloc_matrice", bloc_matrice);
-  ini.Ecrire_texte("calcul", "acceleration_pesanteur",
-                   Format_reel_compact(10, 2, acceleration_pesanteur));
+  ini.Ecrire_texte("calcul", "acceleration_pesanteur", Format_reel_compact(10, 2, acceleration_pesanteur));
 }
 
 std::string TParametres_calcul::Texte_pesanteur() const {
   return Couper(" ( g = " + Format_reel_compact(5, 2, acceleration_pesanteur) + " m/s2 )", 30);
 }
 
-std::string TParametres_calcul::Texte_bornes_pesanteur() const {
-  return Texte_intervalle(1, 200) + " m/s2";
-}
+std::string TParametres_calcul::Texte_bornes_pesanteur() const { return Texte_intervalle(1, 200) + " m/s2"; }
 
 void TInformation_calcul::Effacer() {
   entier_1 = entier_2 = pivot_1 = pivot_2 = 0;
@@ -128,8 +125,7 @@ void TInformation_calcul::Effacer() {
 
 void TInformation_calcul::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne("$calculs");
-  fichier.Ecrire_ligne("pivot " + std::to_string(pivot_1) + " " + std::to_string(pivot_2) + " " +
-                       Reel_en_texte(pivot));
+  fichier.Ecrire_ligne("pivot " + std::to_string(pivot_1) + " " + std::to_string(pivot_2) + " " + Reel_en_texte(pivot));
   fichier.Ecrire_ligne("////");
 }
 
@@ -187,10 +183,10 @@ std::int32_t Points_de_gauss(std::int32_t n, double* a, double* w) {
       break;
     }
     case 10: {
-      const double x[5] = {0.973906528517172, 0.865063366688985, 0.679409568299024,
-                           0.433395394129247, 0.148874338981631};
-      const double p[5] = {0.066671344308688, 0.149451349150581, 0.219086362515982,
-                           0.269266719309996, 0.295524224714753};
+      const double x[5] = {0.973906528517172, 0.865063366688985, 0.679409568299024, 0.433395394129247,
+                           0.148874338981631};
+      const double p[5] = {0.066671344308688, 0.149451349150581, 0.219086362515982, 0.269266719309996,
+                           0.295524224714753};
       for (int k = 0; k < 5; ++k) {
         a[k] = x[k];
         a[k + 5] = -x[k];

@@ -20,8 +20,7 @@ class TLiaison : public Classkelm {
   std::int32_t genre;
   double valeur;
 
-  TLiaison(std::int32_t noeud_, std::int32_t genre_, double valeur_)
-      : noeud(noeud_), genre(genre_), valeur(valeur_) {}
+  TLiaison(std::int32_t noeud_, std::int32_t genre_, double valeur_) : noeud(noeud_), genre(genre_), valeur(valeur_) {}
 };
 
 class TLimite : public Classkelm {

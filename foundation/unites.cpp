@@ -16,8 +16,7 @@ constexpr const char* noms_longueur[] = {"m", "cm", "mm", "µm"};
 constexpr const char* noms_force[] = {"N", "daN", "kN"};
 constexpr const char* noms_contrainte[] = {"Pa", "N/m2", "MPa", "N/mm2", "daN/mm2"};
 
-std::string Lire_cle(const TFichier_ini& ini, const std::string& section, const char* cle,
-                     const char* defaut) {
+std::string Lire_cle(const TFichier_ini& ini, const std::string& section, const char* cle, const char* defaut) {
   return Couper(ini.Lire_texte(section, cle, defaut), 15);
 }
 
@@ -100,12 +99,10 @@ std::string TUnites::Nom_surface() const { return Nom_longueur() + "2"; }
 std::string TUnites::Nom_volume() const { return Nom_longueur() + "3"; }
 std::string TUnites::Nom_moment() const { return Nom_force() + "." + Nom_longueur(); }
 std::string TUnites::Nom_force_lineique() const { return Nom_force() + "/" + Nom_longueur(); }
-std::string TUnites::Nom_pression_volumique() const {
-  return Nom_force() + "/" + Nom_longueur() + "3";
-}
+std::string TUnites::Nom_pression_volumique() const { return Nom_force() + "/" + Nom_longueur() + "3"; }
 
 std::string TUnites::Texte() const {
-  return Couper(Message_numero(214) + " = " + Nom_longueur() + " , " + Nom_force() + " , " +
-                    Nom_angle() + " , " + Nom_temperature(),
+  return Couper(Message_numero(214) + " = " + Nom_longueur() + " , " + Nom_force() + " , " + Nom_angle() + " , " +
+                    Nom_temperature(),
                 30);
 }

@@ -11,11 +11,11 @@
 class TUnites : public Classkelm {
  public:
   std::string section;
-  std::uint8_t code_longueur = 1;     // m, cm, mm, µm
-  std::uint8_t code_force = 1;        // N, daN, kN
-  std::uint8_t code_angle = 1;        // radian, degree
+  std::uint8_t code_longueur = 1;  // m, cm, mm, µm
+  std::uint8_t code_force = 1;  // N, daN, kN
+  std::uint8_t code_angle = 1;  // radian, degree
   std::uint8_t code_temperature = 1;  // kelvin, Celsius
-  std::uint8_t code_contrainte = 1;   // Pa, N/m2, MPa, N/mm2, daN/mm2
+  std::uint8_t code_contrainte = 1;  // Pa, N/m2, MPa, N/mm2, daN/mm2
   // The model file being read gives its values in SI units.
   bool Fichier_en_SI = true;
 

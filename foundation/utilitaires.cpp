@@ -132,8 +132,7 @@ bool Extension_resultat(char lettre, std::string_view e) {
 
 void Effacer_fichiers_resultats(char lettre, const std::string& chemin) {
   const std::size_t fin_dossier = chemin.find_last_of("\\/:");
-  const std::string dossier =
-      fin_dossier == std::string::npos ? std::string() : chemin.substr(0, fin_dossier + 1);
+  const std::string dossier = fin_dossier == std::string::npos ? std::string() : chemin.substr(0, fin_dossier + 1);
   const std::string base = chemin.substr(dossier.size());
   if (base.empty()) return;
 

@@ -20,17 +20,14 @@ bool TValidateur::Caractere_valide(char) { return true; }
 
 bool TValidateur::Valider(const std::string& texte) {
   const bool accepte = Valide(texte);
-  if (accepte)
-    texte_accepte = Couper(texte, 80);
-  else
-    Erreur();
+  if (accepte) texte_accepte = Couper(texte, 80);
+  else Erreur();
   return accepte;
 }
 
 // ---------------------------------------------------------------- filter
 
-TValidateur_filtre::TValidateur_filtre(const TEnsemble_caracteres& caracteres)
-    : caracteres_permis(caracteres) {}
+TValidateur_filtre::TValidateur_filtre(const TEnsemble_caracteres& caracteres) : caracteres_permis(caracteres) {}
 
 void TValidateur_filtre::Erreur() { Message_erreur(Message_numero(292)); }
 
@@ -40,13 +37,9 @@ bool TValidateur_filtre::Saisie_valide(const std::string& texte) {
   return true;
 }
 
-bool TValidateur_filtre::Valide(const std::string& texte) {
-  return TValidateur_filtre::Saisie_valide(texte);
-}
+bool TValidateur_filtre::Valide(const std::string& texte) { return TValidateur_filtre::Saisie_valide(texte); }
 
-bool TValidateur_filtre::Caractere_valide(char c) {
-  return caracteres_permis.test(static_cast<unsigned char>(c));
-}
+bool TValidateur_filtre::Caractere_valide(char c) { return caracteres_permis.test(static_cast<unsigned char>(c)); }
 
 // ---------------------------------------------------------------- integer
 
@@ -64,8 +57,8 @@ TValidateur_entier::TValidateur_entier(std::int32_t minimum_, std::int32_t maxim
     : TValidateur_filtre(Caracteres_entier(minimum_)), minimum(minimum_), maximum(maximum_) {}
 
 void TValidateur_entier::Erreur() {
-  Message_erreur(Message_formate(236, Couper(Entier_en_texte(minimum, 0), 20),
-                                 Couper(Entier_en_texte(maximum, 0), 20)));
+  Message_erreur(
+      Message_formate(236, Couper(Entier_en_texte(minimum, 0), 20), Couper(Entier_en_texte(maximum, 0), 20)));
 }
 
 bool TValidateur_entier::Valide(const std::string& texte) {
@@ -91,8 +84,8 @@ std::string Borne_en_texte(double x) {
   char tampon[64];
   const double a = std::fabs(x);
   const bool fixe = a == 0 || (a >= 1e-6 && a < 1e15);
-  const auto r = std::to_chars(tampon, tampon + sizeof tampon, x,
-                               fixe ? std::chars_format::fixed : std::chars_format::scientific);
+  const auto r =
+      std::to_chars(tampon, tampon + sizeof tampon, x, fixe ? std::chars_format::fixed : std::chars_format::scientific);
   std::string texte(tampon, r.ptr);
   for (char& c : texte)
     if (c == 'e') c = 'E';

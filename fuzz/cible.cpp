@@ -17,14 +17,12 @@
 
 namespace kelm_fuzz {
 
-std::map<std::string, Entree>& Cibles()
-{
+std::map<std::string, Entree>& Cibles() {
   static std::map<std::string, Entree> cibles;
   return cibles;
 }
 
-void Preparer_programme()
-{
+void Preparer_programme() {
   static bool fait = false;
   if (fait) return;
   fait = true;
@@ -49,11 +47,10 @@ void Preparer_programme()
 
 void Oublier_boites() { kelm_test::Reinitialiser_reponses(); }
 
-std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::size_t taille)
-{
+std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::size_t taille) {
   const char* tmp = std::getenv("TMPDIR");
-  const std::string chemin = std::string(tmp && *tmp ? tmp : "/tmp") + "/kelm_fuzz_" + std::to_string(::getpid()) +
-                             "_" + nom;
+  const std::string chemin =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/kelm_fuzz_" + std::to_string(::getpid()) + "_" + nom;
   if (std::FILE* f = std::fopen(chemin.c_str(), "wb")) {
     if (taille) std::fwrite(donnees, 1, taille, f);
     std::fclose(f);
@@ -61,17 +58,14 @@ std::string Fichier_entree(const char* nom, const std::uint8_t* donnees, std::si
   return chemin;
 }
 
-std::string Contenu_fichier(const std::string& chemin)
-{
+std::string Contenu_fichier(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
 }
 
-bool Modele_et_resultats(const std::uint8_t* donnees, std::size_t taille, std::string& modele,
-                         std::string& resultats)
-{
+bool Modele_et_resultats(const std::uint8_t* donnees, std::size_t taille, std::string& modele, std::string& resultats) {
   const std::string texte(reinterpret_cast<const char*>(donnees), taille);
   const std::string separation = "\n@@@@\n";
   const std::size_t p = texte.find(separation);

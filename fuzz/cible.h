@@ -13,8 +13,7 @@ namespace kelm_fuzz {
 using Entree = int (*)(const std::uint8_t* donnees, std::size_t taille);
 
 std::map<std::string, Entree>& Cibles();
-inline bool Enregistrer(const char* nom, Entree entree)
-{
+inline bool Enregistrer(const char* nom, Entree entree) {
   Cibles()[nom] = entree;
   return true;
 }
@@ -37,16 +36,15 @@ std::string Contenu_fichier(const std::string& chemin);
 
 // An input that holds a model and one of its result files, the model first,
 // the line "@@@@" between them: the two texts, false without that line.
-bool Modele_et_resultats(const std::uint8_t* donnees, std::size_t taille, std::string& modele,
-                         std::string& resultats);
+bool Modele_et_resultats(const std::uint8_t* donnees, std::size_t taille, std::string& modele, std::string& resultats);
 
 }  // namespace kelm_fuzz
 
 #ifdef KELM_FUZZ
 #define KELM_CIBLE_FUZZ(nom) extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
 #else
-#define KELM_CIBLE_FUZZ(nom)                                                              \
-  static int Cible_##nom(const std::uint8_t* donnees, std::size_t taille);                \
+#define KELM_CIBLE_FUZZ(nom)                                                                  \
+  static int Cible_##nom(const std::uint8_t* donnees, std::size_t taille);                    \
   [[maybe_unused]] static const bool cible_##nom = kelm_fuzz::Enregistrer(#nom, Cible_##nom); \
   static int Cible_##nom(const std::uint8_t* donnees, std::size_t taille)
 #endif

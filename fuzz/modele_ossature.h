@@ -21,8 +21,7 @@ struct Modele_ossature {
 
   // The blocks of the file chemin, read as a file of that version; false
   // when the file cannot be opened or a block is refused.
-  bool Lire(const std::string& chemin, std::int32_t version)
-  {
+  bool Lire(const std::string& chemin, std::int32_t version) {
     TFichier_texte f;
     if (!f.Ouvrir_lecture(chemin)) return false;
     const bool lu = Lire_blocs_por(f, version, donnees);

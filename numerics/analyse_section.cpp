@@ -29,11 +29,9 @@ void TResultats_section::Valeurs(double (&r)[9]) const {
   r[8] = module_plastique_y;
 }
 
-TCalcul_section::TCalcul_section(TSolveur_calcul& solveur_, TMaillage& maillage_, double A_,
-                                 double Ix, double Iy, TSymetries_section symetries_,
-                                 const TMateriau* materiau_impose_)
-    : solveur(solveur_), maillage(&maillage_), symetries(symetries_),
-      materiau_impose(materiau_impose_) {
+TCalcul_section::TCalcul_section(TSolveur_calcul& solveur_, TMaillage& maillage_, double A_, double Ix, double Iy,
+                                 TSymetries_section symetries_, const TMateriau* materiau_impose_)
+    : solveur(solveur_), maillage(&maillage_), symetries(symetries_), materiau_impose(materiau_impose_) {
   Initialiser_resultats();
   double E = 0, G = 0;
   if (maillage->elements->nombre > 0) {
@@ -116,8 +114,7 @@ void TCalcul_section::Numeroter(std::int32_t genre) {
     const TNoeud* n = maillage->noeuds->Noeud(i);
     return n != nullptr && n->nouveau_numero > 0 ? n->nouveau_numero : i;
   };
-  std::stable_sort(ordre.begin(), ordre.end(),
-                   [&](std::int32_t a, std::int32_t b) { return rang(a) < rang(b); });
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::int32_t a, std::int32_t b) { return rang(a) < rang(b); });
   equations.assign(static_cast<std::size_t>(N), 0);
   std::int32_t libres = 0;
   for (std::int32_t i : ordre)
@@ -202,8 +199,7 @@ void TCalcul_section::Assembler() {
 
 void TCalcul_section::Second_membre_torsion(std::vector<double>& f) {
   f.assign(static_cast<std::size_t>(Nombre_noeuds()), 0.0);
-  for (std::int32_t i = 1; i <= maillage->elements->nombre; ++i)
-    Element(i, f.data())->Second_membre_torsion();
+  for (std::int32_t i = 1; i <= maillage->elements->nombre; ++i) Element(i, f.data())->Second_membre_torsion();
 }
 
 void TCalcul_section::Second_membre_cisaillement(std::int32_t genre, std::vector<double>& f) {
@@ -321,8 +317,7 @@ void TCalcul_section::Constante_torsion(std::vector<double>& w) {
   EIw *= Facteur_symetrie();
 }
 
-void TCalcul_section::Coefficients_cisaillement(std::vector<double>& psi, double& premier,
-                                                double& second) {
+void TCalcul_section::Coefficients_cisaillement(std::vector<double>& psi, double& premier, double& second) {
   double Sx = 0, Sy = 0;
   for (std::int32_t i = 1; i <= maillage->elements->nombre; ++i) {
     double sx = 0, sy = 0;
@@ -366,8 +361,8 @@ void TCalcul_section::Cisaillements_torsion(std::int32_t genre, std::vector<doub
   // A node no element reports keeps zero stresses.
   for (std::int32_t i = 1; i <= N; ++i) {
     const auto c = static_cast<double>(std::max(1, compte[static_cast<std::size_t>(i)]));
-    cisaillements->Ecrire(base + i, champ[static_cast<std::size_t>(i - 1)],
-                          sx[static_cast<std::size_t>(i)] / c, sy[static_cast<std::size_t>(i)] / c);
+    cisaillements->Ecrire(base + i, champ[static_cast<std::size_t>(i - 1)], sx[static_cast<std::size_t>(i)] / c,
+                          sy[static_cast<std::size_t>(i)] / c);
   }
 }
 
@@ -496,8 +491,7 @@ bool TCalcul_section::Executer(std::int32_t, TResultats_section& r, bool demarre
   return !solveur.erreur;
 }
 
-bool TCalcul_section::Executer_torsion(std::int32_t probleme, const std::string& nom_fichier,
-                                       bool demarrer) {
+bool TCalcul_section::Executer_torsion(std::int32_t probleme, const std::string& nom_fichier, bool demarrer) {
   if (!Prologue(demarrer)) return false;
   TSortie_calcul& sortie = solveur.Sortie();
   std::vector<double> w, psi;
@@ -545,9 +539,8 @@ bool TCalcul_section::Ecrire_resultats_nodaux(std::int32_t probleme, const std::
 
 // ---------------------------------------------------------------- window
 
-TAnalyse_section::TAnalyse_section(TWindowsObject* parent_, const std::string& nom,
-                                   TMaillage& maillage, double A, double Ix, double Iy,
-                                   TSymetries_section symetries, const TMateriau* materiau_impose)
+TAnalyse_section::TAnalyse_section(TWindowsObject* parent_, const std::string& nom, TMaillage& maillage, double A,
+                                   double Ix, double Iy, TSymetries_section symetries, const TMateriau* materiau_impose)
     : TFenetre_calcul(parent_, nom) {
   // Hidden: the section window shows the results, not the log.
   style &= ~static_cast<DWORD>(WS_VISIBLE);

@@ -76,8 +76,7 @@ class TCalcul_section {
 
   // demarrer false: the caller has started the calculation already.
   bool Executer(std::int32_t probleme, TResultats_section& resultats, bool demarrer = true);
-  bool Executer_torsion(std::int32_t probleme, const std::string& nom_fichier,
-                        bool demarrer = true);
+  bool Executer_torsion(std::int32_t probleme, const std::string& nom_fichier, bool demarrer = true);
 
   void Initialiser_resultats();
   std::unique_ptr<TElement_section> Element(std::int32_t i, double* champ);
@@ -109,9 +108,8 @@ class TAnalyse_section : public TFenetre_calcul {
  public:
   std::unique_ptr<TCalcul_section> calcul;
 
-  TAnalyse_section(TWindowsObject* parent, const std::string& nom, TMaillage& maillage, double A,
-                   double Ix, double Iy, TSymetries_section symetries = {},
-                   const TMateriau* materiau_impose = nullptr);
+  TAnalyse_section(TWindowsObject* parent, const std::string& nom, TMaillage& maillage, double A, double Ix, double Iy,
+                   TSymetries_section symetries = {}, const TMateriau* materiau_impose = nullptr);
   ~TAnalyse_section() override;
 
   // r: the nine values r0 to r8.

@@ -103,9 +103,9 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
   // blocks of its equations, where all its terms fall.
   std::vector<int32_t> bloc_de, index;
   std::vector<int64_t> debut;
-  int fils = static_cast<int>(std::clamp<int64_t>(
-      (D[N + 1] - 1 + N) / std::max<int64_t>(1, proprietaire.termes_par_fil), 1,
-      std::min(Nombre_fils_calcul(), std::max(nb, 1))));
+  int fils =
+      static_cast<int>(std::clamp<int64_t>((D[N + 1] - 1 + N) / std::max<int64_t>(1, proprietaire.termes_par_fil), 1,
+                                           std::min(Nombre_fils_calcul(), std::max(nb, 1))));
   // Threads take runs of consecutive blocks, as long as the factorisation's
   // least run when blocks are small: each run is written in one turn at
   // the file, and few runs make few meetings there.
@@ -208,7 +208,8 @@ bool TMatrice_globale::Assembler_elements(const TElements_assembles& elements, i
           ecrit = fichier->Ecrire(b, g + (liste->Bloc(b)->decalage - S.decalage));
       }
       if (!ecrit) echec = true;
-      for (int b = S.premier; b <= S.dernier; ++b) fait[static_cast<std::size_t>(b)].store(1, std::memory_order_release);
+      for (int b = S.premier; b <= S.dernier; ++b)
+        fait[static_cast<std::size_t>(b)].store(1, std::memory_order_release);
       if (fil == 0) afficher();
     }
     maxima[static_cast<std::size_t>(fil)] = maximum;

@@ -11,12 +11,12 @@ struct TBloc : public Classkelm {
   int32_t premiere_colonne = 0;
   int32_t derniere_colonne = 0;
   int32_t premier_bloc_requis = 0;  // first block the factorisation reads
-  int64_t nombre_termes = 0;        // stored off-diagonal terms
-  int64_t decalage = 0;             // global address of the first term, minus 1
+  int64_t nombre_termes = 0;  // stored off-diagonal terms
+  int64_t decalage = 0;  // global address of the first term, minus 1
 };
 
 class TBlocs : public TObjets {
-public:
+ public:
   TBlocs() : TObjets(10, 1000000, 10) {}
   // Blocks count from 1; nullptr outside 1..Nombre().
   TBloc* Bloc(int i) { return static_cast<TBloc*>(Element(i)); }

@@ -13,15 +13,16 @@ std::int64_t Cle(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
-TTriangulation_de_Delaunay::TTriangulation_de_Delaunay(TSortie_Delaunay& sortie_,
-                                                       TMaillage_frontiere& frontiere_,
-                                                       TMaillage* maillage_,
-                                                       std::uint8_t type_element_,
-                                                       std::int32_t niveau_,
-                                                       double limite_elements_,
+TTriangulation_de_Delaunay::TTriangulation_de_Delaunay(TSortie_Delaunay& sortie_, TMaillage_frontiere& frontiere_,
+                                                       TMaillage* maillage_, std::uint8_t type_element_,
+                                                       std::int32_t niveau_, double limite_elements_,
                                                        std::int32_t maximum_triangles)
-    : sortie(&sortie_), frontiere(&frontiere_), maillage(maillage_),
-      type_element(type_element_), niveau(niveau_), limite_elements(limite_elements_) {
+    : sortie(&sortie_),
+      frontiere(&frontiere_),
+      maillage(maillage_),
+      type_element(type_element_),
+      niveau(niveau_),
+      limite_elements(limite_elements_) {
   Initialiser_commun(maximum_triangles);
 }
 
@@ -86,8 +87,7 @@ void TTriangulation_de_Delaunay::Tailles_noeuds() {
 void TTriangulation_de_Delaunay::Inserer_noeuds_frontiere(bool contour) {
   std::int32_t n = noeuds->nombre;
   for (std::int32_t i = 1; i <= n; ++i) {
-    if (noeuds->Noeud(i)->type == 2 && segments->Extremite_contour(i) == contour)
-      triangles->Inserer_noeud(i);
+    if (noeuds->Noeud(i)->type == 2 && segments->Extremite_contour(i) == contour) triangles->Inserer_noeud(i);
     if (i % 100 == 0 || i == n) Afficher_nombres();
     if (En_erreur()) return;
   }
@@ -128,8 +128,7 @@ void TTriangulation_de_Delaunay::Trianguler() {
   }
   // A segment the swaps could not restore (a node exactly on it) would give
   // elements across a contour or an interior line.
-  if (segments->Segments_manquants(true) > 0 ||
-      (niveau > -2 && segments->Segments_manquants(false) > 0))
+  if (segments->Segments_manquants(true) > 0 || (niveau > -2 && segments->Segments_manquants(false) > 0))
     Erreur(1, Message_numero(1741));
 }
 
@@ -175,8 +174,7 @@ void TTriangulation_de_Delaunay::Zones(TEntiers& zones) {
     std::size_t meilleur = cotes.size();
     for (std::int64_t cle : {Cle(s->a, s->b), Cle(s->b, s->a)}) {
       auto it = par_cle.find(cle);
-      if (it != par_cle.end() && passable[it->second] && it->second < meilleur)
-        meilleur = it->second;
+      if (it != par_cle.end() && passable[it->second] && it->second < meilleur) meilleur = it->second;
     }
     if (meilleur < cotes.size()) passable[meilleur] = false;
   }

@@ -33,8 +33,8 @@ class TSortie_Delaunay {
   virtual void Curseur(bool attente) = 0;
 };
 
-std::int32_t Orientation(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb,
-                         std::int32_t xc, std::int32_t yc);
+std::int32_t Orientation(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb, std::int32_t xc,
+                         std::int32_t yc);
 
 // Blocks for the objects the mesher makes and frees by the hundred thousand
 // (triangles, cavity sides, interior sides, nodes), one free list per kind
@@ -84,9 +84,7 @@ class TNoeuds_Delaunay : public TObjets {
   void Construire();
   void Vider() override { Construire(); }
   std::int32_t Ajouter(Classkelm* objet) override;
-  TNoeud_Delaunay* Noeud(std::int32_t i) const {
-    return static_cast<TNoeud_Delaunay*>(Element(i));
-  }
+  TNoeud_Delaunay* Noeud(std::int32_t i) const { return static_cast<TNoeud_Delaunay*>(Element(i)); }
   void Vers_grille(double x, double y, std::int32_t& ix, std::int32_t& iy) const;
   std::int32_t Orientation(std::int32_t i, std::int32_t j, std::int32_t k) const;
   double Distance(std::int32_t i, std::int32_t j) const;
@@ -170,8 +168,7 @@ class TAretes : public TObjets {
 
 class TTable_triangles : public TObjets {
  public:
-  TTable_triangles(std::int32_t initial, std::int32_t maximum, std::int32_t croissance,
-                   bool non_proprietaire = false)
+  TTable_triangles(std::int32_t initial, std::int32_t maximum, std::int32_t croissance, bool non_proprietaire = false)
       : TObjets(initial, maximum, croissance, non_proprietaire) {}
   TTriangle* Triangle(std::int32_t i) const { return static_cast<TTriangle*>(Element(i)); }
 };
@@ -252,8 +249,7 @@ class TTriangles_Delaunay : public TTable_triangles {
   void Retenir(std::int32_t i, std::int32_t x, std::int32_t y);
 
   std::int32_t Triangle_contenant(std::int32_t ix, std::int32_t iy) const;
-  std::int32_t Triangle_par_cote(std::int32_t ix, std::int32_t iy, std::int32_t& a,
-                                 std::int32_t& b) const;
+  std::int32_t Triangle_par_cote(std::int32_t ix, std::int32_t iy, std::int32_t& a, std::int32_t& b) const;
   std::int32_t Triangle_par_arete(std::int32_t a, std::int32_t b) const;
   std::unique_ptr<TListe_triangles> Triangles_autour(std::int32_t v) const;
   void Supprimer_noeud(std::int32_t k);
@@ -273,8 +269,7 @@ class TTriangles_Delaunay : public TTable_triangles {
 
  private:
   // The least quality of the ball, or any one not above plancher.
-  double Qualite_minimale(const std::int32_t* boule, std::int32_t n,
-                          double plancher = -1e300) const;
+  double Qualite_minimale(const std::int32_t* boule, std::int32_t n, double plancher = -1e300) const;
   // The candidates of an insertion that can join its cavity, in table
   // order, found by a walk and a search across sides; false when the walk
   // cannot reach the point, and the table is scanned instead.
@@ -363,8 +358,7 @@ class TSegment_frontiere : public Classkelm {
   std::int32_t a, b;
   std::int32_t milieu;
   std::int32_t contour = 0;
-  TSegment_frontiere(std::int32_t a, std::int32_t milieu, std::int32_t b)
-      : a(a), b(b), milieu(milieu) {}
+  TSegment_frontiere(std::int32_t a, std::int32_t milieu, std::int32_t b) : a(a), b(b), milieu(milieu) {}
 };
 
 class TSegments_frontiere : public TObjets {
@@ -376,9 +370,7 @@ class TSegments_frontiere : public TObjets {
 
   explicit TSegments_frontiere(TTriangulation_de_Delaunay* proprietaire);
   void Construire();
-  TSegment_frontiere* Segment(std::int32_t i) const {
-    return static_cast<TSegment_frontiere*>(Element(i));
-  }
+  TSegment_frontiere* Segment(std::int32_t i) const { return static_cast<TSegment_frontiere*>(Element(i)); }
   bool Extremite_contour(std::int32_t v) const;
   bool Est_segment(std::int32_t u, std::int32_t v) const;
   double Aire_contour(std::int32_t c) const;
@@ -396,8 +388,7 @@ class TSegments_frontiere : public TObjets {
   mutable std::int32_t dernier_noeud_segments = 0;
 };
 
-class TSegment_interieur : public Classkelm,
-                           public TBlocs_Delaunay<TReserve_Delaunay::segments_interieurs> {
+class TSegment_interieur : public Classkelm, public TBlocs_Delaunay<TReserve_Delaunay::segments_interieurs> {
  public:
   std::int32_t a, b;
   TSegment_interieur(std::int32_t a, std::int32_t b) : a(a), b(b) {}
@@ -406,16 +397,13 @@ class TSegment_interieur : public Classkelm,
 class TSegments_interieurs : public TObjets {
  public:
   TNoeuds_Delaunay* noeuds;
-  explicit TSegments_interieurs(TNoeuds_Delaunay* noeuds)
-      : TObjets(100, maximum_absolu, 100), noeuds(noeuds) {}
+  explicit TSegments_interieurs(TNoeuds_Delaunay* noeuds) : TObjets(100, maximum_absolu, 100), noeuds(noeuds) {}
   std::int32_t Ajouter(Classkelm* objet) override;
   // Whether Ajouter would keep the side a -> b.
   bool Accepte(std::int32_t a, std::int32_t b) const;
   // The part of Accepte fixed by the nodes alone.
   bool Assez_long(std::int32_t a, std::int32_t b) const;
-  TSegment_interieur* Segment(std::int32_t i) const {
-    return static_cast<TSegment_interieur*>(Element(i));
-  }
+  TSegment_interieur* Segment(std::int32_t i) const { return static_cast<TSegment_interieur*>(Element(i)); }
 
  private:
   TCotes_triangles cles;
@@ -451,16 +439,13 @@ class TTriangulation_de_Delaunay : public Classkelm {
 
   // The programs' form: the progress window on the parent, the parameters'
   // element type, level and limit.
-  TTriangulation_de_Delaunay(TWindowsObject* parent, const TParametres_du_maillage& parametres,
-                             TMaillage& maillage, TMaillage_frontiere& frontiere,
-                             std::int32_t maximum_triangles =
-                                 TTriangles_Delaunay::maximum_programmes);
+  TTriangulation_de_Delaunay(TWindowsObject* parent, const TParametres_du_maillage& parametres, TMaillage& maillage,
+                             TMaillage_frontiere& frontiere,
+                             std::int32_t maximum_triangles = TTriangles_Delaunay::maximum_programmes);
   // Any output, no target mesh needed until the transfer.
-  TTriangulation_de_Delaunay(TSortie_Delaunay& sortie, TMaillage_frontiere& frontiere,
-                             TMaillage* maillage, std::uint8_t type_element, std::int32_t niveau,
-                             double limite_elements = 0.7,
-                             std::int32_t maximum_triangles =
-                                 TTriangles_Delaunay::maximum_programmes);
+  TTriangulation_de_Delaunay(TSortie_Delaunay& sortie, TMaillage_frontiere& frontiere, TMaillage* maillage,
+                             std::uint8_t type_element, std::int32_t niveau, double limite_elements = 0.7,
+                             std::int32_t maximum_triangles = TTriangles_Delaunay::maximum_programmes);
   ~TTriangulation_de_Delaunay() override;
   TTriangulation_de_Delaunay(const TTriangulation_de_Delaunay&) = delete;
   TTriangulation_de_Delaunay& operator=(const TTriangulation_de_Delaunay&) = delete;
@@ -489,10 +474,8 @@ class TTriangulation_de_Delaunay : public Classkelm {
   void Ajouter_point(double x, double y, double h);
   void Division_uniforme(std::int32_t a, std::int32_t b, std::int32_t n);
   void Division_geometrique(std::int32_t a, std::int32_t b, std::int32_t n, double r);
-  void Triangles_autour_noeuds(std::vector<std::int32_t>& debuts,
-                               std::vector<std::int32_t>& boules) const;
-  void Passe_lissage(const std::vector<std::int32_t>& debuts,
-                     const std::vector<std::int32_t>& boules);
+  void Triangles_autour_noeuds(std::vector<std::int32_t>& debuts, std::vector<std::int32_t>& boules) const;
+  void Passe_lissage(const std::vector<std::int32_t>& debuts, const std::vector<std::int32_t>& boules);
   void Ajouter_noeud_maillage(double x, double y);
   void Bilan(TResultat_Delaunay& resultat) const;
   void Liberer_fenetre_messages();

@@ -65,8 +65,8 @@ void TTriangulation_de_Delaunay::Raffiner() {
       return;
     }
     const TTriangle* tr = triangles->Triangle(t);
-    float s = Moyenne_carree(noeuds->Noeud(tr->v1)->taille, noeuds->Noeud(tr->v2)->taille,
-                             noeuds->Noeud(tr->v3)->taille);
+    float s =
+        Moyenne_carree(noeuds->Noeud(tr->v1)->taille, noeuds->Noeud(tr->v2)->taille, noeuds->Noeud(tr->v3)->taille);
     double d = p->valeur > 0 ? p->valeur : 1;
     noeuds->Fixer_taille(k, std::sqrt(s) / d);
     if (!triangles->Inserer_noeud(k)) {
@@ -87,8 +87,7 @@ void TTriangulation_de_Delaunay::Raffiner() {
     triangles->Ranger(true);
     if (!Diviser_aretes()) return;
     ajoutes = noeuds->nombre > n0;
-    for (std::int32_t k = n0 + 1; k <= noeuds->nombre && tous; ++k)
-      tous = triangles->Inserer_noeud(k);
+    for (std::int32_t k = n0 + 1; k <= noeuds->nombre && tous; ++k) tous = triangles->Inserer_noeud(k);
     if (ajoutes && tous) Afficher_nombres();
   } while (ajoutes && tous);
   if (tous) Inserer_centres();
@@ -100,8 +99,7 @@ void TTriangulation_de_Delaunay::Inserer_centres() {
   std::int32_t nt = triangles->nombre;
   for (std::int32_t i = 1; i <= nt; ++i) {
     const TTriangle* t = triangles->Triangle(i);
-    const TNoeud_Delaunay *n1 = noeuds->Noeud(t->v1), *n2 = noeuds->Noeud(t->v2),
-                          *n3 = noeuds->Noeud(t->v3);
+    const TNoeud_Delaunay *n1 = noeuds->Noeud(t->v1), *n2 = noeuds->Noeud(t->v2), *n3 = noeuds->Noeud(t->v3);
     double h1 = n1->taille, h2 = n2->taille, h3 = n3->taille;
     float s = Moyenne_carree(h1, h2, h3);
     if (!(t->Double_aire() > 1.7 * s)) continue;
@@ -172,8 +170,7 @@ bool TTriangulation_de_Delaunay::Diviser_aretes() {
     std::int32_t s[4];
     triangles->Triangle(i)->Sommets_cycle(s);
     for (int k = 0; k < 3; ++k)
-      if ((m & (1 << k)) != 0 && liste.Accepte(s[k], s[k + 1]))
-        liste.Ajouter(new TSegment_interieur(s[k], s[k + 1]));
+      if ((m & (1 << k)) != 0 && liste.Accepte(s[k], s[k + 1])) liste.Ajouter(new TSegment_interieur(s[k], s[k + 1]));
   }
   // Nodes are only added here, so a division whose every point was refused
   // is refused again: it is not tried twice.
@@ -208,17 +205,14 @@ std::int32_t TTriangulation_de_Delaunay::Divisions(std::int32_t a, std::int32_t 
   return n;
 }
 
-void TTriangulation_de_Delaunay::Division_uniforme(std::int32_t a, std::int32_t b,
-                                                   std::int32_t n) {
+void TTriangulation_de_Delaunay::Division_uniforme(std::int32_t a, std::int32_t b, std::int32_t n) {
   const TNoeud_Delaunay *na = noeuds->Noeud(a), *nb = noeuds->Noeud(b);
   double h = (na->taille + nb->taille) / 2;
   double xa = na->x, ya = na->y, dx = nb->x - xa, dy = nb->y - ya;
-  for (std::int32_t k = 1; k <= n && !En_erreur(); ++k)
-    Ajouter_point(xa + dx * k / (n + 1), ya + dy * k / (n + 1), h);
+  for (std::int32_t k = 1; k <= n && !En_erreur(); ++k) Ajouter_point(xa + dx * k / (n + 1), ya + dy * k / (n + 1), h);
 }
 
-void TTriangulation_de_Delaunay::Division_geometrique(std::int32_t a, std::int32_t b,
-                                                      std::int32_t n, double r) {
+void TTriangulation_de_Delaunay::Division_geometrique(std::int32_t a, std::int32_t b, std::int32_t n, double r) {
   const TNoeud_Delaunay *na = noeuds->Noeud(a), *nb = noeuds->Noeud(b);
   double ha = na->taille, hb = nb->taille;
   double c = (hb - r * ha) / (r - 1);
@@ -333,15 +327,13 @@ void TTriangulation_de_Delaunay::Lisser() {
   }
 }
 
-double TTriangles_Delaunay::Qualite_minimale(const std::int32_t* boule, std::int32_t n,
-                                             double plancher) const {
+double TTriangles_Delaunay::Qualite_minimale(const std::int32_t* boule, std::int32_t n, double plancher) const {
   double q = 1;
   for (std::int32_t i = 0; i < n && q > plancher; ++i) q = std::min(q, Triangle(boule[i])->Qualite());
   return q;
 }
 
-void TTriangles_Delaunay::Lisser_noeud(std::int32_t v, const std::int32_t* boule,
-                                       std::int32_t n) {
+void TTriangles_Delaunay::Lisser_noeud(std::int32_t v, const std::int32_t* boule, std::int32_t n) {
   if (n < 3) return;
   TNoeud_Delaunay* noeud = noeuds->Noeud(v);
   double tx = 0, ty = 0;

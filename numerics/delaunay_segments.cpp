@@ -17,8 +17,7 @@ std::int64_t Cle(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 TSegments_frontiere::TSegments_frontiere(TTriangulation_de_Delaunay* proprietaire)
-    : TObjets(100, maximum_absolu, 50), proprietaire(proprietaire),
-      noeuds(proprietaire->noeuds.get()) {}
+    : TObjets(100, maximum_absolu, 50), proprietaire(proprietaire), noeuds(proprietaire->noeuds.get()) {}
 
 void TSegments_frontiere::Construire() {
   TElements_frontiere& elements = *proprietaire->frontiere->elements;
@@ -39,8 +38,8 @@ void TSegments_frontiere::Construire() {
     for (std::int32_t j = i + 1; j <= nombre; ++j) {
       const TSegment_frontiere* t = Segment(j);
       const TNoeud_Delaunay *c = noeuds->Noeud(t->a), *d = noeuds->Noeud(t->b);
-      if ((c->x <= xmin && d->x <= xmin) || (c->x >= xmax && d->x >= xmax) ||
-          (c->y <= ymin && d->y <= ymin) || (c->y >= ymax && d->y >= ymax))
+      if ((c->x <= xmin && d->x <= xmin) || (c->x >= xmax && d->x >= xmax) || (c->y <= ymin && d->y <= ymin) ||
+          (c->y >= ymax && d->y >= ymax))
         continue;
       std::int64_t oc = noeuds->Orientation(s->a, s->b, t->a);
       std::int64_t od = noeuds->Orientation(s->a, s->b, t->b);
@@ -138,15 +137,13 @@ bool TSegments_frontiere::Contours() {
     debut = s->a;
     fin = s->b;
   }
-  for (std::size_t i = 0; i < chaine.size(); ++i)
-    Placer(static_cast<std::int32_t>(i) + 1, chaine[i]);
+  for (std::size_t i = 0; i < chaine.size(); ++i) Placer(static_cast<std::int32_t>(i) + 1, chaine[i]);
 
   std::vector<double> aires(static_cast<std::size_t>(nombre_contours) + 1, 0);
   std::int32_t plus_grand = 1;
   for (std::int32_t c = 1; c <= nombre_contours; ++c) {
     aires[static_cast<std::size_t>(c)] = Aire_contour(c);
-    if (std::abs(aires[static_cast<std::size_t>(c)]) < 1e-6)
-      proprietaire->Erreur(1, Message_numero(1743));
+    if (std::abs(aires[static_cast<std::size_t>(c)]) < 1e-6) proprietaire->Erreur(1, Message_numero(1743));
     if (std::abs(aires[static_cast<std::size_t>(c)]) > std::abs(aires[static_cast<std::size_t>(plus_grand)]))
       plus_grand = c;
   }
@@ -174,9 +171,7 @@ void TSegments_frontiere::Placer_par_contour() {
   std::vector<TSegment_frontiere*> ordre;
   for (std::int32_t i = 1; i <= nombre_segments_contour; ++i) ordre.push_back(Segment(i));
   std::stable_sort(ordre.begin(), ordre.end(),
-                   [](const TSegment_frontiere* p, const TSegment_frontiere* q) {
-                     return p->contour < q->contour;
-                   });
+                   [](const TSegment_frontiere* p, const TSegment_frontiere* q) { return p->contour < q->contour; });
   for (std::size_t i = 0; i < ordre.size(); ++i) Placer(static_cast<std::int32_t>(i) + 1, ordre[i]);
 }
 
@@ -232,8 +227,7 @@ std::int32_t TSegments_frontiere::Segments_manquants(bool contours) const {
   for (std::int32_t i = premier; i <= dernier; ++i) {
     const TSegment_frontiere* s = Segment(i);
     const TTriangles_Delaunay& t = *proprietaire->triangles;
-    if (t.Triangle_par_arete(s->a, s->b) == 0 && t.Triangle_par_arete(s->b, s->a) == 0)
-      ++manquants;
+    if (t.Triangle_par_arete(s->a, s->b) == 0 && t.Triangle_par_arete(s->b, s->a) == 0) ++manquants;
   }
   return manquants;
 }
@@ -307,8 +301,7 @@ void TListe_triangles::Forcer_segment(std::int32_t a, std::int32_t b) {
   if (nombre == 2) Dernier_echange();
 }
 
-bool TListe_triangles::Echanger_entrees(std::int32_t i, std::int32_t& j, std::int32_t a,
-                                        std::int32_t b) {
+bool TListe_triangles::Echanger_entrees(std::int32_t i, std::int32_t& j, std::int32_t a, std::int32_t b) {
   TTriangle* t1 = Triangle(i)->Copie();
   TTriangle* t2 = Triangle(j)->Copie();
   if (!Echanger_diagonale(noeuds, t1, t2)) {

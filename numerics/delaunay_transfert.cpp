@@ -18,13 +18,15 @@ std::int64_t Cle(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 TTriangulation_de_Delaunay::TTriangulation_de_Delaunay(TWindowsObject* parent_,
-                                                       const TParametres_du_maillage& parametres_,
-                                                       TMaillage& maillage_,
-                                                       TMaillage_frontiere& frontiere_,
-                                                       std::int32_t maximum_triangles)
-    : parent(parent_), frontiere(&frontiere_), maillage(&maillage_), parametres(&parametres_),
+                                                       const TParametres_du_maillage& parametres_, TMaillage& maillage_,
+                                                       TMaillage_frontiere& frontiere_, std::int32_t maximum_triangles)
+    : parent(parent_),
+      frontiere(&frontiere_),
+      maillage(&maillage_),
+      parametres(&parametres_),
       type_element(static_cast<std::uint8_t>(parametres_.type_element)),
-      niveau(parametres_.lissage), limite_elements(parametres_.limite_jacobien) {
+      niveau(parametres_.lissage),
+      limite_elements(parametres_.limite_jacobien) {
   auto* fenetre = new TMessages_Delaunay(parent_);
   fenetre_messages = fenetre;
   sortie = fenetre;
@@ -50,8 +52,8 @@ void TTriangulation_de_Delaunay::Transferer() {
   for (std::int32_t i = 1; i <= noeuds->nombre; ++i) {
     const TNoeud_Delaunay* n = noeuds->Noeud(i);
     if (n->type != 4) continue;
-    maillage->noeuds->Ajouter(new TNoeud(maillage, n->x / noeuds->echelle + noeuds->xmin,
-                                         n->y / noeuds->echelle + noeuds->ymin, 0));
+    maillage->noeuds->Ajouter(
+        new TNoeud(maillage, n->x / noeuds->echelle + noeuds->xmin, n->y / noeuds->echelle + noeuds->ymin, 0));
   }
   TEntiers zones(std::max(1, triangles->nombre));
   Zones(zones);

@@ -15,10 +15,9 @@ std::int32_t Arrondi(double x) { return static_cast<std::int32_t>(std::nearbyint
 }  // namespace
 
 // Twice the area fits 32 bits on the grid; the products alone do not.
-std::int32_t Orientation(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb,
-                         std::int32_t xc, std::int32_t yc) {
-  std::int64_t d = static_cast<std::int64_t>(xb - xa) * (yc - ya) -
-                   static_cast<std::int64_t>(yb - ya) * (xc - xa);
+std::int32_t Orientation(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb, std::int32_t xc,
+                         std::int32_t yc) {
+  std::int64_t d = static_cast<std::int64_t>(xb - xa) * (yc - ya) - static_cast<std::int64_t>(yb - ya) * (xc - xa);
   return static_cast<std::int32_t>(d);
 }
 
@@ -102,8 +101,7 @@ class TReserve {
 
 TReserve* Reserve(TReserve_Delaunay r) {
   thread_local TReserve reserves[4] = {TReserve(sizeof(TTriangle)), TReserve(sizeof(TArete)),
-                                       TReserve(sizeof(TSegment_interieur)),
-                                       TReserve(sizeof(TNoeud_Delaunay))};
+                                       TReserve(sizeof(TSegment_interieur)), TReserve(sizeof(TNoeud_Delaunay))};
   return &reserves[static_cast<int>(r)];
 }
 
@@ -121,8 +119,7 @@ void Ranger_objets(TObjets& liste, TReserve_Delaunay reserve) {
     liste.Placer(i, nullptr);
   }
   Reserve(reserve)->Recommencer();
-  for (std::int32_t i = 1; i <= liste.nombre; ++i)
-    liste.Placer(i, new T(copies[static_cast<std::size_t>(i - 1)]));
+  for (std::int32_t i = 1; i <= liste.nombre; ++i) liste.Placer(i, new T(copies[static_cast<std::size_t>(i - 1)]));
 }
 }  // namespace
 
@@ -187,8 +184,7 @@ void TNoeuds_Delaunay::Construire() {
   static constexpr std::int32_t cy[4] = {-1000, -1000, 45340, 45340};
   for (int c = 0; c < 4; ++c) {
     coins[c] = Ajouter(new TNoeud_Delaunay(cx[c], 1, cy[c]));
-    if (coins[c] == 0)
-      proprietaire->Erreur(237, Message_formate(237, Message_numero(354)));
+    if (coins[c] == 0) proprietaire->Erreur(237, Message_formate(237, Message_numero(354)));
   }
 }
 
@@ -211,8 +207,7 @@ template <typename Test>
 bool TNoeuds_Delaunay::Chercher(double x, double y, double rayon, Test&& test) const {
   if (!grille_valide) Indexer();
   auto cellule = [](double v) {
-    return std::clamp(static_cast<std::int32_t>(std::floor((v - origine_grille) / cote_case)), 0,
-                      cases - 1);
+    return std::clamp(static_cast<std::int32_t>(std::floor((v - origine_grille) / cote_case)), 0, cases - 1);
   };
   std::int32_t x0 = cellule(x - rayon), x1 = cellule(x + rayon);
   std::int32_t y0 = cellule(y - rayon), y1 = cellule(y + rayon);
@@ -360,8 +355,7 @@ void TTriangle::Cercle_circonscrit() {
 
 bool TTriangle::Dans_cercle(double x, double y) const {
   constexpr double e = 1e-12;
-  if (x <= cx - rayon - e || x >= cx + rayon + e || y <= cy - rayon - e || y >= cy + rayon + e)
-    return false;
+  if (x <= cx - rayon - e || x >= cx + rayon + e || y <= cy - rayon - e || y >= cy + rayon + e) return false;
   const double dx = x - cx, dy = y - cy;
   return std::sqrt(dx * dx + dy * dy) < rayon + e;
 }
@@ -387,8 +381,7 @@ bool TTriangle::Contient_point_strict(std::int32_t x, std::int32_t y) const {
   return o[0] > 0 && o[1] > 0 && o[2] > 0;
 }
 
-bool TTriangle::Point_sur_cote(std::int32_t x, std::int32_t y, std::int32_t& a,
-                               std::int32_t& b) const {
+bool TTriangle::Point_sur_cote(std::int32_t x, std::int32_t y, std::int32_t& a, std::int32_t& b) const {
   std::int32_t o[3];
   Orientations(x, y, o);
   if (o[0] == 0 && o[1] > 0 && o[2] > 0) {
@@ -407,8 +400,7 @@ bool TTriangle::Point_sur_cote(std::int32_t x, std::int32_t y, std::int32_t& a,
 }
 
 bool TTriangle::Du_meme_cote(std::int32_t a, std::int32_t b) const {
-  std::int32_t o[3] = {noeuds->Orientation(a, b, v1), noeuds->Orientation(a, b, v2),
-                       noeuds->Orientation(a, b, v3)};
+  std::int32_t o[3] = {noeuds->Orientation(a, b, v1), noeuds->Orientation(a, b, v2), noeuds->Orientation(a, b, v3)};
   return (o[0] >= 0 && o[1] >= 0 && o[2] >= 0) || (o[0] <= 0 && o[1] <= 0 && o[2] <= 0);
 }
 
@@ -462,8 +454,7 @@ std::int32_t TAretes::Ajouter(Classkelm* objet) {
 
 // ---------------------------------------------------------------- table
 
-TTriangles_Delaunay::TTriangles_Delaunay(TTriangulation_de_Delaunay* proprietaire,
-                                         std::int32_t maximum)
+TTriangles_Delaunay::TTriangles_Delaunay(TTriangulation_de_Delaunay* proprietaire, std::int32_t maximum)
     : TTable_triangles(1000, maximum, 500), proprietaire(proprietaire) {}
 
 void TTriangles_Delaunay::Initialiser() {
@@ -561,8 +552,7 @@ std::int32_t TTriangles_Delaunay::Ajouter(Classkelm* objet) {
     }
   } else {
     // A holed mesh would pass for a good one: the run stops instead.
-    proprietaire->Erreur(1, Message_formate(message_table_triangles_pleine,
-                                            Entier_en_texte_court(capacite_maximale)));
+    proprietaire->Erreur(1, Message_formate(message_table_triangles_pleine, Entier_en_texte_court(capacite_maximale)));
   }
   return i;
 }
@@ -611,8 +601,8 @@ std::int32_t TTriangles_Delaunay::Triangle_contenant(std::int32_t ix, std::int32
   return 0;
 }
 
-std::int32_t TTriangles_Delaunay::Triangle_par_cote(std::int32_t ix, std::int32_t iy,
-                                                    std::int32_t& a, std::int32_t& b) const {
+std::int32_t TTriangles_Delaunay::Triangle_par_cote(std::int32_t ix, std::int32_t iy, std::int32_t& a,
+                                                    std::int32_t& b) const {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Triangle(i)->Point_sur_cote(ix, iy, a, b)) return i;
   return 0;
@@ -753,8 +743,7 @@ void TTriangles_Delaunay::Retenir(std::int32_t i, std::int32_t x, std::int32_t y
   departs[static_cast<std::size_t>(Case_depart(x, y))] = i;
 }
 
-bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y,
-                                            TListe_triangles& liste) {
+bool TTriangles_Delaunay::Candidats_voisins(std::int32_t x, std::int32_t y, TListe_triangles& liste) {
   if (nombre == 0) return false;
   if (!aretes_valides || nombre_indexe != nombre) Indexer_aretes();
   // Walk towards the point across the sides it lies beyond.
@@ -862,8 +851,7 @@ void TListe_triangles::Retirer(std::int32_t i) {
 void TListe_triangles::Aretes_cavite() {
   std::vector<std::pair<std::int32_t, std::int32_t>> cotes;
   cotes.reserve(static_cast<std::size_t>(aretes->nombre + 3 * nombre));
-  for (std::int32_t e = 1; e <= aretes->nombre; ++e)
-    cotes.emplace_back(aretes->Arete(e)->de, aretes->Arete(e)->vers);
+  for (std::int32_t e = 1; e <= aretes->nombre; ++e) cotes.emplace_back(aretes->Arete(e)->de, aretes->Arete(e)->vers);
   const std::size_t anciens = cotes.size();
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TTriangle* t = Triangle(i);
@@ -872,8 +860,7 @@ void TListe_triangles::Aretes_cavite() {
     cotes.emplace_back(t->v3, t->v1);
   }
   std::vector<std::pair<std::int64_t, std::size_t>> tries(cotes.size());
-  for (std::size_t k = 0; k < cotes.size(); ++k)
-    tries[k] = {Cle_arete(cotes[k].first, cotes[k].second), k};
+  for (std::size_t k = 0; k < cotes.size(); ++k) tries[k] = {Cle_arete(cotes[k].first, cotes[k].second), k};
   std::sort(tries.begin(), tries.end());
   std::vector<bool> garde(cotes.size(), true);
   for (std::size_t k = anciens; k < cotes.size(); ++k) {

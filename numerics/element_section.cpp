@@ -9,26 +9,22 @@
 
 // ---------------------------------------------------------------- element
 
-std::int32_t TElement_section::Regle(Points_regle& xi, Points_regle& eta,
-                                     Points_regle& poids) const {
+std::int32_t TElement_section::Regle(Points_regle& xi, Points_regle& eta, Points_regle& poids) const {
   std::int32_t n = 0;
   switch (type_element) {
     case 10: n = 1; break;
     case 11: n = 6; break;
-    case 12: case 13: n = 4; break;
+    case 12:
+    case 13: n = 4; break;
     case 14: n = 9; break;
     default: return 0;
   }
   return Points_integration(n, xi, eta, poids);
 }
 
-double TElement_section::Module_E() const {
-  return materiau != nullptr ? materiau->Propriete(1) : 0;
-}
+double TElement_section::Module_E() const { return materiau != nullptr ? materiau->Propriete(1) : 0; }
 
-double TElement_section::Module_G() const {
-  return materiau != nullptr ? materiau->Propriete(10) : 0;
-}
+double TElement_section::Module_G() const { return materiau != nullptr ? materiau->Propriete(10) : 0; }
 
 TElement_section::Integrales TElement_section::Integrales_homogeneisees() {
   Integrales r;
@@ -70,8 +66,7 @@ void TElement_section::Preparer(const std::int32_t* equations) {
   type_de_probleme = probleme_section;
   nombre_ddl = nombre_de_noeuds;
   if (equations != nullptr)
-    for (std::int32_t k = 0; k < nombre_de_noeuds; ++k)
-      ddl[k] = noeuds[k] > 0 ? equations[noeuds[k] - 1] : 0;
+    for (std::int32_t k = 0; k < nombre_de_noeuds; ++k) ddl[k] = noeuds[k] > 0 ? equations[noeuds[k] - 1] : 0;
   Matrice_de_comportement();
 }
 
@@ -122,8 +117,8 @@ void TElement_section::Second_membre_torsion() {
   }
 }
 
-std::int32_t TElement_section::Contraintes_nodales(std::int32_t genre, std::int32_t (&numeros)[9],
-                                                   double (&tx)[9], double (&ty)[9]) {
+std::int32_t TElement_section::Contraintes_nodales(std::int32_t genre, std::int32_t (&numeros)[9], double (&tx)[9],
+                                                   double (&ty)[9]) {
   if (type_element < 10 || type_element > 14) return 0;
   std::int32_t n = type_element == 13 ? 9 : nombre_de_noeuds;
   Valeurs_nodales Xi = {}, Eta = {}, u = {};

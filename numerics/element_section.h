@@ -32,8 +32,7 @@ class TElement_section : public TElement_plan {
   void Second_membre_torsion();
   // kind 1 adds the rotation terms of torsion. Node numbers and (tau x,
   // tau y) for each reported node; the count is returned.
-  std::int32_t Contraintes_nodales(std::int32_t genre, std::int32_t (&numeros)[9],
-                                   double (&tx)[9], double (&ty)[9]);
+  std::int32_t Contraintes_nodales(std::int32_t genre, std::int32_t (&numeros)[9], double (&tx)[9], double (&ty)[9]);
   void Moments_gauchissement(double& Sx, double& Sy);
 
   // The section integrals of the element over its rule: area, moments

@@ -12,8 +12,7 @@ std::int32_t Taille_bloc_reglee() { return Parametres_calcul ? Parametres_calcul
 }  // namespace
 
 TFenetre_calcul::TFenetre_calcul(TWindowsObject* parent_, const std::string& nom)
-    : TFenetre_edition(parent_, nom),
-      TSolveur_calcul(*this, nom, Prefixe_temporaire_c(), Taille_bloc_reglee()) {
+    : TFenetre_edition(parent_, nom), TSolveur_calcul(*this, nom, Prefixe_temporaire_c(), Taille_bloc_reglee()) {
   genre = genre_calcul;
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 class TFenetre_calcul : public TSortie_calcul, public TFenetre_edition, public TSolveur_calcul {
-public:
+ public:
   static constexpr std::uint8_t genre_calcul = 9;
 
   // nom: the data file name, also the window's title. The creator makes the

@@ -77,8 +77,7 @@ bool TFichier_temporaire::Creer_a_la_taille(int64_t octets) {
   return true;
 }
 
-bool TFichier_temporaire::Transferer_enregistrements(bool ecrire, int64_t position, int64_t nombre,
-                                                     double* tampon) {
+bool TFichier_temporaire::Transferer_enregistrements(bool ecrire, int64_t position, int64_t nombre, double* tampon) {
   if (nombre <= 0) return true;
   bool etait_ouvert = ouvert;
   if (!etait_ouvert && !Ouvrir()) return false;
@@ -136,6 +135,5 @@ bool TFichier_blocs::Transferer(bool ecrire, int i, double* tampon) {
   return Transferer_enregistrements(ecrire, N + bloc->decalage, bloc->nombre_termes, tampon);
 }
 
-TFichier_vecteurs::TFichier_vecteurs(int numero_, int m_, int64_t L_, std::string prefixe_,
-                                     TSortie_calcul* sortie_)
+TFichier_vecteurs::TFichier_vecteurs(int numero_, int m_, int64_t L_, std::string prefixe_, TSortie_calcul* sortie_)
     : TFichier_temporaire(numero_, std::move(prefixe_), sortie_), m(m_), L(L_) {}

@@ -23,7 +23,7 @@ void Effacer_fichiers_travail(const std::string& prefixe);
 int Creer_fichier_exclusif(const std::string& nom);
 
 class TFichier_temporaire : public Classkelm {
-public:
+ public:
   TFichier_temporaire(int numero, std::string prefixe, TSortie_calcul* sortie);
   TFichier_temporaire(const TFichier_temporaire&) = delete;
   TFichier_temporaire& operator=(const TFichier_temporaire&) = delete;
@@ -36,7 +36,7 @@ public:
   int Numero() const { return numero; }
   std::string Nom() const { return Nom_fichier_travail(prefixe, numero); }
 
-protected:
+ protected:
   // Creates the file at its full size after the disk-space check; numero := 0
   // on failure.
   bool Creer_a_la_taille(int64_t octets);
@@ -53,9 +53,8 @@ protected:
 };
 
 class TFichier_blocs : public TFichier_temporaire {
-public:
-  TFichier_blocs(int numero, int nb, int64_t cap, int64_t N, std::string prefixe,
-                 TSortie_calcul* sortie);
+ public:
+  TFichier_blocs(int numero, int nb, int64_t cap, int64_t N, std::string prefixe, TSortie_calcul* sortie);
   void Definir_blocs(const TBlocs* liste) { blocs = liste; }
   bool Preallouer();
   // Area 0 is the N diagonal terms, area i >= 1 the terms of block i.
@@ -68,12 +67,12 @@ public:
   int64_t cap;
   int64_t N;
 
-private:
+ private:
   const TBlocs* blocs = nullptr;
 };
 
 class TFichier_vecteurs : public TFichier_temporaire {
-public:
+ public:
   TFichier_vecteurs(int numero, int m, int64_t L, std::string prefixe, TSortie_calcul* sortie);
   int64_t Taille() const { return (static_cast<int64_t>(m) + 1) * L * 8; }
   bool Preallouer() { return Creer_a_la_taille(Taille()); }

@@ -26,7 +26,7 @@ void Executer_en_parallele(int nombre, const std::function<void(int, int)>& tach
 // kernel until it changes (the machine may be shared, and the thread waited
 // for needs the core).
 class TSignal_fils {
-public:
+ public:
   int32_t Valeur() const { return valeur.load(std::memory_order_acquire); }
   void Changer(int32_t v);
   // Changer(v) unless the value is already v or more: a value only rising
@@ -55,7 +55,7 @@ public:
     }
   }
 
-private:
+ private:
   static void Ceder();
   void Dormir(int32_t tant_que);
   std::atomic<int32_t> valeur{0};
@@ -65,10 +65,10 @@ private:
 // Every thread of a group of nombre stops at Attendre_tous until all have
 // come.
 class TBarriere_fils {
-public:
+ public:
   void Attendre_tous(int nombre);
 
-private:
+ private:
   std::atomic<int> arrives{0};
   TSignal_fils generation;
 };

@@ -27,8 +27,7 @@ std::string Inserer_parametres(const std::string& modele, std::initializer_list<
   return Substituer(modele, a, b);
 }
 
-std::string Inserer_chemin(const std::string& modele, const std::string& chemin,
-                           std::size_t longueur) {
+std::string Inserer_chemin(const std::string& modele, const std::string& chemin, std::size_t longueur) {
   const std::string complet = Inserer_parametres(modele, {chemin});
   if (complet.size() <= longueur) return complet;
   const std::size_t reste = Inserer_parametres(modele, {"..."}).size();
@@ -36,4 +35,3 @@ std::string Inserer_chemin(const std::string& modele, const std::string& chemin,
   const std::size_t garde = std::min(chemin.size(), longueur - reste);
   return Inserer_parametres(modele, {"..." + chemin.substr(chemin.size() - garde)});
 }
-

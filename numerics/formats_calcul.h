@@ -11,13 +11,11 @@ std::string Texte_entier_calcul(int64_t valeur, int largeur = -1);
 
 // modele with each "%s" replaced by the next parameter, in order (two at
 // most); missing parameters give nothing, extra ones are dropped.
-std::string Inserer_parametres(const std::string& modele,
-                               std::initializer_list<std::string> parametres);
+std::string Inserer_parametres(const std::string& modele, std::initializer_list<std::string> parametres);
 
 // modele with its "%s" replaced by a file path, within longueur characters:
 // a path too long loses its beginning ("...") rather than its file name.
-std::string Inserer_chemin(const std::string& modele, const std::string& chemin,
-                           std::size_t longueur);
+std::string Inserer_chemin(const std::string& modele, const std::string& chemin, std::size_t longueur);
 
 // A label that a value follows directly keeps one blank before the value,
 // even when its catalogue line lost its trailing blanks.

@@ -90,8 +90,7 @@ void TJacobi::Resoudre(TStatut_jacobi& rapport, double precision) {
       if (s > 0)
         for (int k = 1; k <= n; ++k) V[k][i] /= s;
     }
-    statut.texte = Couper(
-        Inserer_parametres(Message(1304), {std::to_string(balayage), std::to_string(rotations)}), 80);
+    statut.texte = Couper(Inserer_parametres(Message(1304), {std::to_string(balayage), std::to_string(rotations)}), 80);
   } else {
     statut.code = 1;
     statut.texte = Couper(Inserer_parametres(Message(1309), {"20"}), 80);

@@ -18,7 +18,7 @@ struct TStatut_jacobi {
 };
 
 class TJacobi : public Classkelm {
-public:
+ public:
   static constexpr int ordre_maximal = 58;
   using Tableau = double[ordre_maximal + 1][ordre_maximal + 1];
   // Catalogue texts by number (status texts); none gives empty texts.
@@ -36,7 +36,7 @@ public:
   const TStatut_jacobi& Statut() const { return statut; }
   double Vecteur(int k, int i) const { return V[k][i]; }
 
-protected:
+ protected:
   std::string Message(int numero) const { return messages ? messages(numero) : std::string(); }
   void Rotation(int p, int q);
   bool Test_valeurs(double precision);
@@ -54,7 +54,7 @@ protected:
 };
 
 class TMethode_jacobi : public TJacobi {
-public:
+ public:
   explicit TMethode_jacobi(int n, Source_messages messages = {}) : TJacobi(n, std::move(messages)) {}
 
   Tableau& Matrice_A() { return A; }
@@ -65,7 +65,7 @@ public:
   bool Factoriser_B(TJournal_calcul* journal);
   bool Inverser_facteur(TJournal_calcul* journal);
 
-private:
+ private:
   bool Cholesky(TJournal_calcul* journal, double& pivot_min);
   void Inverse_facteur(Tableau& T) const;
 

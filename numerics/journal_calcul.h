@@ -6,7 +6,7 @@
 #include <string>
 
 class TJournal_calcul {
-public:
+ public:
   TJournal_calcul() = default;
   TJournal_calcul(const TJournal_calcul&) = delete;
   TJournal_calcul& operator=(const TJournal_calcul&) = delete;
@@ -24,7 +24,7 @@ public:
   void Ecrire_titre_encadre(const std::string& titre);
   void Fermer();
 
-private:
+ private:
   std::FILE* fichier = nullptr;
   std::string nom_fichier;
 };

@@ -160,8 +160,7 @@ bool TMatrice_globale::Element_dans_bloc(int b, int ndof, const int32_t* ddl) co
   return false;
 }
 
-void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl,
-                                         const Matrice_element& matrice) {
+void TMatrice_globale::Assembler_element(int b, int ndof, const int32_t* ddl, const Matrice_element& matrice) {
   if (!tampon_bloc) {
     proprietaire.Erreur(proprietaire.Message(1338));
     return;
@@ -254,17 +253,16 @@ int TMatrice_globale::Verifier_diagonale() {
 
 void TMatrice_globale::Echec_pivot(int j, double d) {
   int numero_message = std::fabs(d) < TSolveur_calcul::pivot_minimal ? 1256 : 1257;
-  std::string texte = Couper(
-      Inserer_parametres(proprietaire.Message(numero_message),
-                         {Texte_entier_calcul(j), Format_reel_compact(20, -1, d)}),
-      80);
+  std::string texte = Couper(Inserer_parametres(proprietaire.Message(numero_message),
+                                                {Texte_entier_calcul(j), Format_reel_compact(20, -1, d)}),
+                             80);
   int32_t noeud, ddl;
   proprietaire.Noeud_de_l_equation(j, noeud, ddl);
   proprietaire.journal.Ligne_vide();
   proprietaire.journal.Ligne_vide();
   proprietaire.Log(texte);
-  proprietaire.Log(proprietaire.Message(761) + " : " + Texte_entier_calcul(noeud) + "    ddl = " +
-                   Texte_entier_calcul(ddl));
+  proprietaire.Log(proprietaire.Message(761) + " : " + Texte_entier_calcul(noeud) +
+                   "    ddl = " + Texte_entier_calcul(ddl));
   proprietaire.journal.Ligne_vide();
   proprietaire.Erreur(texte);
   Fermer();
@@ -310,7 +308,8 @@ std::vector<TTranche_blocs> Tranches_de_blocs(const TBlocs& liste, int nb1, int6
   }
   for (auto& t : tranches) {
     int requis = t.premier_bloc;
-    for (int b = t.premier_bloc; b <= t.dernier_bloc; ++b) requis = std::min(requis, liste.Bloc(b)->premier_bloc_requis);
+    for (int b = t.premier_bloc; b <= t.dernier_bloc; ++b)
+      requis = std::min(requis, liste.Bloc(b)->premier_bloc_requis);
     t.premiere_requise = tranche_du_bloc[static_cast<std::size_t>(requis)];
   }
   return tranches;
@@ -704,7 +703,8 @@ bool TMatrice_globale::Factoriser() {
           attendre_ecrivain();
           if (fils > 1) {
             try {
-              ecrivain = std::thread([&transferer, &echec_ecrivain, B, g] { transferer(B, g, true, 0, 1, echec_ecrivain); });
+              ecrivain =
+                  std::thread([&transferer, &echec_ecrivain, B, g] { transferer(B, g, true, 0, 1, echec_ecrivain); });
             } catch (const std::system_error&) {
               transferer(B, g, true, 0, 1, echec_fichier);
             }
@@ -740,8 +740,8 @@ bool TMatrice_globale::Factoriser() {
   stat.pivot = pivot_min;
   proprietaire.Noeud_de_l_equation(equation_min, stat.pivot_1, stat.pivot_2);
   sortie.Ecrire_ligne(14, Couper(proprietaire.Message(1342) + Reel_en_texte(pivot_min) +
-                                           "  - ddl = " + Texte_entier_calcul(stat.pivot_2),
-                                       80));
+                                     "  - ddl = " + Texte_entier_calcul(stat.pivot_2),
+                                 80));
   proprietaire.Log(proprietaire.Message(1342) + Reel_en_texte(pivot_min));
   proprietaire.Log(proprietaire.Message(761) + " = " + Texte_entier_calcul(stat.pivot_1) +
                    "    ddl = " + Texte_entier_calcul(stat.pivot_2));
@@ -777,8 +777,7 @@ typedef double Voies __attribute__((vector_size(64), aligned(8), may_alias));
 // s[v] := Produit_scalaire(a, b[v], n) for v < V, each term of a loaded
 // once.
 template <int V>
-[[gnu::always_inline]] inline void Produits_scalaires(const double* a, const double* const* b, int64_t n,
-                                                      double* s) {
+[[gnu::always_inline]] inline void Produits_scalaires(const double* a, const double* const* b, int64_t n, double* s) {
   Voies somme[V];
   for (int v = 0; v < V; ++v) somme[v] = Voies{};
   int64_t i = 0;
@@ -897,14 +896,14 @@ template <int V>
 // them, column after column (each group's rows of the vectors at hand).
 constexpr int64_t termes_panneau = 16384;
 
-#define KELM_PAR_NOYAUX(appel)                                   \
-  for (int v = 0; v < nombre; v += vecteurs_par_noyau) {          \
-    switch (std::min(vecteurs_par_noyau, nombre - v)) {           \
-      case 1: appel(1); break;                                     \
-      case 2: appel(2); break;                                     \
-      case 3: appel(3); break;                                     \
-      default: appel(4); break;                                    \
-    }                                                              \
+#define KELM_PAR_NOYAUX(appel)                           \
+  for (int v = 0; v < nombre; v += vecteurs_par_noyau) { \
+    switch (std::min(vecteurs_par_noyau, nombre - v)) {  \
+      case 1: appel(1); break;                           \
+      case 2: appel(2); break;                           \
+      case 3: appel(3); break;                           \
+      default: appel(4); break;                          \
+    }                                                    \
   }
 
 // The panel's other end from column j towards c (either way).
@@ -946,8 +945,8 @@ void Remontee_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int nombre, d
 KELM_VERSIONS_LARGES
 void Produit_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int32_t r1, int32_t r2, int nombre,
                       const double* const* x, double* const* y) {
-#define KELM_APPEL(V) \
-  for (int32_t j = p1; j <= p2; ++j)   \
+#define KELM_APPEL(V)                \
+  for (int32_t j = p1; j <= p2; ++j) \
     if (m.top[j] <= r2) Colonne_produit<V>(m, j, r1, r2, x + v, y + v)
   for (int32_t p1 = std::max(c1, r1), p2; p1 <= c2; p1 = p2 + 1) {
     p2 = Fin_panneau(m, p1, c2);
@@ -964,7 +963,7 @@ void Produit_vecteurs(const TColonnes& m, int32_t c1, int32_t c2, int32_t r1, in
 // R later: a thread waits only for a run not yet read or a slot still in
 // use, never for the others to meet.
 class TAnneau_tranches {
-public:
+ public:
   // The first slot is premier, the others of termes terms each.
   TAnneau_tranches(TFichier_blocs& f, const TBlocs& l, const std::vector<TTranche_blocs>& t, int cases_voulues,
                    int64_t termes, double* premier)
@@ -1022,10 +1021,10 @@ public:
     return true;
   }
 
-private:
+ private:
   struct alignas(64) TCase {
     TSignal_fils libre;  // the step it may hold, plus 1
-    TSignal_fils lue;    // the step read into it, plus 1
+    TSignal_fils lue;  // the step read into it, plus 1
     std::atomic<int64_t> prise{0};  // the step it is read for, and the next block to read
     std::atomic<int32_t> lus{0}, restants{0};
     double* tampon = nullptr;
@@ -1052,8 +1051,7 @@ private:
 
 // Rows premiere_ligne..c2 of the product by columns c1..c2 cut into parts
 // parts of about the same work: part k is rows bornes[k] to bornes[k + 1] - 1.
-std::vector<int32_t> Parts_des_lignes(const int32_t* top, int32_t premiere_ligne, int32_t c1, int32_t c2,
-                                      int parts) {
+std::vector<int32_t> Parts_des_lignes(const int32_t* top, int32_t premiere_ligne, int32_t c1, int32_t c2, int parts) {
   const std::size_t lignes = static_cast<std::size_t>(c2 - premiere_ligne + 1);
   // Terms each row takes: one per later column holding it, and its own
   // column's product.
@@ -1196,9 +1194,8 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
   const std::vector<int64_t> base = proprietaire.Blocs_des_colonnes();
   int32_t premiere_ligne = c1;
   for (int32_t j = c1; j <= c2; ++j) premiere_ligne = std::min(premiere_ligne, top[j]);
-  const int fils_voulus = Fils_utiles(proprietaire, liste->Bloc(b2)->decalage + liste->Bloc(b2)->nombre_termes -
-                                                        liste->Bloc(b1)->decalage,
-                                      nombre);
+  const int fils_voulus = Fils_utiles(
+      proprietaire, liste->Bloc(b2)->decalage + liste->Bloc(b2)->nombre_termes - liste->Bloc(b1)->decalage, nombre);
   // Each thread owns rows, and reads for them the blocks of the columns
   // holding them: no row is summed by two threads, and each sums its rows
   // in increasing column order, as one pass over the matrix does.
@@ -1257,8 +1254,7 @@ void TMatrice_globale::Second_membre_impose() {
   std::size_t n = static_cast<std::size_t>(proprietaire.n);
   std::vector<double> u(n, 0.0), y(n, 0.0);
   proprietaire.Lire_vecteur_temporaire(28, 0, u.data());
-  Produit_partiel(proprietaire.blocs->blocs_premier_groupe + 1, proprietaire.blocs->Nombre(), u.data(),
-                  y.data());
+  Produit_partiel(proprietaire.blocs->blocs_premier_groupe + 1, proprietaire.blocs->Nombre(), u.data(), y.data());
   proprietaire.Ecrire_vecteur_temporaire(29, 0, y.data());
 }
 

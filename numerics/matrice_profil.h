@@ -19,7 +19,7 @@ class TFichier_blocs;
 class TSolveur_calcul;
 
 class TMatrice_globale : public Classkelm {
-public:
+ public:
   static constexpr int taille_element = 18;
   using Matrice_element = double[taille_element][taille_element];
 
@@ -86,7 +86,7 @@ public:
   int numero;
   bool plein = true;
 
-private:
+ private:
   friend class TSolveur_calcul;
   void Echec_pivot(int j, double d);
   void Produit_blocs(int b1, int b2, int nombre, const double* const* x, double* const* y);
@@ -115,20 +115,22 @@ private:
 // equations (0 or out of range for none) and the upper triangle of its
 // matrix, the only half the assembly reads.
 class TElements_assembles {
-public:
+ public:
   void Reserver(int nombre, int ndof);
   void Ajouter(int ndof, const int32_t* ddl, const TMatrice_globale::Matrice_element& matrice);
   // The same from 18 x 18 terms row by row, term (i, j) at 18 i + j.
   void Ajouter(int ndof, const int32_t* ddl, const double* rangees);
   int Nombre() const { return static_cast<int>(debuts.size()) - 1; }
-  int Nombre_ddl(int e) const { return debuts[static_cast<std::size_t>(e) + 1].ddl - debuts[static_cast<std::size_t>(e)].ddl; }
+  int Nombre_ddl(int e) const {
+    return debuts[static_cast<std::size_t>(e) + 1].ddl - debuts[static_cast<std::size_t>(e)].ddl;
+  }
   const int32_t* Ddl(int e) const { return ddl.data() + debuts[static_cast<std::size_t>(e)].ddl; }
   // Term (j, i), j <= i, of element e at i (i + 1) / 2 + j.
   const double* Termes(int e) const { return termes.data() + debuts[static_cast<std::size_t>(e)].terme; }
   // Memory ran short in Ajouter: the assembly reports it.
   bool Incomplet() const { return incomplet; }
 
-private:
+ private:
   struct TDebut {
     int32_t ddl;
     int64_t terme;

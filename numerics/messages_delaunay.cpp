@@ -5,8 +5,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 
-TMessages_Delaunay::TMessages_Delaunay(TWindowsObject* parent_)
-    : TWindow(parent_, Message_numero(1731)) {
+TMessages_Delaunay::TMessages_Delaunay(TWindowsObject* parent_) : TWindow(parent_, Message_numero(1731)) {
   style = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_BORDER;
   RECT r{};
   if (auto* fenetre = dynamic_cast<TWindow*>(parent_)) fenetre->Rectangle_client(r);
@@ -22,8 +21,8 @@ void TMessages_Delaunay::Ajouter_ligne(const std::string& texte) {
   if (!t.empty() && handle) Ecrire_texte_case_simple(nullptr, 14, 2, ligne, t);
 }
 
-void TMessages_Delaunay::Ecrire_case(std::int32_t colonne, std::int32_t numero_ligne,
-                                     const std::string& texte, std::int32_t couleur) {
+void TMessages_Delaunay::Ecrire_case(std::int32_t colonne, std::int32_t numero_ligne, const std::string& texte,
+                                     std::int32_t couleur) {
   if (!handle) return;
   Ecrire_texte_case_simple(nullptr, couleur, colonne, numero_ligne, texte);
 }

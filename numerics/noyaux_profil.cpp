@@ -19,18 +19,16 @@
 namespace {
 
 // One row r of column j: the plain form.
-inline void Reduire_terme(const double* u, double* g, int32_t r, int32_t j, const int32_t* top,
-                          const int64_t* base) {
+inline void Reduire_terme(const double* u, double* g, int32_t r, int32_t j, const int32_t* top, const int64_t* base) {
   const int32_t m0 = std::max(top[r], top[j]);
   g[base[j] + r] -= Somme_reduction(u + base[r], g + base[j], m0, r);
 }
 
-using Fonction_tuile = void (*)(const double*, double*, int32_t, int32_t, int, int, const int32_t*,
-                                const int64_t*);
+using Fonction_tuile = void (*)(const double*, double*, int32_t, int32_t, int, int, const int32_t*, const int64_t*);
 
 // A tile without wide registers: the plain form, row by row.
-void Tuile_simple(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes,
-                  const int32_t* top, const int64_t* base) {
+void Tuile_simple(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes, const int32_t* top,
+                  const int64_t* base) {
   for (int a = 0; a < lignes; ++a)
     for (int c = 0; c < colonnes; ++c) Reduire_terme(u, g, r + a, j + c, top, base);
 }
@@ -49,7 +47,7 @@ struct TColonnes_tuile {
 };
 template <int N, class T>
 __attribute__((always_inline)) inline TColonnes_tuile<N, T> Colonnes_tuile(T* buffer, int32_t k, const int32_t* top,
-                                                                            const int64_t* base) {
+                                                                           const int64_t* base) {
   TColonnes_tuile<N, T> c;
 #pragma GCC unroll 16
   for (int i = 0; i < N; ++i) {
@@ -70,13 +68,14 @@ __attribute__((always_inline)) inline TColonnes_tuile<N, T> Colonnes_tuile(T* bu
 // an undefined source.
 inline __m512d Sommes_voies(const __m512d* v) {
   __m512d t[4];
-  #pragma GCC unroll 16
+#pragma GCC unroll 16
   for (int k = 0; k < 4; ++k) {  // l + (l + 4), two registers in one
     const __m512d a = v[2 * k], b = v[2 * k + 1];
-    t[k] = _mm512_add_pd(_mm512_mask_shuffle_f64x2(a, 0xFF, a, b, 0x44), _mm512_mask_shuffle_f64x2(a, 0xFF, a, b, 0xEE));
+    t[k] =
+        _mm512_add_pd(_mm512_mask_shuffle_f64x2(a, 0xFF, a, b, 0x44), _mm512_mask_shuffle_f64x2(a, 0xFF, a, b, 0xEE));
   }
   __m512d z[2];
-  #pragma GCC unroll 16
+#pragma GCC unroll 16
   for (int k = 0; k < 2; ++k) {  // (l + (l + 4)) + (l + 1 + (l + 5)) for l = 0 and 2
     const __m512d x = t[2 * k], y = t[2 * k + 1];
     z[k] = _mm512_add_pd(_mm512_mask_unpacklo_pd(x, 0xFF, x, y), _mm512_mask_unpackhi_pd(x, 0xFF, x, y));
@@ -104,53 +103,53 @@ void Tuile_avx512(const double* u, double* g, int32_t r, int32_t j, const int32_
                 dernier = std::max(lignes.dernier, colonnes.dernier);
   constexpr int paires = ((R * C + 7) / 8) * 8;
   __m512d somme[paires];
-  #pragma GCC unroll 16
+#pragma GCC unroll 16
   for (int p = 0; p < paires; ++p) somme[p] = _mm512_setzero_pd();
   // One loop, so that the sums stay in registers: the steps where a pair's
   // profile starts or the group begins are masked, the others are not.
   for (int32_t s = premier & ~7; s < groupe; s += 8) {
     if (s >= dernier && s + 8 <= groupe) {
       __m512d vg[C];
-      #pragma GCC unroll 16
+#pragma GCC unroll 16
       for (int c = 0; c < C; ++c) vg[c] = _mm512_loadu_pd(pg[c] + s);
-      #pragma GCC unroll 16
+#pragma GCC unroll 16
       for (int a = 0; a < R; ++a) {
         const __m512d vu = _mm512_loadu_pd(pu[a] + s);
-        #pragma GCC unroll 16
+#pragma GCC unroll 16
         for (int c = 0; c < C; ++c) somme[a * C + c] = _mm512_add_pd(somme[a * C + c], _mm512_mul_pd(vu, vg[c]));
       }
     } else {
       const __mmask8 avant = static_cast<__mmask8>(~Voies_depuis(groupe - s));  // rows below the group
       __m512d vu[R], vg[C];
       __mmask8 ku[R], kg[C];
-      #pragma GCC unroll 16
+#pragma GCC unroll 16
       for (int a = 0; a < R; ++a) {
         ku[a] = static_cast<__mmask8>(Voies_depuis(tu[a] - s) & avant);
         vu[a] = _mm512_maskz_loadu_pd(ku[a], pu[a] + s);
       }
-      #pragma GCC unroll 16
+#pragma GCC unroll 16
       for (int c = 0; c < C; ++c) {
         kg[c] = static_cast<__mmask8>(Voies_depuis(tg[c] - s) & avant);
         vg[c] = _mm512_maskz_loadu_pd(kg[c], pg[c] + s);
       }
-      #pragma GCC unroll 16
+#pragma GCC unroll 16
       for (int a = 0; a < R; ++a)
-        #pragma GCC unroll 16
+#pragma GCC unroll 16
         for (int c = 0; c < C; ++c)
           somme[a * C + c] =
               _mm512_mask_add_pd(somme[a * C + c], ku[a] & kg[c], somme[a * C + c], _mm512_mul_pd(vu[a], vg[c]));
     }
   }
   alignas(64) double sommes[paires];
-  #pragma GCC unroll 16
+#pragma GCC unroll 16
   for (int p = 0; p < paires; p += 8) {
-    const __m512d v[8] = {somme[p], somme[p + 2], somme[p + 1], somme[p + 3],
+    const __m512d v[8] = {somme[p],     somme[p + 2], somme[p + 1], somme[p + 3],
                           somme[p + 4], somme[p + 6], somme[p + 5], somme[p + 7]};
     _mm512_store_pd(sommes + p, Sommes_voies(v));
   }
-  #pragma GCC unroll 16
+#pragma GCC unroll 16
   for (int a = 0; a < R; ++a)
-    #pragma GCC unroll 16
+#pragma GCC unroll 16
     for (int c = 0; c < C; ++c) {
       double t = sommes[a * C + c];
       const double* x = pu[a];
@@ -171,8 +170,8 @@ template <int R>
 constexpr Tuile_dimensionnee tuiles_ligne[4] = {Tuile_avx512<R, 1>, Tuile_avx512<R, 2>, Tuile_avx512<R, 3>,
                                                 Tuile_avx512<R, 4>};
 
-void Tuile_large(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes,
-                 const int32_t* top, const int64_t* base) {
+void Tuile_large(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes, const int32_t* top,
+                 const int64_t* base) {
   static constexpr const Tuile_dimensionnee* table[4] = {tuiles_ligne<1>, tuiles_ligne<2>, tuiles_ligne<3>,
                                                          tuiles_ligne<4>};
   table[lignes - 1][colonnes - 1](u, g, r, j, top, base);
@@ -251,8 +250,7 @@ void Rangee_avx2(const double* u, double* g, int32_t r, int32_t j, const int32_t
 
 void Tuile_avx2(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes, const int32_t* top,
                 const int64_t* base) {
-  static constexpr Tuile_dimensionnee rangees[4] = {Rangee_avx2<1>, Rangee_avx2<2>, Rangee_avx2<3>,
-                                                    Rangee_avx2<4>};
+  static constexpr Tuile_dimensionnee rangees[4] = {Rangee_avx2<1>, Rangee_avx2<2>, Rangee_avx2<3>, Rangee_avx2<4>};
   for (int a = 0; a < lignes; ++a) rangees[colonnes - 1](u, g, r + a, j, top, base);
 }
 #endif
@@ -260,13 +258,10 @@ void Tuile_avx2(const double* u, double* g, int32_t r, int32_t j, int lignes, in
 Fonction_tuile Tuile_du_jeu(TJeu_instructions jeu) {
   switch (jeu) {
 #ifdef KELM_TUILES_AVX512
-    case TJeu_instructions::avx512:
-      return Tuile_large;
-    case TJeu_instructions::avx2:
-      return Tuile_avx2;
+    case TJeu_instructions::avx512: return Tuile_large;
+    case TJeu_instructions::avx2: return Tuile_avx2;
 #endif
-    default:
-      return Tuile_simple;
+    default: return Tuile_simple;
   }
 }
 
@@ -360,8 +355,8 @@ bool Jeu_disponible(TJeu_instructions jeu) {
   return static_cast<int>(jeu) <= static_cast<int>(Meilleur_jeu_instructions());
 }
 
-void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
-                      const int32_t* top, const int64_t* base) {
+void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2, const int32_t* top,
+                      const int64_t* base) {
   Reduire_colonnes_par(tuile, u, r1, r2, g, j1, j2, top, base);
 }
 

@@ -11,7 +11,8 @@
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-inline double Produit_scalaire(const double* a, const double* b, int64_t n) {
+inline double
+Produit_scalaire(const double* a, const double* b, int64_t n) {
   double s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
   int64_t i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -72,8 +73,8 @@ inline double Somme_reduction(const double* x, const double* y, int32_t m0, int3
 // the columns j1..j2 (u may be g when r2 < j1). The register-blocked form
 // computes several of these sums from the same loaded terms, each in the
 // very lanes and order of Somme_reduction, so both forms give the same bits.
-void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
-                      const int32_t* top, const int64_t* base);
+void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2, const int32_t* top,
+                      const int64_t* base);
 void Reduire_colonnes_simple(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2,
                              const int32_t* top, const int64_t* base);
 

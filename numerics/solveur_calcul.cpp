@@ -9,8 +9,8 @@
 #include <memory>
 #include <unistd.h>
 
-TSolveur_calcul::TSolveur_calcul(TSortie_calcul& sortie_, std::string nom_donnees_,
-                                 std::string prefixe_travail_, int32_t taille_bloc_)
+TSolveur_calcul::TSolveur_calcul(TSortie_calcul& sortie_, std::string nom_donnees_, std::string prefixe_travail_,
+                                 int32_t taille_bloc_)
     : nom_donnees(Couper(nom_donnees_, 255)),
       prefixe_travail(std::move(prefixe_travail_)),
       taille_bloc(std::clamp(taille_bloc_, 100, 200000)),
@@ -205,8 +205,8 @@ TMatrice_globale* TSolveur_calcul::Creer_matrice(int numero) {
   auto matrice = std::make_unique<TMatrice_globale>(*this, numero);
   matrice->N1 = N1;
   matrice->N2 = N2;
-  matrice->fichier = std::make_unique<TFichier_blocs>(numero, blocs->Nombre(), capacite_bloc,
-                                                      nombre_equations, prefixe_travail, &sortie);
+  matrice->fichier = std::make_unique<TFichier_blocs>(numero, blocs->Nombre(), capacite_bloc, nombre_equations,
+                                                      prefixe_travail, &sortie);
   matrice->fichier->Definir_blocs(blocs.get());
   if (!matrice->fichier->Preallouer()) {
     erreur = true;
@@ -306,8 +306,7 @@ std::vector<int64_t> TSolveur_calcul::Blocs_des_colonnes() const {
   if (blocs == nullptr) return base;
   for (int b = 1; b <= blocs->Nombre(); ++b) {
     const TBloc& B = *blocs->Bloc(b);
-    for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j)
-      base[j] = adresses[j + 1] - j - B.decalage - 1;
+    for (int32_t j = B.premiere_colonne; j <= B.derniere_colonne; ++j) base[j] = adresses[j + 1] - j - B.decalage - 1;
   }
   return base;
 }

@@ -26,7 +26,7 @@ struct TParametres_valeurs_propres {
 };
 
 class TSolveur_calcul {
-public:
+ public:
   static constexpr int nombre_valeurs_propres = 50;
   static constexpr double pivot_minimal = 1e-10;
 
@@ -83,8 +83,7 @@ public:
   // Eigen solvers.
   void Decaler_spectre(double s);
   void Sous_espace(const TParametres_valeurs_propres& parametres);
-  void Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M,
-                         const TParametres_valeurs_propres& parametres);
+  void Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M, const TParametres_valeurs_propres& parametres);
 
   // A vector file owned by the calculation, erased with it.
   TFichier_vecteurs* Creer_fichier_vecteurs(int numero, int m);
@@ -108,7 +107,7 @@ public:
   int32_t N1 = 0;
   int32_t N2 = 0;
   std::unique_ptr<TEntiers> numerotation;  // equation of dof i, from 1
-  std::vector<int64_t> adresses;      // D(j) at index j, j = 1..n + 1
+  std::vector<int64_t> adresses;  // D(j) at index j, j = 1..n + 1
   TMatrice_globale* rigidite = nullptr;
   TMatrice_globale* seconde_matrice = nullptr;
   TFichier_vecteurs* fichier_modes = nullptr;
@@ -130,10 +129,10 @@ public:
   // keeps them on disk only.
   bool vecteurs_en_memoire = true;
 
-protected:
+ protected:
   TSortie_calcul& sortie;
 
-private:
+ private:
   friend class TMatrice_globale;
   void Liberer_matrice(TMatrice_globale* matrice);
   void Liberer_fichier(TFichier_vecteurs* fichier);

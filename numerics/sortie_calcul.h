@@ -7,7 +7,7 @@
 #include <string>
 
 class TSortie_calcul {
-public:
+ public:
   virtual ~TSortie_calcul() = default;
 
   // Text of catalogue message n (at most 80 characters).

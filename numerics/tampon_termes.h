@@ -6,12 +6,12 @@
 #include <memory>
 
 class TTampon_termes {
-public:
+ public:
   // Room for n terms, those held before dropped; false when memory is short.
   bool Allouer(int64_t n);
   double* data() const { return termes.get(); }
 
-private:
+ private:
   struct TLiberer {
     void operator()(double* p) const noexcept;
   };

@@ -165,11 +165,11 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
   // when they fit, 256 MB each at most, the file then holding only the
   // iterated vectors (the arithmetic is the same either way).
   TVecteurs_sous_espace E;
-  const bool en_memoire = vecteurs_en_memoire && static_cast<int64_t>(q) * n * 8 <= (int64_t{256} << 20) &&
-                          E.Allouer(q, n);
+  const bool en_memoire =
+      vecteurs_en_memoire && static_cast<int64_t>(q) * n * 8 <= (int64_t{256} << 20) && E.Allouer(q, n);
   // Work of the loops over the q vectors spread over the threads.
-  const int fils = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(N1) * q / std::max<int64_t>(1, termes_par_fil),
-                                                        1, std::min(q, Nombre_fils_calcul())));
+  const int fils = static_cast<int>(std::clamp<int64_t>(
+      static_cast<int64_t>(N1) * q / std::max<int64_t>(1, termes_par_fil), 1, std::min(q, Nombre_fils_calcul())));
 
   // Orthonormal start vectors.
   journal.Ligne_vide();
@@ -365,8 +365,7 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
           double omega = Omega(lambda[r], sigma);
           sortie.Ecrire_texte(10, Format_reel(13, 2, omega));
           sortie.Ecrire_texte(24, Format_reel(13, 2, Frequence(omega)));
-          Log(Texte_entier_calcul(i, 3) + Format_reel(13, 4, omega) +
-              Format_reel(13, 4, Frequence(omega)));
+          Log(Texte_entier_calcul(i, 3) + Format_reel(13, 4, omega) + Format_reel(13, 4, Frequence(omega)));
         } else {
           double mu = -lambda[r];
           sortie.Ecrire_texte(14, Format_reel(13, 2, mu));
@@ -513,8 +512,7 @@ void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M
       prec = std::fabs(lambda);
       if (nature == 15) {
         double omega = Omega(lambda, sigma);
-        Log(Texte_entier_calcul(it, 10) + Format_reel(17, 4, omega) +
-            Format_reel(12, 4, Frequence(omega)));
+        Log(Texte_entier_calcul(it, 10) + Format_reel(17, 4, omega) + Format_reel(12, 4, Frequence(omega)));
         sortie.Ecrire_texte(32, Format_reel(13, 2, omega));
         sortie.Ecrire_texte(46, Format_reel(13, 2, Frequence(omega)));
       } else {

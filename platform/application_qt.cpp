@@ -20,8 +20,7 @@ int argc_qt = 0;
 std::vector<std::string> arguments_qt;
 std::vector<char*> argv_qt;
 
-void Lire_ligne_de_commande()
-{
+void Lire_ligne_de_commande() {
   std::ifstream f("/proc/self/cmdline", std::ios::binary);
   std::string argument;
   while (std::getline(f, argument, '\0')) arguments_qt.push_back(argument);
@@ -33,8 +32,7 @@ void Lire_ligne_de_commande()
 
 }  // namespace
 
-QApplication* Assurer_application_qt()
-{
+QApplication* Assurer_application_qt() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
   Lire_ligne_de_commande();
   auto* app = new QApplication(argc_qt, argv_qt.data());
@@ -58,8 +56,7 @@ QApplication* Assurer_application_qt()
   return app;
 }
 
-bool Demander_fin_de_session()
-{
+bool Demander_fin_de_session() {
   std::vector<HWND> principales;
   for (HWND h : Toutes_les_fenetres())
     if (Fenetre* f = Trouver_fenetre(h); f && !f->Enfant()) principales.push_back(h);

@@ -12,4 +12,4 @@ QApplication* Assurer_application_qt();
 // window gets WM_QUERYENDSESSION, then WM_ENDSESSION; false when one refused.
 bool Demander_fin_de_session();
 
-}
+}  // namespace kelm_plateforme

@@ -86,10 +86,10 @@ typedef LPCDLGTEMPLATEA LPCDLGTEMPLATE;
 #define IDYES 6
 #define IDNO 7
 
-INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent,
-                                       DLGPROC procedure, LPARAM parametre);
-HWND WINAPI CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent,
-                                       DLGPROC procedure, LPARAM parametre);
+INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent, DLGPROC procedure,
+                                       LPARAM parametre);
+HWND WINAPI CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent, DLGPROC procedure,
+                                       LPARAM parametre);
 BOOL WINAPI EndDialog(HWND dialogue, INT_PTR resultat);
 BOOL WINAPI IsDialogMessageA(HWND dialogue, LPMSG message);
 LRESULT WINAPI DefDlgProcA(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam);
@@ -98,8 +98,7 @@ BOOL WINAPI SetDlgItemTextA(HWND dialogue, int identifiant, LPCSTR texte);
 UINT WINAPI GetDlgItemTextA(HWND dialogue, int identifiant, LPSTR texte, int taille);
 BOOL WINAPI SetDlgItemInt(HWND dialogue, int identifiant, UINT valeur, BOOL signe);
 UINT WINAPI GetDlgItemInt(HWND dialogue, int identifiant, BOOL* traduit, BOOL signe);
-LRESULT WINAPI SendDlgItemMessageA(HWND dialogue, int identifiant, UINT message, WPARAM wparam,
-                                   LPARAM lparam);
+LRESULT WINAPI SendDlgItemMessageA(HWND dialogue, int identifiant, UINT message, WPARAM wparam, LPARAM lparam);
 BOOL WINAPI CheckDlgButton(HWND dialogue, int identifiant, UINT etat);
 UINT WINAPI IsDlgButtonChecked(HWND dialogue, int identifiant);
 BOOL WINAPI CheckRadioButton(HWND dialogue, int premier, int dernier, int coche);
@@ -162,7 +161,7 @@ int WINAPI MessageBoxA(HWND proprietaire, LPCSTR texte, LPCSTR titre, UINT style
 #define OFN_LONGNAMES 0x00200000u
 #define OFN_ENABLESIZING 0x00800000u
 
-typedef UINT_PTR (CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
 struct OPENFILENAMEA {
   DWORD lStructSize;
@@ -262,8 +261,8 @@ DWORD WINAPI CommDlgExtendedError();
 #define PD_HIDEPRINTTOFILE 0x00100000u
 #define PD_NONETWORKBUTTON 0x00200000u
 
-typedef UINT_PTR (CALLBACK* LPPRINTHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
-typedef UINT_PTR (CALLBACK* LPSETUPHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef UINT_PTR(CALLBACK* LPPRINTHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef UINT_PTR(CALLBACK* LPSETUPHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
 struct PRINTDLGA {
   DWORD lStructSize;

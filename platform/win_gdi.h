@@ -289,8 +289,16 @@ struct DOCINFOA {
 typedef DOCINFOA DOCINFO;
 
 // Enhanced metafiles.
-struct RECTL { LONG left; LONG top; LONG right; LONG bottom; };
-struct SIZEL { LONG cx; LONG cy; };
+struct RECTL {
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
+};
+struct SIZEL {
+  LONG cx;
+  LONG cy;
+};
 struct ENHMETAHEADER {
   DWORD iType;
   DWORD nSize;
@@ -327,9 +335,9 @@ HPEN WINAPI CreatePen(int style, int largeur, COLORREF couleur);
 HPEN WINAPI CreatePenIndirect(const LOGPEN* plume);
 HBRUSH WINAPI CreateSolidBrush(COLORREF couleur);
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* pinceau);
-HFONT WINAPI CreateFontA(int hauteur, int largeur, int escapement, int orientation, int graisse,
-                         DWORD italique, DWORD souligne, DWORD barre, DWORD jeu, DWORD precision,
-                         DWORD precision_coupe, DWORD qualite, DWORD famille, LPCSTR nom);
+HFONT WINAPI CreateFontA(int hauteur, int largeur, int escapement, int orientation, int graisse, DWORD italique,
+                         DWORD souligne, DWORD barre, DWORD jeu, DWORD precision, DWORD precision_coupe, DWORD qualite,
+                         DWORD famille, LPCSTR nom);
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* fonte);
 HBITMAP WINAPI CreateBitmap(int largeur, int hauteur, UINT plans, UINT bits_par_pixel, const void* bits);
 HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int largeur, int hauteur);
@@ -390,16 +398,15 @@ int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH pinceau);
 BOOL WINAPI InvertRect(HDC dc, const RECT* rect);
 COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF couleur);
 COLORREF WINAPI GetPixel(HDC dc, int x, int y);
-BOOL WINAPI BitBlt(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xs, int ys,
-                   DWORD rop);
-BOOL WINAPI StretchBlt(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xs,
-                       int ys, int largeur_source, int hauteur_source, DWORD rop);
+BOOL WINAPI BitBlt(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xs, int ys, DWORD rop);
+BOOL WINAPI StretchBlt(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xs, int ys,
+                       int largeur_source, int hauteur_source, DWORD rop);
 BOOL WINAPI PatBlt(HDC dc, int x, int y, int largeur, int hauteur, DWORD rop);
 
 // Text.
 BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR texte, int longueur);
-BOOL WINAPI ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR texte,
-                        UINT longueur, const INT* avances);
+BOOL WINAPI ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR texte, UINT longueur,
+                        const INT* avances);
 int WINAPI DrawTextA(HDC dc, LPCSTR texte, int longueur, LPRECT rect, UINT format);
 BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR texte, int longueur, LPSIZE taille);
 BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA mesures);
@@ -422,8 +429,7 @@ UINT WINAPI GetEnhMetaFileHeader(HENHMETAFILE metafichier, UINT taille, ENHMETAH
 BOOL WINAPI PlayEnhMetaFile(HDC dc, HENHMETAFILE metafichier, const RECT* rect);
 
 // Windows metafiles.
-UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tampon, INT mode,
-                               HDC reference);
+UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tampon, INT mode, HDC reference);
 HMETAFILE WINAPI SetMetaFileBitsEx(UINT taille, const BYTE* octets);
 HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafichier, LPCSTR fichier);
 UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafichier, UINT taille, LPVOID tampon);

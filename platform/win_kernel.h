@@ -43,13 +43,12 @@ void WINAPI SetLastError(DWORD code);
 // ---------------------------------------------------------------- ini files
 // Section and key names without regard to ASCII case; the first match wins;
 // values are trimmed (and unquoted); a missing file or key gives the default.
-DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR defaut,
-                                      LPSTR tampon, DWORD taille, LPCSTR fichier);
+DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR defaut, LPSTR tampon, DWORD taille,
+                                      LPCSTR fichier);
 UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR cle, INT defaut, LPCSTR fichier);
 // Creates the file, section or key as needed and keeps every other line. A null
 // key deletes the section, a null value deletes the key.
-BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR valeur,
-                                       LPCSTR fichier);
+BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR valeur, LPCSTR fichier);
 
 // ---------------------------------------------------------------- files
 // Every name goes through the layer's path module: '\' and '/' both separate,
@@ -91,12 +90,18 @@ struct FILETIME {
 typedef FILETIME* LPFILETIME;
 
 union LARGE_INTEGER {
-  struct { DWORD LowPart; LONG HighPart; } u;
+  struct {
+    DWORD LowPart;
+    LONG HighPart;
+  } u;
   int64_t QuadPart;
 };
 typedef LARGE_INTEGER* PLARGE_INTEGER;
 union ULARGE_INTEGER {
-  struct { DWORD LowPart; DWORD HighPart; } u;
+  struct {
+    DWORD LowPart;
+    DWORD HighPart;
+  } u;
   uint64_t QuadPart;
 };
 typedef ULARGE_INTEGER* PULARGE_INTEGER;
@@ -140,20 +145,17 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR nom);
 // The folder for scratch files of no installation, with a trailing '/'.
 DWORD WINAPI GetTempPathA(DWORD taille, LPSTR tampon);
 // Free space of the file system that holds the folder (statvfs).
-BOOL WINAPI GetDiskFreeSpaceExA(LPCSTR dossier, PULARGE_INTEGER libre_pour_appelant,
-                                PULARGE_INTEGER total, PULARGE_INTEGER libre_total);
+BOOL WINAPI GetDiskFreeSpaceExA(LPCSTR dossier, PULARGE_INTEGER libre_pour_appelant, PULARGE_INTEGER total,
+                                PULARGE_INTEGER libre_total);
 
 // CREATE_NEW is exclusive and never follows a symbolic link: scratch files are
 // created that way, after deleting any leftover.
-HANDLE WINAPI CreateFileA(LPCSTR nom, DWORD acces, DWORD partage,
-                          LPSECURITY_ATTRIBUTES securite, DWORD creation,
+HANDLE WINAPI CreateFileA(LPCSTR nom, DWORD acces, DWORD partage, LPSECURITY_ATTRIBUTES securite, DWORD creation,
                           DWORD attributs, HANDLE modele);
 BOOL WINAPI ReadFile(HANDLE fichier, LPVOID tampon, DWORD a_lire, LPDWORD lus, LPVOID recouvrement);
-BOOL WINAPI WriteFile(HANDLE fichier, LPCVOID tampon, DWORD a_ecrire, LPDWORD ecrits,
-                      LPVOID recouvrement);
+BOOL WINAPI WriteFile(HANDLE fichier, LPCVOID tampon, DWORD a_ecrire, LPDWORD ecrits, LPVOID recouvrement);
 DWORD WINAPI SetFilePointer(HANDLE fichier, LONG distance, LONG* distance_haute, DWORD origine);
-BOOL WINAPI SetFilePointerEx(HANDLE fichier, LARGE_INTEGER distance, PLARGE_INTEGER nouvelle,
-                             DWORD origine);
+BOOL WINAPI SetFilePointerEx(HANDLE fichier, LARGE_INTEGER distance, PLARGE_INTEGER nouvelle, DWORD origine);
 DWORD WINAPI GetFileSize(HANDLE fichier, LPDWORD taille_haute);
 BOOL WINAPI GetFileSizeEx(HANDLE fichier, PLARGE_INTEGER taille);
 BOOL WINAPI SetEndOfFile(HANDLE fichier);
@@ -201,8 +203,8 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE module, LPCSTR nom);
 // the file to xdg-open. Above 31 on success.
 UINT WINAPI WinExecA(LPCSTR ligne_de_commande, UINT affichage);
 // "open" on a file or an address, through xdg-open. Above 32 on success.
-HINSTANCE WINAPI ShellExecuteA(HWND fenetre, LPCSTR verbe, LPCSTR fichier, LPCSTR parametres,
-                               LPCSTR dossier, INT affichage);
+HINSTANCE WINAPI ShellExecuteA(HWND fenetre, LPCSTR verbe, LPCSTR fichier, LPCSTR parametres, LPCSTR dossier,
+                               INT affichage);
 
 // ---------------------------------------------------------------- help
 #define HELP_CONTEXT 0x0001
@@ -313,10 +315,8 @@ typedef LONG LSTATUS;
 #define REG_BINARY 3
 #define REG_DWORD 4
 
-LSTATUS WINAPI RegOpenKeyExA(HKEY racine, LPCSTR sous_cle, DWORD options, REGSAM acces,
-                             PHKEY resultat);
-LSTATUS WINAPI RegQueryValueExA(HKEY cle, LPCSTR valeur, LPDWORD reserve, LPDWORD type,
-                                LPBYTE donnees, LPDWORD taille);
+LSTATUS WINAPI RegOpenKeyExA(HKEY racine, LPCSTR sous_cle, DWORD options, REGSAM acces, PHKEY resultat);
+LSTATUS WINAPI RegQueryValueExA(HKEY cle, LPCSTR valeur, LPDWORD reserve, LPDWORD type, LPBYTE donnees, LPDWORD taille);
 LSTATUS WINAPI RegCloseKey(HKEY cle);
 
 // ---------------------------------------------------------------- code pages
@@ -331,10 +331,9 @@ BOOL WINAPI CharToOemA(LPCSTR source, LPSTR destination);
 BOOL WINAPI OemToCharA(LPCSTR source, LPSTR destination);
 BOOL WINAPI CharToOemBuffA(LPCSTR source, LPSTR destination, DWORD longueur);
 BOOL WINAPI OemToCharBuffA(LPCSTR source, LPSTR destination, DWORD longueur);
-int WINAPI MultiByteToWideChar(UINT page, DWORD options, LPCSTR source, int octets,
-                               LPWSTR destination, int caracteres);
-int WINAPI WideCharToMultiByte(UINT page, DWORD options, LPCWSTR source, int caracteres,
-                               LPSTR destination, int octets, LPCSTR defaut, BOOL* defaut_utilise);
+int WINAPI MultiByteToWideChar(UINT page, DWORD options, LPCSTR source, int octets, LPWSTR destination, int caracteres);
+int WINAPI WideCharToMultiByte(UINT page, DWORD options, LPCWSTR source, int caracteres, LPSTR destination, int octets,
+                               LPCSTR defaut, BOOL* defaut_utilise);
 
 // Frees a global memory handle; here only the print dialog's settings and
 // device-name handles exist. Null on success, the handle when unknown.

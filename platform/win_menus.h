@@ -70,8 +70,7 @@ BOOL WINAPI SetMenu(HWND fenetre, HMENU menu);
 HMENU WINAPI GetMenu(HWND fenetre);
 BOOL WINAPI DrawMenuBar(HWND fenetre);
 HMENU WINAPI GetSystemMenu(HWND fenetre, BOOL retablir);
-BOOL WINAPI TrackPopupMenu(HMENU menu, UINT drapeaux, int x, int y, int reserve, HWND proprietaire,
-                           const RECT* exclu);
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT drapeaux, int x, int y, int reserve, HWND proprietaire, const RECT* exclu);
 
 // Accelerators.
 #define FVIRTKEY 0x01

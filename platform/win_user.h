@@ -28,8 +28,7 @@
 #define WS_TILED WS_OVERLAPPED
 #define WS_ICONIC WS_MINIMIZE
 #define WS_SIZEBOX WS_THICKFRAME
-#define WS_OVERLAPPEDWINDOW \
-  (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+#define WS_OVERLAPPEDWINDOW (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 #define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
 #define WS_CHILDWINDOW WS_CHILD
 
@@ -465,9 +464,8 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND fenetre, int index, LONG_PTR valeur);
 #define SetClassLongA SetClassLongPtrA
 
 // Windows.
-HWND WINAPI CreateWindowExA(DWORD style_etendu, LPCSTR classe, LPCSTR titre, DWORD style, int x, int y,
-                            int largeur, int hauteur, HWND parent, HMENU menu, HINSTANCE instance,
-                            LPVOID parametre);
+HWND WINAPI CreateWindowExA(DWORD style_etendu, LPCSTR classe, LPCSTR titre, DWORD style, int x, int y, int largeur,
+                            int hauteur, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parametre);
 #define CreateWindowA(classe, titre, style, x, y, l, h, parent, menu, instance, parametre) \
   CreateWindowExA(0, classe, titre, style, x, y, l, h, parent, menu, instance, parametre)
 BOOL WINAPI DestroyWindow(HWND fenetre);

@@ -12,9 +12,7 @@
 #include <vector>
 
 template <class Sonde>
-kelm_plateforme::script::Resultat_action Action_texte_sonde(const std::vector<std::string>& a,
-                                                            std::string* erreur)
-{
+kelm_plateforme::script::Resultat_action Action_texte_sonde(const std::vector<std::string>& a, std::string* erreur) {
   using kelm_plateforme::script::Resultat_action;
   if (a.size() != 1) {
     if (erreur) *erreur = "texte_sonde takes a file name";
@@ -35,7 +33,6 @@ kelm_plateforme::script::Resultat_action Action_texte_sonde(const std::vector<st
 
 // Makes "texte_sonde" read the probe of class Sonde.
 template <class Sonde>
-void Enregistrer_action_texte_sonde()
-{
+void Enregistrer_action_texte_sonde() {
   kelm_plateforme::script::Enregistrer_action("texte_sonde", Action_texte_sonde<Sonde>);
 }

@@ -19,8 +19,7 @@ std::int32_t Largeur_texte_controle(const std::string& texte) {
   return taille.cx;
 }
 
-TBarre_outils_kelm::TBarre_outils_kelm(TWindowsObject* proprietaire, std::int32_t lignes_,
-                                       std::int32_t colonnes_)
+TBarre_outils_kelm::TBarre_outils_kelm(TWindowsObject* proprietaire, std::int32_t lignes_, std::int32_t colonnes_)
     : TToolBar(proprietaire, lignes_, colonnes_),
       Proprietaire(proprietaire),
       Boutons(std::make_unique<TBoutons_kelm>()),
@@ -68,8 +67,7 @@ void TBarre_outils_kelm::Construire() {
     return;
   }
   TBADDBITMAP ajout{nullptr, reinterpret_cast<UINT_PTR>(Bitmap)};
-  if (Envoyer_message(TB_ADDBITMAP, static_cast<WPARAM>(Nombre_images),
-                      reinterpret_cast<LPARAM>(&ajout)) == -1) {
+  if (Envoyer_message(TB_ADDBITMAP, static_cast<WPARAM>(Nombre_images), reinterpret_cast<LPARAM>(&ajout)) == -1) {
     Erreur();
     return;
   }
@@ -107,8 +105,7 @@ void TBarre_outils_kelm::Construire() {
       Commandes->Ajouter(b->Commande);
     }
   }
-  if (Envoyer_message(TB_ADDBUTTONS, static_cast<WPARAM>(n),
-                      reinterpret_cast<LPARAM>(tableau.data())) == 0) {
+  if (Envoyer_message(TB_ADDBUTTONS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(tableau.data())) == 0) {
     Commandes->Vider();
     Erreur();
     return;

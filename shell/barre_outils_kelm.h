@@ -23,7 +23,7 @@ std::int32_t Largeur_texte_controle(const std::string& texte);
 class TBouton_kelm : public Classkelm {
  public:
   std::int32_t Commande = 0;  // 0: a separator
-  std::int32_t Image = 0;     // from 1
+  std::int32_t Image = 0;  // from 1
 
   TBouton_kelm(std::int32_t commande, std::int32_t image) : Commande(commande), Image(image) {}
 };

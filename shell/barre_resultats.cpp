@@ -24,8 +24,8 @@ void TBitmaps_resultats::Dessiner_images() {
   Icone_traits_couleurs();
 }
 
-std::vector<std::pair<std::int32_t, std::int32_t>> TBarre_outils_resultats::Boutons_resultats(
-    std::int32_t nature, std::int32_t variante) {
+std::vector<std::pair<std::int32_t, std::int32_t>> TBarre_outils_resultats::Boutons_resultats(std::int32_t nature,
+                                                                                              std::int32_t variante) {
   if ((nature == 4 || nature == 13) && variante == 16) {
     std::vector<std::pair<std::int32_t, std::int32_t>> b = {{218, 1}, {661, 3}, {664, 5}, {665, 6},
                                                             {330, 7}, {331, 9}, {671, 8}};
@@ -38,10 +38,8 @@ std::vector<std::pair<std::int32_t, std::int32_t>> TBarre_outils_resultats::Bout
   return {};
 }
 
-TBarre_outils_resultats::TBarre_outils_resultats(TWindowsObject* fenetre, std::int32_t nature,
-                                                 std::int32_t variante)
-    : TBarre_outils_kelm(fenetre,
-                         static_cast<std::int32_t>(Boutons_resultats(nature, variante).size()), 1),
+TBarre_outils_resultats::TBarre_outils_resultats(TWindowsObject* fenetre, std::int32_t nature, std::int32_t variante)
+    : TBarre_outils_kelm(fenetre, static_cast<std::int32_t>(Boutons_resultats(nature, variante).size()), 1),
       Nature(nature),
       Variante(variante),
       Fenetre(fenetre) {

@@ -25,6 +25,6 @@ class TBarre_outils_resultats : public TBarre_outils_kelm {
   TBarre_outils_resultats(TWindowsObject* fenetre, std::int32_t nature, std::int32_t variante);
 
   // The (command, image) pairs of a kind of results, in bar order.
-  static std::vector<std::pair<std::int32_t, std::int32_t>> Boutons_resultats(
-      std::int32_t nature, std::int32_t variante);
+  static std::vector<std::pair<std::int32_t, std::int32_t>> Boutons_resultats(std::int32_t nature,
+                                                                              std::int32_t variante);
 };

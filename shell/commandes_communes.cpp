@@ -96,8 +96,7 @@ void TFenetre_principale::Choisir_unites() {
 void TFenetre_principale::Configurer_affichage() {
   if (!Outils_graphiques) return;
   TDialogue_standard forme(this, Message_numero(375));
-  forme.Ajouter_choix(Message_numero(506) + Separateur + Message_numero(1692) + Separateur +
-                          Message_numero(1693),
+  forme.Ajouter_choix(Message_numero(506) + Separateur + Message_numero(1692) + Separateur + Message_numero(1693),
                       Outils_graphiques->isovaleurs ? 1 : 2);
   if (!forme.Executer()) return;
   Outils_graphiques->isovaleurs = forme.Lire_choix(1) == 1;
@@ -119,8 +118,7 @@ void TFenetre_principale::Ouvrir_site_internet() {
   else Ouvrir_document(this, site);
 }
 
-void Appeler_aide(TWindowsObject* fenetre, const std::string& fichier_aide, UINT commande,
-                  ULONG_PTR donnee) {
+void Appeler_aide(TWindowsObject* fenetre, const std::string& fichier_aide, UINT commande, ULONG_PTR donnee) {
   Ouvrir_aide(fenetre ? fenetre->handle : nullptr, fichier_aide, commande, donnee);
 }
 
@@ -154,8 +152,7 @@ void TFenetre_principale::Imprimer_dessin() {
   if (!Ecrire_journal(!Imprimante->couleur)) return;
   HDC dc = Imprimante->Choisir(this);
   if (!dc) return;
-  auto* imprimante = new TFenetre_imprimante(Nom_fichier_temporaire(2), dc, Imprimante->couleur,
-                                             Imprimante->longueur);
+  auto* imprimante = new TFenetre_imprimante(Nom_fichier_temporaire(2), dc, Imprimante->couleur, Imprimante->longueur);
   imprimante->Imprimer();
   imprimante->Liberer();
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-std::int32_t Code_region_rectangle(double x, double y, double xmin, double ymin, double xmax,
-                                   double ymax) {
+std::int32_t Code_region_rectangle(double x, double y, double xmin, double ymin, double xmax, double ymax) {
   std::int32_t c = 0;
   if (x < xmin) c += 1;
   if (x > xmax) c += 2;
@@ -12,8 +11,8 @@ std::int32_t Code_region_rectangle(double x, double y, double xmin, double ymin,
   return c;
 }
 
-bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, double xmin,
-                              double ymin, double xmax, double ymax) {
+bool Couper_segment_rectangle(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
+                              double ymax) {
   double a1 = x1, b1 = y1, a2 = x2, b2 = y2;
   const double dx = x2 - x1;
   const double dy = y2 - y1;
@@ -63,17 +62,15 @@ namespace {
 bool Contient(std::int32_t n, const double* xs, const double* ys, double x, double y) {
   bool dedans = false;
   for (std::int32_t i = 0, j = n - 1; i < n; j = i++) {
-    if ((ys[i] > y) != (ys[j] > y) &&
-        x < (xs[j] - xs[i]) * (y - ys[i]) / (ys[j] - ys[i]) + xs[i])
-      dedans = !dedans;
+    if ((ys[i] > y) != (ys[j] > y) && x < (xs[j] - xs[i]) * (y - ys[i]) / (ys[j] - ys[i]) + xs[i]) dedans = !dedans;
   }
   return dedans;
 }
 
 }  // namespace
 
-bool Polygone_visible_rectangle(std::int32_t n, const double* xs, const double* ys, double xmin,
-                                double ymin, double xmax, double ymax) {
+bool Polygone_visible_rectangle(std::int32_t n, const double* xs, const double* ys, double xmin, double ymin,
+                                double xmax, double ymax) {
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t j = i + 1 < n ? i + 1 : 0;
     double a1 = xs[i], b1 = ys[i], a2 = xs[j], b2 = ys[j];
@@ -83,8 +80,7 @@ bool Polygone_visible_rectangle(std::int32_t n, const double* xs, const double* 
   return Contient(n, xs, ys, (xmin + xmax) / 2, (ymin + ymax) / 2);
 }
 
-bool Disque_visible_rectangle(double x, double y, double r, double xmin, double ymin, double xmax,
-                              double ymax) {
+bool Disque_visible_rectangle(double x, double y, double r, double xmin, double ymin, double xmax, double ymax) {
   const double ex = std::max({xmin - x, 0.0, x - xmax});
   const double ey = std::max({ymin - y, 0.0, y - ymax});
   return ex * ex + ey * ey <= r * r;

@@ -92,8 +92,7 @@ bool TFenetre_principale::Ecrire_entete_fichier(const std::string& nom, const st
 }
 
 double TFenetre_principale::Lire_entete_fichier(TFichier_texte& fichier, const std::string& nom,
-                                                const std::string& extension,
-                                                std::uint8_t& octet_version) {
+                                                const std::string& extension, std::uint8_t& octet_version) {
   const std::string e = Couper(extension, 4);
   octet_version = 0;
   Erreur_globale = false;

@@ -6,8 +6,8 @@
 #include "foundation/textes.h"
 
 TFenetre_bitmaps::TFenetre_bitmaps(TWindowsObject* proprietaire, std::int32_t nombre_cases)
-    : TFenetre_dessin(proprietaire, std::string(),
-                      (Hauteur_bouton_pixels() - 10) * nombre_cases, Hauteur_bouton_pixels() - 10),
+    : TFenetre_dessin(proprietaire, std::string(), (Hauteur_bouton_pixels() - 10) * nombre_cases,
+                      Hauteur_bouton_pixels() - 10),
       Nombre_cases(nombre_cases),
       Cote_case(Hauteur_bouton_pixels() - 10),
       Largeur_bande(Cote_case * nombre_cases) {
@@ -26,8 +26,7 @@ HBITMAP TFenetre_bitmaps::Creer_bitmap() {
     Message_erreur(Nom_classe());
     return nullptr;
   }
-  HBITMAP bande = CreateBitmap(Largeur_bande, Cote_case,
-                               static_cast<UINT>(GetDeviceCaps(ecran.dc, PLANES)),
+  HBITMAP bande = CreateBitmap(Largeur_bande, Cote_case, static_cast<UINT>(GetDeviceCaps(ecran.dc, PLANES)),
                                static_cast<UINT>(GetDeviceCaps(ecran.dc, BITSPIXEL)), nullptr);
   if (!bande) {
     Message_erreur(Nom_classe());
@@ -75,10 +74,8 @@ void TFenetre_bitmaps::Dessiner_noeud(std::int32_t couleur, double x_, double y_
 std::int32_t TFenetre_bitmaps::Contour_profil(double* xs, double* ys, double a, double t) {
   const double h = a / 2;
   const double points[16][2] = {
-      {0, -h},          {-h, -h},          {-h, -h + t},     {-t / 2, -h + t},
-      {-t / 2, 0},      {-t / 2, h - t},   {-h, h - t},      {-h, h},
-      {0, h},           {h, h},            {h, h - t},       {t / 2, h - t},
-      {t / 2, 0},       {t / 2, -h + t},   {h, -h + t},      {h, -h}};
+      {0, -h}, {-h, -h}, {-h, -h + t}, {-t / 2, -h + t}, {-t / 2, 0}, {-t / 2, h - t}, {-h, h - t}, {-h, h},
+      {0, h},  {h, h},   {h, h - t},   {t / 2, h - t},   {t / 2, 0},  {t / 2, -h + t}, {h, -h + t}, {h, -h}};
   for (int i = 0; i < 16; ++i) {
     xs[i] = points[i][0];
     ys[i] = points[i][1];
@@ -97,13 +94,11 @@ void TFenetre_bitmaps::Dessiner_icones_bascule(std::int32_t k) {
   Icone_bascule_4();
 }
 
-void TFenetre_bitmaps::Lettres(std::int32_t code, double x_, double y_, double taille,
-                               const std::string& texte) {
+void TFenetre_bitmaps::Lettres(std::int32_t code, double x_, double y_, double taille, const std::string& texte) {
   if (texte.empty()) return;
   const double w = Largeur_case();
   const double hauteur_ = taille * w;
   const double largeur_ = 0.6 * hauteur_;
   const double total = (1.4 * (static_cast<double>(texte.size()) - 1) + 1) * largeur_;
-  Ecrire_texte_dc(DC_memoire, code, x_ * w - total / 2, y_ * w - hauteur_ / 2, 0, hauteur_,
-                  largeur_, texte);
+  Ecrire_texte_dc(DC_memoire, code, x_ * w - total / 2, y_ * w - hauteur_ / 2, 0, hauteur_, largeur_, texte);
 }

@@ -16,7 +16,7 @@ class TFenetre_bitmaps : public TFenetre_dessin {
  public:
   std::int32_t Case_courante = 0;
   std::int32_t Nombre_cases = 0;
-  std::int32_t Cote_case = 0;      // pixels; also the strip's height
+  std::int32_t Cote_case = 0;  // pixels; also the strip's height
   std::int32_t Largeur_bande = 0;  // pixels
   std::int32_t Image_3000_inactif = 0;
   std::int32_t Image_3000_actif = 0;

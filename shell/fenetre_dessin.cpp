@@ -26,8 +26,8 @@ std::int32_t Pixel_borne(double p) {
 
 }  // namespace
 
-TFenetre_dessin::TFenetre_dessin(TWindowsObject* parent_, const std::string& titre_,
-                                 std::int32_t largeur_, std::int32_t hauteur_)
+TFenetre_dessin::TFenetre_dessin(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_,
+                                 std::int32_t hauteur_)
     : TWindow(parent_, titre_), Repere(std::make_unique<TRepere>()) {
   style = WS_CHILD | WS_VISIBLE;
   x = 0;
@@ -42,8 +42,7 @@ TFenetre_dessin::~TFenetre_dessin() { Liberer_region(); }
 
 void TFenetre_dessin::Remplir_classe(WNDCLASSA& classe) {
   TWindow::Remplir_classe(classe);
-  if (Outils_graphiques && Outils_graphiques->pinceau_fond)
-    classe.hbrBackground = Outils_graphiques->pinceau_fond;
+  if (Outils_graphiques && Outils_graphiques->pinceau_fond) classe.hbrBackground = Outils_graphiques->pinceau_fond;
 }
 
 void TFenetre_dessin::Traiter_message(TMessage_fenetre& m) {
@@ -114,8 +113,7 @@ void TFenetre_dessin::Vue_initiale() {
 }
 
 void TFenetre_dessin::Cadrer(double x1, double y1, double x2, double y2) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-    return;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   if (std::fabs(x2 - x1) <= 1e-7 || std::fabs(y2 - y1) <= 1e-7) return;
   Xmin = x1;
   Ymin = y1;
@@ -187,6 +185,4 @@ bool TFenetre_dessin::Exporter(const std::string& nom) {
   return true;
 }
 
-void TFenetre_dessin::Ecrire_entete_journal() {
-  Journal.Ecrire_ligne(Record_vue(Xmin, Xmax, Ymin, Ymax));
-}
+void TFenetre_dessin::Ecrire_entete_journal() { Journal.Ecrire_ligne(Record_vue(Xmin, Xmax, Ymin, Ymax)); }

@@ -60,8 +60,7 @@ class TFenetre_dessin : public TWindow {
 
   // A visible child at x 0 of width x height pixels, the reference view one
   // world unit a pixel; the creator makes the window.
-  TFenetre_dessin(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_,
-                  std::int32_t hauteur_);
+  TFenetre_dessin(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_, std::int32_t hauteur_);
   ~TFenetre_dessin() override;
 
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_fenetre_dessin"; }
@@ -73,14 +72,12 @@ class TFenetre_dessin : public TWindow {
   // ------------------------------------------------------------ virtual steps
   virtual void Preparer() {}
   virtual void Vers_ecran(double x, double y, std::int32_t& px, std::int32_t& py);
-  virtual void Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                              double y2);
-  virtual void Segment_coupe(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                             double y2);
+  virtual void Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2);
+  virtual void Segment_coupe(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2);
   virtual void Echelle_initiale() { Initialiser_echelle(); }
   // n from 1 to 19 vertices; any other n draws nothing.
-  virtual void Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n,
-                              const double* xs, const double* ys);
+  virtual void Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n, const double* xs,
+                              const double* ys);
   // LParam holds the pixel of a left click: x low word, y high word.
   virtual void Clic(TMessage_fenetre& message) {}
 
@@ -133,46 +130,42 @@ class TFenetre_dessin : public TWindow {
   // ------------------------------------------------------------ lines
   void Segment(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2);
   void Polyligne(HDC dc, std::int32_t code, std::int32_t n, const double* xs, const double* ys);
-  void Ligne_pixels(HDC dc, std::int32_t couleur, std::int32_t px1, std::int32_t py1,
-                    std::int32_t px2, std::int32_t py2);
-  void Segment_3d(HDC dc, std::int32_t code, double x1, double y1, double z1, double x2,
-                  double y2, double z2);
+  void Ligne_pixels(HDC dc, std::int32_t couleur, std::int32_t px1, std::int32_t py1, std::int32_t px2,
+                    std::int32_t py2);
+  void Segment_3d(HDC dc, std::int32_t code, double x1, double y1, double z1, double x2, double y2, double z2);
 
   // ------------------------------------------------------------ arcs
-  void Arc_general(HDC dc, bool cercle_complet, std::int32_t code, double xc, double yc,
-                   double x1, double y1, double x2, double y2);
-  void Fleche(HDC dc, std::int32_t code, double xc, double yc, double x1, double y1, double x2,
-              double y2);
+  void Arc_general(HDC dc, bool cercle_complet, std::int32_t code, double xc, double yc, double x1, double y1,
+                   double x2, double y2);
+  void Fleche(HDC dc, std::int32_t code, double xc, double yc, double x1, double y1, double x2, double y2);
   void Fleche_angle(HDC dc, std::int32_t code, double xc, double yc, double r);
 
   // ------------------------------------------------------------ filled shapes
-  void Quadrilatere(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1,
-                    double x2, double y2, double x3, double y3, double x4, double y4);
-  void Triangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1,
-                      double x2, double y2, double x3, double y3);
-  void Rectangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1,
-                       double x2, double y2);
+  void Quadrilatere(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2, double y2,
+                    double x3, double y3, double x4, double y4);
+  void Triangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2, double y2,
+                      double x3, double y3);
+  void Rectangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2, double y2);
   // A square of side s drawing units.
-  void Rectangle_centre(HDC dc, std::int32_t couleur, std::int32_t contour, double x, double y,
-                        double s);
-  void Quadrilatere_contour(HDC dc, std::int32_t couleur, std::int32_t contour, double x1,
-                            double y1, double x2, double y2, double w);
+  void Rectangle_centre(HDC dc, std::int32_t couleur, std::int32_t contour, double x, double y, double s);
+  void Quadrilatere_contour(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2,
+                            double y2, double w);
   void Cercle(HDC dc, std::int32_t couleur, std::int32_t contour, double x, double y, double r);
 
   // ------------------------------------------------------------ texts
   // Angle in radians; character height and width in world units.
-  void Ecrire_texte_dc(HDC dc, std::int32_t code, double x, double y, double angle,
-                       double hauteur, double largeur, const std::string& texte);
-  void Texte(HDC dc, std::int32_t code, double x, double y, double angle, double hauteur,
-             double largeur, const std::string& texte);
+  void Ecrire_texte_dc(HDC dc, std::int32_t code, double x, double y, double angle, double hauteur, double largeur,
+                       const std::string& texte);
+  void Texte(HDC dc, std::int32_t code, double x, double y, double angle, double hauteur, double largeur,
+             const std::string& texte);
   double Hauteur_texte() const { return 3 * Hauteur_caractere(); }
   void Texte_entier(HDC dc, std::int32_t code, double x, double y, const std::string& texte);
   // Ends at x.
   void Texte_reel(HDC dc, std::int32_t code, double x, double y, double hauteur, double largeur,
                   const std::string& texte);
   // Without its blanks, centred on x.
-  void Texte_valeur(HDC dc, std::int32_t code, double x, double y, double hauteur,
-                    double largeur, const std::string& texte);
+  void Texte_valeur(HDC dc, std::int32_t code, double x, double y, double hauteur, double largeur,
+                    const std::string& texte);
   // The width a text takes once drawn with characters of width largeur.
   static double Largeur_texte_traits(const std::string& texte, double largeur);
   // A horizontal text whose characters are made smaller, in proportion, as
@@ -201,36 +194,31 @@ class TFenetre_dessin : public TWindow {
   // ------------------------------------------------------------ straight arrows
   // Head kinds: 0 none, 1 pointing from the first point towards the second,
   // any other the opposite way.
-  void Cote(HDC dc, std::int32_t code, std::int32_t tete1, std::int32_t tete2, double x1,
-            double y1, double x2, double y2, bool epais);
+  void Cote(HDC dc, std::int32_t code, std::int32_t tete1, std::int32_t tete2, double x1, double y1, double x2,
+            double y2, bool epais);
   void Cote_simple(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2);
   void Fleche_simple(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2);
-  void Fleche_double(HDC dc, std::int32_t couleur, double x1, double y1, double x2, double y2,
-                     bool simple);
-  void Points_fleche_large(double (&xs)[8], double (&ys)[8], double xa, double ya, double xb,
-                           double yb) const;
+  void Fleche_double(HDC dc, std::int32_t couleur, double x1, double y1, double x2, double y2, bool simple);
+  void Points_fleche_large(double (&xs)[8], double (&ys)[8], double xa, double ya, double xb, double yb) const;
   void Symbole_point(HDC dc, std::int32_t code, double xa, double ya, double xb, double yb);
-  void Symbole_cercle(HDC dc, std::int32_t couleur, std::int32_t contour, double xa, double ya,
-                      double xb, double yb);
+  void Symbole_cercle(HDC dc, std::int32_t couleur, std::int32_t contour, double xa, double ya, double xb, double yb);
 
   // ------------------------------------------------------------ curved arrows
-  void Cote_decalee(HDC dc, std::int32_t code, std::int32_t tete1, std::int32_t tete2, double xc,
-                    double yc, double x1, double y1, double x2, double y2, bool epais);
-  void Cote_decalee_simple(HDC dc, std::int32_t code, bool sens, double xc, double yc, double x1,
-                           double y1, double x2, double y2);
+  void Cote_decalee(HDC dc, std::int32_t code, std::int32_t tete1, std::int32_t tete2, double xc, double yc, double x1,
+                    double y1, double x2, double y2, bool epais);
+  void Cote_decalee_simple(HDC dc, std::int32_t code, bool sens, double xc, double yc, double x1, double y1, double x2,
+                           double y2);
   // Moment arrow on the circle of radius R about (x, y) from alpha over
   // theta (radians).
-  void Fleche_courbe(HDC dc, std::int32_t code, double x, double y, double R, double alpha,
-                     double theta);
-  void Symbole_encastrement(HDC dc, std::int32_t couleur, std::int32_t contour, double x,
-                            double y, double R, double alpha, double theta);
+  void Fleche_courbe(HDC dc, std::int32_t code, double x, double y, double R, double alpha, double theta);
+  void Symbole_encastrement(HDC dc, std::int32_t couleur, std::int32_t contour, double x, double y, double R,
+                            double alpha, double theta);
 
   // ------------------------------------------------------------ springs and boxes
   // Zigzag of total width a (world units).
-  void Symbole_appui(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2,
-                     double a);
-  void Symbole_bouton(HDC dc, std::int32_t couleur, std::int32_t contour, double x0, double y0,
-                      double a, double b, double c, double e);
+  void Symbole_appui(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2, double a);
+  void Symbole_bouton(HDC dc, std::int32_t couleur, std::int32_t contour, double x0, double y0, double a, double b,
+                      double c, double e);
 
  private:
   std::int32_t tours_pointage = 0;
@@ -246,8 +234,7 @@ class TFenetre_dessin : public TWindow {
 
   HPEN Plume(std::int32_t code) const;
   void Journaliser_segment(std::int32_t code, double x1, double y1, double x2, double y2);
-  void Journaliser_tirets_arc(bool cercle_complet, std::int32_t code, double xc, double yc,
-                              double x1, double y1, double x2, double y2, double r,
-                              double balayage);
+  void Journaliser_tirets_arc(bool cercle_complet, std::int32_t code, double xc, double yc, double x1, double y1,
+                              double x2, double y2, double r, double balayage);
   void Pointer(bool grand, bool bande, bool& choisi, std::int32_t& px, std::int32_t& py);
 };

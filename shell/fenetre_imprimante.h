@@ -18,7 +18,7 @@ class TFenetre_imprimante : public TFenetre_dessin {
  public:
   std::string Nom_journal;
   bool Imprimer_en_couleur = true;  // false: every pen is colour 0
-  double Longueur_imprimee = 0;     // mm given to the view's width
+  double Longueur_imprimee = 0;  // mm given to the view's width
   double Pixels_par_mm = 1;
   double Decalage_page_x = 0;
   double Decalage_page_y = 0;

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-TMessage_ecran::TMessage_ecran(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne,
-                               std::int32_t ligne, const std::string& texte)
+TMessage_ecran::TMessage_ecran(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne, std::int32_t ligne,
+                               const std::string& texte)
     : Colonne(colonne), Ligne(ligne), Fond(fond), Couleur(couleur), Texte(Couper(texte, 80)) {}
 
 TFenetre_messages::TFenetre_messages(TFenetre_principale* proprietaire)
@@ -38,8 +38,7 @@ bool TFenetre_messages::Apres_creation() {
   return fait;
 }
 
-void TFenetre_messages::Ajuster_taille(const std::string& titre_, std::int32_t colonnes,
-                                       std::int32_t lignes) {
+void TFenetre_messages::Ajuster_taille(const std::string& titre_, std::int32_t colonnes, std::int32_t lignes) {
   Lignes->Vider();
   Ecrire_titre(Couper(titre_, 80));
   if (!handle) return;
@@ -50,15 +49,13 @@ void TFenetre_messages::Ajuster_taille(const std::string& titre_, std::int32_t c
   const std::int32_t cadre_x = (fenetre.right - fenetre.left) - (client.right - client.left);
   const std::int32_t cadre_y = (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
   MoveWindow(handle, x, y, colonnes * Largeur_caractere() + cadre_x,
-             lignes * Hauteur_caractere() + std::max(cadre_y, GetSystemMetrics(SM_CYCAPTION)),
-             FALSE);
+             lignes * Hauteur_caractere() + std::max(cadre_y, GetSystemMetrics(SM_CYCAPTION)), FALSE);
   Montrer_et_activer();
   InvalidateRect(handle, nullptr, TRUE);
 }
 
-void TFenetre_messages::Ajouter_message(std::uint8_t fond, std::uint8_t couleur,
-                                        std::int32_t colonne, std::int32_t ligne,
-                                        const std::string& texte) {
+void TFenetre_messages::Ajouter_message(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne,
+                                        std::int32_t ligne, const std::string& texte) {
   Lignes->Ajouter(new TMessage_ecran(fond, couleur, colonne, ligne, texte));
 }
 

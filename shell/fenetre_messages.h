@@ -15,13 +15,13 @@ class TFenetre_principale;
 class TMessage_ecran : public Classkelm {
  public:
   std::int32_t Colonne = 1;  // from 1
-  std::int32_t Ligne = 1;    // from 1
-  std::uint8_t Fond = 0;     // colour indices of the shared table
+  std::int32_t Ligne = 1;  // from 1
+  std::uint8_t Fond = 0;  // colour indices of the shared table
   std::uint8_t Couleur = 0;
   std::string Texte;  // at most 80 characters
 
-  TMessage_ecran(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne,
-                 std::int32_t ligne, const std::string& texte);
+  TMessage_ecran(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne, std::int32_t ligne,
+                 const std::string& texte);
 };
 
 class TMessages_ecran : public TObjets {
@@ -29,9 +29,7 @@ class TMessages_ecran : public TObjets {
   static constexpr std::int32_t maximum_lignes = 1000;
   TMessages_ecran() : TObjets(10, maximum_lignes, 10) {}
   // Line i from 1, none out of range.
-  TMessage_ecran* Message(std::int32_t i) const {
-    return static_cast<TMessage_ecran*>(Element(i));
-  }
+  TMessage_ecran* Message(std::int32_t i) const { return static_cast<TMessage_ecran*>(Element(i)); }
 };
 
 class TFenetre_messages : public TWindow {
@@ -51,6 +49,6 @@ class TFenetre_messages : public TWindow {
   // character cells; shows and activates it.
   void Ajuster_taille(const std::string& titre_, std::int32_t colonnes, std::int32_t lignes);
   // Shown by the next paint.
-  void Ajouter_message(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne,
-                       std::int32_t ligne, const std::string& texte);
+  void Ajouter_message(std::uint8_t fond, std::uint8_t couleur, std::int32_t colonne, std::int32_t ligne,
+                       const std::string& texte);
 };

@@ -6,13 +6,12 @@
 #include "foundation/textes.h"
 #include "shell/barre_outils_kelm.h"
 
-TFenetre_outils::TFenetre_outils(TWindowsObject* parent_, const std::string& titre_)
-    : TWindow(parent_, titre_) {
+TFenetre_outils::TFenetre_outils(TWindowsObject* parent_, const std::string& titre_) : TWindow(parent_, titre_) {
   style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   style_etendu = WS_EX_TOOLWINDOW;
   x = GetSystemMetrics(SM_CXFRAME) + Hauteur_bouton_pixels();
-  y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-      GetSystemMetrics(SM_CYFRAME) + Hauteur_bouton_pixels();
+  y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYFRAME) +
+      Hauteur_bouton_pixels();
   largeur = 100;
   hauteur = 100;
   genre = 1;
@@ -31,10 +30,8 @@ bool TFenetre_outils::Apres_creation() {
     GetWindowRect(handle, &fenetre);
     GetClientRect(handle, &client);
     GetWindowRect(Barre->handle, &barre);
-    const LONG l = (fenetre.right - fenetre.left) + (barre.right - barre.left) -
-                   (client.right - client.left);
-    const LONG h = (fenetre.bottom - fenetre.top) + (barre.bottom - barre.top) -
-                   (client.bottom - client.top);
+    const LONG l = (fenetre.right - fenetre.left) + (barre.right - barre.left) - (client.right - client.left);
+    const LONG h = (fenetre.bottom - fenetre.top) + (barre.bottom - barre.top) - (client.bottom - client.top);
     MoveWindow(handle, fenetre.left, fenetre.top, l, h, TRUE);
   }
   Mode_3000 = true;
@@ -79,12 +76,10 @@ void TFenetre_outils::Actualiser_boutons_mode(bool ancien) {
   if (!Barre) return;
   TBarre_outils_kelm& b = *Barre;
   if (b.Image_3000_inactif >= 1 && b.Image_3000_actif >= 1) {
-    b.Changer_image(TBarre_outils_kelm::mode_3000,
-                    Mode_3000 ? b.Image_3000_actif : b.Image_3000_inactif);
+    b.Changer_image(TBarre_outils_kelm::mode_3000, Mode_3000 ? b.Image_3000_actif : b.Image_3000_inactif);
   }
   if (b.Image_3002_inactif >= 1 && b.Image_3002_actif >= 1) {
-    b.Changer_image(TBarre_outils_kelm::mode_3002,
-                    Mode_3002 ? b.Image_3002_actif : b.Image_3002_inactif);
+    b.Changer_image(TBarre_outils_kelm::mode_3002, Mode_3002 ? b.Image_3002_actif : b.Image_3002_inactif);
   }
   b.Cocher(TBarre_outils_kelm::mode_3000, Mode_3000);
   b.Cocher(TBarre_outils_kelm::mode_3002, Mode_3002);

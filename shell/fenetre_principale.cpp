@@ -28,8 +28,8 @@ void TBarres_outils::Actualiser() {
   }
 }
 
-TFenetre_principale::TFenetre_principale(TWindowsObject* parent_, const std::string& titre_,
-                                         std::int32_t largeur_, std::int32_t hauteur_)
+TFenetre_principale::TFenetre_principale(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_,
+                                         std::int32_t hauteur_)
     : TWindow(parent_, titre_) {
   style = WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
   x = 0;

@@ -41,13 +41,12 @@ class TFenetre_principale : public TWindow {
   TToolBar* Barre_resultats = nullptr;
   TFenetre_messages* Volet_messages = nullptr;
   std::string Nom_fichier;  // at most 255 characters
-  std::string Invite;       // at most 100 characters
+  std::string Invite;  // at most 100 characters
   bool Volet_ouvert = false;
   bool Vues_permises = false;
   bool Modifie = false;
 
-  TFenetre_principale(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_,
-                      std::int32_t hauteur_);
+  TFenetre_principale(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_, std::int32_t hauteur_);
   ~TFenetre_principale() override;
 
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_cadre_de_travail"; }
@@ -85,8 +84,7 @@ class TFenetre_principale : public TWindow {
   int Demander_enregistrement();
   int Demander_confirmation(const std::string& texte);
   void Dialogue_ouvrir(const std::string& extension, std::string& nom);
-  void Dialogue_enregistrer_sous(const std::string& nom, const std::string& extension,
-                                 std::string& resultat);
+  void Dialogue_enregistrer_sous(const std::string& nom, const std::string& extension, std::string& resultat);
   void Ouvrir_dans_editeur(const std::string& nom);
   bool Ouvrir_fenetre(TWindowsObject* fenetre);
   // The message pane, made and opened once; true when it is open.
@@ -106,11 +104,10 @@ class TFenetre_principale : public TWindow {
   // The header of the model files. The written file replaces its target
   // only when the caller's Fermer succeeds; only then are the name, the
   // modified flag and the old result files brought up to date.
-  bool Ecrire_entete_fichier(const std::string& nom, const std::string& extension,
-                             TFichier_texte& fichier);
+  bool Ecrire_entete_fichier(const std::string& nom, const std::string& extension, TFichier_texte& fichier);
   // The version read (0: refused, nothing left open) and its rounded byte.
-  double Lire_entete_fichier(TFichier_texte& fichier, const std::string& nom,
-                             const std::string& extension, std::uint8_t& octet_version);
+  double Lire_entete_fichier(TFichier_texte& fichier, const std::string& nom, const std::string& extension,
+                             std::uint8_t& octet_version);
 
   // The common commands.
   void Configurer_ecran();
@@ -148,6 +145,5 @@ std::array<std::string, 4> Auteurs();
 std::string Adresse_site_internet();
 
 void Afficher_a_propos(TWindowsObject* fenetre, const std::string& titre);
-void Appeler_aide(TWindowsObject* fenetre, const std::string& fichier_aide, UINT commande,
-                  ULONG_PTR donnee);
+void Appeler_aide(TWindowsObject* fenetre, const std::string& fichier_aide, UINT commande, ULONG_PTR donnee);
 void Ouvrir_document(TWindowsObject* fenetre, const std::string& chemin);

@@ -10,8 +10,7 @@
 
 class TFenetre_secondaire : public TFenetre_principale {
  public:
-  TFenetre_secondaire(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_,
-                      std::int32_t hauteur_)
+  TFenetre_secondaire(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_, std::int32_t hauteur_)
       : TFenetre_principale(parent_, titre_, largeur_, hauteur_) {}
 
   bool Apres_creation() override;

@@ -31,8 +31,7 @@ bool Programme_avec_parametres() {
 // ---------------------------------------------------------------- TFenetre_titre
 
 TFenetre_titre::TFenetre_titre(const std::string& texte)
-    : TFenetre_dessin(nullptr, std::string(), 2 * (Largeur_ecran() / 3),
-                      2 * (Hauteur_ecran() / 3)),
+    : TFenetre_dessin(nullptr, std::string(), 2 * (Largeur_ecran() / 3), 2 * (Hauteur_ecran() / 3)),
       Texte(texte.substr(0, 255)) {
   style = WS_POPUP | WS_VISIBLE;
   x = (Largeur_ecran() / 3) / 2;
@@ -41,8 +40,7 @@ TFenetre_titre::TFenetre_titre(const std::string& texte)
 
 void TFenetre_titre::Remplir_classe(WNDCLASSA& classe) {
   TFenetre_dessin::Remplir_classe(classe);
-  if (Outils_graphiques && Outils_graphiques->pinceaux[1])
-    classe.hbrBackground = Outils_graphiques->pinceaux[1];
+  if (Outils_graphiques && Outils_graphiques->pinceaux[1]) classe.hbrBackground = Outils_graphiques->pinceaux[1];
 }
 
 bool TFenetre_titre::Apres_creation() {
@@ -83,10 +81,8 @@ void TFenetre_titre::Peindre(HDC dc) {
   // The band is drawn in pixels, whatever view a program's picture left.
   Initialiser_echelle();
   const double d = 1.7 * Facteur_ecran();
-  const double xs[10] = {Xmin, Xmax, Xmax, Xmin, Xmin, Xmin + d, Xmin + d, Xmax - d, Xmax - d,
-                         Xmin + d};
-  const double ys[10] = {Ymin, Ymin, Ymax, Ymax, Ymin, Ymin + d, Ymax - d, Ymax - d, Ymin + d,
-                         Ymin + d};
+  const double xs[10] = {Xmin, Xmax, Xmax, Xmin, Xmin, Xmin + d, Xmin + d, Xmax - d, Xmax - d, Xmin + d};
+  const double ys[10] = {Ymin, Ymin, Ymax, Ymax, Ymin, Ymin + d, Ymax - d, Ymax - d, Ymin + d, Ymin + d};
   Polygone_plein(dc, 8, 8, 10, xs, ys);
 }
 
@@ -128,11 +124,10 @@ struct Point_image {
 };
 
 constexpr Point_image points_ossature[20] = {
-    {0, 105.038},          {59.183, 164.221},     {6.0104, 96.9063},     {71.6264, 8.1317},
-    {77.6368, 0},          {97.6428, 34.1482},    {392.3452, 213.0577},  {406.6456, 227.3581},
-    {428.939, 146.7245},   {414.6387, 132.4242},  {436.0892, 153.8747},  {450.3895, 168.1751},
-    {400.6352, 235.4898},  {364.8843, 199.7389},  {370.8947, 191.6072},  {385.195, 205.9076},
-    {420.6491, 124.2925},  {456.4, 160.0433},     {43.9738, 106.7592},   {430.2235, 161.8106},
+    {0, 105.038},         {59.183, 164.221},    {6.0104, 96.9063},    {71.6264, 8.1317},    {77.6368, 0},
+    {97.6428, 34.1482},   {392.3452, 213.0577}, {406.6456, 227.3581}, {428.939, 146.7245},  {414.6387, 132.4242},
+    {436.0892, 153.8747}, {450.3895, 168.1751}, {400.6352, 235.4898}, {364.8843, 199.7389}, {370.8947, 191.6072},
+    {385.195, 205.9076},  {420.6491, 124.2925}, {456.4, 160.0433},    {43.9738, 106.7592},  {430.2235, 161.8106},
 };
 
 struct Polygone_image {
@@ -141,12 +136,8 @@ struct Polygone_image {
 };
 
 const Polygone_image polygones_ossature[7] = {
-    {4, {1, 14, 13, 2}},
-    {4, {4, 10, 9, 6}},
-    {12, {6, 9, 16, 15, 19}},
-    {12, {5, 17, 10, 4}},
-    {12, {3, 15, 14, 1}},
-    {7, {17, 18, 12, 11, 7, 8, 13, 14, 15, 16, 9, 10}},
+    {4, {1, 14, 13, 2}},  {4, {4, 10, 9, 6}},   {12, {6, 9, 16, 15, 19}},
+    {12, {5, 17, 10, 4}}, {12, {3, 15, 14, 1}}, {7, {17, 18, 12, 11, 7, 8, 13, 14, 15, 16, 9, 10}},
     {4, {11, 12, 20}},
 };
 
@@ -179,6 +170,4 @@ void TFenetre_titre_ossature::Peindre(HDC dc) {
   }
 }
 
-void TApplication_titre::Creer_fenetre_principale() {
-  fenetre_principale = new TFenetre_titre_ossature;
-}
+void TApplication_titre::Creer_fenetre_principale() { fenetre_principale = new TFenetre_titre_ossature; }

@@ -11,9 +11,7 @@
 
 namespace {
 
-std::int32_t Pixels(double unites) {
-  return static_cast<std::int32_t>(std::lround(Facteur_ecran() * unites));
-}
+std::int32_t Pixels(double unites) { return static_cast<std::int32_t>(std::lround(Facteur_ecran() * unites)); }
 
 }  // namespace
 
@@ -25,13 +23,11 @@ void Reduire_menu_systeme(HWND fenetre, std::initializer_list<UINT> positions) {
 
 // ---------------------------------------------------------------- image
 
-TFenetre_image::TFenetre_image(TWindowsObject* parent_, const std::string& titre_, double w,
-                               double h)
+TFenetre_image::TFenetre_image(TWindowsObject* parent_, const std::string& titre_, double w, double h)
     : TFenetre_dessin(parent_, titre_, Pixels(w), Pixels(h)) {
   style = WS_POPUP | WS_CAPTION;
   x = GetSystemMetrics(SM_CXSIZEFRAME);
-  y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-      GetSystemMetrics(SM_CYSIZEFRAME);
+  y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYSIZEFRAME);
   largeur = Pixels(w) + GetSystemMetrics(SM_CXBORDER);
   hauteur = Pixels(h) + 2 * GetSystemMetrics(SM_CYBORDER) + ::Hauteur_caractere();
   if (titre.empty()) hauteur += GetSystemMetrics(SM_CYCAPTION);
@@ -58,8 +54,7 @@ void TFenetre_image::Commande(TMessage_fenetre& message) {
 // ---------------------------------------------------------------- analysis
 
 TFenetre_analyse::TFenetre_analyse(TWindowsObject* parent_)
-    : TFenetre_dessin(parent_, std::string(),
-                      Outils_graphiques ? Outils_graphiques->largeur_pixels : 640,
+    : TFenetre_dessin(parent_, std::string(), Outils_graphiques ? Outils_graphiques->largeur_pixels : 640,
                       Outils_graphiques ? Outils_graphiques->hauteur_utile : 480) {
   // Popup, caption, system menu and sizing frame.
   style = 0x80CC0000;
@@ -120,8 +115,7 @@ void TFenetre_analyse::Dimensionner(std::int32_t colonnes, std::int32_t lignes) 
   if (!handle) return;
   RECT r{};
   GetWindowRect(handle, &r);
-  MoveWindow(handle, r.left, r.top, colonnes * Largeur_caractere(), lignes * ::Hauteur_caractere(),
-             FALSE);
+  MoveWindow(handle, r.left, r.top, colonnes * Largeur_caractere(), lignes * ::Hauteur_caractere(), FALSE);
   Montrer(SW_SHOWNORMAL);
   SetFocus(handle);
 }

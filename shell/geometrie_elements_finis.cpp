@@ -13,8 +13,7 @@ double Produit_vectoriel_2d(double a, double b, double c, double d) { return a *
 namespace {
 
 // Unit vector of B - A; false when A and B coincide.
-bool Unitaire(double& ux, double& uy, double ax, double ay, double bx, double by)
-{
+bool Unitaire(double& ux, double& uy, double ax, double ay, double bx, double by) {
   const double l = std::hypot(bx - ax, by - ay);
   if (l <= 1e-30) {
     ux = uy = 0;
@@ -27,17 +26,13 @@ bool Unitaire(double& ux, double& uy, double ax, double ay, double bx, double by
 
 }  // namespace
 
-double Distance_point_droite(bool& trouve, double px, double py, double ax, double ay, double bx,
-                             double by)
-{
+double Distance_point_droite(bool& trouve, double px, double py, double ax, double ay, double bx, double by) {
   double ux, uy;
   trouve = Unitaire(ux, uy, ax, ay, bx, by);
   return trouve ? Produit_scalaire_2d(px - ax, py - ay, -uy, ux) : 0;
 }
 
-bool Projection_sur_droite(double& x, double& y, double px, double py, double ax, double ay,
-                           double bx, double by)
-{
+bool Projection_sur_droite(double& x, double& y, double px, double py, double ax, double ay, double bx, double by) {
   double ux, uy;
   if (!Unitaire(ux, uy, ax, ay, bx, by)) {
     x = y = 0;
@@ -49,8 +44,7 @@ bool Projection_sur_droite(double& x, double& y, double px, double py, double ax
   return true;
 }
 
-bool Point_sur_cercle(double& px, double& py, double tolerance, double cx, double cy, double R)
-{
+bool Point_sur_cercle(double& px, double& py, double tolerance, double cx, double cy, double R) {
   const double d = std::hypot(px - cx, py - cy);
   if (d <= 0 || std::abs(d - R) >= tolerance) return false;
   px = cx + R * (px - cx) / d;
@@ -58,23 +52,20 @@ bool Point_sur_cercle(double& px, double& py, double tolerance, double cx, doubl
   return true;
 }
 
-bool Point_sur_arc(double& px, double& py, double tolerance, double cx, double cy, double ax,
-                   double ay, double bx, double by)
-{
+bool Point_sur_arc(double& px, double& py, double tolerance, double cx, double cy, double ax, double ay, double bx,
+                   double by) {
   const double R = std::hypot(ax - cx, ay - cy), d = std::hypot(px - cx, py - cy);
   const double marge = Precision_geometrique() / 4;
   if (d <= 0 || std::abs(d - R) >= tolerance) return false;
   if (std::hypot(px - ax, py - ay) <= marge || std::hypot(px - bx, py - by) <= marge) return false;
-  if (Angle_entre_vecteurs(ax, ay, px, py, cx, cy) >= Angle_entre_vecteurs(ax, ay, bx, by, cx, cy))
-    return false;
+  if (Angle_entre_vecteurs(ax, ay, px, py, cx, cy) >= Angle_entre_vecteurs(ax, ay, bx, by, cx, cy)) return false;
   px = cx + R * (px - cx) / d;
   py = cy + R * (py - cy) / d;
   return true;
 }
 
-bool Points_sur_corde(double& x1, double& y1, double& x2, double& y2, double cx, double cy,
-                      double R, double ux, double uy, double d)
-{
+bool Points_sur_corde(double& x1, double& y1, double& x2, double& y2, double cx, double cy, double R, double ux,
+                      double uy, double d) {
   const double q = R * R - d * d;
   if (q < -1e-7) {
     x1 = y1 = x2 = y2 = 0;
@@ -87,9 +78,8 @@ bool Points_sur_corde(double& x1, double& y1, double& x2, double& y2, double cx,
   return true;
 }
 
-bool Intersection_deux_cercles(double& x1, double& y1, double& x2, double& y2, double c1x,
-                               double c1y, double R1, double c2x, double c2y, double R2)
-{
+bool Intersection_deux_cercles(double& x1, double& y1, double& x2, double& y2, double c1x, double c1y, double R1,
+                               double c2x, double c2y, double R2) {
   const double L = std::hypot(c2x - c1x, c2y - c1y);
   if (L < 1e-5) {
     x1 = y1 = x2 = y2 = 0;
@@ -100,9 +90,8 @@ bool Intersection_deux_cercles(double& x1, double& y1, double& x2, double& y2, d
   return Points_sur_corde(x1, y1, x2, y2, c1x, c1y, R1, ux, uy, d);
 }
 
-bool Intersection_cercle_droite(double& x1, double& y1, double& x2, double& y2, double cx,
-                                double cy, double R, double ax, double ay, double bx, double by)
-{
+bool Intersection_cercle_droite(double& x1, double& y1, double& x2, double& y2, double cx, double cy, double R,
+                                double ax, double ay, double bx, double by) {
   double ux, uy;
   if (!Unitaire(ux, uy, ax, ay, bx, by)) {
     x1 = y1 = x2 = y2 = 0;
@@ -113,8 +102,7 @@ bool Intersection_cercle_droite(double& x1, double& y1, double& x2, double& y2, 
   return Points_sur_corde(x1, y1, x2, y2, cx, cy, R, -nx, -ny, s);
 }
 
-bool Inverser_matrice_3x3(double (&M)[9])
-{
+bool Inverser_matrice_3x3(double (&M)[9]) {
   auto m = [&M](int i, int j) { return M[(i - 1) * 3 + j - 1]; };
   double c[9];
   for (int i = 1; i <= 3; ++i)
@@ -131,7 +119,6 @@ bool Inverser_matrice_3x3(double (&M)[9])
 
 bool Code_axisymetrique(int type_probleme) { return type_probleme == 3 || type_probleme == 6; }
 
-std::string Completer_blancs(const std::string& texte, std::size_t n)
-{
+std::string Completer_blancs(const std::string& texte, std::size_t n) {
   return texte.size() >= n ? texte : texte + std::string(n - texte.size(), ' ');
 }

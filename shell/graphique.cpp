@@ -25,9 +25,7 @@ void TGraphique::Initialiser() {
   Decimales_abscisses = Decimales_ordonnees = 255;
 }
 
-bool TGraphique::Est_tracable() const {
-  return Nombre_points >= 1 && Etendue_abscisses > 1e-6 && Valide;
-}
+bool TGraphique::Est_tracable() const { return Nombre_points >= 1 && Etendue_abscisses > 1e-6 && Valide; }
 
 void TGraphique::Definir_points(std::int32_t n, const Tableau& xs, const Tableau& ys) {
   Nombre_points = std::clamp(n, 0, maximum_points);
@@ -55,15 +53,13 @@ void TGraphique::Lire_points(std::int32_t& n, Tableau& xs, Tableau& ys) const {
   ys = Ordonnees;
 }
 
-void TGraphique::Titre_abscisses(const std::string& titre, std::uint8_t largeur,
-                                 std::uint8_t decimales) {
+void TGraphique::Titre_abscisses(const std::string& titre, std::uint8_t largeur, std::uint8_t decimales) {
   Legende_abscisses = Couper(" " + Couper(titre, 30), 30);
   Largeur_abscisses = largeur;
   Decimales_abscisses = decimales;
 }
 
-void TGraphique::Titre_ordonnees(const std::string& titre, std::uint8_t largeur,
-                                 std::uint8_t decimales) {
+void TGraphique::Titre_ordonnees(const std::string& titre, std::uint8_t largeur, std::uint8_t decimales) {
   Legende_ordonnees = Couper(" " + Couper(titre, 30), 30);
   Largeur_ordonnees = largeur;
   Decimales_ordonnees = decimales;
@@ -78,14 +74,11 @@ std::vector<std::int32_t> TGraphique::Ordre_croissant() const {
 }
 
 std::string TGraphique::Texte_extreme(const char* etiquette, std::int32_t i) const {
-  std::string t = Couper(etiquette +
-                             Format_reel_compact(Largeur_ordonnees,
-                                                 Decimales(Decimales_ordonnees), Ordonnee(i)) +
-                             Legende_ordonnees,
-                         80);
-  return Couper(t + "  A " +
-                    Format_reel_compact(Largeur_abscisses, Decimales(Decimales_abscisses),
-                                        Abscisse(i)) +
+  std::string t =
+      Couper(etiquette + Format_reel_compact(Largeur_ordonnees, Decimales(Decimales_ordonnees), Ordonnee(i)) +
+                 Legende_ordonnees,
+             80);
+  return Couper(t + "  A " + Format_reel_compact(Largeur_abscisses, Decimales(Decimales_abscisses), Abscisse(i)) +
                     Legende_abscisses,
                 80);
 }
@@ -135,8 +128,7 @@ void TDessin_graphe::Peindre(HDC dc) {
     Segment(dc, 41, X(0), Y(ymin + i * dy), X(etendue_x), Y(ymin + i * dy));
   }
   const double s = (g->Nombre_points >= 20 ? 0.8 : 1.5) * u;
-  for (std::int32_t i = 1; i <= g->Nombre_points; ++i)
-    Marque_carree(dc, 151, X(g->Abscisse(i)), Y(g->Ordonnee(i)), s);
+  for (std::int32_t i = 1; i <= g->Nombre_points; ++i) Marque_carree(dc, 151, X(g->Abscisse(i)), Y(g->Ordonnee(i)), s);
 
   Trait(dc, 151, m, r, Largeur_dessin - m, 4 * r);
   Segment(dc, 151, m, 2 * r, Largeur_dessin - m, 2 * r);

@@ -25,7 +25,7 @@ class TGraphique : public Classkelm {
   bool Valide = false;
   Tableau Abscisses{};
   Tableau Ordonnees{};
-  std::string Titre_courbe;       // at most 80 characters
+  std::string Titre_courbe;  // at most 80 characters
   std::string Legende_abscisses;  // leading blank, at most 30 characters
   std::string Legende_ordonnees;
   std::uint8_t Largeur_abscisses = 10;

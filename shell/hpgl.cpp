@@ -43,8 +43,8 @@ void THpgl::Vers_traceur(double x, double y, std::int32_t& X, std::int32_t& Y) c
 }
 
 void THpgl::Coordonnees(std::int32_t X, std::int32_t Y, bool baissee) {
-  Ligne(std::string(baissee ? "PD" : "PU") + (deplacements_absolus ? ";PA" : "") +
-        std::to_string(X) + "," + std::to_string(Y) + ";");
+  Ligne(std::string(baissee ? "PD" : "PU") + (deplacements_absolus ? ";PA" : "") + std::to_string(X) + "," +
+        std::to_string(Y) + ";");
 }
 
 void THpgl::Point(double x, double y) {
@@ -96,8 +96,8 @@ void THpgl::Limiter(double x1, double y1, double x2, double y2) {
   std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   Vers_traceur(gauche, bas, X1, Y1);
   Vers_traceur(std::max(gauche, droite), std::max(bas, haut), X2, Y2);
-  Ligne("IW" + std::to_string(X1) + "," + std::to_string(Y1) + "," + std::to_string(X2) + "," +
-        std::to_string(Y2) + ";");
+  Ligne("IW" + std::to_string(X1) + "," + std::to_string(Y1) + "," + std::to_string(X2) + "," + std::to_string(Y2) +
+        ";");
 }
 
 void THpgl::Segment(std::int32_t code, double x1, double y1, double x2, double y2) {
@@ -119,16 +119,13 @@ void THpgl::Cercle(std::int32_t code, double xc, double yc, double xp, double yp
   Ligne("CI" + std::to_string(R) + (d * cm_par_unite < 1 ? ",30;" : ";"));
 }
 
-void THpgl::Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2,
-                double y2) {
+void THpgl::Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2, double y2) {
   Plume(code);
   Point(x1, y1);
   std::int32_t XC = 0, YC = 0;
   Vers_traceur(xc, yc, XC, YC);
-  const auto balayage =
-      Unites_traceur(std::trunc(Degres(Angle_entre_vecteurs(x1, y1, x2, y2, xc, yc))));
-  Ligne("PD;AA" + std::to_string(XC) + "," + std::to_string(YC) + "," + std::to_string(balayage) +
-        ";");
+  const auto balayage = Unites_traceur(std::trunc(Degres(Angle_entre_vecteurs(x1, y1, x2, y2, xc, yc))));
+  Ligne("PD;AA" + std::to_string(XC) + "," + std::to_string(YC) + "," + std::to_string(balayage) + ";");
   position_connue = false;
 }
 
@@ -155,17 +152,14 @@ void THpgl::Texte_protege(const std::string& texte, std::string& base, std::stri
   }
 }
 
-void THpgl::Etiquette(const std::string& texte) {
-  Ligne("LB" + Couper(texte, 76) + '\x03' + ";");
-}
+void THpgl::Etiquette(const std::string& texte) { Ligne("LB" + Couper(texte, 76) + '\x03' + ";"); }
 
-void THpgl::Texte(std::int32_t code, const std::string& texte, double x, double y, double angle,
-                  double hauteur, double largeur) {
+void THpgl::Texte(std::int32_t code, const std::string& texte, double x, double y, double angle, double hauteur,
+                  double largeur) {
   Plume(code);
   if (angle != dernier_angle) {
     dernier_angle = angle;
-    Ligne("DI" + Format_reel_compact(8, 3, std::cos(angle)) + "," +
-          Format_reel_compact(8, 3, std::sin(angle)) + ";");
+    Ligne("DI" + Format_reel_compact(8, 3, std::cos(angle)) + "," + Format_reel_compact(8, 3, std::sin(angle)) + ";");
   }
   if (hauteur != derniere_hauteur || largeur != derniere_largeur) {
     derniere_hauteur = hauteur;

@@ -2,8 +2,7 @@
 // hook a twelve-corner outline above its dot.
 #include "shell/fenetre_bitmaps.h"
 
-void TFenetre_bitmaps::Icone_flexion_13()
-{
+void TFenetre_bitmaps::Icone_flexion_13() {
   if (!DC_memoire) return;
   const double w = Largeur_case();
   const double x0 = 0, y0 = 0;

@@ -33,10 +33,8 @@ void TFenetre_bitmaps::Icone_bascule_3() {
 // A check mark of two bands: the first mode applies the tool.
 void TFenetre_bitmaps::Coche(std::int32_t couleur) {
   const double w = Largeur_case();
-  Quadrilatere_contour(DC_memoire, couleur, couleur, 0.05 * w, 0.5 * w, 0.2 * w, 0.2 * w,
-                       0.05 * w);
-  Quadrilatere_contour(DC_memoire, couleur, couleur, 0.2 * w, 0.2 * w, 0.8 * w, 0.8 * w,
-                       0.05 * w);
+  Quadrilatere_contour(DC_memoire, couleur, couleur, 0.05 * w, 0.5 * w, 0.2 * w, 0.2 * w, 0.05 * w);
+  Quadrilatere_contour(DC_memoire, couleur, couleur, 0.2 * w, 0.2 * w, 0.8 * w, 0.8 * w, 0.05 * w);
 }
 
 void TFenetre_bitmaps::Marque_bascule() {
@@ -116,8 +114,7 @@ void TFenetre_bitmaps::Icone_imprimer() {
   Polygone_plein(DC_memoire, 15, 0, 4, xs, ys);
   Symbole_bouton(DC_memoire, 8, 0, 0.05 * w, 0.1 * w, 0.7 * w, 0.35 * w, 0.15 * w, 0.15 * w);
   Symbole_bouton(DC_memoire, 14, 0, 0.12 * w, 0.18 * w, 0.2 * w, 0.08 * w, 0.03 * w, 0.03 * w);
-  Quadrilatere(DC_memoire, 14, 0, 0.2 * w, 0.45 * w, 0.3 * w, 0.55 * w, 0.8 * w, 0.55 * w,
-               0.7 * w, 0.45 * w);
+  Quadrilatere(DC_memoire, 14, 0, 0.2 * w, 0.45 * w, 0.3 * w, 0.55 * w, 0.8 * w, 0.55 * w, 0.7 * w, 0.45 * w);
 }
 
 void TFenetre_bitmaps::Icone_editions() {
@@ -266,8 +263,7 @@ void TFenetre_bitmaps::Icone_forme_section(std::int32_t c) {
     Rectangle_plein(DC_memoire, 14, 14, x_ - s, y_ - s, x_ + s, y_ + s);
   };
   // The points through which the user draws the shape.
-  const double xa = 0.15 * w, ya = 0.2 * w, xb = 0.5 * w, yb = 0.85 * w, xc = 0.85 * w,
-               yc = 0.2 * w;
+  const double xa = 0.15 * w, ya = 0.2 * w, xb = 0.5 * w, yb = 0.85 * w, xc = 0.85 * w, yc = 0.2 * w;
   if (c != 479 && c != 481) {
     double xo = 0, yo = 0;
     if (c == 480 || c == 483) {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-void Points_parabole(std::int32_t& n, double* X, double* Y, double x1, double y1, double x2,
-                     double y2, double x3, double y3) {
+void Points_parabole(std::int32_t& n, double* X, double* Y, double x1, double y1, double x2, double y2, double x3,
+                     double y3) {
   n = std::clamp(n, 1, 20);
   X[0] = x1;
   Y[0] = y1;
@@ -24,8 +24,7 @@ void Points_parabole(std::int32_t& n, double* X, double* Y, double x1, double y1
 
 namespace {
 
-void Rect(TFenetre_bitmaps& b, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2,
-          double y2) {
+void Rect(TFenetre_bitmaps& b, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2, double y2) {
   const double w = b.Largeur_case();
   b.Rectangle_plein(b.DC_memoire, couleur, contour, x1 * w, y1 * w, x2 * w, y2 * w);
 }
@@ -51,8 +50,7 @@ void Motif_commun_flexion(TFenetre_bitmaps& b) {
   xs[n + 2] = 0.1 * w, ys[n + 2] = 0.8 * w;
   b.Polygone_plein(b.DC_memoire, 8, 4, n + 3, xs, ys);
   Trait(b, 41, 0.1, 0.55, 0.8, 0.55);
-  b.Quadrilatere(b.DC_memoire, 15, 15, 0.15 * w, 0.65 * w, 0.35 * w, 0.65 * w, 0.35 * w, 0.75 * w, 0.15 * w,
-                 0.75 * w);
+  b.Quadrilatere(b.DC_memoire, 15, 15, 0.15 * w, 0.65 * w, 0.35 * w, 0.65 * w, 0.35 * w, 0.75 * w, 0.15 * w, 0.75 * w);
   Rect(b, 8, 8, 0.05, 0.1, 0.95, 0.2);
 }
 
@@ -153,8 +151,7 @@ void Icone_ressort_rotation(TFenetre_bitmaps& b) {
 void Icone_charges_3_flexion(TFenetre_bitmaps& b) {
   if (!b.DC_memoire) return;
   const double w = b.Largeur_case();
-  b.Symbole_encastrement(b.DC_memoire, 9, 15, 0.55 * w, 0.1 * w, 0.45 * w, 0.7853981633974483,
-                         1.3508848410436112);
+  b.Symbole_encastrement(b.DC_memoire, 9, 15, 0.55 * w, 0.1 * w, 0.45 * w, 0.7853981633974483, 1.3508848410436112);
 }
 
 void Icone_force_moment(TFenetre_bitmaps& b) {

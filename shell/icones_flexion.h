@@ -29,5 +29,5 @@ void Icone_valeur(TFenetre_bitmaps& b);
 
 // The points of the parabola through three points: n brought into 1..20,
 // n + 1 points from (x1, y1) to (x3, y3), the middle point at the middle.
-void Points_parabole(std::int32_t& n, double* X, double* Y, double x1, double y1, double x2,
-                     double y2, double x3, double y3);
+void Points_parabole(std::int32_t& n, double* X, double* Y, double x1, double y1, double x2, double y2, double x3,
+                     double y3);

@@ -46,9 +46,7 @@ void TFenetre_bitmaps::Icone_liaisons_3() {
   // A roller on an inclined plane: the roller support turned by 30 degrees.
   TTransformation t;
   t.Rotation(0.5 * w, 0.5 * w, std::cos(pi / 6), std::sin(pi / 6));
-  const auto point = [&t](double x_, double y_, double& xr, double& yr) {
-    t.Appliquer(x_, y_, xr, yr);
-  };
+  const auto point = [&t](double x_, double y_, double& xr, double& yr) { t.Appliquer(x_, y_, xr, yr); };
   double xs[3], ys[3];
   point(0.25 * w, 0.4 * w, xs[0], ys[0]);
   point(0.75 * w, 0.4 * w, xs[1], ys[1]);

@@ -29,8 +29,7 @@ void TFenetre_bitmaps::Icone_contrainte(char lettre) {
   // A stress profile across a section.
   const double xs[10] = {0.3, 0.45, 0.55, 0.6, 0.62, 0.62, 0.6, 0.55, 0.45, 0.3};
   for (int i = 0; i + 1 < 10; ++i) {
-    Segment(DC_memoire, Couleur_icone(), xs[i] * w, (0.05 + 0.1 * i) * w, xs[i + 1] * w,
-            (0.15 + 0.1 * i) * w);
+    Segment(DC_memoire, Couleur_icone(), xs[i] * w, (0.05 + 0.1 * i) * w, xs[i + 1] * w, (0.15 + 0.1 * i) * w);
   }
   if (lettre != '\0') Lettres(Couleur_icone(), 0.25, 0.5, 0.45, std::string(1, lettre));
 }
@@ -53,8 +52,7 @@ void TFenetre_bitmaps::Icone_histogramme() {
   const double hauteurs[5] = {0.35, 0.6, 0.85, 0.5, 0.3};
   for (int i = 0; i < 5; ++i) {
     const double x_ = (0.15 + 0.16 * i) * w;
-    Rectangle_plein(DC_memoire, couleurs[i], couleurs[i], x_, 0.1 * w, x_ + 0.13 * w,
-                    hauteurs[i] * w);
+    Rectangle_plein(DC_memoire, couleurs[i], couleurs[i], x_, 0.1 * w, x_ + 0.13 * w, hauteurs[i] * w);
   }
 }
 

@@ -18,8 +18,7 @@
 
 namespace {
 
-std::string Reglage_programme(const std::string& section, const std::string& cle,
-                              const std::string& defaut) {
+std::string Reglage_programme(const std::string& section, const std::string& cle, const std::string& defaut) {
   if (!Installation) return defaut;
   return TFichier_ini(Installation->Fichier_ini_programme()).Lire_texte(section, cle, defaut);
 }

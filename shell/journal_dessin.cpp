@@ -32,13 +32,10 @@ std::string Record_segment(double x1, double y1, double x2, double y2, std::int3
   return "S" + Reels({x1, y1, x2, y2}) + ' ' + std::to_string(code);
 }
 
-std::string Record_rectangle(double x1, double y1, double x2, double y2) {
-  return "R" + Reels({x1, y1, x2, y2});
-}
+std::string Record_rectangle(double x1, double y1, double x2, double y2) { return "R" + Reels({x1, y1, x2, y2}); }
 
 std::string Record_polygone(std::int32_t couleur, std::int32_t contour, std::int32_t n) {
-  return "P " + std::to_string(couleur) + ' ' + std::to_string(contour) + ' ' +
-         std::to_string(n);
+  return "P " + std::to_string(couleur) + ' ' + std::to_string(contour) + ' ' + std::to_string(n);
 }
 
 std::string Record_sommet(double x, double y) { return Reels({x, y}).substr(1); }
@@ -47,18 +44,15 @@ std::string Record_cercle(double xc, double yc, double x1, double y1, std::int32
   return "C" + Reels({xc, yc, x1, y1}) + ' ' + std::to_string(code);
 }
 
-std::string Record_arc(double xc, double yc, double x1, double y1, double x2, double y2,
-                       std::int32_t code) {
+std::string Record_arc(double xc, double yc, double x1, double y1, double x2, double y2, std::int32_t code) {
   return "A" + Reels({xc, yc, x1, y1, x2, y2}) + ' ' + std::to_string(code);
 }
 
-std::string Record_texte(double x, double y, double angle, double hauteur, double largeur,
-                         std::int32_t code, const std::string& texte) {
-  return "T" + Reels({x, y, angle, hauteur, largeur}) + ' ' + std::to_string(code) + ' ' +
-         texte.substr(0, 80);
+std::string Record_texte(double x, double y, double angle, double hauteur, double largeur, std::int32_t code,
+                         const std::string& texte) {
+  return "T" + Reels({x, y, angle, hauteur, largeur}) + ' ' + std::to_string(code) + ' ' + texte.substr(0, 80);
 }
 
-std::string Record_disque(std::int32_t couleur, std::int32_t contour, double x, double y,
-                          double r) {
+std::string Record_disque(std::int32_t couleur, std::int32_t contour, double x, double y, double r) {
   return "E " + std::to_string(couleur) + ' ' + std::to_string(contour) + Reels({x, y, r});
 }

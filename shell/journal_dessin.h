@@ -21,11 +21,9 @@ std::string Record_sommet(double x, double y);
 // C: a full circle of centre (xc, yc) through (x1, y1).
 std::string Record_cercle(double xc, double yc, double x1, double y1, std::int32_t code);
 // A: an arc of centre (xc, yc) from (x1, y1) counter-clockwise towards (x2, y2).
-std::string Record_arc(double xc, double yc, double x1, double y1, double x2, double y2,
-                       std::int32_t code);
+std::string Record_arc(double xc, double yc, double x1, double y1, double x2, double y2, std::int32_t code);
 // T: a text, cut to 80 characters, after one blank at the end of the line.
-std::string Record_texte(double x, double y, double angle, double hauteur, double largeur,
-                         std::int32_t code, const std::string& texte);
+std::string Record_texte(double x, double y, double angle, double hauteur, double largeur, std::int32_t code,
+                         const std::string& texte);
 // E: a filled disc.
-std::string Record_disque(std::int32_t couleur, std::int32_t contour, double x, double y,
-                          double r);
+std::string Record_disque(std::int32_t couleur, std::int32_t contour, double x, double y, double r);

@@ -112,8 +112,8 @@ TMetafichier::~TMetafichier() {
   }
   for (std::int32_t i = 0; i < nombre_couleurs; ++i) {
     for (HGDIOBJ o : {static_cast<HGDIOBJ>(Plumes_fines[i]), static_cast<HGDIOBJ>(Plumes_epaisses[i]),
-                      static_cast<HGDIOBJ>(Plumes_trait_point[i]),
-                      static_cast<HGDIOBJ>(Plumes_tirets[i]), static_cast<HGDIOBJ>(Pinceaux[i])})
+                      static_cast<HGDIOBJ>(Plumes_trait_point[i]), static_cast<HGDIOBJ>(Plumes_tirets[i]),
+                      static_cast<HGDIOBJ>(Pinceaux[i])})
       if (o) DeleteObject(o);
   }
   if (Dc_reference) ReleaseDC(Fenetre, Dc_reference);
@@ -179,8 +179,8 @@ void TMetafichier::Segment(std::int32_t code, double x1, double y1, double x2, d
   Y_courant = py2;
 }
 
-void TMetafichier::Polygone(std::int32_t couleur, std::int32_t contour, std::int32_t n,
-                            const double* xs, const double* ys) {
+void TMetafichier::Polygone(std::int32_t couleur, std::int32_t contour, std::int32_t n, const double* xs,
+                            const double* ys) {
   if (!Dc_metafichier || n < 1 || n > sommets_maximum) return;
   if (!Polygone_visible_rectangle(n, xs, ys, Xmin, Ymin, Xmax, Ymax)) return;
   couleur = Indice_couleur(couleur);
@@ -199,8 +199,7 @@ void TMetafichier::Polygone(std::int32_t couleur, std::int32_t contour, std::int
       Ecrire_entier(record + 2 + 8 * i, points[static_cast<std::size_t>(i)].x);
       Ecrire_entier(record + 6 + 8 * i, points[static_cast<std::size_t>(i)].y);
     }
-    if (std::fseek(Fichier_differes, static_cast<long>(Nombre_differes) * taille_record,
-                   SEEK_SET) == 0 &&
+    if (std::fseek(Fichier_differes, static_cast<long>(Nombre_differes) * taille_record, SEEK_SET) == 0 &&
         std::fwrite(record, taille_record, 1, Fichier_differes) == 1) {
       ++Nombre_differes;
       Couleurs_differes.resize(static_cast<std::size_t>(Nombre_differes));
@@ -215,8 +214,7 @@ void TMetafichier::Polygone(std::int32_t couleur, std::int32_t contour, std::int
   Polygon(Dc_metafichier, points.data(), n);
 }
 
-void TMetafichier::Cercle(std::int32_t couleur, std::int32_t contour, double x, double y,
-                          double r) {
+void TMetafichier::Cercle(std::int32_t couleur, std::int32_t contour, double x, double y, double r) {
   if (!Dc_metafichier || !Disque_visible_rectangle(x, y, r, Xmin, Ymin, Xmax, Ymax)) return;
   if (Nombre_differes > 0) Vider_polygones();
   std::int32_t px1 = 0, py1 = 0, px2 = 0, py2 = 0;

@@ -18,7 +18,7 @@
 
 struct Description_metafichier {
   HWND Fenetre = nullptr;  // its DC is the reference
-  double Echelle = 1;      // pixels per world unit
+  double Echelle = 1;  // pixels per world unit
   double Xmin = 0;
   double Ymin = 0;
   double Xmax = 0;
@@ -81,8 +81,7 @@ class TMetafichier : public Classkelm {
   // Colours are indices 0 to 30; any other is taken as 0. Point arrays are
   // indexed from 0; polygons have 1 to 19 vertices.
   void Segment(std::int32_t code, double x1, double y1, double x2, double y2);
-  void Polygone(std::int32_t couleur, std::int32_t contour, std::int32_t n, const double* xs,
-                const double* ys);
+  void Polygone(std::int32_t couleur, std::int32_t contour, std::int32_t n, const double* xs, const double* ys);
   void Cercle(std::int32_t couleur, std::int32_t contour, double x, double y, double r);
   // Draws the waiting polygons colour by colour; what is drawn after them
   // lies on top.

@@ -11,8 +11,8 @@ constexpr std::int32_t hors_ecran = -10000;
 
 // The inverted figure at (x, y): a cross-hair, a band from the anchor, or
 // nothing.
-void Figure(HDC dc, bool grand, bool bande, std::int32_t ax, std::int32_t ay, std::int32_t x,
-            std::int32_t y, std::int32_t l, std::int32_t h) {
+void Figure(HDC dc, bool grand, bool bande, std::int32_t ax, std::int32_t ay, std::int32_t x, std::int32_t y,
+            std::int32_t l, std::int32_t h) {
   if (bande) {
     MoveToEx(dc, ax, ay, nullptr);
     LineTo(dc, x, ay);
@@ -29,18 +29,15 @@ void Figure(HDC dc, bool grand, bool bande, std::int32_t ax, std::int32_t ay, st
 
 }  // namespace
 
-void TFenetre_dessin::Pointer_grand_curseur(bool bande, bool& choisi, std::int32_t& px,
-                                            std::int32_t& py) {
+void TFenetre_dessin::Pointer_grand_curseur(bool bande, bool& choisi, std::int32_t& px, std::int32_t& py) {
   Pointer(true, bande, choisi, px, py);
 }
 
-void TFenetre_dessin::Pointer_petit_curseur(bool bande, bool& choisi, std::int32_t& px,
-                                            std::int32_t& py) {
+void TFenetre_dessin::Pointer_petit_curseur(bool bande, bool& choisi, std::int32_t& px, std::int32_t& py) {
   Pointer(false, bande, choisi, px, py);
 }
 
-void TFenetre_dessin::Pointer(bool grand, bool bande, bool& choisi, std::int32_t& px,
-                              std::int32_t& py) {
+void TFenetre_dessin::Pointer(bool grand, bool bande, bool& choisi, std::int32_t& px, std::int32_t& py) {
   choisi = false;
   tours_pointage = 0;
   if (!handle) return;
@@ -57,9 +54,7 @@ void TFenetre_dessin::Pointer(bool grand, bool bande, bool& choisi, std::int32_t
   HGDIOBJ ancienne = pointillee ? SelectObject(dc, pointillee) : nullptr;
   SetROP2(dc, R2_NOT);
   HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
-  HCURSOR saisir = Outils_graphiques && Outils_graphiques->curseur_saisir
-                       ? Outils_graphiques->curseur_saisir
-                       : fleche;
+  HCURSOR saisir = Outils_graphiques && Outils_graphiques->curseur_saisir ? Outils_graphiques->curseur_saisir : fleche;
   std::int32_t dx = hors_ecran, dy = hors_ecran;
   bool dessine = false;
   bool cache = false;
@@ -88,9 +83,8 @@ void TFenetre_dessin::Pointer(bool grand, bool bande, bool& choisi, std::int32_t
     position = m.pt;
     ScreenToClient(handle, &position);
     if (m.message == WM_MOUSEMOVE) {
-      const bool dedans = m.hwnd == handle && position.x > client.left &&
-                          position.x < client.right && position.y > client.top &&
-                          position.y < client.bottom;
+      const bool dedans = m.hwnd == handle && position.x > client.left && position.x < client.right &&
+                          position.y > client.top && position.y < client.bottom;
       if (dedans) {
         if (!dessine || position.x != dx || position.y != dy) {
           effacer();
@@ -128,6 +122,6 @@ void TFenetre_dessin::Pointer(bool grand, bool bande, bool& choisi, std::int32_t
   Liberer_souris();
   px = position.x;
   py = position.y;
-  choisi = !annule && position.x > client.left && position.x < client.right &&
-           position.y > client.top && position.y < client.bottom;
+  choisi = !annule && position.x > client.left && position.x < client.right && position.y > client.top &&
+           position.y < client.bottom;
 }

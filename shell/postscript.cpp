@@ -13,25 +13,134 @@ namespace {
 
 // Glyph names of the Windows ANSI characters 128 to 255, so that a level 1
 // interpreter, which has no such vector built in, prints them.
-constexpr const char* noms_glyphes[128] = {
-    "Euro", ".notdef", "quotesinglbase", "florin", "quotedblbase", "ellipsis", "dagger",
-    "daggerdbl", "circumflex", "perthousand", "Scaron", "guilsinglleft", "OE", ".notdef",
-    "Zcaron", ".notdef", ".notdef", "quoteleft", "quoteright", "quotedblleft", "quotedblright",
-    "bullet", "endash", "emdash", "tilde", "trademark", "scaron", "guilsinglright", "oe",
-    ".notdef", "zcaron", "Ydieresis", "space", "exclamdown", "cent", "sterling", "currency",
-    "yen", "brokenbar", "section", "dieresis", "copyright", "ordfeminine", "guillemotleft",
-    "logicalnot", "hyphen", "registered", "macron", "degree", "plusminus", "twosuperior",
-    "threesuperior", "acute", "mu", "paragraph", "periodcentered", "cedilla", "onesuperior",
-    "ordmasculine", "guillemotright", "onequarter", "onehalf", "threequarters", "questiondown",
-    "Agrave", "Aacute", "Acircumflex", "Atilde", "Adieresis", "Aring", "AE", "Ccedilla",
-    "Egrave", "Eacute", "Ecircumflex", "Edieresis", "Igrave", "Iacute", "Icircumflex",
-    "Idieresis", "Eth", "Ntilde", "Ograve", "Oacute", "Ocircumflex", "Otilde", "Odieresis",
-    "multiply", "Oslash", "Ugrave", "Uacute", "Ucircumflex", "Udieresis", "Yacute", "Thorn",
-    "germandbls", "agrave", "aacute", "acircumflex", "atilde", "adieresis", "aring", "ae",
-    "ccedilla", "egrave", "eacute", "ecircumflex", "edieresis", "igrave", "iacute",
-    "icircumflex", "idieresis", "eth", "ntilde", "ograve", "oacute", "ocircumflex", "otilde",
-    "odieresis", "divide", "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "yacute",
-    "thorn", "ydieresis"};
+constexpr const char* noms_glyphes[128] = {"Euro",
+                                           ".notdef",
+                                           "quotesinglbase",
+                                           "florin",
+                                           "quotedblbase",
+                                           "ellipsis",
+                                           "dagger",
+                                           "daggerdbl",
+                                           "circumflex",
+                                           "perthousand",
+                                           "Scaron",
+                                           "guilsinglleft",
+                                           "OE",
+                                           ".notdef",
+                                           "Zcaron",
+                                           ".notdef",
+                                           ".notdef",
+                                           "quoteleft",
+                                           "quoteright",
+                                           "quotedblleft",
+                                           "quotedblright",
+                                           "bullet",
+                                           "endash",
+                                           "emdash",
+                                           "tilde",
+                                           "trademark",
+                                           "scaron",
+                                           "guilsinglright",
+                                           "oe",
+                                           ".notdef",
+                                           "zcaron",
+                                           "Ydieresis",
+                                           "space",
+                                           "exclamdown",
+                                           "cent",
+                                           "sterling",
+                                           "currency",
+                                           "yen",
+                                           "brokenbar",
+                                           "section",
+                                           "dieresis",
+                                           "copyright",
+                                           "ordfeminine",
+                                           "guillemotleft",
+                                           "logicalnot",
+                                           "hyphen",
+                                           "registered",
+                                           "macron",
+                                           "degree",
+                                           "plusminus",
+                                           "twosuperior",
+                                           "threesuperior",
+                                           "acute",
+                                           "mu",
+                                           "paragraph",
+                                           "periodcentered",
+                                           "cedilla",
+                                           "onesuperior",
+                                           "ordmasculine",
+                                           "guillemotright",
+                                           "onequarter",
+                                           "onehalf",
+                                           "threequarters",
+                                           "questiondown",
+                                           "Agrave",
+                                           "Aacute",
+                                           "Acircumflex",
+                                           "Atilde",
+                                           "Adieresis",
+                                           "Aring",
+                                           "AE",
+                                           "Ccedilla",
+                                           "Egrave",
+                                           "Eacute",
+                                           "Ecircumflex",
+                                           "Edieresis",
+                                           "Igrave",
+                                           "Iacute",
+                                           "Icircumflex",
+                                           "Idieresis",
+                                           "Eth",
+                                           "Ntilde",
+                                           "Ograve",
+                                           "Oacute",
+                                           "Ocircumflex",
+                                           "Otilde",
+                                           "Odieresis",
+                                           "multiply",
+                                           "Oslash",
+                                           "Ugrave",
+                                           "Uacute",
+                                           "Ucircumflex",
+                                           "Udieresis",
+                                           "Yacute",
+                                           "Thorn",
+                                           "germandbls",
+                                           "agrave",
+                                           "aacute",
+                                           "acircumflex",
+                                           "atilde",
+                                           "adieresis",
+                                           "aring",
+                                           "ae",
+                                           "ccedilla",
+                                           "egrave",
+                                           "eacute",
+                                           "ecircumflex",
+                                           "edieresis",
+                                           "igrave",
+                                           "iacute",
+                                           "icircumflex",
+                                           "idieresis",
+                                           "eth",
+                                           "ntilde",
+                                           "ograve",
+                                           "oacute",
+                                           "ocircumflex",
+                                           "otilde",
+                                           "odieresis",
+                                           "divide",
+                                           "oslash",
+                                           "ugrave",
+                                           "uacute",
+                                           "ucircumflex",
+                                           "udieresis",
+                                           "yacute",
+                                           "thorn",
+                                           "ydieresis"};
 
 // The seven accented letters of French texts are written bare, as they
 // always were; 0 for any other byte.
@@ -107,8 +216,7 @@ std::string TPostscript::Texte_protege(const std::string& texte) {
   return r;
 }
 
-bool TPostscript::Convertir(std::int32_t largeur_cm, const std::string& journal,
-                            const std::string& sortie) {
+bool TPostscript::Convertir(std::int32_t largeur_cm, const std::string& journal, const std::string& sortie) {
   largeur_imprimee = largeur_cm;
   return Traduire(journal, sortie);
 }
@@ -128,18 +236,15 @@ void TPostscript::Entete(double xmin, double ymin, double xmax, double ymax) {
   const auto entier = [](double v) {
     return std::to_string(static_cast<long long>(std::clamp(std::isfinite(v) ? v : 0.0, -1e15, 1e15)));
   };
-  Ligne("%%BoundingBox: " + entier(std::floor(X1)) + " " + entier(std::floor(Y1)) + " " +
-        entier(std::ceil(X2)) + " " + entier(std::ceil(Y2)));
-  Ligne("%%HiResBoundingBox: " + Nombre(X1) + " " + Nombre(Y1) + " " + Nombre(X2) + " " +
-        Nombre(Y2));
+  Ligne("%%BoundingBox: " + entier(std::floor(X1)) + " " + entier(std::floor(Y1)) + " " + entier(std::ceil(X2)) + " " +
+        entier(std::ceil(Y2)));
+  Ligne("%%HiResBoundingBox: " + Nombre(X1) + " " + Nombre(Y1) + " " + Nombre(X2) + " " + Nombre(Y2));
   Ligne("%%LanguageLevel: 1");
   Ligne("%%EndComments");
   cadre_vu = true;
-  for (const char* l :
-       {"/bd {bind def} bind def", "/N {newpath} bd", "/M {moveto} bd", "/L {lineto} bd",
-        "/S {stroke} bd", "/A {arc} bd", "/sd {setdash} bd", "/sl {setlinewidth} bd",
-        "/sh {show} bd", "/gs {gsave} bd", "/gr {grestore} bd", "0 setlinecap",
-        "1 setlinejoin"}) {
+  for (const char* l : {"/bd {bind def} bind def", "/N {newpath} bd", "/M {moveto} bd", "/L {lineto} bd",
+                        "/S {stroke} bd", "/A {arc} bd", "/sd {setdash} bd", "/sl {setlinewidth} bd", "/sh {show} bd",
+                        "/gs {gsave} bd", "/gr {grestore} bd", "0 setlinecap", "1 setlinejoin"}) {
     Ligne(l);
   }
   // Helvetica re-encoded for the Windows character set.
@@ -169,8 +274,7 @@ void TPostscript::Chemin_rectangle(double x1, double y1, double x2, double y2) {
   std::string ax, ay, bx, by;
   Coordonnees(x1, y1, ax, ay);
   Coordonnees(x2, y2, bx, by);
-  Ligne("N " + ax + " " + ay + " M " + bx + " " + ay + " L " + bx + " " + by + " L " + ax + " " +
-        by + " L closepath");
+  Ligne("N " + ax + " " + ay + " M " + bx + " " + ay + " L " + bx + " " + by + " L " + ax + " " + by + " L closepath");
 }
 
 void TPostscript::Segment(std::int32_t code, double x1, double y1, double x2, double y2) {
@@ -192,24 +296,21 @@ void TPostscript::Cercle(std::int32_t code, double xc, double yc, double xp, dou
   Ligne("S");
 }
 
-void TPostscript::Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2,
-                      double y2) {
+void TPostscript::Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2, double y2) {
   Style(code);
   std::string sx, sy;
   Coordonnees(xc, yc, sx, sy);
   const double a1 = Degres(Angle_polaire(x1 - xc, y1 - yc));
   const double a2 = Degres(Angle_polaire(x2 - xc, y2 - yc));
   Ligne("N");
-  Ligne(sx + " " + sy + " " + Nombre(Distance(xc, yc, x1, y1) * scale) + " " + Nombre(a1) + " " +
-        Nombre(a2) + " A");
+  Ligne(sx + " " + sy + " " + Nombre(Distance(xc, yc, x1, y1) * scale) + " " + Nombre(a1) + " " + Nombre(a2) + " A");
   Ligne("S");
 }
 
-void TPostscript::Texte(std::int32_t code, const std::string& texte, double x, double y,
-                        double angle, double hauteur, double largeur) {
+void TPostscript::Texte(std::int32_t code, const std::string& texte, double x, double y, double angle, double hauteur,
+                        double largeur) {
   Style(code);
-  if (std::fabs(hauteur - derniere_hauteur_texte) > 1e-5 ||
-      std::fabs(largeur - derniere_largeur_texte) > 1e-5) {
+  if (std::fabs(hauteur - derniere_hauteur_texte) > 1e-5 || std::fabs(largeur - derniere_largeur_texte) > 1e-5) {
     derniere_hauteur_texte = hauteur;
     derniere_largeur_texte = largeur;
     Ligne("/Helvetica-KE findfont");

@@ -39,10 +39,9 @@ class TPostscript : public TTraducteur_journal {
   void Entete(double xmin, double ymin, double xmax, double ymax) override;
   void Segment(std::int32_t code, double x1, double y1, double x2, double y2) override;
   void Cercle(std::int32_t code, double xc, double yc, double xp, double yp) override;
-  void Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2,
-           double y2) override;
-  void Texte(std::int32_t code, const std::string& texte, double x, double y, double angle,
-             double hauteur, double largeur) override;
+  void Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2, double y2) override;
+  void Texte(std::int32_t code, const std::string& texte, double x, double y, double angle, double hauteur,
+             double largeur) override;
   void Limiter(double x1, double y1, double x2, double y2) override;
   void Fin() override;
 

@@ -62,14 +62,12 @@ HBRUSH Pinceau(std::int32_t couleur) {
 HPEN TFenetre_dessin::Plume(std::int32_t code) const {
   if (!Outils_graphiques) return nullptr;
   const std::int32_t couleur = En_couleur ? Indice_couleur(code / 10) : 0;
-  return code % 10 == 1 ? Outils_graphiques->plumes[couleur]
-                        : Outils_graphiques->plumes_epaisses[couleur];
+  return code % 10 == 1 ? Outils_graphiques->plumes[couleur] : Outils_graphiques->plumes_epaisses[couleur];
 }
 
 // ---------------------------------------------------------------- lines
 
-void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                                     double y2) {
+void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) {
   // The metafile gets the colour the screen shows.
   if (Metafichier) Metafichier->Segment(En_couleur ? code : code % 10, x1, y1, x2, y2);
   std::int32_t px1 = 0, py1 = 0, px2 = 0, py2 = 0;
@@ -88,9 +86,8 @@ void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, doubl
     Vider_lot();
   }
   // A caller drawing many strokes of one pen may have selected it already.
-  HGDIOBJ ancienne = plume && GetCurrentObject(contexte.Dc(), OBJ_PEN) != plume
-                         ? SelectObject(contexte.Dc(), plume)
-                         : nullptr;
+  HGDIOBJ ancienne =
+      plume && GetCurrentObject(contexte.Dc(), OBJ_PEN) != plume ? SelectObject(contexte.Dc(), plume) : nullptr;
   MoveToEx(contexte.Dc(), px1, py1, nullptr);
   LineTo(contexte.Dc(), px2, py2);
   if (ancienne) SelectObject(contexte.Dc(), ancienne);
@@ -109,8 +106,7 @@ void TFenetre_dessin::Vider_lot() {
   lot.points.clear();
 }
 
-void TFenetre_dessin::Segment_coupe(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                                    double y2) {
+void TFenetre_dessin::Segment_coupe(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) {
   if (!Couper_segment(x1, y1, x2, y2)) return;
   Trace_visible = true;
   const std::int32_t style = code % 10;
@@ -120,8 +116,8 @@ void TFenetre_dessin::Segment_coupe(HDC dc, std::int32_t code, double x1, double
     return;
   }
   const double l = Distance(x1, y1, x2, y2);
-  const auto n = std::max<std::int32_t>(
-      1, static_cast<std::int32_t>(std::nearbyint(l * Echelle / 2 / Facteur_ecran())));
+  const auto n =
+      std::max<std::int32_t>(1, static_cast<std::int32_t>(std::nearbyint(l * Echelle / 2 / Facteur_ecran())));
   const double dx = (x2 - x1) / n;
   const double dy = (y2 - y1) / n;
   const std::int32_t trait = couleur * 10 + (style == 6 ? 4 : 1);
@@ -131,20 +127,17 @@ void TFenetre_dessin::Segment_coupe(HDC dc, std::int32_t code, double x1, double
     const bool plein = i % 2 == 0;
     const bool point = style == 3 && (i - 1) % 6 == 0;
     if (!plein && !point) continue;
-    Tracer_segment(contexte.Dc(), plein ? trait : fin, x1 + i * dx, y1 + i * dy,
-                   x1 + (i + 1) * dx, y1 + (i + 1) * dy);
+    Tracer_segment(contexte.Dc(), plein ? trait : fin, x1 + i * dx, y1 + i * dy, x1 + (i + 1) * dx, y1 + (i + 1) * dy);
   }
 }
 
-void TFenetre_dessin::Segment(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                              double y2) {
+void TFenetre_dessin::Segment(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) {
   Trace_visible = false;
   Segment_coupe(dc, code, x1, y1, x2, y2);
   if (Journal_ouvert && Trace_visible) Journaliser_segment(code, x1, y1, x2, y2);
 }
 
-void TFenetre_dessin::Journaliser_segment(std::int32_t code, double x1, double y1, double x2,
-                                          double y2) {
+void TFenetre_dessin::Journaliser_segment(std::int32_t code, double x1, double y1, double x2, double y2) {
   if (code % 10 != 2) {
     Journal.Ecrire_ligne(Record_segment(x1, y1, x2, y2, code));
     return;
@@ -160,16 +153,14 @@ void TFenetre_dessin::Journaliser_segment(std::int32_t code, double x1, double y
     Journal.Ecrire_ligne(Record_segment(a1, b1, a2, b2, trait));
 }
 
-void TFenetre_dessin::Polyligne(HDC dc, std::int32_t code, std::int32_t n, const double* xs,
-                                const double* ys) {
+void TFenetre_dessin::Polyligne(HDC dc, std::int32_t code, std::int32_t n, const double* xs, const double* ys) {
   Contexte contexte(dc, handle);
   const std::int32_t m = std::min(n, points_polyligne);
-  for (std::int32_t i = 0; i + 1 < m; ++i)
-    Segment(contexte.Dc(), code, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+  for (std::int32_t i = 0; i + 1 < m; ++i) Segment(contexte.Dc(), code, xs[i], ys[i], xs[i + 1], ys[i + 1]);
 }
 
-void TFenetre_dessin::Ligne_pixels(HDC dc, std::int32_t couleur, std::int32_t px1,
-                                   std::int32_t py1, std::int32_t px2, std::int32_t py2) {
+void TFenetre_dessin::Ligne_pixels(HDC dc, std::int32_t couleur, std::int32_t px1, std::int32_t py1, std::int32_t px2,
+                                   std::int32_t py2) {
   Contexte contexte(dc, handle);
   if (!contexte.Dc()) return;
   HPEN plume = Plume_fine(couleur);
@@ -179,8 +170,8 @@ void TFenetre_dessin::Ligne_pixels(HDC dc, std::int32_t couleur, std::int32_t px
   if (ancienne) SelectObject(contexte.Dc(), ancienne);
 }
 
-void TFenetre_dessin::Segment_3d(HDC dc, std::int32_t code, double x1, double y1, double z1,
-                                 double x2, double y2, double z2) {
+void TFenetre_dessin::Segment_3d(HDC dc, std::int32_t code, double x1, double y1, double z1, double x2, double y2,
+                                 double z2) {
   double u1 = 0, v1 = 0, u2 = 0, v2 = 0;
   Repere->Projeter(x1, y1, z1, u1, v1);
   Repere->Projeter(x2, y2, z2, u2, v2);
@@ -189,14 +180,13 @@ void TFenetre_dessin::Segment_3d(HDC dc, std::int32_t code, double x1, double y1
 
 // ---------------------------------------------------------------- arcs
 
-void TFenetre_dessin::Arc_general(HDC dc, bool cercle_complet, std::int32_t code, double xc,
-                                  double yc, double x1, double y1, double x2, double y2) {
+void TFenetre_dessin::Arc_general(HDC dc, bool cercle_complet, std::int32_t code, double xc, double yc, double x1,
+                                  double y1, double x2, double y2) {
   const double r = Distance(xc, yc, x1, y1);
   // A null radius or an end on the centre has no direction to sweep from.
   if (r < 1e-10) return;
   if (!cercle_complet && Distance(xc, yc, x2, y2) < 1e-10) return;
-  const double balayage =
-      cercle_complet ? deux_pi : Angle_entre_vecteurs(x1, y1, x2, y2, xc, yc);
+  const double balayage = cercle_complet ? deux_pi : Angle_entre_vecteurs(x1, y1, x2, y2, xc, yc);
   const std::int32_t style = code % 10;
   Trace_visible = false;
   double t = std::sqrt(r * Echelle) * 0.6 * balayage;
@@ -229,9 +219,8 @@ void TFenetre_dessin::Arc_general(HDC dc, bool cercle_complet, std::int32_t code
   }
 }
 
-void TFenetre_dessin::Journaliser_tirets_arc(bool cercle_complet, std::int32_t code, double xc,
-                                             double yc, double x1, double y1, double x2,
-                                             double y2, double r, double balayage) {
+void TFenetre_dessin::Journaliser_tirets_arc(bool cercle_complet, std::int32_t code, double xc, double yc, double x1,
+                                             double y1, double x2, double y2, double r, double balayage) {
   const double u = Hauteur_caractere();
   TPoints_2d points(4);
   points.Fixer_parametre(static_cast<std::int32_t>(std::min(r * balayage / (2 * u), 150.0)) + 1);
@@ -243,8 +232,8 @@ void TFenetre_dessin::Journaliser_tirets_arc(bool cercle_complet, std::int32_t c
     Journal.Ecrire_ligne(Record_segment(a1, b1, a2, b2, trait));
 }
 
-void TFenetre_dessin::Fleche(HDC dc, std::int32_t code, double xc, double yc, double x1,
-                             double y1, double x2, double y2) {
+void TFenetre_dessin::Fleche(HDC dc, std::int32_t code, double xc, double yc, double x1, double y1, double x2,
+                             double y2) {
   Arc_general(dc, false, code, xc, yc, x1, y1, x2, y2);
 }
 
@@ -254,8 +243,8 @@ void TFenetre_dessin::Fleche_angle(HDC dc, std::int32_t code, double xc, double 
 
 // ---------------------------------------------------------------- filled shapes
 
-void TFenetre_dessin::Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour,
-                                     std::int32_t n, const double* xs, const double* ys) {
+void TFenetre_dessin::Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n,
+                                     const double* xs, const double* ys) {
   if (n < 1 || n > sommets_polygone) return;
   double x_[sommets_polygone + 1];
   double y_[sommets_polygone + 1];
@@ -290,43 +279,39 @@ void TFenetre_dessin::Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t 
   }
 }
 
-void TFenetre_dessin::Quadrilatere(HDC dc, std::int32_t couleur, std::int32_t contour, double x1,
-                                   double y1, double x2, double y2, double x3, double y3,
-                                   double x4, double y4) {
+void TFenetre_dessin::Quadrilatere(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2,
+                                   double y2, double x3, double y3, double x4, double y4) {
   const double xs[4] = {x1, x2, x3, x4};
   const double ys[4] = {y1, y2, y3, y4};
   Polygone_plein(dc, couleur, contour, 4, xs, ys);
 }
 
-void TFenetre_dessin::Triangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour,
-                                     double x1, double y1, double x2, double y2, double x3,
-                                     double y3) {
+void TFenetre_dessin::Triangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1,
+                                     double x2, double y2, double x3, double y3) {
   const double xs[3] = {x1, x2, x3};
   const double ys[3] = {y1, y2, y3};
   Polygone_plein(dc, couleur, contour, 3, xs, ys);
 }
 
-void TFenetre_dessin::Rectangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour,
-                                      double x1, double y1, double x2, double y2) {
+void TFenetre_dessin::Rectangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1,
+                                      double x2, double y2) {
   Quadrilatere(dc, couleur, contour, x1, y1, x1, y2, x2, y2, x2, y1);
 }
 
-void TFenetre_dessin::Rectangle_centre(HDC dc, std::int32_t couleur, std::int32_t contour,
-                                       double x_, double y_, double s) {
+void TFenetre_dessin::Rectangle_centre(HDC dc, std::int32_t couleur, std::int32_t contour, double x_, double y_,
+                                       double s) {
   const double d = s * Hauteur_caractere() / 2;
   Rectangle_plein(dc, couleur, contour, x_ - d, y_ - d, x_ + d, y_ + d);
 }
 
-void TFenetre_dessin::Quadrilatere_contour(HDC dc, std::int32_t couleur, std::int32_t contour,
-                                           double x1, double y1, double x2, double y2,
-                                           double w) {
+void TFenetre_dessin::Quadrilatere_contour(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1,
+                                           double x2, double y2, double w) {
   double xs[4], ys[4];
   if (!Rectangle_autour_segment(xs, ys, x1, y1, x2, y2, w)) return;
   Polygone_plein(dc, couleur, contour, 4, xs, ys);
 }
 
-void TFenetre_dessin::Cercle(HDC dc, std::int32_t couleur, std::int32_t contour, double x_,
-                             double y_, double r) {
+void TFenetre_dessin::Cercle(HDC dc, std::int32_t couleur, std::int32_t contour, double x_, double y_, double r) {
   if (!Disque_visible_rectangle(x_, y_, r, Xmin, Ymin, Xmax, Ymax)) return;
   if (!En_couleur) couleur = contour = 0;
   if (Metafichier) Metafichier->Cercle(couleur, contour, x_, y_, r);
@@ -355,15 +340,13 @@ namespace {
 // The character cells a text takes once drawn: a letter the font draws as
 // two (œ as oe) takes two.
 double Cellules_texte(const std::string& texte) {
-  return static_cast<double>(
-      Glyphes_texte(std::string_view(texte).substr(0, TFenetre_dessin::longueur_texte)).size());
+  return static_cast<double>(Glyphes_texte(std::string_view(texte).substr(0, TFenetre_dessin::longueur_texte)).size());
 }
 
 }  // namespace
 
-void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, double y_,
-                                      double angle, double hauteur_, double largeur_,
-                                      const std::string& texte) {
+void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, double y_, double angle, double hauteur_,
+                                      double largeur_, const std::string& texte) {
   if (Code_region(x_, y_) != 0) return;
   const bool droit = std::fabs(angle) < 1e-8;
   const double c = droit ? 1 : std::cos(angle);
@@ -385,8 +368,8 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
   // A solid stroke inside the view is drawn as its clipping would leave it.
   const bool plein = code % 10 == 1 || code % 10 == 4;
   auto trait = [&](double a1, double b1, double a2, double b2) {
-    if (plein && a1 >= Xmin && a1 <= Xmax && b1 >= Ymin && b1 <= Ymax && a2 >= Xmin && a2 <= Xmax &&
-        b2 >= Ymin && b2 <= Ymax) {
+    if (plein && a1 >= Xmin && a1 <= Xmax && b1 >= Ymin && b1 <= Ymax && a2 >= Xmin && a2 <= Xmax && b2 >= Ymin &&
+        b2 <= Ymax) {
       Trace_visible = true;
       Tracer_segment(contexte.Dc(), code, a1, b1, a2, b2);
     } else {
@@ -398,10 +381,8 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
       const double X1 = points[i].x * ux, Y1 = points[i].y * uy;
       const double X2 = points[i + 1].x * ux, Y2 = points[i + 1].y * uy;
-      if (sans_rotation)
-        trait(x_ + X1, y_ + Y1, x_ + X2, y_ + Y2);
-      else
-        trait(x_ + c * X1 - s * Y1, y_ + s * X1 + c * Y1, x_ + c * X2 - s * Y2, y_ + s * X2 + c * Y2);
+      if (sans_rotation) trait(x_ + X1, y_ + Y1, x_ + X2, y_ + Y2);
+      else trait(x_ + c * X1 - s * Y1, y_ + s * X1 + c * Y1, x_ + c * X2 - s * Y2, y_ + s * X2 + c * Y2);
     }
     x_ += 1.4 * largeur_ * c;
     y_ += 1.4 * largeur_ * s;
@@ -411,28 +392,27 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
   if (ancienne) SelectObject(contexte.Dc(), ancienne);
 }
 
-void TFenetre_dessin::Texte(HDC dc, std::int32_t code, double x_, double y_, double angle,
-                            double hauteur_, double largeur_, const std::string& texte) {
+void TFenetre_dessin::Texte(HDC dc, std::int32_t code, double x_, double y_, double angle, double hauteur_,
+                            double largeur_, const std::string& texte) {
   if (!(std::fabs(largeur_) >= 1e-8) || !(std::fabs(hauteur_) >= 1e-8)) return;
   Ecrire_texte_dc(dc, code, x_, y_, angle, hauteur_, largeur_, texte);
   if (Journal_ouvert && Code_region(x_, y_) == 0)
     Journal.Ecrire_ligne(Record_texte(x_, y_, angle, hauteur_, largeur_, code, texte));
 }
 
-void TFenetre_dessin::Texte_entier(HDC dc, std::int32_t code, double x_, double y_,
-                                   const std::string& texte) {
+void TFenetre_dessin::Texte_entier(HDC dc, std::int32_t code, double x_, double y_, const std::string& texte) {
   const double u = Hauteur_caractere();
   Texte(dc, code, x_, y_, 0, 3 * u, 1.8 * u, texte);
 }
 
-void TFenetre_dessin::Texte_reel(HDC dc, std::int32_t code, double x_, double y_,
-                                 double hauteur_, double largeur_, const std::string& texte) {
+void TFenetre_dessin::Texte_reel(HDC dc, std::int32_t code, double x_, double y_, double hauteur_, double largeur_,
+                                 const std::string& texte) {
   const double longueur = Cellules_texte(texte);
   Texte(dc, code, x_ - longueur * 1.4 * largeur_, y_, 0, hauteur_, largeur_, texte);
 }
 
-void TFenetre_dessin::Texte_valeur(HDC dc, std::int32_t code, double x_, double y_,
-                                   double hauteur_, double largeur_, const std::string& texte) {
+void TFenetre_dessin::Texte_valeur(HDC dc, std::int32_t code, double x_, double y_, double hauteur_, double largeur_,
+                                   const std::string& texte) {
   const std::string t = Supprimer_blancs(texte);
   const double longueur = Cellules_texte(t);
   Texte(dc, code, x_ - longueur * 1.4 * largeur_ * 0.5, y_, 0, hauteur_, largeur_, t);
@@ -463,13 +443,13 @@ std::int32_t TFenetre_dessin::Couleur_contrastee(std::int32_t c) {
     const double u = v / 255.0;
     return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
   };
-  const double l = 0.2126 * lineaire(GetRValue(rgb)) + 0.7152 * lineaire(GetGValue(rgb)) +
-                   0.0722 * lineaire(GetBValue(rgb));
+  const double l =
+      0.2126 * lineaire(GetRValue(rgb)) + 0.7152 * lineaire(GetGValue(rgb)) + 0.0722 * lineaire(GetBValue(rgb));
   return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? 0 : 15;
 }
 
-void TFenetre_dessin::Texte_sur_fond(HDC dc, std::int32_t code, double x_, double y_, double hauteur_,
-                                     double largeur_, const std::string& texte) {
+void TFenetre_dessin::Texte_sur_fond(HDC dc, std::int32_t code, double x_, double y_, double hauteur_, double largeur_,
+                                     const std::string& texte) {
   if (En_couleur && Code_region(x_, y_) == 0 && !texte.empty()) {
     // The cells the glyphs take, descenders and a thin margin included.
     const double fin = x_ + (Cellules_texte(texte) * 1.4 - 0.2) * largeur_;

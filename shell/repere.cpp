@@ -36,8 +36,7 @@ void TFenetre_3d::Reinitialiser() {
   Active = false;
 }
 
-void TFenetre_3d::Lire(double& min_x, double& min_y, double& min_z, double& max_x,
-                       double& max_y, double& max_z) const {
+void TFenetre_3d::Lire(double& min_x, double& min_y, double& min_z, double& max_x, double& max_y, double& max_z) const {
   min_x = Min_x;
   min_y = Min_y;
   min_z = Min_z;
@@ -63,8 +62,7 @@ bool TFenetre_3d::Contient_triangle(double x, double y, double z) const {
          Code_region_rectangle(z, x, Min_z, Min_x, Max_z, Max_x) == 0;
 }
 
-bool TFenetre_3d::Contient_element(double x1, double y1, double z1, double x2, double y2,
-                                   double z2) const {
+bool TFenetre_3d::Contient_element(double x1, double y1, double z1, double x2, double y2, double z2) const {
   if (!Active) return true;
   if (Contient_triangle(x1, y1, z1) && Contient_triangle(x2, y2, z2)) return true;
   double a1 = x1, b1 = y1, a2 = x2, b2 = y2;

@@ -33,9 +33,7 @@ class TRepere : public Classkelm {
   void Orienter(double a, double b);
   void Initialiser(std::int32_t genre);
   void Projeter(double x, double y, double z, double& u, double& v) const;
-  void Projeter_point(const TPoint_espace& p, double& u, double& v) const {
-    Projeter(p.x, p.y, p.z, u, v);
-  }
+  void Projeter_point(const TPoint_espace& p, double& u, double& v) const { Projeter(p.x, p.y, p.z, u, v); }
 };
 
 class TFenetre_3d : public Classkelm {
@@ -51,8 +49,7 @@ class TFenetre_3d : public Classkelm {
   TFenetre_3d() { Reinitialiser(); }
 
   void Reinitialiser();
-  void Lire(double& min_x, double& min_y, double& min_z, double& max_x, double& max_y,
-            double& max_z) const;
+  void Lire(double& min_x, double& min_y, double& min_z, double& max_x, double& max_y, double& max_z) const;
   // Never activates the box: the caller sets Active first; a flat box is
   // made inactive.
   void Definir(double x1, double y1, double z1, double x2, double y2, double z2);

@@ -38,8 +38,7 @@ void TFenetre_dessin::Croix(HDC dc, std::int32_t code, double x_, double y_, dou
   Trait(dc, code, x_ - s / 2, y_ - s / 2, x_ + s / 2, y_ + s / 2);
 }
 
-void TFenetre_dessin::Trait(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                            double y2) {
+void TFenetre_dessin::Trait(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) {
   Segment(dc, code, x1, y1, x2, y1);
   Segment(dc, code, x2, y1, x2, y2);
   Segment(dc, code, x2, y2, x1, y2);
@@ -48,8 +47,8 @@ void TFenetre_dessin::Trait(HDC dc, std::int32_t code, double x1, double y1, dou
 
 // ---------------------------------------------------------------- straight arrows
 
-void TFenetre_dessin::Cote(HDC dc, std::int32_t code, std::int32_t tete1, std::int32_t tete2,
-                           double x1, double y1, double x2, double y2, bool epais) {
+void TFenetre_dessin::Cote(HDC dc, std::int32_t code, std::int32_t tete1, std::int32_t tete2, double x1, double y1,
+                           double x2, double y2, bool epais) {
   double ux = 0, uy = 0;
   if (!Normer_vecteur(ux, uy, x2 - x1, y2 - y1)) return;
   Segment(dc, code, x1, y1, x2, y2);
@@ -68,13 +67,11 @@ void TFenetre_dessin::Cote(HDC dc, std::int32_t code, std::int32_t tete1, std::i
   tete(tete2, x2, y2);
 }
 
-void TFenetre_dessin::Cote_simple(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                                  double y2) {
+void TFenetre_dessin::Cote_simple(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) {
   Cote(dc, code, 0, 1, x1, y1, x2, y2, false);
 }
 
-void TFenetre_dessin::Fleche_simple(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                                    double y2) {
+void TFenetre_dessin::Fleche_simple(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) {
   const double l = Distance(x1, y1, x2, y2);
   if (l < 1e-8) return;
   const double f = 1.3 * Hauteur_caractere() / l;
@@ -82,12 +79,11 @@ void TFenetre_dessin::Fleche_simple(HDC dc, std::int32_t code, double x1, double
   const double bx = x2 - hx, by = y2 - hy;
   Segment(dc, code, x1, y1, bx, by);
   const std::int32_t couleur = code / 10;
-  Triangle_plein(dc, couleur, couleur, bx - hy / 2, by + hx / 2, bx + hy / 2, by - hx / 2, x2,
-                 y2);
+  Triangle_plein(dc, couleur, couleur, bx - hy / 2, by + hx / 2, bx + hy / 2, by - hx / 2, x2, y2);
 }
 
-void TFenetre_dessin::Fleche_double(HDC dc, std::int32_t couleur, double x1, double y1,
-                                    double x2, double y2, bool simple) {
+void TFenetre_dessin::Fleche_double(HDC dc, std::int32_t couleur, double x1, double y1, double x2, double y2,
+                                    bool simple) {
   const double l = Distance(x1, y1, x2, y2);
   if (l < 1e-8) return;
   const double u = Hauteur_caractere();
@@ -97,16 +93,14 @@ void TFenetre_dessin::Fleche_double(HDC dc, std::int32_t couleur, double x1, dou
   const double bx = x2 - hx, by = y2 - hy;
   if (f >= h_) Quadrilatere_contour(dc, 12, 12, x1, y1, bx, by, 0.3 * u);
   else Segment(dc, couleur * 10 + 4, x1, y1, bx, by);
-  Triangle_plein(dc, couleur, couleur, bx - hy / 2, by + hx / 2, bx + hy / 2, by - hx / 2, x2,
-                 y2);
+  Triangle_plein(dc, couleur, couleur, bx - hy / 2, by + hx / 2, bx + hy / 2, by - hx / 2, x2, y2);
   if (simple) return;
   const double cx = bx - hx, cy = by - hy;
-  Triangle_plein(dc, couleur, couleur, cx - hy / 2, cy + hx / 2, cx + hy / 2, cy - hx / 2, bx,
-                 by);
+  Triangle_plein(dc, couleur, couleur, cx - hy / 2, cy + hx / 2, cx + hy / 2, cy - hx / 2, bx, by);
 }
 
-void TFenetre_dessin::Points_fleche_large(double (&xs)[8], double (&ys)[8], double xa, double ya,
-                                          double xb, double yb) const {
+void TFenetre_dessin::Points_fleche_large(double (&xs)[8], double (&ys)[8], double xa, double ya, double xb,
+                                          double yb) const {
   const double u = Hauteur_caractere();
   double h_ = 3 * u;
   double l = Distance(xa, ya, xb, yb);
@@ -125,16 +119,15 @@ void TFenetre_dessin::Points_fleche_large(double (&xs)[8], double (&ys)[8], doub
   for (int i = 0; i < 8; ++i) t.Appliquer(lx[i], ly[i], xs[i], ys[i]);
 }
 
-void TFenetre_dessin::Symbole_point(HDC dc, std::int32_t code, double xa, double ya, double xb,
-                                    double yb) {
+void TFenetre_dessin::Symbole_point(HDC dc, std::int32_t code, double xa, double ya, double xb, double yb) {
   if (Code_region(xb, yb) != 0) return;
   double xs[8], ys[8];
   Points_fleche_large(xs, ys, xa, ya, xb, yb);
   for (int i = 0; i < 7; ++i) Segment(dc, code, xs[i], ys[i], xs[i + 1], ys[i + 1]);
 }
 
-void TFenetre_dessin::Symbole_cercle(HDC dc, std::int32_t couleur, std::int32_t contour,
-                                     double xa, double ya, double xb, double yb) {
+void TFenetre_dessin::Symbole_cercle(HDC dc, std::int32_t couleur, std::int32_t contour, double xa, double ya,
+                                     double xb, double yb) {
   if (Code_region(xb, yb) != 0) return;
   double xs[8], ys[8];
   Points_fleche_large(xs, ys, xa, ya, xb, yb);
@@ -148,9 +141,8 @@ void TFenetre_dessin::Symbole_cercle(HDC dc, std::int32_t couleur, std::int32_t 
 
 // ---------------------------------------------------------------- curved arrows
 
-void TFenetre_dessin::Cote_decalee(HDC dc, std::int32_t code, std::int32_t tete1,
-                                   std::int32_t tete2, double xc, double yc, double x1,
-                                   double y1, double x2, double y2, bool epais) {
+void TFenetre_dessin::Cote_decalee(HDC dc, std::int32_t code, std::int32_t tete1, std::int32_t tete2, double xc,
+                                   double yc, double x1, double y1, double x2, double y2, bool epais) {
   Fleche(dc, code, xc, yc, x1, y1, x2, y2);
   const double u = Hauteur_caractere();
   const double r = Distance(xc, yc, x1, y1);
@@ -175,21 +167,19 @@ void TFenetre_dessin::Cote_decalee(HDC dc, std::int32_t code, std::int32_t tete1
   tete(tete2, x2, y2);
 }
 
-void TFenetre_dessin::Cote_decalee_simple(HDC dc, std::int32_t code, bool sens, double xc,
-                                          double yc, double x1, double y1, double x2,
-                                          double y2) {
+void TFenetre_dessin::Cote_decalee_simple(HDC dc, std::int32_t code, bool sens, double xc, double yc, double x1,
+                                          double y1, double x2, double y2) {
   Cote_decalee(dc, code, sens ? 0 : 1, sens ? 1 : 0, xc, yc, x1, y1, x2, y2, false);
 }
 
 namespace {
 
 // The seven points of a moment arrow about the origin, head at alpha + theta.
-void Points_fleche_courbe(double (&px)[7], double (&py)[7], double x, double y, double R,
-                          double alpha, double theta, double h, double w1, double w2) {
+void Points_fleche_courbe(double (&px)[7], double (&py)[7], double x, double y, double R, double alpha, double theta,
+                          double h, double w1, double w2) {
   const double a = std::fabs(theta);
   const double lx[7] = {0, 0, -h, 0, 0, (R + w2) * std::sin(a), (R - w2) * std::sin(a)};
-  const double ly[7] = {R - w2, R - w1, R, R + w1, R + w2, (R + w2) * std::cos(a),
-                        (R - w2) * std::cos(a)};
+  const double ly[7] = {R - w2, R - w1, R, R + w1, R + w2, (R + w2) * std::cos(a), (R - w2) * std::cos(a)};
   TTransformation rotation, miroir, placement;
   rotation.Rotation(0, 0, std::sin(a), -std::cos(a));
   miroir.Symetrie(0, 0, 1000, 0);
@@ -204,8 +194,8 @@ void Points_fleche_courbe(double (&px)[7], double (&py)[7], double x, double y, 
 
 }  // namespace
 
-void TFenetre_dessin::Fleche_courbe(HDC dc, std::int32_t code, double x_, double y_, double R,
-                                    double alpha, double theta) {
+void TFenetre_dessin::Fleche_courbe(HDC dc, std::int32_t code, double x_, double y_, double R, double alpha,
+                                    double theta) {
   if (Code_region(x_, y_) != 0) return;
   const double u = Hauteur_caractere();
   double h_ = 4 * u;
@@ -225,9 +215,8 @@ void TFenetre_dessin::Fleche_courbe(HDC dc, std::int32_t code, double x_, double
   }
 }
 
-void TFenetre_dessin::Symbole_encastrement(HDC dc, std::int32_t couleur, std::int32_t contour,
-                                           double x_, double y_, double R, double alpha,
-                                           double theta) {
+void TFenetre_dessin::Symbole_encastrement(HDC dc, std::int32_t couleur, std::int32_t contour, double x_, double y_,
+                                           double R, double alpha, double theta) {
   if (Code_region(x_, y_) != 0) return;
   const double u = Hauteur_caractere();
   double h_ = 2.5 * u;
@@ -254,8 +243,7 @@ void TFenetre_dessin::Symbole_encastrement(HDC dc, std::int32_t couleur, std::in
 
 // ---------------------------------------------------------------- springs and boxes
 
-void TFenetre_dessin::Symbole_appui(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                                    double y2, double a) {
+void TFenetre_dessin::Symbole_appui(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2, double a) {
   const double l = Distance(x1, y1, x2, y2);
   if (l < 1e-10) return;
   const double h_ = a / 2;
@@ -296,9 +284,8 @@ void TFenetre_dessin::Symbole_appui(HDC dc, std::int32_t code, double x1, double
   }
 }
 
-void TFenetre_dessin::Symbole_bouton(HDC dc, std::int32_t couleur, std::int32_t contour,
-                                     double x0, double y0, double a, double b, double c,
-                                     double e) {
+void TFenetre_dessin::Symbole_bouton(HDC dc, std::int32_t couleur, std::int32_t contour, double x0, double y0, double a,
+                                     double b, double c, double e) {
   const double xs[6] = {x0, x0 + a, x0 + a + e, x0 + a + e, x0 + e, x0};
   const double ys[6] = {y0, y0, y0 + c, y0 + c + b, y0 + c + b, y0 + b};
   Polygone_plein(dc, couleur, contour, 6, xs, ys);

@@ -18,8 +18,8 @@ void Placer(double angle, double dx, double dy, double& x, double& y) {
   y = yr + dy;
 }
 
-void Quadrilatere_place(TFenetre_dessin& d, HDC dc, std::int32_t couleur, std::int32_t contour,
-                        double angle, double x, double y, double (&xs)[4], double (&ys)[4]) {
+void Quadrilatere_place(TFenetre_dessin& d, HDC dc, std::int32_t couleur, std::int32_t contour, double angle, double x,
+                        double y, double (&xs)[4], double (&ys)[4]) {
   for (int i = 0; i < 4; ++i) Placer(angle, x, y, xs[i], ys[i]);
   d.Quadrilatere(dc, couleur, contour, xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3], ys[3]);
 }
@@ -34,14 +34,12 @@ double Largeur_texte(const TFenetre_dessin& dessin, const std::string& texte) {
   return Largeur_texte_caracteres(texte) * 2 * dessin.Hauteur_caractere();
 }
 
-void Texte_standard(TFenetre_dessin& dessin, HDC dc, std::int32_t code, const std::string& texte,
-                    double x, double y) {
+void Texte_standard(TFenetre_dessin& dessin, HDC dc, std::int32_t code, const std::string& texte, double x, double y) {
   const double u = dessin.Hauteur_caractere();
   dessin.Texte(dc, code, x, y, 0, 3 * u, 2 * u, Couper(texte, 80));
 }
 
-void Rectangle_oriente(TFenetre_dessin& dessin, HDC dc, double d, double h, double angle, double x,
-                       double y) {
+void Rectangle_oriente(TFenetre_dessin& dessin, HDC dc, double d, double h, double angle, double x, double y) {
   double xs[4] = {-d, -d, 0, 0};
   double ys[4] = {-h / 2, h / 2, h / 2, -h / 2};
   Quadrilatere_place(dessin, dc, 12, 4, angle, x, y, xs, ys);

@@ -15,12 +15,10 @@ double Largeur_texte_caracteres(const std::string& texte);
 // Width in world units of the text at the standard size (character width 2u).
 double Largeur_texte(const TFenetre_dessin& dessin, const std::string& texte);
 // The text at angle 0, height 3u and character width 2u.
-void Texte_standard(TFenetre_dessin& dessin, HDC dc, std::int32_t code, const std::string& texte,
-                    double x, double y);
+void Texte_standard(TFenetre_dessin& dessin, HDC dc, std::int32_t code, const std::string& texte, double x, double y);
 // A filled quadrilateral of colour 12, outline 4: the rectangle from
 // (-d, -h/2) to (0, h/2) turned by angle and moved to (x, y).
-void Rectangle_oriente(TFenetre_dessin& dessin, HDC dc, double d, double h, double angle, double x,
-                       double y);
+void Rectangle_oriente(TFenetre_dessin& dessin, HDC dc, double d, double h, double angle, double x, double y);
 // The roller support (apex at the origin, towards negative x before
 // turning), turned by angle and moved to (x, y).
 void Symbole_appui_rouleaux(TFenetre_dessin& dessin, HDC dc, double angle, double x, double y);

@@ -21,8 +21,7 @@ std::vector<std::string> Mots(const std::string& s, std::size_t& p, std::size_t 
   return mots;
 }
 
-bool Reels(const std::vector<std::string>& mots, std::size_t debut, std::size_t n,
-           double* sortie) {
+bool Reels(const std::vector<std::string>& mots, std::size_t debut, std::size_t n, double* sortie) {
   if (mots.size() < debut + n) return false;
   for (std::size_t i = 0; i < n; ++i) {
     if (!Texte_en_reel(mots[debut + i], sortie[i])) return false;

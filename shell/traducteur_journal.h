@@ -20,7 +20,7 @@ struct TEnregistrement_journal {
   std::int32_t couleur = 0;
   std::int32_t contour = 0;
   std::vector<double> xs, ys;  // the vertices of a polygon
-  std::string texte;           // without the blank that starts it, at most 80
+  std::string texte;  // without the blank that starts it, at most 80
 };
 
 class TLecteur_journal {
@@ -57,10 +57,9 @@ class TTraducteur_journal : public Classkelm {
   virtual void Entete(double xmin, double ymin, double xmax, double ymax) = 0;
   virtual void Segment(std::int32_t code, double x1, double y1, double x2, double y2) = 0;
   virtual void Cercle(std::int32_t code, double xc, double yc, double xp, double yp) = 0;
-  virtual void Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2,
-                   double y2) = 0;
-  virtual void Texte(std::int32_t code, const std::string& texte, double x, double y,
-                     double angle, double hauteur, double largeur) = 0;
+  virtual void Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2, double y2) = 0;
+  virtual void Texte(std::int32_t code, const std::string& texte, double x, double y, double angle, double hauteur,
+                     double largeur) = 0;
   virtual void Limiter(double x1, double y1, double x2, double y2) = 0;
   // The lines after the last record.
   virtual void Fin() = 0;

@@ -4,8 +4,7 @@
 
 #include "foundation/geometrie_plane.h"
 
-void TTransformation::Rotation(double xa, double ya, double c, double s)
-{
+void TTransformation::Rotation(double xa, double ya, double c, double s) {
   Genre = rotation;
   Xa = xa;
   Ya = ya;
@@ -13,8 +12,7 @@ void TTransformation::Rotation(double xa, double ya, double c, double s)
   Sinus = s;
 }
 
-void TTransformation::Rotation_translation(double c, double s, double tx, double ty)
-{
+void TTransformation::Rotation_translation(double c, double s, double tx, double ty) {
   Genre = rotation_translation;
   Cosinus = c;
   Sinus = s;
@@ -22,8 +20,7 @@ void TTransformation::Rotation_translation(double c, double s, double tx, double
   Ty = ty;
 }
 
-void TTransformation::Translation_rotation(double tx, double ty, double c, double s)
-{
+void TTransformation::Translation_rotation(double tx, double ty, double c, double s) {
   Genre = translation_rotation;
   Tx = tx;
   Ty = ty;
@@ -31,8 +28,7 @@ void TTransformation::Translation_rotation(double tx, double ty, double c, doubl
   Sinus = s;
 }
 
-void TTransformation::Symetrie(double x1, double y1, double x2, double y2)
-{
+void TTransformation::Symetrie(double x1, double y1, double x2, double y2) {
   Xa = x1;
   Ya = y1;
   double nx = 0;
@@ -43,8 +39,7 @@ void TTransformation::Symetrie(double x1, double y1, double x2, double y2)
   Genre = ok ? symetrie : identite;
 }
 
-void TTransformation::Appliquer(double x, double y, double& xr, double& yr) const
-{
+void TTransformation::Appliquer(double x, double y, double& xr, double& yr) const {
   const double c = Cosinus;
   const double s = Sinus;
   switch (Genre) {

@@ -11,14 +11,10 @@
 
 #include <string>
 
-namespace {
+namespace {}  // namespace
 
-
-}  // namespace
-
-int main()
-{
+int main() {
   Enregistrer_actions_script_flexion();
-  return Executer_programme('F', "kelm_vx_6.15_flexion", 1024000,
-                            Executer_application<TApplication_titre_flexion>, Executer_application<TApplication_kelm_flexion>);
+  return Executer_programme('F', "kelm_vx_6.15_flexion", 1024000, Executer_application<TApplication_titre_flexion>,
+                            Executer_application<TApplication_kelm_flexion>);
 }

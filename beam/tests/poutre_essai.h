@@ -55,9 +55,7 @@ class Poutre_essai : public ::testing::Test {
   void Uniforme(std::int32_t a, std::int32_t b, double q) {
     p.charges.Ajouter(TCharge_flexion::Create_trapeze(a, b, q, q));
   }
-  void Force(std::int32_t n, double fy, double mz = 0) {
-    p.charges.Ajouter(TCharge_flexion::Create_nodale(n, fy, mz));
-  }
+  void Force(std::int32_t n, double fy, double mz = 0) { p.charges.Ajouter(TCharge_flexion::Create_nodale(n, fy, mz)); }
   double V(std::int32_t n) {
     double v, r;
     p.Deplacements_noeud(n, v, r);
@@ -71,8 +69,7 @@ class Poutre_essai : public ::testing::Test {
   // The reaction of the first support item at node n.
   const TLiaison_flexion* Reaction(std::int32_t n) {
     for (std::int32_t i = 1; i <= p.liaisons.nombre; ++i)
-      if (p.liaisons.Liaison(i)->noeud == n && p.liaisons.Liaison(i)->code != 50)
-        return p.liaisons.Liaison(i);
+      if (p.liaisons.Liaison(i)->noeud == n && p.liaisons.Liaison(i)->code != 50) return p.liaisons.Liaison(i);
     return nullptr;
   }
   double Valeur(std::int32_t code, double x) {

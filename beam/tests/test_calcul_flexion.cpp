@@ -121,8 +121,7 @@ struct Cas_appui_elastique {
   double moment_encastrement;
 };
 
-class Console_au_bout_retenu : public Calcul_flexion,
-                               public ::testing::WithParamInterface<Cas_appui_elastique> {};
+class Console_au_bout_retenu : public Calcul_flexion, public ::testing::WithParamInterface<Cas_appui_elastique> {};
 
 TEST_P(Console_au_bout_retenu, Fleche_et_reactions) {
   const auto& c = GetParam();
@@ -138,14 +137,12 @@ TEST_P(Console_au_bout_retenu, Fleche_et_reactions) {
 }
 
 // Spring: v = F / (K + 3EI/L^3); imposed v = -0.01 needs 3 EI |v| / L^3.
-INSTANTIATE_TEST_SUITE_P(
-    Cas, Console_au_bout_retenu,
-    ::testing::Values(
-        Cas_appui_elastique{"ressort", 22, 1e5, -1000, -1000 / (1e5 + 3 * EI / 125),
-                            1e5 * 1000 / (1e5 + 3 * EI / 125),
-                            5 * 1000 * (3 * EI / 125) / (1e5 + 3 * EI / 125)},
-        Cas_appui_elastique{"fleche_imposee", 12, -0.01, 0, -0.01, -504, 2520}),
-    [](const auto& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, Console_au_bout_retenu,
+                         ::testing::Values(Cas_appui_elastique{"ressort", 22, 1e5, -1000, -1000 / (1e5 + 3 * EI / 125),
+                                                               1e5 * 1000 / (1e5 + 3 * EI / 125),
+                                                               5 * 1000 * (3 * EI / 125) / (1e5 + 3 * EI / 125)},
+                                           Cas_appui_elastique{"fleche_imposee", 12, -0.01, 0, -0.01, -504, 2520}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Calcul_flexion, Ressort_en_bout_donne_la_fleche_des_tables) {
   Poutre({0, L});

@@ -122,8 +122,8 @@ TEST_F(Editions_flexion, Colonnes_separees_dans_toutes_les_unites) {
     for (std::int32_t force = 1; force <= 3; ++force)
       for (std::int32_t contrainte = 1; contrainte <= 5; ++contrainte)
         for (std::int32_t angle = 1; angle <= 2; ++angle) {
-          SCOPED_TRACE(std::to_string(longueur) + " " + std::to_string(force) + " " + std::to_string(contrainte) +
-                       " " + std::to_string(angle));
+          SCOPED_TRACE(std::to_string(longueur) + " " + std::to_string(force) + " " + std::to_string(contrainte) + " " +
+                       std::to_string(angle));
           unites.Fixer_longueur(longueur);
           unites.Fixer_force(force);
           unites.Fixer_contrainte(contrainte);
@@ -159,10 +159,14 @@ TEST_F(Editions_flexion, Donnees_en_petites_unites_gardent_leurs_chiffres) {
     std::int32_t longueur, force;
     std::vector<std::string> lignes;
   } cas[] = {
-      {3, 3,
-       {" FY = - K dY   K = 2.00 kN/mm", "pYo = -0.0125 kN/mm   pYe = -0.0100 kN/mm", "FY = -1.50 kN  MZ = 250.00 kN.mm"}},
-      {1, 1,
-       {" FY = - K dY   K = 2000000.00 N/m", "pYo = -12500.00 N/m   pYe = -10000.00 N/m", "FY = -1500.00 N  MZ = 250.00 N.m"}},
+      {3,
+       3,
+       {" FY = - K dY   K = 2.00 kN/mm", "pYo = -0.0125 kN/mm   pYe = -0.0100 kN/mm",
+        "FY = -1.50 kN  MZ = 250.00 kN.mm"}},
+      {1,
+       1,
+       {" FY = - K dY   K = 2000000.00 N/m", "pYo = -12500.00 N/m   pYe = -10000.00 N/m",
+        "FY = -1500.00 N  MZ = 250.00 N.m"}},
   };
   for (const auto& c : cas) {
     unites.Fixer_longueur(c.longueur);

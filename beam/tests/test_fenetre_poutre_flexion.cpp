@@ -63,9 +63,8 @@ TEST_F(Fenetre_flexion, Dialogue_du_materiau_coupe_le_nom_et_convertit) {
   m.Fixer_propriete(1, 2.1e11);
   m.Fixer_propriete(3, 8000);
   m.Fixer_propriete(5, 2.5e8);
-  Attendre_dialogue(Message_numero(631), {Mettre_texte(100, "Acier de construction S355"),
-                                          Mettre_texte(200, "205000"), Mettre_texte(400, "355"),
-                                          Appuyer(IDOK)});
+  Attendre_dialogue(Message_numero(631), {Mettre_texte(100, "Acier de construction S355"), Mettre_texte(200, "205000"),
+                                          Mettre_texte(400, "355"), Appuyer(IDOK)});
   Definir_materiau(nullptr, false, m);
   EXPECT_EQ(m.nom, "Acier de constructio");
   EXPECT_EQ(m.Propriete(1), 2.05e11);
@@ -78,17 +77,16 @@ TEST_F(Fenetre_flexion, Dialogue_du_materiau_coupe_le_nom_et_convertit) {
 
 TEST_F(Fenetre_flexion, Dialogue_de_section_t_retourne_et_section_saisie) {
   TSection t;
-  Attendre_dialogue(Message_numero(1099), {Mettre_texte(100, "100"), Mettre_texte(200, "100"),
-                                           Mettre_texte(300, "10"), Mettre_texte(400, "10"),
-                                           Cocher(500), Appuyer(IDOK)});
+  Attendre_dialogue(Message_numero(1099), {Mettre_texte(100, "100"), Mettre_texte(200, "100"), Mettre_texte(300, "10"),
+                                           Mettre_texte(400, "10"), Cocher(500), Appuyer(IDOK)});
   ASSERT_TRUE(Definir_section(nullptr, 9, t));
   EXPECT_EQ(t.orientation, 180);
   EXPECT_NEAR(t.v_sup, 0.028684211, 1e-8);
   EXPECT_NEAR(t.v_inf, 0.071315789, 1e-8);
 
   TSection s;
-  Attendre_dialogue(Message_numero(1071), {Mettre_texte(300, "10"), Mettre_texte(400, "500"),
-                                           Mettre_texte(500, "100"), Appuyer(IDOK)});
+  Attendre_dialogue(Message_numero(1071),
+                    {Mettre_texte(300, "10"), Mettre_texte(400, "500"), Mettre_texte(500, "100"), Appuyer(IDOK)});
   ASSERT_TRUE(Definir_section(nullptr, 20, s));
   EXPECT_EQ(s.nom, "Quelconque");
   EXPECT_NEAR(s.aire, 1e-3, 1e-15);

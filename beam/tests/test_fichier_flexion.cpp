@@ -28,8 +28,7 @@ std::string Masquer_dates(const std::string& texte) {
   while (std::getline(in, ligne)) {
     if (date) ligne = "<date>";
     date = ligne == "$date";
-    if (ligne.rfind("   ", 0) == 0 && ligne.find(" - ") != std::string::npos &&
-        ligne.find("KELM") == std::string::npos)
+    if (ligne.rfind("   ", 0) == 0 && ligne.find(" - ") != std::string::npos && ligne.find("KELM") == std::string::npos)
       ligne = "   <version>";
     sortie += ligne + "\n";
   }
@@ -177,28 +176,25 @@ TEST_F(Fichier_flexion, Fichier_endommage_refuse_en_une_fois_sans_toucher_la_pou
   };
   const Cas cas[] = {
       {"vide", "", "Lecture impossible"},
-      {"binaire", std::string("\x7f" "ELF\x02\x01\0\0\xff\xfe\n\x01", 12), "Lecture impossible"},
+      {"binaire",
+       std::string("\x7f"
+                   "ELF\x02\x01\0\0\xff\xfe\n\x01",
+                   12),
+       "Lecture impossible"},
       {"coupe dans un bloc", entete + "$noeuds\n3\n1 0\n2 5\n", "avant sa ligne"},
       {"sans ligne de fin", entete + noeuds + "$charges\nnodale 2 -1 0\n////\n", "avant sa ligne"},
-      {"nombre hors des entiers", entete + "$noeuds\n2147483648\n1 0\n2 5\n$fin du fichier\n",
-       ": 2147483648"},
+      {"nombre hors des entiers", entete + "$noeuds\n2147483648\n1 0\n2 5\n$fin du fichier\n", ": 2147483648"},
       {"nombre negatif", entete + "$noeuds\n-1\n$fin du fichier\n", ": -1"},
-      {"abscisse hors de la forme", entete + "$noeuds\n2\n1 0\n2 1e308\n$fin du fichier\n",
-       ": 2 1e308"},
-      {"abscisse au-dela de 1e30", entete + "$noeuds\n2\n1 0\n2 2e30\n$fin du fichier\n",
-       ": 2 2e30"},
-      {"module non fini", entete + "$materiau\nMOD nan\n///\n" + noeuds + "$fin du fichier\n",
-       ": MOD nan"},
-      {"section hors poutre", entete + noeuds + "$sections\n1\nnoe 1 7\n///\n$fin du fichier\n",
-       ": noe 1 7"},
-      {"appui hors poutre", entete + noeuds + "$liaisons\n1\nsup 2 9\n$fin du fichier\n",
-       ": sup 2 9"},
+      {"abscisse hors de la forme", entete + "$noeuds\n2\n1 0\n2 1e308\n$fin du fichier\n", ": 2 1e308"},
+      {"abscisse au-dela de 1e30", entete + "$noeuds\n2\n1 0\n2 2e30\n$fin du fichier\n", ": 2 2e30"},
+      {"module non fini", entete + "$materiau\nMOD nan\n///\n" + noeuds + "$fin du fichier\n", ": MOD nan"},
+      {"section hors poutre", entete + noeuds + "$sections\n1\nnoe 1 7\n///\n$fin du fichier\n", ": noe 1 7"},
+      {"appui hors poutre", entete + noeuds + "$liaisons\n1\nsup 2 9\n$fin du fichier\n", ": sup 2 9"},
       {"code d'appui demesure", entete + noeuds + "$liaisons\n1\nimp 2147483647 1 2\n$fin du fichier\n",
        ": imp 2147483647 1 2"},
-      {"charge illisible", entete + noeuds + "$charges\nnodale 2 zz 0\n////\n$fin du fichier\n",
-       ": nodale 2 zz 0"},
-      {"ancienne charge trop grande", "$debut du fichier\n$version\n3.5\n" + noeuds +
-       "$FORCES\n1\n2 5e29\n$FIN\n", ": 2 5e29"},
+      {"charge illisible", entete + noeuds + "$charges\nnodale 2 zz 0\n////\n$fin du fichier\n", ": nodale 2 zz 0"},
+      {"ancienne charge trop grande", "$debut du fichier\n$version\n3.5\n" + noeuds + "$FORCES\n1\n2 5e29\n$FIN\n",
+       ": 2 5e29"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -220,8 +216,9 @@ TEST_F(Fichier_flexion, Fichier_endommage_refuse_en_une_fois_sans_toucher_la_pou
 TEST_F(Fichier_flexion, Fichier_accepte_remplace_la_poutre_en_main) {
   Poutre({0, 4, 9});
   Appui(1, 31);
-  Ecrire_texte("bon.fle", "$debut du fichier\n$version\n6.15\n$noeuds\n2\n1 0\n2 5\n"
-                          "$liaisons\n1\nsup 2 2\n$fin du fichier\n");
+  Ecrire_texte("bon.fle",
+               "$debut du fichier\n$version\n6.15\n$noeuds\n2\n1 0\n2 5\n"
+               "$liaisons\n1\nsup 2 2\n$fin du fichier\n");
   EXPECT_NEAR(Lire_fichier_flexion(fenetre, dossier / "bon", p), 6.15, 1e-12);
   ASSERT_EQ(p.noeuds.nombre, 2);
   EXPECT_EQ(p.noeuds.Abscisse(2), 5);

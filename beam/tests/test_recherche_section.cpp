@@ -25,17 +25,14 @@ struct Profil {
 
 // Strong-axis properties of rolled I sections from the steel tables.
 const std::vector<Profil> ipe = {
-    {"IPE 80", 7.64, 80.1, 20.0, 80},     {"IPE 100", 10.3, 171, 34.2, 100},
-    {"IPE 120", 13.2, 318, 53.0, 120},    {"IPE 140", 16.4, 541, 77.3, 140},
-    {"IPE 160", 20.1, 869, 109, 160},     {"IPE 180", 23.9, 1317, 146, 180},
-    {"IPE 200", 28.5, 1943, 194, 200},    {"IPE 220", 33.4, 2772, 252, 220},
-    {"IPE 240", 39.1, 3892, 324, 240},    {"IPE 270", 45.9, 5790, 429, 270},
-    {"IPE 300", 53.8, 8356, 557, 300}};
-const std::vector<Profil> hea = {
-    {"HEA 100", 21.2, 349, 72.8, 96},     {"HEA 120", 25.3, 606, 106, 114},
-    {"HEA 140", 31.4, 1033, 155, 133},    {"HEA 160", 38.8, 1673, 220, 152},
-    {"HEA 180", 45.3, 2510, 294, 171},    {"HEA 200", 53.8, 3692, 389, 190},
-    {"HEA 220", 64.3, 5410, 515, 210},    {"HEA 240", 76.8, 7763, 675, 230}};
+    {"IPE 80", 7.64, 80.1, 20.0, 80},  {"IPE 100", 10.3, 171, 34.2, 100}, {"IPE 120", 13.2, 318, 53.0, 120},
+    {"IPE 140", 16.4, 541, 77.3, 140}, {"IPE 160", 20.1, 869, 109, 160},  {"IPE 180", 23.9, 1317, 146, 180},
+    {"IPE 200", 28.5, 1943, 194, 200}, {"IPE 220", 33.4, 2772, 252, 220}, {"IPE 240", 39.1, 3892, 324, 240},
+    {"IPE 270", 45.9, 5790, 429, 270}, {"IPE 300", 53.8, 8356, 557, 300}};
+const std::vector<Profil> hea = {{"HEA 100", 21.2, 349, 72.8, 96},  {"HEA 120", 25.3, 606, 106, 114},
+                                 {"HEA 140", 31.4, 1033, 155, 133}, {"HEA 160", 38.8, 1673, 220, 152},
+                                 {"HEA 180", 45.3, 2510, 294, 171}, {"HEA 200", 53.8, 3692, 389, 190},
+                                 {"HEA 220", 64.3, 5410, 515, 210}, {"HEA 240", 76.8, 7763, 675, 230}};
 
 void Ecrire_famille(const std::string& chemin, const std::vector<Profil>& profils) {
   std::FILE* f = std::fopen(chemin.c_str(), "wb");
@@ -82,8 +79,7 @@ class Recherche : public Poutre_essai {
       p.Selectionner_tout();
       p.Resoudre();
       if (!p.resultats_valides) continue;
-      if (p.Maximum(218) <= r.v_adm && p.Maximum(552) <= r.rot_adm &&
-          p.Maximum(560) <= r.sigma_lim && s->aire < aire) {
+      if (p.Maximum(218) <= r.v_adm && p.Maximum(552) <= r.rot_adm && p.Maximum(560) <= r.sigma_lim && s->aire < aire) {
         aire = s->aire;
         meilleur = pr.nom;
       }
@@ -120,8 +116,8 @@ TEST_F(Recherche, Cercle_et_carre_dimensionnes_par_la_fleche) {
     ASSERT_TRUE(r.Optimiser()) << famille;
     // 5 q L^4 / (384 E I) = v_adm.
     const double I = 5 * 1e4 * std::pow(5.0, 4) / (384 * 2.1e11 * 0.01);
-    const double d = famille == famille_section::cercle ? std::pow(64 * I / std::numbers::pi, 0.25)
-                                                        : std::pow(12 * I, 0.25);
+    const double d =
+        famille == famille_section::cercle ? std::pow(64 * I / std::numbers::pi, 0.25) : std::pow(12 * I, 0.25);
     EXPECT_NEAR(p.sections.Section(1)->dimensions[0], d, 2e-4 * d) << famille;
     EXPECT_LE(p.Maximum(218), 0.01);
   }
@@ -162,8 +158,7 @@ TEST_F(Recherche, Familles_installees_donnent_le_plus_leger_de_la_force_brute) {
   for (const char* nom : {"IPE", "HEA"}) {
     TFamille_profiles famille;
     const std::string travail = dossier / (std::string(nom) + ".o");
-    ASSERT_TRUE(Lire_fiche_profiles(std::string(KELM_SOURCE_DIR) + "/data/bibli/" + nom + ".pro", 0, famille,
-                                    travail));
+    ASSERT_TRUE(Lire_fiche_profiles(std::string(KELM_SOURCE_DIR) + "/data/bibli/" + nom + ".pro", 0, famille, travail));
     // Every record of the family, as the search reads them.
     std::vector<std::string> noms;
     {

@@ -21,8 +21,7 @@ class TFenetre_titre_dideded : public TFenetre_titre {
  public:
   TFenetre_titre_dideded() : TFenetre_titre(Message_numero(688)) {}
 
-  void Peindre(HDC dc) override
-  {
+  void Peindre(HDC dc) override {
     TFenetre_titre::Peindre(dc);
     RECT client{};
     if (handle) GetClientRect(handle, &client);
@@ -44,8 +43,7 @@ class TFenetre_titre_dideded : public TFenetre_titre {
 
  private:
   // One gauge turned by angle about (px, py): its strip and its serpentine.
-  void Jauge(HDC dc, double x0, double y0, double c, double px, double py, double angle)
-  {
+  void Jauge(HDC dc, double x0, double y0, double c, double px, double py, double angle) {
     const double co = std::cos(angle), si = std::sin(angle);
     auto tourner = [&](double x, double y, double& tx, double& ty) {
       tx = px + (x - px) * co - (y - py) * si;
@@ -74,8 +72,7 @@ class TApplication_titre_dideded : public TApplication_titre {
 
 class TApplication_kelm_dideded : public TApplication {
  public:
-  void Initialiser_instance() override
-  {
+  void Initialiser_instance() override {
     TApplication::Initialiser_instance();
     Creer_accelerateurs();
   }
@@ -84,8 +81,7 @@ class TApplication_kelm_dideded : public TApplication {
 
 }  // namespace
 
-int main()
-{
-  return Executer_programme('R', "kelm_vx_6.15_didededs", 1024,
-                            Executer_application<TApplication_titre_dideded>, Executer_application<TApplication_kelm_dideded>);
+int main() {
+  return Executer_programme('R', "kelm_vx_6.15_didededs", 1024, Executer_application<TApplication_titre_dideded>,
+                            Executer_application<TApplication_kelm_dideded>);
 }

@@ -20,17 +20,16 @@ namespace {
 
 struct Journal {
   std::vector<std::vector<double>> cercles;  // xc, yc, x1, y1, code
-  std::vector<std::vector<double>> segments; // x1, y1, x2, y2, code
+  std::vector<std::vector<double>> segments;  // x1, y1, x2, y2, code
   std::vector<std::string> textes;
   std::vector<std::vector<double>> places;  // x, y, character width, of each text
-  std::vector<std::vector<double>> carres;   // centres of the four-sided polygons
+  std::vector<std::vector<double>> carres;  // centres of the four-sided polygons
   double xmax = 0, ymax = 0;
 };
 
 class Dessin_dideded : public kelm_essai::Fixture_dessin {
  protected:
-  Journal Dessiner(const TEtat_de_contrainte& etat)
-  {
+  Journal Dessiner(const TEtat_de_contrainte& etat) {
     parent = new kelm_essai::Fenetre_parente;
     EXPECT_TRUE(parent->Creer_fenetre());
     auto* d = new TDessin_dideded(parent, etat);
@@ -82,8 +81,7 @@ class Dessin_dideded : public kelm_essai::Fixture_dessin {
     }
     return j;
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     if (dessin) dessin->Liberer();
     dessin = nullptr;
     Fixture_dessin::TearDown();
@@ -92,8 +90,7 @@ class Dessin_dideded : public kelm_essai::Fixture_dessin {
   kelm_test::Dossier_temporaire dossier{"kelm_dessin_dideded"};
 };
 
-TEtat_de_contrainte Rosette_45()
-{
+TEtat_de_contrainte Rosette_45() {
   TEtat_de_contrainte e;
   e.E = 200000;
   e.nu = 0.3;
@@ -105,8 +102,7 @@ TEtat_de_contrainte Rosette_45()
   return e;
 }
 
-bool Contient(const std::vector<std::string>& textes, const std::string& debut)
-{
+bool Contient(const std::vector<std::string>& textes, const std::string& debut) {
   for (const auto& t : textes)
     if (t.rfind(debut, 0) == 0) return true;
   return false;
@@ -114,8 +110,7 @@ bool Contient(const std::vector<std::string>& textes, const std::string& debut)
 
 }  // namespace
 
-TEST_F(Dessin_dideded, Cercles_de_mohr_et_rayons_des_jauges)
-{
+TEST_F(Dessin_dideded, Cercles_de_mohr_et_rayons_des_jauges) {
   const TEtat_de_contrainte e = Rosette_45();
   const Journal j = Dessiner(e);
   ASSERT_EQ(j.cercles.size(), 3u);
@@ -132,16 +127,15 @@ TEST_F(Dessin_dideded, Cercles_de_mohr_et_rayons_des_jauges)
   // Gauge A's ray: at -2 phi, drawn above the axis.
   bool rayon_a = false;
   for (const auto& s : j.segments)
-    if (std::fabs(s[0] - cx) < 1e-3 && std::fabs(s[1] - h) < 1e-3 &&
-        std::fabs(s[2] - (cx + 0.9487 * R)) < 0.01 * R && std::fabs(s[3] - (h + 0.3162 * R)) < 0.01 * R)
+    if (std::fabs(s[0] - cx) < 1e-3 && std::fabs(s[1] - h) < 1e-3 && std::fabs(s[2] - (cx + 0.9487 * R)) < 0.01 * R &&
+        std::fabs(s[3] - (h + 0.3162 * R)) < 0.01 * R)
       rayon_a = true;
   EXPECT_TRUE(rayon_a);
   EXPECT_TRUE(Contient(j.textes, "SIGMA VON MISES = "));
   EXPECT_TRUE(Contient(j.textes, "EA ="));
 }
 
-TEST_F(Dessin_dideded, Tenseur_sans_rosette_et_facette_sur_l_axe)
-{
+TEST_F(Dessin_dideded, Tenseur_sans_rosette_et_facette_sur_l_axe) {
   TEtat_de_contrainte e;
   e.E = 200000;
   e.nu = 0.3;
@@ -157,16 +151,14 @@ TEST_F(Dessin_dideded, Tenseur_sans_rosette_et_facette_sur_l_axe)
   EXPECT_NEAR(j.carres[0][1], j.ymax / 2, 1e-3);
 }
 
-TEST_F(Dessin_dideded, Sans_etat_seul_l_entete)
-{
+TEST_F(Dessin_dideded, Sans_etat_seul_l_entete) {
   TEtat_de_contrainte e;
   const Journal j = Dessiner(e);
   EXPECT_TRUE(j.cercles.empty());
   EXPECT_TRUE(j.carres.empty());
 }
 
-TEST_F(Dessin_dideded, Colonne_des_valeurs_entiere_avec_ses_unites)
-{
+TEST_F(Dessin_dideded, Colonne_des_valeurs_entiere_avec_ses_unites) {
   // A rosette whose principal direction is negative and a tensor with a
   // facet: every text of the column ends inside the window, whole.
   TEtat_de_contrainte rosette = Rosette_45();
@@ -186,33 +178,32 @@ TEST_F(Dessin_dideded, Colonne_des_valeurs_entiere_avec_ses_unites)
   TInstallation installation;
   Installation = &installation;
   for (const char* catalogue : {"messkelm6.dll", "messang6.dll"})
-  for (const TEtat_de_contrainte* e : {&rosette, &tenseur}) {
-    installation.bibliotheque_messages = LoadLibraryA(catalogue);
-    ASSERT_NE(installation.bibliotheque_messages, nullptr) << catalogue;
-    const Journal j = Dessiner(*e);
-    if (dessin) dessin->Liberer();
-    dessin = nullptr;
-    const double xbande = j.xmax - 126;
-    int colonne = 0;
-    for (std::size_t i = 0; i < j.textes.size(); ++i) {
-      const double x = j.places[i][0], l = j.places[i][2];
-      if (x < xbande) continue;
-      ++colonne;
-      EXPECT_LE(TFenetre_dessin::Largeur_texte_traits(j.textes[i], l), j.xmax - x) << j.textes[i];
-      EXPECT_LE(j.textes[i].size(), 50u) << j.textes[i];
+    for (const TEtat_de_contrainte* e : {&rosette, &tenseur}) {
+      installation.bibliotheque_messages = LoadLibraryA(catalogue);
+      ASSERT_NE(installation.bibliotheque_messages, nullptr) << catalogue;
+      const Journal j = Dessiner(*e);
+      if (dessin) dessin->Liberer();
+      dessin = nullptr;
+      const double xbande = j.xmax - 126;
+      int colonne = 0;
+      for (std::size_t i = 0; i < j.textes.size(); ++i) {
+        const double x = j.places[i][0], l = j.places[i][2];
+        if (x < xbande) continue;
+        ++colonne;
+        EXPECT_LE(TFenetre_dessin::Largeur_texte_traits(j.textes[i], l), j.xmax - x) << j.textes[i];
+        EXPECT_LE(j.textes[i].size(), 50u) << j.textes[i];
+      }
+      EXPECT_GT(colonne, 8);
+      // The principal direction keeps its degree sign.
+      bool degres = e != &rosette;
+      for (const std::string& t : j.textes)
+        degres = degres || (t.find("PRINCIPAL") != std::string::npos && t.substr(t.size() - 2) == " \xB0");
+      EXPECT_TRUE(degres) << catalogue;
     }
-    EXPECT_GT(colonne, 8);
-    // The principal direction keeps its degree sign.
-    bool degres = e != &rosette;
-    for (const std::string& t : j.textes)
-      degres = degres || (t.find("PRINCIPAL") != std::string::npos && t.substr(t.size() - 2) == " \xB0");
-    EXPECT_TRUE(degres) << catalogue;
-  }
   Installation = precedente;
 }
 
-TEST_F(Dessin_dideded, Tenseur_hydrostatique_sur_ses_axes_a_l_echelle_de_son_point)
-{
+TEST_F(Dessin_dideded, Tenseur_hydrostatique_sur_ses_axes_a_l_echelle_de_son_point) {
   // The circles shrink to (s, 0): the axes and the point are still drawn,
   // the point inside the diagram, left of the text column.
   for (const double s : {100.0, -100.0, 0.0}) {
@@ -227,9 +218,9 @@ TEST_F(Dessin_dideded, Tenseur_hydrostatique_sur_ses_axes_a_l_echelle_de_son_poi
     EXPECT_TRUE(Contient(j.textes, "SIGMA")) << s;
     EXPECT_TRUE(Contient(j.textes, "TAU")) << s;
     // The column of values is written as for any tensor.
-    EXPECT_TRUE(std::any_of(j.textes.begin(), j.textes.end(),
-                            [](const std::string& t) { return t.find("[ MPa ] : ") != std::string::npos; }))
-        << s;
+    EXPECT_TRUE(std::any_of(j.textes.begin(), j.textes.end(), [](const std::string& t) {
+      return t.find("[ MPa ] : ") != std::string::npos;
+    })) << s;
     // The point's ring and the facet's square, at the same place on the axis.
     ASSERT_EQ(j.cercles.size(), 1u) << s;
     ASSERT_EQ(j.carres.size(), 1u) << s;
@@ -249,8 +240,7 @@ TEST_F(Dessin_dideded, Tenseur_hydrostatique_sur_ses_axes_a_l_echelle_de_son_poi
   }
 }
 
-TEST_F(Dessin_dideded, Lectures_de_quatre_chiffres_gardent_leur_signe_a_part)
-{
+TEST_F(Dessin_dideded, Lectures_de_quatre_chiffres_gardent_leur_signe_a_part) {
   TEtat_de_contrainte e = Rosette_45();
   e.rA = -800e-6;
   e.rB = -1200e-6;

@@ -19,8 +19,7 @@ class Editions_dideded : public Programme_temporaire {
  protected:
   Editions_dideded() : Programme_temporaire("kelm_editions_dideded_") {}
 
-  void SetUp() override
-  {
+  void SetUp() override {
     Programme_temporaire::SetUp();
     std::filesystem::create_directories(racine / "donnees");
     for (const char* c : {"messkelm6.txt", "messang6.txt"}) Copier_catalogue(c);
@@ -29,14 +28,12 @@ class Editions_dideded : public Programme_temporaire {
     installation.bibliotheque_messages = LoadLibraryA((programme / "messkelm6.dll").string().c_str());
     Installation = &installation;
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     if (installation.bibliotheque_messages) FreeLibrary(installation.bibliotheque_messages);
     Programme_temporaire::TearDown();
   }
   // The report as written, the date masked; the editor is not started.
-  std::string Rapport(const TEtat_de_contrainte& etat)
-  {
+  std::string Rapport(const TEtat_de_contrainte& etat) {
     TEditions_dideded r(etat);
     EXPECT_TRUE(r.Ouvrir());
     r.Ecrire();
@@ -50,15 +47,13 @@ class Editions_dideded : public Programme_temporaire {
 
 // The golden text of a report; KELM_ECRIRE_REFERENCES=1 writes it anew from
 // what the code gives, to be read over before it is committed.
-std::string Reference(const std::string& nom, const std::string& obtenu)
-{
+std::string Reference(const std::string& nom, const std::string& obtenu) {
   const std::string chemin = std::string(KELM_TEST_DATA) + "/" + nom;
   if (std::getenv("KELM_ECRIRE_REFERENCES")) std::ofstream(chemin, std::ios::binary) << obtenu;
   return Lire_tout(chemin);
 }
 
-TEtat_de_contrainte Acier()
-{
+TEtat_de_contrainte Acier() {
   TEtat_de_contrainte e;
   e.nom_materiau = "Acier";
   e.E = 200000;
@@ -68,8 +63,7 @@ TEtat_de_contrainte Acier()
 
 }  // namespace
 
-TEST_F(Editions_dideded, Rosette_a_45_degres_avec_facette)
-{
+TEST_F(Editions_dideded, Rosette_a_45_degres_avec_facette) {
   TEtat_de_contrainte e = Acier();
   e.Type_etat = 1;
   e.rA = 500e-6;
@@ -81,8 +75,7 @@ TEST_F(Editions_dideded, Rosette_a_45_degres_avec_facette)
   EXPECT_EQ(r, Reference("rapport_45.txt", r));
 }
 
-TEST_F(Editions_dideded, Tenseur_sans_facette)
-{
+TEST_F(Editions_dideded, Tenseur_sans_facette) {
   TEtat_de_contrainte e = Acier();
   e.Type_etat = 4;
   e.sigma = {{{50, 30, 0}, {30, -20, 0}, {0, 0, 10}}};
@@ -92,8 +85,7 @@ TEST_F(Editions_dideded, Tenseur_sans_facette)
   EXPECT_EQ(r.find(" E-6"), std::string::npos);
 }
 
-TEST_F(Editions_dideded, Coefficient_de_poisson_garde_son_troisieme_chiffre)
-{
+TEST_F(Editions_dideded, Coefficient_de_poisson_garde_son_troisieme_chiffre) {
   TEtat_de_contrainte e = Acier();
   e.Type_etat = 4;
   e.sigma = {{{50, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
@@ -105,14 +97,12 @@ TEST_F(Editions_dideded, Coefficient_de_poisson_garde_son_troisieme_chiffre)
   }
 }
 
-TEST_F(Editions_dideded, Rien_sans_etat)
-{
+TEST_F(Editions_dideded, Rien_sans_etat) {
   TEtat_de_contrainte e = Acier();
   EXPECT_EQ(Rapport(e), "");
 }
 
-TEST_F(Editions_dideded, Composantes_de_quatre_chiffres_separees_par_un_blanc)
-{
+TEST_F(Editions_dideded, Composantes_de_quatre_chiffres_separees_par_un_blanc) {
   TEtat_de_contrainte e = Acier();
   e.Type_etat = 4;
   e.sigma = {{{-1234.5, 456.7, -321}, {456.7, -2500, 100}, {-321, 100, -50}}};

@@ -12,8 +12,7 @@ namespace {
 
 constexpr double degre = std::numbers::pi / 180.0;
 
-TEtat_de_contrainte Rosette(int type, double a, double b, double c)
-{
+TEtat_de_contrainte Rosette(int type, double a, double b, double c) {
   TEtat_de_contrainte e;
   e.E = 200000;
   e.nu = 0.3;
@@ -25,8 +24,7 @@ TEtat_de_contrainte Rosette(int type, double a, double b, double c)
   return e;
 }
 
-TEtat_de_contrainte Tenseur(double sxx, double sxy, double sxz, double syy, double syz, double szz)
-{
+TEtat_de_contrainte Tenseur(double sxx, double sxy, double sxz, double syy, double syz, double szz) {
   TEtat_de_contrainte e;
   e.E = 200000;
   e.nu = 0.3;
@@ -38,8 +36,7 @@ TEtat_de_contrainte Tenseur(double sxx, double sxy, double sxz, double syy, doub
 
 }  // namespace
 
-TEST(Etat_contrainte, Rosette_a_45_degres)
-{
+TEST(Etat_contrainte, Rosette_a_45_degres) {
   const TEtat_de_contrainte e = Rosette(1, 500, 300, -100);
   ASSERT_TRUE(e.calcule);
   EXPECT_NEAR(e.epsilon[0][0], 5e-4, 1e-12);
@@ -65,8 +62,7 @@ TEST(Etat_contrainte, Rosette_a_45_degres)
   EXPECT_NEAR(d[0][0] * d[1][1] - d[0][1] * d[1][0], d[2][2], 1e-9);
 }
 
-TEST(Etat_contrainte, Rosettes_a_60_et_120_degres)
-{
+TEST(Etat_contrainte, Rosettes_a_60_et_120_degres) {
   const TEtat_de_contrainte a = Rosette(2, 500, 300, -100);
   EXPECT_NEAR(a.s1, 120.939, 1e-3);
   EXPECT_NEAR(a.s2, 12.395, 1e-3);
@@ -78,8 +74,7 @@ TEST(Etat_contrainte, Rosettes_a_60_et_120_degres)
   EXPECT_NEAR(b.Angle_principal(), a.Angle_principal(), 1e-9);
 }
 
-TEST(Etat_contrainte, Cas_particuliers_des_rosettes)
-{
+TEST(Etat_contrainte, Cas_particuliers_des_rosettes) {
   constexpr double E = 200000, nu = 0.3;
   struct Cas {
     const char* quoi;
@@ -110,8 +105,7 @@ TEST(Etat_contrainte, Cas_particuliers_des_rosettes)
   }
 }
 
-TEST(Etat_contrainte, Tenseur_saisi_et_facette)
-{
+TEST(Etat_contrainte, Tenseur_saisi_et_facette) {
   TEtat_de_contrainte e = Tenseur(50, 30, 0, -20, 0, 10);
   e.Definir_facette(3, 4, 0);
   ASSERT_TRUE(e.calcule);
@@ -136,8 +130,7 @@ TEST(Etat_contrainte, Tenseur_saisi_et_facette)
   EXPECT_NEAR(e.Allongement_unitaire(), 0.36 * exx + 0.64 * eyy + 2 * 0.48 * exy, 1e-15);
 }
 
-TEST(Etat_contrainte, Tenseur_hydrostatique_et_sans_facette)
-{
+TEST(Etat_contrainte, Tenseur_hydrostatique_et_sans_facette) {
   const TEtat_de_contrainte e = Tenseur(70, 0, 0, 70, 0, 70);
   EXPECT_NEAR(e.Von_Mises(), 0, 1e-9);
   EXPECT_NEAR(e.Tresca(), 0, 1e-9);
@@ -152,8 +145,7 @@ TEST(Etat_contrainte, Tenseur_hydrostatique_et_sans_facette)
   EXPECT_FALSE(f.facette);
 }
 
-TEST(Etat_contrainte, Angle_principal_dans_moins_pi_pi)
-{
+TEST(Etat_contrainte, Angle_principal_dans_moins_pi_pi) {
   TEtat_de_contrainte e;
   e.directions[0] = {0, -1, 0};
   EXPECT_NEAR(e.Angle_principal(), -std::numbers::pi / 2, 1e-12);

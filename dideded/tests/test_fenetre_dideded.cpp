@@ -21,8 +21,7 @@ using kelm_test::Mettre_texte;
 
 class Fenetre_dideded : public Catalogue_reponses_et_application {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Catalogue_reponses_et_application::SetUp();
     if (HasFatalFailure()) return;
     installation.dossier_donnees = dossier.chemin() + "/";
@@ -34,25 +33,21 @@ class Fenetre_dideded : public Catalogue_reponses_et_application {
     application.Creer_fenetre(fenetre);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     if (fenetre && fenetre->handle) fenetre->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
     Outils_graphiques = nullptr;
     outils.reset();
     Catalogue_reponses_et_application::TearDown();
   }
-  bool Grise(int commande) const
-  {
+  bool Grise(int commande) const {
     return (GetMenuState(GetMenu(fenetre->handle), commande, MF_BYCOMMAND) & MF_GRAYED) != 0;
   }
-  void Commande(int numero)
-  {
+  void Commande(int numero) {
     kelm_plateforme::pilote::Commande(fenetre->handle, numero);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
-  void Tenseur(const char* szz)
-  {
+  void Tenseur(const char* szz) {
     kelm_test::Attendre_dialogue("Tenseur", {Mettre_texte(106, szz), Appuyer(IDOK)});
     Commande(663);
   }
@@ -64,19 +59,17 @@ class Fenetre_dideded : public Catalogue_reponses_et_application {
 
 }  // namespace
 
-TEST_F(Fenetre_dideded, Sans_etat_les_commandes_d_etat_sont_grisees)
-{
+TEST_F(Fenetre_dideded, Sans_etat_les_commandes_d_etat_sont_grisees) {
   ASSERT_NE(fenetre->handle, nullptr);
   for (int c : {147, 148, 149, 150, 151, 152, 153, 154, 683}) EXPECT_TRUE(Grise(c)) << c;
   EXPECT_FALSE(Grise(490));
   EXPECT_FALSE(Grise(680));
 }
 
-TEST_F(Fenetre_dideded, Seuils_des_lectures_et_du_tenseur)
-{
+TEST_F(Fenetre_dideded, Seuils_des_lectures_et_du_tenseur) {
   // 0.05 micro-strain is below 1e-7 as a strain: no state.
-  kelm_test::Attendre_dialogue("Rosette", {Mettre_texte(100, "0"), Mettre_texte(200, "0"), Mettre_texte(300, "0.05"),
-                                           Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(
+      "Rosette", {Mettre_texte(100, "0"), Mettre_texte(200, "0"), Mettre_texte(300, "0.05"), Appuyer(IDOK)});
   Commande(680);
   EXPECT_EQ(fenetre->Etat->Type_etat, 0);
   Tenseur("0.0005");
@@ -87,8 +80,7 @@ TEST_F(Fenetre_dideded, Seuils_des_lectures_et_du_tenseur)
   EXPECT_FALSE(Grise(683));
 }
 
-TEST_F(Fenetre_dideded, Tenseur_rouvert_montre_ses_composantes)
-{
+TEST_F(Fenetre_dideded, Tenseur_rouvert_montre_ses_composantes) {
   kelm_test::Attendre_dialogue("Tenseur", {Mettre_texte(101, "50"), Mettre_texte(102, "0.00005"), Appuyer(IDOK)});
   Commande(663);
   char sxx[32] = {}, sxy[32] = {};
@@ -103,11 +95,10 @@ TEST_F(Fenetre_dideded, Tenseur_rouvert_montre_ses_composantes)
   EXPECT_EQ(fenetre->Etat->Type_etat, 4);
 }
 
-TEST_F(Fenetre_dideded, Facette_et_materiau)
-{
+TEST_F(Fenetre_dideded, Facette_et_materiau) {
   Tenseur("100");
-  kelm_test::Attendre_dialogue("Normale", {Mettre_texte(100, "3"), Mettre_texte(200, "4"), Mettre_texte(300, "0"),
-                                           Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("Normale",
+                               {Mettre_texte(100, "3"), Mettre_texte(200, "4"), Mettre_texte(300, "0"), Appuyer(IDOK)});
   Commande(683);
   ASSERT_TRUE(fenetre->Etat->facette);
   EXPECT_NEAR(fenetre->Etat->normale[0], 0.6, 1e-12);
@@ -120,8 +111,7 @@ TEST_F(Fenetre_dideded, Facette_et_materiau)
 }
 
 // F1 opens the elasticity help at 210 (rosette), 20 (tensor) or 10 (no state).
-TEST(Aide_dideded, La_page_d_aide_porte_les_trois_sujets)
-{
+TEST(Aide_dideded, La_page_d_aide_porte_les_trois_sujets) {
   std::ifstream f(std::string(KELM_SOURCE_DIR) + "/data/help/elas.html");
   const std::string page((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   for (const char* ancre : {"id=\"contexte-10\"", "id=\"contexte-20\"", "id=\"contexte-210\""})

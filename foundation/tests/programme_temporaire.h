@@ -42,8 +42,7 @@ class Programme_temporaire : public ::testing::Test {
   }
   // A message catalogue of the built programs, copied into the program folder.
   void Copier_catalogue(const std::string& nom) {
-    std::filesystem::copy_file(std::filesystem::path(KELM_BIN_DIR) / "messages" / nom,
-                               programme / "messages" / nom);
+    std::filesystem::copy_file(std::filesystem::path(KELM_BIN_DIR) / "messages" / nom, programme / "messages" / nom);
   }
 
   std::string prefixe;

@@ -92,10 +92,9 @@ TEST_F(Boite_dialogue, Classe_predefinie_en_atome_les_autres_en_texte) {
       {"listbox", {0xFFFF, 0x0083}},
       {"scrollbar", {0xFFFF, 0x0084}},
       {" list box", {0xFFFF, 0x0083}},  // blanks do not count
-      {"buttonx", {0xFFFF, 0x0080}},    // a prefix is enough
+      {"buttonx", {0xFFFF, 0x0080}},  // a prefix is enough
       {"Button", {'B', 'u', 't', 't', 'o', 'n', 0}},
-      {"msctls_updown32",
-       {'m', 's', 'c', 't', 'l', 's', '_', 'u', 'p', 'd', 'o', 'w', 'n', '3', '2', 0}},
+      {"msctls_updown32", {'m', 's', 'c', 't', 'l', 's', '_', 'u', 'p', 'd', 'o', 'w', 'n', '3', '2', 0}},
   };
   for (const Cas& c : cas) {
     TBoite_de_dialogue b("", 0, 0, 10, 10);
@@ -151,8 +150,7 @@ TEST_F(Boite_dialogue, Lignes_et_colonnes) {
     std::int16_t hauteur_ligne, largeur_caractere;
     std::int32_t n, ordonnee, abscisse;
   } cas[] = {
-      {8, 4, 1, 6, 4},   {8, 4, 2, 17, 8},   {8, 4, 3, 28, 12},
-      {8, 4, 10, 105, 40}, {10, 5, 2, 19, 10}, {8, 4, 0, -5, 0},
+      {8, 4, 1, 6, 4}, {8, 4, 2, 17, 8}, {8, 4, 3, 28, 12}, {8, 4, 10, 105, 40}, {10, 5, 2, 19, 10}, {8, 4, 0, -5, 0},
   };
   for (const Cas& c : cas) {
     TBoite_de_dialogue b("", 0, 0, 0, 0);
@@ -170,11 +168,11 @@ TEST_F(Boite_dialogue, Ajuster_ne_fait_que_grandir) {
     std::int16_t ex, ey, el, eh;  // one item; el 0: none
     std::int16_t largeur_attendue, hauteur_attendue;
   } cas[] = {
-      {"abcdef", 10, 10, 0, 0, 0, 0, 64, 10},         // (6 + 10) x 4 for the title
-      {"abcdef", 200, 10, 0, 0, 0, 0, 200, 10},       // already wide enough
-      {"", 40, 0, 20, 30, 50, 10, 78, 44},            // 20 + 50 + 8; 30 + 10 + 4
-      {"", 300, 300, 20, 30, 50, 10, 300, 300},       // never shrinks
-      {"", 40, 0, 4, 6, 24, 10, 40, 20},              // right edge 36 fits in 40
+      {"abcdef", 10, 10, 0, 0, 0, 0, 64, 10},  // (6 + 10) x 4 for the title
+      {"abcdef", 200, 10, 0, 0, 0, 0, 200, 10},  // already wide enough
+      {"", 40, 0, 20, 30, 50, 10, 78, 44},  // 20 + 50 + 8; 30 + 10 + 4
+      {"", 300, 300, 20, 30, 50, 10, 300, 300},  // never shrinks
+      {"", 40, 0, 4, 6, 24, 10, 40, 20},  // right edge 36 fits in 40
   };
   for (const Cas& c : cas) {
     TBoite_de_dialogue b(c.titre, 0, 0, c.largeur, c.hauteur);
@@ -200,18 +198,14 @@ TEST_F(Boite_dialogue, OK_puis_OK_Annuler_places_au_centre) {
     bool annuler;
     std::int16_t largeur_finale, hauteur_finale, x_ok, y_ok, x_annuler;
   } cas[] = {
-      {100, 30, 40, false, 100, 60, 30, 38, 0},
-      {101, 30, 40, false, 101, 60, 30, 38, 0},  // (101 - 40) / 2 truncates
-      {30, 0, 50, false, 30, 30, -10, 8, 0},     // wider than the box: truncated toward 0
-      {100, 30, 45, true, 135, 60, 17, 38, 72},
-      {200, 30, 45, true, 200, 60, 50, 38, 105},
+      {100, 30, 40, false, 100, 60, 30, 38, 0}, {101, 30, 40, false, 101, 60, 30, 38, 0},  // (101 - 40) / 2 truncates
+      {30, 0, 50, false, 30, 30, -10, 8, 0},  // wider than the box: truncated toward 0
+      {100, 30, 45, true, 135, 60, 17, 38, 72}, {200, 30, 45, true, 200, 60, 50, 38, 105},
   };
   for (const Cas& c : cas) {
     TBoite_de_dialogue b("", 0, 0, c.largeur, c.hauteur);
-    if (c.annuler)
-      b.Ajouter_OK_Annuler(c.bouton);
-    else
-      b.Ajouter_OK(c.bouton);
+    if (c.annuler) b.Ajouter_OK_Annuler(c.bouton);
+    else b.Ajouter_OK(c.bouton);
     SCOPED_TRACE(testing::Message() << c.largeur << " " << c.bouton);
     EXPECT_EQ(b.largeur, c.largeur_finale);
     EXPECT_EQ(b.hauteur, c.hauteur_finale);
@@ -311,19 +305,32 @@ TEST_F(Boite_dialogue, Constructeurs_d_elements) {
     std::int16_t largeur, hauteur;
   } cas[] = {
       {"vide", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_vide(e); }, "", 0, 0, 10},
-      {"texte", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_texte(e, "abc"); }, "static", 0x50000000, 28, 10},
-      {"icone", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_icone(e, "IC"); }, "static", 0x50000003, 24, 10},
-      {"liste", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_liste(e, 10, 3); }, "listbox", 0x50A00001, 40, 24},
-      {"saisie", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_saisie(e); }, "edit", 0x50810000, 30, 14},
-      {"bouton", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_bouton(e); }, "button", 0x50000000, 30, 14},
-      {"defaut", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_bouton_defaut(e); }, "button", 0x50000001, 30, 14},
-      {"groupe", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_groupe(e, "g"); }, "button", 0x50000007, 0, 10},
-      {"radio", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_radio(e, "r"); }, "button", 0x50000009, 0, 10},
-      {"case", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_case(e, "c"); }, "button", 0x50000003, 0, 10},
-      {"dessine", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_dessine(e); }, "button", 0x5000000B, 0, 10},
-      {"horizontal", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_defilement_horizontal(e); }, "scrollbar", 0x50000000, 0, 10},
-      {"vertical", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_defilement_vertical(e); }, "scrollbar", 0x50000001, 0, 10},
-      {"compteur", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_compteur(e); }, "msctls_updown32", 0x50000012, 0, 10},
+      {"texte", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_texte(e, "abc"); }, "static",
+       0x50000000, 28, 10},
+      {"icone", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_icone(e, "IC"); }, "static",
+       0x50000003, 24, 10},
+      {"liste", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_liste(e, 10, 3); }, "listbox",
+       0x50A00001, 40, 24},
+      {"saisie", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_saisie(e); }, "edit", 0x50810000, 30,
+       14},
+      {"bouton", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_bouton(e); }, "button", 0x50000000,
+       30, 14},
+      {"defaut", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_bouton_defaut(e); }, "button",
+       0x50000001, 30, 14},
+      {"groupe", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_groupe(e, "g"); }, "button",
+       0x50000007, 0, 10},
+      {"radio", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_radio(e, "r"); }, "button",
+       0x50000009, 0, 10},
+      {"case", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_case(e, "c"); }, "button", 0x50000003,
+       0, 10},
+      {"dessine", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_dessine(e); }, "button", 0x5000000B,
+       0, 10},
+      {"horizontal", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_defilement_horizontal(e); },
+       "scrollbar", 0x50000000, 0, 10},
+      {"vertical", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_defilement_vertical(e); },
+       "scrollbar", 0x50000001, 0, 10},
+      {"compteur", [](const TBoite_de_dialogue& d, TElement_dialogue& e) { d.Element_compteur(e); }, "msctls_updown32",
+       0x50000012, 0, 10},
   };
   for (const Cas& c : cas) {
     TElement_dialogue e;
@@ -458,21 +465,19 @@ TEST_F(Boite_dialogue, Le_gestionnaire_de_dialogue_lit_le_modele) {
   ASSERT_NE(bloc, nullptr);
 
   Vu_dans_le_dialogue vu;
-  kelm_test::Attendre_dialogue(
-      "Mat\xe9riaux", {kelm_test::Appeler([&vu](HWND d) {
-                         vu.titre = Texte_fenetre(d);
-                         vu.statique = Texte_fenetre(GetWindow(d, GW_CHILD));
-                         vu.bouton_ok = Texte_fenetre(GetDlgItem(d, IDOK));
-                         char classe[64] = {};
-                         GetClassNameA(GetDlgItem(d, 102), classe, sizeof classe);
-                         vu.classe_saisie = classe;
-                         EXPECT_NE(GetDlgItem(d, 101), nullptr);
-                         EXPECT_NE(GetDlgItem(d, IDCANCEL), nullptr);
-                       }),
-                       kelm_test::Appuyer(IDCANCEL)});
-  const INT_PTR r = DialogBoxIndirectParamA(
-      GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(bloc->donnees), nullptr,
-      Procedure_essai, 0);
+  kelm_test::Attendre_dialogue("Mat\xe9riaux", {kelm_test::Appeler([&vu](HWND d) {
+                                                  vu.titre = Texte_fenetre(d);
+                                                  vu.statique = Texte_fenetre(GetWindow(d, GW_CHILD));
+                                                  vu.bouton_ok = Texte_fenetre(GetDlgItem(d, IDOK));
+                                                  char classe[64] = {};
+                                                  GetClassNameA(GetDlgItem(d, 102), classe, sizeof classe);
+                                                  vu.classe_saisie = classe;
+                                                  EXPECT_NE(GetDlgItem(d, 101), nullptr);
+                                                  EXPECT_NE(GetDlgItem(d, IDCANCEL), nullptr);
+                                                }),
+                                                kelm_test::Appuyer(IDCANCEL)});
+  const INT_PTR r = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(bloc->donnees),
+                                            nullptr, Procedure_essai, 0);
   EXPECT_EQ(r, IDCANCEL);
   EXPECT_EQ(vu.titre, "Mat\xe9riaux");
   EXPECT_EQ(vu.statique, "Acier \x80");

@@ -93,23 +93,22 @@ TEST_F(Controle, Perte_du_focus_signale_une_fois_puis_rearme) {
   int focus_apres_reponse = 0;
   bool rearme_apres_reponse = false;
   std::size_t boites_vers_ok = 0;
-  kelm_test::Attendre_dialogue(
-      "Saisie", {Mettre_texte(101, "256"), Appeler([&](HWND h) {
-                   SetFocus(GetDlgItem(h, 101));
-                   SetFocus(GetDlgItem(h, 102));
-                   desarme_apres_depart = !Controle_sur_perte_focus;
-                 }),
-                 Appeler([&](HWND) {
-                   focus_apres_reponse = GetDlgCtrlID(GetFocus());
-                   rearme_apres_reponse = Controle_sur_perte_focus;
-                 }),
-                 // Towards OK or Cancel nothing is reported.
-                 Appeler([&](HWND h) {
-                   SetFocus(GetDlgItem(h, IDOK));
-                   SetFocus(GetDlgItem(h, 101));
-                   SetFocus(GetDlgItem(h, IDCANCEL));
-                 }),
-                 Appeler([&](HWND) { boites_vers_ok = Boites_vues(); }), Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue("Saisie", {Mettre_texte(101, "256"), Appeler([&](HWND h) {
+                                            SetFocus(GetDlgItem(h, 101));
+                                            SetFocus(GetDlgItem(h, 102));
+                                            desarme_apres_depart = !Controle_sur_perte_focus;
+                                          }),
+                                          Appeler([&](HWND) {
+                                            focus_apres_reponse = GetDlgCtrlID(GetFocus());
+                                            rearme_apres_reponse = Controle_sur_perte_focus;
+                                          }),
+                                          // Towards OK or Cancel nothing is reported.
+                                          Appeler([&](HWND h) {
+                                            SetFocus(GetDlgItem(h, IDOK));
+                                            SetFocus(GetDlgItem(h, 101));
+                                            SetFocus(GetDlgItem(h, IDCANCEL));
+                                          }),
+                                          Appeler([&](HWND) { boites_vers_ok = Boites_vues(); }), Appuyer(IDCANCEL)});
   kelm_test::Attendre_boite_message(IDOK, Message_formate(236, "0", "255"));
   EXPECT_EQ(d->Executer(), IDCANCEL);
   EXPECT_TRUE(desarme_apres_depart);
@@ -151,11 +150,10 @@ TEST_F(Controle, Signalement_sans_dialogue_pour_repondre_ne_desarme_pas) {
 TEST_F(Controle, Tabulation_sur_saisie_invalide_garde_le_focus) {
   TDialogue_indirect* d = Dialogue_deux_saisies();
   int focus = 0;
-  kelm_test::Attendre_dialogue("Saisie", {Mettre_texte(101, "300"),
-                                          Appeler([](HWND h) { SetFocus(GetDlgItem(h, 101)); }),
-                                          kelm_test::Touche(VK_TAB),
-                                          Appeler([&](HWND) { focus = GetDlgCtrlID(GetFocus()); }),
-                                          Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue(
+      "Saisie",
+      {Mettre_texte(101, "300"), Appeler([](HWND h) { SetFocus(GetDlgItem(h, 101)); }), kelm_test::Touche(VK_TAB),
+       Appeler([&](HWND) { focus = GetDlgCtrlID(GetFocus()); }), Appuyer(IDCANCEL)});
   kelm_test::Attendre_boite_message(IDOK, Message_formate(236, "0", "255"));
   EXPECT_EQ(d->Executer(), IDCANCEL);
   EXPECT_EQ(focus, 101);
@@ -180,14 +178,14 @@ TEST(Controle_barre_etat, Bords_des_parties) {
 
 TEST_F(Controle, Touche_qui_amene_le_curseur_au_bout_juge_le_texte) {
   TDialogue_indirect* d = Dialogue_deux_saisies();
-  kelm_test::Attendre_dialogue("Saisie", {Mettre_texte(101, "1x2"), Appeler([](HWND h) {
-                                            HWND e = GetDlgItem(h, 101);
-                                            SetFocus(e);
-                                            SendMessageA(e, EM_SETSEL, 0, 0);
-                                          }),
-                                          kelm_test::Touche(VK_RIGHT),  // not yet at the end
-                                          Appeler([](HWND) { EXPECT_EQ(Boites_vues(), 0u); }),
-                                          kelm_test::Touche(VK_END), Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue(
+      "Saisie", {Mettre_texte(101, "1x2"), Appeler([](HWND h) {
+                   HWND e = GetDlgItem(h, 101);
+                   SetFocus(e);
+                   SendMessageA(e, EM_SETSEL, 0, 0);
+                 }),
+                 kelm_test::Touche(VK_RIGHT),  // not yet at the end
+                 Appeler([](HWND) { EXPECT_EQ(Boites_vues(), 0u); }), kelm_test::Touche(VK_END), Appuyer(IDCANCEL)});
   kelm_test::Attendre_boite_message(IDOK, Message_formate(236, "0", "255"));
   EXPECT_EQ(d->Executer(), IDCANCEL);
   d->Liberer();
@@ -218,8 +216,8 @@ TEST_F(Controle, Barre_de_defilement_suit_les_codes_de_defilement) {
     int pouce;
     int attendu;
   } cas[] = {
-      {SB_LINEUP, 0, 49}, {SB_LINEDOWN, 0, 51}, {SB_PAGEUP, 0, 40}, {SB_PAGEDOWN, 0, 60},
-      {SB_THUMBTRACK, 30, 30}, {SB_THUMBPOSITION, 130, 100}, {SB_TOP, 0, 0}, {SB_BOTTOM, 0, 100},
+      {SB_LINEUP, 0, 49},      {SB_LINEDOWN, 0, 51},         {SB_PAGEUP, 0, 40}, {SB_PAGEDOWN, 0, 60},
+      {SB_THUMBTRACK, 30, 30}, {SB_THUMBPOSITION, 130, 100}, {SB_TOP, 0, 0},     {SB_BOTTOM, 0, 100},
   };
   std::vector<int> vus;
   int lignes_avant = 0, lignes_apres = 0, selection = -1;
@@ -288,8 +286,7 @@ class Dialogue_temoin : public TDialogue_indirect {
  public:
   using TDialogue_indirect::TDialogue_indirect;
   void Traiter_message(TMessage_fenetre& m) override {
-    if (m.Message == WM_COMMAND && LOWORD(m.WParam) != IDOK && LOWORD(m.WParam) != IDCANCEL)
-      commandes.push_back(m);
+    if (m.Message == WM_COMMAND && LOWORD(m.WParam) != IDOK && LOWORD(m.WParam) != IDCANCEL) commandes.push_back(m);
     TDialogue_indirect::Traiter_message(m);
   }
   std::vector<TMessage_fenetre> commandes;

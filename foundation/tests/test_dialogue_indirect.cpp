@@ -102,9 +102,9 @@ TEST_F(Dialogue, OK_refuse_une_saisie_invalide_Annuler_ferme) {
   auto* edit = new TEdit(d, 101, 10);
   edit->Affecter_validateur(new TValidateur_entier(0, 255));
   bool ouvert = false;
-  kelm_test::Attendre_dialogue("Essai", {Mettre_texte(101, "300"), Appuyer(IDOK),
-                                         Appeler([&](HWND h) { ouvert = IsWindowVisible(h) != 0; }),
-                                         Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue(
+      "Essai", {Mettre_texte(101, "300"), Appuyer(IDOK), Appeler([&](HWND h) { ouvert = IsWindowVisible(h) != 0; }),
+                Appuyer(IDCANCEL)});
   kelm_test::Attendre_boite_message(IDOK, Message_formate(236, "0", "255"));
   EXPECT_EQ(d->Executer(), IDCANCEL);
   EXPECT_TRUE(ouvert);
@@ -152,7 +152,8 @@ TEST_F(Dialogue, Fond_jaune_peint_les_textes_sur_le_pinceau_du_dialogue) {
   kelm_test::Attendre_dialogue("Essai", {Appeler([&](HWND h) {
                                            HDC dc = GetDC(h);
                                            outils.fond_dlg = true;
-                                           standard = SendMessageA(h, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0);
+                                           standard =
+                                               SendMessageA(h, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0);
                                            outils.fond_dlg = false;
                                            jaune = SendMessageA(h, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0);
                                            mode = GetBkMode(dc);

@@ -72,20 +72,12 @@ TEST_F(Formulaire, Colonnes_des_libelles_et_des_champs) {
     const char* element;
     std::tuple<int, int, int, int> attendu;  // x, y, width, height
   } cas[] = {
-      {"100", {28, 7, 48, 12}},   // edit: label column 20 wide after a margin of 8
-      {" Nom", {8, 8, 20, 10}},
-      {"Fx", {44, 24, 32, 10}},   // heads over the columns of the rows that follow
-      {"Fy", {88, 24, 32, 10}},
-      {"Fz", {132, 24, 32, 10}},
-      {"Noeud A", {8, 40, 36, 10}},
-      {"301", {44, 39, 32, 12}},
-      {"302", {88, 39, 32, 12}},
-      {"303", {132, 39, 32, 12}},
-      {"401", {44, 55, 32, 12}},
-      {"403", {132, 55, 32, 12}},
+      {"100", {28, 7, 48, 12}},  // edit: label column 20 wide after a margin of 8
+      {" Nom", {8, 8, 20, 10}},   {"Fx", {44, 24, 32, 10}},  // heads over the columns of the rows that follow
+      {"Fy", {88, 24, 32, 10}},   {"Fz", {132, 24, 32, 10}},  {"Noeud A", {8, 40, 36, 10}}, {"301", {44, 39, 32, 12}},
+      {"302", {88, 39, 32, 12}},  {"303", {132, 39, 32, 12}}, {"401", {44, 55, 32, 12}},    {"403", {132, 55, 32, 12}},
       {"501", {16, 84, 36, 10}},  // radio buttons inside their group box
-      {"502", {16, 100, 32, 10}},
-      {"Sens", {8, 71, 52, 44}},
+      {"502", {16, 100, 32, 10}}, {"Sens", {8, 71, 52, 44}},
   };
   for (const auto& c : cas) {
     ASSERT_EQ(vus.count(c.element), 1u) << c.element;
@@ -107,26 +99,23 @@ TEST_F(Formulaire, Valeurs_saisies_tabulation_et_entree) {
   std::string textes[3];
   const std::string image = ::testing::TempDir() + "formulaire.png";
   kelm_test::Attendre_dialogue(
-      "Poutre",
-      {Appeler([&](HWND d) {
-         focus.push_back(Focus());
-         for (int i = 0; i < 3; ++i) {
-           char t[64] = {};
-           GetDlgItemTextA(d, 100 * (i + 1), t, sizeof t);
-           textes[i] = t;
-         }
-         // Presets of the check box and the choice.
-         EXPECT_EQ(SendDlgItemMessageA(d, 400, BM_GETCHECK, 0, 0), 0);
-         EXPECT_EQ(SendDlgItemMessageA(d, 501, BM_GETCHECK, 0, 0), 0);
-         EXPECT_EQ(SendDlgItemMessageA(d, 502, BM_GETCHECK, 0, 0), 1);
-         EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(d, image));
-       }),
-       Touche(VK_TAB), Appeler([&](HWND) { focus.push_back(Focus()); }),
-       Touche(VK_TAB), Appeler([&](HWND) { focus.push_back(Focus()); }),
-       Touche(VK_TAB), Appeler([&](HWND) { focus.push_back(Focus()); }),
-       Mettre_texte(200, "42"), Cocher(400, 1), Cocher(503, 1),
-       Appeler([](HWND d) { SetFocus(GetDlgItem(d, 300)); }),
-       Touche(VK_RETURN)});
+      "Poutre", {Appeler([&](HWND d) {
+                   focus.push_back(Focus());
+                   for (int i = 0; i < 3; ++i) {
+                     char t[64] = {};
+                     GetDlgItemTextA(d, 100 * (i + 1), t, sizeof t);
+                     textes[i] = t;
+                   }
+                   // Presets of the check box and the choice.
+                   EXPECT_EQ(SendDlgItemMessageA(d, 400, BM_GETCHECK, 0, 0), 0);
+                   EXPECT_EQ(SendDlgItemMessageA(d, 501, BM_GETCHECK, 0, 0), 0);
+                   EXPECT_EQ(SendDlgItemMessageA(d, 502, BM_GETCHECK, 0, 0), 1);
+                   EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(d, image));
+                 }),
+                 Touche(VK_TAB), Appeler([&](HWND) { focus.push_back(Focus()); }), Touche(VK_TAB),
+                 Appeler([&](HWND) { focus.push_back(Focus()); }), Touche(VK_TAB),
+                 Appeler([&](HWND) { focus.push_back(Focus()); }), Mettre_texte(200, "42"), Cocher(400, 1),
+                 Cocher(503, 1), Appeler([](HWND d) { SetFocus(GetDlgItem(d, 300)); }), Touche(VK_RETURN)});
   ASSERT_TRUE(f.Executer());
   EXPECT_EQ(focus, (std::vector<int>{100, 200, 300, 400}));
   EXPECT_EQ(textes[0], "poutre");
@@ -155,12 +144,11 @@ TEST_F(Formulaire, Valeur_hors_limites_garde_le_dialogue_ouvert) {
   f.Ajouter_entier("Divisions", 0, 4, 0, 255);
   bool encore_ouvert = false;
   int focus_apres = 0;
-  kelm_test::Attendre_dialogue("Maillage",
-                               {Mettre_texte(100, "256"), Appuyer(IDOK), Appeler([&](HWND d) {
-                                  encore_ouvert = IsWindowVisible(d) != 0;
-                                  focus_apres = Focus();
-                                }),
-                                Mettre_texte(100, "12"), Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("Maillage", {Mettre_texte(100, "256"), Appuyer(IDOK), Appeler([&](HWND d) {
+                                              encore_ouvert = IsWindowVisible(d) != 0;
+                                              focus_apres = Focus();
+                                            }),
+                                            Mettre_texte(100, "12"), Appuyer(IDOK)});
   kelm_test::Attendre_boite_message(IDOK);
   ASSERT_TRUE(f.Executer());
   EXPECT_TRUE(encore_ouvert);
@@ -192,8 +180,7 @@ TEST_F(Formulaire, Champ_intact_ou_desactive_garde_sa_valeur_exacte) {
                                              GetDlgItemTextA(d, 100, t, sizeof t);
                                              montre = t;
                                            }),
-                                           Mettre_texte(400, "12e"), Mettre_texte(502, "-3"),
-                                           Appuyer(IDOK)});
+                                           Mettre_texte(400, "12e"), Mettre_texte(502, "-3"), Appuyer(IDOK)});
   ASSERT_TRUE(f.Executer());
   EXPECT_EQ(montre, "0.1235");
   EXPECT_EQ(f.Lire_reel(1), 0.123456);

@@ -36,13 +36,11 @@ class Dialogues_parametres : public ::testing::Test {
  protected:
   void SetUp() override {
     donnees = dossier_essai.chemin();
-    std::ofstream(donnees / "kelmdat.ini")
-        << "[config]\nlargeur_ecran=400\nfond=100\nbouton=bleu\nhauteur_bouton=12\n"
-           "petit_curseur=non\nloupe=3\nbip=oui\nfond_dlg=jaune\ndebug=non\n";
+    std::ofstream(donnees / "kelmdat.ini") << "[config]\nlargeur_ecran=400\nfond=100\nbouton=bleu\nhauteur_bouton=12\n"
+                                              "petit_curseur=non\nloupe=3\nbip=oui\nfond_dlg=jaune\ndebug=non\n";
     installation.dossier_donnees = donnees.string() + "/";
     precedente = Installation;
-    installation.bibliotheque_messages =
-        LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());
+    installation.bibliotheque_messages = LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());
     Installation = &installation;
     outils.Creer_outils();
     Outils_graphiques = &outils;
@@ -90,23 +88,25 @@ TEST_F(Dialogues_parametres, Reglages_montres_puis_ecrits_dans_le_fichier_ini) {
   std::vector<std::string> vus;
   std::vector<int> coches;
   auto* d = new TConfigurer_kelm(nullptr);
-  kelm_test::Attendre_dialogue(Message_numero(1700),
-                               {Appeler([&](HWND h) {
-                                  for (int id : {101, 104, 112, 114}) vus.push_back(Texte(h, id));
-                                  for (int id : {105, 106, 110, 111, 116})
-                                    if (Coche(h, id)) coches.push_back(id);
-                                }),
-                                Mettre_texte(101, "500"), Cocher(105), Cocher(110, 0),
-                                Cocher(116), Appuyer(107), Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(Message_numero(1700), {Appeler([&](HWND h) {
+                                                        for (int id : {101, 104, 112, 114}) vus.push_back(Texte(h, id));
+                                                        for (int id : {105, 106, 110, 111, 116})
+                                                          if (Coche(h, id)) coches.push_back(id);
+                                                      }),
+                                                      Mettre_texte(101, "500"), Cocher(105), Cocher(110, 0),
+                                                      Cocher(116), Appuyer(107), Appuyer(IDOK)});
   kelm_test::Attendre_boite_message(IDOK, Message_numero(68));
   EXPECT_EQ(d->Executer(), IDOK);
   d->Liberer();
   EXPECT_EQ(vus, (std::vector<std::string>{"400", "100", "12", "3"}));
   EXPECT_EQ(coches, (std::vector<int>{106, 110}));
-  struct Cas { const char* cle; const char* valeur; } cas[] = {
-      {"largeur_ecran", "500"}, {"fond", "100"},  {"bouton", "gris"},  {"hauteur_bouton", "12"},
-      {"petit_curseur", "oui"}, {"loupe", "3"},   {"bip", "non"},      {"fond_dlg", "jaune"},
-      {"debug", "oui"},
+  struct Cas {
+    const char* cle;
+    const char* valeur;
+  } cas[] = {
+      {"largeur_ecran", "500"}, {"fond", "100"},          {"bouton", "gris"},
+      {"hauteur_bouton", "12"}, {"petit_curseur", "oui"}, {"loupe", "3"},
+      {"bip", "non"},           {"fond_dlg", "jaune"},    {"debug", "oui"},
   };
   for (const auto& c : cas) EXPECT_EQ(Cle(c.cle), c.valeur) << c.cle;
   EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
@@ -114,9 +114,8 @@ TEST_F(Dialogues_parametres, Reglages_montres_puis_ecrits_dans_le_fichier_ini) {
 
 TEST_F(Dialogues_parametres, Reglage_invalide_n_ecrit_que_la_trace) {
   auto* d = new TConfigurer_kelm(nullptr);
-  kelm_test::Attendre_dialogue(Message_numero(1700), {Mettre_texte(112, "20"),
-                                                       Mettre_texte(101, "600"), Cocher(116),
-                                                       Appuyer(IDOK), Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue(Message_numero(1700), {Mettre_texte(112, "20"), Mettre_texte(101, "600"), Cocher(116),
+                                                      Appuyer(IDOK), Appuyer(IDCANCEL)});
   kelm_test::Attendre_boite_message(IDOK);
   EXPECT_EQ(d->Executer(), IDCANCEL);
   d->Liberer();
@@ -130,22 +129,20 @@ TEST_F(Dialogues_parametres, Fond_suit_le_curseur_relache_et_defauts_sans_ecrire
   std::string pendant, apres, fond_defaut, largeur_defaut;
   bool fond_dlg_defaut = false;
   auto* d = new TConfigurer_kelm(nullptr);
-  kelm_test::Attendre_dialogue(
-      Message_numero(1700),
-      {Appeler([&](HWND h) {
-         const LPARAM barre = reinterpret_cast<LPARAM>(GetDlgItem(h, 103));
-         SendMessageA(h, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 200), barre);
-         pendant = Texte(h, 104);
-         SendMessageA(h, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200), barre);
-         apres = Texte(h, 104);
-       }),
-       Appuyer(120),
-       Appeler([&](HWND h) {
-         fond_defaut = Texte(h, 104);
-         largeur_defaut = Texte(h, 101);
-         fond_dlg_defaut = Coche(h, 111);
-       }),
-       Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue(Message_numero(1700),
+                               {Appeler([&](HWND h) {
+                                  const LPARAM barre = reinterpret_cast<LPARAM>(GetDlgItem(h, 103));
+                                  SendMessageA(h, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 200), barre);
+                                  pendant = Texte(h, 104);
+                                  SendMessageA(h, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200), barre);
+                                  apres = Texte(h, 104);
+                                }),
+                                Appuyer(120), Appeler([&](HWND h) {
+                                  fond_defaut = Texte(h, 104);
+                                  largeur_defaut = Texte(h, 101);
+                                  fond_dlg_defaut = Coche(h, 111);
+                                }),
+                                Appuyer(IDCANCEL)});
   EXPECT_EQ(d->Executer(), IDCANCEL);
   d->Liberer();
   EXPECT_EQ(pendant, "100");
@@ -160,16 +157,16 @@ TEST_F(Dialogues_parametres, Fond_suit_le_curseur_relache_et_defauts_sans_ecrire
 TEST_F(Dialogues_parametres, Fond_tape_hors_limites_borne_le_curseur) {
   int position = -1;
   auto* d = new TConfigurer_kelm(nullptr);
-  kelm_test::Attendre_dialogue(Message_numero(1700),
-                               {Appeler([&](HWND h) {
-                                  // Typed, as the user does: the edit is then modified.
-                                  HWND e = GetDlgItem(h, 104);
-                                  SetFocus(e);
-                                  SendMessageA(e, EM_SETSEL, 0, -1);
-                                  for (char c : std::string("300")) SendMessageA(e, WM_CHAR, c, 1);
-                                  position = GetScrollPos(GetDlgItem(h, 103), SB_CTL);
-                                }),
-                                Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue(Message_numero(1700), {Appeler([&](HWND h) {
+                                                        // Typed, as the user does: the edit is then modified.
+                                                        HWND e = GetDlgItem(h, 104);
+                                                        SetFocus(e);
+                                                        SendMessageA(e, EM_SETSEL, 0, -1);
+                                                        for (char c : std::string("300"))
+                                                          SendMessageA(e, WM_CHAR, c, 1);
+                                                        position = GetScrollPos(GetDlgItem(h, 103), SB_CTL);
+                                                      }),
+                                                      Appuyer(IDCANCEL)});
   EXPECT_EQ(d->Executer(), IDCANCEL);
   EXPECT_EQ(position, 255);
   EXPECT_EQ(d->reglages->fond, 255);
@@ -184,8 +181,7 @@ TEST_F(Dialogues_parametres, Unites_montrees_puis_changees_par_ok) {
   auto* d = new TDialogue_unites(nullptr);
   kelm_test::Attendre_dialogue(Message_numero(212),
                                {Appeler([&](HWND h) {
-                                  for (int id : {82, 83, 84, 85, 91, 92, 93, 101, 103, 111, 112,
-                                                 121, 122})
+                                  for (int id : {82, 83, 84, 85, 91, 92, 93, 101, 103, 111, 112, 121, 122})
                                     if (Coche(h, id)) coches.push_back(id);
                                 }),
                                 Cocher(93), Cocher(103), Cocher(111), Appuyer(IDOK)});
@@ -216,8 +212,10 @@ TEST_F(Dialogues_parametres, Unites_inchangees_par_annuler) {
 TEST_F(Dialogues_parametres, Modele_des_unites_place_les_groupes_cote_a_cote) {
   std::unique_ptr<TBoite_de_dialogue> b(Boite_unites());
   EXPECT_EQ(b->titre, Message_numero(212));
-  struct Cas { int id, x, y, largeur, hauteur; } cas[] = {
-      {1001, 7, 5, 70, 103}, {82, 12, 20, 60, 15},  {85, 12, 86, 60, 15}, {1003, 167, 5, 70, 125},
+  struct Cas {
+    int id, x, y, largeur, hauteur;
+  } cas[] = {
+      {1001, 7, 5, 70, 103},   {82, 12, 20, 60, 15},   {85, 12, 86, 60, 15},   {1003, 167, 5, 70, 125},
       {105, 172, 108, 60, 15}, {1005, 327, 5, 70, 59}, {122, 332, 42, 60, 15},
   };
   for (const auto& c : cas) {
@@ -239,15 +237,17 @@ TEST_F(Dialogues_parametres, Modele_des_unites_place_les_groupes_cote_a_cote) {
 }
 
 TEST_F(Dialogues_parametres, Liste_rend_la_ligne_choisie) {
-  struct Cas { std::vector<kelm_test::Action_dialogue> actions; int resultat, ligne; } cas[] = {
+  struct Cas {
+    std::vector<kelm_test::Action_dialogue> actions;
+    int resultat, ligne;
+  } cas[] = {
       {{Choisir_ligne(101, 2), Appuyer(IDOK)}, IDOK, 3},
       {{Appuyer(IDOK)}, IDOK, 1},
-      {{Choisir_ligne(101, 1),
-        Appeler([](HWND h) {
-          SendMessageA(h, WM_COMMAND, MAKEWPARAM(101, LBN_DBLCLK),
-                       reinterpret_cast<LPARAM>(GetDlgItem(h, 101)));
+      {{Choisir_ligne(101, 1), Appeler([](HWND h) {
+          SendMessageA(h, WM_COMMAND, MAKEWPARAM(101, LBN_DBLCLK), reinterpret_cast<LPARAM>(GetDlgItem(h, 101)));
         })},
-       IDOK, 2},
+       IDOK,
+       2},
       {{Choisir_ligne(101, 2), Appuyer(IDCANCEL)}, IDCANCEL, 0},
   };
   for (const auto& c : cas) {
@@ -291,7 +291,10 @@ std::vector<Controle_vu> Controles(HWND dialogue) {
 TEST_F(Dialogues_parametres, Information_montre_ses_lignes_au_dessus_du_bouton_OK) {
   const std::string titre = Cp1252("À propos");
   const std::string ligne2 = Cp1252("Mémoire disponible : 512 Mo");
-  struct Cas { kelm_test::Action_dialogue fermer; int resultat; } cas[] = {
+  struct Cas {
+    kelm_test::Action_dialogue fermer;
+    int resultat;
+  } cas[] = {
       {Appuyer(IDOK), IDOK},
       {kelm_test::Touche(VK_RETURN), IDOK},
       {kelm_test::Touche(VK_ESCAPE), IDCANCEL},
@@ -313,8 +316,11 @@ TEST_F(Dialogues_parametres, Information_montre_ses_lignes_au_dessus_du_bouton_O
     EXPECT_EQ(d->Executer(), c.resultat);
     d->Liberer();
     EXPECT_EQ(titre_vu, titre);
-    const struct { const char* classe; int id; std::string texte; } attendus[] = {
-        {"static", 0, "Kelmframe 6"}, {"static", 0, ligne2}, {"button", IDOK, "OK"}};
+    const struct {
+      const char* classe;
+      int id;
+      std::string texte;
+    } attendus[] = {{"static", 0, "Kelmframe 6"}, {"static", 0, ligne2}, {"button", IDOK, "OK"}};
     ASSERT_EQ(vus.size(), std::size(attendus));
     for (std::size_t i = 0; i < vus.size(); ++i) {
       EXPECT_EQ(vus[i].classe, attendus[i].classe) << i;
@@ -346,24 +352,20 @@ TEST_F(Dialogues_parametres, Modele_des_materiaux_element_par_element) {
     const char* suite;
     int x, y, largeur, hauteur;
   } cas[] = {
-      {21, 49, Dessine, 0, "", 76, 65, 24, 24},
-      {22, 1001, Groupe, 125, "", 6, 8, 168, 50},
-      {23, 1002, Texte, 141, " :", 9, 74, 62, 9},
-      {24, 1003, Groupe, 567, " : ", 6, 96, 169, 34},
-      {25, 1004, Groupe, 0, "", 184, 8, 79, 50},
-      {26, 23, Bouton, 128, "", 190, 18, 68, 14},
-      {27, 24, Bouton, 130, "", 190, 37, 68, 14},
-      {28, 20, Bouton, 763, "", 10, 110, 50, 14},
-      {29, 21, Bouton, 83, "", 65, 110, 50, 14},
-      {30, 22, Bouton, 782, "", 120, 110, 50, 14},
-      {31, 3, Bouton, 131, "", 200, 110, 45, 14},
-      {32, IDCANCEL, Defaut, 336, "", 101, 145, 68, 14},
+      {21, 49, Dessine, 0, "", 76, 65, 24, 24},   {22, 1001, Groupe, 125, "", 6, 8, 168, 50},
+      {23, 1002, Texte, 141, " :", 9, 74, 62, 9}, {24, 1003, Groupe, 567, " : ", 6, 96, 169, 34},
+      {25, 1004, Groupe, 0, "", 184, 8, 79, 50},  {26, 23, Bouton, 128, "", 190, 18, 68, 14},
+      {27, 24, Bouton, 130, "", 190, 37, 68, 14}, {28, 20, Bouton, 763, "", 10, 110, 50, 14},
+      {29, 21, Bouton, 83, "", 65, 110, 50, 14},  {30, 22, Bouton, 782, "", 120, 110, 50, 14},
+      {31, 3, Bouton, 131, "", 200, 110, 45, 14}, {32, IDCANCEL, Defaut, 336, "", 101, 145, 68, 14},
   };
   const std::uint32_t enfant = WS_CHILD | WS_VISIBLE;
-  const struct { const char* classe; std::uint32_t style; } genres[] = {
-      {"button", enfant | BS_OWNERDRAW}, {"button", enfant | BS_GROUPBOX},
-      {"static", enfant | SS_LEFT},      {"button", enfant | BS_PUSHBUTTON},
-      {"button", enfant | BS_DEFPUSHBUTTON},
+  const struct {
+    const char* classe;
+    std::uint32_t style;
+  } genres[] = {
+      {"button", enfant | BS_OWNERDRAW},  {"button", enfant | BS_GROUPBOX},      {"static", enfant | SS_LEFT},
+      {"button", enfant | BS_PUSHBUTTON}, {"button", enfant | BS_DEFPUSHBUTTON},
   };
   for (const auto& c : cas) {
     TElement_dialogue e;

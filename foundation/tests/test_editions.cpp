@@ -31,8 +31,7 @@ class TRapport_essai : public TEditions {
     fichier.Ecrire_ligne("L = " + Format_reel(10, 3, 2.5 * facteur_longueur) + " " + nom_longueur);
     fichier.Ecrire_ligne("A = " + Format_reel(10, 3, 0.01 * facteur_surface) + " " + nom_surface);
     fichier.Ecrire_ligne("F = " + Format_reel(10, 3, 12500 * facteur_force) + " " + nom_force);
-    fichier.Ecrire_ligne("E = " + Format_reel(10, 3, 2.1e11 * facteur_contrainte) + " " +
-                         nom_contrainte);
+    fichier.Ecrire_ligne("E = " + Format_reel(10, 3, 2.1e11 * facteur_contrainte) + " " + nom_contrainte);
     fichier.Ecrire_ligne("a = " + Format_reel(10, 3, 0.5 * facteur_angle) + " " + nom_angle);
   }
 };
@@ -47,15 +46,13 @@ class Editions : public Programme_temporaire {
     fs::create_directories(donnees);
     for (const char* c : {"messkelm6.txt", "messang6.txt"}) Copier_catalogue(c);
     enregistrement = racine / "appels.txt";
-    std::ofstream(donnees / "kelmdat.ini")
-        << "[config]\nedit=" << KELM_BIN_DIR << "/enregistreur_arguments\n";
+    std::ofstream(donnees / "kelmdat.ini") << "[config]\nedit=" << KELM_BIN_DIR << "/enregistreur_arguments\n";
     setenv("KELM_ENREGISTREMENT", enregistrement.c_str(), 1);
 
     installation = new TInstallation;
     installation->dossier_programme = programme.string() + "/";
     installation->dossier_donnees = donnees.string() + "/";
-    installation->bibliotheque_messages =
-        LoadLibraryA((programme / "messkelm6.dll").string().c_str());
+    installation->bibliotheque_messages = LoadLibraryA((programme / "messkelm6.dll").string().c_str());
     Installation = installation;
 
     unites_precedentes = Unites;
@@ -87,8 +84,10 @@ class Editions : public Programme_temporaire {
 };
 
 TEST_F(Editions, Rapport_ecrit_dans_la_langue_et_les_unites_de_sa_creation) {
-  struct Cas { std::int32_t langue; const char* golden; } cas[] = {
-      {0, "rapport_en.txt"}, {-1, "rapport_en.txt"}, {1, "rapport_fr.txt"}, {33, "rapport_fr.txt"}};
+  struct Cas {
+    std::int32_t langue;
+    const char* golden;
+  } cas[] = {{0, "rapport_en.txt"}, {-1, "rapport_en.txt"}, {1, "rapport_fr.txt"}, {33, "rapport_fr.txt"}};
   for (const auto& c : cas) {
     unites.code_longueur = 3;
     unites.code_force = 3;
@@ -152,8 +151,7 @@ TEST_F(Editions, Date_du_jour_avec_le_mois_de_la_bibliotheque) {
                         "July",    "August",   "September", "October", "November", "December"};
   std::int32_t j = 0, m = 0, a = 0;
   Date_du_jour(j, m, a);
-  EXPECT_EQ(rapport.Date_du_jour(),
-            std::to_string(j) + " " + mois[m - 1] + " " + std::to_string(a));
+  EXPECT_EQ(rapport.Date_du_jour(), std::to_string(j) + " " + mois[m - 1] + " " + std::to_string(a));
   // Not shown in the editor: the test is done with it.
   rapport.ouvert = false;
   rapport.fichier.Fermer();

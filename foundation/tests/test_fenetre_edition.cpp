@@ -51,7 +51,9 @@ class Fenetre_edition_test : public ::testing::Test {
 };
 
 TEST_F(Fenetre_edition_test, Taille_de_80_sur_25_caracteres_dans_l_ecran) {
-  struct Cas { int ecran_l, ecran_h, largeur, hauteur; } cas[] = {
+  struct Cas {
+    int ecran_l, ecran_h, largeur, hauteur;
+  } cas[] = {
       {4000, 3000, 80 * cw, 25 * ch},
       {40 * cw, 10 * ch, 40 * cw, 10 * ch},
   };
@@ -149,8 +151,7 @@ TEST_F(Fenetre_edition_test, Message_temporaire_en_bas_a_gauche_du_parent) {
   const COLORREF fond = kelm_plateforme::pilote::Pixel(message->handle, 0, 0);
   bool texte = false;
   for (int x = 0; x < m.right && !texte; ++x)
-    for (int y = 0; y < m.bottom && !texte; ++y)
-      texte = kelm_plateforme::pilote::Pixel(message->handle, x, y) != fond;
+    for (int y = 0; y < m.bottom && !texte; ++y) texte = kelm_plateforme::pilote::Pixel(message->handle, x, y) != fond;
   EXPECT_TRUE(texte);
   message->Liberer();
   parent->Liberer();

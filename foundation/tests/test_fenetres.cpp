@@ -32,13 +32,22 @@ class Fenetre_temoin : public TWindow {
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_temoin"; }
 
   void Noter(const char* operation) { journal.push_back(nom + ":" + operation); }
-  void Fermeture(TMessage_fenetre& m) override { Noter("Fermeture"); TWindow::Fermeture(m); }
-  void Destruction(TMessage_fenetre& m) override { Noter("Destruction"); TWindow::Destruction(m); }
+  void Fermeture(TMessage_fenetre& m) override {
+    Noter("Fermeture");
+    TWindow::Fermeture(m);
+  }
+  void Destruction(TMessage_fenetre& m) override {
+    Noter("Destruction");
+    TWindow::Destruction(m);
+  }
   void Destruction_finale(TMessage_fenetre& m) override {
     Noter("Destruction_finale");
     TWindow::Destruction_finale(m);
   }
-  void Activation(TMessage_fenetre& m) override { Noter("Activation"); TWindow::Activation(m); }
+  void Activation(TMessage_fenetre& m) override {
+    Noter("Activation");
+    TWindow::Activation(m);
+  }
   void Fin_de_session(TMessage_fenetre& m) override {
     Noter("Fin_de_session");
     TWindow::Fin_de_session(m);
@@ -48,13 +57,22 @@ class Fenetre_temoin : public TWindow {
     Noter("Defilement_vertical");
     TWindow::Defilement_vertical(m);
   }
-  void Creation(TMessage_fenetre& m) override { Noter("Creation"); TWindow::Creation(m); }
-  void Deplacement(TMessage_fenetre& m) override { Noter("Deplacement"); TWindow::Deplacement(m); }
+  void Creation(TMessage_fenetre& m) override {
+    Noter("Creation");
+    TWindow::Creation(m);
+  }
+  void Deplacement(TMessage_fenetre& m) override {
+    Noter("Deplacement");
+    TWindow::Deplacement(m);
+  }
   void Dimensionnement(TMessage_fenetre& m) override {
     Noter("Dimensionnement");
     TWindow::Dimensionnement(m);
   }
-  void Peinture(TMessage_fenetre& m) override { Noter("Peinture"); TWindow::Peinture(m); }
+  void Peinture(TMessage_fenetre& m) override {
+    Noter("Peinture");
+    TWindow::Peinture(m);
+  }
   void Notification(TMessage_fenetre& m) override {
     Noter("Notification");
     TWindow::Notification(m);
@@ -118,12 +136,18 @@ class Fenetres : public ::testing::Test {
 };
 
 TEST_F(Fenetres, Chaque_message_atteint_son_operation) {
-  struct Cas { UINT message; const char* operation; } cas[] = {
-      {WM_ACTIVATE, "Activation"},         {WM_QUERYENDSESSION, "Fin_de_session"},
-      {WM_HSCROLL, "Defilement_horizontal"}, {WM_VSCROLL, "Defilement_vertical"},
-      {WM_CREATE, "Creation"},             {WM_MOVE, "Deplacement"},
-      {WM_SIZE, "Dimensionnement"},        {WM_PAINT, "Peinture"},
-      {WM_SYSCOMMAND, "Commande_systeme"}};
+  struct Cas {
+    UINT message;
+    const char* operation;
+  } cas[] = {{WM_ACTIVATE, "Activation"},
+             {WM_QUERYENDSESSION, "Fin_de_session"},
+             {WM_HSCROLL, "Defilement_horizontal"},
+             {WM_VSCROLL, "Defilement_vertical"},
+             {WM_CREATE, "Creation"},
+             {WM_MOVE, "Deplacement"},
+             {WM_SIZE, "Dimensionnement"},
+             {WM_PAINT, "Peinture"},
+             {WM_SYSCOMMAND, "Commande_systeme"}};
   for (const auto& c : cas) {
     journal.clear();
     SendMessageA(principale->handle, c.message, 0, 0);
@@ -172,11 +196,9 @@ TEST_F(Fenetres, Enfant_non_fermable_garde_la_fenetre_principale) {
 TEST_F(Fenetres, Message_sans_objet_va_a_la_procedure_par_defaut) {
   const HWND h = principale->handle;
   Application_courante = nullptr;
-  EXPECT_EQ(Procedure_fenetre(h, WM_QUERYENDSESSION, 0, 0),
-            DefWindowProcA(h, WM_QUERYENDSESSION, 0, 0));
+  EXPECT_EQ(Procedure_fenetre(h, WM_QUERYENDSESSION, 0, 0), DefWindowProcA(h, WM_QUERYENDSESSION, 0, 0));
   Application_courante = &application;
-  EXPECT_EQ(Procedure_fenetre(nullptr, WM_QUERYENDSESSION, 0, 0),
-            DefWindowProcA(nullptr, WM_QUERYENDSESSION, 0, 0));
+  EXPECT_EQ(Procedure_fenetre(nullptr, WM_QUERYENDSESSION, 0, 0), DefWindowProcA(nullptr, WM_QUERYENDSESSION, 0, 0));
 }
 
 TEST_F(Fenetres, Defilement_d_une_barre_devient_commande_du_controle) {
@@ -184,8 +206,7 @@ TEST_F(Fenetres, Defilement_d_une_barre_devient_commande_du_controle) {
   barre->identificateur = 42;
   ASSERT_TRUE(barre->Creer_fenetre());
   journal.clear();
-  TMessage_fenetre m{WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 17),
-                     reinterpret_cast<LPARAM>(barre->handle), 0};
+  TMessage_fenetre m{WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 17), reinterpret_cast<LPARAM>(barre->handle), 0};
   principale->TWindow::Defilement_vertical(m);
   ASSERT_EQ(barre->commandes.size(), 1u);
   EXPECT_EQ(LOWORD(barre->derniere_commande.WParam), 42);
@@ -242,7 +263,10 @@ TEST_F(Fenetres, Boucle_dialogue_puis_accelerateurs_puis_repos) {
 }
 
 TEST(Accelerateurs, Table_selon_la_lettre_du_programme) {
-  struct Cas { char lettre; std::size_t n; } cas[] = {{'O', 8}, {'E', 7}, {'F', 4}, {'R', 1}, {'X', 0}};
+  struct Cas {
+    char lettre;
+    std::size_t n;
+  } cas[] = {{'O', 8}, {'E', 7}, {'F', 4}, {'R', 1}, {'X', 0}};
   for (const auto& c : cas) EXPECT_EQ(Table_accelerateurs(c.lettre).size(), c.n) << c.lettre;
   const auto f = Table_accelerateurs('F');
   EXPECT_EQ(f[3].key, VK_F8);
@@ -255,12 +279,14 @@ TEST(Accelerateurs, Table_selon_la_lettre_du_programme) {
 }
 
 TEST(Application, Fichier_en_parametre_par_table) {
-  struct Cas { std::vector<std::string> parametres; const char* attendu; } cas[] = {
-      {{"C:\\X\\BATI.POR"}, "C:\\X\\BATI"},
-      {{"BATI.TXT"}, ""},
-      {{}, ""},
-      {{"sans_extension"}, ""},
-      {{"/home/u/portique.por", "autre.por"}, "/home/u/portique"}};
+  struct Cas {
+    std::vector<std::string> parametres;
+    const char* attendu;
+  } cas[] = {{{"C:\\X\\BATI.POR"}, "C:\\X\\BATI"},
+             {{"BATI.TXT"}, ""},
+             {{}, ""},
+             {{"sans_extension"}, ""},
+             {{"/home/u/portique.por", "autre.por"}, "/home/u/portique"}};
   for (const auto& c : cas) {
     EXPECT_EQ(TApplication::Fichier_en_parametre(".por", c.parametres), c.attendu);
   }

@@ -13,38 +13,31 @@ namespace {
 constexpr double pi = std::numbers::pi;
 }
 
-TEST(Geometrie_plane, Angle_polaire_dans_chaque_quadrant)
-{
+TEST(Geometrie_plane, Angle_polaire_dans_chaque_quadrant) {
   struct {
     double dx, dy, angle;
   } const cas[] = {
-      {1, 0, 0},           {1, 1, pi / 4},      {0, 1, pi / 2},      {-1, 1, 3 * pi / 4},
-      {-1, 0, pi},         {-1, -1, 5 * pi / 4}, {0, -1, 3 * pi / 2}, {1, -1, 7 * pi / 4},
-      {0, 0, 0},           {1e-11, -2, 3 * pi / 2},
+      {1, 0, 0},   {1, 1, pi / 4},          {0, 1, pi / 2},      {-1, 1, 3 * pi / 4},
+      {-1, 0, pi}, {-1, -1, 5 * pi / 4},    {0, -1, 3 * pi / 2}, {1, -1, 7 * pi / 4},
+      {0, 0, 0},   {1e-11, -2, 3 * pi / 2},
   };
-  for (const auto& c : cas)
-    EXPECT_NEAR(Angle_polaire(c.dx, c.dy), c.angle, 1e-12) << c.dx << ", " << c.dy;
+  for (const auto& c : cas) EXPECT_NEAR(Angle_polaire(c.dx, c.dy), c.angle, 1e-12) << c.dx << ", " << c.dy;
 }
 
-TEST(Geometrie_plane, Angle_entre_vecteurs_oriente)
-{
+TEST(Geometrie_plane, Angle_entre_vecteurs_oriente) {
   struct {
     double x1, y1, x2, y2, xc, yc, angle;
   } const cas[] = {
-      {2, 1, 1, 2, 1, 1, pi / 2},           // quarter turn about (1, 1)
-      {1, 2, 2, 1, 1, 1, 3 * pi / 2},       // the same, clockwise
-      {1, 0, -1, 0, 0, 0, pi},              // half turn
-      {1, 0, 1, 1, 0, 0, pi / 4},
-      {1, 0, 1, -1, 0, 0, 7 * pi / 4},
-      {3, 3, 3, 3, 0, 0, 0},                // both points equal
-      {0, 0, 1, 0, 0, 0, 3 * pi / 2},       // first point at the centre
+      {2, 1, 1, 2, 1, 1, pi / 2},  // quarter turn about (1, 1)
+      {1, 2, 2, 1, 1, 1, 3 * pi / 2},  // the same, clockwise
+      {1, 0, -1, 0, 0, 0, pi},  // half turn
+      {1, 0, 1, 1, 0, 0, pi / 4},     {1, 0, 1, -1, 0, 0, 7 * pi / 4}, {3, 3, 3, 3, 0, 0, 0},  // both points equal
+      {0, 0, 1, 0, 0, 0, 3 * pi / 2},  // first point at the centre
   };
-  for (const auto& c : cas)
-    EXPECT_NEAR(Angle_entre_vecteurs(c.x1, c.y1, c.x2, c.y2, c.xc, c.yc), c.angle, 1e-12);
+  for (const auto& c : cas) EXPECT_NEAR(Angle_entre_vecteurs(c.x1, c.y1, c.x2, c.y2, c.xc, c.yc), c.angle, 1e-12);
 }
 
-TEST(Geometrie_plane, Petites_fonctions)
-{
+TEST(Geometrie_plane, Petites_fonctions) {
   EXPECT_DOUBLE_EQ(Precision_geometrique(), 1e-4);
   EXPECT_DOUBLE_EQ(Module(3, 4), 5);
   EXPECT_DOUBLE_EQ(Module(1e-11, 0), 0);
@@ -66,8 +59,7 @@ TEST(Geometrie_plane, Petites_fonctions)
   EXPECT_DOUBLE_EQ(y, 4);
 }
 
-TEST(Geometrie_plane, Normes_et_normales)
-{
+TEST(Geometrie_plane, Normes_et_normales) {
   double ux = 9, uy = 9;
   EXPECT_TRUE(Normer_vecteur(ux, uy, 3, 4));
   EXPECT_DOUBLE_EQ(ux, 0.6);
@@ -83,8 +75,7 @@ TEST(Geometrie_plane, Normes_et_normales)
   EXPECT_EQ(uy, 0);
 }
 
-TEST(Geometrie_plane, Point_sur_segment_projette_entre_les_marges)
-{
+TEST(Geometrie_plane, Point_sur_segment_projette_entre_les_marges) {
   struct {
     const char* nom;
     double x, y, t;
@@ -115,8 +106,7 @@ TEST(Geometrie_plane, Point_sur_segment_projette_entre_les_marges)
   EXPECT_NEAR(y, 1, 1e-15);
 }
 
-TEST(Geometrie_plane, Intersection_de_droites)
-{
+TEST(Geometrie_plane, Intersection_de_droites) {
   double s = 0, t = 0, x = 0, y = 0;
   ASSERT_TRUE(Intersection_droites(s, t, 0, 0, 2, 2, 0, 2, 2, 0, x, y));
   EXPECT_DOUBLE_EQ(x, 1);
@@ -138,8 +128,7 @@ TEST(Geometrie_plane, Intersection_de_droites)
   EXPECT_EQ(y, 7);
 }
 
-TEST(Geometrie_plane, Cercle_par_trois_points)
-{
+TEST(Geometrie_plane, Cercle_par_trois_points) {
   double xc = 0, yc = 0;
   ASSERT_TRUE(Cercle_trois_points(xc, yc, 3, 2, 1, 4, -1, 2));
   EXPECT_NEAR(xc, 1, 1e-12);
@@ -148,8 +137,7 @@ TEST(Geometrie_plane, Cercle_par_trois_points)
   EXPECT_FALSE(Cercle_trois_points(xc, yc, 0, 0, 0, 0, 2, 2));  // null side
 }
 
-TEST(Geometrie_plane, Bande_autour_d_un_segment)
-{
+TEST(Geometrie_plane, Bande_autour_d_un_segment) {
   double X[4], Y[4];
   ASSERT_TRUE(Rectangle_autour_segment(X, Y, 0, 0, 4, 0, 2));
   const double x_attendu[4] = {0, 4, 4, 0};
@@ -163,8 +151,7 @@ TEST(Geometrie_plane, Bande_autour_d_un_segment)
   EXPECT_FALSE(Rectangle_autour_segment(X, Y, 1, 1, 1, 1, 2));
 }
 
-TEST(Geometrie_plane, Discretiser_segment_selon_le_parametre)
-{
+TEST(Geometrie_plane, Discretiser_segment_selon_le_parametre) {
   TPoints_2d points(10);
   points.Fixer_parametre(4);
   Discretiser_segment(1, points, 0, 0, 1, 2);
@@ -190,8 +177,7 @@ TEST(Geometrie_plane, Discretiser_segment_selon_le_parametre)
   EXPECT_EQ(points.nombre, 0);
 }
 
-TEST(Geometrie_plane, Discretiser_arc_et_cercle)
-{
+TEST(Geometrie_plane, Discretiser_arc_et_cercle) {
   TPoints_2d points(10);
   points.Fixer_parametre(3);
   // Quarter arc of radius 2 about (1, 1) from (3, 1) to (1, 3).
@@ -224,8 +210,7 @@ TEST(Geometrie_plane, Discretiser_arc_et_cercle)
   EXPECT_EQ(y, 0);
 }
 
-TEST(Geometrie_plane, Inverser_points_renverse_la_liste)
-{
+TEST(Geometrie_plane, Inverser_points_renverse_la_liste) {
   TPoints_2d points(10);
   for (int i = 1; i <= 5; ++i) points.Ajouter(i, -i);
   Inverser_points(points);
@@ -237,8 +222,7 @@ TEST(Geometrie_plane, Inverser_points_renverse_la_liste)
   }
 }
 
-TEST(Geometrie_plane, Ellipse_fermee_et_cas_degeneres)
-{
+TEST(Geometrie_plane, Ellipse_fermee_et_cas_degeneres) {
   double X[201], Y[201];
   std::int32_t n = 12;
   Points_ellipse(n, X, Y, 3, 2);
@@ -269,8 +253,7 @@ TEST(Geometrie_plane, Ellipse_fermee_et_cas_degeneres)
   EXPECT_EQ(n, 0);
 }
 
-TEST(Geometrie_plane, Secteur_annulaire_compte_et_sens)
-{
+TEST(Geometrie_plane, Secteur_annulaire_compte_et_sens) {
   double X[21], Y[21];
   std::uint8_t n = 12;  // more than 9 parts per arc are not made
   Points_secteur_annulaire(n, X, Y, 0, 0, 2, 1, 0, pi / 2);

@@ -30,8 +30,7 @@ class Installation_temporaire : public Programme_temporaire {
     Programme_temporaire::SetUp();
     fs::create_directories(programme / "resources");
     Copier_catalogue("messkelm6.txt");
-    fs::copy_file(fs::path(KELM_BIN_DIR) / "resources" / "reskelm6.txt",
-                  programme / "resources" / "reskelm6.txt");
+    fs::copy_file(fs::path(KELM_BIN_DIR) / "resources" / "reskelm6.txt", programme / "resources" / "reskelm6.txt");
     Ecrire(programme / "kelmdat.ini", "[config]\ndate=1\ndebug=non\nedit=true\n");
     Ecrire(programme / "bibli" / "materiau.dat", "acier\n");
     Ecrire_kelm_ini((racine / "travail/").string(), (racine / "donnees/").string());
@@ -44,8 +43,7 @@ class Installation_temporaire : public Programme_temporaire {
   }
   void Ecrire_kelm_ini(const std::string& travail, const std::string& temp) {
     Ecrire(programme / "kelm.ini",
-           "[config]\nbibli=" + (racine / "bibli/").string() + "\ntravail=" + travail +
-               "\ntemp=" + temp + "\n");
+           "[config]\nbibli=" + (racine / "bibli/").string() + "\ntravail=" + travail + "\ntemp=" + temp + "\n");
   }
   // The texts of the message boxes shown so far.
   std::vector<std::string> Boites() const {
@@ -85,8 +83,7 @@ TEST_F(Installation_temporaire, Kelmdat_recree_seulement_quand_la_date_change) {
     TInstallation inst;
     ASSERT_TRUE(inst.Initialiser_depuis(programme.string()));
     EXPECT_FALSE(inst.recree);
-    EXPECT_EQ(TFichier_ini(inst.Fichier_ini_donnees()).Lire_texte("config", "edit", ""),
-              "mon_editeur");
+    EXPECT_EQ(TFichier_ini(inst.Fichier_ini_donnees()).Lire_texte("config", "edit", ""), "mon_editeur");
   }
   Ecrire(programme / "kelmdat.ini", "[config]\ndate=2\ndebug=non\n" + std::string(100, 'x') + "\n");
   TInstallation inst;
@@ -162,8 +159,7 @@ TEST_F(Installation_temporaire, Fichiers_temporaires_nommes_et_effaces_avec_l_in
   Installation = inst;
   const std::string nom = Nom_fichier_temporaire(12);
   EXPECT_EQ(nom, inst->dossier_donnees + "$" + std::string(1, Lettre_programme) + "12$");
-  EXPECT_EQ(Nom_fichier_temporaire_c(3), inst->dossier_donnees + "$" +
-                                             std::string(1, Lettre_programme) + "C3$");
+  EXPECT_EQ(Nom_fichier_temporaire_c(3), inst->dossier_donnees + "$" + std::string(1, Lettre_programme) + "C3$");
   Ecrire(nom, "x");
   Ecrire(Fichier_temp_txt(), "x");
   Ecrire(racine / "donnees" / "garde.txt", "x");
@@ -207,23 +203,25 @@ TEST_F(Installation_temporaire, Paquet_de_bibliotheque_des_fichiers_retenus) {
   // One block per file, in the order of the folder scan.
   const std::string paquet = Lire_tout(programme / "bibli.dat");
   EXPECT_NE(paquet.find("?debut_fichier\nC.PRO\nprofil\n?fin_fichier\n"), std::string::npos);
-  EXPECT_NE(paquet.find("?debut_fichier\na.sec\nligne 1\nligne 2\n?fin_fichier\n"),
-            std::string::npos);
+  EXPECT_NE(paquet.find("?debut_fichier\na.sec\nligne 1\nligne 2\n?fin_fichier\n"), std::string::npos);
   EXPECT_EQ(paquet.find("b.txt"), std::string::npos);
   EXPECT_EQ(paquet.substr(paquet.size() - 12), "$$fin_bibli\n");
   EXPECT_EQ(Date_version_texte(), "18 " + Message_numero(8) + " 2003");
 }
 
 TEST(Systeme, Version_windows_par_table) {
-  struct Cas { DWORD plateforme, majeure, mineure; const char* pack; const char* attendu; } cas[] = {
-      {VER_PLATFORM_WIN32s, 0, 0, "", "Win32s"},
-      {VER_PLATFORM_WIN32_WINDOWS, 4, 10, "", "Windows 98"},
-      {VER_PLATFORM_WIN32_WINDOWS, 4, 90, "", "Windows Me"},
-      {VER_PLATFORM_WIN32_NT, 4, 0, "", "Windows NT 4.0"},
-      {VER_PLATFORM_WIN32_NT, 5, 1, "Service Pack 1", "Windows XP   [ Service Pack 1 ]"},
-      {VER_PLATFORM_WIN32_NT, 5, 2, "", "Windows Server 2003 family"},
-      {VER_PLATFORM_WIN32_NT, 5, 10, "Linux 5.10.0 x86_64", "Linux 5.10.0 x86_64"},
-      {7, 0, 0, "", "7"}};
+  struct Cas {
+    DWORD plateforme, majeure, mineure;
+    const char* pack;
+    const char* attendu;
+  } cas[] = {{VER_PLATFORM_WIN32s, 0, 0, "", "Win32s"},
+             {VER_PLATFORM_WIN32_WINDOWS, 4, 10, "", "Windows 98"},
+             {VER_PLATFORM_WIN32_WINDOWS, 4, 90, "", "Windows Me"},
+             {VER_PLATFORM_WIN32_NT, 4, 0, "", "Windows NT 4.0"},
+             {VER_PLATFORM_WIN32_NT, 5, 1, "Service Pack 1", "Windows XP   [ Service Pack 1 ]"},
+             {VER_PLATFORM_WIN32_NT, 5, 2, "", "Windows Server 2003 family"},
+             {VER_PLATFORM_WIN32_NT, 5, 10, "Linux 5.10.0 x86_64", "Linux 5.10.0 x86_64"},
+             {7, 0, 0, "", "7"}};
   for (const auto& c : cas) {
     OSVERSIONINFOA v{};
     v.dwPlatformId = c.plateforme;

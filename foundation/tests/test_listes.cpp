@@ -23,8 +23,9 @@ class Listes : public ::testing::Test {
 };
 
 TEST(Liste, Create_borne_capacites_initiale_et_maximale) {
-  struct Cas { int initial, maximum, initiale, maximale; } cas[] = {
-      {0, 3, 1, 5}, {10, 5, 5, 5}, {3, 100, 3, 100}, {-4, -4, 1, 5}};
+  struct Cas {
+    int initial, maximum, initiale, maximale;
+  } cas[] = {{0, 3, 1, 5}, {10, 5, 5, 5}, {3, 100, 3, 100}, {-4, -4, 1, 5}};
   for (const auto& c : cas) {
     TListe l(c.initial, c.maximum);
     EXPECT_EQ(l.capacite_initiale, c.initiale) << c.initial << "," << c.maximum;
@@ -160,7 +161,9 @@ TEST(Tableaux, Points_hors_bornes_rendent_zero) {
   p.Modifier(2, 6, 8);
   EXPECT_TRUE(p.Segment(1, x1, y1, x2, y2));
   EXPECT_EQ(x2, 6);
-  struct Cas { int n, attendu; } cas[] = {{0, 1}, {5000, 1000}, {-3, 1}, {17, 17}};
+  struct Cas {
+    int n, attendu;
+  } cas[] = {{0, 1}, {5000, 1000}, {-3, 1}, {17, 17}};
   for (const auto& c : cas) {
     p.Fixer_parametre(c.n);
     EXPECT_EQ(p.parametre, c.attendu) << c.n;

@@ -26,12 +26,15 @@ TEST(Couleurs, Table_et_indices_hors_table) {
 }
 
 TEST_F(Outils, Configuration_lue_avec_bornes_et_valeurs_gardees) {
-  struct Cas { const char* config; int largeur, bouton, hauteur, loupe; bool iso, dlg; } cas[] = {
-      {"", 320, 3, 16, 2, true, true},
-      {"largeur_ecran=50\nbouton=Bleu clair\nhauteur_bouton=20\nloupe=4\n", 320, 9, 16, 4, true, true},
-      {"largeur_ecran=640\nbouton=rouge\nhauteur_bouton=11\nisovaleurs=gris\nfond_dlg=jaune\n",
-       640, 3, 11, 2, false, false},
-      {"bouton= gris\nloupe=6\n", 320, 7, 16, 2, true, true}};
+  struct Cas {
+    const char* config;
+    int largeur, bouton, hauteur, loupe;
+    bool iso, dlg;
+  } cas[] = {{"", 320, 3, 16, 2, true, true},
+             {"largeur_ecran=50\nbouton=Bleu clair\nhauteur_bouton=20\nloupe=4\n", 320, 9, 16, 4, true, true},
+             {"largeur_ecran=640\nbouton=rouge\nhauteur_bouton=11\nisovaleurs=gris\nfond_dlg=jaune\n", 640, 3, 11, 2,
+              false, false},
+             {"bouton= gris\nloupe=6\n", 320, 7, 16, 2, true, true}};
   for (const auto& c : cas) {
     Ecrire_ini(c.config);
     TOutils_graphiques o;

@@ -13,10 +13,13 @@
 namespace {
 
 TEST(Textes, Texte_en_entier_par_table) {
-  struct Cas { const char* texte; bool ok; int valeur; } cas[] = {
-      {"", true, 0},      {" 1 2 ", true, 12}, {"12a", false, 0},  {"-45", true, -45},
-      {"+7", true, 7},    {"-", false, 0},     {"99999999999", false, 0},
-      {"2147483647", true, 2147483647},        {"1.5", false, 0}};
+  struct Cas {
+    const char* texte;
+    bool ok;
+    int valeur;
+  } cas[] = {{"", true, 0},    {" 1 2 ", true, 12}, {"12a", false, 0},         {"-45", true, -45},
+             {"+7", true, 7},  {"-", false, 0},     {"99999999999", false, 0}, {"2147483647", true, 2147483647},
+             {"1.5", false, 0}};
   for (const auto& c : cas) {
     std::int32_t n = 99;
     EXPECT_EQ(Texte_en_entier(c.texte, n), c.ok) << c.texte;
@@ -25,12 +28,15 @@ TEST(Textes, Texte_en_entier_par_table) {
 }
 
 TEST(Textes, Texte_en_reel_par_table) {
-  struct Cas { const char* texte; bool ok; double valeur; } cas[] = {
-      {"", true, 0},          {"1.5e-45", true, 1.5e-30}, {"e3", false, 0},
-      {"1,5", false, 0},      {"2.1d11", true, 2.1e11},   {"1e99", true, 1e30},
-      {"3.", true, 3},        {" - 2 . 5 ", true, -2.5},  {".5", true, 0.5},
-      {"1e5e3", false, 0},    {"abc", false, 0},          {"-1.25E+2", true, -125},
-      {"1D", true, 1}};
+  struct Cas {
+    const char* texte;
+    bool ok;
+    double valeur;
+  } cas[] = {{"", true, 0},       {"1.5e-45", true, 1.5e-30}, {"e3", false, 0},
+             {"1,5", false, 0},   {"2.1d11", true, 2.1e11},   {"1e99", true, 1e30},
+             {"3.", true, 3},     {" - 2 . 5 ", true, -2.5},  {".5", true, 0.5},
+             {"1e5e3", false, 0}, {"abc", false, 0},          {"-1.25E+2", true, -125},
+             {"1D", true, 1}};
   for (const auto& c : cas) {
     double x = 99;
     EXPECT_EQ(Texte_en_reel(c.texte, x), c.ok) << c.texte;
@@ -39,32 +45,36 @@ TEST(Textes, Texte_en_reel_par_table) {
 }
 
 TEST(Textes, Format_reel_fixe_et_scientifique) {
-  struct Cas { int largeur, decimales; double x; const char* attendu; } cas[] = {
-      {10, 2, 3.14159, "      3.14"},
-      {2, 3, -12.5, "-12.500"},
-      {12, -1, 2e40, " 1.00000E+30"},
-      {18, -1, 1.23456789012, " 1.23456789012E+00"},
-      {18, -1, -0.000123456789012, "-1.23456789012E-04"},
-      {12, -1, 0, " 0.00000E+00"},
-      {12, -1, 1e-150, " 0.00000E+00"},
-      {12, -1, -3e-99, " 0.00000E+00"},
-      {12, -1, -3e-30, "-3.00000E-30"},
-      {12, -1, 9.9e-31, " 0.00000E+00"},
-      {8, 0, 2.25, "       2"}};
+  struct Cas {
+    int largeur, decimales;
+    double x;
+    const char* attendu;
+  } cas[] = {{10, 2, 3.14159, "      3.14"},
+             {2, 3, -12.5, "-12.500"},
+             {12, -1, 2e40, " 1.00000E+30"},
+             {18, -1, 1.23456789012, " 1.23456789012E+00"},
+             {18, -1, -0.000123456789012, "-1.23456789012E-04"},
+             {12, -1, 0, " 0.00000E+00"},
+             {12, -1, 1e-150, " 0.00000E+00"},
+             {12, -1, -3e-99, " 0.00000E+00"},
+             {12, -1, -3e-30, "-3.00000E-30"},
+             {12, -1, 9.9e-31, " 0.00000E+00"},
+             {8, 0, 2.25, "       2"}};
   for (const auto& c : cas) {
-    EXPECT_EQ(Format_reel(c.largeur, c.decimales, c.x), c.attendu)
-        << c.largeur << " " << c.decimales << " " << c.x;
+    EXPECT_EQ(Format_reel(c.largeur, c.decimales, c.x), c.attendu) << c.largeur << " " << c.decimales << " " << c.x;
   }
   EXPECT_EQ(Format_reel_compact(12, -1, 1500), "1.50000E+03");
   EXPECT_EQ(Reel_en_texte_18_blanc(1).size(), 19u);
 }
 
 TEST(Textes, Reel_en_texte_a_23_caracteres_et_exposant_a_4_chiffres) {
-  struct Cas { double x; const char* attendu; } cas[] = {
-      {1, " 1.00000000000000E+0000"},
-      {-2.5e-7, "-2.50000000000000E-0007"},
-      {6.02214076e23, " 6.02214076000000E+0023"},
-      {1e-200, " 1.00000000000000E-0200"}};
+  struct Cas {
+    double x;
+    const char* attendu;
+  } cas[] = {{1, " 1.00000000000000E+0000"},
+             {-2.5e-7, "-2.50000000000000E-0007"},
+             {6.02214076e23, " 6.02214076000000E+0023"},
+             {1e-200, " 1.00000000000000E-0200"}};
   for (const auto& c : cas) EXPECT_EQ(Reel_en_texte(c.x), c.attendu) << c.x;
 }
 
@@ -76,34 +86,45 @@ TEST(Textes, Reel_en_simple_coupe_et_borne) {
 }
 
 TEST(Textes, Supprimer_zeros_par_table) {
-  struct Cas { const char* texte; const char* attendu; } cas[] = {
-      {"12.500", "12.5"}, {"3.000", "3.0"}, {"100", "100"}, {"1.0", "1.0"},
-      {"  2.50", "  2.5"}, {"1.00E+10", "1.00E+10"}};
+  struct Cas {
+    const char* texte;
+    const char* attendu;
+  } cas[] = {{"12.500", "12.5"}, {"3.000", "3.0"},    {"100", "100"},
+             {"1.0", "1.0"},     {"  2.50", "  2.5"}, {"1.00E+10", "1.00E+10"}};
   for (const auto& c : cas) EXPECT_EQ(Supprimer_zeros(c.texte), c.attendu) << c.texte;
 }
 
 TEST(Textes, Grouper_milliers_par_table) {
-  struct Cas { const char* texte; const char* attendu; } cas[] = {
-      {"1234567", "1.234.567"}, {"123456", "123.456"}, {"12", "12"}, {"", ""}, {"1000", "1.000"}};
+  struct Cas {
+    const char* texte;
+    const char* attendu;
+  } cas[] = {{"1234567", "1.234.567"}, {"123456", "123.456"}, {"12", "12"}, {"", ""}, {"1000", "1.000"}};
   for (const auto& c : cas) EXPECT_EQ(Grouper_milliers(c.texte), c.attendu) << c.texte;
   EXPECT_EQ(Entier_en_texte_groupe(4096000), "4.096.000");
 }
 
 TEST(Textes, Duree_par_table) {
-  struct Cas { std::uint32_t ms; const char* attendu; } cas[] = {
-      {61005, "1 min  1 s  5 ms"}, {3600000, "1 h  0 min  0 s  0 ms"}, {7, "7 ms"},
-      {2500, "2 s  500 ms"}};
+  struct Cas {
+    std::uint32_t ms;
+    const char* attendu;
+  } cas[] = {{61005, "1 min  1 s  5 ms"}, {3600000, "1 h  0 min  0 s  0 ms"}, {7, "7 ms"}, {2500, "2 s  500 ms"}};
   for (const auto& c : cas) EXPECT_EQ(Texte_duree(c.ms), c.attendu) << c.ms;
 }
 
 TEST(Textes, Commence_par_par_table) {
-  struct Cas { const char* texte; const char* cle; bool attendu; } cas[] = {
-      {"  $noeuds 12", "$NOE", true}, {"$NO", "$NOE", false}, {"anything", "", true},
-      {"$ NOEUDS", "$noe", true},     {"abc", "a b c", true},
-      // The text is cut to 30 before its blanks are removed.
-      {"                              xyz", "X", false},
-      // The key is cut to 15.
-      {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOP", true}};
+  struct Cas {
+    const char* texte;
+    const char* cle;
+    bool attendu;
+  } cas[] = {{"  $noeuds 12", "$NOE", true},
+             {"$NO", "$NOE", false},
+             {"anything", "", true},
+             {"$ NOEUDS", "$noe", true},
+             {"abc", "a b c", true},
+             // The text is cut to 30 before its blanks are removed.
+             {"                              xyz", "X", false},
+             // The key is cut to 15.
+             {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOP", true}};
   for (const auto& c : cas) EXPECT_EQ(Commence_par(c.texte, c.cle), c.attendu) << c.texte;
 }
 

@@ -27,8 +27,10 @@ TEST_F(Unites_lues, Codes_lus_dans_la_section_du_programme) {
       "[ossatures]\nlongueur=mm\nforce=kN\ncontrainte=N/mm2\nangle=degre\ntemperature=celsius\n"
       "[flexion]\nlongueur=cm\nforce=daN\ncontrainte=MPa\n"
       "[elements_finis]\nlongueur=pouce\ncontrainte=daN/mm2\n");
-  struct Cas { char lettre; int longueur, force, contrainte, angle, temperature; } cas[] = {
-      {'O', 3, 3, 4, 2, 2}, {'F', 2, 2, 3, 1, 1}, {'R', 2, 2, 3, 1, 1}, {'E', 1, 1, 5, 1, 1}};
+  struct Cas {
+    char lettre;
+    int longueur, force, contrainte, angle, temperature;
+  } cas[] = {{'O', 3, 3, 4, 2, 2}, {'F', 2, 2, 3, 1, 1}, {'R', 2, 2, 3, 1, 1}, {'E', 1, 1, 5, 1, 1}};
   for (const auto& c : cas) {
     TUnites u(Section_unites(c.lettre));
     u.Lire();
@@ -80,9 +82,10 @@ TEST(Unites, Facteurs_et_textes_derives) {
 using Reglages_lus = Avec_ini_donnees;
 
 TEST_F(Reglages_lus, Valeurs_absentes_illisibles_ou_hors_bornes_donnent_le_defaut) {
-  Ecrire_ini("[materiau]\nmasse=15000\nyoung=abc\npoisson=0.25\nnom=Aluminium 2017 tres long nom\n"
-             "[calcul]\nbloc_matrice=50\nacceleration_pesanteur=9.81\n"
-             "[config]\nfond=\n");
+  Ecrire_ini(
+      "[materiau]\nmasse=15000\nyoung=abc\npoisson=0.25\nnom=Aluminium 2017 tres long nom\n"
+      "[calcul]\nbloc_matrice=50\nacceleration_pesanteur=9.81\n"
+      "[config]\nfond=\n");
   TMateriau m;
   m.Lire_defaut();
   EXPECT_EQ(m.Propriete(3), 7800);
@@ -128,8 +131,10 @@ TEST(Liaisons, Codes_additionnes_par_noeud) {
   EXPECT_EQ(l.Limite(1)->valeur[1], 5e6);
   EXPECT_EQ(std::string(l.Limite(2)->etat, 6), "LLLILL");
   EXPECT_EQ(l.Limite(2)->valeur[3], 0.01);
-  struct Cas { int genre; const char* etats; } cas[] = {
-      {30, "SSSLLL"}, {31, "SSSSSS"}, {41, "LLSSSL"}, {42, "LSLSLS"}, {43, "SLLLSS"}};
+  struct Cas {
+    int genre;
+    const char* etats;
+  } cas[] = {{30, "SSSLLL"}, {31, "SSSSSS"}, {41, "LLSSSL"}, {42, "LSLSLS"}, {43, "SLLLSS"}};
   for (const auto& c : cas) {
     TLimites g(8);
     g.Ajouter_liaison(TLiaison(1, c.genre, 0));
@@ -138,9 +143,11 @@ TEST(Liaisons, Codes_additionnes_par_noeud) {
 }
 
 TEST(Liaisons, Masquer_ddl_selon_le_probleme) {
-  struct Cas { int type; const char* etats; } cas[] = {
-      {1, "LL0000"}, {2, "LL0000"}, {3, "LL0000"}, {4, "00LLL0"}, {9, "00LLL0"},
-      {7, "LL000L"}, {8, "LLLLLL"}, {11, "LLLLLL"}};
+  struct Cas {
+    int type;
+    const char* etats;
+  } cas[] = {{1, "LL0000"}, {2, "LL0000"}, {3, "LL0000"}, {4, "00LLL0"},
+             {9, "00LLL0"}, {7, "LL000L"}, {8, "LLLLLL"}, {11, "LLLLLL"}};
   for (const auto& c : cas) {
     TLimites l(c.type);
     l.Ajouter_liaison(TLiaison(1, 0, 0));

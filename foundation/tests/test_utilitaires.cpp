@@ -23,8 +23,7 @@ class Utilitaires : public ::testing::Test {
   void SetUp() override {
     racine = dossier_essai.chemin();
     precedente = Installation;
-    installation.bibliotheque_messages =
-        LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());
+    installation.bibliotheque_messages = LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());
     ASSERT_NE(installation.bibliotheque_messages, nullptr);
     Installation = &installation;
     kelm_test::Reinitialiser_reponses();
@@ -49,13 +48,14 @@ class Utilitaires : public ::testing::Test {
 };
 
 TEST(Utilitaire_texte, Majuscules_sans_accents_remplace_les_seules_lettres_francaises) {
-  struct Cas { const char* texte; const char* attendu; } cas[] = {
-      {"été", "ETE"},       {"à l'âge", "A L'AGE"}, {"garçon", "GARCON"},
-      {"où", "OU"},         {"rôle", "RôLE"},       {"très bêta", "TRES BETA"},
-      {"x1-y2", "X1-Y2"},   {"", ""},
+  struct Cas {
+    const char* texte;
+    const char* attendu;
+  } cas[] = {
+      {"été", "ETE"},   {"à l'âge", "A L'AGE"},     {"garçon", "GARCON"}, {"où", "OU"},
+      {"rôle", "RôLE"}, {"très bêta", "TRES BETA"}, {"x1-y2", "X1-Y2"},   {"", ""},
   };
-  for (const auto& c : cas)
-    EXPECT_EQ(Majuscules_sans_accents(Cp1252(c.texte)), Cp1252(c.attendu)) << c.texte;
+  for (const auto& c : cas) EXPECT_EQ(Majuscules_sans_accents(Cp1252(c.texte)), Cp1252(c.attendu)) << c.texte;
   EXPECT_EQ(Majuscules_sans_accents(std::string(100, 'a')), std::string(80, 'A'));
 }
 
@@ -81,7 +81,11 @@ TEST(Utilitaire_texte, Oem_et_ansi_se_repondent) {
 }
 
 TEST_F(Utilitaires, Texte_appui_selon_le_code_et_les_axes) {
-  struct Cas { const char* lettres; int code; const char* attendu; } cas[] = {
+  struct Cas {
+    const char* lettres;
+    int code;
+    const char* attendu;
+  } cas[] = {
       {"xyz", 1, "Déplacement x bloqué"},
       {"xyz", 5, "Rotation y bloquée"},
       {"rzt", 13, "Déplacement t imposé"},
@@ -97,9 +101,7 @@ TEST_F(Utilitaires, Texte_appui_selon_le_code_et_les_axes) {
       {"xyz", 0, ""},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(Texte_appui_elastique(c.lettres, static_cast<std::uint8_t>(c.code)),
-              Cp1252(c.attendu))
-        << c.code;
+    EXPECT_EQ(Texte_appui_elastique(c.lettres, static_cast<std::uint8_t>(c.code)), Cp1252(c.attendu)) << c.code;
   }
 }
 
@@ -145,17 +147,18 @@ TEST_F(Utilitaires, Titre_encadre_entre_deux_lignes_vides) {
   std::ifstream lu(nom, std::ios::binary);
   const std::string contenu((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
   const std::string long_cadre = "+" + std::string(82, '-') + "+\n";
-  EXPECT_EQ(contenu, "\n+------------+\n| Resultats! |\n+------------+\n\n"
-                     "\n" + long_cadre + "| " + std::string(80, 't') + " |\n" + long_cadre + "\n");
+  EXPECT_EQ(contenu,
+            "\n+------------+\n| Resultats! |\n+------------+\n\n"
+            "\n" +
+                long_cadre + "| " + std::string(80, 't') + " |\n" + long_cadre + "\n");
 }
 
 TEST_F(Utilitaires, Effacer_resultats_d_une_ossature_quel_que_soit_le_numero_et_la_casse) {
-  const char* effaces[] = {"pont.o1",  "PONT.O25", "pont.od",  "pont.OAM", "Pont.f3", "pont.f120",
-                           "pont.a7",  "pont.s21", "pont.d",   "pont.TS",  "pont.res", "pont.vib",
-                           "pont.don", "pont.o20", "pont.s1"};
-  const char* gardes[] = {"pont.por", "pont.et",  "pont.o",    "pont.ox",     "ponts.o1",
-                          "pont.e1",  "pont.ett", "pont.es",   "pont.o1.bak", "pont.f",
-                          "autre.o1", "pont.pd",  "pont.ofx1"};
+  const char* effaces[] = {"pont.o1",   "PONT.O25", "pont.od",  "pont.OAM", "Pont.f3",
+                           "pont.f120", "pont.a7",  "pont.s21", "pont.d",   "pont.TS",
+                           "pont.res",  "pont.vib", "pont.don", "pont.o20", "pont.s1"};
+  const char* gardes[] = {"pont.por", "pont.et",     "pont.o", "pont.ox",  "ponts.o1", "pont.e1",  "pont.ett",
+                          "pont.es",  "pont.o1.bak", "pont.f", "autre.o1", "pont.pd",  "pont.ofx1"};
   for (const char* n : effaces) Creer(n);
   for (const char* n : gardes) Creer(n);
   Effacer_fichiers_resultats('o', (racine / "pont").string());
@@ -168,10 +171,11 @@ TEST_F(Utilitaires, Effacer_resultats_plans_et_plaques) {
     char lettre;
     std::vector<std::string> effaces, gardes;
   } cas[] = {
-      {'e', {"dalle.E1", "dalle.e30", "dalle.ed", "dalle.EAM", "dalle.et", "dalle.ETT", "dalle.es",
-             "dalle.res"},
+      {'e',
+       {"dalle.E1", "dalle.e30", "dalle.ed", "dalle.EAM", "dalle.et", "dalle.ETT", "dalle.es", "dalle.res"},
        {"dalle.cal", "dalle.f1", "dalle.p1", "dalle.e"}},
-      {'p', {"dalle.p1", "dalle.P42", "dalle.pd", "dalle.pam", "dalle.a3"},
+      {'p',
+       {"dalle.p1", "dalle.P42", "dalle.pd", "dalle.pam", "dalle.a3"},
        {"dalle.pla", "dalle.es", "dalle.e1", "dalle.pdx"}},
   };
   for (const auto& c : cas) {

@@ -78,8 +78,7 @@ TEST_F(Validateur, Texte_entier_juge_avec_sa_conversion_et_ses_bornes) {
       {-5, 5, "-5", true, ""},
       {-5, 5, "--1", false, "Valeur attendue entre -5 et 5"},
       {-5, 5, "1+", false, "Valeur attendue entre -5 et 5"},
-      {-2147483647 - 1, 2147483647, "99999999999", false,
-       "Valeur attendue entre -2147483648 et 2147483647"},
+      {-2147483647 - 1, 2147483647, "99999999999", false, "Valeur attendue entre -2147483648 et 2147483647"},
   };
   for (const Cas& c : cas) {
     TValidateur_entier v(c.minimum, c.maximum);

@@ -119,9 +119,9 @@ void TAnalyse_ossature::Coordonnees(std::vector<TCase_analyse>& c) const {
   for (double x : v) largeur = std::max(largeur, F(0, 3, x).size());
   const char* noms[3] = {"x = ", "y = ", "z = "};
   for (std::size_t i = 0; i < v.size(); ++i)
-    Ajouter(c, static_cast<std::int32_t>(i) + 1, 2, 10,
-            noms[i] + Format_reel(static_cast<std::int32_t>(largeur), 3, v[i]) + " " +
-                Nom(&TUnites::Nom_longueur, "m"));
+    Ajouter(
+        c, static_cast<std::int32_t>(i) + 1, 2, 10,
+        noms[i] + Format_reel(static_cast<std::int32_t>(largeur), 3, v[i]) + " " + Nom(&TUnites::Nom_longueur, "m"));
 }
 
 void TAnalyse_ossature::Section_materiau(std::vector<TCase_analyse>& c) const {
@@ -214,23 +214,22 @@ void TAnalyse_ossature::Charges(std::vector<TCase_analyse>& c) const {
         composantes("f" + L1, "f" + L2, "f" + L3, q.d, fq, uq);
         break;
       case charge_force_travee:
-        Ajouter(c, ++ligne, 2, 14, Cp1252("Force située à ") + Format_reel(6, 2, q.d[6]) + " " +
-                                       Nom(&TUnites::Nom_longueur, "m") + T);
+        Ajouter(c, ++ligne, 2, 14,
+                Cp1252("Force située à ") + Format_reel(6, 2, q.d[6]) + " " + Nom(&TUnites::Nom_longueur, "m") + T);
         composantes("F" + L1, "F" + L2, "F" + L3, q.d, ff, uf);
         break;
       case charge_couple_travee:
-        Ajouter(c, ++ligne, 2, 14, Cp1252("Couple situé à ") + Format_reel(6, 2, q.d[6]) + " " +
-                                       Nom(&TUnites::Nom_longueur, "m") + T);
+        Ajouter(c, ++ligne, 2, 14,
+                Cp1252("Couple situé à ") + Format_reel(6, 2, q.d[6]) + " " + Nom(&TUnites::Nom_longueur, "m") + T);
         composantes("M" + L1, "M" + L2, "M" + L3, q.d, fm, um);
         break;
       case charge_lineaire:
       case charge_partielle:
         Ajouter(c, ++ligne, 2, 14,
-                q.genre == charge_lineaire
-                    ? Message_numero(854) + T
-                    : Cp1252("Force linéairement répartie entre ") + F(5, 2, q.d[6]) + " " +
-                          Nom(&TUnites::Nom_longueur, "m") + " et " + F(5, 2, q.d[7]) + " " +
-                          Nom(&TUnites::Nom_longueur, "m") + T);
+                q.genre == charge_lineaire ? Message_numero(854) + T
+                                           : Cp1252("Force linéairement répartie entre ") + F(5, 2, q.d[6]) + " " +
+                                                 Nom(&TUnites::Nom_longueur, "m") + " et " + F(5, 2, q.d[7]) + " " +
+                                                 Nom(&TUnites::Nom_longueur, "m") + T);
         composantes("f" + L1 + "o", "f" + L2 + "o", "f" + L3 + "o", q.d, fq, uq);
         composantes("f" + L1 + "e", "f" + L2 + "e", "f" + L3 + "e", q.d + 3, fq, uq);
         break;
@@ -241,8 +240,8 @@ void TAnalyse_ossature::Charges(std::vector<TCase_analyse>& c) const {
                     F(10, 1, q.d[0] / fq) + "  " + uq + Cp1252(" projeté"));
         break;
       case charge_temperature_poutre:
-        Ajouter(c, ++ligne, 2, 14, Message_numero(861) + " = " + F(10, 2, q.d[0]) + " " +
-                                       Nom(&TUnites::Nom_temperature, "C"));
+        Ajouter(c, ++ligne, 2, 14,
+                Message_numero(861) + " = " + F(10, 2, q.d[0]) + " " + Nom(&TUnites::Nom_temperature, "C"));
         break;
       default: break;
     }
@@ -250,8 +249,8 @@ void TAnalyse_ossature::Charges(std::vector<TCase_analyse>& c) const {
   if (Element_designe > 0) {
     if (cas.Nombre_de_type(charge_poids) > 0) Ajouter(c, ++ligne, 2, 14, Message_numero(859));
     if (std::fabs(cas.Temperature()) > 1e-5)
-      Ajouter(c, ++ligne, 2, 14, Message_numero(872) + " = " + F(5, 1, cas.Temperature()) + " " +
-                                     Nom(&TUnites::Nom_temperature, "C"));
+      Ajouter(c, ++ligne, 2, 14,
+              Message_numero(872) + " = " + F(5, 1, cas.Temperature()) + " " + Nom(&TUnites::Nom_temperature, "C"));
   }
   if (ligne == 0) Ajouter(c, 1, 2, 10, Message_numero(891));
 }
@@ -331,8 +330,9 @@ void TAnalyse_ossature::Poutre_resultats(std::vector<TCase_analyse>& c) const {
   }
   // Both ends with the sign of the internal forces.
   for (int k = 0; k < 6; ++k) R[k] = -R[k];
-  Titre_ligne(c, 1, 2, " " + Message_numero(973) + " [ " + Nom(&TUnites::Nom_force, "N") + " , " +
-                           Nom(&TUnites::Nom_moment, "N.m") + " ] : ");
+  Titre_ligne(c, 1, 2,
+              " " + Message_numero(973) + " [ " + Nom(&TUnites::Nom_force, "N") + " , " +
+                  Nom(&TUnites::Nom_moment, "N.m") + " ] : ");
   Ajouter(c, 2, 2, 13, Message_numero(761));
   const std::int32_t type = o.Type_de_probleme;
   std::vector<const char*> tetes;
@@ -352,8 +352,7 @@ void TAnalyse_ossature::Poutre_resultats(std::vector<TCase_analyse>& c) const {
   const std::string um = " " + Nom(&TUnites::Nom_moment, "N.m");
   if (type == TOssature::portique_spatial)
     Ajouter(c, 5, 12, 12, "MfY max = " + F(10, 1, R[16]) + um + "     MfZ max = " + F(10, 1, R[17]) + um);
-  else
-    Ajouter(c, 5, 12, 12, "MfZ max = " + F(10, 1, R[17]) + um);
+  else Ajouter(c, 5, 12, 12, "MfZ max = " + F(10, 1, R[17]) + um);
   if (type != TOssature::plancher) {
     Titre_ligne(c, 6, 2, " " + Message_numero(980) + " : ");
     Ajouter(c, 6, 18, 10,

@@ -21,8 +21,7 @@
 
 // ---------------------------------------------------------------- menu
 
-TMenu_ossature::TMenu_ossature(TFenetre_ossature* fenetre_)
-    : TMenu(fenetre_, sans_structure), fenetre(fenetre_) {
+TMenu_ossature::TMenu_ossature(TFenetre_ossature* fenetre_) : TMenu(fenetre_, sans_structure), fenetre(fenetre_) {
   Construire(sans_structure);
 }
 
@@ -193,7 +192,8 @@ void TMenu_ossature::Construire(std::int32_t s) {
       Ajouter_separateur(resultats);
       Ajouter_message(resultats, 218, 464);
       Ajouter_separateur(resultats);
-      for (auto [c, n] : {std::pair{554, 465}, {574, 466}, {557, 467}, {575, 468}, {560, 469}, {367, 470}, {393, 471}}) {
+      for (auto [c, n] :
+           {std::pair{554, 465}, {574, 466}, {557, 467}, {575, 468}, {560, 469}, {367, 470}, {393, 471}}) {
         Ajouter_message(resultats, c, n);
       }
       Ajouter_separateur(resultats);
@@ -260,8 +260,8 @@ void TMenu_ossature::Actualiser() {
   const std::int32_t r = o.Ressorts->nombre;
   Activer(530, true);
   Activer(114, o.Noeuds->nombre > 0);
-  for (std::int32_t c : {118, 467, 450, 579, 619, 580, 490, 186, 181, 182, 184, 183, 185, 188, 190, 476, 475, 477, 228,
-                         504, 581, 216}) {
+  for (std::int32_t c :
+       {118, 467, 450, 579, 619, 580, 490, 186, 181, 182, 184, 183, 185, 188, 190, 476, 475, 477, 228, 504, 581, 216}) {
     Activer(c, b > 0);
   }
   Activer(395, true);
@@ -318,8 +318,19 @@ void TBarre_horizontale::Actualiser() {
 TBarre_verticale::TBarre_verticale(TFenetre_ossature* fenetre_)
     : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_verticale(this);
-  for (auto [c, i] : {std::pair{530, 1}, {531, 2}, {538, 3}, {542, 4}, {490, 5}, {579, 6}, {580, 7}, {581, 8},
-                      {442, 11}, {443, 12}, {500, 9}, {219, 10}, {228, 13}}) {
+  for (auto [c, i] : {std::pair{530, 1},
+                      {531, 2},
+                      {538, 3},
+                      {542, 4},
+                      {490, 5},
+                      {579, 6},
+                      {580, 7},
+                      {581, 8},
+                      {442, 11},
+                      {443, 12},
+                      {500, 9},
+                      {219, 10},
+                      {228, 13}}) {
     Ajouter_bouton(c, i);
   }
 }

@@ -123,9 +123,8 @@ void TFenetre_ossature::Analyse_modale() {
   p.Methode = d.Lire_choix(5) == 2 ? 2 : 1;
   p.Decalage = d.Lire_reel(6);
   // Unchanged settings keep the file and its static results as they are.
-  if (p.Nombre != avant.Nombre || subdivisions != Ossature->Nombre_de_subdivisions ||
-      p.Precision != avant.Precision || p.Energie != avant.Energie || p.Methode != avant.Methode ||
-      p.Decalage != avant.Decalage)
+  if (p.Nombre != avant.Nombre || subdivisions != Ossature->Nombre_de_subdivisions || p.Precision != avant.Precision ||
+      p.Energie != avant.Energie || p.Methode != avant.Methode || p.Decalage != avant.Decalage)
     Document_modifie();
   if (p.Nombre == 0) return;
   if (!Preparer_calcul(217) || Nom_fichier.empty()) return;

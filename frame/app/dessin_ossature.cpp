@@ -26,8 +26,8 @@ bool Mode_en_perspective(std::int32_t mode) {
   return mode == 60 || mode == 61 || mode == 62 || mode == 63 || mode == 64 || mode == 66;
 }
 
-TDessin_ossature::TDessin_ossature(TWindowsObject* proprietaire, TLiaisons_ossature& liaisons_,
-                                   TCas_de_charges& cas_, TMasses& masses_)
+TDessin_ossature::TDessin_ossature(TWindowsObject* proprietaire, TLiaisons_ossature& liaisons_, TCas_de_charges& cas_,
+                                   TMasses& masses_)
     : TDessin_charges(proprietaire, "", 100, 100), liaisons(liaisons_), cas(cas_), masses(masses_) {
   Repere->Initialiser(TOssature::portique_plan);
   Initialiser_echelle();
@@ -40,7 +40,7 @@ void TDessin_ossature::Preparer() {
   if (!o) return;
   // Without an active viewing box everything is shown.
   const TFenetre_3d* b = Fenetre_3d && Fenetre_3d->Active ? Fenetre_3d.get() : nullptr;
-  auto segment = [b](const double (&p1)[3], const double (&p2)[3]) {
+  auto segment = [b](const double(&p1)[3], const double(&p2)[3]) {
     return !b || b->Contient_element(p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]);
   };
   for (std::int32_t i = 1; i <= o->Noeuds->nombre; ++i) {
@@ -245,7 +245,7 @@ void TDessin_ossature::Dessiner_proprietes(HDC dc) {
       double X[201], Y[201];
       Points_ellipse(n, X, Y, rayon(a), Mode == 62 ? rayon(b) : rayon(a));
       // A plane point (u, v) is the local vector (0, v, -u), back in global axes.
-      auto point = [&](std::int32_t k, double (&g)[3]) {
+      auto point = [&](std::int32_t k, double(&g)[3]) {
         const double l[3] = {0, Y[k], -X[k]};
         for (int j = 0; j < 3; ++j) g[j] = c[j] + R[j] * l[0] + R[3 + j] * l[1] + R[6 + j] * l[2];
       };

@@ -212,7 +212,7 @@ void TDessin_ossature::Dessiner_mode(HDC dc, bool flambement) {
   TMaillage_ossature maillage(&o);
   if (!maillage.Reconstruire_noeuds()) return;
   const TDeplacements_maillage& d = *o.Deplacements_maillage;
-  auto place = [&](std::int32_t noeud, double (&p)[3], double (&t)[3], double (&r)[3]) {
+  auto place = [&](std::int32_t noeud, double(&p)[3], double(&t)[3], double(&r)[3]) {
     const TNoeud_calcul* c = maillage.Noeuds->Noeud(noeud);
     t[0] = t[1] = t[2] = r[0] = r[1] = r[2] = 0;
     if (!c) return false;
@@ -324,8 +324,7 @@ void TDessin_ossature::Animer_mode(HDC dc) {
       traits.emplace_back(e.noeud_1, e.noeud_2);
   }
   auto image = [&](std::size_t j) {
-    for (auto [a, b] : traits)
-      Ligne_pixels(dc, 15, X[j].Valeur(a), Y[j].Valeur(a), X[j].Valeur(b), Y[j].Valeur(b));
+    for (auto [a, b] : traits) Ligne_pixels(dc, 15, X[j].Valeur(a), Y[j].Valeur(a), X[j].Valeur(b), Y[j].Valeur(b));
   };
   SetROP2(dc, R2_XORPEN);
   image(0);
@@ -371,14 +370,14 @@ void TDessin_ossature::Dessiner_diagramme(HDC dc) {
       double O[3], x[3], y[3], z[3];
       p.Origine(O[0], O[1], O[2]);
       p.Axes_locaux(x, y, z);
-      auto point = [&](std::size_t k, const double (&axe)[3], double valeur, double (&P)[3], double (&Q)[3]) {
+      auto point = [&](std::size_t k, const double(&axe)[3], double valeur, double(&P)[3], double(&Q)[3]) {
         for (int j = 0; j < 3; ++j) {
           P[j] = O[j] + q.x[k] * x[j];
           Q[j] = P[j] + axe[j] * valeur * ks;
         }
       };
       const std::vector<double>& seule = (Mode == 70 && !double_diagramme) ? q.w : q.v;
-      auto diagramme = [&](const std::vector<double>& v, const double (&axe)[3], std::int32_t contour, bool signe) {
+      auto diagramme = [&](const std::vector<double>& v, const double(&axe)[3], std::int32_t contour, bool signe) {
         for (std::size_t k = 0; k < v.size(); ++k) {
           double P[3], Q[3];
           point(k, axe, v[k], P, Q);
@@ -420,8 +419,9 @@ void TDessin_ossature::Dessiner_diagramme(HDC dc) {
       break;
     case 73: ligne = "Moment de torsion : max MX = " + V(d.max_v / fm) + " " + um; break;
     case 54:
-      ligne = "Module de la contrainte normale ( MF + N ) : max = " +
-              V(d.max_v / Facteur(&TUnites::Facteur_contrainte)) + " " + Nom(&TUnites::Nom_contrainte, "Pa");
+      ligne =
+          "Module de la contrainte normale ( MF + N ) : max = " + V(d.max_v / Facteur(&TUnites::Facteur_contrainte)) +
+          " " + Nom(&TUnites::Nom_contrainte, "Pa");
       break;
     case 74:
       ligne = "Contrainte de Von Mises ( sections circulaires ) : max = " +
@@ -441,8 +441,8 @@ void TDessin_ossature::Dessiner_diagramme(HDC dc) {
   if (dessine && d.poutre_max > 0) {
     const double fl = Facteur(&TUnites::Facteur_longueur);
     Texte(dc, 151, Xmin + 20 * cw, Ymin + ch, 0, ch, cw,
-          "max : " + Message_numero(777) + " " + std::to_string(d.poutre_max) + " - X = " +
-              Format_reel_compact(12, 2, d.abscisse_max / fl) + " " + Nom(&TUnites::Nom_longueur, "m"));
+          "max : " + Message_numero(777) + " " + std::to_string(d.poutre_max) +
+              " - X = " + Format_reel_compact(12, 2, d.abscisse_max / fl) + " " + Nom(&TUnites::Nom_longueur, "m"));
     double X, Y, Z, u, v;
     o.Poutres->Poutre(d.poutre_max)->Point_a_abscisse(d.abscisse_max, X, Y, Z);
     Repere->Projeter(X, Y, Z, u, v);

@@ -39,8 +39,14 @@ void Valeurs(std::int32_t mode, const TResultats_poutre& r, const std::vector<St
       case 71: v[k] = s[k][1]; break;
       case 29: v[k] = s[k][7]; break;
       case 73: v[k] = s[k][4]; break;
-      case 70: v[k] = s[k][5]; w[k] = s[k][6]; break;
-      case 72: v[k] = s[k][2]; w[k] = s[k][3]; break;
+      case 70:
+        v[k] = s[k][5];
+        w[k] = s[k][6];
+        break;
+      case 72:
+        v[k] = s[k][2];
+        w[k] = s[k][3];
+        break;
       default: break;
     }
   }

@@ -62,9 +62,7 @@ std::string Avec_blanc(std::string texte) {
 
 namespace {
 
-std::string Pesanteur() {
-  return Parametres_calcul ? Parametres_calcul->Texte_pesanteur() : std::string();
-}
+std::string Pesanteur() { return Parametres_calcul ? Parametres_calcul->Texte_pesanteur() : std::string(); }
 
 }  // namespace
 
@@ -205,17 +203,47 @@ std::string TEditions_ossatures::Texte_relaxation(std::int32_t code) {
   const std::string Z = Substituer(Message(967), "Z");
   std::string a, b;
   switch (code) {
-    case 1: a = Message(965); b = Message(965); break;
-    case 2: a = Message(966); b = Message(966); break;
-    case 3: a = Y; b = Message(965); break;
-    case 4: a = Y; b = Y; break;
-    case 5: a = Z; b = Message(965); break;
-    case 6: a = Z; b = Z; break;
-    case 7: a = Message(966); b = Message(965); break;
+    case 1:
+      a = Message(965);
+      b = Message(965);
+      break;
+    case 2:
+      a = Message(966);
+      b = Message(966);
+      break;
+    case 3:
+      a = Y;
+      b = Message(965);
+      break;
+    case 4:
+      a = Y;
+      b = Y;
+      break;
+    case 5:
+      a = Z;
+      b = Message(965);
+      break;
+    case 6:
+      a = Z;
+      b = Z;
+      break;
+    case 7:
+      a = Message(966);
+      b = Message(965);
+      break;
     case 8: a = Message(968); break;
-    case 9: a = Message(965); b = Message(966); break;
-    case 10: a = Message(965); b = Y; break;
-    case 11: a = Message(965); b = Z; break;
+    case 9:
+      a = Message(965);
+      b = Message(966);
+      break;
+    case 10:
+      a = Message(965);
+      b = Y;
+      break;
+    case 11:
+      a = Message(965);
+      b = Z;
+      break;
     default: break;
   }
   a = Couper(a, 50);
@@ -282,7 +310,7 @@ void TEditions_ossatures::Ecrire_liaisons() {
   Ecrire_titre(Message(1568));
   const std::int32_t W = static_cast<std::int32_t>(std::to_string(nombre).size()) + 1;
   static const char* const axes[6] = {"dx", "dy", "dz", "rotx", "roty", "rotz"};
-  static const char* const forces[6] = {"Fx = - k dx", "Fy = - k dy", "Fz = - k dz",
+  static const char* const forces[6] = {"Fx = - k dx",   "Fy = - k dy",   "Fz = - k dz",
                                         "Mx = - k rotx", "My = - k roty", "Mz = - k rotz"};
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TLiaison& l = *Liaisons->Liaison(i);
@@ -313,8 +341,8 @@ void TEditions_ossatures::Ecrire_liaisons() {
   static const char* const plans[3] = {" : z = ", " : y = ", " : x = "};
   for (std::int32_t p = 41; p <= 43; ++p) {
     if (!symetries.Active(p)) continue;
-    Ligne(Couper(Message(1585), 30) + plans[p - 41] + C(7, 2, symetries.Coordonnee(p) * facteur_longueur) +
-          " " + nom_longueur);
+    Ligne(Couper(Message(1585), 30) + plans[p - 41] + C(7, 2, symetries.Coordonnee(p) * facteur_longueur) + " " +
+          nom_longueur);
   }
   if (symetries.Existe()) Ligne();
 }

@@ -68,7 +68,7 @@ class TResultats_elementaires : public Classkelm {
 class TEditions_ossatures : public TEditions {
  public:
   TLiaisons_ossature* Liaisons = nullptr;  // not owned
-  TMasses* Masses = nullptr;               // not owned
+  TMasses* Masses = nullptr;  // not owned
   bool Langue_du_programme = true;
   TFenetre_ossature* Fenetre;
   TNoeuds_ossature* Noeuds;
@@ -119,8 +119,7 @@ class TEditions_ossatures : public TEditions {
 
   // Load cases.
   void Ecrire_cas_de_charges(std::int32_t k);
-  void Lettres_axes(const TCharge& charge, std::string& a, std::string& b, std::string& c,
-                    std::string& suffixe);
+  void Lettres_axes(const TCharge& charge, std::string& a, std::string& b, std::string& c, std::string& suffixe);
 
   // Results of a study.
   void Ecrire_entete_resultats(std::int32_t etude);

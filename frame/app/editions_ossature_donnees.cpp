@@ -94,8 +94,8 @@ void TEditions_ossatures::Ecrire_sections() {
       Ligne("  " + section.Nom + (section.Designation.empty() ? std::string() : " - " + section.Designation));
       Ecrire_proprietes_section(s, std::string(), 0);
     }
-    Ligne("  " + Avec_blanc(Message(1117)) + "ky = " + F(3, 2, section.Propriete(TSection_poutre::KYY)) + "  kz = " +
-          F(4, 2, section.Propriete(TSection_poutre::KZZ)));
+    Ligne("  " + Avec_blanc(Message(1117)) + "ky = " + F(3, 2, section.Propriete(TSection_poutre::KYY)) +
+          "  kz = " + F(4, 2, section.Propriete(TSection_poutre::KZZ)));
     Ligne();
   }
 }
@@ -111,14 +111,14 @@ void TEditions_ossatures::Ecrire_proprietes_section(std::int32_t s, const std::s
     retrait = "    ";
   }
   Ligne(retrait + Message(1075) + " = " + C(12, d, A * 1e4) + " cm2");
-  Ligne(retrait + Avec_blanc(Message(1116)) + "IY = " + C(14, d, IY * 1e8) + " cm4  -  IZ = " + C(14, d, IZ * 1e8) + " cm4");
+  Ligne(retrait + Avec_blanc(Message(1116)) + "IY = " + C(14, d, IY * 1e8) + " cm4  -  IZ = " + C(14, d, IZ * 1e8) +
+        " cm4");
   Ligne(retrait + Avec_blanc(Message(1453)) + C(14, d, J * 1e8) + " cm4");
   if (section.Symetrie_propriete(TSection_poutre::IWW)) {
     // The label may carry its own sign, as the section window shows it.
     std::string iw = Message(1451);
     while (!iw.empty() && (iw.back() == ' ' || iw.back() == '=')) iw.pop_back();
-    Ligne(retrait + iw + " = " + C(14, d, section.Propriete_en(TSection_poutre::IWW, x) * 1e12) +
-          " cm6");
+    Ligne(retrait + iw + " = " + C(14, d, section.Propriete_en(TSection_poutre::IWW, x) * 1e12) + " cm6");
   }
 }
 
@@ -192,7 +192,7 @@ void TEditions_ossatures::Ecrire_cas_de_charges(std::int32_t k) {
 
   // The origin (o) or end (e) values of a varying load, after its "p" or
   // "m"; seul_c: the kind that shows the third component alone.
-  auto suite = [&](const TCharge& q, char lettre, const char* fin, const std::string (&s)[3], bool seul_c) {
+  auto suite = [&](const TCharge& q, char lettre, const char* fin, const std::string(&s)[3], bool seul_c) {
     std::string a, b, c, suffixe;
     Lettres_axes(q, a, b, c, suffixe);
     if (seul_c) return c + fin + s[2];
@@ -271,8 +271,8 @@ void TEditions_ossatures::Ecrire_cas_de_charges(std::int32_t k) {
           break;
         }
         case charge_verticale:
-          Ligne(poutre + I(q.cible, W) + " : p" + (plan ? "y = " : "z = ") +
-                v(8, 1, q.d[0] * facteur_force_lineique) + " " + Message(885));
+          Ligne(poutre + I(q.cible, W) + " : p" + (plan ? "y = " : "z = ") + v(8, 1, q.d[0] * facteur_force_lineique) +
+                " " + Message(885));
           break;
         case charge_lineaire:
         case charge_partielle:
@@ -301,7 +301,8 @@ void TEditions_ossatures::Ecrire_cas_de_charges(std::int32_t k) {
     }
     Ligne();
   }
-  const std::int32_t temperatures = cas.Nombre_de_type(charge_temperature) + cas.Nombre_de_type(charge_temperature_poutre);
+  const std::int32_t temperatures =
+      cas.Nombre_de_type(charge_temperature) + cas.Nombre_de_type(charge_temperature_poutre);
   if (temperatures == 0) return;
   Ligne(Message(872) + " ( " + std::to_string(temperatures) + " )");
   Ligne();

@@ -34,9 +34,7 @@ bool Reels_de_ligne(const std::string& ligne, std::int32_t n, double* v) {
   return true;
 }
 
-void Fichier_incomplet(const std::string& nom) {
-  Message_erreur(Couper(Message_numero(271) + " " + nom, 80));
-}
+void Fichier_incomplet(const std::string& nom) { Message_erreur(Couper(Message_numero(271) + " " + nom, 80)); }
 
 }  // namespace
 
@@ -149,8 +147,8 @@ void TEditions_ossatures::Ecrire_deplacements() {
   } else if (plancher) {
     tete += " " + T("dz", 6) + " " + T("rotx", 11) + " " + T("roty", 10);
   } else {
-    tete += " " + T("dx", 6) + " " + T("dy", 10) + " " + T("dz", 10) + " " + T("rotx", 11) + " " +
-            T("roty", 10) + " " + T("rotz", 10);
+    tete += " " + T("dx", 6) + " " + T("dy", 10) + " " + T("dz", 10) + " " + T("rotx", 11) + " " + T("roty", 10) + " " +
+            T("rotz", 10);
   }
   Ligne(tete);
   Ligne();
@@ -205,7 +203,7 @@ void TEditions_ossatures::Ecrire_reactions() {
     if (!plancher) ligne += "   Mz = " + v(val[5] * facteur_moment);
     Ligne(ligne);
   }
-  auto sommes = [&](const double (&S)[3], const char* (&noms)[3], bool exposant) {
+  auto sommes = [&](const double(&S)[3], const char*(&noms)[3], bool exposant) {
     for (int k = 0; k < 3; ++k) {
       if ((k < 2 && plancher) || (k == 2 && plan)) continue;
       const double x = S[k] * facteur_force;
@@ -320,8 +318,8 @@ void TEditions_ossatures::Ecrire_efforts_ressorts() {
   for (std::int32_t i = 1; i <= ressorts.nombre; ++i) {
     const TRessort& r = *ressorts.Ressort(i);
     const double dl = D.Allongement(r.Noeud_1, r.Noeud_2);
-    Ligne(I(i, 2) + " : dl = " + R(10, -1, dl * facteur_longueur) + " , N = " +
-          R(10, -1, r.Raideur * dl * facteur_force));
+    Ligne(I(i, 2) + " : dl = " + R(10, -1, dl * facteur_longueur) +
+          " , N = " + R(10, -1, r.Raideur * dl * facteur_force));
   }
 }
 
@@ -380,7 +378,7 @@ void TEditions_ossatures::Ecrire_resultats_elementaires(TResultats_elementaires&
   }
   Ligne();
   // The components each kind shows, origin and end alike.
-  const std::vector<int> colonnes = plan ? std::vector<int>{0, 1, 5}
+  const std::vector<int> colonnes = plan       ? std::vector<int>{0, 1, 5}
                                     : plancher ? std::vector<int>{1, 3, 5}
                                                : std::vector<int>{0, 1, 2, 3, 4, 5};
   const std::int32_t premiere = section == 0 ? 1 : section;

@@ -37,8 +37,7 @@
 #include <cstdio>
 #include <filesystem>
 
-TFenetre_ossature::TFenetre_ossature()
-    : TFenetre_geometrie_ossature() {
+TFenetre_ossature::TFenetre_ossature() : TFenetre_geometrie_ossature() {
   style &= ~WS_VISIBLE;
   Ossature = std::make_unique<TOssature>();
   Ossature_courante = Ossature.get();
@@ -81,13 +80,9 @@ bool TFenetre_ossature::Apres_creation() {
   return ok;
 }
 
-bool TFenetre_ossature::Peut_fermer() {
-  return TFenetre_principale::Peut_fermer() && Proposer_enregistrement();
-}
+bool TFenetre_ossature::Peut_fermer() { return TFenetre_principale::Peut_fermer() && Proposer_enregistrement(); }
 
-void TFenetre_ossature::Actualiser_commandes() {
-  TFenetre_principale::Actualiser_commandes();
-}
+void TFenetre_ossature::Actualiser_commandes() { TFenetre_principale::Actualiser_commandes(); }
 
 std::int32_t TFenetre_ossature::Nombre_poutres_actives() const { return Ossature->Poutres->Nombre_actives(); }
 
@@ -318,8 +313,13 @@ void TFenetre_ossature::Subdivisions_poutres() {
 
 void TFenetre_ossature::Informations_structure() {
   auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
-  const std::int32_t limites[][2] = {{TNoeuds_ossature::maximum, 780}, {Ossature->Poutres->Nombre_maximum, 797},
-                                     {80, 1092}, {20, 632}, {20, 904}, {20, 906}, {50, 836}};
+  const std::int32_t limites[][2] = {{TNoeuds_ossature::maximum, 780},
+                                     {Ossature->Poutres->Nombre_maximum, 797},
+                                     {80, 1092},
+                                     {20, 632},
+                                     {20, 904},
+                                     {20, 906},
+                                     {50, 836}};
   std::int32_t ligne = 0;
   for (const auto& l : limites) {
     char nombre[16];

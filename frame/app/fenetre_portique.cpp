@@ -158,11 +158,24 @@ void TFenetre_portique::Fermeture(TMessage_fenetre& m) {
 void TFenetre_portique::Aide_contextuelle() {
   std::uint32_t contexte = 10;
   switch (Dessin ? Dessin->Mode : 0) {
-    case 5: case 6: case 7: case 60: case 61: case 62: case 63: contexte = 130; break;
+    case 5:
+    case 6:
+    case 7:
+    case 60:
+    case 61:
+    case 62:
+    case 63: contexte = 130; break;
     case 8: contexte = 180; break;
     case 10: contexte = 140; break;
-    case 12: case 13: contexte = 170; break;
-    case 22: case 31: case 54: case 70: case 71: case 72: case 73: contexte = 160; break;
+    case 12:
+    case 13: contexte = 170; break;
+    case 22:
+    case 31:
+    case 54:
+    case 70:
+    case 71:
+    case 72:
+    case 73: contexte = 160; break;
     case 64: contexte = 150; break;
     case 65: contexte = 100; break;
     default: break;

@@ -247,7 +247,9 @@ std::string TFenetre_poutre::Texte_valeur_en(double x) const {
   const std::string u = " " + Unite(Grandeur);
   std::string texte;
   switch (Grandeur) {
-    case 368: case 369: case 370: texte = std::string("d") + "xyz"[Grandeur - 368] + " = " + f(a) + u; break;
+    case 368:
+    case 369:
+    case 370: texte = std::string("d") + "xyz"[Grandeur - 368] + " = " + f(a) + u; break;
     case 554: texte = "N = " + f(a) + u; break;
     case 555: texte = "TY = " + f(a) + u; break;
     case 556: texte = "TZ = " + f(a) + u; break;
@@ -255,7 +257,8 @@ std::string TFenetre_poutre::Texte_valeur_en(double x) const {
     case 558: texte = "MfY = " + f(a) + u; break;
     case 559: texte = "MfZ = " + f(a) + u; break;
     case 566: texte = "Sigma(N) = " + f(a) + u; break;
-    case 560: case 567:
+    case 560:
+    case 567:
       texte = std::string("Sigma(") + (Grandeur == 560 ? "N+" : "") + "Mf) = ( " + f(a) + " , " + f(b) + " )" + u;
       break;
     default: texte = f(a) + u; break;
@@ -302,8 +305,7 @@ void TFenetre_poutre::Efforts_en_un_point() {
   if (!Poutre) return;
   const double L = Poutre->Longueur() / Facteur(&TUnites::Facteur_longueur);
   TDialogue_standard d(this, Message_numero(490));
-  if (!d.Demander_reel(Message_numero(961) + " [ 0.." + Format_reel_compact(10, 2, L) + " ] " + Longueur(), 0, 0,
-                       L))
+  if (!d.Demander_reel(Message_numero(961) + " [ 0.." + Format_reel_compact(10, 2, L) + " ] " + Longueur(), 0, 0, L))
     return;
   const double x = d.Reel();
   if (!proprietaire->Ouvrir_fenetre_messages() || !proprietaire->Volet_messages) return;
@@ -335,8 +337,8 @@ void TDessin_poutre::Peindre(HDC dc) {
   // Title.
   const Grandeur d = Description(q);
   // The axis letter takes its place in the texts that have one.
-  std::string titre = Message_numero(777) + " " + std::to_string(fenetre->Numero_poutre) + " : " +
-                      Message_formate(d.message, d.lettre);
+  std::string titre =
+      Message_numero(777) + " " + std::to_string(fenetre->Numero_poutre) + " : " + Message_formate(d.message, d.lettre);
   titre = Majuscules_sans_accents(titre);
   if (q == 560) titre += " ( N + Mf )";
   else if (q == 567) titre += " ( Mf )";

@@ -39,16 +39,13 @@ TLargeurs_parties Parties_profils() {
   return p;
 }
 
-std::string Dossier_bibliotheque() {
-  return Installation ? Installation->dossier_bibliotheque : std::string();
-}
+std::string Dossier_bibliotheque() { return Installation ? Installation->dossier_bibliotheque : std::string(); }
 
 bool Absolu(const std::string& nom) { return !nom.empty() && (nom[0] == '/' || nom[0] == '\\'); }
 
 std::string Titre_fiches() {
   if (!Installation) return std::string();
-  return Couper(TFichier_ini(Installation->Fichier_ini_programme()).Lire_texte("profiles", "titre", ""),
-                80);
+  return Couper(TFichier_ini(Installation->Fichier_ini_programme()).Lire_texte("profiles", "titre", ""), 80);
 }
 
 }  // namespace
@@ -87,10 +84,8 @@ void TMessages_profiles::Effacer() {
   if (!handle || !fenetre->Maillage) return;
   const std::int32_t noeuds = fenetre->Maillage->noeuds->nombre;
   const std::int32_t elements = fenetre->Maillage->elements->nombre;
-  if (noeuds > 0)
-    Ecrire(1, " " + Entier_en_texte_court(noeuds) + " " + Message_numero(noeuds == 1 ? 761 : 780));
-  if (elements > 0)
-    Ecrire(2, " " + Entier_en_texte_court(elements) + " " + Message_numero(elements == 1 ? 763 : 792));
+  if (noeuds > 0) Ecrire(1, " " + Entier_en_texte_court(noeuds) + " " + Message_numero(noeuds == 1 ? 761 : 780));
+  if (elements > 0) Ecrire(2, " " + Entier_en_texte_court(elements) + " " + Message_numero(elements == 1 ? 763 : 792));
 }
 
 TFenetre_dessin_profiles::TFenetre_dessin_profiles(TFenetre_profiles* fenetre)
@@ -112,7 +107,8 @@ void TFenetre_dessin_profiles::Peindre(HDC dc) {
     Contour(dc);
     const double h = 0.7 * ::Hauteur_caractere() / Echelle;
     const TMaillage_frontiere& f = *Fenetre->Frontiere;
-    for (std::int32_t i = 1; i <= f.noeuds->nombre; ++i) Carre(dc, 131, f.noeuds->Noeud(i)->x, f.noeuds->Noeud(i)->y, h);
+    for (std::int32_t i = 1; i <= f.noeuds->nombre; ++i)
+      Carre(dc, 131, f.noeuds->Noeud(i)->x, f.noeuds->Noeud(i)->y, h);
   } else if (Mode == 65) {
     Contour(dc);
   }
@@ -155,9 +151,7 @@ bool TFenetre_profiles::Apres_creation() {
 
 HICON TFenetre_profiles::Icone() const { return LoadIconA(Instance_programme(), "profile"); }
 
-void TFenetre_profiles::Aide_contextuelle() {
-  Appeler_aide(this, Fichier_aide_programme(), HELP_CONTEXT, 262);
-}
+void TFenetre_profiles::Aide_contextuelle() { Appeler_aide(this, Fichier_aide_programme(), HELP_CONTEXT, 262); }
 
 void TFenetre_profiles::Executer_commande(TMessage_fenetre& m) {
   switch (const std::int32_t c = Numero_commande(m)) {
@@ -233,8 +227,7 @@ void TFenetre_profiles::Mailler_section() {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (const std::int32_t genre_axe = Section->Axe_de_symetrie(8, x1, y1, x2, y2); genre_axe != 0)
       Maillage->Ordonner_noeuds(genre_axe, x1, y1, x2, y2);
-    else
-      Maillage->Renumeroter_noeuds(*this);
+    else Maillage->Renumeroter_noeuds(*this);
     mode = 1;
   }
   if (Dessin) Dessin->Changer_mode(mode);
@@ -271,8 +264,8 @@ bool TFenetre_profiles::Analyser_taille(std::int32_t code, const std::array<doub
   acier.Fixer_propriete(1, 2.1e11);
   acier.Fixer_propriete(2, 0.3);
   Nom_fichier = Nom_fichier_temporaire(48);
-  Analyse = new TAnalyse_section(this, Nom_fichier, *Maillage, complete.aire, complete.I1, complete.I2,
-                                 symetries, &acier);
+  Analyse =
+      new TAnalyse_section(this, Nom_fichier, *Maillage, complete.aire, complete.I1, complete.I2, symetries, &acier);
   if (!Analyse->Creer_fenetre()) {
     Avertir(Message_numero(241));
     Analyse->Liberer();
@@ -324,10 +317,8 @@ std::int32_t TFenetre_profiles::Calculer_famille(const std::string& nom) {
   TOptions_fiche options;
   options.titre = Titre_fiches();
   options.avertir = false;
-  options.analyse = [this](std::int32_t c, const Dimensions_forme& d, const TSection_droite& complete,
-                           std::int32_t n, TResultats_analyse_section& r) {
-    return Analyser_taille(c, d, complete, n, r);
-  };
+  options.analyse = [this](std::int32_t c, const Dimensions_forme& d, const TSection_droite& complete, std::int32_t n,
+                           TResultats_analyse_section& r) { return Analyser_taille(c, d, complete, n, r); };
   std::string erreur;
   const std::int32_t n = Calculer_famille_profiles(copie.string(), options, erreur);
   fs::remove(copie, e);
@@ -382,8 +373,7 @@ std::int32_t TFenetre_profiles::Calculer_bibliotheque(bool demander) {
   f.Fermer();
   std::int32_t total = 0;
   for (const std::string& nom : noms) total += Calculer_famille(nom);
-  Avertir(Entier_en_texte_court(total) + " " + Message_numero(341) + " - " + Message_numero(1249) +
-          Duree_texte(debut));
+  Avertir(Entier_en_texte_court(total) + " " + Message_numero(341) + " - " + Message_numero(1249) + Duree_texte(debut));
   return total;
 }
 
@@ -414,7 +404,7 @@ bool Ecrire_xls(const std::string& chemin, std::int32_t code, std::int32_t n,
     std::int32_t case_;
     std::int32_t propriete;
   };
-  const TColonne fin[] = {{"Iw", "cm6", 18, 8}, {"Yc", "cm", 16, 6},   {"Zc", "cm", 17, 7},
+  const TColonne fin[] = {{"Iw", "cm6", 18, 8},  {"Yc", "cm", 16, 6},    {"Zc", "cm", 17, 7},
                           {"BtY", "cm5", 19, 9}, {"BtZ", "cm5", 20, 10}, {"Btw", "cm6", 21, 15}};
   std::vector<std::string> titres{Cp1252("Désignation")}, unites{""};
   for (std::int32_t i = 0; i < n; ++i) {
@@ -465,8 +455,7 @@ bool Ecrire_xls(const std::string& chemin, std::int32_t code, std::int32_t n,
 void TFenetre_profiles::Exporter_xls() {
   TFamille_profiles famille;
   std::string temporaire;
-  Lire_famille_profiles(Proprietaire ? static_cast<TWindowsObject*>(Proprietaire) : this, 2, famille,
-                        temporaire);
+  Lire_famille_profiles(Proprietaire ? static_cast<TWindowsObject*>(Proprietaire) : this, 2, famille, temporaire);
   if (temporaire.empty() || famille.Forme == 0 || famille.Nombre_dimensions == 0) return;
   const std::vector<TSection_profile> profils = Lire_enregistrements_profiles(temporaire);
   Effacer_fichier(temporaire);
@@ -504,8 +493,8 @@ void Verifier_ligne(const TLigne_fichier_texte& ligne, TFichier_texte& rapport, 
   for (std::int32_t k = 0; k < 2; ++k) {
     const double I = valeurs[k];
     const double e = I != 0 ? std::fabs(I - 1e-8 * reference[k]) * 100 / I : 0;
-    rapport.Ecrire_ligne(std::string(debuts[k]) + Format_reel_compact(17, 4, I * 1e8) + " cm4   erreur = " +
-                         Format_reel_compact(15, 6, e) + " %");
+    rapport.Ecrire_ligne(std::string(debuts[k]) + Format_reel_compact(17, 4, I * 1e8) +
+                         " cm4   erreur = " + Format_reel_compact(15, 6, e) + " %");
   }
 }
 
@@ -531,8 +520,7 @@ void TFenetre_profiles::Verifier_bibliotheque() {
 
 std::string Fichier_formes_sections() {
   if (!Installation) return "formes_profils.txt";
-  const std::string reglage =
-      TFichier_ini(Installation->Fichier_ini_programme()).Lire_texte("profiles", "formes", "");
+  const std::string reglage = TFichier_ini(Installation->Fichier_ini_programme()).Lire_texte("profiles", "formes", "");
   if (!reglage.empty()) return reglage;
   const std::string bibliotheque = Nom_avec_extension(Installation->dossier_bibliotheque + "formes_profils", "txt");
   if (Fichier_existe(bibliotheque)) return bibliotheque;

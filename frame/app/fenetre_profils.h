@@ -95,9 +95,8 @@ class TFenetre_profiles : public TFenetre_principale {
   void Verifier_bibliotheque();
 
   // One size: the reduced outline of the shape meshed and analysed.
-  bool Analyser_taille(std::int32_t code, const std::array<double, 10>& dimensions,
-                       const TSection_droite& complete, std::int32_t nombre_elements,
-                       TResultats_analyse_section& resultats);
+  bool Analyser_taille(std::int32_t code, const std::array<double, 10>& dimensions, const TSection_droite& complete,
+                       std::int32_t nombre_elements, TResultats_analyse_section& resultats);
   void Mailler_section();
 };
 
@@ -110,11 +109,9 @@ bool Ecrire_xls(const std::string& chemin, std::int32_t code, std::int32_t nombr
                 const std::vector<TSection_profile>& profils);
 // The check of one reference line into the report; invalid dimensions are
 // also shown in a warning box of fenetre when there is one.
-void Verifier_ligne(const TLigne_fichier_texte& ligne, TFichier_texte& rapport,
-                    TFenetre_principale* fenetre);
+void Verifier_ligne(const TLigne_fichier_texte& ligne, TFichier_texte& rapport, TFenetre_principale* fenetre);
 // The whole reference list into the report; false when the list is missing.
-bool Verifier_profiles(const std::string& liste, const std::string& rapport,
-                       TFenetre_principale* fenetre);
+bool Verifier_profiles(const std::string& liste, const std::string& rapport, TFenetre_principale* fenetre);
 // The shapes text file of the outline file: the setting, else
 // "formes_profils.txt" of the library folder, else of the program folder.
 std::string Fichier_formes_sections();

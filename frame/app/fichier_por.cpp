@@ -34,8 +34,8 @@ const char* Mot_ossature(std::int32_t type) {
 // A section the user has defined, even when no beam uses it yet: anything
 // that differs from a new section.
 bool Section_definie(const TSection_poutre& s, const TSection_poutre& neuve) {
-  return s.Type_section != neuve.Type_section || s.Logo != neuve.Logo || !s.Nom.empty() ||
-         !s.Designation.empty() || s.Nombre_de_dimensions != 0 || s.Angle_repere_naturel != 0 ||
+  return s.Type_section != neuve.Type_section || s.Logo != neuve.Logo || !s.Nom.empty() || !s.Designation.empty() ||
+         s.Nombre_de_dimensions != 0 || s.Angle_repere_naturel != 0 ||
          std::memcmp(s.Proprietes, neuve.Proprietes, sizeof s.Proprietes) != 0;
 }
 

@@ -43,8 +43,7 @@ struct TRefus_por {
 // block held a refused entry, the file ends before its end mark, a beam or
 // spring names a missing node, or the file holds more than the model can.
 // The reading stops at the first refusal.
-bool Lire_blocs_por(TFichier_texte& fichier, std::int32_t version, TDonnees_por& d,
-                    TRefus_por* refus = nullptr);
+bool Lire_blocs_por(TFichier_texte& fichier, std::int32_t version, TDonnees_por& d, TRefus_por* refus = nullptr);
 // The refusal's message for the file at chemin, naming the line it stopped
 // at when there is one.
 std::string Texte_refus_por(const std::string& chemin, TRefus_por refus);

@@ -48,12 +48,14 @@ bool Structure_connexe(const TOssature& o) {
   std::vector<std::int32_t> chef(static_cast<std::size_t>(n) + 1);
   std::iota(chef.begin(), chef.end(), 0);
   auto racine = [&](std::int32_t i) {
-    while (chef[static_cast<std::size_t>(i)] != i) i = chef[static_cast<std::size_t>(i)] = chef[static_cast<std::size_t>(chef[static_cast<std::size_t>(i)])];
+    while (chef[static_cast<std::size_t>(i)] != i)
+      i = chef[static_cast<std::size_t>(i)] = chef[static_cast<std::size_t>(chef[static_cast<std::size_t>(i)])];
     return i;
   };
   std::vector<std::pair<std::int32_t, std::int32_t>> liens;
   for (std::int32_t i = 1; i <= o.Poutres->nombre; ++i)
-    if (o.Poutres->Poutre(i)->Active()) liens.emplace_back(o.Poutres->Poutre(i)->Noeud_1, o.Poutres->Poutre(i)->Noeud_2);
+    if (o.Poutres->Poutre(i)->Active())
+      liens.emplace_back(o.Poutres->Poutre(i)->Noeud_1, o.Poutres->Poutre(i)->Noeud_2);
   for (std::int32_t i = 1; i <= o.Ressorts->nombre; ++i)
     liens.emplace_back(o.Ressorts->Ressort(i)->Noeud_1, o.Ressorts->Ressort(i)->Noeud_2);
   for (const auto& [a, b] : liens) {

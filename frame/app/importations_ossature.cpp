@@ -306,8 +306,7 @@ std::string Nom_avec_extension(const std::string& base, const std::string& exten
   const std::string cherche = Majuscules(chemin.filename().string());
   for (fs::directory_iterator i(dossier, e), fin; !e && i != fin; i.increment(e)) {
     if (Majuscules(i->path().filename().string()) == cherche)
-      return (chemin.has_parent_path() ? (dossier / i->path().filename()) : i->path().filename())
-          .string();
+      return (chemin.has_parent_path() ? (dossier / i->path().filename()) : i->path().filename()).string();
   }
   return nom;
 }
@@ -380,8 +379,8 @@ void TImporter_dessin::Lire_dxf() {
   if (!Ossature_courante) return;
   TFichier_texte f;
   if (!Ouvrir_dessin(f, Nom_fichier)) return;
-  TLecture_dxf lecture(f, Echelle, Tolerance,
-                       Ossature_courante->Type_de_probleme == TOssature::portique_spatial, *this);
+  TLecture_dxf lecture(f, Echelle, Tolerance, Ossature_courante->Type_de_probleme == TOssature::portique_spatial,
+                       *this);
   const TFin_dxf fin = lecture.Executer();
   f.Fermer();
   if (fin == TFin_dxf::complete) return;

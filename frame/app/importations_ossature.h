@@ -16,8 +16,8 @@ class TPoutres;
 
 class TImporter_dessin : public Classkelm {
  public:
-  TPoutres* Poutres = nullptr;          // of the current model, not owned
-  TNoeuds_ossature* Noeuds = nullptr;   // of the current model, not owned
+  TPoutres* Poutres = nullptr;  // of the current model, not owned
+  TNoeuds_ossature* Noeuds = nullptr;  // of the current model, not owned
   TFenetre_principale* Proprietaire = nullptr;
   std::string Nom_fichier;
   // Metres: two ends nearer than this give one node.

@@ -148,7 +148,7 @@ bool Lire_fichier_statique(TOssature& o, const std::string& nom, bool& avec_calc
   // The file holds a framed node's displacements and reaction in its frame;
   // the drawings, the inspection, the reports and the beam window read
   // global components.
-  deplacements->Tourner([&o](std::int32_t i, double (&d)[6]) { Vers_global_noeud_modele(o, i, d); });
+  deplacements->Tourner([&o](std::int32_t i, double(&d)[6]) { Vers_global_noeud_modele(o, i, d); });
   for (std::int32_t i = 1; i <= reactions->nombre; ++i) {
     TReaction& r = *reactions->Reaction(i);
     Vers_global_noeud_modele(o, r.Noeud, r.Valeurs);
@@ -188,7 +188,8 @@ bool Lire_fichier_mode(TOssature& o, const std::string& nom, std::int32_t m) {
       if (!f.Lire_ligne(ligne) || !Texte_en_entier(Supprimer_blancs(ligne), k)) break;
       if (k != m) {
         // Another mode: its block is passed over.
-        while (f.Lire_ligne(ligne) && !Commence_par(Couper(ligne, 80), "////")) {}
+        while (f.Lire_ligne(ligne) && !Commence_par(Couper(ligne, 80), "////")) {
+        }
         continue;
       }
       trouve = true;
@@ -243,7 +244,7 @@ bool Lire_fichier_mode(TOssature& o, const std::string& nom, std::int32_t m) {
     Effacer_fichier(Nom_fichier_energies(14));
   }
   // Framed nodes' components back to global ones, as for a static file.
-  deplacements->Tourner([&o, &maillage](std::int32_t i, double (&d)[6]) {
+  deplacements->Tourner([&o, &maillage](std::int32_t i, double(&d)[6]) {
     if (maillage) maillage->Vers_global_noeud(i, d);
     else Vers_global_noeud_modele(o, i, d);
   });

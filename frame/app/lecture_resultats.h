@@ -28,4 +28,3 @@ std::string Nom_fichier_energies(std::int32_t n);
 // Whether the mode read last came with its energy shares: a modal run made
 // without its energy option writes none.
 bool Energies_modales_presentes();
-

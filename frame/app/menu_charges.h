@@ -33,7 +33,7 @@ class TBarre_outils_charges : public TBarre_outils_kelm {
 class TMenu_charges : public TFenetre_outils {
  public:
   TFenetre_principale* Fenetre = nullptr;  // not owned
-  TCas_de_charges* Cas = nullptr;          // the owner's current case, not owned
+  TCas_de_charges* Cas = nullptr;  // the owner's current case, not owned
 
   TMenu_charges(TFenetre_principale* fenetre, TCas_de_charges* cas);
 

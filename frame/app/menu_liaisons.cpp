@@ -142,8 +142,8 @@ void TMenu_liaisons::Dialogue_liaison(std::int32_t genre) {
       d.Ajouter_texte(Message_numero(1926) + " :  F = - K D    [ " + Message_numero(1118) + "  :  " +
                       u.Nom_force_lineique() + " ]");
       for (const char* a : axes) d.Ajouter_reel(std::string("K") + a, 0, 12, 6, 0, 1e30);
-      d.Ajouter_texte(Message_numero(5500) + " :  M = - K Rot   [ " + Message_numero(1118) + "  :  " +
-                      u.Nom_moment() + "/" + u.Nom_angle() + " ]");
+      d.Ajouter_texte(Message_numero(5500) + " :  M = - K Rot   [ " + Message_numero(1118) + "  :  " + u.Nom_moment() +
+                      "/" + u.Nom_angle() + " ]");
       for (const char* a : axes) d.Ajouter_reel(std::string("K") + a, 0, 12, 6, 0, 1e30);
       d.Ajouter_texte(Message_numero(157));
     }

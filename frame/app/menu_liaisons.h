@@ -31,8 +31,8 @@ class TBarre_outils_liaisons : public TBarre_outils_kelm {
 
 class TMenu_liaisons : public TFenetre_outils {
  public:
-  TFenetre_principale* Fenetre = nullptr;   // not owned
-  TLiaisons_ossature* Liaisons = nullptr;   // the owner's supports, not owned
+  TFenetre_principale* Fenetre = nullptr;  // not owned
+  TLiaisons_ossature* Liaisons = nullptr;  // the owner's supports, not owned
 
   TMenu_liaisons(TFenetre_principale* fenetre, TLiaisons_ossature* liaisons);
 

@@ -26,7 +26,7 @@ class TBarre_outils_masses : public TBarre_outils_kelm {
 class TMenu_masses : public TFenetre_outils {
  public:
   TFenetre_principale* Fenetre = nullptr;  // not owned
-  TMasses* Masses = nullptr;               // the owner's masses, not owned
+  TMasses* Masses = nullptr;  // the owner's masses, not owned
 
   TMenu_masses(TFenetre_principale* fenetre, TMasses* masses);
 

@@ -37,8 +37,7 @@ class TDialogue_orientation_poutres : public TDialogue_indirect {
  public:
   std::int32_t choix = 0;
 
-  explicit TDialogue_orientation_poutres(TWindowsObject* parent_)
-      : TDialogue_indirect(parent_, Boite()) {
+  explicit TDialogue_orientation_poutres(TWindowsObject* parent_) : TDialogue_indirect(parent_, Boite()) {
     for (std::int32_t k = 0; k < nombre_choix; ++k) radios[k] = new TRadioButton(this, premier_choix + k);
   }
 

@@ -319,8 +319,8 @@ void TFenetre_portique::Informations_calcul() {
   auto* boite = new TBoite_de_dialogue_information(Message_numero(159));
   boite->Ajouter_texte(1, 1, Message_numero(1341) + " : ");
   boite->Ajouter_texte(2, 1, Message_numero(1342) + Format_reel_compact(25, -1, i.pivot));
-  boite->Ajouter_texte(3, 1, Message_numero(761) + " = " + std::to_string(i.entier_1) + "       Ddl = " +
-                                 std::to_string(i.entier_2));
+  boite->Ajouter_texte(
+      3, 1, Message_numero(761) + " = " + std::to_string(i.entier_1) + "       Ddl = " + std::to_string(i.entier_2));
   boite->Ajouter_trait(4, 50);
   auto* dialogue = new TDialogue_information(this, boite);
   dialogue->Executer();

@@ -37,9 +37,8 @@ void TResultats_poutre::Efforts_en(double x, double (&efforts)[6]) const {
   std::copy(P + 1, P + 7, efforts);
 }
 
-bool Contraintes_stations(const TResultats_poutre& r, const std::vector<Station_poutre>& stations,
-                          std::int32_t genre, bool avec_effort_normal, std::vector<double>& premiere,
-                          std::vector<double>& seconde) {
+bool Contraintes_stations(const TResultats_poutre& r, const std::vector<Station_poutre>& stations, std::int32_t genre,
+                          bool avec_effort_normal, std::vector<double>& premiere, std::vector<double>& seconde) {
   premiere.assign(stations.size(), 0);
   seconde.assign(stations.size(), 0);
   const TOssature* o = Ossature_courante;
@@ -58,10 +57,8 @@ bool Contraintes_stations(const TResultats_poutre& r, const std::vector<Station_
     const std::int32_t dernier = static_cast<std::int32_t>(n) - 1;
     if (genre == 1)
       geometrie.Contraintes_extremes(avec_effort_normal, dernier, L, e.get(), &premiere[debut], &seconde[debut]);
-    else if (genre == 2)
-      geometrie.Contrainte_maximale(dernier, e.get(), L, &premiere[debut]);
-    else
-      geometrie.Contraintes_combinees(dernier, e.get(), L, &premiere[debut]);
+    else if (genre == 2) geometrie.Contrainte_maximale(dernier, e.get(), L, &premiere[debut]);
+    else geometrie.Contraintes_combinees(dernier, e.get(), L, &premiere[debut]);
   }
   return true;
 }

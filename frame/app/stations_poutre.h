@@ -32,6 +32,5 @@ class TResultats_poutre {
 // stress (with N / A when avec_effort_normal), 2 the largest magnitude of
 // the normal stress, 3 the Von Mises stress of round sections (in premiere).
 // False when the beam's section has no outline.
-bool Contraintes_stations(const TResultats_poutre& r, const std::vector<Station_poutre>& stations,
-                          std::int32_t genre, bool avec_effort_normal, std::vector<double>& premiere,
-                          std::vector<double>& seconde);
+bool Contraintes_stations(const TResultats_poutre& r, const std::vector<Station_poutre>& stations, std::int32_t genre,
+                          bool avec_effort_normal, std::vector<double>& premiere, std::vector<double>& seconde);

@@ -25,26 +25,22 @@
 #include <chrono>
 #include <cmath>
 
-TCalcul_ossature::TCalcul_ossature(TSortie_calcul& sortie_, const std::string& nom,
-                                   const std::string& prefixe, const TOssature* modele)
+TCalcul_ossature::TCalcul_ossature(TSortie_calcul& sortie_, const std::string& nom, const std::string& prefixe,
+                                   const TOssature* modele)
     : TSolveur_calcul(sortie_, nom, prefixe, Parametres_calcul ? Parametres_calcul->bloc_matrice : 12000),
       ossature(modele ? modele : Ossature_courante),
       type_probleme(ossature ? ossature->Type_de_probleme : 0),
-      Maillage(std::make_unique<TMaillage_ossature>(ossature))
-{
-}
+      Maillage(std::make_unique<TMaillage_ossature>(ossature)) {}
 
 TCalcul_ossature::~TCalcul_ossature() { Terminer(); }
 
-std::int32_t TCalcul_ossature::Nombre_etudes() const
-{
+std::int32_t TCalcul_ossature::Nombre_etudes() const {
   return ossature->Nombre_de_cas + (ossature->Combinaisons ? ossature->Combinaisons->nombre : 0);
 }
 
 // ---------------------------------------------------------------- checks
 
-bool TCalcul_ossature::Verifier_section(std::int32_t b)
-{
+bool TCalcul_ossature::Verifier_section(std::int32_t b) {
   TElement_poutre e;
   e.Initialiser(b, ossature);
   const TSection_poutre* s = e.section_modele.section;
@@ -59,15 +55,13 @@ bool TCalcul_ossature::Verifier_section(std::int32_t b)
     s->Caracteristiques_en(r, A, J, Iyy, Izz);
     const bool bars = e.code == code_roro || e.code == code_cabl;
     bon = (type_probleme == 9 || A > 0) && (bars || Izz > 0) &&
-          (type_probleme != 8 || bars || e.code == code_pypy || Iyy > 0) &&
-          (type_probleme == 7 || bars || J > 0);
+          (type_probleme != 8 || bars || e.code == code_pypy || Iyy > 0) && (type_probleme == 7 || bars || J > 0);
   }
   if (!bon) Erreur(Substituer(Message(5244), std::to_string(b)));
   return bon;
 }
 
-bool TCalcul_ossature::Verifier_modele()
-{
+bool TCalcul_ossature::Verifier_modele() {
   if (ossature == nullptr) return false;
   const std::int32_t nn = ossature->Noeuds ? ossature->Noeuds->nombre : 0;
   const std::int32_t nb = ossature->Poutres ? ossature->Poutres->nombre : 0;
@@ -75,8 +69,7 @@ bool TCalcul_ossature::Verifier_modele()
     const TPoutre* p = ossature->Poutres->Poutre(b);
     if (!p->Active()) continue;
     const std::string t = std::to_string(b);
-    if (p->Noeud_1 < 1 || p->Noeud_1 > nn || p->Noeud_2 < 1 || p->Noeud_2 > nn ||
-        !(p->Longueur() >= 1e-6)) {
+    if (p->Noeud_1 < 1 || p->Noeud_1 > nn || p->Noeud_2 < 1 || p->Noeud_2 > nn || !(p->Longueur() >= 1e-6)) {
       Erreur(Substituer(Message(5240), t));
       return false;
     }
@@ -97,8 +90,7 @@ bool TCalcul_ossature::Verifier_modele()
   const std::int32_t nr = ossature->Ressorts ? ossature->Ressorts->nombre : 0;
   for (std::int32_t r = 1; r <= nr; ++r) {
     const TRessort* s = ossature->Ressorts->Ressort(r);
-    if (s->Noeud_1 < 1 || s->Noeud_1 > nn || s->Noeud_2 < 1 || s->Noeud_2 > nn ||
-        !(s->Longueur() >= 1e-6)) {
+    if (s->Noeud_1 < 1 || s->Noeud_1 > nn || s->Noeud_2 < 1 || s->Noeud_2 > nn || !(s->Longueur() >= 1e-6)) {
       Erreur(Substituer(Message(5241), std::to_string(r)));
       return false;
     }
@@ -110,8 +102,7 @@ bool TCalcul_ossature::Verifier_modele()
       Erreur(Substituer(Message(5245), std::to_string(l->noeud)));
       return false;
     }
-    if (!((g >= 1 && g <= 6) || (g >= 11 && g <= 16) || (g >= 21 && g <= 26) || g == 30 ||
-          g == 31)) {
+    if (!((g >= 1 && g <= 6) || (g >= 11 && g <= 16) || (g >= 21 && g <= 26) || g == 30 || g == 31)) {
       Erreur(Substituer(Message(5246), std::to_string(l->noeud)));
       return false;
     }
@@ -125,17 +116,14 @@ bool TCalcul_ossature::Verifier_modele()
     if (!Chargement_lu(c, cas)) return false;
     for (std::int32_t i = 1; i <= cas.nombre; ++i) {
       const TCharge* q = cas.Charge(i);
-      const bool connu = q->Charge_nodale() || q->Charge_de_poutre() ||
-                         q->genre == charge_poids || q->genre == charge_temperature;
+      const bool connu =
+          q->Charge_nodale() || q->Charge_de_poutre() || q->genre == charge_poids || q->genre == charge_temperature;
       if (!connu) {
         Erreur(Substituer(Message(5248), std::to_string(c)));
         return false;
       }
-      const bool absente =
-          q->Charge_nodale()
-              ? (q->cible < 1 || q->cible > nn)
-              : q->Charge_de_poutre() &&
-                    (q->cible < 1 || q->cible > nb);
+      const bool absente = q->Charge_nodale() ? (q->cible < 1 || q->cible > nn)
+                                              : q->Charge_de_poutre() && (q->cible < 1 || q->cible > nb);
       if (absente) {
         Erreur(Substituer(Message(5247), std::to_string(q->cible)));
         return false;
@@ -145,8 +133,7 @@ bool TCalcul_ossature::Verifier_modele()
   return true;
 }
 
-bool TCalcul_ossature::Chargement_lu(std::int32_t c, TCas_de_charges& cas)
-{
+bool TCalcul_ossature::Chargement_lu(std::int32_t c, TCas_de_charges& cas) {
   if (cas.Charger(c)) return true;
   Erreur(Inserer_chemin(Message(1357), TCas_de_charges::Nom_fichier(c), 80));
   return false;
@@ -154,8 +141,7 @@ bool TCalcul_ossature::Chargement_lu(std::int32_t c, TCas_de_charges& cas)
 
 // ---------------------------------------------------------------- the static road
 
-void TCalcul_ossature::Calcul_statique()
-{
+void TCalcul_ossature::Calcul_statique() {
   if (!Maillage || ossature == nullptr) return;
   // The model is checked before anything reads it, with the log open.
   if (!Demarrer("o", true)) return;
@@ -180,14 +166,12 @@ void TCalcul_ossature::Calcul_statique()
   journal.Ecrire_titre_encadre(Message(1341));
   const auto debut_factorisation = std::chrono::steady_clock::now();
   const bool factorisee = rigidite->Factoriser();
-  duree_factorisation =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut_factorisation).count();
+  duree_factorisation = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut_factorisation).count();
   if (!factorisee || erreur) return;
   Resoudre_etudes();
 }
 
-bool TCalcul_ossature::Resume()
-{
+bool TCalcul_ossature::Resume() {
   Ligne(11, Message(86));
   sortie.Nouvelle_ligne();
   auto compte = [this](std::int32_t n, int message) {
@@ -202,19 +186,16 @@ bool TCalcul_ossature::Resume()
   compte(ossature->Nombre_de_sections(), 1111);
   compte(Liaisons ? Liaisons->nombre : 0, 1588);
   if (ossature->Nombre_de_cas > 0) compte(ossature->Nombre_de_cas, 879);
-  if (ossature->Combinaisons && ossature->Combinaisons->nombre > 0)
-    compte(ossature->Combinaisons->nombre, 888);
+  if (ossature->Combinaisons && ossature->Combinaisons->nombre > 0) compte(ossature->Combinaisons->nombre, 888);
   sortie.Nouvelle_ligne();
-  if ((Liaisons == nullptr || Liaisons->Nombre_deplacements_imposes() == 0) &&
-      ossature->Nombre_de_cas == 0) {
+  if ((Liaisons == nullptr || Liaisons->Nombre_deplacements_imposes() == 0) && ossature->Nombre_de_cas == 0) {
     Erreur(Cp1252("0 problème demandé ( cas de charge .."));
     return false;
   }
   return true;
 }
 
-void TCalcul_ossature::Equations(bool avec_reactions)
-{
+void TCalcul_ossature::Equations(bool avec_reactions) {
   Initialiser_equations(6 * Maillage->Noeuds->nombre);
   Numeroter_ddl();
   Profil();
@@ -223,8 +204,7 @@ void TCalcul_ossature::Equations(bool avec_reactions)
   journal.Ligne_vide();
 }
 
-void TCalcul_ossature::Codes_relaxations()
-{
+void TCalcul_ossature::Codes_relaxations() {
   const std::int32_t N = Maillage->Noeuds->nombre;
   std::vector<std::int32_t> marque(static_cast<std::size_t>(N) + 1, 3);
   const TElements_poutre& E = *Maillage->Elements;
@@ -239,9 +219,7 @@ void TCalcul_ossature::Codes_relaxations()
   }
   for (std::int32_t i = 1; i <= E.nombre; ++i) {
     const TElement_ossature* e = E.Element(i);
-    const std::int32_t h = e->Charniere_extremite() ? e->noeud_2
-                           : e->Charniere_origine() ? e->noeud_1
-                                                     : 0;
+    const std::int32_t h = e->Charniere_extremite() ? e->noeud_2 : e->Charniere_origine() ? e->noeud_1 : 0;
     if (h)
       for (int k = 1; k <= 3; ++k) C[static_cast<std::size_t>(6 * (h - 1) + k)] = 0;
   }
@@ -250,8 +228,7 @@ void TCalcul_ossature::Codes_relaxations()
       for (int k = 4; k <= 6; ++k) C[static_cast<std::size_t>(6 * (i - 1) + k)] = 0;
 }
 
-void TCalcul_ossature::Numeroter_ddl()
-{
+void TCalcul_ossature::Numeroter_ddl() {
   const std::int32_t N = Maillage->Noeuds->nombre;
   const std::size_t n = static_cast<std::size_t>(6 * N);
   C.assign(n + 1, 1);
@@ -332,15 +309,13 @@ void TCalcul_ossature::Numeroter_ddl()
   Ligne(14, texte);
 }
 
-void TCalcul_ossature::Ddl_noeud(std::int32_t noeud, std::int32_t (&L)[6]) const
-{
+void TCalcul_ossature::Ddl_noeud(std::int32_t noeud, std::int32_t (&L)[6]) const {
   // A deleted beam may name a node that is gone: it has no equation.
   const bool existe = noeud >= 1 && noeud <= Maillage->Noeuds->nombre;
   for (int k = 0; k < 6; ++k) L[k] = existe ? C[static_cast<std::size_t>(6 * (noeud - 1) + k + 1)] : 0;
 }
 
-void TCalcul_ossature::Ddl_element(std::int32_t i, std::int32_t (&L)[18]) const
-{
+void TCalcul_ossature::Ddl_element(std::int32_t i, std::int32_t (&L)[18]) const {
   const TElement_ossature* e = Maillage->Elements->Element(i);
   std::int32_t a[6], b[6];
   Ddl_noeud(e->noeud_1, a);
@@ -352,8 +327,7 @@ void TCalcul_ossature::Ddl_element(std::int32_t i, std::int32_t (&L)[18]) const
   for (int k = 12; k < 18; ++k) L[k] = 0;
 }
 
-void TCalcul_ossature::Profil()
-{
+void TCalcul_ossature::Profil() {
   const std::int32_t t = nf + ni;
   std::vector<std::int32_t> H(static_cast<std::size_t>(std::max(t, 1)) + 1, 0);
   journal.Ligne_vide();
@@ -381,15 +355,13 @@ void TCalcul_ossature::Profil()
   }
   for (std::int32_t r = 1; r <= c; ++r) {
     std::string ligne(static_cast<std::size_t>(2 * r - 1), ' ');
-    for (std::int32_t k = r; k <= c; ++k)
-      ligne += grille[static_cast<std::size_t>((r - 1) * c + k - 1)] ? "X " : ". ";
+    for (std::int32_t k = r; k <= c; ++k) ligne += grille[static_cast<std::size_t>((r - 1) * c + k - 1)] ? "X " : ". ";
     journal.Ecrire_ligne(ligne);
   }
   journal.Ligne_vide();
 }
 
-void TCalcul_ossature::Preparer_reactions()
-{
+void TCalcul_ossature::Preparer_reactions() {
   TReactions& R = *ossature->Reactions;
   R.Vider();
   for (std::int32_t i = 1; i <= Maillage->Noeuds->nombre_noeuds_modele; ++i) {
@@ -409,15 +381,12 @@ void TCalcul_ossature::Preparer_reactions()
     if (type_probleme == 7) r->Codes[2] = r->Codes[3] = r->Codes[4] = '0';
     if (type_probleme == 9) r->Codes[0] = r->Codes[1] = r->Codes[5] = '0';
     for (char c : r->Codes) une = une || c == 'A';
-    if (une)
-      R.Ajouter(r);
-    else
-      delete r;
+    if (une) R.Ajouter(r);
+    else delete r;
   }
 }
 
-void TCalcul_ossature::Assembler_rigidite()
-{
+void TCalcul_ossature::Assembler_rigidite() {
   journal.Ligne_vide();
   Ligne(14, Message(1340));
   journal.Ecrire_ligne(Message(1340));
@@ -446,8 +415,7 @@ void TCalcul_ossature::Assembler_rigidite()
   if (!K->Assembler_elements(elements, 1)) return;
   for (std::int32_t j = 1; Liaisons && j <= Liaisons->nombre; ++j) {
     const TLiaison* l = Liaisons->Liaison(j);
-    if (l->genre < 21 || l->genre > 26 || l->noeud < 1 || l->noeud > Maillage->Noeuds->nombre)
-      continue;
+    if (l->genre < 21 || l->genre > 26 || l->noeud < 1 || l->noeud > Maillage->Noeuds->nombre) continue;
     std::int32_t L[6];
     Ddl_noeud(l->noeud, L);
     const std::int32_t e = L[l->genre - 21];

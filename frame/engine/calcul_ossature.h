@@ -47,8 +47,8 @@ class TCalcul_ossature : public TSolveur_calcul {
   // Seconds spent in the factorisation of the last run, for the benchmarks.
   double duree_factorisation = 0;
 
-  TCalcul_ossature(TSortie_calcul& sortie, const std::string& nom_donnees,
-                   const std::string& prefixe_travail, const TOssature* modele = nullptr);
+  TCalcul_ossature(TSortie_calcul& sortie, const std::string& nom_donnees, const std::string& prefixe_travail,
+                   const TOssature* modele = nullptr);
   ~TCalcul_ossature() override;
 
   // False, with an error naming the item, for a model the analyses refuse.

@@ -18,26 +18,22 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 template <typename T>
-void Poser(unsigned char* p, T v)
-{
+void Poser(unsigned char* p, T v) {
   std::memcpy(p, &v, sizeof v);
 }
 
 template <typename T>
-T Prendre(const unsigned char* p)
-{
+T Prendre(const unsigned char* p) {
   T v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 
-void Copier(double* cible, const double (&v)[3])
-{
+void Copier(double* cible, const double (&v)[3]) {
   for (int k = 0; k < 3; ++k) cible[k] = v[k];
 }
 
-std::string Majuscules(std::string s)
-{
+std::string Majuscules(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
@@ -55,8 +51,7 @@ void Erreur_fichier(const std::string& nom) { Message_erreur(Message_chemin(1357
 
 TCharge::TCharge(std::int32_t genre_) : genre(genre_) {}
 
-void TCharge::Initialiser()
-{
+void TCharge::Initialiser() {
   cible = 0;
   genre = 0;
   repere = 2;
@@ -64,20 +59,21 @@ void TCharge::Initialiser()
   for (double& x : d) x = 0;
 }
 
-bool TCharge::Charge_de_poutre() const
-{
+bool TCharge::Charge_de_poutre() const {
   switch (genre) {
-    case charge_uniforme: case charge_lineaire: case charge_force_travee:
-    case charge_couple_travee: case charge_partielle: case charge_verticale:
-    case charge_couple_reparti: case charge_temperature_poutre:
-      return true;
-    default:
-      return false;
+    case charge_uniforme:
+    case charge_lineaire:
+    case charge_force_travee:
+    case charge_couple_travee:
+    case charge_partielle:
+    case charge_verticale:
+    case charge_couple_reparti:
+    case charge_temperature_poutre: return true;
+    default: return false;
   }
 }
 
-TCharge* TCharge::Create_copie(const unsigned char* e)
-{
+TCharge* TCharge::Create_copie(const unsigned char* e) {
   auto* c = new TCharge;
   c->cible = Prendre<std::int32_t>(e);
   c->genre = Prendre<std::int32_t>(e + 4);
@@ -87,8 +83,7 @@ TCharge* TCharge::Create_copie(const unsigned char* e)
   return c;
 }
 
-void TCharge::Enregistrement(unsigned char* e) const
-{
+void TCharge::Enregistrement(unsigned char* e) const {
   Poser(e, cible);
   Poser(e + 4, genre);
   Poser(e + 8, repere);
@@ -96,24 +91,21 @@ void TCharge::Enregistrement(unsigned char* e) const
   for (int k = 0; k < 8; ++k) Poser(e + 16 + 8 * k, d[k]);
 }
 
-TCharge* TCharge::Create_nodale(std::int32_t genre, const double (&v)[3], std::int32_t noeud)
-{
+TCharge* TCharge::Create_nodale(std::int32_t genre, const double (&v)[3], std::int32_t noeud) {
   auto* c = new TCharge(genre);
   c->cible = noeud;
   Copier(c->d, v);
   return c;
 }
 
-TCharge* TCharge::Create_uniforme(std::int32_t poutre, const double (&v)[3])
-{
+TCharge* TCharge::Create_uniforme(std::int32_t poutre, const double (&v)[3]) {
   auto* c = new TCharge(charge_uniforme);
   c->cible = poutre;
   Copier(c->d, v);
   return c;
 }
 
-TCharge* TCharge::Create_lineaire(std::int32_t poutre, const double (&v1)[3], const double (&v2)[3])
-{
+TCharge* TCharge::Create_lineaire(std::int32_t poutre, const double (&v1)[3], const double (&v2)[3]) {
   auto* c = new TCharge(charge_lineaire);
   c->cible = poutre;
   Copier(c->d, v1);
@@ -121,9 +113,7 @@ TCharge* TCharge::Create_lineaire(std::int32_t poutre, const double (&v1)[3], co
   return c;
 }
 
-TCharge* TCharge::Create_en_travee(std::int32_t genre, const double (&v)[3], double abscisse,
-                                   std::int32_t poutre)
-{
+TCharge* TCharge::Create_en_travee(std::int32_t genre, const double (&v)[3], double abscisse, std::int32_t poutre) {
   auto* c = new TCharge(genre);
   c->cible = poutre;
   Copier(c->d, v);
@@ -131,9 +121,8 @@ TCharge* TCharge::Create_en_travee(std::int32_t genre, const double (&v)[3], dou
   return c;
 }
 
-TCharge* TCharge::Create_partielle(std::int32_t poutre, const double (&v1)[3],
-                                   const double (&v2)[3], double a1, double a2)
-{
+TCharge* TCharge::Create_partielle(std::int32_t poutre, const double (&v1)[3], const double (&v2)[3], double a1,
+                                   double a2) {
   auto* c = Create_lineaire(poutre, v1, v2);
   c->genre = charge_partielle;
   c->d[6] = a1;
@@ -141,68 +130,64 @@ TCharge* TCharge::Create_partielle(std::int32_t poutre, const double (&v1)[3],
   return c;
 }
 
-TCharge* TCharge::Create_couple_reparti(std::int32_t poutre, const double (&v1)[3],
-                                        const double (&v2)[3], double a1, double a2)
-{
+TCharge* TCharge::Create_couple_reparti(std::int32_t poutre, const double (&v1)[3], const double (&v2)[3], double a1,
+                                        double a2) {
   auto* c = Create_partielle(poutre, v1, v2, a1, a2);
   c->genre = charge_couple_reparti;
   return c;
 }
 
-TCharge* TCharge::Create_verticale(std::int32_t poutre, double intensite)
-{
+TCharge* TCharge::Create_verticale(std::int32_t poutre, double intensite) {
   auto* c = new TCharge(charge_verticale);
   c->cible = poutre;
   c->d[0] = intensite;
   return c;
 }
 
-TCharge* TCharge::Create_poids(double facteur)
-{
+TCharge* TCharge::Create_poids(double facteur) {
   auto* c = new TCharge(charge_poids);
   c->d[0] = facteur;
   return c;
 }
 
-TCharge* TCharge::Create_temperature(double valeur)
-{
+TCharge* TCharge::Create_temperature(double valeur) {
   auto* c = new TCharge(charge_temperature);
   c->d[0] = valeur;
   return c;
 }
 
-TCharge* TCharge::Create_temperature_poutre(std::int32_t poutre, double valeur)
-{
+TCharge* TCharge::Create_temperature_poutre(std::int32_t poutre, double valeur) {
   auto* c = new TCharge(charge_temperature_poutre);
   c->cible = poutre;
   c->d[0] = valeur;
   return c;
 }
 
-TCharge* TCharge::Create_poids_propre(const double (&v)[3])
-{
+TCharge* TCharge::Create_poids_propre(const double (&v)[3]) {
   auto* c = new TCharge(charge_poids_propre);
   Copier(c->d, v);
   return c;
 }
 
-void TCharge::Decupler()
-{
+void TCharge::Decupler() {
   for (int k = 0; k < 6; ++k) d[k] *= 10;
 }
 
-void TCharge::Vers_repere_local(const double (&R)[9], double longueur, std::int32_t type_probleme)
-{
+void TCharge::Vers_repere_local(const double (&R)[9], double longueur, std::int32_t type_probleme) {
   auto tourner = [&R](double* v) {
     const double a[3] = {v[0], v[1], v[2]};
     for (int i = 0; i < 3; ++i) v[i] = R[3 * i] * a[0] + R[3 * i + 1] * a[1] + R[3 * i + 2] * a[2];
   };
   switch (genre) {
-    case charge_uniforme: case charge_force_travee: case charge_couple_travee:
+    case charge_uniforme:
+    case charge_force_travee:
+    case charge_couple_travee:
     case charge_poids_propre:
       if (En_repere_global()) tourner(d);
       break;
-    case charge_lineaire: case charge_partielle: case charge_couple_reparti:
+    case charge_lineaire:
+    case charge_partielle:
+    case charge_couple_reparti:
       if (En_repere_global()) {
         tourner(d);
         tourner(d + 3);
@@ -224,66 +209,56 @@ void TCharge::Vers_repere_local(const double (&R)[9], double longueur, std::int3
       genre = charge_uniforme;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
 // ---------------------------------------------------------------- lists and cases
 
-std::int32_t TListe_charges::Nombre_de_type(std::int32_t genre) const
-{
+std::int32_t TListe_charges::Nombre_de_type(std::int32_t genre) const {
   std::int32_t n = 0;
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == genre) ++n;
   return n;
 }
 
-std::int32_t TListe_charges::Indice_charge(std::int32_t genre, std::int32_t cible) const
-{
+std::int32_t TListe_charges::Indice_charge(std::int32_t genre, std::int32_t cible) const {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == genre && Charge(i)->cible == cible) return i;
   return 0;
 }
 
-void TCas_de_charges::Supprimer_poids()
-{
+void TCas_de_charges::Supprimer_poids() {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == charge_poids) return Supprimer(i);
 }
 
-void TCas_de_charges::Supprimer_temperature()
-{
+void TCas_de_charges::Supprimer_temperature() {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == charge_temperature) return Supprimer(i);
 }
 
-void TCas_de_charges::Imposer_poids(double facteur)
-{
+void TCas_de_charges::Imposer_poids(double facteur) {
   Supprimer_poids();
   Ajouter(TCharge::Create_poids(facteur));
 }
 
-void TCas_de_charges::Imposer_temperature(double valeur)
-{
+void TCas_de_charges::Imposer_temperature(double valeur) {
   Supprimer_temperature();
   Ajouter(TCharge::Create_temperature(valeur));
 }
 
-double TCas_de_charges::Temperature() const
-{
+double TCas_de_charges::Temperature() const {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == charge_temperature) return Charge(i)->d[0];
   return 0;
 }
 
-std::string TCas_de_charges::Nom_fichier(std::int32_t n)
-{
+std::string TCas_de_charges::Nom_fichier(std::int32_t n) {
   return Nom_fichier_temporaire(std::stoi("30" + std::to_string(n)));
 }
 
-bool TCas_de_charges::Sauver() const
-{
+bool TCas_de_charges::Sauver() const {
   const std::string nom = Nom_fichier(Numero);
   std::FILE* f = Creer_flux_exclusif(nom);
   if (f == nullptr) {
@@ -307,8 +282,7 @@ bool TCas_de_charges::Sauver() const
   return true;
 }
 
-bool TCas_de_charges::Charger(std::int32_t n)
-{
+bool TCas_de_charges::Charger(std::int32_t n) {
   Vider();
   Numero = static_cast<std::uint8_t>(n);
   Nom.clear();
@@ -338,8 +312,7 @@ bool TCas_de_charges::Charger(std::int32_t n)
 
 // ---------------------------------------------------------------- the model-file block
 
-void TCas_de_charges::Ecrire(TFichier_texte& fichier, std::int32_t n) const
-{
+void TCas_de_charges::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
   fichier.Ecrire_ligne("$CAS DE CHARGES");
   fichier.Ecrire_ligne(std::to_string(n));
   if (!Nom.empty()) fichier.Ecrire_ligne("NOM " + Nom);
@@ -351,8 +324,14 @@ void TCas_de_charges::Ecrire(TFichier_texte& fichier, std::int32_t n) const
       for (int k = debut; k < debut + 3; ++k) ligne += R18(c.d[k]);
     };
     switch (c.genre) {
-      case charge_force_noeud: ligne = "FNOD" + Cible(c.cible); vecteur(0); break;
-      case charge_couple_noeud: ligne = "CNOD" + Cible(c.cible); vecteur(0); break;
+      case charge_force_noeud:
+        ligne = "FNOD" + Cible(c.cible);
+        vecteur(0);
+        break;
+      case charge_couple_noeud:
+        ligne = "CNOD" + Cible(c.cible);
+        vecteur(0);
+        break;
       case charge_uniforme:
         ligne = (global ? "FUNI" : "FUNL") + Cible(c.cible);
         vecteur(0);
@@ -362,15 +341,15 @@ void TCas_de_charges::Ecrire(TFichier_texte& fichier, std::int32_t n) const
         vecteur(0);
         vecteur(3);
         break;
-      case charge_force_travee: case charge_couple_travee:
-        ligne = std::string(c.genre == charge_force_travee ? (global ? "FTRA" : "FTRL")
-                                                           : (global ? "CTRA" : "CTRL")) +
+      case charge_force_travee:
+      case charge_couple_travee:
+        ligne = std::string(c.genre == charge_force_travee ? (global ? "FTRA" : "FTRL") : (global ? "CTRA" : "CTRL")) +
                 Cible(c.cible) + R18(c.d[6]);
         vecteur(0);
         break;
-      case charge_partielle: case charge_couple_reparti:
-        ligne = std::string(c.genre == charge_partielle ? (global ? "FPAR" : "FPAL")
-                                                        : (global ? "crep" : "crel")) +
+      case charge_partielle:
+      case charge_couple_reparti:
+        ligne = std::string(c.genre == charge_partielle ? (global ? "FPAR" : "FPAL") : (global ? "crep" : "crel")) +
                 Cible(c.cible) + " " + Format_reel(13, -1, c.d[6]) + R18(c.d[7]);
         vecteur(0);
         vecteur(3);
@@ -378,9 +357,7 @@ void TCas_de_charges::Ecrire(TFichier_texte& fichier, std::int32_t n) const
       case charge_verticale: ligne = "FVER" + Cible(c.cible) + R18(c.d[0]); break;
       case charge_poids: ligne = "poids" + Cible(0); break;
       case charge_temperature: ligne = "TEMP " + Reel_en_texte_18(c.d[0]) + Cible(0); break;
-      case charge_temperature_poutre:
-        ligne = "THPO " + Reel_en_texte_18(c.d[0]) + Cible(c.cible);
-        break;
+      case charge_temperature_poutre: ligne = "THPO " + Reel_en_texte_18(c.d[0]) + Cible(c.cible); break;
       default: continue;
     }
     fichier.Ecrire_ligne(ligne);
@@ -388,8 +365,7 @@ void TCas_de_charges::Ecrire(TFichier_texte& fichier, std::int32_t n) const
   fichier.Ecrire_ligne("////");
 }
 
-void TCas_de_charges::Lire(TFichier_texte& fichier, std::int32_t version, std::int32_t n)
-{
+void TCas_de_charges::Lire(TFichier_texte& fichier, std::int32_t version, std::int32_t n) {
   Vider();
   Nom.clear();
   Numero = static_cast<std::uint8_t>(n);
@@ -441,17 +417,21 @@ void TCas_de_charges::Lire(TFichier_texte& fichier, std::int32_t version, std::i
     auto* c = new TCharge(genre);
     c->cible = entier(0);
     switch (genre) {
-      case charge_force_noeud: case charge_couple_noeud: case charge_uniforme:
+      case charge_force_noeud:
+      case charge_couple_noeud:
+      case charge_uniforme:
         for (int k = 0; k < 3; ++k) c->d[k] = reel(1 + k);
         break;
       case charge_lineaire:
         for (int k = 0; k < 6; ++k) c->d[k] = reel(1 + k);
         break;
-      case charge_force_travee: case charge_couple_travee:
+      case charge_force_travee:
+      case charge_couple_travee:
         c->d[6] = reel(1);
         for (int k = 0; k < 3; ++k) c->d[k] = reel(2 + k);
         break;
-      case charge_partielle: case charge_couple_reparti:
+      case charge_partielle:
+      case charge_couple_reparti:
         c->d[6] = reel(1);
         c->d[7] = reel(2);
         for (int k = 0; k < 6; ++k) c->d[k] = reel(3 + k);
@@ -465,13 +445,11 @@ void TCas_de_charges::Lire(TFichier_texte& fichier, std::int32_t version, std::i
   }
 }
 
-std::string TCas_de_charges::Texte_resume() const
-{
+std::string TCas_de_charges::Texte_resume() const {
   std::string texte = Message_numero(904) + Entier_en_texte(Numero, 3) + " :";
-  const std::int32_t n1 = Nombre_de_type(1) + Nombre_de_type(2) + Nombre_de_type(5) +
-                          Nombre_de_type(6);
-  const std::int32_t n2 = Nombre_de_type(8) + Nombre_de_type(3) + Nombre_de_type(7) +
-                          Nombre_de_type(4) + Nombre_de_type(22);
+  const std::int32_t n1 = Nombre_de_type(1) + Nombre_de_type(2) + Nombre_de_type(5) + Nombre_de_type(6);
+  const std::int32_t n2 =
+      Nombre_de_type(8) + Nombre_de_type(3) + Nombre_de_type(7) + Nombre_de_type(4) + Nombre_de_type(22);
   if (n1 > 0) texte += "   " + std::to_string(n1) + " " + Message_numero(907);
   if (n2 > 0) texte += "   " + std::to_string(n2) + " " + Message_numero(908);
   if (Nombre_de_type(charge_poids) == 1) texte += "   " + Message_numero(859);

@@ -50,14 +50,12 @@ class TCharge : public TEntite_dessin {
   static TCharge* Create_copie(const unsigned char* enregistrement);
   static TCharge* Create_nodale(std::int32_t genre, const double (&v)[3], std::int32_t noeud);
   static TCharge* Create_uniforme(std::int32_t poutre, const double (&v)[3]);
-  static TCharge* Create_lineaire(std::int32_t poutre, const double (&v1)[3],
-                                  const double (&v2)[3]);
-  static TCharge* Create_en_travee(std::int32_t genre, const double (&v)[3], double abscisse,
-                                   std::int32_t poutre);
-  static TCharge* Create_partielle(std::int32_t poutre, const double (&v1)[3],
-                                   const double (&v2)[3], double a1, double a2);
-  static TCharge* Create_couple_reparti(std::int32_t poutre, const double (&v1)[3],
-                                        const double (&v2)[3], double a1, double a2);
+  static TCharge* Create_lineaire(std::int32_t poutre, const double (&v1)[3], const double (&v2)[3]);
+  static TCharge* Create_en_travee(std::int32_t genre, const double (&v)[3], double abscisse, std::int32_t poutre);
+  static TCharge* Create_partielle(std::int32_t poutre, const double (&v1)[3], const double (&v2)[3], double a1,
+                                   double a2);
+  static TCharge* Create_couple_reparti(std::int32_t poutre, const double (&v1)[3], const double (&v2)[3], double a1,
+                                        double a2);
   static TCharge* Create_verticale(std::int32_t poutre, double intensite);
   static TCharge* Create_poids(double facteur);
   static TCharge* Create_temperature(double valeur);

@@ -12,13 +12,11 @@
 #include <cmath>
 #include <cstdio>
 
-std::string TCharges_sur_poutres::Nom_fichier() const
-{
+std::string TCharges_sur_poutres::Nom_fichier() const {
   return Nom_fichier_temporaire(std::stoi("23" + std::to_string(Numero)));
 }
 
-bool TCharges_sur_poutres::Construire(const TOssature* modele)
-{
+bool TCharges_sur_poutres::Construire(const TOssature* modele) {
   Vider();
   const TOssature* o = modele ? modele : Ossature_courante;
   if (o == nullptr) return false;
@@ -60,8 +58,7 @@ bool TCharges_sur_poutres::Construire(const TOssature* modele)
   return Sauver();
 }
 
-bool TCharges_sur_poutres::Sauver() const
-{
+bool TCharges_sur_poutres::Sauver() const {
   if (Numero <= 0) return true;
   const std::string nom = Nom_fichier();
   std::FILE* f = Creer_flux_exclusif(nom);
@@ -75,8 +72,7 @@ bool TCharges_sur_poutres::Sauver() const
   return std::fclose(f) == 0 && ecrit;
 }
 
-bool TCharges_sur_poutres::Charger()
-{
+bool TCharges_sur_poutres::Charger() {
   Vider();
   if (Numero <= 0) return true;
   std::FILE* f = kelm_plateforme::Ouvrir_flux(Nom_fichier(), "rb");
@@ -89,26 +85,22 @@ bool TCharges_sur_poutres::Charger()
   return bon;
 }
 
-bool TCharges_sur_poutres::Ouvrir_courant()
-{
+bool TCharges_sur_poutres::Ouvrir_courant() {
   Vider();
   Numero = 1;
   return Charger();
 }
 
-std::unique_ptr<TCharges_sur_poutre> TCharges_sur_poutres::Charges_de_poutre(std::int32_t b) const
-{
+std::unique_ptr<TCharges_sur_poutre> TCharges_sur_poutres::Charges_de_poutre(std::int32_t b) const {
   auto liste = std::make_unique<TCharges_sur_poutre>();
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TCharge* c = Charge(i);
-    if (c->cible == b || c->genre == charge_poids || c->genre == charge_temperature)
-      liste->Ajouter(new TCharge(*c));
+    if (c->cible == b || c->genre == charge_poids || c->genre == charge_temperature) liste->Ajouter(new TCharge(*c));
   }
   return liste;
 }
 
-void TCharges_sur_poutres::Indexer() const
-{
+void TCharges_sur_poutres::Indexer() const {
   if (nombre_indexe == nombre) return;
   index.clear();
   partout.clear();
@@ -124,14 +116,14 @@ void TCharges_sur_poutres::Indexer() const
   nombre_indexe = nombre;
 }
 
-void TCharges_sur_poutres::Charges_de_poutre(std::int32_t b, TListe_charges& vue) const
-{
+void TCharges_sur_poutres::Charges_de_poutre(std::int32_t b, TListe_charges& vue) const {
   Indexer();
   vue.non_proprietaire = true;
   vue.Vider();
   // List order: merge the beam's own positions with the common ones.
   static const std::vector<std::int32_t> aucune;
-  const auto& propres = b > 0 && static_cast<std::size_t>(b) < index.size() ? index[static_cast<std::size_t>(b)] : aucune;
+  const auto& propres =
+      b > 0 && static_cast<std::size_t>(b) < index.size() ? index[static_cast<std::size_t>(b)] : aucune;
   std::size_t i = 0, j = 0;
   while (i < propres.size() || j < partout.size()) {
     const bool prendre_propre = j >= partout.size() || (i < propres.size() && propres[i] < partout[j]);
@@ -139,8 +131,7 @@ void TCharges_sur_poutres::Charges_de_poutre(std::int32_t b, TListe_charges& vue
   }
 }
 
-bool TCharges_sur_poutres::Lire_resultats(TFichier_texte& fichier)
-{
+bool TCharges_sur_poutres::Lire_resultats(TFichier_texte& fichier) {
   Vider();
   Numero = 1;
   std::string ligne;
@@ -162,29 +153,39 @@ bool TCharges_sur_poutres::Lire_resultats(TFichier_texte& fichier)
     c->cible = cible;
     c->repere = 1;
     switch (lettre) {
-      case 'U': c->genre = charge_uniforme; for (int k = 0; k < 3; ++k) c->d[k] = reel(2 + k); break;
-      case 'T': c->genre = charge_lineaire; for (int k = 0; k < 6; ++k) c->d[k] = reel(2 + k); break;
-      case 'F': case 'C':
+      case 'U':
+        c->genre = charge_uniforme;
+        for (int k = 0; k < 3; ++k) c->d[k] = reel(2 + k);
+        break;
+      case 'T':
+        c->genre = charge_lineaire;
+        for (int k = 0; k < 6; ++k) c->d[k] = reel(2 + k);
+        break;
+      case 'F':
+      case 'C':
         c->genre = lettre == 'F' ? charge_force_travee : charge_couple_travee;
         c->d[6] = reel(2);
         for (int k = 0; k < 3; ++k) c->d[k] = reel(3 + k);
         break;
-      case 'P': case 'M':
+      case 'P':
+      case 'M':
         c->genre = lettre == 'P' ? charge_partielle : charge_couple_reparti;
         c->d[6] = reel(2);
         c->d[7] = reel(3);
         for (int k = 0; k < 6; ++k) c->d[k] = reel(4 + k);
         break;
-      case 'K': c->genre = charge_temperature_poutre; c->d[0] = reel(2); break;
-      case 'G': case 'D':
+      case 'K':
+        c->genre = charge_temperature_poutre;
+        c->d[0] = reel(2);
+        break;
+      case 'G':
+      case 'D':
         c->genre = lettre == 'G' ? charge_poids : charge_temperature;
         c->cible = 0;
         c->repere = 2;
         c->d[0] = reel(1);
         break;
-      default:
-        delete c;
-        continue;
+      default: delete c; continue;
     }
     Ajouter(c);
   }

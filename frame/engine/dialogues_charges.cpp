@@ -59,8 +59,7 @@ void Lire_vecteur(const TDialogue_standard& d, std::int32_t p, double facteur, d
 }
 
 // Part n of the two-part fields from position p times facteur.
-void Lire_vecteur_partie(const TDialogue_standard& d, std::int32_t p, std::int32_t n, double facteur,
-                         double (&v)[3]) {
+void Lire_vecteur_partie(const TDialogue_standard& d, std::int32_t p, std::int32_t n, double facteur, double (&v)[3]) {
   for (int k = 0; k < 3; ++k) v[k] = d.Lire_reel_partie(p + k, n) * facteur;
 }
 
@@ -186,8 +185,7 @@ void TCas_de_charges::Dialogue_charge_locale() {
 void TCas_de_charges::Dialogue_charge_verticale() {
   if (!Proprietaire) return;
   TDialogue_standard d(Proprietaire, Titre(858, Unites->Nom_force_lineique()));
-  if (!d.Demander_reel(std::string(Plan() ? "fy" : "fz") + Cp1252(" par unité de longueur projetée"), 0, -1e6,
-                       1e6))
+  if (!d.Demander_reel(std::string(Plan() ? "fy" : "fz") + Cp1252(" par unité de longueur projetée"), 0, -1e6, 1e6))
     return;
   const double q = d.Reel() * Unites->Facteur_force_lineique();
   if (std::fabs(q) < 1e-6) return;
@@ -198,8 +196,7 @@ void TCas_de_charges::Dialogue_charge_verticale() {
 void TCas_de_charges::Dialogue_temperature() {
   if (!Proprietaire) return;
   TDialogue_standard d(Proprietaire, Couper(Message_numero(861), 80));
-  if (!d.Demander_reel(Couper(Message_numero(872), 50) + Crochets(Unites->Nom_temperature()), 0, -1e30, 1e30))
-    return;
+  if (!d.Demander_reel(Couper(Message_numero(872), 50) + Crochets(Unites->Nom_temperature()), 0, -1e30, 1e30)) return;
   Imposer_temperature(d.Reel());
 }
 
@@ -269,8 +266,7 @@ void TCas_de_charges::Dialogue_charge_partielle() {
   d.Ajouter_case(Message_numero(79), true);
   d.Ajouter_texte(Message_numero(144) + " " + Message_numero(970) + " = " + texte);
   d.Ajouter_groupe(Parties({Message_numero(77), Message_numero(78)}), 2, 4, 12);
-  d.Ajouter_reels(Parties({Couper(Message_numero(1833), 50) + Crochets(Unites->Nom_longueur()), "", Valeur(L)}), 0,
-                  L);
+  d.Ajouter_reels(Parties({Couper(Message_numero(1833), 50) + Crochets(Unites->Nom_longueur()), "", Valeur(L)}), 0, L);
   for (const char* l : {"f x / f X", "f y / f Y", "f z / f Z"}) d.Ajouter_reels(Parties({l, "", ""}), -1e6, 1e6);
   if (Plancher()) Desactiver(d, {1, 5, 6});
   if (Plan()) Desactiver(d, {7});
@@ -317,9 +313,9 @@ void TCas_de_charges::Dialogue_couple_uniforme() {
   std::string texte;
   const std::int32_t b = Designer_poutre_avant(L, texte);
   if (b == 0) return;
-  TDialogue_standard d(Proprietaire,
-                       Couper(Message_numero(898) + " [ " + Unites->Nom_force() + " , " + Unites->Nom_longueur() + " ]",
-                              80));
+  TDialogue_standard d(
+      Proprietaire,
+      Couper(Message_numero(898) + " [ " + Unites->Nom_force() + " , " + Unites->Nom_longueur() + " ]", 80));
   Formulaire_couple(d, false, L, texte);
   if (!d.Executer()) return;
   double v[3];
@@ -335,9 +331,9 @@ void TCas_de_charges::Dialogue_couple_lineaire() {
   std::string texte;
   const std::int32_t b = Designer_poutre_avant(L, texte);
   if (b == 0) return;
-  TDialogue_standard d(Proprietaire,
-                       Couper(Message_numero(899) + " [ " + Unites->Nom_force() + " , " + Unites->Nom_longueur() + " ]",
-                              80));
+  TDialogue_standard d(
+      Proprietaire,
+      Couper(Message_numero(899) + " [ " + Unites->Nom_force() + " , " + Unites->Nom_longueur() + " ]", 80));
   Formulaire_couple(d, true, L, texte);
   if (!d.Executer()) return;
   double v1[3], v2[3];

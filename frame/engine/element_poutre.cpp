@@ -20,8 +20,7 @@ double Sur(double a, double b) { return b != 0 ? a / b : 0; }
 
 }  // namespace
 
-void Produit_matrices(const double (&A)[9], const double (&B)[9], double (&C)[9])
-{
+void Produit_matrices(const double (&A)[9], const double (&B)[9], double (&C)[9]) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       double s = 0;
@@ -32,22 +31,18 @@ void Produit_matrices(const double (&A)[9], const double (&B)[9], double (&C)[9]
 
 bool TSection_modele::Constante() const { return section == nullptr || section->Constante(); }
 
-void TSection_modele::Caracteristiques_en(double s, double& A, double& J, double& Iyy,
-                                          double& Izz) const
-{
+void TSection_modele::Caracteristiques_en(double s, double& A, double& J, double& Iyy, double& Izz) const {
   A = J = Iyy = Izz = 0;
   if (section) section->Caracteristiques_en(s, A, J, Iyy, Izz);
 }
 
-double TSection_modele::Propriete_en(std::int32_t k, double s) const
-{
+double TSection_modele::Propriete_en(std::int32_t k, double s) const {
   return section ? section->Propriete_en(k, s) : 0;
 }
 
 TElement_poutre::TElement_poutre() { nombre_ddl = 12; }
 
-TElement_poutre::TElement_poutre(const TElement_poutre& autre) : TElement(autre)
-{
+TElement_poutre::TElement_poutre(const TElement_poutre& autre) : TElement(autre) {
   code = autre.code;
   code_poutre = autre.code_poutre;
   statut = autre.statut;
@@ -77,8 +72,7 @@ TElement_poutre::TElement_poutre(const TElement_poutre& autre) : TElement(autre)
   solution = autre.solution;
 }
 
-bool TElement_poutre::Initialiser(std::int32_t numero_poutre, const TOssature* ossature)
-{
+bool TElement_poutre::Initialiser(std::int32_t numero_poutre, const TOssature* ossature) {
   const TOssature* o = ossature ? ossature : Ossature_courante;
   const TPoutre* b = (o && o->Poutres) ? o->Poutres->Poutre(numero_poutre) : nullptr;
   if (b == nullptr) return false;
@@ -104,13 +98,9 @@ bool TElement_poutre::Initialiser(std::int32_t numero_poutre, const TOssature* o
 
 double TElement_poutre::Module_young() const { return materiau ? materiau->Propriete(1) : 0; }
 
-double TElement_poutre::Module_cisaillement() const
-{
-  return materiau ? materiau->Propriete(10) : 0;
-}
+double TElement_poutre::Module_cisaillement() const { return materiau ? materiau->Propriete(10) : 0; }
 
-void TElement_poutre::Localiser(const std::int32_t* table_ddl, const double* solution_)
-{
+void TElement_poutre::Localiser(const std::int32_t* table_ddl, const double* solution_) {
   for (int k = 1; k <= 6; ++k) {
     ddl[k - 1] = table_ddl[(noeud_1 - 1) * 6 + k];
     ddl[5 + k] = table_ddl[(noeud_2 - 1) * 6 + k];
@@ -118,8 +108,7 @@ void TElement_poutre::Localiser(const std::int32_t* table_ddl, const double* sol
   solution = solution_;
 }
 
-void TElement_poutre::Deplacements_element(Vecteur_element& u)
-{
+void TElement_poutre::Deplacements_element(Vecteur_element& u) {
   Effacer_vecteur(u);
   if (solution == nullptr) {
     statut = -1;
@@ -129,14 +118,12 @@ void TElement_poutre::Deplacements_element(Vecteur_element& u)
     if (ddl[i] != 0) u[i] = solution[ddl[i]];
 }
 
-void TElement_poutre::Proprietes(double s, double& A, double& J, double& Iyy, double& Izz) const
-{
+void TElement_poutre::Proprietes(double s, double& A, double& J, double& Iyy, double& Izz) const {
   A = J = Iyy = Izz = 0;
   if (section) section->Caracteristiques_en(s, A, J, Iyy, Izz);
 }
 
-void TElement_poutre::Flexibilite_cisaillement(double s, double& Sy, double& Sz) const
-{
+void TElement_poutre::Flexibilite_cisaillement(double s, double& Sy, double& Sz) const {
   Sy = Sz = 0;
   if (negliger_cisaillement || section == nullptr) return;
   const double r = Sur(Module_young(), Module_cisaillement());
@@ -146,14 +133,11 @@ void TElement_poutre::Flexibilite_cisaillement(double s, double& Sy, double& Sz)
   if (std::fabs(kz) > 1e-7) Sz = r / kz;
 }
 
-void TElement_poutre::Integrales_flexibilite(double (&F)[8]) const
-{
+void TElement_poutre::Integrales_flexibilite(double (&F)[8]) const {
   Integrer_flexibilite(Longueur(), x1, longueur_poutre, F);
 }
 
-void TElement_poutre::Integrer_flexibilite(double X, double origine, double reference,
-                                           double (&F)[8]) const
-{
+void TElement_poutre::Integrer_flexibilite(double X, double origine, double reference, double (&F)[8]) const {
   for (double& f : F) f = 0;
   const std::int32_t n = (section == nullptr || section->Constante()) ? 2 : 10;
   double xi[10], w[10];
@@ -179,20 +163,17 @@ void TElement_poutre::Integrer_flexibilite(double X, double origine, double refe
   }
 }
 
-bool TElement_poutre::Premier_plan(std::int32_t code)
-{
-  return code == code_riri || code == code_pyri || code == code_pypy || code == code_pzri ||
-         code == code_ripy || code == code_ripz;
+bool TElement_poutre::Premier_plan(std::int32_t code) {
+  return code == code_riri || code == code_pyri || code == code_pypy || code == code_pzri || code == code_ripy ||
+         code == code_ripz;
 }
 
-bool TElement_poutre::Second_plan(std::int32_t code)
-{
-  return code == code_riri || code == code_pyri || code == code_pzri || code == code_pzpz ||
-         code == code_ripy || code == code_ripz;
+bool TElement_poutre::Second_plan(std::int32_t code) {
+  return code == code_riri || code == code_pyri || code == code_pzri || code == code_pzpz || code == code_ripy ||
+         code == code_ripz;
 }
 
-std::int32_t TElement_poutre::Ddl_libere(std::int32_t code)
-{
+std::int32_t TElement_poutre::Ddl_libere(std::int32_t code) {
   switch (code) {
     case code_pyri: return 5;
     case code_pzri: return 6;
@@ -202,9 +183,7 @@ std::int32_t TElement_poutre::Ddl_libere(std::int32_t code)
   }
 }
 
-
-void TElement_poutre::Rigidite_locale(Matrice_element& K) const
-{
+void TElement_poutre::Rigidite_locale(Matrice_element& K) const {
   Effacer_matrice(K);
   // A deleted beam keeps its place in the mesh and adds nothing.
   if (code == 0) return;
@@ -235,7 +214,7 @@ void TElement_poutre::Rigidite_locale(Matrice_element& K) const
   // Node 1 by equilibrium: its forces balance those at node 2, H = -I with
   // the lever arm L along x.
   const double L = Longueur();
-  auto H_fois = [L](const double (&c)[6], double (&r)[6]) {
+  auto H_fois = [L](const double(&c)[6], double(&r)[6]) {
     for (int k = 0; k < 6; ++k) r[k] = -c[k];
     r[4] += L * c[2];
     r[5] -= L * c[1];
@@ -255,8 +234,7 @@ void TElement_poutre::Rigidite_locale(Matrice_element& K) const
   if (const std::int32_t d = Ddl_libere(code)) Condenser(K, d);
 }
 
-void TElement_poutre::Condenser(Matrice_element& K, std::int32_t d) const
-{
+void TElement_poutre::Condenser(Matrice_element& K, std::int32_t d) const {
   double c[12];
   for (int j = 0; j < 12; ++j) c[j] = Terme(K, d, j + 1);
   // A rotation the problem type does not carry has nothing to release.
@@ -268,8 +246,7 @@ void TElement_poutre::Condenser(Matrice_element& K, std::int32_t d) const
   for (int k = 1; k <= 12; ++k) Terme(K, d, k) = Terme(K, k, d) = 0;
 }
 
-void TElement_poutre::Matrices_rotation(double (&T)[4][9]) const
-{
+void TElement_poutre::Matrices_rotation(double (&T)[4][9]) const {
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i < 9; ++i) T[k][i] = repere[i];
   if (noeud_modele_origine != 0 && avec_repere_origine) {
@@ -284,8 +261,7 @@ void TElement_poutre::Matrices_rotation(double (&T)[4][9]) const
   }
 }
 
-void TElement_poutre::Repere_local_vers_global(Matrice_element& M) const
-{
+void TElement_poutre::Repere_local_vers_global(Matrice_element& M) const {
   double T[4][9];
   Matrices_rotation(T);
   // W := M T, block by block of three columns.
@@ -308,8 +284,7 @@ void TElement_poutre::Repere_local_vers_global(Matrice_element& M) const
   }
 }
 
-void TElement_poutre::Vecteur_global_vers_local(const Vecteur_element& a, Vecteur_element& b) const
-{
+void TElement_poutre::Vecteur_global_vers_local(const Vecteur_element& a, Vecteur_element& b) const {
   double T[4][9];
   Matrices_rotation(T);
   Effacer_vecteur(b);
@@ -321,8 +296,7 @@ void TElement_poutre::Vecteur_global_vers_local(const Vecteur_element& a, Vecteu
     }
 }
 
-void TElement_poutre::Vecteur_local_vers_global(const Vecteur_element& a, Vecteur_element& b) const
-{
+void TElement_poutre::Vecteur_local_vers_global(const Vecteur_element& a, Vecteur_element& b) const {
   double T[4][9];
   Matrices_rotation(T);
   Effacer_vecteur(b);
@@ -334,8 +308,7 @@ void TElement_poutre::Vecteur_local_vers_global(const Vecteur_element& a, Vecteu
     }
 }
 
-void TElement_poutre::Matrice_de_rigidite(Matrice_element& K)
-{
+void TElement_poutre::Matrice_de_rigidite(Matrice_element& K) {
   Rigidite_locale(K);
   Repere_local_vers_global(K);
 }

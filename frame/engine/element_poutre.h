@@ -27,8 +27,7 @@ class TSection_element {
  public:
   virtual ~TSection_element() = default;
   virtual bool Constante() const = 0;
-  virtual void Caracteristiques_en(double s, double& A, double& J, double& Iyy,
-                                   double& Izz) const = 0;
+  virtual void Caracteristiques_en(double s, double& A, double& J, double& Iyy, double& Izz) const = 0;
   // 12 KYY, 13 KZZ: shear coefficients (shear area = A k).
   virtual double Propriete_en(std::int32_t k, double s) const = 0;
 };
@@ -39,18 +38,13 @@ class TSection_prismatique : public TSection_element {
   double A = 0, J = 0, Iyy = 0, Izz = 0, kyy = 0, kzz = 0;
 
   bool Constante() const override { return true; }
-  void Caracteristiques_en(double, double& a, double& j, double& iyy,
-                           double& izz) const override
-  {
+  void Caracteristiques_en(double, double& a, double& j, double& iyy, double& izz) const override {
     a = A;
     j = J;
     iyy = Iyy;
     izz = Izz;
   }
-  double Propriete_en(std::int32_t k, double) const override
-  {
-    return k == 12 ? kyy : k == 13 ? kzz : 0;
-  }
+  double Propriete_en(std::int32_t k, double) const override { return k == 12 ? kyy : k == 13 ? kzz : 0; }
 };
 
 // A section of the frame model.
@@ -59,15 +53,24 @@ class TSection_modele : public TSection_element {
   const TSection_poutre* section = nullptr;
 
   bool Constante() const override;
-  void Caracteristiques_en(double s, double& A, double& J, double& Iyy,
-                           double& Izz) const override;
+  void Caracteristiques_en(double s, double& A, double& J, double& Iyy, double& Izz) const override;
   double Propriete_en(std::int32_t k, double s) const override;
 };
 
 // Release codes of a beam's ends.
 enum : std::int32_t {
-  code_riri = 1, code_roro = 2, code_pyri = 3, code_pypy = 4, code_pzri = 5, code_pzpz = 6,
-  code_rori = 7, code_cabl = 8, code_riro = 9, code_ripy = 10, code_ripz = 11, code_resl = 12,
+  code_riri = 1,
+  code_roro = 2,
+  code_pyri = 3,
+  code_pypy = 4,
+  code_pzri = 5,
+  code_pzpz = 6,
+  code_rori = 7,
+  code_cabl = 8,
+  code_riro = 9,
+  code_ripy = 10,
+  code_ripz = 11,
+  code_resl = 12,
 };
 
 // Internal forces N, Ty, Tz, Mx, My, Mz.
@@ -144,15 +147,14 @@ class TElement_poutre : public TElement {
   // node 2): linear N, dN; cubic first plane H1, dH1 (v, tz at both
   // nodes); cubic second plane H2, dH2 (w, ty), released rotations
   // condensed out.
-  void Fonctions_de_forme(double xi, double (&N)[4], double (&dN)[4], double (&H1)[4],
-                          double (&dH1)[4], double (&H2)[4], double (&dH2)[4]) const;
+  void Fonctions_de_forme(double xi, double (&N)[4], double (&dN)[4], double (&H1)[4], double (&dH1)[4],
+                          double (&H2)[4], double (&dH2)[4]) const;
   // Local consistent mass (both triangles).
   void Masse_locale(Matrice_element& M) const;
   // Global consistent mass, upper triangle.
   void Matrice_de_masse(Matrice_element& M) override;
   // F: the parent beam's end forces in local axes; K both triangles.
-  void Rigidite_geometrique(const Vecteur_element& F, const TListe_charges& charges,
-                            Matrice_element& K) const;
+  void Rigidite_geometrique(const Vecteur_element& F, const TListe_charges& charges, Matrice_element& K) const;
   void Matrice_de_rigidite_geometrique(const Vecteur_element& F, const TListe_charges& charges,
                                        Matrice_element& K) const;
 
@@ -166,8 +168,7 @@ class TElement_poutre : public TElement {
   void Forces_nodales_equivalentes(const TListe_charges& charges, Vecteur_element& F) const;
   void Condenser_charges(Vecteur_element& F, std::int32_t d) const;
   // P[0] = X given; P[1..6] := N, Ty, Tz, Mx, My, Mz at X.
-  void Efforts_en_un_point(const Vecteur_element& F, const TListe_charges& charges,
-                           double (&P)[7]) const;
+  void Efforts_en_un_point(const Vecteur_element& F, const TListe_charges& charges, double (&P)[7]) const;
   // Records of 8 reals: X, the six forces, one unused.
   void Efforts_aux_points(std::int32_t n, const Vecteur_element& F, double (*points)[8],
                           const TListe_charges& charges) const;
@@ -186,9 +187,8 @@ class TElement_poutre : public TElement {
   void Integrales_flexibilite_partielles(double X, double (&F)[8]) const;
   // Records (X, u, v, w) in local axes; the caller sets the abscissae.
   // t1, r1, t2: the end nodes' displacements in global axes.
-  void Deformee_en_un_point(const Vecteur_element& F, const TListe_charges& charges,
-                            const double (&t1)[3], const double (&r1)[3], const double (&t2)[3],
-                            double (*points)[4], std::int32_t n) const;
+  void Deformee_en_un_point(const Vecteur_element& F, const TListe_charges& charges, const double (&t1)[3],
+                            const double (&r1)[3], const double (&t2)[3], double (*points)[4], std::int32_t n) const;
   double Volume() const;
   double Masse() const;
   double Poids() const;
@@ -199,12 +199,10 @@ class TElement_poutre : public TElement {
   // The properties at relative abscissa s; zeros without a section.
   void Proprietes(double s, double& A, double& J, double& Iyy, double& Izz) const;
   // n intervals and two stations about each load point, at most limite.
-  std::vector<Station_poutre> Stations_bornees(std::int32_t n, const Vecteur_element& F,
-                                               const TListe_charges& charges,
+  std::vector<Station_poutre> Stations_bornees(std::int32_t n, const Vecteur_element& F, const TListe_charges& charges,
                                                std::size_t limite) const;
   void Ajouter_deplacements(const TCharge& charge, double Le, double (&D)[6]) const;
-  void Integrer(const TCharge& charge, double a, double b, std::int32_t points, double Le,
-                double (&D)[6]) const;
+  void Integrer(const TCharge& charge, double a, double b, std::int32_t points, double Le, double (&D)[6]) const;
 };
 
 // C := A B for 3 x 3 matrices stored row by row.

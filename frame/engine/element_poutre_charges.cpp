@@ -17,8 +17,7 @@ double Sur(double a, double b) { return b != 0 ? a / b : 0; }
 
 // Resultant Rk and its distance ck from the start of a linear stretch of
 // length d, from qa at the start to qb at the end.
-void Trapeze(double qa, double qb, double d, double& R, double& c)
-{
+void Trapeze(double qa, double qb, double d, double& R, double& c) {
   const double S = qb + qa;
   R = d * S / 2;
   c = std::fabs(S) > 1e-10 ? d * (2 * qb + qa) / (3 * S) : 0;
@@ -26,8 +25,7 @@ void Trapeze(double qa, double qb, double d, double& R, double& c)
 
 // The list's loads, each weight replaced by the element's own load.
 template <typename F>
-void Pour_chaque_charge(const TElement_poutre& e, const TListe_charges& charges, F&& faire)
-{
+void Pour_chaque_charge(const TElement_poutre& e, const TListe_charges& charges, F&& faire) {
   for (std::int32_t i = 1; i <= charges.nombre; ++i) {
     const TCharge* c = charges.Charge(i);
     if (c->genre == charge_poids) {
@@ -41,21 +39,18 @@ void Pour_chaque_charge(const TElement_poutre& e, const TListe_charges& charges,
 
 }  // namespace
 
-TCharge* TElement_poutre::Poids_propre(double facteur) const
-{
+TCharge* TElement_poutre::Poids_propre(double facteur) const {
   const double rho = materiau ? materiau->Propriete(3) : 0;
   const double g = Parametres_calcul ? Parametres_calcul->acceleration_pesanteur : 10;
   const double p = -rho * g * facteur;
   const double global[3] = {0, type_de_probleme == 7 ? p : 0, type_de_probleme == 7 ? 0 : p};
   double local[3];
   for (int i = 0; i < 3; ++i)
-    local[i] = repere[3 * i] * global[0] + repere[3 * i + 1] * global[1] +
-               repere[3 * i + 2] * global[2];
+    local[i] = repere[3 * i] * global[0] + repere[3 * i + 1] * global[1] + repere[3 * i + 2] * global[2];
   return TCharge::Create_poids_propre(local);
 }
 
-void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r) const
-{
+void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r) const {
   for (double& x : r) x = 0;
   const double Lb = longueur_poutre;
   const double d = Lb - X;
@@ -72,10 +67,10 @@ void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r
       r[5] = q1[1] * d * d / 2;
       return;
     case charge_lineaire:
-      for (int k = 0; k < 3; ++k)
-        Trapeze(q1[k] + (q2[k] - q1[k]) * Sur(X, Lb), q2[k], d, R[k], bras[k]);
+      for (int k = 0; k < 3; ++k) Trapeze(q1[k] + (q2[k] - q1[k]) * Sur(X, Lb), q2[k], d, R[k], bras[k]);
       break;
-    case charge_partielle: case charge_couple_reparti: {
+    case charge_partielle:
+    case charge_couple_reparti: {
       // A stretch of no length carries nothing.
       if (X >= a2 || a2 - a1 <= 1e-10) return;
       const double a = std::max(X, a1);
@@ -91,7 +86,8 @@ void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r
       }
       break;
     }
-    case charge_force_travee: case charge_couple_travee: {
+    case charge_force_travee:
+    case charge_couple_travee: {
       // A point load at the first node still counts for the whole beam.
       if (X >= a1 && !(X <= 0 && a1 <= 0)) return;
       if (c.genre == charge_couple_travee) {
@@ -126,8 +122,7 @@ void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r
       }
       return;
     }
-    default:
-      return;
+    default: return;
   }
   r[0] = R[0];
   r[1] = R[1];
@@ -136,8 +131,7 @@ void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r
   r[5] = R[1] * bras[1];
 }
 
-void TElement_poutre::Resultante_charges(const TListe_charges& charges, Efforts& R) const
-{
+void TElement_poutre::Resultante_charges(const TListe_charges& charges, Efforts& R) const {
   for (double& x : R) x = 0;
   Pour_chaque_charge(*this, charges, [&](const TCharge& c) {
     Efforts r;
@@ -146,9 +140,7 @@ void TElement_poutre::Resultante_charges(const TListe_charges& charges, Efforts&
   });
 }
 
-void TElement_poutre::Integrer(const TCharge& c, double a, double b, std::int32_t n, double Le,
-                               double (&D)[6]) const
-{
+void TElement_poutre::Integrer(const TCharge& c, double a, double b, std::int32_t n, double Le, double (&D)[6]) const {
   if (b <= a) return;
   double xi[10], w[10];
   Points_de_gauss(n, xi, w);
@@ -172,18 +164,14 @@ void TElement_poutre::Integrer(const TCharge& c, double a, double b, std::int32_
   }
 }
 
-void TElement_poutre::Ajouter_deplacements(const TCharge& c, double Le, double (&D)[6]) const
-{
+void TElement_poutre::Ajouter_deplacements(const TCharge& c, double Le, double (&D)[6]) const {
   const bool constante = section == nullptr || section->Constante();
   const double a1 = c.d[6], a2 = c.d[7];
   switch (c.genre) {
-    case charge_uniforme:
-      Integrer(c, 0, Le, constante ? 2 : 10, Le, D);
-      break;
-    case charge_lineaire:
-      Integrer(c, 0, Le, constante ? 3 : 10, Le, D);
-      break;
-    case charge_partielle: case charge_couple_reparti: {
+    case charge_uniforme: Integrer(c, 0, Le, constante ? 2 : 10, Le, D); break;
+    case charge_lineaire: Integrer(c, 0, Le, constante ? 3 : 10, Le, D); break;
+    case charge_partielle:
+    case charge_couple_reparti: {
       const std::int32_t n = constante ? 3 : 10;
       if (Le < a1) {
         Integrer(c, 0, Le, n, Le, D);
@@ -198,30 +186,23 @@ void TElement_poutre::Ajouter_deplacements(const TCharge& c, double Le, double (
       }
       break;
     }
-    case charge_force_travee: case charge_couple_travee:
-      Integrer(c, 0, Le < a1 ? Le : a1, constante ? 2 : 10, Le, D);
-      break;
-    case charge_poids_propre:
-      Integrer(c, 0, Le, constante ? 2 : 4, Le, D);
-      break;
-    case charge_temperature: case charge_temperature_poutre:
+    case charge_force_travee:
+    case charge_couple_travee: Integrer(c, 0, Le < a1 ? Le : a1, constante ? 2 : 10, Le, D); break;
+    case charge_poids_propre: Integrer(c, 0, Le, constante ? 2 : 4, Le, D); break;
+    case charge_temperature:
+    case charge_temperature_poutre:
       D[0] += Le * Module_young() * (materiau ? materiau->Propriete(4) : 0) * c.d[0];
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-void TElement_poutre::Deplacements_console(const TListe_charges& charges, double Le,
-                                           double (&D)[6]) const
-{
+void TElement_poutre::Deplacements_console(const TListe_charges& charges, double Le, double (&D)[6]) const {
   for (double& x : D) x = 0;
   Pour_chaque_charge(*this, charges, [&](const TCharge& c) { Ajouter_deplacements(c, Le, D); });
 }
 
-void TElement_poutre::Forces_nodales_equivalentes(const TListe_charges& charges,
-                                                  Vecteur_element& F) const
-{
+void TElement_poutre::Forces_nodales_equivalentes(const TListe_charges& charges, Vecteur_element& F) const {
   Effacer_vecteur(F);
   if (code == 0 || code == code_resl) return;
   const double L = Longueur();
@@ -240,8 +221,8 @@ void TElement_poutre::Forces_nodales_equivalentes(const TListe_charges& charges,
   } else if (code == code_roro || code == code_pzpz) {
     F[7] = -Sur(R[5], L);
   }
-  if ((type_de_probleme == 8 || type_de_probleme == 9) && code_poutre != code_roro &&
-      code_poutre != code_cabl && code_poutre != code_riro)
+  if ((type_de_probleme == 8 || type_de_probleme == 9) && code_poutre != code_roro && code_poutre != code_cabl &&
+      code_poutre != code_riro)
     F[9] = -Sur(Dtx, I[1]);
   if (type_de_probleme == 8) {
     if (Second_plan(code)) {
@@ -258,8 +239,7 @@ void TElement_poutre::Forces_nodales_equivalentes(const TListe_charges& charges,
   if (const std::int32_t d = Ddl_libere(code)) Condenser_charges(F, d);
 }
 
-void TElement_poutre::Condenser_charges(Vecteur_element& F, std::int32_t d) const
-{
+void TElement_poutre::Condenser_charges(Vecteur_element& F, std::int32_t d) const {
   TElement_poutre rigide(*this);
   rigide.code = code_riri;
   Matrice_element K;
@@ -272,8 +252,7 @@ void TElement_poutre::Condenser_charges(Vecteur_element& F, std::int32_t d) cons
 }
 
 void TElement_poutre::Efforts_en_un_point(const Vecteur_element& F, const TListe_charges& charges,
-                                          double (&P)[7]) const
-{
+                                          double (&P)[7]) const {
   const double L = Longueur();
   const double X = P[0];
   P[1] = F[6];
@@ -289,9 +268,8 @@ void TElement_poutre::Efforts_en_un_point(const Vecteur_element& F, const TListe
   });
 }
 
-void TElement_poutre::Efforts_aux_points(std::int32_t n, const Vecteur_element& F,
-                                         double (*points)[8], const TListe_charges& charges) const
-{
+void TElement_poutre::Efforts_aux_points(std::int32_t n, const Vecteur_element& F, double (*points)[8],
+                                         const TListe_charges& charges) const {
   const double Lb = longueur_poutre;
   for (std::int32_t i = 0; i < n; ++i) {
     double* P = points[i];

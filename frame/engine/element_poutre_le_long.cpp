@@ -18,24 +18,21 @@ double Sur(double a, double b) { return b != 0 ? a / b : 0; }
 
 }  // namespace
 
-void TElement_poutre::Efforts_le_long(std::int32_t& n, const Vecteur_element& F,
-                                      double (*points)[8], const TListe_charges& charges) const
-{
-  const std::vector<Station_poutre> stations = Stations_bornees(n, F, charges, static_cast<std::size_t>(points_maximum));
+void TElement_poutre::Efforts_le_long(std::int32_t& n, const Vecteur_element& F, double (*points)[8],
+                                      const TListe_charges& charges) const {
+  const std::vector<Station_poutre> stations =
+      Stations_bornees(n, F, charges, static_cast<std::size_t>(points_maximum));
   n = static_cast<std::int32_t>(stations.size()) - 1;
   for (std::size_t i = 0; i < stations.size(); ++i) std::copy(stations[i].begin(), stations[i].end(), points[i]);
 }
 
 std::vector<Station_poutre> TElement_poutre::Stations_le_long(std::int32_t n, const Vecteur_element& F,
-                                                              const TListe_charges& charges) const
-{
+                                                              const TListe_charges& charges) const {
   return Stations_bornees(n, F, charges, std::numeric_limits<std::size_t>::max());
 }
 
 std::vector<Station_poutre> TElement_poutre::Stations_bornees(std::int32_t n, const Vecteur_element& F,
-                                                              const TListe_charges& charges,
-                                                              std::size_t limite) const
-{
+                                                              const TListe_charges& charges, std::size_t limite) const {
   const double L = Longueur();
   n = std::max<std::int32_t>(n, 1);
   if (static_cast<std::size_t>(n) >= limite) n = static_cast<std::int32_t>(limite - 1);
@@ -45,8 +42,7 @@ std::vector<Station_poutre> TElement_poutre::Stations_bornees(std::int32_t n, co
   // the beam and within the limit.
   auto ajouter = [&](double a) {
     for (double x : {a - 1e-6, a + 1e-6})
-      if (x > 1e-6 && x < L - 1e-6 && X.size() < limite)
-        X.push_back(x);
+      if (x > 1e-6 && x < L - 1e-6 && X.size() < limite) X.push_back(x);
   };
   std::vector<std::unique_ptr<TCharge>> poids;
   TListe_charges liste;
@@ -100,8 +96,7 @@ std::vector<Station_poutre> TElement_poutre::Stations_bornees(std::int32_t n, co
   return stations;
 }
 
-void TElement_poutre::Maxima_efforts(Vecteur_element& F, const TListe_charges& charges) const
-{
+void TElement_poutre::Maxima_efforts(Vecteur_element& F, const TListe_charges& charges) const {
   double points[points_maximum][8];
   std::int32_t n = 20;
   Efforts_le_long(n, F, points, charges);
@@ -112,21 +107,17 @@ void TElement_poutre::Maxima_efforts(Vecteur_element& F, const TListe_charges& c
   for (int k = 0; k < 4; ++k) F[14 + k] = m[k];
 }
 
-void TElement_poutre::Integrales_flexibilite_partielles(double X, double (&F)[8]) const
-{
+void TElement_poutre::Integrales_flexibilite_partielles(double X, double (&F)[8]) const {
   // The section is read where the element lies along its beam, as over the
   // whole element: a piece of a tapered beam is not the beam's first piece.
   Integrer_flexibilite(X, x1, longueur_poutre, F);
 }
 
 void TElement_poutre::Deformee_en_un_point(const Vecteur_element& F, const TListe_charges& charges,
-                                           const double (&t1g)[3], const double (&r1g)[3],
-                                           const double (&t2g)[3], double (*points)[4],
-                                           std::int32_t n) const
-{
-  auto local = [this](const double (&g)[3], double (&l)[3]) {
-    for (int i = 0; i < 3; ++i)
-      l[i] = repere[3 * i] * g[0] + repere[3 * i + 1] * g[1] + repere[3 * i + 2] * g[2];
+                                           const double (&t1g)[3], const double (&r1g)[3], const double (&t2g)[3],
+                                           double (*points)[4], std::int32_t n) const {
+  auto local = [this](const double(&g)[3], double(&l)[3]) {
+    for (int i = 0; i < 3; ++i) l[i] = repere[3 * i] * g[0] + repere[3 * i + 1] * g[1] + repere[3 * i + 2] * g[2];
   };
   double t1[3], r1[3], t2[3];
   local(t1g, t1);
@@ -140,9 +131,7 @@ void TElement_poutre::Deformee_en_un_point(const Vecteur_element& F, const TList
     Deplacements_console(charges, L, D);
     Integrales_flexibilite(I);
     tz1 = Sur((t2[1] - t1[1]) - Sur(F[11] * I[3] + F[7] * I[2] + D[3], E), L);
-    ty1 = type_de_probleme == 8
-              ? Sur(Sur(-F[10] * I[6] + F[8] * I[5] + D[5], E) - (t2[2] - t1[2]), L)
-              : 0;
+    ty1 = type_de_probleme == 8 ? Sur(Sur(-F[10] * I[6] + F[8] * I[5] + D[5], E) - (t2[2] - t1[2]), L) : 0;
   }
   for (int k = 0; k < 3; ++k) {
     points[0][1 + k] = t1[k];
@@ -155,14 +144,11 @@ void TElement_poutre::Deformee_en_un_point(const Vecteur_element& F, const TList
     Integrales_flexibilite_partielles(X, I);
     points[i][1] = t1[0] + Sur(F[6] * I[0] + D[0], E);
     points[i][2] = t1[1] + tz1 * X + Sur(F[11] * I[3] + F[7] * I[2] + D[3], E);
-    points[i][3] = type_de_probleme == 8
-                       ? t1[2] - ty1 * X + Sur(-F[10] * I[6] + F[8] * I[5] + D[5], E)
-                       : 0;
+    points[i][3] = type_de_probleme == 8 ? t1[2] - ty1 * X + Sur(-F[10] * I[6] + F[8] * I[5] + D[5], E) : 0;
   }
 }
 
-double TElement_poutre::Volume() const
-{
+double TElement_poutre::Volume() const {
   const bool constante = section == nullptr || section->Constante();
   const std::int32_t n = constante ? 1 : 6;
   double xi[10], w[10];
@@ -180,15 +166,12 @@ double TElement_poutre::Volume() const
 
 double TElement_poutre::Masse() const { return (materiau ? materiau->Propriete(3) : 0) * Volume(); }
 
-double TElement_poutre::Poids() const
-{
+double TElement_poutre::Poids() const {
   const double g = Parametres_calcul ? Parametres_calcul->acceleration_pesanteur : 10;
   return Masse() * g;
 }
 
-void TElement_poutre::Moment_statique(const double (&P1)[3], const double (&P2)[3],
-                                      double (&S)[3]) const
-{
+void TElement_poutre::Moment_statique(const double (&P1)[3], const double (&P2)[3], double (&S)[3]) const {
   S[0] = S[1] = S[2] = 0;
   const bool constante = section == nullptr || section->Constante();
   const std::int32_t n = constante ? 1 : 6;
@@ -200,7 +183,6 @@ void TElement_poutre::Moment_statique(const double (&P1)[3], const double (&P2)[
     const double x = (1 + xi[i]) * L / 2;
     double A, J, Iyy, Izz;
     Proprietes(Sur(x1 + x, longueur_poutre), A, J, Iyy, Izz);
-    for (int k = 0; k < 3; ++k)
-      S[k] += w[i] * L / 2 * (P1[k] + (P2[k] - P1[k]) * Sur(x, L)) * A * rho;
+    for (int k = 0; k < 3; ++k) S[k] += w[i] * L / 2 * (P1[k] + (P2[k] - P1[k]) * Sur(x, L)) * A * rho;
   }
 }

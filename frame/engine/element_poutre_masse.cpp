@@ -16,47 +16,35 @@ constexpr std::int32_t ddl_plan_1[4] = {2, 6, 8, 12};
 constexpr std::int32_t ddl_plan_2[4] = {3, 5, 9, 11};
 
 // A bar direction: linear functions (mass and P dN dN terms).
-bool Lineaire_sur_v(std::int32_t code)
-{
-  return code == code_roro || code == code_pzpz || code == code_cabl;
-}
-bool Lineaire_sur_w(std::int32_t code)
-{
-  return code == code_roro || code == code_pypy || code == code_cabl;
-}
+bool Lineaire_sur_v(std::int32_t code) { return code == code_roro || code == code_pzpz || code == code_cabl; }
+bool Lineaire_sur_w(std::int32_t code) { return code == code_roro || code == code_pypy || code == code_cabl; }
 
-void Symetriser(Matrice_element& K)
-{
+void Symetriser(Matrice_element& K) {
   for (int i = 1; i <= 12; ++i)
     for (int j = 1; j < i; ++j) Terme(K, i, j) = Terme(K, j, i);
 }
 
 // Adds v into the upper triangle.
-void Ajouter(Matrice_element& K, std::int32_t i, std::int32_t j, double v)
-{
+void Ajouter(Matrice_element& K, std::int32_t i, std::int32_t j, double v) {
   Terme(K, std::min(i, j), std::max(i, j)) += v;
 }
 
 // The three linear terms of a degree of freedom at both nodes.
-void Termes_lineaires(Matrice_element& K, std::int32_t d, double m, const double (&N)[4])
-{
+void Termes_lineaires(Matrice_element& K, std::int32_t d, double m, const double (&N)[4]) {
   Terme(K, d, d) += m * N[0] * N[0];
   Terme(K, d + 6, d + 6) += m * N[1] * N[1];
   Terme(K, d, d + 6) += m * N[0] * N[1];
 }
 
 // The four Gauss points of a constant section, six of a variable one.
-std::int32_t Points(const TSection_element* s, double (&xi)[10], double (&w)[10])
-{
+std::int32_t Points(const TSection_element* s, double (&xi)[10], double (&w)[10]) {
   return Points_de_gauss(s == nullptr || s->Constante() ? 4 : 6, xi, w);
 }
 
 }  // namespace
 
-void TElement_poutre::Fonctions_de_forme(double xi, double (&N)[4], double (&dN)[4],
-                                         double (&H1)[4], double (&dH1)[4], double (&H2)[4],
-                                         double (&dH2)[4]) const
-{
+void TElement_poutre::Fonctions_de_forme(double xi, double (&N)[4], double (&dN)[4], double (&H1)[4], double (&dH1)[4],
+                                         double (&H2)[4], double (&dH2)[4]) const {
   for (int k = 0; k < 4; ++k) N[k] = dN[k] = H1[k] = dH1[k] = H2[k] = dH2[k] = 0;
   const double L = Longueur();
   const double a = 1 - xi, b = 1 + xi;
@@ -88,13 +76,13 @@ void TElement_poutre::Fonctions_de_forme(double xi, double (&N)[4], double (&dN)
   // A released rotation is eliminated by the exact static condensation of
   // the cubic: the piece then still moves rigidly under a rigid motion.
   const double c = 3 / (2 * L);
-  auto liberer_2 = [c](double (&P)[4], double s) {
+  auto liberer_2 = [c](double(&P)[4], double s) {
     P[0] -= s * c * P[3];
     P[1] -= P[3] / 2;
     P[2] += s * c * P[3];
     P[3] = 0;
   };
-  auto liberer_1 = [c](double (&P)[4], double s) {
+  auto liberer_1 = [c](double(&P)[4], double s) {
     P[0] -= s * c * P[1];
     P[2] += s * c * P[1];
     P[3] -= P[1] / 2;
@@ -116,14 +104,12 @@ void TElement_poutre::Fonctions_de_forme(double xi, double (&N)[4], double (&dN)
   }
 }
 
-void TElement_poutre::Masse_locale(Matrice_element& M) const
-{
+void TElement_poutre::Masse_locale(Matrice_element& M) const {
   Effacer_matrice(M);
   if (code == 0 || code == code_resl) return;
   const double rho = materiau ? materiau->Propriete(3) : 0;
   const double L = Longueur();
-  const bool torsion = (type_de_probleme == 8 || type_de_probleme == 9) && code != code_roro &&
-                       code != code_cabl;
+  const bool torsion = (type_de_probleme == 8 || type_de_probleme == 9) && code != code_roro && code != code_cabl;
   double xi[10], w[10];
   const std::int32_t n = Points(section, xi, w);
   for (std::int32_t g = 0; g < n; ++g) {
@@ -138,8 +124,7 @@ void TElement_poutre::Masse_locale(Matrice_element& M) const
     if (Lineaire_sur_v(code)) Termes_lineaires(M, 2, m, N);
     if (Lineaire_sur_w(code)) Termes_lineaires(M, 3, m, N);
     if (torsion) Termes_lineaires(M, 4, rho * (Iyy + Izz) * f, N);
-    auto plan = [&](const std::int32_t (&p)[4], const double (&H)[4], const double (&dH)[4],
-                    double I) {
+    auto plan = [&](const std::int32_t(&p)[4], const double(&H)[4], const double(&dH)[4], double I) {
       const double mr = rho * I * f;
       for (int a = 0; a < 4; ++a)
         for (int b = a; b < 4; ++b) Terme(M, p[a], p[b]) += m * H[a] * H[b] + mr * dH[a] * dH[b];
@@ -150,15 +135,13 @@ void TElement_poutre::Masse_locale(Matrice_element& M) const
   Symetriser(M);
 }
 
-void TElement_poutre::Matrice_de_masse(Matrice_element& M)
-{
+void TElement_poutre::Matrice_de_masse(Matrice_element& M) {
   Masse_locale(M);
   Repere_local_vers_global(M);
 }
 
 void TElement_poutre::Rigidite_geometrique(const Vecteur_element& F, const TListe_charges& charges,
-                                           Matrice_element& K) const
-{
+                                           Matrice_element& K) const {
   Effacer_matrice(K);
   if (code == 0) return;
   if (code == code_resl) {
@@ -176,8 +159,7 @@ void TElement_poutre::Rigidite_geometrique(const Vecteur_element& F, const TList
   double X[10][8] = {};
   for (std::int32_t g = 0; g < n; ++g) X[g][0] = x1 + (1 + xi[g]) * L / 2;
   Efforts_aux_points(n, F, X, charges);
-  const bool torsion = (type_de_probleme == 8 || type_de_probleme == 9) && code != code_roro &&
-                       code != code_cabl;
+  const bool torsion = (type_de_probleme == 8 || type_de_probleme == 9) && code != code_roro && code != code_cabl;
   for (std::int32_t g = 0; g < n; ++g) {
     const double f = w[g] * L / 2;
     const double s = longueur_poutre > 0 ? X[g][0] / longueur_poutre : 0;
@@ -193,15 +175,13 @@ void TElement_poutre::Rigidite_geometrique(const Vecteur_element& F, const TList
     if (Premier_plan(code)) {
       for (int a = 0; a < 4; ++a) {
         for (int b = a; b < 4; ++b) Terme(K, ddl_plan_1[a], ddl_plan_1[b]) += P * dH1[a] * dH1[b];
-        for (int e = 0; e < 2; ++e)
-          Ajouter(K, ddl_plan_1[a], t[e], dH1[a] * (-By * dN[e] - Qz * N[e]));
+        for (int e = 0; e < 2; ++e) Ajouter(K, ddl_plan_1[a], t[e], dH1[a] * (-By * dN[e] - Qz * N[e]));
       }
     }
     if (type_de_probleme == 8 && Second_plan(code)) {
       for (int a = 0; a < 4; ++a) {
         for (int b = a; b < 4; ++b) Terme(K, ddl_plan_2[a], ddl_plan_2[b]) += P * dH2[a] * dH2[b];
-        for (int e = 0; e < 2; ++e)
-          Ajouter(K, ddl_plan_2[a], t[e], dH2[a] * (-Bz * dN[e] + Qy * N[e]));
+        for (int e = 0; e < 2; ++e) Ajouter(K, ddl_plan_2[a], t[e], dH2[a] * (-Bz * dN[e] + Qy * N[e]));
       }
     }
     if (torsion && A != 0) Termes_lineaires(K, 4, (Iyy + Izz) * P / A, dN);
@@ -219,10 +199,8 @@ void TElement_poutre::Rigidite_geometrique(const Vecteur_element& F, const TList
   Symetriser(K);
 }
 
-void TElement_poutre::Matrice_de_rigidite_geometrique(const Vecteur_element& F,
-                                                      const TListe_charges& charges,
-                                                      Matrice_element& K) const
-{
+void TElement_poutre::Matrice_de_rigidite_geometrique(const Vecteur_element& F, const TListe_charges& charges,
+                                                      Matrice_element& K) const {
   Rigidite_geometrique(F, charges, K);
   Repere_local_vers_global(K);
 }

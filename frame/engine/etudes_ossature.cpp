@@ -29,8 +29,7 @@ namespace {
 std::string R16(double x) { return Format_reel(16, -1, x); }
 
 // Sign position, one digit, 14 decimals and a four-digit exponent.
-std::string Reel_23(double x)
-{
+std::string Reel_23(double x) {
   if (x == 0 || !std::isfinite(x)) {
     char t[40];
     std::snprintf(t, sizeof t, "% .14E", x);
@@ -53,8 +52,7 @@ std::string Reel_23(double x)
 }
 
 // The terms (case, factor) of a study; study 0 has none.
-TTermes Termes_etude(const TOssature& o, std::int32_t s)
-{
+TTermes Termes_etude(const TOssature& o, std::int32_t s) {
   TTermes t;
   if (s <= 0) return t;
   if (o.Etudes && !o.Etudes->Vide()) {
@@ -75,8 +73,7 @@ TTermes Termes_etude(const TOssature& o, std::int32_t s)
 
 // ---------------------------------------------------------------- the studies
 
-void TCalcul_ossature::Resoudre_etudes()
-{
+void TCalcul_ossature::Resoudre_etudes() {
   const std::int32_t nc = ossature->Nombre_de_cas;
   const std::int32_t ne = Nombre_etudes();
   const std::int32_t premiere = ossature->Etudes ? ossature->Etudes->Premier_indice : 1;
@@ -87,8 +84,7 @@ void TCalcul_ossature::Resoudre_etudes()
   const std::size_t n = static_cast<std::size_t>(6 * Maillage->Noeuds->nombre);
   std::vector<std::vector<double>> V(static_cast<std::size_t>(ne) + 1, std::vector<double>(n, 0.0));
   Forces.assign(static_cast<std::size_t>(ne) + 1,
-                std::vector<Forces_element>(static_cast<std::size_t>(Maillage->Elements->nombre),
-                                            Forces_element{}));
+                std::vector<Forces_element>(static_cast<std::size_t>(Maillage->Elements->nombre), Forces_element{}));
   Charges_etudes.clear();
   Charges_etudes.resize(static_cast<std::size_t>(ne) + 1);
   for (std::int32_t s = 0; s <= ne; ++s) {
@@ -119,8 +115,7 @@ void TCalcul_ossature::Resoudre_etudes()
   for (std::int32_t s = premiere; s <= ne; ++s) {
     std::vector<double> U = V[static_cast<std::size_t>(s)];
     Somme_des_charges(U);
-    sommes.push_back({ossature->Reactions->Somme[0], ossature->Reactions->Somme[1],
-                      ossature->Reactions->Somme[2]});
+    sommes.push_back({ossature->Reactions->Somme[0], ossature->Reactions->Somme[1], ossature->Reactions->Somme[2]});
     rigidite->Resoudre_plusieurs_reels(static_cast<int>(n), U.data());
     rigidite->Reactions(U.data());
     solutions.push_back(std::move(U));
@@ -133,7 +128,8 @@ void TCalcul_ossature::Resoudre_etudes()
     std::vector<double> imposees(n, 0.0);
     Lire_vecteur_temporaire(28, 0, imposees.data());
     for (auto& U : solutions)
-      for (std::int32_t i = nf; i < nf + ni; ++i) U[static_cast<std::size_t>(i)] = imposees[static_cast<std::size_t>(i)];
+      for (std::int32_t i = nf; i < nf + ni; ++i)
+        U[static_cast<std::size_t>(i)] = imposees[static_cast<std::size_t>(i)];
   }
   for (std::int32_t s = premiere; s <= ne && !erreur; ++s) {
     const TCombinaison* etude = ossature->Etudes ? ossature->Etudes->Etude(s) : nullptr;
@@ -145,7 +141,8 @@ void TCalcul_ossature::Resoudre_etudes()
     journal.Ecrire_ligne(Message(1547));
     std::vector<double>& U = solutions[static_cast<std::size_t>(s - premiere)];
     ossature->Reactions->Effacer_valeurs();
-    for (int k = 0; k < 3; ++k) ossature->Reactions->Somme[k] = sommes[static_cast<std::size_t>(s - premiere)][static_cast<std::size_t>(k)];
+    for (int k = 0; k < 3; ++k)
+      ossature->Reactions->Somme[k] = sommes[static_cast<std::size_t>(s - premiere)][static_cast<std::size_t>(k)];
     for (std::int32_t e = 0; e < nf + ni; ++e)
       if (!std::isfinite(U[static_cast<std::size_t>(e)])) {
         Erreur(Message(5251));
@@ -178,13 +175,9 @@ void TCalcul_ossature::Resoudre_etudes()
   }
 }
 
-std::string TCalcul_ossature::Nom_resultats(std::int32_t s) const
-{
-  return nom_donnees + ".o" + std::to_string(s);
-}
+std::string TCalcul_ossature::Nom_resultats(std::int32_t s) const { return nom_donnees + ".o" + std::to_string(s); }
 
-void TCalcul_ossature::Forces_encastrement(std::int32_t c)
-{
+void TCalcul_ossature::Forces_encastrement(std::int32_t c) {
   auto& store = Forces[static_cast<std::size_t>(c)];
   const TCharges_sur_poutres& charges = *Charges_etudes[static_cast<std::size_t>(c)];
   TListe_charges liste;
@@ -202,8 +195,7 @@ void TCalcul_ossature::Forces_encastrement(std::int32_t c)
   }
 }
 
-void TCalcul_ossature::Second_membre(std::int32_t c, std::vector<double>& R)
-{
+void TCalcul_ossature::Second_membre(std::int32_t c, std::vector<double>& R) {
   TCas_de_charges cas;
   if (!Chargement_lu(c, cas)) return;
   for (std::int32_t i = 1; i <= cas.nombre; ++i) {
@@ -230,8 +222,7 @@ void TCalcul_ossature::Second_membre(std::int32_t c, std::vector<double>& R)
   }
 }
 
-void TCalcul_ossature::Combinaisons(std::vector<std::vector<double>>& V)
-{
+void TCalcul_ossature::Combinaisons(std::vector<std::vector<double>>& V) {
   const std::int32_t nc = ossature->Nombre_de_cas;
   const std::int32_t m = ossature->Combinaisons ? ossature->Combinaisons->nombre : 0;
   if (m == 0) return;
@@ -247,14 +238,14 @@ void TCalcul_ossature::Combinaisons(std::vector<std::vector<double>>& V)
       const double f = t.coefficient[k];
       if (c < 1 || c > static_cast<std::size_t>(nc)) continue;
       for (std::size_t e = 0; e < Forces[p].size(); ++e)
-        for (int q = 0; q < 12; ++q) Forces[p][e][static_cast<std::size_t>(q)] += f * Forces[c][e][static_cast<std::size_t>(q)];
+        for (int q = 0; q < 12; ++q)
+          Forces[p][e][static_cast<std::size_t>(q)] += f * Forces[c][e][static_cast<std::size_t>(q)];
       for (std::size_t i = 0; i < V[p].size(); ++i) V[p][i] += f * V[c][i];
     }
   }
 }
 
-void TCalcul_ossature::Somme_des_charges(const std::vector<double>& U)
-{
+void TCalcul_ossature::Somme_des_charges(const std::vector<double>& U) {
   TReactions& R = *ossature->Reactions;
   R.Effacer_valeurs();
   const TNoeuds_calcul& N = *Maillage->Noeuds;
@@ -268,8 +259,7 @@ void TCalcul_ossature::Somme_des_charges(const std::vector<double>& U)
   }
 }
 
-void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<double>& U)
-{
+void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<double>& U) {
   auto& store = Forces[static_cast<std::size_t>(s)];
   const TCharges_sur_poutres& charges = *Charges_etudes[static_cast<std::size_t>(s)];
   TReactions& reactions = *ossature->Reactions;
@@ -313,8 +303,7 @@ void TCalcul_ossature::Forces_elementaires(std::int32_t s, const std::vector<dou
   }
 }
 
-void TCalcul_ossature::Reactions_charges_nodales(std::int32_t s)
-{
+void TCalcul_ossature::Reactions_charges_nodales(std::int32_t s) {
   TReactions& reactions = *ossature->Reactions;
   const TTermes t = Termes_etude(*ossature, s);
   for (std::int32_t k = 0; k < t.nombre; ++k) {
@@ -343,17 +332,14 @@ void TCalcul_ossature::Reactions_charges_nodales(std::int32_t s)
   }
 }
 
-void TCalcul_ossature::Deplacements_noeud(std::int32_t noeud, const std::vector<double>& U,
-                                          double (&D)[6]) const
-{
+void TCalcul_ossature::Deplacements_noeud(std::int32_t noeud, const std::vector<double>& U, double (&D)[6]) const {
   for (int k = 0; k < 6; ++k) {
     const std::int32_t e = C[static_cast<std::size_t>(6 * (noeud - 1) + k + 1)];
     D[k] = e > 0 ? U[static_cast<std::size_t>(e)] : 0;
   }
 }
 
-void TCalcul_ossature::Ecrire_resultats_statiques(std::int32_t s, const std::vector<double>& U)
-{
+void TCalcul_ossature::Ecrire_resultats_statiques(std::int32_t s, const std::vector<double>& U) {
   TFichier_texte f;
   const std::string nom = Nom_resultats(s);
   if (!Creer_fichier_resultats(f, nom)) return;
@@ -397,13 +383,14 @@ void TCalcul_ossature::Ecrire_resultats_statiques(std::int32_t s, const std::vec
       case charge_temperature_poutre: ligne = "K " + b + " " + R16(c.d[0]); break;
       case charge_uniforme: ligne = "U " + b + vecteurs(3); break;
       case charge_lineaire: ligne = "T " + b + vecteurs(6); break;
-      case charge_force_travee: case charge_couple_travee:
-        ligne = std::string(c.genre == charge_force_travee ? "F " : "C ") + b + " " + R16(c.d[6]) +
-                vecteurs(3);
+      case charge_force_travee:
+      case charge_couple_travee:
+        ligne = std::string(c.genre == charge_force_travee ? "F " : "C ") + b + " " + R16(c.d[6]) + vecteurs(3);
         break;
-      case charge_partielle: case charge_couple_reparti:
-        ligne = std::string(c.genre == charge_partielle ? "P " : "M ") + b + " " + R16(c.d[6]) +
-                " " + R16(c.d[7]) + vecteurs(6);
+      case charge_partielle:
+      case charge_couple_reparti:
+        ligne = std::string(c.genre == charge_partielle ? "P " : "M ") + b + " " + R16(c.d[6]) + " " + R16(c.d[7]) +
+                vecteurs(6);
         break;
       default: break;
     }

@@ -17,21 +17,17 @@
 #include <bit>
 #include <cstring>
 
-static_assert(std::endian::native == std::endian::little,
-              "store records are the little-endian reals they hold");
+static_assert(std::endian::native == std::endian::little, "store records are the little-endian reals they hold");
 
-TForces_elementaires::~TForces_elementaires()
-{
+TForces_elementaires::~TForces_elementaires() {
   if (fichier) std::fclose(fichier);
 }
 
-std::string TForces_elementaires::Nom_fichier(std::int32_t k)
-{
+std::string TForces_elementaires::Nom_fichier(std::int32_t k) {
   return Nom_fichier_temporaire(std::stoi("22" + std::to_string(k)));
 }
 
-bool TForces_elementaires::Ouvrir(std::int32_t k)
-{
+bool TForces_elementaires::Ouvrir(std::int32_t k) {
   if (fichier) std::fclose(fichier);
   const std::string nom = Nom_fichier(k);
   fichier = kelm_plateforme::Ouvrir_flux(nom, "r+b");
@@ -44,8 +40,7 @@ bool TForces_elementaires::Ouvrir(std::int32_t k)
   return fichier != nullptr;
 }
 
-void TForces_elementaires::Lire(std::int32_t i, double (&R)[18])
-{
+void TForces_elementaires::Lire(std::int32_t i, double (&R)[18]) {
   double t[18];
   const bool lu = fichier && i >= 1 &&
                   std::fseek(fichier, static_cast<long>(i - 1) * taille_enregistrement, SEEK_SET) == 0 &&
@@ -57,15 +52,12 @@ void TForces_elementaires::Lire(std::int32_t i, double (&R)[18])
   std::memcpy(R, t, sizeof t);
 }
 
-bool TForces_elementaires::Ecrire(std::int32_t i, const double (&R)[18])
-{
-  return fichier && i >= 1 &&
-         std::fseek(fichier, static_cast<long>(i - 1) * taille_enregistrement, SEEK_SET) == 0 &&
+bool TForces_elementaires::Ecrire(std::int32_t i, const double (&R)[18]) {
+  return fichier && i >= 1 && std::fseek(fichier, static_cast<long>(i - 1) * taille_enregistrement, SEEK_SET) == 0 &&
          std::fwrite(R, sizeof(double), 18, fichier) == 18;
 }
 
-bool TForces_elementaires::Initialiser(std::int32_t k, const TOssature* modele)
-{
+bool TForces_elementaires::Initialiser(std::int32_t k, const TOssature* modele) {
   const TOssature* o = modele ? modele : Ossature_courante;
   if (!Ouvrir(k)) return false;
   const double zero[18] = {};
@@ -78,8 +70,7 @@ bool TForces_elementaires::Initialiser(std::int32_t k, const TOssature* modele)
 namespace {
 
 template <typename F>
-void Pour_chaque_poutre(const TOssature* modele, F&& faire)
-{
+void Pour_chaque_poutre(const TOssature* modele, F&& faire) {
   const TOssature* o = modele ? modele : Ossature_courante;
   if (o == nullptr || !o->Poutres) return;
   TElement_poutre e;
@@ -91,21 +82,18 @@ void Pour_chaque_poutre(const TOssature* modele, F&& faire)
 
 }  // namespace
 
-double Poids_ossature(const TOssature* ossature)
-{
+double Poids_ossature(const TOssature* ossature) {
   double W = 0;
   Pour_chaque_poutre(ossature, [&W](const TElement_poutre& e, const TPoutre&) { W += e.Poids(); });
   return W;
 }
 
-double Masse_ossature(const TOssature* ossature)
-{
+double Masse_ossature(const TOssature* ossature) {
   const double g = Parametres_calcul ? Parametres_calcul->acceleration_pesanteur : 10;
   return Poids_ossature(ossature) / g;
 }
 
-void Centre_de_gravite_ossature(double (&G)[3], const TOssature* ossature)
-{
+void Centre_de_gravite_ossature(double (&G)[3], const TOssature* ossature) {
   G[0] = G[1] = G[2] = 0;
   double m = 0;
   Pour_chaque_poutre(ossature, [&](const TElement_poutre& e, const TPoutre& p) {
@@ -119,8 +107,7 @@ void Centre_de_gravite_ossature(double (&G)[3], const TOssature* ossature)
     for (double& g : G) g /= m;
 }
 
-void TGraphe_sur_poutre::Calculer(std::int32_t q, const TOssature* modele)
-{
+void TGraphe_sur_poutre::Calculer(std::int32_t q, const TOssature* modele) {
   if (q == 0) return;
   const TOssature* o = modele ? modele : Ossature_courante;
   double R[18] = {};

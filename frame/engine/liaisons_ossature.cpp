@@ -15,8 +15,7 @@
 namespace {
 
 // Keys are compared without regard to case.
-bool Cle(const TLigne_fichier_texte& ligne, std::string_view cle)
-{
+bool Cle(const TLigne_fichier_texte& ligne, std::string_view cle) {
   std::string t = ligne.Texte();
   for (char& c : t)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -28,8 +27,7 @@ constexpr double facteur_degre = 0.0174532924;
 
 }  // namespace
 
-void TLiaison_ossature::Convertir_anciennes_unites()
-{
+void TLiaison_ossature::Convertir_anciennes_unites() {
   if (genre >= 11 && genre <= 13) valeur *= 0.001;
   else if (genre >= 14 && genre <= 16) valeur *= facteur_degre;
   else if (genre >= 21 && genre <= 23) valeur *= 10 / 0.001;
@@ -37,28 +35,22 @@ void TLiaison_ossature::Convertir_anciennes_unites()
 }
 
 TLiaisons_ossature::TLiaisons_ossature(TFenetre_principale* proprietaire, TOssature* ossature)
-    : TLiaisons(ossature ? ossature : Ossature_courante), Proprietaire(proprietaire)
-{
-}
+    : TLiaisons(ossature ? ossature : Ossature_courante), Proprietaire(proprietaire) {}
 
 TOssature* TLiaisons_ossature::Ossature() const { return static_cast<TOssature*>(Structure); }
 
-void TLiaisons_ossature::Ecrire(TFichier_texte& fichier) const
-{
+void TLiaisons_ossature::Ecrire(TFichier_texte& fichier) const {
   std::vector<std::string> lignes;
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TLiaison& l = *Liaison(i);
     std::string ligne;
-    if (l.genre >= 1 && l.genre <= 6)
-      ligne = "supprimer " + std::to_string(l.genre);
+    if (l.genre >= 1 && l.genre <= 6) ligne = "supprimer " + std::to_string(l.genre);
     else if (l.genre >= 11 && l.genre <= 16)
       ligne = "imposer " + std::to_string(l.genre - 10) + " " + Format_reel(13, -1, l.valeur);
     else if (l.genre >= 21 && l.genre <= 26)
       ligne = "elastique " + std::to_string(l.genre - 20) + " " + Format_reel(13, -1, l.valeur);
-    else if (l.genre == 30)
-      ligne = "rotule";
-    else if (l.genre == 31)
-      ligne = "encastrement";
+    else if (l.genre == 30) ligne = "rotule";
+    else if (l.genre == 31) ligne = "encastrement";
     // A line without its word, or without a node, would not read back.
     if (ligne.empty() || l.noeud <= 0) continue;
     lignes.push_back(ligne + " " + std::to_string(l.noeud));
@@ -69,8 +61,7 @@ void TLiaisons_ossature::Ecrire(TFichier_texte& fichier) const
   fichier.Ecrire_ligne("///");
 }
 
-void TLiaisons_ossature::Repere_incline(std::int32_t noeud, const double (&d)[3]) const
-{
+void TLiaisons_ossature::Repere_incline(std::int32_t noeud, const double (&d)[3]) const {
   TOssature* o = Ossature();
   const double n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
   if (n == 0 || o == nullptr || !o->Reperes) return;
@@ -89,8 +80,7 @@ void TLiaisons_ossature::Repere_incline(std::int32_t noeud, const double (&d)[3]
   o->Reperes->Ajouter(new TChangement_repere(noeud, a, b));
 }
 
-bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
-{
+bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version) {
   Vider();
   TLigne_fichier_texte ligne;
   auto entier = [&ligne](std::int32_t i) {
@@ -153,8 +143,7 @@ bool TLiaisons_ossature::Lire(TFichier_texte& fichier, std::int32_t version)
       genre += Cle(ligne, "IMP") ? 10 : Cle(ligne, "ELA") ? 20 : 0;
       mot = 3;
       if (!Cle(ligne, "SUP")) valeur = reel(mot++);
-    } else if (Cle(ligne, "INC") && Ossature() &&
-               Ossature()->Type_de_probleme == TOssature::portique_plan) {
+    } else if (Cle(ligne, "INC") && Ossature() && Ossature()->Type_de_probleme == TOssature::portique_plan) {
       genre = 1;
       const double a = reel(2) * M_PI / 180;
       d[0] = std::cos(a);

@@ -17,8 +17,7 @@ class TOssature;
 
 class TLiaison_ossature : public TLiaison {
  public:
-  TLiaison_ossature(std::int32_t noeud_, std::int32_t genre_, double valeur_)
-      : TLiaison(noeud_, genre_, valeur_) {}
+  TLiaison_ossature(std::int32_t noeud_, std::int32_t genre_, double valeur_) : TLiaison(noeud_, genre_, valeur_) {}
   // Files before version 4 held millimetres, degrees and tens of newtons.
   void Convertir_anciennes_unites();
   // The symbol of the condition at its node, when the node is visible.
@@ -33,9 +32,7 @@ class TLiaisons_ossature : public TLiaisons {
 
   // Supports of the given model (the current one when none).
   explicit TLiaisons_ossature(TFenetre_principale* proprietaire = nullptr, TOssature* ossature = nullptr);
-  TLiaison_ossature* Liaison(std::int32_t i) const {
-    return static_cast<TLiaison_ossature*>(Element(i));
-  }
+  TLiaison_ossature* Liaison(std::int32_t i) const { return static_cast<TLiaison_ossature*>(Element(i)); }
   // Supports without a condition or a node (from old files) hold nothing
   // and are left out.
   void Ecrire(TFichier_texte& fichier) const;

@@ -25,8 +25,7 @@
 #include <cmath>
 #include <vector>
 
-void TNoeuds_calcul::Vider()
-{
+void TNoeuds_calcul::Vider() {
   TObjets::Vider();
   const TOssature& o = proprietaire->Modele();
   const std::int32_t N = o.Noeuds ? o.Noeuds->nombre : 0;
@@ -39,8 +38,7 @@ void TNoeuds_calcul::Vider()
   nombre_noeuds_modele = N;
 }
 
-std::int32_t TNoeuds_calcul::Boite_englobante(double& etendue) const
-{
+std::int32_t TNoeuds_calcul::Boite_englobante(double& etendue) const {
   double mini[3] = {1e10, 1e10, 1e10}, maxi[3] = {-1e10, -1e10, -1e10};
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const double c[3] = {Noeud(i)->x, Noeud(i)->y, Noeud(i)->z};
@@ -59,8 +57,7 @@ std::int32_t TNoeuds_calcul::Boite_englobante(double& etendue) const
   return axe;
 }
 
-std::unique_ptr<TElement_poutre> TElements_poutre::Element_poutre(std::int32_t i) const
-{
+std::unique_ptr<TElement_poutre> TElements_poutre::Element_poutre(std::int32_t i) const {
   const TElement_ossature* m = Element(i);
   if (m == nullptr) return nullptr;
   const TOssature& o = proprietaire->Modele();
@@ -119,25 +116,18 @@ std::unique_ptr<TElement_poutre> TElements_poutre::Element_poutre(std::int32_t i
 TMaillage_ossature::TMaillage_ossature(const TOssature* modele)
     : ossature(modele),
       Noeuds(std::make_unique<TNoeuds_calcul>(this)),
-      Elements(std::make_unique<TElements_poutre>(this))
-{
-}
+      Elements(std::make_unique<TElements_poutre>(this)) {}
 
 TMaillage_ossature::~TMaillage_ossature() = default;
 
-const TOssature& TMaillage_ossature::Modele() const
-{
-  return ossature ? *ossature : *Ossature_courante;
-}
+const TOssature& TMaillage_ossature::Modele() const { return ossature ? *ossature : *Ossature_courante; }
 
-void TMaillage_ossature::Vider()
-{
+void TMaillage_ossature::Vider() {
   Noeuds->Vider();
   Elements->Vider();
 }
 
-std::int32_t TMaillage_ossature::Ajouter_noeud(double x, double y, double z)
-{
+std::int32_t TMaillage_ossature::Ajouter_noeud(double x, double y, double z) {
   auto* n = new TNoeud_calcul(this);
   n->x = x;
   n->y = y;
@@ -145,8 +135,7 @@ std::int32_t TMaillage_ossature::Ajouter_noeud(double x, double y, double z)
   return Noeuds->Ajouter(n);
 }
 
-bool TMaillage_ossature::Construire(bool entier)
-{
+bool TMaillage_ossature::Construire(bool entier) {
   Vider();
   const TOssature& o = Modele();
   const std::int32_t nb = o.Poutres ? o.Poutres->nombre : 0;
@@ -160,14 +149,15 @@ namespace {
 // The release code of piece k of n of a beam of code c: the end pieces
 // carry the releases of their own ends, inner pieces and hinged ends
 // (extra nodes) none.
-std::int32_t Code_de_piece(std::int32_t c, std::int32_t k, std::int32_t n, bool charnieres)
-{
+std::int32_t Code_de_piece(std::int32_t c, std::int32_t k, std::int32_t n, bool charnieres) {
   if (n == 1 && !charnieres) return c;
   if (charnieres) return code_riri;
   const bool premiere = k == 1, derniere = k == n;
   switch (c) {
-    case code_pyri: case code_pzri: return premiere ? c : code_riri;
-    case code_ripy: case code_ripz: return derniere ? c : code_riri;
+    case code_pyri:
+    case code_pzri: return premiere ? c : code_riri;
+    case code_ripy:
+    case code_ripz: return derniere ? c : code_riri;
     case code_pypy: return premiere ? code_pyri : derniere ? code_ripy : code_riri;
     case code_pzpz: return premiere ? code_pzri : derniere ? code_ripz : code_riri;
     default: return (premiere && derniere) ? c : code_riri;
@@ -176,16 +166,14 @@ std::int32_t Code_de_piece(std::int32_t c, std::int32_t k, std::int32_t n, bool 
 
 }  // namespace
 
-bool TMaillage_ossature::Diviser_poutre(std::int32_t b, bool entier)
-{
+bool TMaillage_ossature::Diviser_poutre(std::int32_t b, bool entier) {
   const TPoutre* p = Modele().Poutres->Poutre(b);
   // A cut mesh leaves deleted beams out; a whole one keeps their place.
   if (!entier && !p->Active()) return true;
   const std::int32_t i = p->Noeud_1, j = p->Noeud_2;
   const std::int32_t c = p->Liaison;
   // A cable is never cut: its pieces would have no bending to hold them.
-  const std::int32_t n =
-      entier || p->Liaison == code_cabl ? 1 : std::clamp<std::int32_t>(p->Subdivisions, 1, 100);
+  const std::int32_t n = entier || p->Liaison == code_cabl ? 1 : std::clamp<std::int32_t>(p->Subdivisions, 1, 100);
   const double Lb = p->Longueur();
   const double h = Lb / n;
   std::int32_t P[102];
@@ -226,8 +214,7 @@ bool TMaillage_ossature::Diviser_poutre(std::int32_t b, bool entier)
   return true;
 }
 
-bool TMaillage_ossature::Ajouter_ressorts()
-{
+bool TMaillage_ossature::Ajouter_ressorts() {
   const TOssature& o = Modele();
   const std::int32_t nr = o.Ressorts ? o.Ressorts->nombre : 0;
   for (std::int32_t s = 1; s <= nr; ++s) {
@@ -243,8 +230,7 @@ bool TMaillage_ossature::Ajouter_ressorts()
   return true;
 }
 
-void TMaillage_ossature::Ordre_initial(TEntiers& P) const
-{
+void TMaillage_ossature::Ordre_initial(TEntiers& P) const {
   const std::int32_t n = Noeuds->nombre;
   for (std::int32_t i = 1; i <= n; ++i) P.Valeur(i) = i;
   double etendue;
@@ -266,22 +252,18 @@ void TMaillage_ossature::Ordre_initial(TEntiers& P) const
   }
 }
 
-bool TMaillage_ossature::Numeroter()
-{
+bool TMaillage_ossature::Numeroter() {
   const std::int32_t n = Noeuds->nombre;
   TConnexions connexions;
   auto valide = [n](std::int32_t a) { return a >= 1 && a <= n; };
   for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
     const TElement_ossature* e = Elements->Element(i);
-    if (valide(e->noeud_1) && valide(e->noeud_2))
-      connexions.Ajouter(new TConnexion(e->noeud_1, e->noeud_2));
+    if (valide(e->noeud_1) && valide(e->noeud_2)) connexions.Ajouter(new TConnexion(e->noeud_1, e->noeud_2));
   }
   for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
     const TElement_ossature* e = Elements->Element(i);
-    if (e->Charniere_origine())
-      connexions.Ajouter(new TConnexion(e->noeud_1, e->noeud_modele_origine));
-    if (e->Charniere_extremite())
-      connexions.Ajouter(new TConnexion(e->noeud_2, e->noeud_modele_extremite));
+    if (e->Charniere_origine()) connexions.Ajouter(new TConnexion(e->noeud_1, e->noeud_modele_origine));
+    if (e->Charniere_extremite()) connexions.Ajouter(new TConnexion(e->noeud_2, e->noeud_modele_extremite));
   }
   TEntiers P(n > 0 ? n : 1);
   P.Fixer_capacite(n);
@@ -294,8 +276,7 @@ bool TMaillage_ossature::Numeroter()
   return renumerote;
 }
 
-std::int32_t TMaillage_ossature::Noeud_du_modele(std::int32_t noeud) const
-{
+std::int32_t TMaillage_ossature::Noeud_du_modele(std::int32_t noeud) const {
   if (noeud <= Noeuds->nombre_noeuds_modele) return noeud;
   for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
     const TElement_ossature* e = Elements->Element(i);
@@ -305,8 +286,7 @@ std::int32_t TMaillage_ossature::Noeud_du_modele(std::int32_t noeud) const
   return noeud;
 }
 
-void Vers_global_noeud_modele(const TOssature& o, std::int32_t noeud, double (&D)[6])
-{
+void Vers_global_noeud_modele(const TOssature& o, std::int32_t noeud, double (&D)[6]) {
   if (!o.Reperes || o.Reperes->Indice_noeud(noeud) == 0) return;
   double t[3] = {D[0], D[1], D[2]}, r[3] = {D[3], D[4], D[5]};
   o.Reperes->Vers_global(noeud, t);
@@ -317,8 +297,7 @@ void Vers_global_noeud_modele(const TOssature& o, std::int32_t noeud, double (&D
   }
 }
 
-void TMaillage_ossature::Vers_global_noeud(std::int32_t noeud, double (&D)[6]) const
-{
+void TMaillage_ossature::Vers_global_noeud(std::int32_t noeud, double (&D)[6]) const {
   const TOssature& o = Modele();
   if (noeud <= Noeuds->nombre_noeuds_modele) {
     Vers_global_noeud_modele(o, noeud, D);
@@ -331,48 +310,42 @@ void TMaillage_ossature::Vers_global_noeud(std::int32_t noeud, double (&D)[6]) c
   for (int k = 0; k < 3; ++k) D[k] = t[k];
 }
 
-void TMaillage_ossature::Rapport(TJournal_calcul& journal) const
-{
+void TMaillage_ossature::Rapport(TJournal_calcul& journal) const {
   journal.Ecrire_titre_encadre("Maillage");
   journal.Ecrire_ligne(Message_numero(780) + " :");
   journal.Ligne_vide();
   for (std::int32_t i = 1; i <= Noeuds->nombre; ++i) {
     const TNoeud_calcul* n = Noeuds->Noeud(i);
-    journal.Ecrire_ligne(Entier_en_texte(i, 3) + Format_reel(12, 3, n->x) +
-                         Format_reel(12, 3, n->y) + Format_reel(12, 3, n->z));
+    journal.Ecrire_ligne(Entier_en_texte(i, 3) + Format_reel(12, 3, n->x) + Format_reel(12, 3, n->y) +
+                         Format_reel(12, 3, n->z));
   }
   journal.Ligne_vide();
   journal.Ecrire_ligne(Message_numero(792) + " :");
   journal.Ligne_vide();
   for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
     const TElement_ossature* e = Elements->Element(i);
-    journal.Ecrire_ligne(Entier_en_texte(i, 3) + " " + Code_liaison_texte(e->code) +
-                         Entier_en_texte(e->numero, 6) + Entier_en_texte(e->noeud_1, 6) +
-                         Entier_en_texte(e->noeud_2, 6) +
-                         Entier_en_texte(e->noeud_modele_origine, 6) +
-                         Entier_en_texte(e->noeud_modele_extremite, 6) + "   " +
-                         Format_reel_compact(12, -1, e->abscisse_1) + " " +
+    journal.Ecrire_ligne(Entier_en_texte(i, 3) + " " + Code_liaison_texte(e->code) + Entier_en_texte(e->numero, 6) +
+                         Entier_en_texte(e->noeud_1, 6) + Entier_en_texte(e->noeud_2, 6) +
+                         Entier_en_texte(e->noeud_modele_origine, 6) + Entier_en_texte(e->noeud_modele_extremite, 6) +
+                         "   " + Format_reel_compact(12, -1, e->abscisse_1) + " " +
                          Format_reel_compact(12, -1, e->abscisse_2));
   }
   journal.Ligne_vide();
 }
 
-void TMaillage_ossature::Ecrire(TFichier_texte& fichier) const
-{
+void TMaillage_ossature::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne("$maillage");
   for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
     const TElement_ossature* e = Elements->Element(i);
     fichier.Ecrire_ligne(Code_liaison_texte(e->code) + " " + std::to_string(e->numero) + " " +
                          std::to_string(e->noeud_1) + " " + std::to_string(e->noeud_2) + " " +
-                         std::to_string(e->noeud_modele_origine) + " " +
-                         std::to_string(e->noeud_modele_extremite) + " " +
-                         Reel_en_texte_18(e->abscisse_1) + " " + Reel_en_texte_18(e->abscisse_2));
+                         std::to_string(e->noeud_modele_origine) + " " + std::to_string(e->noeud_modele_extremite) +
+                         " " + Reel_en_texte_18(e->abscisse_1) + " " + Reel_en_texte_18(e->abscisse_2));
   }
   fichier.Ecrire_ligne("////");
 }
 
-bool TMaillage_ossature::Lire(TFichier_texte& fichier)
-{
+bool TMaillage_ossature::Lire(TFichier_texte& fichier) {
   Vider();
   const std::int32_t N = Noeuds->nombre_noeuds_modele;
   const TOssature& o = Modele();
@@ -410,8 +383,8 @@ bool TMaillage_ossature::Lire(TFichier_texte& fichier)
       if (nouveaux.size() <= k) nouveaux.resize(k + 1);
       if (nouveaux[k]) continue;
       nouveaux[k] = std::make_unique<TNoeud_calcul>(this);
-      if (p) p->Point_a_abscisse(bout == 0 ? e->abscisse_1 : e->abscisse_2, nouveaux[k]->x,
-                                 nouveaux[k]->y, nouveaux[k]->z);
+      if (p)
+        p->Point_a_abscisse(bout == 0 ? e->abscisse_1 : e->abscisse_2, nouveaux[k]->x, nouveaux[k]->y, nouveaux[k]->z);
     }
   }
   // Extra nodes are N + 1 to N + m, each once: a gap is refused.
@@ -429,16 +402,14 @@ bool TMaillage_ossature::Lire(TFichier_texte& fichier)
 namespace {
 
 template <typename T>
-void Poser(std::string& s, T v)
-{
+void Poser(std::string& s, T v) {
   char o[sizeof v];
   std::memcpy(o, &v, sizeof v);
   s.append(o, sizeof v);
 }
 
 template <typename T>
-bool Prendre(const std::string& s, std::size_t& p, T& v)
-{
+bool Prendre(const std::string& s, std::size_t& p, T& v) {
   if (p + sizeof v > s.size()) return false;
   std::memcpy(&v, s.data() + p, sizeof v);
   p += sizeof v;
@@ -449,8 +420,7 @@ bool Prendre(const std::string& s, std::size_t& p, T& v)
 
 static_assert(std::endian::native == std::endian::little, "the mesh file is little-endian");
 
-bool TMaillage_ossature::Sauver_maillage_temporaire() const
-{
+bool TMaillage_ossature::Sauver_maillage_temporaire() const {
   std::string o;
   Poser(o, Noeuds->nombre);
   for (std::int32_t i = 1; i <= Noeuds->nombre; ++i) {
@@ -465,8 +435,7 @@ bool TMaillage_ossature::Sauver_maillage_temporaire() const
   Poser(o, Elements->nombre);
   for (std::int32_t i = 1; i <= Elements->nombre; ++i) {
     const TElement_ossature* e = Elements->Element(i);
-    for (std::int32_t v : {e->numero, e->noeud_1, e->noeud_2, e->noeud_modele_origine,
-                           e->noeud_modele_extremite})
+    for (std::int32_t v : {e->numero, e->noeud_1, e->noeud_2, e->noeud_modele_origine, e->noeud_modele_extremite})
       Poser(o, v);
     Poser(o, e->code);
     o.append(3, '\0');
@@ -479,8 +448,7 @@ bool TMaillage_ossature::Sauver_maillage_temporaire() const
   return std::fclose(f) == 0 && ecrit;
 }
 
-bool TMaillage_ossature::Reconstruire_noeuds()
-{
+bool TMaillage_ossature::Reconstruire_noeuds() {
   std::FILE* f = kelm_plateforme::Ouvrir_flux(Nom_fichier_temporaire_c(25), "rb");
   if (f == nullptr) return false;
   std::string s;
@@ -496,8 +464,8 @@ bool TMaillage_ossature::Reconstruire_noeuds()
   for (std::int32_t i = 0; i < n; ++i) {
     auto* m = new TNoeud_calcul(this);
     std::uint8_t vide[3];
-    bool bon = Prendre(s, p, m->x) && Prendre(s, p, m->y) && Prendre(s, p, m->z) &&
-               Prendre(s, p, m->nombre_ddl) && Prendre(s, p, vide) && Prendre(s, p, m->numero_ordre);
+    bool bon = Prendre(s, p, m->x) && Prendre(s, p, m->y) && Prendre(s, p, m->z) && Prendre(s, p, m->nombre_ddl) &&
+               Prendre(s, p, vide) && Prendre(s, p, m->numero_ordre);
     Noeuds->Ajouter(m);
     if (!bon) return false;
   }

@@ -30,8 +30,7 @@ class TNoeuds_calcul : public TObjets {
   TMaillage_ossature* proprietaire = nullptr;
   std::int32_t nombre_noeuds_modele = 0;
 
-  explicit TNoeuds_calcul(TMaillage_ossature* p)
-      : TObjets(100, maximum_absolu, 100), proprietaire(p) {}
+  explicit TNoeuds_calcul(TMaillage_ossature* p) : TObjets(100, maximum_absolu, 100), proprietaire(p) {}
   TNoeud_calcul* Noeud(std::int32_t i) const { return static_cast<TNoeud_calcul*>(Element(i)); }
   void Vider() override;
   // The axis (1 x, 2 y, 3 z) of the largest positive extent, 0 for none.
@@ -49,23 +48,16 @@ class TElement_ossature : public Classkelm {
 
   explicit TElement_ossature(TMaillage_ossature* p) : proprietaire(p) {}
   // The end that carries an extra hinge node: its node and model node.
-  bool Charniere_origine() const {
-    return noeud_modele_origine != 0 && noeud_modele_origine != noeud_1;
-  }
-  bool Charniere_extremite() const {
-    return noeud_modele_extremite != 0 && noeud_modele_extremite != noeud_2;
-  }
+  bool Charniere_origine() const { return noeud_modele_origine != 0 && noeud_modele_origine != noeud_1; }
+  bool Charniere_extremite() const { return noeud_modele_extremite != 0 && noeud_modele_extremite != noeud_2; }
 };
 
 class TElements_poutre : public TObjets {
  public:
   TMaillage_ossature* proprietaire = nullptr;
 
-  explicit TElements_poutre(TMaillage_ossature* p)
-      : TObjets(50, maximum_absolu, 50), proprietaire(p) {}
-  TElement_ossature* Element(std::int32_t i) const {
-    return static_cast<TElement_ossature*>(TObjets::Element(i));
-  }
+  explicit TElements_poutre(TMaillage_ossature* p) : TObjets(50, maximum_absolu, 50), proprietaire(p) {}
+  TElement_ossature* Element(std::int32_t i) const { return static_cast<TElement_ossature*>(TObjets::Element(i)); }
   // A new element owned by the caller, none outside 1..count.
   std::unique_ptr<TElement_poutre> Element_poutre(std::int32_t i) const;
 };

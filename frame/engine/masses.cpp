@@ -7,16 +7,14 @@
 #include "model/ossature/ossature.h"
 #include "model/ossature/poutres.h"
 
-std::int32_t TMasses::Nombre_de_type(std::int32_t genre) const
-{
+std::int32_t TMasses::Nombre_de_type(std::int32_t genre) const {
   std::int32_t n = 0;
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Masse(i)->genre == genre) ++n;
   return n;
 }
 
-double TMasses::Masse_totale(const TOssature* modele) const
-{
+double TMasses::Masse_totale(const TOssature* modele) const {
   const TOssature* o = modele ? modele : Ossature_courante;
   double m = 0;
   for (std::int32_t i = 1; i <= nombre; ++i) {
@@ -31,20 +29,18 @@ double TMasses::Masse_totale(const TOssature* modele) const
   return m;
 }
 
-void TMasses::Ecrire(TFichier_texte& fichier) const
-{
+void TMasses::Ecrire(TFichier_texte& fichier) const {
   if (nombre == 0) return;
   fichier.Ecrire_ligne("$masses ( " + std::to_string(nombre) + " )");
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TMasse* a = Masse(i);
-    fichier.Ecrire_ligne(std::string(a->genre == 1 ? "nodale " : "uniforme ") +
-                         std::to_string(a->cible) + " " + Format_reel(12, -1, a->valeur));
+    fichier.Ecrire_ligne(std::string(a->genre == 1 ? "nodale " : "uniforme ") + std::to_string(a->cible) + " " +
+                         Format_reel(12, -1, a->valeur));
   }
   fichier.Ecrire_ligne("///");
 }
 
-void TMasses::Lire(TFichier_texte& fichier, std::int32_t version)
-{
+void TMasses::Lire(TFichier_texte& fichier, std::int32_t version) {
   Vider();
   TLigne_fichier_texte ligne;
   auto cle = [&ligne](std::string_view k) {

@@ -20,8 +20,7 @@ class TMasse : public Classkelm {
   std::int32_t cible = 0;
   double valeur = 0;
 
-  TMasse(std::int32_t genre_, double valeur_, std::int32_t cible_)
-      : genre(genre_), cible(cible_), valeur(valeur_) {}
+  TMasse(std::int32_t genre_, double valeur_, std::int32_t cible_) : genre(genre_), cible(cible_), valeur(valeur_) {}
   // A circle on the node, or the beam redrawn; kinds other than 1 and 2
   // are not drawn.
   void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;

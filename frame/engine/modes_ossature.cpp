@@ -19,13 +19,10 @@
 #include <cmath>
 #include <filesystem>
 
-TParametres_valeurs_propres TCalcul_ossature::Parametres(bool flambement) const
-{
+TParametres_valeurs_propres TCalcul_ossature::Parametres(bool flambement) const {
   TParametres_valeurs_propres p;
-  const TParametres_analyse_modale* m =
-      flambement ? ossature->Flambement.get() : ossature->Modes_propres.get();
-  p.nature = flambement ? TParametres_analyse_modale::flambement
-                        : TParametres_analyse_modale::modes_propres;
+  const TParametres_analyse_modale* m = flambement ? ossature->Flambement.get() : ossature->Modes_propres.get();
+  p.nature = flambement ? TParametres_analyse_modale::flambement : TParametres_analyse_modale::modes_propres;
   if (m) {
     p.nombre = std::clamp(m->Nombre, 1, nombre_valeurs_propres);
     p.precision = m->Precision;
@@ -35,8 +32,7 @@ TParametres_valeurs_propres TCalcul_ossature::Parametres(bool flambement) const
   return p;
 }
 
-bool TCalcul_ossature::Preparer_analyse_modale()
-{
+bool TCalcul_ossature::Preparer_analyse_modale() {
   if (!Maillage || ossature == nullptr) return false;
   if (!Demarrer("o", true)) return false;
   if (!Verifier_modele()) return false;
@@ -57,8 +53,7 @@ bool TCalcul_ossature::Preparer_analyse_modale()
   return !erreur;
 }
 
-void TCalcul_ossature::Calcul_modal()
-{
+void TCalcul_ossature::Calcul_modal() {
   energies.clear();
   if (!Preparer_analyse_modale()) return;
   Assembler_masse();
@@ -82,8 +77,7 @@ void TCalcul_ossature::Calcul_modal()
   Ecrire_masses_modales();
 }
 
-void TCalcul_ossature::Calcul_flambement(std::int32_t k)
-{
+void TCalcul_ossature::Calcul_flambement(std::int32_t k) {
   numero_flambement = k;
   if (!Preparer_analyse_modale()) return;
   Assembler_rigidite_geometrique();
@@ -104,17 +98,14 @@ void TCalcul_ossature::Calcul_flambement(std::int32_t k)
   Ecrire_flambement();
 }
 
-void TCalcul_ossature::Ajouter_masse_noeud(std::int32_t noeud, double masse)
-{
+void TCalcul_ossature::Ajouter_masse_noeud(std::int32_t noeud, double masse) {
   std::int32_t L[6];
   Ddl_noeud(noeud, L);
   for (int k = 0; k < 3; ++k)
-    if (L[k] > 0)
-      seconde_matrice->Definir_terme_vecteur(L[k], seconde_matrice->Terme_vecteur(L[k]) + masse);
+    if (L[k] > 0) seconde_matrice->Definir_terme_vecteur(L[k], seconde_matrice->Terme_vecteur(L[k]) + masse);
 }
 
-void TCalcul_ossature::Assembler_masse()
-{
+void TCalcul_ossature::Assembler_masse() {
   journal.Ligne_vide();
   journal.Ecrire_ligne(Message(1486));
   Ligne(14, Message(1486));
@@ -144,8 +135,7 @@ void TCalcul_ossature::Assembler_masse()
   for (std::int32_t j = 1; Masses && j <= Masses->nombre; ++j) {
     const TMasse* m = Masses->Masse(j);
     if (m->genre == 1) {
-      if (m->cible >= 1 && m->cible <= Maillage->Noeuds->nombre_noeuds_modele)
-        Ajouter_masse_noeud(m->cible, m->valeur);
+      if (m->cible >= 1 && m->cible <= Maillage->Noeuds->nombre_noeuds_modele) Ajouter_masse_noeud(m->cible, m->valeur);
       continue;
     }
     for (std::int32_t i = 1; i <= E.nombre; ++i) {
@@ -160,8 +150,7 @@ void TCalcul_ossature::Assembler_masse()
   Ligne(14, Message(1332) + " = " + Reel_en_texte(M->Plus_grande_diagonale()));
 }
 
-void TCalcul_ossature::Assembler_rigidite_geometrique()
-{
+void TCalcul_ossature::Assembler_rigidite_geometrique() {
   journal.Ligne_vide();
   journal.Ecrire_ligne(Message(1504));
   Ligne(14, Message(1504));
@@ -216,33 +205,27 @@ void TCalcul_ossature::Assembler_rigidite_geometrique()
   Ligne(14, Message(1332) + " = " + Reel_en_texte(G->Plus_grande_diagonale()));
 }
 
-void TCalcul_ossature::Modes_propres()
-{
+void TCalcul_ossature::Modes_propres() {
   journal.Ecrire_titre_encadre(Message(828));
   const TParametres_valeurs_propres p = Parametres(false);
   const TParametres_analyse_modale* m = ossature->Modes_propres.get();
-  if (m == nullptr || m->Methode == 1)
-    Sous_espace(p);
-  else
-    Iteration_inverse(rigidite, seconde_matrice, p);
+  if (m == nullptr || m->Methode == 1) Sous_espace(p);
+  else Iteration_inverse(rigidite, seconde_matrice, p);
   if (!erreur && m && m->Energie) Grandeurs_modales();
 }
 
-void TCalcul_ossature::Flambement()
-{
+void TCalcul_ossature::Flambement() {
   journal.Ecrire_titre_encadre(Message(1505));
   Sous_espace(Parametres(true));
 }
 
-std::vector<double> TCalcul_ossature::Mode(std::int32_t m) const
-{
+std::vector<double> TCalcul_ossature::Mode(std::int32_t m) const {
   std::vector<double> U(static_cast<std::size_t>(n) + 1, 0.0);
   if (fichier_modes) fichier_modes->Lire(m, U.data() + 1);
   return U;
 }
 
-void TCalcul_ossature::Grandeurs_modales()
-{
+void TCalcul_ossature::Grandeurs_modales() {
   const std::int32_t nb = Parametres(false).nombre;
   const std::size_t ne = Elements_calcul.size();
   energies.assign(static_cast<std::size_t>(2 * nb), std::vector<double>(ne, 0.0));

@@ -24,15 +24,13 @@ namespace {
 std::string R18(double x) { return Reel_en_texte_18(x); }
 std::string R11(double x) { return Format_reel(11, -1, x); }
 std::string R16(double x) { return Format_reel(16, -1, x); }
-std::string A_droite(const std::string& s, std::size_t largeur)
-{
+std::string A_droite(const std::string& s, std::size_t largeur) {
   return s.size() >= largeur ? s : std::string(largeur - s.size(), ' ') + s;
 }
 
 }  // namespace
 
-void TCalcul_ossature::Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) const
-{
+void TCalcul_ossature::Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) const {
   const std::vector<double> U = Mode(m);
   f.Ecrire_ligne("noeuds");
   for (std::int32_t i = 1; i <= Maillage->Noeuds->nombre; ++i) {
@@ -46,15 +44,13 @@ void TCalcul_ossature::Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) con
   f.Ecrire_ligne(Entier_en_texte(0, 3));
 }
 
-bool TCalcul_ossature::Creer_fichier_resultats(TFichier_texte& f, const std::string& nom)
-{
+bool TCalcul_ossature::Creer_fichier_resultats(TFichier_texte& f, const std::string& nom) {
   if (f.Creer(nom)) return true;
   Erreur(Inserer_chemin(Message(1357), nom, 80));
   return false;
 }
 
-void TCalcul_ossature::Ecrire_entete_resultats(TFichier_texte& f) const
-{
+void TCalcul_ossature::Ecrire_entete_resultats(TFichier_texte& f) const {
   f.Ecrire_ligne("$debut");
   f.Ecrire_ligne("$heure");
   f.Ecrire_ligne(ossature->Heure);
@@ -62,16 +58,14 @@ void TCalcul_ossature::Ecrire_entete_resultats(TFichier_texte& f) const
   f.Ecrire_ligne(Version_texte());
 }
 
-void TCalcul_ossature::Ecrire_debut_mode(TFichier_texte& f, std::int32_t m) const
-{
+void TCalcul_ossature::Ecrire_debut_mode(TFichier_texte& f, std::int32_t m) const {
   f.Ecrire_ligne("$mode");
   f.Ecrire_ligne(std::to_string(m));
   f.Ecrire_ligne("frequence");
   f.Ecrire_ligne(R11(valeurs_propres[m]));
 }
 
-void TCalcul_ossature::Ecrire_modes()
-{
+void TCalcul_ossature::Ecrire_modes() {
   const std::string nom = Nom_modes();
   const std::string ecrit = Message(314) + nom;
   journal.Ecrire_ligne(ecrit);
@@ -94,8 +88,7 @@ void TCalcul_ossature::Ecrire_modes()
   f.Ecrire_ligne("$fin");
 }
 
-void TCalcul_ossature::Ecrire_flambement()
-{
+void TCalcul_ossature::Ecrire_flambement() {
   const std::string nom = Nom_flambement();
   TFichier_texte f;
   if (!Creer_fichier_resultats(f, nom)) return;
@@ -112,8 +105,7 @@ void TCalcul_ossature::Ecrire_flambement()
   f.Ecrire_ligne("$fin du fichier");
 }
 
-void TCalcul_ossature::Ecrire_masses_modales()
-{
+void TCalcul_ossature::Ecrire_masses_modales() {
   const std::string nom = Nom_masses_modales();
   TFichier_texte f;
   if (!Creer_fichier_resultats(f, nom)) return;
@@ -133,8 +125,7 @@ void TCalcul_ossature::Ecrire_masses_modales()
   f.Ecrire_ligne("");
   f.Ecrire_ligne(Message(1529) + " :");
   f.Ecrire_ligne("");
-  f.Ecrire_ligne(Message(1527) + "  " + Message(1528) + "  " + Message(1530) + A_droite("ki", 12) +
-                 A_droite("mi", 17));
+  f.Ecrire_ligne(Message(1527) + "  " + Message(1528) + "  " + Message(1530) + A_droite("ki", 12) + A_droite("mi", 17));
   f.Ecrire_ligne("");
   const std::int32_t nb = Parametres(false).nombre;
   const std::size_t N = static_cast<std::size_t>(n);
@@ -149,8 +140,8 @@ void TCalcul_ossature::Ecrire_masses_modales()
     for (std::int32_t e = 0; e < nf; ++e) mi += phi[static_cast<std::size_t>(e)] * b[static_cast<std::size_t>(e)];
     if (mi < 1e-12) return;
     const double w = 2 * std::numbers::pi * valeurs_propres[m];
-    f.Ecrire_ligne(Entier_en_texte(m, 3) + Format_reel(13, 3, valeurs_propres[m]) + "    " +
-                   Format_reel(13, 3, w) + "          " + R16(w * w * mi) + "  " + R16(mi));
+    f.Ecrire_ligne(Entier_en_texte(m, 3) + Format_reel(13, 3, valeurs_propres[m]) + "    " + Format_reel(13, 3, w) +
+                   "          " + R16(w * w * mi) + "  " + R16(mi));
     modes.push_back(std::move(phi));
     masses_generalisees.push_back(mi);
   }
@@ -165,8 +156,7 @@ void TCalcul_ossature::Ecrire_masses_modales()
     f.Ecrire_ligne("");
     f.Ecrire_ligne(Message(1354) + " : " + lettres[d]);
     f.Ecrire_ligne("");
-    f.Ecrire_ligne(Message(1527) + "   " + Message(1524) + "   " + Message(1523) + "   % " +
-                   Message(1522));
+    f.Ecrire_ligne(Message(1527) + "   " + Message(1524) + "   " + Message(1523) + "   % " + Message(1522));
     f.Ecrire_ligne("");
     // The global unit vector in each node's unknowns (a hinge node's are
     // its model node's, a cut point has no frame).
@@ -192,12 +182,11 @@ void TCalcul_ossature::Ecrire_masses_modales()
       const double gamma = Lm / masses_generalisees[m];
       const double Me = Lm * gamma;
       total += Me;
-      f.Ecrire_ligne(Entier_en_texte(static_cast<std::int32_t>(m + 1), 3) + "            " +
-                     R16(gamma) + "          " + Format_reel(15, -1, Me) +
-                     Format_reel(13, 4, 100 * Me / Mt) + " %");
+      f.Ecrire_ligne(Entier_en_texte(static_cast<std::int32_t>(m + 1), 3) + "            " + R16(gamma) + "          " +
+                     Format_reel(15, -1, Me) + Format_reel(13, 4, 100 * Me / Mt) + " %");
     }
     f.Ecrire_ligne("");
-    f.Ecrire_ligne(Message(1525) + Format_reel_compact(16, 3, total) + " Kg = " +
-                   Format_reel(5, 2, 100 * total / Mt) + " % " + Message(1522));
+    f.Ecrire_ligne(Message(1525) + Format_reel_compact(16, 3, total) + " Kg = " + Format_reel(5, 2, 100 * total / Mt) +
+                   " % " + Message(1522));
   }
 }

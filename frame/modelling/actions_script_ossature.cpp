@@ -37,7 +37,8 @@ Resultat_action Cliquer_point(bool poutre, const std::vector<std::string>& a, st
     if (erreur) *erreur = std::string(poutre ? "poutre" : "noeud") + " takes a number";
     return Resultat_action::erreur;
   }
-  auto* fenetre = Application_courante ? dynamic_cast<TFenetre_principale*>(Application_courante->fenetre_principale) : nullptr;
+  auto* fenetre =
+      Application_courante ? dynamic_cast<TFenetre_principale*>(Application_courante->fenetre_principale) : nullptr;
   if (!fenetre || !fenetre->Dessin || !fenetre->Dessin->handle || !Ossature_courante) return Resultat_action::attendre;
   double x = 0, y = 0, z = 0;
   if (poutre) {
@@ -108,10 +109,12 @@ Resultat_action Attendre_nombre(bool poutres, const std::vector<std::string>& a,
 }  // namespace
 
 void Enregistrer_actions_script_ossature() {
+  kelm_plateforme::script::Enregistrer_action("attendre_noeuds", [](const std::vector<std::string>& a, std::string* e) {
+    return Attendre_nombre(false, a, e);
+  });
   kelm_plateforme::script::Enregistrer_action(
-      "attendre_noeuds", [](const std::vector<std::string>& a, std::string* e) { return Attendre_nombre(false, a, e); });
-  kelm_plateforme::script::Enregistrer_action(
-      "attendre_poutres", [](const std::vector<std::string>& a, std::string* e) { return Attendre_nombre(true, a, e); });
+      "attendre_poutres",
+      [](const std::vector<std::string>& a, std::string* e) { return Attendre_nombre(true, a, e); });
   kelm_plateforme::script::Enregistrer_action("bouton_palette", Bouton_palette);
   kelm_plateforme::script::Enregistrer_action("formulaire_sans_titre", Formulaire_sans_titre);
   kelm_plateforme::script::Enregistrer_action(

@@ -10,15 +10,13 @@
 
 // ---------------------------------------------------------------- menu bar
 
-TMenu_section_droite::TMenu_section_droite(TWindowsObject* fenetre, std::int32_t etat_)
-    : TMenu(fenetre, 0) {
+TMenu_section_droite::TMenu_section_droite(TWindowsObject* fenetre, std::int32_t etat_) : TMenu(fenetre, 0) {
   Changer(etat_);
 }
 
 void TMenu_section_droite::Changer(std::int32_t nouvel_etat) {
   TMenu::Changer(nouvel_etat);
-  if (nouvel_etat != TFenetre_section_droite::etat_section &&
-      nouvel_etat != TFenetre_section_droite::etat_poutre)
+  if (nouvel_etat != TFenetre_section_droite::etat_section && nouvel_etat != TFenetre_section_droite::etat_poutre)
     return;
   const bool poutre = nouvel_etat == TFenetre_section_droite::etat_poutre;
   HMENU fichier = CreatePopupMenu();
@@ -92,8 +90,7 @@ void TBitmaps_barre_horizontale_section::Dessiner_images() {
   Icone_forme_section(2);
 }
 
-TBarre_horizontale_section::TBarre_horizontale_section(TWindowsObject* fenetre)
-    : TBarre_outils_kelm(fenetre, 1, 30) {
+TBarre_horizontale_section::TBarre_horizontale_section(TWindowsObject* fenetre) : TBarre_outils_kelm(fenetre, 1, 30) {
   Source_images = new TBitmaps_barre_horizontale_section(this);
   Ajouter_bouton(148, 1);
   Ajouter_bouton(615, 2);
@@ -131,8 +128,7 @@ void TFenetre_outils_resultats_section::Executer_commande(std::int32_t commande)
 std::int32_t TEdit_maillage::Valeur(std::int32_t n) {
   std::int32_t lu = 0;
   std::int32_t resultat = n;
-  if (Texte_en_entier(Supprimer_blancs(Lire_titre()), lu) && lu >= 1 &&
-      lu <= TFenetre_section_droite::maximum_elements)
+  if (Texte_en_entier(Supprimer_blancs(Lire_titre()), lu) && lu >= 1 && lu <= TFenetre_section_droite::maximum_elements)
     resultat = lu;
   Ecrire_titre(Entier_en_texte_court(resultat));
   return resultat;
@@ -158,8 +154,6 @@ void TMessages_section_droite::Actualiser() {
   if (!handle || !fenetre->Maillage) return;
   const std::int32_t noeuds = fenetre->Maillage->noeuds->nombre;
   const std::int32_t elements = fenetre->Maillage->elements->nombre;
-  if (noeuds > 0)
-    Ecrire(1, " " + Entier_en_texte_court(noeuds) + " " + Message_numero(noeuds == 1 ? 761 : 780));
-  if (elements > 0)
-    Ecrire(2, " " + Entier_en_texte_court(elements) + " " + Message_numero(elements == 1 ? 763 : 792));
+  if (noeuds > 0) Ecrire(1, " " + Entier_en_texte_court(noeuds) + " " + Message_numero(noeuds == 1 ? 761 : 780));
+  if (elements > 0) Ecrire(2, " " + Entier_en_texte_court(elements) + " " + Message_numero(elements == 1 ? 763 : 792));
 }

@@ -23,37 +23,28 @@ double Facteur() { return Unites ? Unites->Facteur_longueur() : 1.0; }
 
 }  // namespace
 
-bool Modele_spatial(std::int32_t code) {
-  return (code >= 99 && code <= 105) || (code >= 122 && code <= 129);
-}
+bool Modele_spatial(std::int32_t code) { return (code >= 99 && code <= 105) || (code >= 122 && code <= 129); }
 
 // ---------------------------------------------------------------- form
 
-void TSaisie_formulaire::Ajouter_entier(const std::string& libelle, std::int32_t initial,
-                                        std::int32_t largeur, std::int32_t minimum,
-                                        std::int32_t maximum) {
+void TSaisie_formulaire::Ajouter_entier(const std::string& libelle, std::int32_t initial, std::int32_t largeur,
+                                        std::int32_t minimum, std::int32_t maximum) {
   formulaire.Ajouter_entier(libelle, initial, largeur, minimum, maximum);
 }
 
-void TSaisie_formulaire::Ajouter_reel(const std::string& libelle, double minimum,
-                                      double maximum) {
+void TSaisie_formulaire::Ajouter_reel(const std::string& libelle, double minimum, double maximum) {
   formulaire.Ajouter_reel(libelle, 0, 10, 3, minimum, maximum);
 }
 
 bool TSaisie_formulaire::Executer() { return formulaire.Executer(); }
 
-std::int32_t TSaisie_formulaire::Lire_entier(std::int32_t position) const {
-  return formulaire.Lire_entier(position);
-}
+std::int32_t TSaisie_formulaire::Lire_entier(std::int32_t position) const { return formulaire.Lire_entier(position); }
 
-double TSaisie_formulaire::Lire_reel(std::int32_t position) const {
-  return formulaire.Lire_reel(position);
-}
+double TSaisie_formulaire::Lire_reel(std::int32_t position) const { return formulaire.Lire_reel(position); }
 
 // ---------------------------------------------------------------- grid
 
-TGrille::TGrille(std::int32_t n_i_, std::int32_t n_j_)
-    : n_i(n_i_), n_j(n_j_), numeros((n_i_ + 1) * (n_j_ + 1)) {
+TGrille::TGrille(std::int32_t n_i_, std::int32_t n_j_) : n_i(n_i_), n_j(n_j_), numeros((n_i_ + 1) * (n_j_ + 1)) {
   for (std::int32_t k = 0; k < (n_i + 1) * (n_j + 1); ++k) numeros.Ajouter(0);
 }
 
@@ -61,9 +52,7 @@ void TGrille::Fixer_numero(std::int32_t i, std::int32_t j, std::int32_t numero) 
   numeros.Valeur(Indice(i, j)) = numero;
 }
 
-std::int32_t TGrille::Numero(std::int32_t i, std::int32_t j) const {
-  return numeros.Valeur(Indice(i, j));
-}
+std::int32_t TGrille::Numero(std::int32_t i, std::int32_t j) const { return numeros.Valeur(Indice(i, j)); }
 
 void TGrille::Relier(TBibliotheque& proprietaire) const {
   for (std::int32_t i = 1; i <= n_i + 1; ++i) {
@@ -145,8 +134,7 @@ void TBibliotheque::Relier_noeuds(std::int32_t a, std::int32_t b) {
   if (Proprietaire && Proprietaire->Dessin) Poutres->Poutre(k)->Dessiner_si_active(*Proprietaire->Dessin, nullptr);
 }
 
-void TBibliotheque::Ajouter_poutre(double x1, double y1, double z1, double x2, double y2,
-                                   double z2) {
+void TBibliotheque::Ajouter_poutre(double x1, double y1, double z1, double x2, double y2, double z2) {
   const std::int32_t a = Noeud(x1, y1, z1);
   if (a == 0) return;
   const std::int32_t b = Noeud(x2, y2, z2);
@@ -154,16 +142,14 @@ void TBibliotheque::Ajouter_poutre(double x1, double y1, double z1, double x2, d
 }
 
 void TBibliotheque::Ajouter_poutre_plane(double a1, double b1, double a2, double b2) {
-  if (Espace())
-    Ajouter_poutre(0, a1, b1, 0, a2, b2);
-  else
-    Ajouter_poutre(a1, b1, 0, a2, b2, 0);
+  if (Espace()) Ajouter_poutre(0, a1, b1, 0, a2, b2);
+  else Ajouter_poutre(a1, b1, 0, a2, b2, 0);
 }
 
 // ---------------------------------------------------------------- grids
 
-void TBibliotheque::Grille_quadrangle(std::int32_t c1, std::int32_t c2, std::int32_t c3,
-                                      std::int32_t c4, std::int32_t p, std::int32_t q) {
+void TBibliotheque::Grille_quadrangle(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4,
+                                      std::int32_t p, std::int32_t q) {
   if (c1 == 0 || c2 == 0 || c3 == 0 || c4 == 0 || p < 1 || q < 1) return;
   const std::int32_t coins[4] = {c1, c2, c3, c4};
   double x[4], y[4], z[4];
@@ -172,8 +158,8 @@ void TBibliotheque::Grille_quadrangle(std::int32_t c1, std::int32_t c2, std::int
   for (std::int32_t a = 0; a <= q; ++a) {
     for (std::int32_t b = 0; b <= p; ++b) {
       const double xi = 2.0 * b / p - 1, eta = 2.0 * a / q - 1;
-      const double N[4] = {(1 - xi) * (1 - eta) / 4, (1 + xi) * (1 - eta) / 4,
-                           (1 + xi) * (1 + eta) / 4, (1 - xi) * (1 + eta) / 4};
+      const double N[4] = {(1 - xi) * (1 - eta) / 4, (1 + xi) * (1 - eta) / 4, (1 + xi) * (1 + eta) / 4,
+                           (1 - xi) * (1 + eta) / 4};
       double px = 0, py = 0, pz = 0;
       for (int k = 0; k < 4; ++k) {
         px += N[k] * x[k];
@@ -189,8 +175,8 @@ void TBibliotheque::Grille_quadrangle(std::int32_t c1, std::int32_t c2, std::int
   grille.Relier(*this);
 }
 
-void TBibliotheque::Grille_cylindrique_generale(std::int32_t n, std::int32_t m, double R1,
-                                                double R2, double H, double A, bool decalee) {
+void TBibliotheque::Grille_cylindrique_generale(std::int32_t n, std::int32_t m, double R1, double R2, double H,
+                                                double A, bool decalee) {
   const std::int32_t points = decalee ? n + 2 : n + 1;
   TGrille grille(points - 1, m);
   grille.diagonales = decalee;
@@ -204,19 +190,17 @@ void TBibliotheque::Grille_cylindrique_generale(std::int32_t n, std::int32_t m, 
   grille.Relier(*this);
 }
 
-void TBibliotheque::Grille_cylindrique(std::int32_t n, std::int32_t m, double R1, double R2,
-                                       double H, double A) {
+void TBibliotheque::Grille_cylindrique(std::int32_t n, std::int32_t m, double R1, double R2, double H, double A) {
   Grille_cylindrique_generale(n, m, R1, R2, H, A, false);
 }
 
-void TBibliotheque::Grille_cylindrique_decalee(std::int32_t n, std::int32_t m, double R1,
-                                               double R2, double H, double A) {
+void TBibliotheque::Grille_cylindrique_decalee(std::int32_t n, std::int32_t m, double R1, double R2, double H,
+                                               double A) {
   Grille_cylindrique_generale(n, m, R1, R2, H, A, true);
 }
 
-void TBibliotheque::Grille_spherique_generale(std::int32_t n, std::int32_t m, double zc,
-                                              double rho, double theta0, double theta1,
-                                              double phi0, double dphi, bool decalee) {
+void TBibliotheque::Grille_spherique_generale(std::int32_t n, std::int32_t m, double zc, double rho, double theta0,
+                                              double theta1, double phi0, double dphi, bool decalee) {
   const std::int32_t points = decalee ? n + 2 : n + 1;
   TGrille grille(points - 1, m);
   grille.diagonales = decalee;
@@ -231,21 +215,19 @@ void TBibliotheque::Grille_spherique_generale(std::int32_t n, std::int32_t m, do
   grille.Relier(*this);
 }
 
-void TBibliotheque::Grille_spherique(std::int32_t n, std::int32_t m, double zc, double rho,
-                                     double theta0, double theta1, double phi0, double dphi) {
+void TBibliotheque::Grille_spherique(std::int32_t n, std::int32_t m, double zc, double rho, double theta0,
+                                     double theta1, double phi0, double dphi) {
   Grille_spherique_generale(n, m, zc, rho, theta0, theta1, phi0, dphi, false);
 }
 
-void TBibliotheque::Grille_spherique_decalee(std::int32_t n, std::int32_t m, double zc,
-                                             double rho, double theta0, double theta1,
-                                             double phi0, double dphi) {
+void TBibliotheque::Grille_spherique_decalee(std::int32_t n, std::int32_t m, double zc, double rho, double theta0,
+                                             double theta1, double phi0, double dphi) {
   Grille_spherique_generale(n, m, zc, rho, theta0, theta1, phi0, dphi, true);
 }
 
-void TBibliotheque::Treillis_entre_deux_lignes(std::int32_t n, const double (&A0)[2],
-                                               const double (&A1)[2], const double (&B0)[2],
-                                               const double (&B1)[2]) {
-  auto point = [n](const double (&P0)[2], const double (&P1)[2], std::int32_t i, double (&p)[2]) {
+void TBibliotheque::Treillis_entre_deux_lignes(std::int32_t n, const double (&A0)[2], const double (&A1)[2],
+                                               const double (&B0)[2], const double (&B1)[2]) {
+  auto point = [n](const double(&P0)[2], const double(&P1)[2], std::int32_t i, double(&p)[2]) {
     for (int c = 0; c < 2; ++c) p[c] = P0[c] + i * (P1[c] - P0[c]) / n;
   };
   double a[2], b[2], a_[2], b_[2];

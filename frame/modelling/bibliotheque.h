@@ -21,9 +21,8 @@ class TPoutres;
 class TSaisie_modele {
  public:
   virtual ~TSaisie_modele() = default;
-  virtual void Ajouter_entier(const std::string& libelle, std::int32_t initial,
-                              std::int32_t largeur, std::int32_t minimum,
-                              std::int32_t maximum) = 0;
+  virtual void Ajouter_entier(const std::string& libelle, std::int32_t initial, std::int32_t largeur,
+                              std::int32_t minimum, std::int32_t maximum) = 0;
   virtual void Ajouter_reel(const std::string& libelle, double minimum, double maximum) = 0;
   virtual bool Executer() = 0;
   virtual std::int32_t Lire_entier(std::int32_t position) const = 0;
@@ -34,8 +33,8 @@ class TSaisie_modele {
 class TSaisie_formulaire : public TSaisie_modele {
  public:
   explicit TSaisie_formulaire(TDialogue_standard& formulaire_) : formulaire(formulaire_) {}
-  void Ajouter_entier(const std::string& libelle, std::int32_t initial, std::int32_t largeur,
-                      std::int32_t minimum, std::int32_t maximum) override;
+  void Ajouter_entier(const std::string& libelle, std::int32_t initial, std::int32_t largeur, std::int32_t minimum,
+                      std::int32_t maximum) override;
   void Ajouter_reel(const std::string& libelle, double minimum, double maximum) override;
   bool Executer() override;
   std::int32_t Lire_entier(std::int32_t position) const override;
@@ -69,8 +68,8 @@ class TBibliotheque : public Classkelm {
   std::string Titre;
   std::unique_ptr<TDialogue_standard> Formulaire;
   TFenetre_principale* Proprietaire = nullptr;  // not owned
-  TPoutres* Poutres = nullptr;                  // not owned
-  TNoeuds_ossature* Noeuds = nullptr;           // not owned
+  TPoutres* Poutres = nullptr;  // not owned
+  TNoeuds_ossature* Noeuds = nullptr;  // not owned
 
   explicit TBibliotheque(TFenetre_principale* proprietaire);
   ~TBibliotheque() override;
@@ -89,33 +88,29 @@ class TBibliotheque : public Classkelm {
   // The beam between two existing nodes unless they are one or already joined.
   void Relier_noeuds(std::int32_t a, std::int32_t b);
 
-  void Grille_quadrangle(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4,
-                         std::int32_t p, std::int32_t q);
-  void Grille_cylindrique(std::int32_t n, std::int32_t m, double R1, double R2, double H,
-                          double A);
-  void Grille_cylindrique_decalee(std::int32_t n, std::int32_t m, double R1, double R2,
-                                  double H, double A);
-  void Grille_spherique(std::int32_t n, std::int32_t m, double zc, double rho, double theta0,
-                        double theta1, double phi0, double dphi);
-  void Grille_spherique_decalee(std::int32_t n, std::int32_t m, double zc, double rho,
-                                double theta0, double theta1, double phi0, double dphi);
-  void Treillis_entre_deux_lignes(std::int32_t n, const double (&A0)[2], const double (&A1)[2],
-                                  const double (&B0)[2], const double (&B1)[2]);
+  void Grille_quadrangle(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4, std::int32_t p,
+                         std::int32_t q);
+  void Grille_cylindrique(std::int32_t n, std::int32_t m, double R1, double R2, double H, double A);
+  void Grille_cylindrique_decalee(std::int32_t n, std::int32_t m, double R1, double R2, double H, double A);
+  void Grille_spherique(std::int32_t n, std::int32_t m, double zc, double rho, double theta0, double theta1,
+                        double phi0, double dphi);
+  void Grille_spherique_decalee(std::int32_t n, std::int32_t m, double zc, double rho, double theta0, double theta1,
+                                double phi0, double dphi);
+  void Treillis_entre_deux_lignes(std::int32_t n, const double (&A0)[2], const double (&A1)[2], const double (&B0)[2],
+                                  const double (&B1)[2]);
 
   // The plane generator of the fixed models, arcs, frames and trusses.
-  void Modele_plan(std::int32_t code, std::uint8_t n, std::int32_t m, double r1, double r2,
-                   double r3, double r4);
+  void Modele_plan(std::int32_t code, std::uint8_t n, std::int32_t m, double r1, double r2, double r3, double r4);
 
  private:
   bool Espace() const;
   // False for a code of no family.
   bool Modeles_plans(std::int32_t code, TSaisie_modele& saisie);
   bool Modeles_spatiaux(std::int32_t code, TSaisie_modele& saisie);
-  void Grille_cylindrique_generale(std::int32_t n, std::int32_t m, double R1, double R2,
-                                   double H, double A, bool decalee);
-  void Grille_spherique_generale(std::int32_t n, std::int32_t m, double zc, double rho,
-                                 double theta0, double theta1, double phi0, double dphi,
-                                 bool decalee);
+  void Grille_cylindrique_generale(std::int32_t n, std::int32_t m, double R1, double R2, double H, double A,
+                                   bool decalee);
+  void Grille_spherique_generale(std::int32_t n, std::int32_t m, double zc, double rho, double theta0, double theta1,
+                                 double phi0, double dphi, bool decalee);
 
   // Set when a list filled up: the rest of the run adds nothing.
   bool poutres_pleines = false;

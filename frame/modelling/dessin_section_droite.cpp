@@ -41,8 +41,8 @@ std::int32_t Classe_par_seuils(double q) {
   return 1;
 }
 
-std::vector<TPolygone_bande> Polygones_bandes(const double (&L)[11], const double (&x)[3],
-                                              const double (&y)[3], const double (&v)[3]) {
+std::vector<TPolygone_bande> Polygones_bandes(const double (&L)[11], const double (&x)[3], const double (&y)[3],
+                                              const double (&v)[3]) {
   std::vector<TPolygone_bande> resultat;
   for (std::int32_t k = 0; k < 10; ++k) {
     const double bas = L[k], haut = L[k + 1];
@@ -113,9 +113,7 @@ void Dessiner_contour_section(TFenetre_dessin& dessin, HDC dc, const TSection_dr
     switch (l->type) {
       case TLigne_frontiere::segment: dessin.Segment(dc, 101, y1, z1, y2, z2); break;
       case TLigne_frontiere::arc: dessin.Arc_general(dc, false, 101, l->centre_y, l->centre_z, y1, z1, y2, z2); break;
-      case TLigne_frontiere::cercle:
-        dessin.Arc_general(dc, true, 101, l->centre_y, l->centre_z, y1, z1, y1, z1);
-        break;
+      case TLigne_frontiere::cercle: dessin.Arc_general(dc, true, 101, l->centre_y, l->centre_z, y1, z1, y1, z1); break;
       default: break;
     }
   }
@@ -173,15 +171,14 @@ void TFenetre_dessin_section_droite::Carte_qualite(HDC dc, bool poids) {
   const double limites[5] = {0.5, 0.6, 0.7, 0.8, 0.9};
   for (std::int32_t k = 0; k < 6; ++k) {
     Rectangle_plein(dc, couleurs[5 - k], 15, xg, y - ch, xg + 4 * cw, y);
-    if (k < 5)
-      Texte(dc, 151, xg, y - ch - 0.3 * ch, 0, 0.6 * ch, 0.6 * cw, Format_reel_compact(5, 1, limites[k]));
+    if (k < 5) Texte(dc, 151, xg, y - ch - 0.3 * ch, 0, 0.6 * ch, 0.6 * cw, Format_reel_compact(5, 1, limites[k]));
     y -= 2.6 * ch;
   }
   const std::int32_t n = m.elements->nombre;
   const std::string ligne = Couper(
-      Substituer(Substituer(Message_numero(1732), Message_numero(poids ? 1735 : 1733),
-                            Format_reel_compact(10, 2, qmin)),
-                 Format_reel_compact(10, 2, qmax), Format_reel_compact(10, 2, n > 0 ? somme / n : 0)),
+      Substituer(
+          Substituer(Message_numero(1732), Message_numero(poids ? 1735 : 1733), Format_reel_compact(10, 2, qmin)),
+          Format_reel_compact(10, 2, qmax), Format_reel_compact(10, 2, n > 0 ? somme / n : 0)),
       80);
   Texte(dc, 151, Xmin + 12 * cw, Ymin + 0.6 * ch, 0, ch, cw, ligne);
 }
@@ -265,8 +262,8 @@ void TFenetre_dessin_section_droite::Vue_perspective() {
   double dx = x2 - x1, dy = y2 - y1;
   if (dx < 1e-6 && dy < 1e-6) dx = dy = 1;
   const double sf = Facteur_ecran();
-  const double e = std::min((Largeur_dessin - 50 * sf) / std::max(dx, 1e-12),
-                            (Hauteur_dessin - 50 * sf) / std::max(dy, 1e-12));
+  const double e =
+      std::min((Largeur_dessin - 50 * sf) / std::max(dx, 1e-12), (Hauteur_dessin - 50 * sf) / std::max(dy, 1e-12));
   if (!(e > 0)) return;
   Echelle = e;
   Xmin = (x1 + x2) / 2 - Largeur_dessin / e / 2;
@@ -443,8 +440,8 @@ void TFenetre_dessin_section_droite::Carte_contraintes(HDC dc) {
       if (!visible) continue;
       if (bandes) {
         for (const TPolygone_bande& p : Polygones_bandes(L, x, y, w))
-          Polygone_plein(dc, couleurs[p.bande], couleurs[p.bande], static_cast<std::int32_t>(p.x.size()),
-                         p.x.data(), p.y.data());
+          Polygone_plein(dc, couleurs[p.bande], couleurs[p.bande], static_cast<std::int32_t>(p.x.size()), p.x.data(),
+                         p.y.data());
       } else {
         for (std::int32_t k = 1; k <= 9; ++k) {
           double px[3], py[3];

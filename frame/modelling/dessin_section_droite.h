@@ -30,8 +30,8 @@ struct TPolygone_bande {
 
 // Cuts triangle (x, y, v) by the eleven levels L into the polygons of its
 // ten bands (three to five vertices each).
-std::vector<TPolygone_bande> Polygones_bandes(const double (&L)[11], const double (&x)[3],
-                                              const double (&y)[3], const double (&v)[3]);
+std::vector<TPolygone_bande> Polygones_bandes(const double (&L)[11], const double (&x)[3], const double (&y)[3],
+                                              const double (&v)[3]);
 
 // The points of the dashed central ellipse of mode 81 before scaling:
 // semi-axes a along world x and b along world y, 51 points.

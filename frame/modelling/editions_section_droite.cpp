@@ -64,7 +64,7 @@ std::vector<std::string> Lignes_caracteristiques(const TSection_poutre& s, std::
   l.push_back(m + "Io   = " + Valeurs(s, 21, 1e8, 12, 4, false) + " cm4 ");
   blanc();
   const bool geometrie = s.Geometrie != nullptr;
-  const bool sym_z = geometrie && !s.Symetrie_propriete(9);   // symmetric about Z
+  const bool sym_z = geometrie && !s.Symetrie_propriete(9);  // symmetric about Z
   const bool sym_y = geometrie && !s.Symetrie_propriete(10);  // symmetric about Y
   const std::int32_t code = s.Code_forme();
   if (probleme != 7) {
@@ -128,8 +128,7 @@ void TEditions_section_droite::Editer_caracteristiques() {
   if (!s || !Ouvrir()) return;
   Ecrire_titre(Message(1071) + " : " + Entier_en_texte_court(Fenetre->Numero_section));
   const std::int32_t probleme = Ossature_courante ? Ossature_courante->Type_de_probleme : 8;
-  for (const std::string& ligne :
-       Lignes_caracteristiques(*s, probleme, [this](std::int32_t n) { return Message(n); }))
+  for (const std::string& ligne : Lignes_caracteristiques(*s, probleme, [this](std::int32_t n) { return Message(n); }))
     fichier.Ecrire_ligne(ligne);
 }
 

@@ -24,13 +24,12 @@ class TMenu_coupe_section : public TMenu {
   }
 };
 
-void Ajouter_point(const TMaillage& maillage, TGrandeur_elements& E, std::int32_t element,
-                   std::int32_t a, std::int32_t b, double t, double s, std::int32_t& n,
-                   TGraphique::Tableau& xs, TGraphique::Tableau& ys) {
+void Ajouter_point(const TMaillage& maillage, TGrandeur_elements& E, std::int32_t element, std::int32_t a,
+                   std::int32_t b, double t, double s, std::int32_t& n, TGraphique::Tableau& xs,
+                   TGraphique::Tableau& ys) {
   if (n >= TGraphique::maximum_points) return;
-  const TElement_maille* e = element >= 1 && element <= maillage.elements->nombre
-                                 ? maillage.elements->Element(element)
-                                 : nullptr;
+  const TElement_maille* e =
+      element >= 1 && element <= maillage.elements->nombre ? maillage.elements->Element(element) : nullptr;
   Valeurs_element v{};
   if (!e || !E.Lire(element, v)) return;
   const std::int32_t p = e->Position_noeud(a), q = e->Position_noeud(b);
@@ -48,8 +47,8 @@ void Ajouter_point(const TMaillage& maillage, TGrandeur_elements& E, std::int32_
 
 }  // namespace
 
-void Points_coupe_section(const TCoupe& coupe, const TMaillage& maillage, TGrandeur_elements& E,
-                          std::int32_t& n, TGraphique::Tableau& xs, TGraphique::Tableau& ys) {
+void Points_coupe_section(const TCoupe& coupe, const TMaillage& maillage, TGrandeur_elements& E, std::int32_t& n,
+                          TGraphique::Tableau& xs, TGraphique::Tableau& ys) {
   n = 0;
   for (std::int32_t i = 1; i <= coupe.nombre; ++i) {
     const TSegment_coupe& s = *coupe.Segment(i);
@@ -57,16 +56,15 @@ void Points_coupe_section(const TCoupe& coupe, const TMaillage& maillage, TGrand
     if (s.element_2 != 0)
       Ajouter_point(maillage, E, s.element_2, s.noeud_1, s.noeud_2, s.parametre, s.abscisse, n, xs, ys);
     if (coupe.genre == 2 && i < coupe.nombre)
-      Ajouter_point(maillage, E, s.element_1, s.noeud_1, s.noeud_2, 1, coupe.Segment(i + 1)->abscisse,
-                    n, xs, ys);
+      Ajouter_point(maillage, E, s.element_1, s.noeud_1, s.noeud_2, 1, coupe.Segment(i + 1)->abscisse, n, xs, ys);
   }
 }
 
 TFenetre_coupe::TFenetre_coupe(TFenetre_section_droite* fenetre)
-    : TFenetre_secondaire(fenetre, Message_numero(578),
-                          static_cast<std::int32_t>(std::lround(160 * Facteur_ecran())),
+    : TFenetre_secondaire(fenetre, Message_numero(578), static_cast<std::int32_t>(std::lround(160 * Facteur_ecran())),
                           static_cast<std::int32_t>(std::lround(120 * Facteur_ecran()))),
-      Fenetre(fenetre), Courbe(std::make_unique<TGraphique>()) {
+      Fenetre(fenetre),
+      Courbe(std::make_unique<TGraphique>()) {
   style = WS_POPUP | WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
   Centrer();
   Dessin = new TDessin_graphe(this, Courbe.get());
@@ -91,7 +89,12 @@ void TFenetre_coupe::Executer_commande(TMessage_fenetre& message) {
   switch (c) {
     case 142: Fermer(); break;
     case 147: Lister(); break;
-    case 361: case 364: case 367: case 385: case 395: case 560: Tracer(c); break;
+    case 361:
+    case 364:
+    case 367:
+    case 385:
+    case 395:
+    case 560: Tracer(c); break;
     default: TFenetre_principale::Executer_commande(message); break;
   }
 }
@@ -125,8 +128,7 @@ std::string TFenetre_coupe::Ecrire_liste() {
   TFichier_texte f;
   if (!f.Creer(nom)) return std::string();
   f.Ecrire_ligne();
-  f.Ecrire_ligne(Message_numero(1833) + " [ mm ]  " + Courbe->Titre_courbe + " [" +
-                 Courbe->Legende_ordonnees + " ]");
+  f.Ecrire_ligne(Message_numero(1833) + " [ mm ]  " + Courbe->Titre_courbe + " [" + Courbe->Legende_ordonnees + " ]");
   f.Ecrire_ligne();
   for (std::int32_t i : Courbe->Ordre_croissant())
     f.Ecrire_ligne(Format_reel(10, 3, Courbe->Abscisse(i)) + std::string(6, ' ') +

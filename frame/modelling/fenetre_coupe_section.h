@@ -17,8 +17,8 @@ class TMenu_popup;
 
 // The points of the store's quantity along the cut: abscissae in
 // millimetres, at most 200, a point met twice kept once; n their number.
-void Points_coupe_section(const TCoupe& coupe, const TMaillage& maillage, TGrandeur_elements& E,
-                          std::int32_t& n, TGraphique::Tableau& xs, TGraphique::Tableau& ys);
+void Points_coupe_section(const TCoupe& coupe, const TMaillage& maillage, TGrandeur_elements& E, std::int32_t& n,
+                          TGraphique::Tableau& xs, TGraphique::Tableau& ys);
 
 class TFenetre_coupe : public TFenetre_secondaire {
  public:

@@ -107,8 +107,7 @@ void TFenetre_geometrie_ossature::Stocker_direction(const double (&v)[3]) {
 bool TFenetre_geometrie_ossature::Choisir_direction() {
   TDialogue_standard dialogue(this, Message_numero(1344));
   dialogue.Ajouter_texte(Message_numero(1345) + " " + Entier_en_texte_court(axe));
-  std::string choix = Message_numero(134) + Separateur + Message_numero(135) + Separateur +
-                      Message_numero(137);
+  std::string choix = Message_numero(134) + Separateur + Message_numero(135) + Separateur + Message_numero(137);
   if (!Probleme_spatial()) choix += Separateur + Message_numero(138);
   dialogue.Ajouter_choix(choix, 1);
   if (!dialogue.Executer()) return false;

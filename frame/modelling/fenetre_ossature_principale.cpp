@@ -9,8 +9,7 @@
 #include "foundation/textes.h"
 
 TFenetre_ossature_principale::TFenetre_ossature_principale()
-    : TFenetre_principale(nullptr, Message_numero(662),
-                          Outils_graphiques ? Outils_graphiques->largeur_pixels : 800,
+    : TFenetre_principale(nullptr, Message_numero(662), Outils_graphiques ? Outils_graphiques->largeur_pixels : 800,
                           Outils_graphiques ? Outils_graphiques->hauteur_utile : 600) {}
 
 TFenetre_ossature_principale::~TFenetre_ossature_principale() {

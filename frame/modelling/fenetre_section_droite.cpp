@@ -48,11 +48,11 @@ void Preparer_maillage_section(std::unique_ptr<TMaillage_frontiere>& frontiere, 
   parametres->limite_jacobien = 0.7;
 }
 
-TFenetre_section_droite::TFenetre_section_droite(TFenetre_ossature_principale* proprietaire_,
-                                                 std::int32_t etat_)
+TFenetre_section_droite::TFenetre_section_droite(TFenetre_ossature_principale* proprietaire_, std::int32_t etat_)
     : TFenetre_principale(proprietaire_, "", Largeur_ecran() - 2 * Hauteur_caractere(),
                           Hauteur_ecran() - 2 * Hauteur_caractere()),
-      proprietaire(proprietaire_), etat(etat_) {
+      proprietaire(proprietaire_),
+      etat(etat_) {
   auto* m = new TMenu_section_droite(this, etat_);
   Attacher_menu(std::unique_ptr<Classkelm>(m), m->handle);
   Dessin_section = new TFenetre_dessin_section_droite(this);
@@ -80,8 +80,7 @@ TFenetre_section_droite::~TFenetre_section_droite() {
     proprietaire->Actualiser_commandes();
   }
   if (etat == etat_poutre && Application_courante) {
-    if (TWindowsObject* r = Application_courante->Fenetre_de_type(genre_resultats_ossature))
-      r->Montrer_et_activer();
+    if (TWindowsObject* r = Application_courante->Fenetre_de_type(genre_resultats_ossature)) r->Montrer_et_activer();
   }
 }
 
@@ -127,7 +126,6 @@ bool TFenetre_section_droite::Apres_creation() {
   return true;
 }
 
-
 std::string TFenetre_section_droite::Texte_bulle(std::int32_t identifiant) const {
   switch (identifiant) {
     case 479: return Message_numero(1776);
@@ -148,9 +146,7 @@ TSection_poutre* TFenetre_section_droite::Section_modele() const {
   return Ossature_courante->Sections->Section(Numero_section);
 }
 
-bool TFenetre_section_droite::Resultats_nodaux_presents() const {
-  return Fichier_existe(Fichier_resultats_nodaux);
-}
+bool TFenetre_section_droite::Resultats_nodaux_presents() const { return Fichier_existe(Fichier_resultats_nodaux); }
 
 void TFenetre_section_droite::Vider_maillage() {
   Maillage->Vider();
@@ -203,8 +199,8 @@ void TFenetre_section_droite::Afficher_poutre(std::int32_t b) {
     Choisir_mode(Frontiere->noeuds->nombre == 0 ? 65 : 35);
     Redessiner_tout();
   } else {
-      Calculer();
-      Lire_efforts();
+    Calculer();
+    Lire_efforts();
   }
   Actualiser_commandes();
 }
@@ -379,8 +375,8 @@ bool TFenetre_section_droite::Executer_analyse(double (&r)[9]) {
   TMateriau acier;
   acier.Fixer_propriete(1, 2.1e11);
   acier.Fixer_propriete(2, 0.3);
-  auto* analyse = new TAnalyse_section(this, Nom_fichier, *Maillage, Section->aire, Section->I2,
-                                       Section->I1, {}, &acier);
+  auto* analyse =
+      new TAnalyse_section(this, Nom_fichier, *Maillage, Section->aire, Section->I2, Section->I1, {}, &acier);
   if (!analyse->Creer_fenetre()) {
     Avertir(Message_numero(241));
     analyse->Liberer();

@@ -91,9 +91,8 @@ void Tourner_resultats_nodaux(Resultats_nodaux_section& r);
 // The stress quantity of a command at a point (u, v) of the turned section,
 // before the unit factor: 560 normal, 364 and 361 the shear components, 395
 // their magnitude, 367 von Mises, 385 and 628 the warping.
-double Valeur_grandeur_section(std::int32_t commande, const TEfforts_section& f, double A,
-                               double I1, double I2, double u, double v,
-                               const Resultats_nodaux_section& r);
+double Valeur_grandeur_section(std::int32_t commande, const TEfforts_section& f, double A, double I1, double I2,
+                               double u, double v, const Resultats_nodaux_section& r);
 
 // The empty boundary and mesh of a section window, with the mesher's
 // settings for a cross-section.
@@ -111,7 +110,7 @@ class TFenetre_section_droite : public TFenetre_principale {
   // The owner, cleared when it goes first.
   TFenetre_ossature_principale* proprietaire = nullptr;
   TEdit_maillage* Edit_maillage = nullptr;  // over the tool bar
-  TTrackBar* Curseur_abscisse = nullptr;    // state 7 only
+  TTrackBar* Curseur_abscisse = nullptr;  // state 7 only
   std::int32_t Numero_poutre = 0;
   std::int32_t Numero_section = 0;
   std::unique_ptr<TSection_droite> Section;

@@ -32,11 +32,9 @@ void Tourner_resultats_nodaux(Resultats_nodaux_section& r) {
   r[8] = -t6;
 }
 
-double Valeur_grandeur_section(std::int32_t commande, const TEfforts_section& f, double A,
-                               double I1, double I2, double u, double v,
-                               const Resultats_nodaux_section& r) {
-  const double sigma = (A != 0 ? f.N / A : 0) - (I1 != 0 ? f.MFY * u / I1 : 0) -
-                       (I2 != 0 ? f.MFZ * v / I2 : 0);
+double Valeur_grandeur_section(std::int32_t commande, const TEfforts_section& f, double A, double I1, double I2,
+                               double u, double v, const Resultats_nodaux_section& r) {
+  const double sigma = (A != 0 ? f.N / A : 0) - (I1 != 0 ? f.MFY * u / I1 : 0) - (I2 != 0 ? f.MFZ * v / I2 : 0);
   const double t1 = f.TY * r[5] + f.TZ * r[7] + f.MT * r[3];
   const double t2 = f.TY * r[6] + f.TZ * r[8] + f.MT * r[4];
   switch (commande) {
@@ -59,10 +57,10 @@ struct Description_grandeur {
   const char* texte;
 };
 
-constexpr Description_grandeur descriptions[] = {
-    {560, 960, ""},          {364, 0, "SIGMA XY"},       {361, 0, "SIGMA XZ"},
-    {395, 1446, ""},         {367, 1633, ""},            {385, 0, "GAUCHISSEMENT [ TORSION ]"},
-    {628, 0, "GAUCHISSEMENT"}};
+constexpr Description_grandeur descriptions[] = {{560, 960, ""},           {364, 0, "SIGMA XY"},
+                                                 {361, 0, "SIGMA XZ"},     {395, 1446, ""},
+                                                 {367, 1633, ""},          {385, 0, "GAUCHISSEMENT [ TORSION ]"},
+                                                 {628, 0, "GAUCHISSEMENT"}};
 
 std::string Nom_grandeur(std::int32_t commande) {
   for (const auto& d : descriptions)
@@ -118,8 +116,7 @@ bool TFenetre_section_droite::Calculer_grandeur(TGrandeur_elements& E) {
         }
         Tourner_resultats_nodaux(r);
       }
-      double x = Valeur_grandeur_section(q, Efforts, Section->aire, Section->I1, Section->I2,
-                                         xn[k - 1], yn[k - 1], r);
+      double x = Valeur_grandeur_section(q, Efforts, Section->aire, Section->I1, Section->I2, xn[k - 1], yn[k - 1], r);
       if (!gauchissement) x /= s;
       v[k] = x;
       if (x > E.maximum) E.maximum = x;
@@ -189,9 +186,13 @@ void TFenetre_section_droite::Executer_commande(TMessage_fenetre& message) {
       break;
     case 330:
     case 331: Choisir_grandeur(c); break;
-    case 361: case 364: case 367: case 385: case 395: case 560: case 628:
-      Afficher_grandeur(c);
-      break;
+    case 361:
+    case 364:
+    case 367:
+    case 385:
+    case 395:
+    case 560:
+    case 628: Afficher_grandeur(c); break;
     case 454: Choisir_mode(35); break;
     case 459: Mailler(); break;
     case 460: Dialogue_maillage(); break;
@@ -201,7 +202,8 @@ void TFenetre_section_droite::Executer_commande(TMessage_fenetre& message) {
       if (etat == etat_section) Calculer();
       else Actualiser_section();
       break;
-    case 486: case 488: break;
+    case 486:
+    case 488: break;
     case 487:
     case 615: {
       TEditions_section_droite editions(this);
@@ -244,18 +246,15 @@ void TFenetre_section_droite::Actualiser_commandes() {
 
 void TFenetre_section_droite::Ouvrir_coupe(std::int32_t commande) {
   if (!Application_courante) return;
-  if (TWindowsObject* ancienne = Application_courante->Fenetre_de_type(TFenetre_coupe::genre_coupe))
-    ancienne->Fermer();
+  if (TWindowsObject* ancienne = Application_courante->Fenetre_de_type(TFenetre_coupe::genre_coupe)) ancienne->Fermer();
   if (Application_courante->Fenetre_de_type(TFenetre_coupe::genre_coupe)) return;
   auto* fenetre = new TFenetre_coupe(this);
   Coupe = fenetre;
   if (!Application_courante->Creer_fenetre(fenetre)) return;
-  std::unique_ptr<TCoupe> coupe =
-      commande == 665 ? Maillage->Coupe_contour(*this) : Maillage->Coupe_droite(*this);
+  std::unique_ptr<TCoupe> coupe = commande == 665 ? Maillage->Coupe_contour(*this) : Maillage->Coupe_droite(*this);
   const std::int32_t n = coupe ? coupe->nombre : 0;
   if (n > 0) {
-    if (Barre_d_etat)
-      Barre_d_etat->Ecrire_premiere(Cp1252("Axe défini par ") + Entier_en_texte_court(n) + " points");
+    if (Barre_d_etat) Barre_d_etat->Ecrire_premiere(Cp1252("Axe défini par ") + Entier_en_texte_court(n) + " points");
     Choisir_mode(25);
     fenetre->Recevoir_coupe(std::move(coupe));
     fenetre->Montrer_et_activer();

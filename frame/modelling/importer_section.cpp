@@ -166,8 +166,7 @@ bool TImporter_une_section_droite::Lire_fichier_geo(const std::string& nom) {
         TLigne_fichier_texte l;
         l.Lire(f);
         double y1 = 0, z1 = 0, y2 = 0, z2 = 0;
-        if (Point_fichier(Entier(l, 2), y1, z1) && Point_fichier(Entier(l, 3), y2, z2))
-          Ajouter_segment(y1, z1, y2, z2);
+        if (Point_fichier(Entier(l, 2), y1, z1) && Point_fichier(Entier(l, 3), y2, z2)) Ajouter_segment(y1, z1, y2, z2);
       }
     } else if (Cle(ligne, "$arc")) {
       const std::int32_t n = compte();

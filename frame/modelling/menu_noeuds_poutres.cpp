@@ -230,7 +230,8 @@ void TMenu_noeuds_poutres::Executer_commande(std::int32_t commande) {
 }
 
 void TMenu_noeuds_poutres::Dessiner_noeud(std::int32_t i) const {
-  if (Proprietaire->Dessin && Modele().Noeuds->Noeud(i)) Modele().Noeuds->Noeud(i)->Dessiner(*Proprietaire->Dessin, nullptr);
+  if (Proprietaire->Dessin && Modele().Noeuds->Noeud(i))
+    Modele().Noeuds->Noeud(i)->Dessiner(*Proprietaire->Dessin, nullptr);
 }
 
 void TMenu_noeuds_poutres::Supprimer(std::int32_t i) const {
@@ -250,9 +251,9 @@ void TMenu_noeuds_poutres::Noeud_par_coordonnees() {
   const std::int32_t n = noeuds.nombre;
   TDialogue_standard dialogue(Proprietaire, Message_numero(1212));
   const std::int32_t code = Unites ? Unites->code_longueur : 1;
-  dialogue.Ajouter_choix(Message_numero(215) + Separateur + "M" + Separateur + "CM" + Separateur + "MM" +
-                             Separateur + Cp1252("µ") + "M",
-                         code >= 1 && code <= 4 ? code : 4);
+  dialogue.Ajouter_choix(
+      Message_numero(215) + Separateur + "M" + Separateur + "CM" + Separateur + "MM" + Separateur + Cp1252("µ") + "M",
+      code >= 1 && code <= 4 ? code : 4);
   std::string tetes = std::string("x") + Separateur + "y";
   if (spatial) tetes += std::string(1, Separateur) + "z";
   dialogue.Ajouter_groupe(tetes, d, 10, 12);
@@ -348,7 +349,8 @@ void TMenu_noeuds_poutres::Noeud_sur_poutre() {
   poutre.Cosinus_directeurs(u[0], u[1], u[2]);
   noeuds.Noeud(p)->Coordonnees(q[0], q[1], q[2]);
   const double t = (q[0] - o[0]) * u[0] + (q[1] - o[1]) * u[1] + (q[2] - o[2]) * u[2];
-  const std::int32_t f = noeuds.Ajouter_noeud(Precision_geometrique(), o[0] + t * u[0], o[1] + t * u[1], o[2] + t * u[2]);
+  const std::int32_t f =
+      noeuds.Ajouter_noeud(Precision_geometrique(), o[0] + t * u[0], o[1] + t * u[1], o[2] + t * u[2]);
   if (f > 0) Dessiner_noeud(f);
   // The beam is cut only strictly between its ends, with the releases its
   // two pieces inherit.
@@ -454,7 +456,8 @@ void TMenu_noeuds_poutres::Prolonger_poutre() {
   const std::int32_t b = poutres.Designer_poutre(*Proprietaire);
   if (b == 0) return;
   TDialogue_standard dialogue(Proprietaire, Message_numero(1023));
-  const double d = dialogue.Demander_reel(Message_numero(215), 0, -1e30, 1e30) ? dialogue.Reel() * Unites->Facteur_longueur() : 0;
+  const double d =
+      dialogue.Demander_reel(Message_numero(215), 0, -1e30, 1e30) ? dialogue.Reel() * Unites->Facteur_longueur() : 0;
   if (std::fabs(d) <= 1e-6) return;
   const TPoutre& p = *poutres.Poutre(b);
   double base[3], u[3];

@@ -34,7 +34,8 @@ TSections_poutres* Sections() { return Ossature_courante ? Ossature_courante->Se
 std::unique_ptr<TSection_poutre> Copie_section(const TSection_poutre& s) {
   auto c = std::make_unique<TSection_poutre>();
   c->Logo = s.Logo;
-  std::copy(&s.Proprietes[0][0], &s.Proprietes[0][0] + TSection_poutre::nombre_proprietes * TSection_poutre::nombre_stations,
+  std::copy(&s.Proprietes[0][0],
+            &s.Proprietes[0][0] + TSection_poutre::nombre_proprietes * TSection_poutre::nombre_stations,
             &c->Proprietes[0][0]);
   c->Nom = s.Nom;
   c->Designation = s.Designation;
@@ -80,13 +81,16 @@ TBoite_de_dialogue* Boite_dialogue_sections() {
   placer(109, 35, 136, 20, 10);
   const struct {
     std::int32_t message, id, x, y, l, h;
-  } groupes[] = {{125, 1001, 6, 8, 168, 61},   {128, 1002, 184, 7, 77, 125}, {126, 1003, 184, 142, 77, 51},
-                 {140, 1004, 80, 85, 57, 69},  {141, 1005, 7, 104, 64, 49}};
+  } groupes[] = {{125, 1001, 6, 8, 168, 61},
+                 {128, 1002, 184, 7, 77, 125},
+                 {126, 1003, 184, 142, 77, 51},
+                 {140, 1004, 80, 85, 57, 69},
+                 {141, 1005, 7, 104, 64, 49}};
   const struct {
     std::int32_t message, id, x, y, l;
-  } boutons[] = {{88, 97, 190, 19, 68},   {988, 98, 190, 38, 68}, {987, 99, 190, 57, 68}, {130, 100, 190, 76, 68},
+  } boutons[] = {{88, 97, 190, 19, 68},   {988, 98, 190, 38, 68},   {987, 99, 190, 57, 68},  {130, 100, 190, 76, 68},
                  {319, 102, 190, 95, 68}, {320, 101, 190, 114, 68}, {97, 104, 190, 155, 68}, {986, 103, 190, 174, 68},
-                 {131, 105, 11, 175, 58}, {763, 93, 84, 96, 48},  {83, 95, 84, 116, 48},  {132, 96, 84, 135, 48}};
+                 {131, 105, 11, 175, 58}, {763, 93, 84, 96, 48},    {83, 95, 84, 116, 48},   {132, 96, 84, 135, 48}};
   // Group boxes after the buttons they frame would hide them from the tab
   // order; the template keeps the order of the items given.
   for (std::size_t k = 0; k < 2; ++k) {

@@ -32,8 +32,8 @@ class TMenu_sections : public TMenu_attribut {
 
   bool Apres_creation() override;
   void Traiter_message(TMessage_fenetre& message) override;
-  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut,
-                       std::int32_t droite, std::int32_t bas) override;
+  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut, std::int32_t droite,
+                       std::int32_t bas) override;
   void Choisir(std::uint8_t indice) override;
 
   // 40 x page + style + colour, always in 1..80.

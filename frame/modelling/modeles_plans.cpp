@@ -17,9 +17,7 @@ namespace {
 
 constexpr double reel_minimum = 1e-10, reel_maximum = 1e30;
 
-void Reel(TSaisie_modele& s, const std::string& libelle) {
-  s.Ajouter_reel(libelle, reel_minimum, reel_maximum);
-}
+void Reel(TSaisie_modele& s, const std::string& libelle) { s.Ajouter_reel(libelle, reel_minimum, reel_maximum); }
 
 void Compte(TSaisie_modele& s, const std::string& libelle) { s.Ajouter_entier(libelle, 1, 4, 1, 100); }
 
@@ -43,19 +41,31 @@ bool TBibliotheque::Modeles_plans(std::int32_t code, TSaisie_modele& s) {
   };
   auto lire = [&](std::int32_t k) { return s.Lire_reel(k); };
   switch (code) {
-    case 1: case 2: case 7:
+    case 1:
+    case 2:
+    case 7:
       reels({"L ", "H "});
       if (s.Executer()) Modele_plan(code, 0, 0, lire(1), lire(2), 0, 0);
       return true;
-    case 3: case 5: case 6: case 8: case 11: case 14: case 17:
+    case 3:
+    case 5:
+    case 6:
+    case 8:
+    case 11:
+    case 14:
+    case 17:
       reels({"L ", "H ", "D "});
       if (s.Executer()) Modele_plan(code, 0, 0, lire(1), lire(2), lire(3), 0);
       return true;
-    case 4: case 10: case 13: case 16:
+    case 4:
+    case 10:
+    case 13:
+    case 16:
       reels({"L ", "H1 ", "H2 "});
       if (s.Executer()) Modele_plan(code, 0, 0, lire(1), lire(2), lire(3), 0);
       return true;
-    case 9: case 12:
+    case 9:
+    case 12:
       reels({"L1 ", "L2 ", "H "});
       if (s.Executer()) Modele_plan(code, 0, 0, lire(1), lire(2), lire(3), 0);
       return true;
@@ -63,7 +73,9 @@ bool TBibliotheque::Modeles_plans(std::int32_t code, TSaisie_modele& s) {
       reels({"L ", "l ", "H ", "h "});
       if (s.Executer()) Modele_plan(code, 0, 0, lire(1), lire(2), lire(3), lire(4));
       return true;
-    case 30: case 31: case 32: {
+    case 30:
+    case 31:
+    case 32: {
       s.Ajouter_entier(Message_numero(1053) + " : N ", 3, 3, 1, 150);
       Reel(s, Message_numero(1054) + " : R ");
       if (code == 30) {
@@ -74,10 +86,8 @@ bool TBibliotheque::Modeles_plans(std::int32_t code, TSaisie_modele& s) {
       }
       if (!s.Executer()) return true;
       const std::int32_t n = s.Lire_entier(1);
-      if (code == 30)
-        Modele_plan(code, static_cast<std::uint8_t>(n), 0, lire(2), lire(3), lire(4), 0);
-      else
-        Modele_plan(code, static_cast<std::uint8_t>(n), 0, lire(2), lire(3), 0, 0);
+      if (code == 30) Modele_plan(code, static_cast<std::uint8_t>(n), 0, lire(2), lire(3), lire(4), 0);
+      else Modele_plan(code, static_cast<std::uint8_t>(n), 0, lire(2), lire(3), 0, 0);
       return true;
     }
     case 50:
@@ -86,32 +96,33 @@ bool TBibliotheque::Modeles_plans(std::int32_t code, TSaisie_modele& s) {
       Compte(s, Selon(1035, "x") + " : N");
       Compte(s, Selon(1035, "y") + " : M");
       if (s.Executer())
-        Modele_plan(code, static_cast<std::uint8_t>(s.Lire_entier(3)), s.Lire_entier(4), lire(1),
-                    lire(2), 0, 0);
+        Modele_plan(code, static_cast<std::uint8_t>(s.Lire_entier(3)), s.Lire_entier(4), lire(1), lire(2), 0, 0);
       return true;
-    case 51: case 52: case 53:
+    case 51:
+    case 52:
+    case 53:
       Reel(s, Message_numero(1033));
       Reel(s, Message_numero(1039) + " : Ho");
       Reel(s, Message_numero(1040) + " : He");
       Compte(s, Selon(1035, "x") + " : N");
-      if (s.Executer())
-        Modele_plan(code, static_cast<std::uint8_t>(s.Lire_entier(4)), 0, lire(1), lire(2),
-                    lire(3), 0);
+      if (s.Executer()) Modele_plan(code, static_cast<std::uint8_t>(s.Lire_entier(4)), 0, lire(1), lire(2), lire(3), 0);
       return true;
     case 54:
       reels({"H ", "Lsup ", "Linf ", "D "});
       s.Ajouter_entier("N ", 3, 3, 1, 100);
       if (s.Executer())
-        Modele_plan(code, static_cast<std::uint8_t>(s.Lire_entier(5)), 0, lire(1), lire(2),
-                    lire(3), lire(4));
+        Modele_plan(code, static_cast<std::uint8_t>(s.Lire_entier(5)), 0, lire(1), lire(2), lire(3), lire(4));
       return true;
-    case 56: case 57: case 58: case 59:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
       Compte(s, Selon(1035, "x") + " : N ");
       reels({"L ", "H "});
       if (code != 56) Reel(s, "h ");
       if (s.Executer())
-        Modele_plan(code, static_cast<std::uint8_t>(s.Lire_entier(1)), 0, lire(2), lire(3),
-                    code != 56 ? lire(4) : 0, 0);
+        Modele_plan(code, static_cast<std::uint8_t>(s.Lire_entier(1)), 0, lire(2), lire(3), code != 56 ? lire(4) : 0,
+                    0);
       return true;
     case 55: {
       Reel(s, Message_numero(1036));
@@ -122,8 +133,14 @@ bool TBibliotheque::Modeles_plans(std::int32_t code, TSaisie_modele& s) {
       const double H = lire(1), Li = lire(2), Ls = lire(3);
       const std::int32_t N = s.Lire_entier(4);
       const double e = (Li - Ls) / 2;
-      auto l = [&](std::int32_t k, double& a, double& b) { a = k * e / N; b = k * H / N; };
-      auto r = [&](std::int32_t k, double& a, double& b) { a = Li - k * e / N; b = k * H / N; };
+      auto l = [&](std::int32_t k, double& a, double& b) {
+        a = k * e / N;
+        b = k * H / N;
+      };
+      auto r = [&](std::int32_t k, double& a, double& b) {
+        a = Li - k * e / N;
+        b = k * H / N;
+      };
       Ajouter_poutre_plane(0, 0, Li / 2, 0);
       Ajouter_poutre_plane(Li / 2, 0, Li, 0);
       for (std::int32_t k = 0; k < N; ++k) {
@@ -169,7 +186,9 @@ bool TBibliotheque::Modeles_plans(std::int32_t code, TSaisie_modele& s) {
       grille.Relier(*this);
       return true;
     }
-    case 200: case 201: case 202: {
+    case 200:
+    case 201:
+    case 202: {
       reels({"L ", "D ", "h1 ", "h2 "});
       if (code == 202) Reel(s, "h3 ");
       if (!s.Executer()) return true;
@@ -216,8 +235,8 @@ bool TBibliotheque::Modeles_plans(std::int32_t code, TSaisie_modele& s) {
       reels({"h1 ", "h2 ", "h3 ", "h4 ", "h5 ", "H6 ", "L ", "D "});
       if (!s.Executer()) return true;
       const std::int32_t n1 = s.Lire_entier(1), n2 = s.Lire_entier(2);
-      const double h1 = lire(3), h2 = lire(4), h3 = lire(5), h4 = lire(6), h5 = lire(7),
-                   h6 = lire(8), L = lire(9), D = lire(10);
+      const double h1 = lire(3), h2 = lire(4), h3 = lire(5), h4 = lire(6), h5 = lire(7), h6 = lire(8), L = lire(9),
+                   D = lire(10);
       if (D > L) return true;
       Treillis_entre_deux_lignes(n1, {0, h1}, {D, h3}, {0, h1 + h2}, {D, h3 + h4});
       Treillis_entre_deux_lignes(n2, {L, h5}, {D, h3}, {L, h5 + h6}, {D, h3 + h4});
@@ -239,104 +258,147 @@ bool TBibliotheque::Modeles_plans(std::int32_t code, TSaisie_modele& s) {
       Ajouter_poutre_plane(L, 0, L, H);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
-void TBibliotheque::Modele_plan(std::int32_t code, std::uint8_t n_, std::int32_t m, double r1,
-                                double r2, double r3, double r4) {
+void TBibliotheque::Modele_plan(std::int32_t code, std::uint8_t n_, std::int32_t m, double r1, double r2, double r3,
+                                double r4) {
   const std::int32_t n = n_;
   auto P = [this](double a1, double b1, double a2, double b2) { Ajouter_poutre_plane(a1, b1, a2, b2); };
   switch (code) {
     case 1: {
       const double L = r1, H = r2;
-      P(0, 0, 0, H); P(0, H, L, H);
+      P(0, 0, 0, H);
+      P(0, H, L, H);
       break;
     }
-    case 2: case 7: {
+    case 2:
+    case 7: {
       const double L = r1, H = r2;
-      P(0, 0, 0, H); P(0, H, L, H); P(L, 0, L, H);
+      P(0, 0, 0, H);
+      P(0, H, L, H);
+      P(L, 0, L, H);
       if (code == 7) P(0, 0, L, 0);
       break;
     }
     case 3: {
       const double L = r1, H = r2, D = r3;
       if (D > L) break;
-      P(0, 0, 0, H); P(0, H, L - D, H); P(L - D, H, L, 0);
+      P(0, 0, 0, H);
+      P(0, H, L - D, H);
+      P(L - D, H, L, 0);
       break;
     }
     case 4: {
       const double L = r1, H1 = r2, H2 = r3;
-      P(0, 0, 0, H1); P(0, H1, L, H2); P(L, H2, L, 0);
+      P(0, 0, 0, H1);
+      P(0, H1, L, H2);
+      P(L, H2, L, 0);
       break;
     }
     case 5: {
       const double L = r1, H = r2, D = r3;
-      P(0, 0, 0, H); P(0, H, L, H); P(L, H, L, 0); P(L, H, L + D, H); P(0, H, -D, H);
+      P(0, 0, 0, H);
+      P(0, H, L, H);
+      P(L, H, L, 0);
+      P(L, H, L + D, H);
+      P(0, H, -D, H);
       break;
     }
     case 6: {
       const double L = r1, H = r2, D = r3;
-      P(0, H, L, H); P(L, H, L, 0); P(L, H, L + D, H);
+      P(0, H, L, H);
+      P(L, H, L, 0);
+      P(L, H, L + D, H);
       break;
     }
     case 8: {
       const double L = r1, H = r2, D = r3;
-      P(0, 0, L, 0); P(0, 0, D, H); P(L, 0, D, H);
+      P(0, 0, L, 0);
+      P(0, 0, D, H);
+      P(L, 0, D, H);
       break;
     }
     case 9: {
       const double L1 = r1, L2 = r2, H = r3;
-      P(0, 0, L1, 0); P(L1, 0, L1 + L2, 0); P(L1, H, L1, 0); P(0, 0, L1, H); P(L1, H, L1 + L2, 0);
+      P(0, 0, L1, 0);
+      P(L1, 0, L1 + L2, 0);
+      P(L1, H, L1, 0);
+      P(0, 0, L1, H);
+      P(L1, H, L1 + L2, 0);
       break;
     }
     case 10: {
       const double L = r1, H1 = r2, H2 = r3;
-      P(0, H1, L, 0); P(0, -H2, L, 0);
+      P(0, H1, L, 0);
+      P(0, -H2, L, 0);
       break;
     }
     case 11: {
       const double L = r1, H = r2, D = r3;
-      P(-L, 0, 0, -H); P(L, 0, 0, -H); P(-L, 0, 0, -D); P(L, 0, 0, -D); P(0, -H, 0, -D);
+      P(-L, 0, 0, -H);
+      P(L, 0, 0, -H);
+      P(-L, 0, 0, -D);
+      P(L, 0, 0, -D);
+      P(0, -H, 0, -D);
       break;
     }
     case 12: {
       const double L1 = r1, L2 = r2, H = r3;
-      P(0, 0, 0, -H); P(-L1, 0, 0, -H); P(L2, 0, 0, -H);
+      P(0, 0, 0, -H);
+      P(-L1, 0, 0, -H);
+      P(L2, 0, 0, -H);
       break;
     }
     case 13: {
       const double L = r1, H1 = r2, H2 = r3;
-      P(-L, 0, 0, H1); P(L, 0, 0, H1); P(0, H1, 0, H1 + H2);
+      P(-L, 0, 0, H1);
+      P(L, 0, 0, H1);
+      P(0, H1, 0, H1 + H2);
       break;
     }
     case 14: {
       const double L = r1, H = r2, D = r3;
       if (D > L) break;
-      P(0, H, D, H); P(0, 0, D, H); P(D, H, L, H);
+      P(0, H, D, H);
+      P(0, 0, D, H);
+      P(D, H, L, H);
       break;
     }
     case 15: {
       const double L = r1, l = r2, H = r3, h = r4;
       if (H - h < 0 || l > L) break;
-      P(0, 0, 0, H - h); P(0, H - h, 0, H); P(0, H, l, H); P(l, H, L, H); P(0, H - h, l, H);
+      P(0, 0, 0, H - h);
+      P(0, H - h, 0, H);
+      P(0, H, l, H);
+      P(l, H, L, H);
+      P(0, H - h, l, H);
       break;
     }
     case 16: {
       const double L = r1, H1 = r2, H2 = r3;
-      P(0, 0, 0, H1); P(0, H1, 0, H1 + H2); P(L, 0, L, H1); P(L, H1, L, H1 + H2);
-      P(0, H1, L, H1); P(0, H1 + H2, L, H1 + H2);
+      P(0, 0, 0, H1);
+      P(0, H1, 0, H1 + H2);
+      P(L, 0, L, H1);
+      P(L, H1, L, H1 + H2);
+      P(0, H1, L, H1);
+      P(0, H1 + H2, L, H1 + H2);
       break;
     }
     case 17: {
       const double L = r1, H = r2, D = r3;
       if (2 * D > L) break;
-      P(-L / 2, 0, -L / 2, H - D); P(-L / 2, H - D, -L / 2 + D, H); P(-L / 2 + D, H, L / 2 - D, H);
-      P(L / 2 - D, H, L / 2, H - D); P(L / 2, H - D, L / 2, 0);
+      P(-L / 2, 0, -L / 2, H - D);
+      P(-L / 2, H - D, -L / 2 + D, H);
+      P(-L / 2 + D, H, L / 2 - D, H);
+      P(L / 2 - D, H, L / 2, H - D);
+      P(L / 2, H - D, L / 2, 0);
       break;
     }
-    case 30: case 31: case 32: {
+    case 30:
+    case 31:
+    case 32: {
       if (n < 1) break;
       const double R = r1;
       const double c = code == 31 ? r2 : 0;
@@ -357,7 +419,9 @@ void TBibliotheque::Modele_plan(std::int32_t code, std::uint8_t n_, std::int32_t
         for (std::int32_t j = 0; j < m; ++j) P(i * L / n, j * H / m, i * L / n, (j + 1) * H / m);
       break;
     }
-    case 51: case 52: case 53: {
+    case 51:
+    case 52:
+    case 53: {
       const double L = r1, Ho = r2, He = r3;
       if (n < 1) break;
       auto bx = [&](std::int32_t i) { return i * L / n; };
@@ -453,7 +517,6 @@ void TBibliotheque::Modele_plan(std::int32_t code, std::uint8_t n_, std::int32_t
       P(L, H, L, a(n));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

@@ -19,8 +19,7 @@
 
 namespace {
 
-void Placer(TElement_dialogue& e, std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l,
-            std::int32_t h) {
+void Placer(TElement_dialogue& e, std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h) {
   e.identificateur = static_cast<std::uint16_t>(id);
   e.x = static_cast<std::int16_t>(x);
   e.y = static_cast<std::int16_t>(y);
@@ -103,8 +102,8 @@ void TProbleme::Traiter_message(TMessage_fenetre& m) {
   TDialogue_indirect::Traiter_message(m);
 }
 
-void TProbleme::Dessiner_bouton(HDC dc, std::int32_t id, std::int32_t gauche, std::int32_t haut,
-                                std::int32_t droite, std::int32_t bas) {
+void TProbleme::Dessiner_bouton(HDC dc, std::int32_t id, std::int32_t gauche, std::int32_t haut, std::int32_t droite,
+                                std::int32_t bas) {
   if (id < 51 || id > 53) return;
   const bool choisi = id == Choix_courant;
   const std::int32_t texte = choisi ? 12 : 14;
@@ -120,8 +119,10 @@ void TProbleme::Dessiner_bouton(HDC dc, std::int32_t id, std::int32_t gauche, st
   auto point = [&](double u, double v) { return POINT{Arrondi(gauche + u * l), Arrondi(haut + v * h)}; };
   // A portal: two columns and a beam as one filled outline.
   auto portique = [&](double du, double dv) {
-    const POINT p[8] = {point(0.5 + du, 3.6 + dv),           point(0.5 + du, 1.0 + dv),
-                        point(2.5 + du, 1.0 + dv),           point(2.5 + du, 3.6 + dv),
+    const POINT p[8] = {point(0.5 + du, 3.6 + dv),
+                        point(0.5 + du, 1.0 + dv),
+                        point(2.5 + du, 1.0 + dv),
+                        point(2.5 + du, 3.6 + dv),
                         POINT{point(2.5 + du, 3.6 + dv).x - e, point(2.5 + du, 3.6 + dv).y},
                         POINT{point(2.5 + du, 1.0 + dv).x - e, point(2.5 + du, 1.0 + dv).y + e},
                         POINT{point(0.5 + du, 1.0 + dv).x + e, point(0.5 + du, 1.0 + dv).y + e},
@@ -133,9 +134,14 @@ void TProbleme::Dessiner_bouton(HDC dc, std::int32_t id, std::int32_t gauche, st
   SelectObject(dc, plume_trait.Handle());
   if (id == 53) {
     // A grid seen from above: two crossing pairs of members.
-    const POINT p[8] = {point(0.4, 1.4), point(2.6, 1.4), POINT{point(2.6, 1.4).x, point(2.6, 1.4).y + e},
-                        POINT{point(0.4, 1.4).x, point(0.4, 1.4).y + e}, point(1.0, 0.6), point(1.0, 3.4),
-                        POINT{point(1.0, 3.4).x + e, point(1.0, 3.4).y}, POINT{point(1.0, 0.6).x + e, point(1.0, 0.6).y}};
+    const POINT p[8] = {point(0.4, 1.4),
+                        point(2.6, 1.4),
+                        POINT{point(2.6, 1.4).x, point(2.6, 1.4).y + e},
+                        POINT{point(0.4, 1.4).x, point(0.4, 1.4).y + e},
+                        point(1.0, 0.6),
+                        point(1.0, 3.4),
+                        POINT{point(1.0, 3.4).x + e, point(1.0, 3.4).y},
+                        POINT{point(1.0, 0.6).x + e, point(1.0, 0.6).y}};
     Polygon(dc, p, 4);
     Polygon(dc, p + 4, 4);
     const POINT q[4] = {point(0.4, 2.6), point(2.6, 2.6), POINT{point(2.6, 2.6).x, point(2.6, 2.6).y + e},

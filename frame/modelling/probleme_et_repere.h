@@ -25,8 +25,8 @@ class TProbleme : public TDialogue_indirect {
   explicit TProbleme(TWindowsObject* parent_);
 
   void Traiter_message(TMessage_fenetre& message) override;
-  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut,
-                       std::int32_t droite, std::int32_t bas) override;
+  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut, std::int32_t droite,
+                       std::int32_t bas) override;
 };
 
 class TMenu_repere : public TDialogue_indirect {

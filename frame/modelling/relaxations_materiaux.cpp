@@ -66,9 +66,7 @@ TMenu_relaxations::TMenu_relaxations(TFenetre_principale* proprietaire)
   Barre = new TBarre_outils_relaxations(this);
 }
 
-std::int32_t TMenu_relaxations::Code_relaxation(std::int32_t b) {
-  return b >= 1 && b <= 7 ? codes_boutons[b - 1] : 0;
-}
+std::int32_t TMenu_relaxations::Code_relaxation(std::int32_t b) { return b >= 1 && b <= 7 ? codes_boutons[b - 1] : 0; }
 
 std::string TMenu_relaxations::Texte_bulle(std::int32_t identifiant) const {
   const std::int32_t c = Code_relaxation(identifiant);

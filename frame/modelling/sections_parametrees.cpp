@@ -18,8 +18,8 @@
 namespace {
 
 // The table as given: buttons 51-58, 59-70, 71-82, 83-88, 89-98.
-constexpr std::int8_t table_boutons[48] = {1,  2,  3,  4,  5,  6,  7,  46, 8,  9,  10, 11, 12, 13, 14, 17,
-                                           18, 15, 16, 19, 34, 21, 22, 23, 26, 35, 32, 33, 36, 37, 38, 39,
+constexpr std::int8_t table_boutons[48] = {1,  2,  3,  4,  5,  6,  7,   46,  8,   9,   10,  11,  12,  13,  14,  17,
+                                           18, 15, 16, 19, 34, 21, 22,  23,  26,  35,  32,  33,  36,  37,  38,  39,
                                            40, 41, 42, 43, 44, 45, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
 
 std::int16_t Court(std::int32_t v) { return static_cast<std::int16_t>(v); }
@@ -98,7 +98,8 @@ std::int32_t Code_bouton_forme(std::int32_t bouton) {
 }
 
 TSection_parametree::TSection_parametree(TWindowsObject* parent_, bool complet)
-    : TDialogue_indirect(parent_, Modele_formes(complet)), Parent(parent_),
+    : TDialogue_indirect(parent_, Modele_formes(complet)),
+      Parent(parent_),
       Formes(std::make_unique<TFormes_section_profils>()) {
   Formes->Charger();
 }
@@ -187,20 +188,29 @@ std::vector<std::string> Libelles_dimensions(std::int32_t code, std::int32_t n) 
 }
 
 std::string Designation_forme(std::int32_t code, const std::vector<double>& mm) {
-  auto d = [&](std::size_t i, std::int32_t decimales = 1) { return i < mm.size() ? Mm(mm[i], decimales) : std::string("0"); };
+  auto d = [&](std::size_t i, std::int32_t decimales = 1) {
+    return i < mm.size() ? Mm(mm[i], decimales) : std::string("0");
+  };
   std::string t;
   switch (code) {
     case 1: t = "D = " + d(0); break;
     case 2: t = "D = " + d(0) + " e = " + d(1); break;
-    case 3: case 15: t = "c = " + d(0); break;
-    case 4: case 16: case 18: case 21: t = "c = " + d(0) + " e = " + d(1); break;
+    case 3:
+    case 15: t = "c = " + d(0); break;
+    case 4:
+    case 16:
+    case 18:
+    case 21: t = "c = " + d(0) + " e = " + d(1); break;
     case 5: t = "LY = " + d(0) + " LZ = " + d(1); break;
     case 6: t = "LY = " + d(0) + " LZ = " + d(1) + " eY = " + d(2) + " eZ = " + d(3); break;
     case 7: t = "LY = " + d(0) + " LZ = " + d(1) + " e = " + d(2); break;
     case 8: t = "H = " + d(0) + " L = " + d(1); break;
     case 9: t = "H = " + d(0) + " Ls = " + d(1) + " Li = " + d(2); break;
     case 10: t = d(0) + " ep = " + d(1, 2); break;
-    case 11: case 12: case 13: case 14: t = d(0) + " x " + d(1); break;
+    case 11:
+    case 12:
+    case 13:
+    case 14: t = d(0) + " x " + d(1); break;
     default: break;
   }
   return t + " mm";

@@ -32,8 +32,8 @@ class TSection_parametree : public TDialogue_indirect {
   ~TSection_parametree() override;
 
   void Traiter_message(TMessage_fenetre& message) override;
-  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut,
-                       std::int32_t droite, std::int32_t bas) override;
+  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut, std::int32_t droite,
+                       std::int32_t bas) override;
   std::int32_t Code_forme() const { return Code_bouton_forme(Bouton_choisi); }
 };
 

@@ -86,7 +86,8 @@ void TTransformation_ossature::Appliquer(double& x, double& y, double& z) const 
       break;
     case rotation: {
       double r[3];
-      for (int i = 0; i < 3; ++i) r[i] = Matrice[i][0] * p[0] + Matrice[i][1] * p[1] + Matrice[i][2] * p[2] + Matrice[i][3];
+      for (int i = 0; i < 3; ++i)
+        r[i] = Matrice[i][0] * p[0] + Matrice[i][1] * p[1] + Matrice[i][2] * p[2] + Matrice[i][3];
       x = r[0];
       y = r[1];
       z = r[2];

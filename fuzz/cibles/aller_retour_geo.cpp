@@ -9,8 +9,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(aller_retour_geo)
-{
+KELM_CIBLE_FUZZ(aller_retour_geo) {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("lue.geo", donnees, taille);
@@ -25,7 +24,8 @@ KELM_CIBLE_FUZZ(aller_retour_geo)
     TGeometrie relue(&m2);
     TVue_geometrie vue2;
     if (!Lire_geo(*fenetre, ecrit, relue, vue2)) __builtin_trap();
-    if (!Ecrire_geo(*fenetre, ecrit, relue, vue2) || kelm_fuzz::Contenu_fichier(ecrit + ".geo") != premier) __builtin_trap();
+    if (!Ecrire_geo(*fenetre, ecrit, relue, vue2) || kelm_fuzz::Contenu_fichier(ecrit + ".geo") != premier)
+      __builtin_trap();
   }
   std::remove((ecrit + ".geo").c_str());
   std::remove(chemin.c_str());

@@ -11,8 +11,7 @@ namespace {
 
 // Reads chemin's blocks into a new model and writes them to sortie; false
 // when either is refused.
-bool Lire_et_ecrire(const std::string& chemin, std::int32_t version, const std::string& sortie)
-{
+bool Lire_et_ecrire(const std::string& chemin, std::int32_t version, const std::string& sortie) {
   kelm_fuzz::Modele_ossature m;
   if (!m.Lire(chemin, version)) return false;
   TFichier_texte e;
@@ -23,8 +22,7 @@ bool Lire_et_ecrire(const std::string& chemin, std::int32_t version, const std::
 
 }  // namespace
 
-KELM_CIBLE_FUZZ(aller_retour_por)
-{
+KELM_CIBLE_FUZZ(aller_retour_por) {
   if (taille > (1u << 16) || taille < 1) return 0;
   kelm_fuzz::Preparer_programme();
   const std::int32_t version = 4 + donnees[0] % 3;

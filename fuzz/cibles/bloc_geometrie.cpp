@@ -6,8 +6,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(bloc_geometrie)
-{
+KELM_CIBLE_FUZZ(bloc_geometrie) {
   if (taille > (1u << 16)) return 0;
   const std::string chemin = kelm_fuzz::Fichier_entree("geometrie.txt", donnees, taille);
   TFichier_texte f;

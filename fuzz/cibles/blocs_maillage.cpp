@@ -7,8 +7,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(blocs_maillage)
-{
+KELM_CIBLE_FUZZ(blocs_maillage) {
   if (taille > (1u << 16)) return 0;
   const std::string chemin = kelm_fuzz::Fichier_entree("maillage.txt", donnees, taille);
   TFichier_texte f;

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-KELM_CIBLE_FUZZ(blocs_plans)
-{
+KELM_CIBLE_FUZZ(blocs_plans) {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("modele.cal", donnees, taille);

@@ -12,8 +12,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(blocs_structure)
-{
+KELM_CIBLE_FUZZ(blocs_structure) {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("modele.por", donnees, taille);

@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(catalogue)
-{
+KELM_CIBLE_FUZZ(catalogue) {
   if (taille > (1u << 18)) return 0;
   const std::string chemin = kelm_fuzz::Fichier_entree("messfuzz6.txt", donnees, taille);
   kelm_plateforme::Catalogue catalogue;

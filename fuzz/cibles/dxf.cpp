@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-KELM_CIBLE_FUZZ(dxf)
-{
+KELM_CIBLE_FUZZ(dxf) {
   if (taille > (1u << 18)) return 0;
   const std::string texte(reinterpret_cast<const char*>(donnees), taille);
   for (const double echelle : {1.0, 0.001}) {

@@ -8,8 +8,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(famille_sec)
-{
+KELM_CIBLE_FUZZ(famille_sec) {
   if (taille > (1u << 14)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("FAMILLE.SEC", donnees, taille);

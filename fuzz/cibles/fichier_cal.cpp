@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-KELM_CIBLE_FUZZ(fichier_cal)
-{
+KELM_CIBLE_FUZZ(fichier_cal) {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("modele.CAL", donnees, taille);

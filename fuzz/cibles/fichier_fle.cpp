@@ -7,8 +7,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(fichier_fle)
-{
+KELM_CIBLE_FUZZ(fichier_fle) {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("poutre.fle", donnees, taille);

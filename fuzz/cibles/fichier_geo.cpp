@@ -9,8 +9,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(fichier_geo)
-{
+KELM_CIBLE_FUZZ(fichier_geo) {
   if (taille > (1u << 16) || taille < 1) return 0;
   // The first byte picks the version of the layout.
   const std::uint8_t version = donnees[0] % 2 == 0 ? 6 : 5;

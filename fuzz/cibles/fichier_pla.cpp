@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-KELM_CIBLE_FUZZ(fichier_pla)
-{
+KELM_CIBLE_FUZZ(fichier_pla) {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("plaque.PLA", donnees, taille);

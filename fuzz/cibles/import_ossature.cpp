@@ -7,8 +7,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(import_ossature)
-{
+KELM_CIBLE_FUZZ(import_ossature) {
   if (taille > (1u << 16) || taille < 1) return 0;
   kelm_fuzz::Preparer_programme();
   static constexpr struct {

@@ -10,8 +10,7 @@
 namespace {
 
 // The names of a double-null list.
-std::vector<std::string> Noms(const std::vector<char>& liste, DWORD n)
-{
+std::vector<std::string> Noms(const std::vector<char>& liste, DWORD n) {
   std::vector<std::string> noms;
   for (DWORD i = 0; i < n;) {
     std::string nom(&liste[i]);
@@ -24,8 +23,7 @@ std::vector<std::string> Noms(const std::vector<char>& liste, DWORD n)
 
 }  // namespace
 
-KELM_CIBLE_FUZZ(ini)
-{
+KELM_CIBLE_FUZZ(ini) {
   if (taille > (1u << 16)) return 0;
   const std::string chemin = kelm_fuzz::Fichier_entree("essai.ini", donnees, taille);
   // Exact-size buffers, so that a sanitizer sees a byte written past them.

@@ -6,8 +6,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(journal)
-{
+KELM_CIBLE_FUZZ(journal) {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("journal.txt", donnees, taille);

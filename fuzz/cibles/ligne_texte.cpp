@@ -5,8 +5,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(ligne_texte)
-{
+KELM_CIBLE_FUZZ(ligne_texte) {
   if (taille > (1u << 16)) return 0;
   const std::string chemin = kelm_fuzz::Fichier_entree("lignes.txt", donnees, taille);
   TFichier_texte f;

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-KELM_CIBLE_FUZZ(maillage_transfert)
-{
+KELM_CIBLE_FUZZ(maillage_transfert) {
   if (taille > (1u << 16)) return 0;
   kelm_fuzz::Preparer_programme();
   // Its writer gives metres, and says so in the unit settings.

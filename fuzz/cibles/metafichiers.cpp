@@ -6,8 +6,7 @@
 
 #include <vector>
 
-KELM_CIBLE_FUZZ(metafichiers)
-{
+KELM_CIBLE_FUZZ(metafichiers) {
   if (taille > (1u << 20)) return 0;
   // A memory DC on a small bitmap, made once, as a program would make one.
   static HDC dc = [] {

@@ -9,8 +9,7 @@
 #include <cstring>
 #include <vector>
 
-KELM_CIBLE_FUZZ(modele_dialogue)
-{
+KELM_CIBLE_FUZZ(modele_dialogue) {
   static bool pret = (kelm_plateforme::Assurer_application_qt(), true);
   (void)pret;
   if (taille > 4096) return 0;

@@ -5,8 +5,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(profiles)
-{
+KELM_CIBLE_FUZZ(profiles) {
   if (taille > (1u << 18)) return 0;
   kelm_fuzz::Preparer_programme();
   const std::string chemin = kelm_fuzz::Fichier_entree("FAMILLE.pro", donnees, taille);

@@ -8,8 +8,7 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(resultats_ossature)
-{
+KELM_CIBLE_FUZZ(resultats_ossature) {
   if (taille > (1u << 17) || taille < 1) return 0;
   std::string modele, resultats;
   if (!kelm_fuzz::Modele_et_resultats(donnees + 1, taille - 1, modele, resultats)) return 0;

@@ -42,8 +42,7 @@ struct TModele_plan {
 };
 
 // The model file read as its window reads it; false when it is refused.
-bool Lire_modele(TFenetre_principale& fenetre, const std::string& sans_extension, bool plaque_, TModele_plan& p)
-{
+bool Lire_modele(TFenetre_principale& fenetre, const std::string& sans_extension, bool plaque_, TModele_plan& p) {
   TFichier_texte f;
   std::uint8_t version = 0;
   const double v = fenetre.Lire_entete_fichier(f, sans_extension, plaque_ ? ".PLA" : ".CAL", version);
@@ -68,8 +67,7 @@ bool Lire_modele(TFenetre_principale& fenetre, const std::string& sans_extension
 }
 
 // A static, heat or section file: its time, node block, reactions and sums.
-void Lire_resultats(TStructure_plane& s, const std::string& nom, Genre genre)
-{
+void Lire_resultats(TStructure_plane& s, const std::string& nom, Genre genre) {
   TFichier_texte f;
   if (!s.Ouvrir_resultats(nom, f)) return;
   TFichier_resultats& R = *s.Resultats_nodaux;
@@ -102,8 +100,7 @@ void Lire_resultats(TStructure_plane& s, const std::string& nom, Genre genre)
 
 }  // namespace
 
-KELM_CIBLE_FUZZ(resultats_plans)
-{
+KELM_CIBLE_FUZZ(resultats_plans) {
   if (taille > (1u << 17) || taille < 1) return 0;
   std::string modele, resultats;
   if (!kelm_fuzz::Modele_et_resultats(donnees + 1, taille - 1, modele, resultats)) return 0;
@@ -132,8 +129,7 @@ KELM_CIBLE_FUZZ(resultats_plans)
     if (genre == modes || genre == modes_plaque)
       module_plan::Lire_mode(*fenetre, s, chemin, mode,
                              genre == modes ? &TFichier_resultats::Lire_mode : &TFichier_resultats::Lire_mode_plaque);
-    else
-      Lire_resultats(s, chemin, genre);
+    else Lire_resultats(s, chemin, genre);
   }
   std::remove(chemin.c_str());
   std::remove(chemin_modele.c_str());

@@ -7,13 +7,11 @@
 
 #include <cstdio>
 
-KELM_CIBLE_FUZZ(section_importee)
-{
+KELM_CIBLE_FUZZ(section_importee) {
   if (taille > (1u << 16) || taille < 1) return 0;
   kelm_fuzz::Preparer_programme();
   const bool geo = donnees[0] % 2 == 0;
-  const std::string chemin =
-      kelm_fuzz::Fichier_entree(geo ? "section.geo" : "contours.txt", donnees + 1, taille - 1);
+  const std::string chemin = kelm_fuzz::Fichier_entree(geo ? "section.geo" : "contours.txt", donnees + 1, taille - 1);
   TImporter_une_section_droite importeur(1.0, 1e-5);
   const bool lu = geo ? importeur.Lire_fichier_geo(chemin) : importeur.Lire_fichier_contours(chemin);
   if (lu) {

@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> Entrees(const std::string& cible)
-{
+std::vector<fs::path> Entrees(const std::string& cible) {
   std::vector<fs::path> fichiers;
   for (const char* dossier : {"corpus", "crashes"}) {
     const fs::path d = fs::path(KELM_FUZZ_DIR) / dossier / cible;
@@ -25,8 +24,7 @@ std::vector<fs::path> Entrees(const std::string& cible)
   return fichiers;
 }
 
-std::vector<std::string> Noms_des_cibles()
-{
+std::vector<std::string> Noms_des_cibles() {
   std::vector<std::string> noms;
   for (const auto& [nom, entree] : kelm_fuzz::Cibles()) noms.push_back(nom);
   return noms;
@@ -36,8 +34,7 @@ class Rejouer : public testing::TestWithParam<std::string> {};
 
 }  // namespace
 
-TEST_P(Rejouer, Chaque_entree_conservee_passe_sans_faute)
-{
+TEST_P(Rejouer, Chaque_entree_conservee_passe_sans_faute) {
   const auto entree = kelm_fuzz::Cibles().at(GetParam());
   const auto fichiers = Entrees(GetParam());
   EXPECT_FALSE(fichiers.empty()) << "no seed for " << GetParam();
@@ -55,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cibles, Rejouer, testing::ValuesIn(Noms_des_cibles()),
                          [](const testing::TestParamInfo<std::string>& i) { return i.param; });
 
 // A corpus folder whose target was renamed or dropped would never be replayed.
-TEST(Rejouer_dossiers, Chaque_dossier_a_sa_cible)
-{
+TEST(Rejouer_dossiers, Chaque_dossier_a_sa_cible) {
   for (const char* dossier : {"corpus", "crashes"}) {
     const fs::path d = fs::path(KELM_FUZZ_DIR) / dossier;
     if (!fs::is_directory(d)) continue;

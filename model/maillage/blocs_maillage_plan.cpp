@@ -68,8 +68,8 @@ void TNoeuds::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TNoeud* n = Noeud_principal(i);
-    f.Ecrire_ligne(Entier_en_champ(i, 4) + " " + Format_reel(17, -1, n->x) + " " + Format_reel(17, -1, n->y) +
-                   " " + Entier_en_champ(n->nouveau_numero, 5) + " " + Entier_en_champ(n->code, 5));
+    f.Ecrire_ligne(Entier_en_champ(i, 4) + " " + Format_reel(17, -1, n->x) + " " + Format_reel(17, -1, n->y) + " " +
+                   Entier_en_champ(n->nouveau_numero, 5) + " " + Entier_en_champ(n->code, 5));
   }
 }
 
@@ -86,9 +86,8 @@ bool TNoeuds::Lire(TFichier_texte& f) {
   for (std::int32_t k = 1; k <= n; ++k) {
     std::int32_t indice = 0, numero = 0, code = 0;
     double x = 0, y = 0;
-    if (!Ligne_suivante(f, ligne) || !ligne.Mot_entier(1, indice) || !ligne.Mot_reel(2, x) ||
-        !ligne.Mot_reel(3, y) || !ligne.Mot_entier(4, numero) || !ligne.Mot_entier(5, code) ||
-        !std::isfinite(x) || !std::isfinite(y)) {
+    if (!Ligne_suivante(f, ligne) || !ligne.Mot_entier(1, indice) || !ligne.Mot_reel(2, x) || !ligne.Mot_reel(3, y) ||
+        !ligne.Mot_entier(4, numero) || !ligne.Mot_entier(5, code) || !std::isfinite(x) || !std::isfinite(y)) {
       Vider();
       Erreur_format_ligne(ligne.Texte());
       return false;
@@ -166,8 +165,7 @@ bool TElements::Lire(std::int32_t version, TFichier_texte& f) {
       lu = lu && ligne.Mot_entier(mot_suivant++, materiau);
       lu = lu && ligne.Mot_entier(mot_suivant++, epaisseur);
     }
-    if (!lu || structure < 1 || structure > 255 || materiau < 1 || materiau > 20 || epaisseur < 1 ||
-        epaisseur > 20)
+    if (!lu || structure < 1 || structure > 255 || materiau < 1 || materiau > 20 || epaisseur < 1 || epaisseur > 20)
       return refuser(ligne.Texte());
     TElement_maille modele(maillage, static_cast<std::uint8_t>(type), region, {});
     std::int32_t noeuds[9] = {};
@@ -236,8 +234,8 @@ bool TLimites_des_zones::Lire(TFichier_texte& f) {
   return true;
 }
 
-std::int32_t TLimites_des_zones::Segment_au_point(std::int32_t& a, std::int32_t& b, double x,
-                                                 double y, double tolerance) const {
+std::int32_t TLimites_des_zones::Segment_au_point(std::int32_t& a, std::int32_t& b, double x, double y,
+                                                  double tolerance) const {
   a = 0;
   b = 0;
   const TNoeuds& n = *maillage->noeuds;

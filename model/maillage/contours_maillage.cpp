@@ -11,13 +11,11 @@
 #include <bit>
 #include <cstring>
 
-static_assert(std::endian::native == std::endian::little,
-              "side records are little-endian integers");
+static_assert(std::endian::native == std::endian::little, "side records are little-endian integers");
 
 std::string TContours::Nom_fichier() { return Nom_fichier_temporaire(numero_fichier); }
 
-bool TContours::Construire_cotes(const TMaillage_frontiere& frontiere)
-{
+bool TContours::Construire_cotes(const TMaillage_frontiere& frontiere) {
   Vider();
   std::FILE* f = Creer_flux_exclusif(Nom_fichier());
   if (f == nullptr) return false;
@@ -25,15 +23,13 @@ bool TContours::Construire_cotes(const TMaillage_frontiere& frontiere)
   for (std::int32_t i = 1; ecrit && i <= frontiere.elements->nombre; ++i) {
     const TElement_frontiere* e = frontiere.elements->Element(i);
     const std::int32_t n1 = e->noeuds[0], n2 = e->noeuds[1], n3 = e->noeuds[2];
-    const std::int32_t enregistrement[5] = {n1, n2, n3, maillage->elements->Element_du_cote(n1, n2),
-                                            0};
+    const std::int32_t enregistrement[5] = {n1, n2, n3, maillage->elements->Element_du_cote(n1, n2), 0};
     ecrit = std::fwrite(enregistrement, sizeof(std::int32_t), 5, f) == 5;
   }
   return std::fclose(f) == 0 && ecrit;
 }
 
-void TContours::Charger(std::int32_t mode)
-{
+void TContours::Charger(std::int32_t mode) {
   Vider();
   std::FILE* f = kelm_plateforme::Ouvrir_flux(Nom_fichier(), "rb");
   if (f == nullptr) return;
@@ -57,8 +53,7 @@ void TContours::Charger(std::int32_t mode)
   std::fclose(f);
 }
 
-std::unique_ptr<TSegments_exterieurs> TContours::Cotes_exterieurs()
-{
+std::unique_ptr<TSegments_exterieurs> TContours::Cotes_exterieurs() {
   Charger(1);
   auto segments = std::make_unique<TSegments_exterieurs>();
   for (std::int32_t i = 1; i <= nombre; ++i) {

@@ -50,17 +50,13 @@ class TSegment_exterieur : public TSegment_element {
   // The element that owns the segment.
   std::int32_t element = 0;
 
-  TSegment_exterieur(std::int32_t a, std::int32_t b, std::int32_t e)
-      : TSegment_element(a, b), element(e) {}
+  TSegment_exterieur(std::int32_t a, std::int32_t b, std::int32_t e) : TSegment_element(a, b), element(e) {}
 };
 
 class TSegments_exterieurs : public TObjets {
  public:
   TSegments_exterieurs() : TObjets(200, maximum_absolu, 100) {}
-  TSegment_exterieur* Segment(std::int32_t i) const
-  {
-    return static_cast<TSegment_exterieur*>(Element(i));
-  }
+  TSegment_exterieur* Segment(std::int32_t i) const { return static_cast<TSegment_exterieur*>(Element(i)); }
 };
 
 class TContours : public TObjets {
@@ -69,8 +65,7 @@ class TContours : public TObjets {
 
   TMaillage* maillage = nullptr;
 
-  explicit TContours(TMaillage* maillage)
-      : TObjets(1000, maximum_absolu, 200), maillage(maillage) {}
+  explicit TContours(TMaillage* maillage) : TObjets(1000, maximum_absolu, 200), maillage(maillage) {}
 
   bool Construire_cotes(const TMaillage_frontiere& frontiere);
   // Mode 1 outer sides only (stops at the first inner one); 2 also sides
@@ -119,16 +114,12 @@ class TLimites_des_zones : public TObjets {
  public:
   TMaillage* maillage = nullptr;
 
-  explicit TLimites_des_zones(TMaillage* maillage)
-      : TObjets(10, maximum_absolu, 10), maillage(maillage) {}
+  explicit TLimites_des_zones(TMaillage* maillage) : TObjets(10, maximum_absolu, 10), maillage(maillage) {}
 
   // The plane program's additions.
-  TLimite_de_zone* Element_de_limite(std::int32_t i) const {
-    return static_cast<TLimite_de_zone*>(Element(i));
-  }
+  TLimite_de_zone* Element_de_limite(std::int32_t i) const { return static_cast<TLimite_de_zone*>(Element(i)); }
   std::int32_t Limite_au_point(double x, double y, double tolerance) const;
-  std::int32_t Segment_au_point(std::int32_t& a, std::int32_t& b, double x, double y,
-                                double tolerance) const;
+  std::int32_t Segment_au_point(std::int32_t& a, std::int32_t& b, double x, double y, double tolerance) const;
   void Ecrire(TFichier_texte& fichier) const;
   // False (message 271 with the line, list emptied) at a line that does not
   // read or an end node outside the node list.

@@ -10,15 +10,12 @@
 
 namespace {
 
-TSegment_coupe* Ajouter_point(TCoupe& coupe)
-{
+TSegment_coupe* Ajouter_point(TCoupe& coupe) {
   auto* point = new TSegment_coupe();
   return coupe.Ajouter(point) != 0 ? point : nullptr;
 }
 
-void Croiser_cote(const TMaillage& maillage, TCoupe& coupe, std::int32_t element, std::int32_t a,
-                  std::int32_t b)
-{
+void Croiser_cote(const TMaillage& maillage, TCoupe& coupe, std::int32_t element, std::int32_t a, std::int32_t b) {
   if (coupe.Pleine()) return;
   for (std::int32_t i = 1; i <= coupe.nombre; ++i) {
     TSegment_coupe* p = coupe.Segment(i);
@@ -34,8 +31,7 @@ void Croiser_cote(const TMaillage& maillage, TCoupe& coupe, std::int32_t element
   const double den = (nb->x - na->x) * dy - (nb->y - na->y) * dx;
   if (std::fabs(den) <= 1e-8) return;
   const double t = ((na->y - coupe.y1) * dx - (na->x - coupe.x1) * dy) / den;
-  const double u =
-      ((na->x - coupe.x1) * (na->y - nb->y) - (na->x - nb->x) * (na->y - coupe.y1)) / den;
+  const double u = ((na->x - coupe.x1) * (na->y - nb->y) - (na->x - nb->x) * (na->y - coupe.y1)) / den;
   if (!(t > 1e-10 && t < 1 && u > 1e-10 && u < 1)) return;
   TSegment_coupe* p = Ajouter_point(coupe);
   if (p == nullptr) return;
@@ -49,8 +45,7 @@ void Croiser_cote(const TMaillage& maillage, TCoupe& coupe, std::int32_t element
 
 }  // namespace
 
-void Construire_coupe_droite(const TMaillage& maillage, TCoupe& coupe, bool& plein)
-{
+void Construire_coupe_droite(const TMaillage& maillage, TCoupe& coupe, bool& plein) {
   coupe.Vider();
   coupe.genre = 0;
   for (std::int32_t e = 1; e <= maillage.elements->nombre; ++e) {
@@ -62,18 +57,15 @@ void Construire_coupe_droite(const TMaillage& maillage, TCoupe& coupe, bool& ple
       for (int s = 0; s < 3; ++s) Croiser_cote(maillage, coupe, e, t[k][s], t[k][s + 1]);
   }
   plein = coupe.Pleine();
-  if (coupe.nombre < 3)
-    coupe.Vider();
-  else
-    coupe.genre = 1;
+  if (coupe.nombre < 3) coupe.Vider();
+  else coupe.genre = 1;
 }
 
 namespace {
 
 // One walk from noeud_debut; false (cut emptied) when it misses
 // noeud_passage or cannot go on.
-bool Parcourir(const TSegments_exterieurs& S, TCoupe& coupe, bool premier_sens)
-{
+bool Parcourir(const TSegments_exterieurs& S, TCoupe& coupe, bool premier_sens) {
   coupe.Vider();
   std::int32_t deuxieme = 0, element = 0;
   for (std::int32_t i = 1; i <= S.nombre; ++i) {
@@ -97,10 +89,8 @@ bool Parcourir(const TSegments_exterieurs& S, TCoupe& coupe, bool premier_sens)
     for (std::int32_t i = 1; i <= S.nombre && courant != coupe.noeud_fin && !coupe.Pleine(); ++i) {
       const TSegment_exterieur* s = S.Segment(i);
       std::int32_t suivant = 0;
-      if (s->noeud_2 == courant && s->noeud_1 != precedent)
-        suivant = s->noeud_1;
-      else if (s->noeud_1 == courant && s->noeud_2 != precedent)
-        suivant = s->noeud_2;
+      if (s->noeud_2 == courant && s->noeud_1 != precedent) suivant = s->noeud_1;
+      else if (s->noeud_1 == courant && s->noeud_2 != precedent) suivant = s->noeud_2;
       if (suivant == 0) continue;
       ajouter(suivant, s->element);
       passage = passage || suivant == coupe.noeud_passage;
@@ -120,8 +110,7 @@ bool Parcourir(const TSegments_exterieurs& S, TCoupe& coupe, bool premier_sens)
 
 }  // namespace
 
-void Construire_coupe_contour(TMaillage& maillage, TCoupe& coupe)
-{
+void Construire_coupe_contour(TMaillage& maillage, TCoupe& coupe) {
   coupe.genre = 0;
   const auto S = maillage.contours->Cotes_exterieurs();
   if (!Parcourir(*S, coupe, true) && !Parcourir(*S, coupe, false)) return;
@@ -132,8 +121,7 @@ void Construire_coupe_contour(TMaillage& maillage, TCoupe& coupe)
     p->noeud_2 = i < n ? coupe.Segment(i + 1)->noeud_1 : coupe.Segment(i - 1)->noeud_1;
     if (i > 1) {
       double xa = 0, ya = 0, xb = 0, yb = 0;
-      maillage.noeuds->Coordonnees_de_deux(coupe.Segment(i - 1)->noeud_1, p->noeud_1, xa, ya, xb,
-                                           yb);
+      maillage.noeuds->Coordonnees_de_deux(coupe.Segment(i - 1)->noeud_1, p->noeud_1, xa, ya, xb, yb);
       abscisse += std::hypot(xb - xa, yb - ya);
     }
     p->abscisse = abscisse;
@@ -148,8 +136,6 @@ void Construire_coupe_contour(TMaillage& maillage, TCoupe& coupe)
       }
     }
   }
-  if (coupe.nombre < 3)
-    coupe.Vider();
-  else
-    coupe.genre = 2;
+  if (coupe.nombre < 3) coupe.Vider();
+  else coupe.genre = 2;
 }

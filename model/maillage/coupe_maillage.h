@@ -35,10 +35,7 @@ class TCoupe : public TObjets {
   std::int32_t noeud_passage = 0;
 
   TCoupe() : TObjets(100, nombre_maximal, 20) {}
-  TSegment_coupe* Segment(std::int32_t i) const
-  {
-    return static_cast<TSegment_coupe*>(Element(i));
-  }
+  TSegment_coupe* Segment(std::int32_t i) const { return static_cast<TSegment_coupe*>(Element(i)); }
   bool Pleine() const { return nombre >= nombre_maximal; }
 };
 

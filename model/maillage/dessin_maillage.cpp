@@ -10,19 +10,14 @@
 #include <cstdint>
 #include <unordered_set>
 
-bool TNoeud::Dans_fenetre(const TFenetre_dessin& fenetre) const
-{
-  return fenetre.Code_region(x, y) == 0;
-}
+bool TNoeud::Dans_fenetre(const TFenetre_dessin& fenetre) const { return fenetre.Code_region(x, y) == 0; }
 
-void TNoeud::Dessiner(TFenetre_dessin& fenetre, HDC dc) const
-{
+void TNoeud::Dessiner(TFenetre_dessin& fenetre, HDC dc) const {
   fenetre.Marque(dc, 121, x, y, 0.5 * fenetre.Hauteur_caractere());
 }
 
 void TNoeuds::Dessiner_segment(TFenetre_dessin& fenetre, HDC dc, std::int32_t a, std::int32_t b,
-                               std::int32_t code) const
-{
+                               std::int32_t code) const {
   const TNoeud* na = Noeud(a);
   const TNoeud* nb = Noeud(b);
   if (na != nullptr && nb != nullptr) fenetre.Segment(dc, code, na->x, na->y, nb->x, nb->y);
@@ -30,8 +25,7 @@ void TNoeuds::Dessiner_segment(TFenetre_dessin& fenetre, HDC dc, std::int32_t a,
 
 // ---------------------------------------------------------------- elements
 
-bool TElement_maille::Visible(const TFenetre_dessin& fenetre) const
-{
+bool TElement_maille::Visible(const TFenetre_dessin& fenetre) const {
   const std::int32_t n = Nombre_de_noeuds();
   for (std::int32_t i = 0; i < n; ++i)
     if (const TNoeud* p = maillage->noeuds->Noeud(noeuds[i]))
@@ -39,8 +33,7 @@ bool TElement_maille::Visible(const TFenetre_dessin& fenetre) const
   return false;
 }
 
-void TElement_maille::Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const
-{
+void TElement_maille::Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const {
   if (!Visible(fenetre)) return;
   if (code == 0) code = Couleur();
   std::int32_t n;
@@ -50,8 +43,7 @@ void TElement_maille::Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t co
   if (type_element == 14) Marquer_centre(fenetre, dc, 12);
 }
 
-void TElement_maille::Marquer_centre(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const
-{
+void TElement_maille::Marquer_centre(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const {
   if (!Visible(fenetre)) return;
   if (couleur == 0) couleur = Couleur() / 10;
   double xc, yc;
@@ -59,9 +51,8 @@ void TElement_maille::Marquer_centre(TFenetre_dessin& fenetre, HDC dc, std::int3
   fenetre.Marque(dc, couleur * 10 + 1, xc, yc, 0.6 * fenetre.Hauteur_caractere());
 }
 
-void TElement_maille::Sommets_reduits(const TFenetre_dessin& fenetre, std::int32_t& n,
-                                      double (&xs)[10], double (&ys)[10]) const
-{
+void TElement_maille::Sommets_reduits(const TFenetre_dessin& fenetre, std::int32_t& n, double (&xs)[10],
+                                      double (&ys)[10]) const {
   double px[10], py[10];
   Sommets(n, px, py);
   if (n < 3) {
@@ -115,8 +106,7 @@ void TElement_maille::Sommets_reduits(const TFenetre_dessin& fenetre, std::int32
   ys[n] = ys[0];
 }
 
-void TElement_maille::Dessiner_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const
-{
+void TElement_maille::Dessiner_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const {
   if (!Visible(fenetre)) return;
   if (code == 0) code = Couleur();
   std::int32_t n;
@@ -125,8 +115,7 @@ void TElement_maille::Dessiner_reduit(TFenetre_dessin& fenetre, HDC dc, std::int
   for (std::int32_t i = 0; i < n; ++i) fenetre.Segment(dc, code, xs[i], ys[i], xs[i + 1], ys[i + 1]);
 }
 
-void TElement_maille::Remplir_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const
-{
+void TElement_maille::Remplir_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const {
   if (!Visible(fenetre)) return;
   if (couleur == 0) couleur = Couleur() / 10;
   std::int32_t n;
@@ -135,8 +124,7 @@ void TElement_maille::Remplir_reduit(TFenetre_dessin& fenetre, HDC dc, std::int3
   fenetre.Polygone_plein(dc, couleur, couleur, n, xs, ys);
 }
 
-void TElement_maille::Dessiner_contour(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const
-{
+void TElement_maille::Dessiner_contour(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const {
   if (!Visible(fenetre)) return;
   if (couleur == 0) couleur = Couleur() / 10;
   std::int32_t n;
@@ -147,8 +135,7 @@ void TElement_maille::Dessiner_contour(TFenetre_dessin& fenetre, HDC dc, std::in
 }
 
 void TElement_maille::Dessiner_rempli(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur,
-                                      std::int32_t contour) const
-{
+                                      std::int32_t contour) const {
   if (!Visible(fenetre)) return;
   std::int32_t n;
   double xs[10], ys[10];
@@ -156,15 +143,13 @@ void TElement_maille::Dessiner_rempli(TFenetre_dessin& fenetre, HDC dc, std::int
   fenetre.Polygone_plein(dc, couleur, contour, n, xs, ys);
 }
 
-void TElements::Dessiner(TFenetre_dessin& fenetre, HDC dc) const
-{
+void TElements::Dessiner(TFenetre_dessin& fenetre, HDC dc) const {
   if (fenetre.Journal_ouvert || fenetre.Metafichier != nullptr) {
     // Each side once, however large the mesh: prints and exports keep
     // every side.
     std::unordered_set<std::uint64_t> traces;
     auto cle = [](std::int32_t p, std::int32_t q) {
-      return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p)) << 32) |
-             static_cast<std::uint32_t>(q);
+      return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p)) << 32) | static_cast<std::uint32_t>(q);
     };
     for (std::int32_t i = 1; i <= nombre; ++i) {
       const TElement_maille* e = Element(i);
@@ -194,44 +179,37 @@ void TElements::Dessiner(TFenetre_dessin& fenetre, HDC dc) const
   }
 }
 
-void TElements::Dessiner_reduits(TFenetre_dessin& fenetre, HDC dc) const
-{
+void TElements::Dessiner_reduits(TFenetre_dessin& fenetre, HDC dc) const {
   for (std::int32_t i = 1; i <= nombre; ++i) Element(i)->Dessiner_reduit(fenetre, dc, 0);
 }
 
-void TElements::Remplir_reduits(TFenetre_dessin& fenetre, HDC dc) const
-{
+void TElements::Remplir_reduits(TFenetre_dessin& fenetre, HDC dc) const {
   for (std::int32_t i = 1; i <= nombre; ++i) Element(i)->Remplir_reduit(fenetre, dc, 0);
 }
 
-void TElements::Dessiner_contours(TFenetre_dessin& fenetre, HDC dc) const
-{
+void TElements::Dessiner_contours(TFenetre_dessin& fenetre, HDC dc) const {
   for (std::int32_t i = 1; i <= nombre; ++i) Element(i)->Dessiner_contour(fenetre, dc, 0);
 }
 
 // ---------------------------------------------------------------- boundary sides
 
-void TCote_element::Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const
-{
+void TCote_element::Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const {
   maillage->noeuds->Dessiner_segment(fenetre, dc, noeuds[0], noeuds[1], code);
   if (noeuds[2] != 0) maillage->noeuds->Dessiner_segment(fenetre, dc, noeuds[1], noeuds[2], code);
 }
 
-void TCote_element::Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc) const
-{
+void TCote_element::Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc) const {
   for (std::int32_t i = 1; i <= Nombre_de_noeuds(); ++i)
     if (const TNoeud* p = maillage->noeuds->Noeud(Noeud(i))) p->Dessiner(fenetre, dc);
 }
 
-void TContours::Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code)
-{
+void TContours::Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) {
   Charger(1);
   for (std::int32_t i = 1; i <= nombre; ++i) Cote(i)->Dessiner(fenetre, dc, code);
   Vider();
 }
 
-void TContours::Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc)
-{
+void TContours::Dessiner_noeuds(TFenetre_dessin& fenetre, HDC dc) {
   Charger(1);
   for (std::int32_t i = 1; i <= nombre; ++i) Cote(i)->Dessiner_noeuds(fenetre, dc);
   Vider();

@@ -237,8 +237,7 @@ void TChangements_repere_maillage::Designer_noeuds(TMaillage& m, TFenetre_princi
       s = std::sin(a);
       break;
     }
-    default:
-      return;
+    default: return;
   }
   for (;;) {
     auto liste = m.Designer_noeuds(fenetre);

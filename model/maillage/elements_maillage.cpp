@@ -12,13 +12,11 @@
 
 TElement_maille::TElement_maille(TMaillage* maillage, std::uint8_t type, std::int32_t region,
                                  const std::int32_t (&n)[9])
-    : maillage(maillage), type_element(type), region(region)
-{
+    : maillage(maillage), type_element(type), region(region) {
   std::copy(n, n + 9, noeuds);
 }
 
-std::int32_t TElement_maille::Nombre_de_noeuds() const
-{
+std::int32_t TElement_maille::Nombre_de_noeuds() const {
   switch (type_element) {
     case 10: return 3;
     case 11: return 6;
@@ -29,40 +27,30 @@ std::int32_t TElement_maille::Nombre_de_noeuds() const
   }
 }
 
-std::int32_t TElement_maille::Nombre_de_positions() const
-{
-  return type_element == 13 ? 9 : Nombre_de_noeuds();
-}
+std::int32_t TElement_maille::Nombre_de_positions() const { return type_element == 13 ? 9 : Nombre_de_noeuds(); }
 
-void TElement_maille::Coordonnees(Valeurs_nodales& xn, Valeurs_nodales& yn) const
-{
+void TElement_maille::Coordonnees(Valeurs_nodales& xn, Valeurs_nodales& yn) const {
   const std::int32_t n = Nombre_de_positions();
   for (std::int32_t i = 0; i < n; ++i)
     if (const TNoeud* p = maillage->noeuds->Noeud(noeuds[i])) p->Coordonnees(xn[i], yn[i]);
 }
 
-bool TElement_maille::Zone_active() const
-{
-  return maillage->zone_affichee == 0 || maillage->zone_affichee == zone;
-}
+bool TElement_maille::Zone_active() const { return maillage->zone_affichee == 0 || maillage->zone_affichee == zone; }
 
-void TElement_maille::Noeuds_contour(std::int32_t& n, std::int32_t (&liste)[10]) const
-{
+void TElement_maille::Noeuds_contour(std::int32_t& n, std::int32_t (&liste)[10]) const {
   n = type_element == 14 ? 8 : Nombre_de_noeuds();
   std::copy(noeuds, noeuds + n, liste);
   liste[n] = noeuds[0];
 }
 
-void TElement_maille::Sommets(std::int32_t& n, double (&xs)[10], double (&ys)[10]) const
-{
+void TElement_maille::Sommets(std::int32_t& n, double (&xs)[10], double (&ys)[10]) const {
   std::int32_t liste[10];
   Noeuds_contour(n, liste);
   for (std::int32_t i = 0; i <= n; ++i)
     if (const TNoeud* p = maillage->noeuds->Noeud(liste[i])) p->Coordonnees(xs[i], ys[i]);
 }
 
-void TElement_maille::Centre(double& xc, double& yc) const
-{
+void TElement_maille::Centre(double& xc, double& yc) const {
   xc = 0;
   yc = 0;
   const std::int32_t n = Nombre_de_noeuds();
@@ -76,8 +64,7 @@ void TElement_maille::Centre(double& xc, double& yc) const
   yc /= n;
 }
 
-std::int32_t TElement_maille::Couleur() const
-{
+std::int32_t TElement_maille::Couleur() const {
   switch (zone) {
     case 1: return 101;
     case 2: return 111;
@@ -87,8 +74,7 @@ std::int32_t TElement_maille::Couleur() const
   }
 }
 
-void TElement_maille::Sous_triangles(std::int32_t& n, std::int32_t (&t)[8][4]) const
-{
+void TElement_maille::Sous_triangles(std::int32_t& n, std::int32_t (&t)[8][4]) const {
   auto poser = [&t, &n](std::int32_t a, std::int32_t b, std::int32_t c) {
     t[n][0] = a, t[n][1] = b, t[n][2] = c, t[n][3] = a;
     ++n;
@@ -115,15 +101,13 @@ void TElement_maille::Sous_triangles(std::int32_t& n, std::int32_t (&t)[8][4]) c
   }
 }
 
-void TElement_maille::Sous_triangles_noeuds(std::int32_t& n, std::int32_t (&t)[8][4]) const
-{
+void TElement_maille::Sous_triangles_noeuds(std::int32_t& n, std::int32_t (&t)[8][4]) const {
   Sous_triangles(n, t);
   for (std::int32_t i = 0; i < n; ++i)
     for (auto& p : t[i]) p = noeuds[p - 1];
 }
 
-std::int32_t TElement_maille::Position_noeud(std::int32_t noeud) const
-{
+std::int32_t TElement_maille::Position_noeud(std::int32_t noeud) const {
   std::int32_t position = 0;
   const std::int32_t n = Nombre_de_positions();
   for (std::int32_t i = 0; i < n; ++i)
@@ -133,8 +117,7 @@ std::int32_t TElement_maille::Position_noeud(std::int32_t noeud) const
 
 // ---------------------------------------------------------------- TElement_cao
 
-void TElement_cao::Corriger()
-{
+void TElement_cao::Corriger() {
   if (type_element != 11) return;
   constexpr std::int32_t cotes[3][3] = {{2, 1, 3}, {4, 3, 5}, {6, 5, 1}};
   for (const auto& c : cotes) {
@@ -149,21 +132,16 @@ void TElement_cao::Corriger()
 
 // ---------------------------------------------------------------- TElements
 
-TElements::TElements(TMaillage* maillage)
-    : TObjets(1000, nombre_maximal, 1000), maillage(maillage)
-{
-}
+TElements::TElements(TMaillage* maillage) : TObjets(1000, nombre_maximal, 1000), maillage(maillage) {}
 
-std::int32_t TElements::Nombre_de_type(std::int32_t type) const
-{
+std::int32_t TElements::Nombre_de_type(std::int32_t type) const {
   std::int32_t n = 0;
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Element(i)->type_element == type) ++n;
   return n;
 }
 
-void TElements::Vers_element_plan(std::int32_t i, TElement_plan& E) const
-{
+void TElements::Vers_element_plan(std::int32_t i, TElement_plan& E) const {
   const TElement_maille* e = Element(i);
   if (e == nullptr) return;
   E.numero = i;
@@ -177,19 +155,16 @@ void TElements::Vers_element_plan(std::int32_t i, TElement_plan& E) const
   e->Coordonnees(E.x, E.y);
   E.type_de_probleme = maillage->Type_de_probleme;
   E.axisymetrique = Probleme_axisymetrique(E.type_de_probleme);
-  if (!E.axisymetrique && e->attribut_epaisseur <= 20)
-    E.epaisseur = maillage->epaisseurs[e->attribut_epaisseur];
+  if (!E.axisymetrique && e->attribut_epaisseur <= 20) E.epaisseur = maillage->epaisseurs[e->attribut_epaisseur];
   E.materiau = maillage->Materiau(e->attribut_materiau);
 }
 
-void TElements::Vers_element_cao(std::int32_t i, TElement_cao& E) const
-{
+void TElements::Vers_element_cao(std::int32_t i, TElement_cao& E) const {
   Vers_element_plan(i, E);
   E.maillage = maillage;
 }
 
-std::int32_t TElements::Element_du_cote(std::int32_t a, std::int32_t b) const
-{
+std::int32_t TElements::Element_du_cote(std::int32_t a, std::int32_t b) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     std::int32_t n, liste[10];
     Element(i)->Noeuds_contour(n, liste);
@@ -199,16 +174,14 @@ std::int32_t TElements::Element_du_cote(std::int32_t a, std::int32_t b) const
   return 0;
 }
 
-bool TElements::Ajouter_noeuds_milieux()
-{
+bool TElements::Ajouter_noeuds_milieux() {
   // Interior sides meet twice, once each way: a map from a side to the
   // later elements that run it gives the forward search's first match.
   constexpr std::int32_t cotes[3][3] = {{2, 1, 3}, {4, 3, 5}, {6, 5, 1}};
   std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::pair<std::int32_t, int>>> cote;
   for (std::int32_t i = nombre; i >= 1; --i) {
     const TElement_maille* e = Element(i);
-    for (int c = 0; c < 3; ++c)
-      cote[{e->noeuds[cotes[c][1] - 1], e->noeuds[cotes[c][2] - 1]}].push_back({i, c});
+    for (int c = 0; c < 3; ++c) cote[{e->noeuds[cotes[c][1] - 1], e->noeuds[cotes[c][2] - 1]}].push_back({i, c});
   }
   std::vector<bool> en_attente(static_cast<std::size_t>(nombre) + 1, true);
   for (std::int32_t i = 1; i <= nombre; ++i) {
@@ -220,8 +193,8 @@ bool TElements::Ajouter_noeuds_milieux()
       const TNoeud* pa = maillage->noeuds->Noeud(a);
       const TNoeud* pb = maillage->noeuds->Noeud(b);
       if (pa == nullptr || pb == nullptr) return false;
-      const std::int32_t k = maillage->noeuds->Ajouter(
-          new TNoeud(maillage, (pa->x + pb->x) / 2, (pa->y + pb->y) / 2, 0));
+      const std::int32_t k =
+          maillage->noeuds->Ajouter(new TNoeud(maillage, (pa->x + pb->x) / 2, (pa->y + pb->y) / 2, 0));
       if (k == 0) return false;
       // Candidates are stored from the last element down: the back of the
       // list is the first in list order.
@@ -245,8 +218,7 @@ bool TElements::Ajouter_noeuds_milieux()
   return true;
 }
 
-void TElements::Controler_elements(std::int32_t& mauvais, double limite)
-{
+void TElements::Controler_elements(std::int32_t& mauvais, double limite) {
   mauvais = 0;
   for (std::int32_t i = 1; i <= nombre; ++i) {
     auto E = std::make_unique<TElement_cao>();

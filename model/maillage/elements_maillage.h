@@ -29,8 +29,7 @@ class TElement_maille : public Classkelm {
   // Element order of the plane element; a QUA8 also keeps its centre in 9.
   std::int32_t noeuds[9] = {};
 
-  TElement_maille(TMaillage* maillage, std::uint8_t type, std::int32_t region,
-                  const std::int32_t (&noeuds)[9]);
+  TElement_maille(TMaillage* maillage, std::uint8_t type, std::int32_t region, const std::int32_t (&noeuds)[9]);
 
   std::int32_t Nombre_de_noeuds() const;
   // Positions used by the drawing and the sub-triangles: 9 for QUA8.
@@ -52,13 +51,11 @@ class TElement_maille : public Classkelm {
   void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
   void Marquer_centre(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
   // The outline moved inwards by 0.35 character heights, less in small elements.
-  void Sommets_reduits(const TFenetre_dessin& fenetre, std::int32_t& n, double (&xs)[10],
-                       double (&ys)[10]) const;
+  void Sommets_reduits(const TFenetre_dessin& fenetre, std::int32_t& n, double (&xs)[10], double (&ys)[10]) const;
   void Dessiner_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
   void Remplir_reduit(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
   void Dessiner_contour(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur) const;
-  void Dessiner_rempli(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur,
-                       std::int32_t contour) const;
+  void Dessiner_rempli(TFenetre_dessin& fenetre, HDC dc, std::int32_t couleur, std::int32_t contour) const;
 
   // The plane program's additions: QUA8 centre node, mid-side placement,
   // point location and the oriented sides.
@@ -96,10 +93,7 @@ class TElements : public TObjets {
 
   explicit TElements(TMaillage* maillage);
 
-  TElement_maille* Element(std::int32_t i) const
-  {
-    return static_cast<TElement_maille*>(TObjets::Element(i));
-  }
+  TElement_maille* Element(std::int32_t i) const { return static_cast<TElement_maille*>(TObjets::Element(i)); }
   std::int32_t Nombre_de_type(std::int32_t type) const;
   void Vers_element_plan(std::int32_t i, TElement_plan& E) const;
   void Vers_element_cao(std::int32_t i, TElement_cao& E) const;
@@ -119,8 +113,7 @@ class TElements : public TObjets {
 
   // The plane program's additions. A new element (structure 1, thickness
   // and material 11), drawn when a window is given; false when refused.
-  bool Ajouter_element(TFenetre_dessin* fenetre, std::uint8_t type, const std::int32_t (&n)[9],
-                       std::int32_t region);
+  bool Ajouter_element(TFenetre_dessin* fenetre, std::uint8_t type, const std::int32_t (&n)[9], std::int32_t region);
   std::int32_t Element_au_point(double x, double y) const;
   bool Materiau_utilise(std::int32_t m) const;
   bool Epaisseur_utilisee(std::int32_t e) const;

@@ -15,8 +15,7 @@
 
 bool Probleme_axisymetrique(std::int32_t type) { return type == 3 || type == 6; }
 
-TMaillage::TMaillage()
-{
+TMaillage::TMaillage() {
   noeuds = std::make_unique<TNoeuds>(this);
   elements = std::make_unique<TElements>(this);
   contours = std::make_unique<TContours>(this);
@@ -26,8 +25,7 @@ TMaillage::TMaillage()
   Vider();
 }
 
-TMaillage::~TMaillage()
-{
+TMaillage::~TMaillage() {
   noeuds.reset();
   elements.reset();
   liste_supplementaire.reset();
@@ -37,8 +35,7 @@ TMaillage::~TMaillage()
   reperes.reset();
 }
 
-void TMaillage::Vider()
-{
+void TMaillage::Vider() {
   Effacer();
   Type_de_probleme = 0;
   noeuds->Vider();
@@ -54,13 +51,11 @@ void TMaillage::Vider()
   if (reperes) reperes->Vider();
 }
 
-const TMateriau* TMaillage::Materiau(std::int32_t k) const
-{
+const TMateriau* TMaillage::Materiau(std::int32_t k) const {
   return k >= 1 && k <= TMateriaux::nombre_materiaux ? Materiaux->Materiau(k) : nullptr;
 }
 
-void TMaillage::Ordonner_noeuds(std::int32_t mode, double x1, double y1, double x2, double y2)
-{
+void TMaillage::Ordonner_noeuds(std::int32_t mode, double x1, double y1, double x2, double y2) {
   if (elements->nombre == 0) return;
   const std::int32_t n = noeuds->nombre;
   for (std::int32_t i = 1; i <= n; ++i) noeuds->Noeud_principal(i)->nouveau_numero = 0;
@@ -92,9 +87,7 @@ void TMaillage::Ordonner_noeuds(std::int32_t mode, double x1, double y1, double 
       ey[k] = y2 + 1000 * std::sin(theta0 + (k - 1) * delta);
     }
     // Sign of the line (P2, E) at a point.
-    auto cote = [&](int k, double px, double py) {
-      return (ex[k] - x2) * (py - y2) - (ey[k] - y2) * (px - x2);
-    };
+    auto cote = [&](int k, double px, double py) { return (ex[k] - x2) * (py - y2) - (ey[k] - y2) * (px - x2); };
     for (int k = 2; k <= 170 && c < n; ++k) {
       for (std::int32_t i = 1; i <= n && c < n; ++i) {
         TNoeud* p = noeuds->Noeud_principal(i);
@@ -108,8 +101,7 @@ void TMaillage::Ordonner_noeuds(std::int32_t mode, double x1, double y1, double 
   for (std::int32_t i = 1; i <= n; ++i) numeroter(noeuds->Noeud_principal(i));
 }
 
-void TMaillage::Numeroter_par_tranches()
-{
+void TMaillage::Numeroter_par_tranches() {
   const std::int32_t n = noeuds->nombre;
   if (n == 0) return;
   double dx, dy;
@@ -146,8 +138,7 @@ namespace {
 
 // Profile of the node order rang (rang[i - 1] the rank of node i): the sum
 // over nodes of the distance to the lowest rank sharing an element.
-std::int64_t Profil_rangs(const TElements& elements, std::int32_t n, const std::vector<std::int32_t>& rang)
-{
+std::int64_t Profil_rangs(const TElements& elements, std::int32_t n, const std::vector<std::int32_t>& rang) {
   std::vector<std::int32_t> bas(static_cast<std::size_t>(n) + 1);
   for (std::int32_t k = 0; k <= n; ++k) bas[static_cast<std::size_t>(k)] = k;
   for (std::int32_t e = 1; e <= elements.nombre; ++e) {
@@ -168,8 +159,7 @@ std::int64_t Profil_rangs(const TElements& elements, std::int32_t n, const std::
 
 }  // namespace
 
-bool TMaillage::Renumeroter_si_rangs_invalides()
-{
+bool TMaillage::Renumeroter_si_rangs_invalides() {
   const std::int32_t n = noeuds->nombre;
   std::vector<bool> vu(static_cast<std::size_t>(n) + 1, false);
   bool valides = true;
@@ -213,14 +203,13 @@ bool TMaillage::Renumeroter_si_rangs_invalides()
   // The mesh's own slices unless an ordering of the graph does better.
   Numeroter_par_tranches();
   std::vector<std::int32_t> choisi(static_cast<std::size_t>(n));
-  for (std::int32_t i = 1; i <= n; ++i) choisi[static_cast<std::size_t>(i - 1)] = noeuds->Noeud_principal(i)->nouveau_numero;
+  for (std::int32_t i = 1; i <= n; ++i)
+    choisi[static_cast<std::size_t>(i - 1)] = noeuds->Noeud_principal(i)->nouveau_numero;
   std::int64_t profil = Profil_rangs(*elements, n, choisi);
   std::vector<std::int32_t> autre(static_cast<std::size_t>(n));
   for (bool sloan : {false, true}) {
-    if (sloan)
-      Numeroter_sloan(n, debut, voisins, autre.data());
-    else
-      Numeroter_cuthill_mckee_inverse(n, debut, voisins, autre.data());
+    if (sloan) Numeroter_sloan(n, debut, voisins, autre.data());
+    else Numeroter_cuthill_mckee_inverse(n, debut, voisins, autre.data());
     const std::int64_t p = Profil_rangs(*elements, n, autre);
     if (p < profil) profil = p, choisi = autre;
   }
@@ -233,7 +222,8 @@ bool TMaillage::Renumeroter_si_rangs_invalides()
     if (::Renumeroter_noeuds(n, paires, numerotation))
       std::copy(numerotation.Donnees(), numerotation.Donnees() + n, choisi.begin());
   }
-  for (std::int32_t i = 1; i <= n; ++i) noeuds->Noeud_principal(i)->nouveau_numero = choisi[static_cast<std::size_t>(i - 1)];
+  for (std::int32_t i = 1; i <= n; ++i)
+    noeuds->Noeud_principal(i)->nouveau_numero = choisi[static_cast<std::size_t>(i - 1)];
   return true;
 }
 
@@ -241,8 +231,7 @@ bool TMaillage::Renumeroter_si_rangs_invalides()
 
 TParametres_du_maillage::TParametres_du_maillage() { Lire_ini(); }
 
-void TParametres_du_maillage::Lire_ini()
-{
+void TParametres_du_maillage::Lire_ini() {
   type_element = 11;
   lissage = 3;
   reel_1 = 15.0;
@@ -255,7 +244,6 @@ void TParametres_du_maillage::Lire_ini()
 }
 
 void TSection_droite::Construire_maillage_frontiere(const TParametres_du_maillage& parametres,
-                                                    TMaillage_frontiere& frontiere) const
-{
+                                                    TMaillage_frontiere& frontiere) const {
   Construire_maillage_frontiere(parametres.type_element, parametres.nombre_elements, frontiere);
 }

@@ -16,8 +16,7 @@
 #include <cmath>
 #include <string>
 
-std::int32_t TNoeuds::Designer(TFenetre_principale& fenetre) const
-{
+std::int32_t TNoeuds::Designer(TFenetre_principale& fenetre) const {
   for (;;) {
     double x = 0, y = 0;
     fenetre.Pointer(x, y);
@@ -27,8 +26,7 @@ std::int32_t TNoeuds::Designer(TFenetre_principale& fenetre) const
   }
 }
 
-std::int32_t TContours::Designer_noeud_contour(TFenetre_principale& fenetre)
-{
+std::int32_t TContours::Designer_noeud_contour(TFenetre_principale& fenetre) {
   const auto segments = Cotes_exterieurs();
   for (;;) {
     const std::int32_t i = maillage->noeuds->Designer(fenetre);
@@ -40,8 +38,7 @@ std::int32_t TContours::Designer_noeud_contour(TFenetre_principale& fenetre)
   }
 }
 
-void TMaillage::Renumeroter_noeuds(TFenetre_principale& fenetre)
-{
+void TMaillage::Renumeroter_noeuds(TFenetre_principale& fenetre) {
   if (noeuds->nombre == 0) return;
   Curseur_attente();
   fenetre.Ecrire_message(Message_numero(1329));
@@ -51,16 +48,14 @@ void TMaillage::Renumeroter_noeuds(TFenetre_principale& fenetre)
 
 namespace {
 
-std::string Texte_coordonnees(double x, double y)
-{
+std::string Texte_coordonnees(double x, double y) {
   const double f = Unites ? Unites->Facteur_longueur() : 1;
   return Format_reel_compact(9, 3, x / f) + " ," + Format_reel_compact(9, 3, y / f);
 }
 
 }  // namespace
 
-void TMaillage::Trouver_noeud(TFenetre_principale& fenetre)
-{
+void TMaillage::Trouver_noeud(TFenetre_principale& fenetre) {
   const std::int32_t n = noeuds->nombre;
   if (n == 0) return;
   TFenetre_dessin* dessin = fenetre.Dessin;
@@ -79,8 +74,7 @@ void TMaillage::Trouver_noeud(TFenetre_principale& fenetre)
   }
 }
 
-void TMaillage::Trouver_element(TFenetre_principale& fenetre)
-{
+void TMaillage::Trouver_element(TFenetre_principale& fenetre) {
   const std::int32_t n = elements->nombre;
   if (n == 0) return;
   TFenetre_dessin* dessin = fenetre.Dessin;
@@ -99,9 +93,7 @@ void TMaillage::Trouver_element(TFenetre_principale& fenetre)
 
 namespace {
 
-void Ecrire_lettres(TFenetre_dessin& dessin, std::uint8_t lettre, double xa, double ya, double xb,
-                    double yb)
-{
+void Ecrire_lettres(TFenetre_dessin& dessin, std::uint8_t lettre, double xa, double ya, double xb, double yb) {
   const std::string l(1, static_cast<char>(lettre));
   dessin.Texte_entier(nullptr, 101, xa, ya, l);
   dessin.Texte_entier(nullptr, 101, xb, yb, l + "'");
@@ -109,8 +101,7 @@ void Ecrire_lettres(TFenetre_dessin& dessin, std::uint8_t lettre, double xa, dou
 
 }  // namespace
 
-std::unique_ptr<TCoupe> TMaillage::Coupe_droite(TFenetre_principale& fenetre)
-{
+std::unique_ptr<TCoupe> TMaillage::Coupe_droite(TFenetre_principale& fenetre) {
   fenetre.Choisir_mode(0);
   auto coupe = std::make_unique<TCoupe>();
   TFenetre_dessin* dessin = fenetre.Dessin;
@@ -129,8 +120,7 @@ std::unique_ptr<TCoupe> TMaillage::Coupe_droite(TFenetre_principale& fenetre)
       fenetre.Invite.clear();
       return coupe;
     }
-  } while (std::hypot(coupe->x2 - coupe->x1, coupe->y2 - coupe->y1) <=
-           fenetre.Tolerance_alignement());
+  } while (std::hypot(coupe->x2 - coupe->x1, coupe->y2 - coupe->y1) <= fenetre.Tolerance_alignement());
   fenetre.Invite.clear();
   Bip();
   fenetre.Aligner_coordonnees(coupe->x2, coupe->y2, coupe->x1, coupe->y1);
@@ -151,8 +141,7 @@ std::unique_ptr<TCoupe> TMaillage::Coupe_droite(TFenetre_principale& fenetre)
   return coupe;
 }
 
-std::unique_ptr<TCoupe> TMaillage::Coupe_contour(TFenetre_principale& fenetre)
-{
+std::unique_ptr<TCoupe> TMaillage::Coupe_contour(TFenetre_principale& fenetre) {
   fenetre.Choisir_mode(0);
   auto coupe = std::make_unique<TCoupe>();
   TFenetre_dessin* dessin = fenetre.Dessin;
@@ -182,8 +171,7 @@ std::unique_ptr<TCoupe> TMaillage::Coupe_contour(TFenetre_principale& fenetre)
   Construire_coupe_contour(*this, *coupe);
   const double h = dessin->Hauteur_caractere();
   for (std::int32_t i = 1; i <= coupe->nombre; ++i)
-    if (const TNoeud* p = noeuds->Noeud(coupe->Segment(i)->noeud_1))
-      dessin->Carre(nullptr, 131, p->x, p->y, h);
+    if (const TNoeud* p = noeuds->Noeud(coupe->Segment(i)->noeud_1)) dessin->Carre(nullptr, 131, p->x, p->y, h);
   if (coupe->nombre > 0) {
     const TNoeud* a = noeuds->Noeud(coupe->Segment(1)->noeud_1);
     const TNoeud* b = noeuds->Noeud(coupe->Segment(coupe->nombre)->noeud_1);

@@ -60,9 +60,7 @@ double TElement_plan::Volume() {
     case 12: n = 4; break;
     case 13:
     case 14: n = 9; break;
-    default:
-      erreur = 279;
-      return 0;
+    default: erreur = 279; return 0;
   }
   Points_regle Xi, Eta, Poids;
   n = Points_integration(n, Xi, Eta, Poids);
@@ -115,9 +113,8 @@ bool TNoeud::Visible() const { return !maillage || maillage->zone_affichee == 0 
 std::string TNoeud::Texte_coordonnees() const {
   const double f = Unites ? Unites->Facteur_longueur() : 1.0;
   const std::string unite = Unites ? Unites->Nom_longueur() : std::string("m");
-  return Couper(" [ " + Format_reel_compact(12, 3, x / f) + " , " + Format_reel_compact(12, 3, y / f) + " " + unite +
-                    " ]",
-                80);
+  return Couper(
+      " [ " + Format_reel_compact(12, 3, x / f) + " , " + Format_reel_compact(12, 3, y / f) + " " + unite + " ]", 80);
 }
 
 // ---------------------------------------------------------------- mesh element
@@ -377,9 +374,7 @@ char TMaillage::Nom_axe_1() const {
   return Axisymetrique() ? 'r' : 'x';
 }
 
-char TMaillage::Nom_axe_2() const {
-  return (Type_de_probleme == 11 || Axisymetrique()) ? 'z' : 'y';
-}
+char TMaillage::Nom_axe_2() const { return (Type_de_probleme == 11 || Axisymetrique()) ? 'z' : 'y'; }
 
 char TMaillage::Nom_axe_3() const { return Axisymetrique() ? 't' : 'z'; }
 
@@ -513,7 +508,8 @@ double TMaillage::Epaisseur_sur_cote(std::int32_t a, std::int32_t b) const {
     std::int32_t n, liste[10];
     e->Noeuds_contour(n, liste);
     for (std::int32_t k = 0; k < n; ++k)
-      if (liste[k] == a && liste[k + 1] == b) return e->attribut_epaisseur <= 20 ? epaisseurs[e->attribut_epaisseur] : 0;
+      if (liste[k] == a && liste[k + 1] == b)
+        return e->attribut_epaisseur <= 20 ? epaisseurs[e->attribut_epaisseur] : 0;
   }
   return 0;
 }
@@ -532,10 +528,8 @@ void TMaillage::Rattacher_symetries(std::int32_t version) {
     } else {
       const std::int32_t i = Symetries->Type_plan(plan);
       const TNoeud* n = (i >= 1 && i <= noeuds->nombre) ? noeuds->Noeud_principal(i) : nullptr;
-      if (n)
-        Symetries->Fixer(plan, i, plan == 42 ? n->y : n->x);
-      else
-        Symetries->Supprimer(plan);
+      if (n) Symetries->Fixer(plan, i, plan == 42 ? n->y : n->x);
+      else Symetries->Supprimer(plan);
     }
   }
 }

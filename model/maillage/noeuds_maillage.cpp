@@ -17,14 +17,12 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 template <typename T>
-void Poser(unsigned char* p, T v)
-{
+void Poser(unsigned char* p, T v) {
   std::memcpy(p, &v, sizeof v);
 }
 
 template <typename T>
-T Prendre(const unsigned char* p)
-{
+T Prendre(const unsigned char* p) {
   T v;
   std::memcpy(&v, p, sizeof v);
   return v;
@@ -33,9 +31,7 @@ T Prendre(const unsigned char* p)
 }  // namespace
 
 TNoeud::TNoeud(TMaillage* maillage, double x, double y, std::int32_t code)
-    : x(x), y(y), code(code), maillage(maillage)
-{
-}
+    : x(x), y(y), code(code), maillage(maillage) {}
 
 TNoeud::TNoeud(TMaillage* maillage, const unsigned char (&e)[taille_enregistrement])
     : x(Prendre<double>(e)),
@@ -44,12 +40,9 @@ TNoeud::TNoeud(TMaillage* maillage, const unsigned char (&e)[taille_enregistreme
       code(Prendre<std::int32_t>(e + 20)),
       marque(e[24]),
       reserve(Prendre<std::int32_t>(e + 28)),
-      maillage(maillage)
-{
-}
+      maillage(maillage) {}
 
-void TNoeud::Ecrire_enregistrement(unsigned char (&e)[taille_enregistrement]) const
-{
+void TNoeud::Ecrire_enregistrement(unsigned char (&e)[taille_enregistrement]) const {
   std::memset(e, 0, sizeof e);
   Poser(e, x);
   Poser(e + 8, y);
@@ -59,58 +52,44 @@ void TNoeud::Ecrire_enregistrement(unsigned char (&e)[taille_enregistrement]) co
   Poser(e + 28, reserve);
 }
 
-bool TNoeud::Proche_de(double xp, double yp, double tolerance) const
-{
-  return std::hypot(x - xp, y - yp) < tolerance;
-}
+bool TNoeud::Proche_de(double xp, double yp, double tolerance) const { return std::hypot(x - xp, y - yp) < tolerance; }
 
 // ---------------------------------------------------------------- TNoeuds
 
 TNoeuds::TNoeuds(TMaillage* maillage)
     : TObjets(1000, maximum_absolu, 1000),
       maillage(maillage),
-      noeuds_supplementaires(std::make_unique<TObjets>(1, maximum_absolu, 20))
-{
-}
+      noeuds_supplementaires(std::make_unique<TObjets>(1, maximum_absolu, 20)) {}
 
-TNoeuds::~TNoeuds()
-{
-  noeuds_supplementaires.reset();
-}
+TNoeuds::~TNoeuds() { noeuds_supplementaires.reset(); }
 
-void TNoeuds::Vider()
-{
+void TNoeuds::Vider() {
   TObjets::Vider();
   noeuds_supplementaires->Vider();
 }
 
 std::int32_t TNoeuds::Nombre_total() const { return nombre + noeuds_supplementaires->nombre; }
 
-TNoeud* TNoeuds::Noeud(std::int32_t i) const
-{
+TNoeud* TNoeuds::Noeud(std::int32_t i) const {
   if (i >= 1 && i <= nombre) return static_cast<TNoeud*>(Element(i));
-  if (i > nombre && i <= Nombre_total())
-    return static_cast<TNoeud*>(noeuds_supplementaires->Element(i - nombre));
+  if (i > nombre && i <= Nombre_total()) return static_cast<TNoeud*>(noeuds_supplementaires->Element(i - nombre));
   Message_erreur(Message_numero(761) + " " + Entier_en_texte_court(i));
   return nullptr;
 }
 
-std::int32_t TNoeuds::Chercher(double xp, double yp, double tolerance) const
-{
+std::int32_t TNoeuds::Chercher(double xp, double yp, double tolerance) const {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Noeud_principal(i)->Proche_de(xp, yp, tolerance)) return i;
   return 0;
 }
 
-void TNoeuds::Coordonnees_de_deux(std::int32_t a, std::int32_t b, double& xa, double& ya,
-                                  double& xb, double& yb) const
-{
+void TNoeuds::Coordonnees_de_deux(std::int32_t a, std::int32_t b, double& xa, double& ya, double& xb,
+                                  double& yb) const {
   if (const TNoeud* n = Noeud(a)) n->Coordonnees(xa, ya);
   if (const TNoeud* n = Noeud(b)) n->Coordonnees(xb, yb);
 }
 
-void TNoeuds::Limites(double& dx, double& dy) const
-{
+void TNoeuds::Limites(double& dx, double& dy) const {
   dx = 0;
   dy = 0;
   if (nombre == 0) return;
@@ -128,8 +107,7 @@ void TNoeuds::Limites(double& dx, double& dy) const
 
 std::string TNoeuds::Nom_fichier() { return Nom_fichier_temporaire(numero_fichier); }
 
-bool TNoeuds::Ecrire_fichier() const
-{
+bool TNoeuds::Ecrire_fichier() const {
   std::FILE* f = Creer_flux_exclusif(Nom_fichier());
   if (f == nullptr) return false;
   unsigned char tete[8];
@@ -139,16 +117,15 @@ bool TNoeuds::Ecrire_fichier() const
   const std::int32_t total = Nombre_total();
   for (std::int32_t i = 1; ecrit && i <= total; ++i) {
     unsigned char e[TNoeud::taille_enregistrement];
-    const TNoeud* n = i <= nombre ? Noeud_principal(i)
-                                  : static_cast<TNoeud*>(noeuds_supplementaires->Element(i - nombre));
+    const TNoeud* n =
+        i <= nombre ? Noeud_principal(i) : static_cast<TNoeud*>(noeuds_supplementaires->Element(i - nombre));
     n->Ecrire_enregistrement(e);
     ecrit = std::fwrite(e, 1, sizeof e, f) == sizeof e;
   }
   return std::fclose(f) == 0 && ecrit;
 }
 
-bool TNoeuds::Lire_fichier()
-{
+bool TNoeuds::Lire_fichier() {
   Vider();
   std::FILE* f = kelm_plateforme::Ouvrir_flux(Nom_fichier(), "rb");
   if (f == nullptr) return false;
@@ -165,17 +142,14 @@ bool TNoeuds::Lire_fichier()
   const std::int64_t total = static_cast<std::int64_t>(n_principal) + n_supplementaire;
   if (n_principal < 0 || n_supplementaire < 0 || n_principal > capacite_maximale ||
       n_supplementaire > noeuds_supplementaires->capacite_maximale ||
-      8 + total * static_cast<std::int64_t>(TNoeud::taille_enregistrement) !=
-          static_cast<std::int64_t>(contenu.size()))
+      8 + total * static_cast<std::int64_t>(TNoeud::taille_enregistrement) != static_cast<std::int64_t>(contenu.size()))
     return false;
   unsigned char e[TNoeud::taille_enregistrement];
   for (std::int64_t k = 0; k < total; ++k) {
     std::memcpy(e, p + 8 + k * TNoeud::taille_enregistrement, sizeof e);
     auto* noeud = new TNoeud(maillage, e);
-    if (k < n_principal)
-      Ajouter(noeud);
-    else
-      noeuds_supplementaires->Ajouter(noeud);
+    if (k < n_principal) Ajouter(noeud);
+    else noeuds_supplementaires->Ajouter(noeud);
   }
   return true;
 }

@@ -34,13 +34,11 @@ class TNoeud : public Classkelm {
   TNoeud(TMaillage* maillage, const unsigned char (&enregistrement)[taille_enregistrement]);
   void Ecrire_enregistrement(unsigned char (&enregistrement)[taille_enregistrement]) const;
 
-  void Coordonnees(double& xn, double& yn) const
-  {
+  void Coordonnees(double& xn, double& yn) const {
     xn = x;
     yn = y;
   }
-  void Definir_coordonnees(double xn, double yn)
-  {
+  void Definir_coordonnees(double xn, double yn) {
     x = xn;
     y = yn;
   }
@@ -70,13 +68,11 @@ class TNoeuds : public TObjets {
   TNoeud* Noeud(std::int32_t i) const;
   TNoeud* Noeud_principal(std::int32_t i) const { return static_cast<TNoeud*>(Element(i)); }
   std::int32_t Chercher(double xp, double yp, double tolerance) const;
-  void Coordonnees_de_deux(std::int32_t a, std::int32_t b, double& xa, double& ya, double& xb,
-                           double& yb) const;
+  void Coordonnees_de_deux(std::int32_t a, std::int32_t b, double& xa, double& ya, double& xb, double& yb) const;
   void Limites(double& dx, double& dy) const;
   // Picks until a node is hit; 0 when the pick is cancelled.
   std::int32_t Designer(TFenetre_principale& fenetre) const;
-  void Dessiner_segment(TFenetre_dessin& fenetre, HDC dc, std::int32_t a, std::int32_t b,
-                        std::int32_t code) const;
+  void Dessiner_segment(TFenetre_dessin& fenetre, HDC dc, std::int32_t a, std::int32_t b, std::int32_t code) const;
   bool Ecrire_fichier() const;
   // Empties both lists; false when the file is missing or inconsistent.
   bool Lire_fichier();
@@ -96,8 +92,7 @@ class TNoeuds : public TObjets {
   void Dessiner_numero(TFenetre_dessin& fenetre, std::int32_t couleur, std::int32_t i) const;
   void Dessiner_numeros(TFenetre_dessin& fenetre, std::int32_t couleur) const;
   // Within the window's alignment tolerance of the segment from i to j.
-  bool Point_sur_segment(TFenetre_principale& fenetre, std::int32_t i, std::int32_t j, double x,
-                         double y) const;
+  bool Point_sur_segment(TFenetre_principale& fenetre, std::int32_t i, std::int32_t j, double x, double y) const;
   // The visible nodes framed with a margin (screen units); without nodes
   // the box from (0, 0) to the default corner. Becomes the reference view.
   void Boite_englobante(TFenetre_dessin& fenetre, double marge, double x_defaut, double y_defaut) const;

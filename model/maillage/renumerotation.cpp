@@ -15,9 +15,7 @@
 #include <utility>
 #include <vector>
 
-std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions,
-                                 const std::int32_t* p)
-{
+std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions, const std::int32_t* p) {
   std::vector<std::int32_t> bas(static_cast<std::size_t>(n) + 1);
   std::iota(bas.begin(), bas.end(), 0);
   for (std::int32_t i = 1; i <= connexions.nombre; ++i) {
@@ -35,8 +33,7 @@ std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions,
 namespace {
 
 // The bits of a key in single precision, -0 made +0.
-std::uint32_t Bits_simple(double cle)
-{
+std::uint32_t Bits_simple(double cle) {
   const float c = static_cast<float>(cle) + 0.0f;
   std::uint32_t bits;
   std::memcpy(&bits, &c, sizeof bits);
@@ -52,8 +49,7 @@ std::uint32_t Bits_simple(double cle)
 // numero(i) is where node i's number goes.
 template <class F, class G>
 void Numeroter_classes(const std::pair<std::uint32_t, std::int32_t>* ordre,
-                       const std::pair<std::uint32_t, std::int32_t>* fin_ordre, F cle, G numero)
-{
+                       const std::pair<std::uint32_t, std::int32_t>* fin_ordre, F cle, G numero) {
   std::int32_t suivant = 0;
   for (auto* debut = ordre; debut != fin_ordre;) {
     auto* fin = debut + 1;
@@ -75,9 +71,8 @@ void Numeroter_classes(const std::pair<std::uint32_t, std::int32_t>* ordre,
 
 }  // namespace
 
-void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* tailles,
-                       bool reference_taille, std::int32_t* numero)
-{
+void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* tailles, bool reference_taille,
+                       std::int32_t* numero) {
   std::int32_t suivant = 0;
   if (reference_taille) {
     // Integer keys of one neighbourhood size, smallest key first and the
@@ -91,11 +86,11 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
     for (std::size_t t = 1; t < debut.size(); ++t) debut[t] += debut[t - 1];
     std::vector<std::int32_t> file(static_cast<std::size_t>(n));
     std::vector<std::int32_t> tete(debut.begin(), debut.end() - 1);
-    for (std::int32_t i = 0; i < n; ++i) file[static_cast<std::size_t>(tete[static_cast<std::size_t>(tailles[i])]++)] = i;
+    for (std::int32_t i = 0; i < n; ++i)
+      file[static_cast<std::size_t>(tete[static_cast<std::size_t>(tailles[i])]++)] = i;
     for (std::size_t t = 0; t + 1 < debut.size(); ++t)
-      std::sort(file.begin() + debut[t], file.begin() + debut[t + 1], [cles](std::int32_t a, std::int32_t b) {
-        return cles[a] != cles[b] ? cles[a] < cles[b] : a < b;
-      });
+      std::sort(file.begin() + debut[t], file.begin() + debut[t + 1],
+                [cles](std::int32_t a, std::int32_t b) { return cles[a] != cles[b] ? cles[a] < cles[b] : a < b; });
     std::copy(debut.begin(), debut.end() - 1, tete.begin());
     std::vector<bool> pris(static_cast<std::size_t>(n), false);
     std::int32_t premier = 0;
@@ -119,8 +114,9 @@ void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* t
     for (const auto& e : ordre) autre[compte[(e.first >> decalage) & 0x7FFu]++] = e;
     ordre.swap(autre);
   }
-  Numeroter_classes(ordre.data(), ordre.data() + ordre.size(), [cles](std::int32_t i) { return cles[i]; },
-                    [numero](std::int32_t i) -> std::int32_t& { return numero[i]; });
+  Numeroter_classes(
+      ordre.data(), ordre.data() + ordre.size(), [cles](std::int32_t i) { return cles[i]; },
+      [numero](std::int32_t i) -> std::int32_t& { return numero[i]; });
 }
 
 namespace {
@@ -132,8 +128,7 @@ namespace {
 struct Liste_connexions {
   std::vector<std::int32_t> debut, voisins;
 
-  Liste_connexions(std::int32_t n, const TConnexions& connexions) : debut(static_cast<std::size_t>(n) + 1, 0)
-  {
+  Liste_connexions(std::int32_t n, const TConnexions& connexions) : debut(static_cast<std::size_t>(n) + 1, 0) {
     // Ends as 0-based pairs, the list read once.
     std::vector<std::pair<std::int32_t, std::int32_t>> paires;
     paires.reserve(static_cast<std::size_t>(connexions.nombre));
@@ -169,8 +164,7 @@ struct Voisinages {
   bool une_fois = true;
 
   Voisinages(std::int32_t n, const Liste_connexions& liste, const std::vector<std::int32_t>& rang)
-      : debut(static_cast<std::size_t>(n) + 1, 0), tailles(static_cast<std::size_t>(n), 1)
-  {
+      : debut(static_cast<std::size_t>(n) + 1, 0), tailles(static_cast<std::size_t>(n), 1) {
     for (std::int32_t i = 0; i < n; ++i)
       tailles[static_cast<std::size_t>(rang[static_cast<std::size_t>(i)])] +=
           liste.debut[static_cast<std::size_t>(i) + 1] - liste.debut[static_cast<std::size_t>(i)];
@@ -182,7 +176,8 @@ struct Voisinages {
       const std::size_t r = static_cast<std::size_t>(rang[static_cast<std::size_t>(i)]);
       std::int32_t* ecrit = voisins.data() + debut[r];
       *ecrit++ = static_cast<std::int32_t>(r);
-      for (std::int32_t k = liste.debut[static_cast<std::size_t>(i)]; k < liste.debut[static_cast<std::size_t>(i) + 1]; ++k)
+      for (std::int32_t k = liste.debut[static_cast<std::size_t>(i)]; k < liste.debut[static_cast<std::size_t>(i) + 1];
+           ++k)
         *ecrit++ = rang[static_cast<std::size_t>(liste.voisins[static_cast<std::size_t>(k)])];
     }
     fois.resize(voisins.size());
@@ -229,8 +224,7 @@ struct TEtat {
   // n and the largest at 0 end the same, the node being in it. Without
   // repeated connections every neighbour counts once.
   template <bool une_fois>
-  void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i)
-  {
+  void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i) {
     std::int32_t plus_petit = p[i], plus_grand = p[i];
     std::int64_t somme = 0;
     const std::int32_t* k = v.voisins.data() + v.debut[i];
@@ -255,20 +249,14 @@ struct TEtat {
     sommes[i] = somme;
   }
 
-  void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i)
-  {
-    if (v.une_fois)
-      Mesurer_noeud<true>(v, p, i);
-    else
-      Mesurer_noeud<false>(v, p, i);
+  void Mesurer_noeud(const Voisinages& v, const std::int32_t* p, std::size_t i) {
+    if (v.une_fois) Mesurer_noeud<true>(v, p, i);
+    else Mesurer_noeud<false>(v, p, i);
   }
 
-  void Mesurer(const Voisinages& v, const std::vector<std::int32_t>& p)
-  {
-    if (v.une_fois)
-      Mesurer_tout<true>(v, p);
-    else
-      Mesurer_tout<false>(v, p);
+  void Mesurer(const Voisinages& v, const std::vector<std::int32_t>& p) {
+    if (v.une_fois) Mesurer_tout<true>(v, p);
+    else Mesurer_tout<false>(v, p);
   }
 
  private:
@@ -277,8 +265,8 @@ struct TEtat {
   // Neighbourhoods are short: vector code for them costs more than it saves.
   __attribute__((optimize("no-tree-vectorize")))
 #endif
-  void Mesurer_tout(const Voisinages& v, const std::vector<std::int32_t>& p)
-  {
+  void
+  Mesurer_tout(const Voisinages& v, const std::vector<std::int32_t>& p) {
     std::int64_t total = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
       Mesurer_noeud<une_fois>(v, p.data(), i);
@@ -297,8 +285,7 @@ struct TTri {
   std::vector<std::pair<std::uint32_t, std::int32_t>> membres;
 
   // place[e]: how many values lie below e.
-  void Compter(std::size_t valeurs)
-  {
+  void Compter(std::size_t valeurs) {
     place.assign(valeurs, 0);
     for (std::int32_t e : entieres) ++place[static_cast<std::size_t>(e)];
     std::int32_t total = 0;
@@ -315,8 +302,7 @@ struct TTri {
 
 // Extremes keys are exact integers: the scan takes them by value, then by
 // index, which a counting sort gives directly.
-void Numeroter_extremes(const TEtat& etat, const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero)
-{
+void Numeroter_extremes(const TEtat& etat, const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero) {
   const std::size_t n = etat.bas.size();
   tri.entieres.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -332,8 +318,7 @@ void Numeroter_extremes(const TEtat& etat, const std::vector<std::int32_t>& rang
 // insertion sort only moves nodes within theirs), and among equal values
 // by the scan's rule.
 void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tailles,
-                        const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero)
-{
+                        const std::vector<std::int32_t>& rang, TTri& tri, std::int32_t* numero) {
   const std::size_t n = etat.bas.size();
   auto moyenne = [&](std::int32_t i) {
     const std::size_t r = static_cast<std::size_t>(rang[static_cast<std::size_t>(i)]);
@@ -365,8 +350,7 @@ void Numeroter_moyennes(const TEtat& etat, const std::vector<std::int32_t>& tail
 
 // Node i's place: its starting number less one, or i itself when the
 // numbering is not a permutation of 1..n.
-std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation, bool& permutation)
-{
+std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation, bool& permutation) {
   std::vector<std::int32_t> rang(static_cast<std::size_t>(n));
   std::vector<bool> pris(static_cast<std::size_t>(n), false);
   permutation = false;
@@ -386,24 +370,27 @@ std::vector<std::int32_t> Rangs(std::int32_t n, const TEntiers& numerotation, bo
 class TRenumerotation {
  public:
   TRenumerotation(std::int32_t n, const Liste_connexions& liste, const TEntiers& numerotation)
-      : n(n), rang(Rangs(n, numerotation, permutation)), v(n, liste, rang), meilleure(static_cast<std::size_t>(n)),
-        nouvelle(static_cast<std::size_t>(n)), etat(static_cast<std::size_t>(n)),
-        essai(static_cast<std::size_t>(n)), marque(static_cast<std::size_t>(n), 0)
-  {
-    for (std::size_t i = 0; i < rang.size(); ++i) meilleure[static_cast<std::size_t>(rang[i])] = numerotation.Donnees()[i];
+      : n(n),
+        rang(Rangs(n, numerotation, permutation)),
+        v(n, liste, rang),
+        meilleure(static_cast<std::size_t>(n)),
+        nouvelle(static_cast<std::size_t>(n)),
+        etat(static_cast<std::size_t>(n)),
+        essai(static_cast<std::size_t>(n)),
+        marque(static_cast<std::size_t>(n), 0) {
+    for (std::size_t i = 0; i < rang.size(); ++i)
+      meilleure[static_cast<std::size_t>(rang[i])] = numerotation.Donnees()[i];
     etat.Mesurer(v, meilleure);
   }
 
-  void Executer()
-  {
+  void Executer() {
     Serie(false);
     if (compteur < 30) Serie(true);
     if (compteur < 30) Serie(false);
   }
 
   // The best numbering, node by node.
-  std::vector<std::int32_t> Resultat() const
-  {
+  std::vector<std::int32_t> Resultat() const {
     std::vector<std::int32_t> p(rang.size());
     for (std::size_t i = 0; i < rang.size(); ++i) p[i] = meilleure[static_cast<std::size_t>(rang[i])];
     return p;
@@ -441,8 +428,7 @@ class TRenumerotation {
 
   // Family A (extremes key) or B (sum key with the size reference), each
   // followed by the mean key.
-  void Serie(bool famille_b)
-  {
+  void Serie(bool famille_b) {
     std::int64_t h1 = 0, h2 = 0, h3 = etat.profil;
     do {
       ++compteur;
@@ -454,8 +440,7 @@ class TRenumerotation {
     } while (compteur < 30 && !(h1 == h2 && h2 == h3));
   }
 
-  void Reordonner(Cle cle)
-  {
+  void Reordonner(Cle cle) {
     const unsigned bit = 1u << static_cast<int>(cle);
     if (refusees & bit) return;
     // The counting sorts index their tables by keys made of numbers 1..n:
@@ -473,7 +458,7 @@ class TRenumerotation {
       for (std::size_t i = 0; i < tri.reelles.size(); ++i) {
         const std::size_t r = static_cast<std::size_t>(rang[i]);
         tri.tailles[i] = v.tailles[r];
-        tri.reelles[i] = cle == Cle::extremes ? etat.bas[r] + etat.haut[r]
+        tri.reelles[i] = cle == Cle::extremes  ? etat.bas[r] + etat.haut[r]
                          : cle == Cle::moyenne ? static_cast<double>(etat.sommes[r]) / v.tailles[r]
                                                : static_cast<double>(etat.sommes[r]);
       }
@@ -507,8 +492,7 @@ class TRenumerotation {
   // the neighbourhoods holding one are measured again, in place, what they
   // had kept to be put back, and the new profile left in essai.profil.
   // False, nothing done, when so many change that the whole walk is cheaper.
-  bool Mesurer_changements()
-  {
+  bool Mesurer_changements() {
     // Changes come in runs: blocks without any are passed over at once.
     changes.clear();
     constexpr std::int32_t bloc = 16;
@@ -553,8 +537,7 @@ struct Graphe {
   std::vector<std::int32_t> debut, voisins, degre;
 
   Graphe(std::int32_t n_, std::vector<std::int32_t> d, std::vector<std::int32_t> v)
-      : n(n_), debut(std::move(d)), voisins(std::move(v)), degre(static_cast<std::size_t>(n_))
-  {
+      : n(n_), debut(std::move(d)), voisins(std::move(v)), degre(static_cast<std::size_t>(n_)) {
     // vu[s] == i: s already listed around i.
     std::vector<std::int32_t> vu(static_cast<std::size_t>(n), -1);
     std::int32_t ecrit = 0;
@@ -587,8 +570,8 @@ struct Graphe {
     }
   }
   std::int32_t Degre(std::int32_t i) const { return degre[static_cast<std::size_t>(i)]; }
-  template <class F> void Pour_voisins(std::int32_t i, F f) const
-  {
+  template <class F>
+  void Pour_voisins(std::int32_t i, F f) const {
     for (std::int32_t k = debut[static_cast<std::size_t>(i)]; k < debut[static_cast<std::size_t>(i) + 1]; ++k)
       f(voisins[static_cast<std::size_t>(k)]);
   }
@@ -597,15 +580,13 @@ struct Graphe {
 // Breadth-first levels within one component, reused from start to start.
 class Niveaux {
  public:
-  explicit Niveaux(const Graphe& g) : g(g), niveau(static_cast<std::size_t>(g.n), -1)
-  {
+  explicit Niveaux(const Graphe& g) : g(g), niveau(static_cast<std::size_t>(g.n), -1) {
     visites.reserve(static_cast<std::size_t>(g.n));
   }
 
   // The nodes reached from r in order (neighbours by degree); their levels
   // stay set until the next call.
-  const std::vector<std::int32_t>& Parcourir(std::int32_t r)
-  {
+  const std::vector<std::int32_t>& Parcourir(std::int32_t r) {
     for (std::int32_t q : visites) niveau[static_cast<std::size_t>(q)] = -1;
     visites.assign(1, r);
     niveau[static_cast<std::size_t>(r)] = 0;
@@ -627,8 +608,7 @@ class Niveaux {
   // Pseudo-peripheral pair of the component of depart: from its smallest
   // degree, move to a smallest-degree node of the last level while the
   // depth grows. Leaves the levels from the far end, the second.
-  std::pair<std::int32_t, std::int32_t> Extremites(std::int32_t depart)
-  {
+  std::pair<std::int32_t, std::int32_t> Extremites(std::int32_t depart) {
     std::int32_t r = depart;
     for (std::int32_t q : Parcourir(depart))
       if (g.Degre(q) < g.Degre(r)) r = q;
@@ -657,8 +637,7 @@ namespace {
 
 // Reverse Cuthill-McKee, returning its profile.
 std::int64_t Cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
-                                   std::int32_t* numero)
-{
+                                   std::int32_t* numero) {
   const Graphe g(n, std::move(debut), std::move(voisins));
   Niveaux niveaux(g);
   std::vector<bool> place(static_cast<std::size_t>(n), false);
@@ -669,7 +648,8 @@ std::int64_t Cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> deb
   // back to the neighbour walked last, so its profile is the sum of those
   // reaches.
   auto profil_inverse = [&](const std::vector<std::int32_t>& ordre) {
-    for (std::size_t k = 0; k < ordre.size(); ++k) rang[static_cast<std::size_t>(ordre[k])] = static_cast<std::int32_t>(k);
+    for (std::size_t k = 0; k < ordre.size(); ++k)
+      rang[static_cast<std::size_t>(ordre[k])] = static_cast<std::int32_t>(k);
     std::int64_t profil = 0;
     for (std::int32_t q : ordre) {
       std::int32_t dernier = rang[static_cast<std::size_t>(q)];
@@ -703,31 +683,26 @@ std::int64_t Cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> deb
 
 }  // namespace
 
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
-                                     std::vector<std::int32_t> voisins, std::int32_t* numero)
-{
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
+                                     std::int32_t* numero) {
   Cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
 }
 
 namespace {
 
 // Over the connections' own order; a connection to itself is passed over.
-std::int64_t Cuthill_mckee_inverse(std::int32_t n, const Liste_connexions& liste, std::int32_t* numero)
-{
+std::int64_t Cuthill_mckee_inverse(std::int32_t n, const Liste_connexions& liste, std::int32_t* numero) {
   return Cuthill_mckee_inverse(n, liste.debut, liste.voisins, numero);
 }
 
 }  // namespace
 
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
-                                     std::int32_t* numero)
-{
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions, std::int32_t* numero) {
   Cuthill_mckee_inverse(n, Liste_connexions(n, connexions), numero);
 }
 
 void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
-                     std::int32_t* numero)
-{
+                     std::int32_t* numero) {
   const Graphe g(n, std::move(debut), std::move(voisins));
   Niveaux niveaux(g);
   // Weights of the distance to the end node and of the growth of the front.
@@ -778,8 +753,7 @@ void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vecto
   }
 }
 
-bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers& numerotation)
-{
+bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers& numerotation) {
   if (Erreur_globale) return false;
   if (n <= 0) return true;
   const Liste_connexions liste(n, connexions);

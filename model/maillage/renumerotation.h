@@ -23,26 +23,24 @@ class TConnexions : public TObjets {
 };
 
 // Profile of numbering p (p[i - 1] is the number of node i) over the connections.
-std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions,
-                                 const std::int32_t* p);
+std::int64_t Profil_numerotation(std::int32_t n, const TConnexions& connexions, const std::int32_t* p);
 
 // The order in which the selection scan numbers nodes of fixed keys: again
 // and again, the unnumbered node whose key is strictly below a running
 // minimum held in single precision, scanning indices upwards. With
 // reference_taille, only nodes of the size of the lowest unnumbered index
 // compete. numero[i] receives the number 1..n of node i + 1.
-void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* tailles,
-                       bool reference_taille, std::int32_t* numero);
+void Numeroter_par_cle(std::int32_t n, const double* cles, const std::int32_t* tailles, bool reference_taille,
+                       std::int32_t* numero);
 
 // Reverse Cuthill-McKee from a pseudo-peripheral node of each component,
 // neighbours by increasing degree, equal degrees in the connections' order.
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions,
-                                     std::int32_t* numero);
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions, std::int32_t* numero);
 // The same over adjacency lists: the neighbours of node i (0-based) are
 // voisins[debut[i] .. debut[i + 1]), repeats and i itself allowed; equal
 // degrees are taken in that order.
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut,
-                                     std::vector<std::int32_t> voisins, std::int32_t* numero);
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
+                                     std::int32_t* numero);
 // Sloan's profile ordering over the same lists: from one end of a
 // pseudo-diameter, the front grows towards the other end, preferring the
 // nodes that add least to it.

@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-TChangement_repere_maillage::TChangement_repere_maillage(std::int32_t genre_, double c_, double s_,
-                                                         std::int32_t noeud_)
+TChangement_repere_maillage::TChangement_repere_maillage(std::int32_t genre_, double c_, double s_, std::int32_t noeud_)
     : noeud(noeud_), genre(genre_) {
   const double l = std::hypot(c_, s_);
   if (l < 1e-30) {
@@ -98,8 +97,8 @@ bool TChangements_repere_maillage::Lire(TFichier_texte& f) {
     if (n == 0) break;
     double c = 0, s = 0;
     const std::int32_t nombre_noeuds = maillage ? maillage->noeuds->nombre : 0;
-    if (n < 0 || n > nombre_noeuds || !ligne.Mot_reel(2, c) || !ligne.Mot_reel(3, s) ||
-        !std::isfinite(c) || !std::isfinite(s)) {
+    if (n < 0 || n > nombre_noeuds || !ligne.Mot_reel(2, c) || !ligne.Mot_reel(3, s) || !std::isfinite(c) ||
+        !std::isfinite(s)) {
       Vider();
       Erreur_format_ligne(ligne.Texte());
       return false;

@@ -21,20 +21,16 @@ struct Mots_code {
   std::int32_t second;
   const char* axe_second;
 };
-constexpr Mots_code mots_codes[12] = {
-    {0, "", 0, ""},         {965, "", 965, ""},    {966, "", 966, ""},   {967, "Y", 965, ""},
-    {967, "Y", 967, "Y"},   {967, "Z", 965, ""},   {967, "Z", 967, "Z"}, {966, "", 965, ""},
-    {968, "", 0, ""},       {965, "", 966, ""},    {965, "", 967, "Y"},  {965, "", 967, "Z"}};
+constexpr Mots_code mots_codes[12] = {{0, "", 0, ""},       {965, "", 965, ""},   {966, "", 966, ""},
+                                      {967, "Y", 965, ""},  {967, "Y", 967, "Y"}, {967, "Z", 965, ""},
+                                      {967, "Z", 967, "Z"}, {966, "", 965, ""},   {968, "", 0, ""},
+                                      {965, "", 966, ""},   {965, "", 967, "Y"},  {965, "", 967, "Z"}};
 
-std::string Mot(std::int32_t n, const char* axe) {
-  return n == 967 ? Message_formate(n, axe) : Message_numero(n);
-}
+std::string Mot(std::int32_t n, const char* axe) { return n == 967 ? Message_formate(n, axe) : Message_numero(n); }
 
 }  // namespace
 
-std::string Code_liaison_texte(std::int32_t code) {
-  return textes_codes[(code >= 1 && code <= 12) ? code : 0];
-}
+std::string Code_liaison_texte(std::int32_t code) { return textes_codes[(code >= 1 && code <= 12) ? code : 0]; }
 
 std::int32_t Texte_code_liaison(const std::string& texte) {
   std::string s = Supprimer_blancs(texte);
@@ -100,12 +96,10 @@ void Dessiner_relaxations(const TOssature& ossature, TFenetre_dessin& fenetre, H
     const std::int32_t c = p.Liaison;
     if (!p.visible || c == 0 || c >= 12) continue;
     const double L = p.Longueur();
-    auto projection = [&](double s, double dy, double dz, const double (&R)[9], double& u,
-                          double& v) {
+    auto projection = [&](double s, double dy, double dz, const double(&R)[9], double& u, double& v) {
       double x, y, z;
       p.Point_a_abscisse(s, x, y, z);
-      fenetre.Repere->Projeter(x + dy * R[3] + dz * R[6], y + dy * R[4] + dz * R[7],
-                               z + dy * R[5] + dz * R[8], u, v);
+      fenetre.Repere->Projeter(x + dy * R[3] + dz * R[6], y + dy * R[4] + dz * R[7], z + dy * R[5] + dz * R[8], u, v);
     };
     double R[9];
     p.Repere_local(R, 0);

@@ -170,8 +170,7 @@ double TDeplacements::Allongement(std::int32_t i, std::int32_t j) const {
   Translation(j, dj);
   const double L = Distance_3d(a->x, a->y, a->z, b->x, b->y, b->z);
   if (L <= 1e-13) return 0;
-  const double e = (dj[0] - di[0]) * (b->x - a->x) + (dj[1] - di[1]) * (b->y - a->y) +
-                   (dj[2] - di[2]) * (b->z - a->z);
+  const double e = (dj[0] - di[0]) * (b->x - a->x) + (dj[1] - di[1]) * (b->y - a->y) + (dj[2] - di[2]) * (b->z - a->z);
   return e / L;
 }
 

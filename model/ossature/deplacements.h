@@ -76,8 +76,6 @@ class TDeformee : public TObjets {
   std::int32_t Etude = 0;
 
   TDeformee() : TObjets(100, maximum_absolu, 100) {}
-  TVecteur_deformee* Vecteur(std::int32_t i) const {
-    return static_cast<TVecteur_deformee*>(Element(i));
-  }
+  TVecteur_deformee* Vecteur(std::int32_t i) const { return static_cast<TVecteur_deformee*>(Element(i)); }
   void Zero_maxima();
 };

@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-TGeometrie_poutre::TGeometrie_poutre(const TSection_poutre& section)
-    : Section(&section), Forme(section.Code_forme()) {}
+TGeometrie_poutre::TGeometrie_poutre(const TSection_poutre& section) : Section(&section), Forme(section.Code_forme()) {}
 
 void TGeometrie_poutre::Ajouter_fibre(double y0, double z0, double y1, double z1) {
   if (Fibres.Ajouter(new TFibre(y0, z0, y1, z1)) == 0) return;
@@ -33,8 +32,8 @@ void TGeometrie_poutre::Contour_suivant() {
   Fins_de_contours[Contour_courant] = Fibres.nombre;
 }
 
-void TGeometrie_poutre::Contour_points(const TGeometrie_section_droite& g, std::int32_t c,
-                                       double pas, TPoints_2d& points) const {
+void TGeometrie_poutre::Contour_points(const TGeometrie_section_droite& g, std::int32_t c, double pas,
+                                       TPoints_2d& points) const {
   TPoints_2d morceau(40);
   for (std::int32_t i = 1; i <= g.Nombre_lignes(); ++i) {
     const TLigne_frontiere& l = *g.lignes->Ligne(i);
@@ -57,8 +56,7 @@ void TGeometrie_poutre::Contour_points(const TGeometrie_section_droite& g, std::
         morceau.Fixer_parametre(Ronde() ? 40 : static_cast<std::int32_t>(std::fmax(3, std::fmin(m, 1000))));
         Discretiser_cercle(mode, morceau, yc, zc, y1, z1);
         break;
-      default:
-        continue;
+      default: continue;
     }
     for (std::int32_t k = 1; k <= morceau.nombre; ++k) {
       double y, z;
@@ -134,14 +132,12 @@ double TGeometrie_poutre::Extremum(std::int32_t type, double t) const {
 namespace {
 
 // A term whose property is not there is left out rather than made infinite.
-double Terme(double numerateur, double propriete) {
-  return propriete > 1e-20 ? numerateur / propriete : 0;
-}
+double Terme(double numerateur, double propriete) { return propriete > 1e-20 ? numerateur / propriete : 0; }
 
 }  // namespace
 
-bool TGeometrie_poutre::Extremes_station(bool avec_effort_normal, double t, double N, double My,
-                                         double Mz, double& min, double& max) const {
+bool TGeometrie_poutre::Extremes_station(bool avec_effort_normal, double t, double N, double My, double Mz, double& min,
+                                         double& max) const {
   if (Fibres.nombre == 0) {
     min = max = 0;
     return false;
@@ -167,9 +163,9 @@ bool TGeometrie_poutre::Extremes_station(bool avec_effort_normal, double t, doub
   return true;
 }
 
-void TGeometrie_poutre::Contraintes_normales(bool avec_effort_normal, std::int32_t n, double L,
-                                             const double* x, const double* N, const double* My,
-                                             const double* Mz, double* min, double* max) const {
+void TGeometrie_poutre::Contraintes_normales(bool avec_effort_normal, std::int32_t n, double L, const double* x,
+                                             const double* N, const double* My, const double* Mz, double* min,
+                                             double* max) const {
   if (n > stations_maximum) n = stations_maximum;
   for (std::int32_t i = 0; i <= n; ++i) {
     min[i] = 1e20;
@@ -179,8 +175,7 @@ void TGeometrie_poutre::Contraintes_normales(bool avec_effort_normal, std::int32
 }
 
 void TGeometrie_poutre::Contraintes_extremes(bool avec_effort_normal, std::int32_t n, double L,
-                                             const Efforts_station* efforts, double* min,
-                                             double* max) const {
+                                             const Efforts_station* efforts, double* min, double* max) const {
   if (n > stations_maximum) n = stations_maximum;
   for (std::int32_t i = 0; i <= n; ++i) {
     const Efforts_station& e = efforts[i];
@@ -190,8 +185,7 @@ void TGeometrie_poutre::Contraintes_extremes(bool avec_effort_normal, std::int32
   }
 }
 
-void TGeometrie_poutre::Contrainte_maximale(std::int32_t n, const Efforts_station* efforts,
-                                            double L, double* s) const {
+void TGeometrie_poutre::Contrainte_maximale(std::int32_t n, const Efforts_station* efforts, double L, double* s) const {
   if (n > stations_maximum) n = stations_maximum;
   if (n < 0) return;
   double min[stations_maximum + 1], max[stations_maximum + 1];
@@ -199,8 +193,8 @@ void TGeometrie_poutre::Contrainte_maximale(std::int32_t n, const Efforts_statio
   for (std::int32_t i = 0; i <= n; ++i) s[i] = std::fmax(std::fabs(min[i]), std::fabs(max[i]));
 }
 
-void TGeometrie_poutre::Contraintes_combinees(std::int32_t n, const Efforts_station* efforts,
-                                              double L, double* s) const {
+void TGeometrie_poutre::Contraintes_combinees(std::int32_t n, const Efforts_station* efforts, double L,
+                                              double* s) const {
   if (n > stations_maximum) n = stations_maximum;
   for (std::int32_t i = 0; i <= n; ++i) {
     s[i] = 0;
@@ -219,8 +213,7 @@ void TGeometrie_poutre::Contraintes_combinees(std::int32_t n, const Efforts_stat
   }
 }
 
-void TGeometrie_poutre::Dessiner_section(TFenetre_dessin& fenetre, HDC dc, double x0, double y0,
-                                         double c) const {
+void TGeometrie_poutre::Dessiner_section(TFenetre_dessin& fenetre, HDC dc, double x0, double y0, double c) const {
   if (Fibres.nombre == 0) return;
   const bool varie = Section->Type_section == TSection_poutre::variable;
   const std::int32_t nv = varie ? 2 : 1;

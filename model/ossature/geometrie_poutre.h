@@ -17,8 +17,7 @@ class TGeometrie_section_droite;
 class TFibre : public Classkelm {
  public:
   double Y_debut, Z_debut, Y_fin, Z_fin;
-  TFibre(double y0, double z0, double y1, double z1)
-      : Y_debut(y0), Z_debut(z0), Y_fin(y1), Z_fin(z1) {}
+  TFibre(double y0, double z0, double y1, double z1) : Y_debut(y0), Z_debut(z0), Y_fin(y1), Z_fin(z1) {}
   void Coordonnees(double& y0, double& z0, double& y1, double& z1) const {
     y0 = Y_debut;
     z0 = Z_debut;
@@ -70,22 +69,18 @@ class TGeometrie_poutre : public Classkelm {
   double Z_minimum(double t) const { return Extremum(4, t); }
 
   // Arrays of n + 1 values (stations 0 to n, n at most 100).
-  void Contraintes_normales(bool avec_effort_normal, std::int32_t n, double L, const double* x,
-                            const double* N, const double* My, const double* Mz, double* min,
-                            double* max) const;
-  void Contraintes_extremes(bool avec_effort_normal, std::int32_t n, double L,
-                            const Efforts_station* efforts, double* min, double* max) const;
-  void Contrainte_maximale(std::int32_t n, const Efforts_station* efforts, double L,
-                           double* s) const;
-  void Contraintes_combinees(std::int32_t n, const Efforts_station* efforts, double L,
-                             double* s) const;
+  void Contraintes_normales(bool avec_effort_normal, std::int32_t n, double L, const double* x, const double* N,
+                            const double* My, const double* Mz, double* min, double* max) const;
+  void Contraintes_extremes(bool avec_effort_normal, std::int32_t n, double L, const Efforts_station* efforts,
+                            double* min, double* max) const;
+  void Contrainte_maximale(std::int32_t n, const Efforts_station* efforts, double L, double* s) const;
+  void Contraintes_combinees(std::int32_t n, const Efforts_station* efforts, double L, double* s) const;
   void Dessiner_section(TFenetre_dessin& fenetre, HDC dc, double x0, double y0, double c) const;
 
  private:
   bool Ronde() const { return Forme == 1 || Forme == 2; }
-  void Contour_points(const TGeometrie_section_droite& g, std::int32_t c, double pas,
-                      TPoints_2d& points) const;
+  void Contour_points(const TGeometrie_section_droite& g, std::int32_t c, double pas, TPoints_2d& points) const;
   // One station's extreme stresses; false when there are no fibres.
-  bool Extremes_station(bool avec_effort_normal, double t, double N, double My, double Mz,
-                        double& min, double& max) const;
+  bool Extremes_station(bool avec_effort_normal, double t, double N, double My, double Mz, double& min,
+                        double& max) const;
 };

@@ -25,8 +25,7 @@ void TNoeud_ossature::Dessiner(TFenetre_dessin& fenetre, HDC dc) const {
   double u, v;
   Point_ecran(fenetre, u, v);
   const bool peu = Ossature_courante && Ossature_courante->Noeuds->nombre < 21;
-  const std::int32_t plume =
-      (Outils_graphiques && Outils_graphiques->largeur_ecran > 900) ? 154 : 151;
+  const std::int32_t plume = (Outils_graphiques && Outils_graphiques->largeur_ecran > 900) ? 154 : 151;
   fenetre.Marque_carree(dc, plume, u, v, fenetre.Hauteur_caractere() * (peu ? 1.2 : 1.1));
 }
 
@@ -69,8 +68,7 @@ double TNoeuds_ossature::Distance(std::int32_t i, std::int32_t j) const {
   return Distance_3d(a->x, a->y, a->z, b->x, b->y, b->z);
 }
 
-void TNoeuds_ossature::Cosinus_directeurs(std::int32_t i, std::int32_t j, double& cx, double& cy,
-                                          double& cz) const {
+void TNoeuds_ossature::Cosinus_directeurs(std::int32_t i, std::int32_t j, double& cx, double& cy, double& cz) const {
   cx = cy = cz = 0;
   const TNoeud_ossature* a = Noeud(i);
   const TNoeud_ossature* b = Noeud(j);
@@ -78,9 +76,8 @@ void TNoeuds_ossature::Cosinus_directeurs(std::int32_t i, std::int32_t j, double
   ::Cosinus_directeurs(cx, cy, cz, a->x, a->y, a->z, b->x, b->y, b->z);
 }
 
-std::int32_t TNoeuds_ossature::Points_intermediaires(std::int32_t i, std::int32_t j,
-                                                     std::int32_t n, double* x, double* y,
-                                                     double* z) const {
+std::int32_t TNoeuds_ossature::Points_intermediaires(std::int32_t i, std::int32_t j, std::int32_t n, double* x,
+                                                     double* y, double* z) const {
   const TNoeud_ossature* a = Noeud(i);
   const TNoeud_ossature* b = Noeud(j);
   if (!a || !b || n < 0) return 0;
@@ -108,8 +105,8 @@ void TNoeuds_ossature::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne("$noeuds ( " + std::to_string(nombre) + " )");
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TNoeud_ossature& n = *Noeud(i);
-    fichier.Ecrire_ligne(Entier_en_texte(i, 4) + " " + Reel_en_texte_18_blanc(n.x) +
-                         Reel_en_texte_18_blanc(n.y) + Reel_en_texte_18(n.z));
+    fichier.Ecrire_ligne(Entier_en_texte(i, 4) + " " + Reel_en_texte_18_blanc(n.x) + Reel_en_texte_18_blanc(n.y) +
+                         Reel_en_texte_18(n.z));
   }
   fichier.Ecrire_ligne(Entier_en_texte(0, 4));
 }
@@ -216,8 +213,7 @@ void TNoeuds_ossature::Ecrire_numeros(TFenetre_dessin& fenetre, HDC dc) const {
   for (std::int32_t i = 1; i <= nombre; ++i) Ecrire_numero(fenetre, dc, i);
 }
 
-std::int32_t TNoeuds_ossature::Noeud_proche(const TFenetre_dessin& fenetre, double u,
-                                            double v) const {
+std::int32_t TNoeuds_ossature::Noeud_proche(const TFenetre_dessin& fenetre, double u, double v) const {
   const double d = fenetre.Taille_symbole();
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TNoeud_ossature& n = *Noeud(i);

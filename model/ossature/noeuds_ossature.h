@@ -37,18 +37,15 @@ class TNoeuds_ossature : public TObjets {
   static constexpr std::int32_t maximum = 5000;
 
   TNoeuds_ossature() : TObjets(100, maximum, 100) {}
-  TNoeud_ossature* Noeud(std::int32_t i) const {
-    return static_cast<TNoeud_ossature*>(Element(i));
-  }
+  TNoeud_ossature* Noeud(std::int32_t i) const { return static_cast<TNoeud_ossature*>(Element(i)); }
   std::int32_t Chercher(double tolerance, double x, double y, double z) const;
   std::int32_t Ajouter_noeud(double tolerance, double x, double y, double z);
   std::int32_t Chercher_coordonnees(std::int32_t plan, double& valeur) const;
   double Distance(std::int32_t i, std::int32_t j) const;
-  void Cosinus_directeurs(std::int32_t i, std::int32_t j, double& cx, double& cy,
-                          double& cz) const;
+  void Cosinus_directeurs(std::int32_t i, std::int32_t j, double& cx, double& cy, double& cz) const;
   // P(0) to P(n + 1) into x, y, z (room for 101); the count.
-  std::int32_t Points_intermediaires(std::int32_t i, std::int32_t j, std::int32_t n, double* x,
-                                     double* y, double* z) const;
+  std::int32_t Points_intermediaires(std::int32_t i, std::int32_t j, std::int32_t n, double* x, double* y,
+                                     double* z) const;
   void Ajouter_intermediaires(std::int32_t i, std::int32_t j, std::int32_t n);
 
   void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
@@ -56,8 +53,7 @@ class TNoeuds_ossature : public TObjets {
   void Ecrire_numeros(TFenetre_dessin& fenetre, HDC dc) const;
   std::int32_t Noeud_proche(const TFenetre_dessin& fenetre, double u, double v) const;
   std::int32_t Designer_noeud(TFenetre_principale& fenetre) const;
-  bool Designer_deux_noeuds(TFenetre_principale& fenetre, std::int32_t& premier,
-                            std::int32_t& second) const;
+  bool Designer_deux_noeuds(TFenetre_principale& fenetre, std::int32_t& premier, std::int32_t& second) const;
   void Cadrer(TFenetre_dessin& fenetre) const;
 
   void Ecrire(TFichier_texte& fichier) const;

@@ -88,10 +88,8 @@ void TOssature::Verifier() {
   TNoeuds_ossature anciens_noeuds;
   TPoutres anciennes_poutres;
   const bool copies = Noeuds->Sauver_temporaire() && Poutres->Sauver_temporaire() &&
-                      anciens_noeuds.Charger_temporaire() &&
-                      anciennes_poutres.Charger_temporaire() &&
-                      anciens_noeuds.nombre == Noeuds->nombre &&
-                      anciennes_poutres.nombre == Poutres->nombre;
+                      anciens_noeuds.Charger_temporaire() && anciennes_poutres.Charger_temporaire() &&
+                      anciens_noeuds.nombre == Noeuds->nombre && anciennes_poutres.nombre == Poutres->nombre;
   if (!copies) {
     // Without a faithful copy the model is left as it is rather than lost.
     Message_erreur(Message_numero(5210));
@@ -100,7 +98,7 @@ void TOssature::Verifier() {
   Noeuds->Vider();
   Poutres->Vider();
   const double tolerance = Precision_geometrique();
-  auto point = [&](std::int32_t n, double (&p)[3]) {
+  auto point = [&](std::int32_t n, double(&p)[3]) {
     const TNoeud_ossature* noeud = anciens_noeuds.Noeud(n);
     if (!noeud) return false;
     noeud->Coordonnees(p[0], p[1], p[2]);

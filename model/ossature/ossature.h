@@ -60,9 +60,7 @@ extern TOssature* Ossature_courante;
 // previous one after; for the engine and tests that work without a window.
 class TOssature_courante {
  public:
-  explicit TOssature_courante(TOssature& ossature) : precedente(Ossature_courante) {
-    Ossature_courante = &ossature;
-  }
+  explicit TOssature_courante(TOssature& ossature) : precedente(Ossature_courante) { Ossature_courante = &ossature; }
   ~TOssature_courante() { Ossature_courante = precedente; }
   TOssature_courante(const TOssature_courante&) = delete;
   TOssature_courante& operator=(const TOssature_courante&) = delete;

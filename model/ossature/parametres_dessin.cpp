@@ -49,12 +49,9 @@ bool TParametres_dessin::Modifier(TWindowsObject* parent, std::int32_t page) {
     formulaire.fonte_fixe = true;
     formulaire.Ajouter_entier(Cp1252("Déformée - [50..400] points"), Npoints_deformee, 5, 50, 400);
     formulaire.Ajouter_reel(Cp1252("         - échelle [15..50] mm"), Echelle_deformee, 5, 0, 15, 50);
-    formulaire.Ajouter_entier(Cp1252("Forces intérieures - [50..1000] points"), Npoints_effort, 5, 50,
-                              1000);
-    formulaire.Ajouter_reel(Cp1252("                   - échelle [15..50] mm"), Echelle_effort, 5, 0,
-                            15, 50);
-    formulaire.Ajouter_entier(Cp1252("Déformée angulaire - échelle [15..60] °"),
-                              Echelle_deformee_angulaire, 5, 15, 60);
+    formulaire.Ajouter_entier(Cp1252("Forces intérieures - [50..1000] points"), Npoints_effort, 5, 50, 1000);
+    formulaire.Ajouter_reel(Cp1252("                   - échelle [15..50] mm"), Echelle_effort, 5, 0, 15, 50);
+    formulaire.Ajouter_entier(Cp1252("Déformée angulaire - échelle [15..60] °"), Echelle_deformee_angulaire, 5, 15, 60);
     formulaire.Ajouter_case(logos_visibles, Sections_visibles);
     if (!formulaire.Executer()) return false;
     Npoints_deformee = formulaire.Lire_entier(1);

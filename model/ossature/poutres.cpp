@@ -215,8 +215,7 @@ std::int32_t TPoutres::Chercher_paire(std::int32_t a, std::int32_t b) const {
   return k != 0 ? k : Chercher(b, a);
 }
 
-std::int32_t TPoutres::Ajouter_entre_points(double tolerance, const double (&p1)[3],
-                                            const double (&p2)[3]) {
+std::int32_t TPoutres::Ajouter_entre_points(double tolerance, const double (&p1)[3], const double (&p2)[3]) {
   if (!Ossature_courante) return 0;
   TNoeuds_ossature& noeuds = *Ossature_courante->Noeuds;
   const std::int32_t a = noeuds.Ajouter_noeud(tolerance, p1[0], p1[1], p1[2]);
@@ -302,7 +301,9 @@ std::uint8_t Code_avant_coupure(std::uint8_t code) {
     case 2: return 7;
     case 4: return 3;
     case 6: return 5;
-    case 9: case 10: case 11: return 1;
+    case 9:
+    case 10:
+    case 11: return 1;
     default: return code;
   }
 }
@@ -312,7 +313,9 @@ std::uint8_t Code_avant_coupure(std::uint8_t code) {
 std::uint8_t Code_apres_coupure(std::uint8_t code) {
   switch (code) {
     case 2: return 9;
-    case 3: case 5: case 7: return 1;
+    case 3:
+    case 5:
+    case 7: return 1;
     case 4: return 10;
     case 6: return 11;
     default: return code;
@@ -328,8 +331,7 @@ void TPoutres::Couper_poutre(TFenetre_dessin* fenetre, std::int32_t i, std::int3
   const std::uint8_t code = p->Liaison;
   p->Liaison = 0;
   double x[101], y[101], z[101];
-  const std::int32_t m = Ossature_courante->Noeuds->Points_intermediaires(p->Noeud_1, p->Noeud_2,
-                                                                          n - 1, x, y, z);
+  const std::int32_t m = Ossature_courante->Noeuds->Points_intermediaires(p->Noeud_1, p->Noeud_2, n - 1, x, y, z);
   for (std::int32_t k = 0; k + 1 < m; ++k) {
     const double a[3] = {x[k], y[k], z[k]};
     const double b[3] = {x[k + 1], y[k + 1], z[k + 1]};
@@ -501,9 +503,9 @@ bool TPoutres::Charger_temporaire() {
     std::int32_t n1, n2;
     std::uint8_t liaison, section, materiau, subdivisions;
     double a[3];
-    if (!f.Lire_entier(n1) || !f.Lire_entier(n2) || !f.Lire_octet(liaison) ||
-        !f.Lire_octet(section) || !f.Lire_octet(materiau) || !f.Lire_octet(subdivisions) ||
-        !f.Lire_reel(a[0]) || !f.Lire_reel(a[1]) || !f.Lire_reel(a[2])) {
+    if (!f.Lire_entier(n1) || !f.Lire_entier(n2) || !f.Lire_octet(liaison) || !f.Lire_octet(section) ||
+        !f.Lire_octet(materiau) || !f.Lire_octet(subdivisions) || !f.Lire_reel(a[0]) || !f.Lire_reel(a[1]) ||
+        !f.Lire_reel(a[2])) {
       return true;
     }
     auto* p = new TPoutre(n1, n2);

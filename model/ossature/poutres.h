@@ -48,10 +48,8 @@ class TPoutre : public TEntite_dessin {
   double Angle_axe_local() const;
   double Angle_section() const;
 
-  void Points_ecran(const TFenetre_dessin& fenetre, double& u1, double& v1, double& u2,
-                    double& v2) const;
-  bool Dans_rectangle(const TFenetre_dessin& fenetre, double x1, double y1, double x2,
-                      double y2) const;
+  void Points_ecran(const TFenetre_dessin& fenetre, double& u1, double& v1, double& u2, double& v2) const;
+  bool Dans_rectangle(const TFenetre_dessin& fenetre, double x1, double y1, double x2, double y2) const;
   bool Visible_dans_fenetre(const TFenetre_dessin& fenetre) const;
   std::int32_t Plume_section() const;
   void Tracer(TFenetre_dessin& fenetre, HDC dc, std::int32_t plume) const;
@@ -78,8 +76,7 @@ class TPoutres : public TObjets {
   std::int32_t Ajouter_direct(TPoutre* poutre);
   std::int32_t Chercher(std::int32_t a, std::int32_t b) const;
   std::int32_t Chercher_paire(std::int32_t a, std::int32_t b) const;
-  std::int32_t Ajouter_entre_points(double tolerance, const double (&p1)[3],
-                                    const double (&p2)[3]);
+  std::int32_t Ajouter_entre_points(double tolerance, const double (&p1)[3], const double (&p2)[3]);
   double Longueur_totale() const;
   double Longueur_section(std::int32_t n) const;
   bool Materiau_utilise(std::int32_t n) const;
@@ -109,8 +106,7 @@ class TPoutres : public TObjets {
   void Dessiner_tout(TFenetre_dessin& fenetre, HDC dc) const;
   void Dessiner_par_materiau(TFenetre_dessin& fenetre, HDC dc) const;
   void Dessiner_reperes(TFenetre_dessin& fenetre, HDC dc) const;
-  void Dessiner_section(TFenetre_dessin& fenetre, HDC dc, std::int32_t plume,
-                        std::int32_t n) const;
+  void Dessiner_section(TFenetre_dessin& fenetre, HDC dc, std::int32_t plume, std::int32_t n) const;
   void Ecrire_numero(TFenetre_dessin& fenetre, HDC dc, std::int32_t i) const;
   void Ecrire_numeros(TFenetre_dessin& fenetre, HDC dc) const;
 
@@ -120,5 +116,5 @@ class TPoutres : public TObjets {
 
 // A section's contour lines drawn across the frame R (rows x, y, z) at a
 // point.
-void Dessiner_section_en_perspective(TFenetre_dessin& fenetre, HDC dc, const double (&R)[9],
-                                     const double (&point)[3], const TSection_droite& geometrie);
+void Dessiner_section_en_perspective(TFenetre_dessin& fenetre, HDC dc, const double (&R)[9], const double (&point)[3],
+                                     const TSection_droite& geometrie);

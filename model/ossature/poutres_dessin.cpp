@@ -25,9 +25,8 @@ void Projeter(const TFenetre_dessin& fenetre, const double (&p)[3], double& u, d
 }
 
 // The contour lines of g in the plane of R's y and z axes at origine.
-void Dessiner_geometrie(TFenetre_dessin& fenetre, HDC dc, const double (&R)[9],
-                        const double (&origine)[3], const TGeometrie_section_droite& g,
-                        double echelle) {
+void Dessiner_geometrie(TFenetre_dessin& fenetre, HDC dc, const double (&R)[9], const double (&origine)[3],
+                        const TGeometrie_section_droite& g, double echelle) {
   auto point = [&](double p, double q, double& u, double& v) {
     const double local[3] = {0, echelle * p, echelle * q};
     double d[3];
@@ -86,16 +85,14 @@ double Echelle_logo(const TFenetre_dessin& fenetre, const TGeometrie_section_dro
 
 // ---------------------------------------------------------------- one beam
 
-void TPoutre::Points_ecran(const TFenetre_dessin& fenetre, double& u1, double& v1, double& u2,
-                           double& v2) const {
+void TPoutre::Points_ecran(const TFenetre_dessin& fenetre, double& u1, double& v1, double& u2, double& v2) const {
   double p1[3], p2[3];
   Extremites(p1, p2);
   Projeter(fenetre, p1, u1, v1);
   Projeter(fenetre, p2, u2, v2);
 }
 
-bool TPoutre::Dans_rectangle(const TFenetre_dessin& fenetre, double x1, double y1, double x2,
-                             double y2) const {
+bool TPoutre::Dans_rectangle(const TFenetre_dessin& fenetre, double x1, double y1, double x2, double y2) const {
   double u1, v1, u2, v2;
   Points_ecran(fenetre, u1, v1, u2, v2);
   return Point_dans_rectangle(u1, v1, x1, y1, x2, y2) && Point_dans_rectangle(u2, v2, x1, y1, x2, y2);
@@ -132,9 +129,7 @@ void TPoutre::Dessiner(TFenetre_dessin& fenetre) const {
   fenetre.Couleur();
 }
 
-void TPoutre::Dessiner_par_materiau(TFenetre_dessin& fenetre, HDC dc) const {
-  Tracer(fenetre, dc, Materiau * 10 + 1);
-}
+void TPoutre::Dessiner_par_materiau(TFenetre_dessin& fenetre, HDC dc) const { Tracer(fenetre, dc, Materiau * 10 + 1); }
 
 void TPoutre::Dessiner_repere_local(TFenetre_dessin& fenetre, HDC dc, std::int32_t plume) const {
   if (!Active()) return;
@@ -177,8 +172,8 @@ void TPoutre::Dessiner_logo(TFenetre_dessin& fenetre) const {
   fenetre.Couleur();
 }
 
-void Dessiner_section_en_perspective(TFenetre_dessin& fenetre, HDC dc, const double (&R)[9],
-                                     const double (&point)[3], const TSection_droite& geometrie) {
+void Dessiner_section_en_perspective(TFenetre_dessin& fenetre, HDC dc, const double (&R)[9], const double (&point)[3],
+                                     const TSection_droite& geometrie) {
   Dessiner_geometrie(fenetre, dc, R, point, geometrie, Echelle_logo(fenetre, geometrie));
 }
 
@@ -213,8 +208,7 @@ void TPoutres::Dessiner_reperes(TFenetre_dessin& fenetre, HDC dc) const {
   if (Ossature_courante) Ossature_courante->Noeuds->Dessiner(fenetre, dc);
 }
 
-void TPoutres::Dessiner_section(TFenetre_dessin& fenetre, HDC dc, std::int32_t plume,
-                                std::int32_t n) const {
+void TPoutres::Dessiner_section(TFenetre_dessin& fenetre, HDC dc, std::int32_t plume, std::int32_t n) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     if (Poutre(i)->visible && Poutre(i)->Section == n) Poutre(i)->Tracer(fenetre, dc, plume);
   }
@@ -226,8 +220,7 @@ void TPoutres::Ecrire_numero(TFenetre_dessin& fenetre, HDC dc, std::int32_t i) c
   double u1, v1, u2, v2;
   p->Points_ecran(fenetre, u1, v1, u2, v2);
   const double h = fenetre.Hauteur_caractere();
-  fenetre.Texte(dc, 131, (u1 + u2) / 2 - h, (v1 + v2) / 2 - h, 0, 3 * h, 2 * h,
-                Entier_en_texte_court(i));
+  fenetre.Texte(dc, 131, (u1 + u2) / 2 - h, (v1 + v2) / 2 - h, 0, 3 * h, 2 * h, Entier_en_texte_court(i));
 }
 
 void TPoutres::Ecrire_numeros(TFenetre_dessin& fenetre, HDC dc) const {
@@ -264,9 +257,8 @@ std::int32_t TPoutres::Designer_poutre(TFenetre_principale& fenetre) const {
 
 std::int32_t TPoutres::Designer_section(TFenetre_principale& fenetre) const {
   fenetre.Invite = Message_numero(713);
-  const std::int32_t b = (Ossature_courante && Ossature_courante->Nombre_de_sections() == 1 && nombre > 0)
-                             ? 1
-                             : Designer_poutre(fenetre);
+  const std::int32_t b =
+      (Ossature_courante && Ossature_courante->Nombre_de_sections() == 1 && nombre > 0) ? 1 : Designer_poutre(fenetre);
   return b > 0 ? Poutre(b)->Section : 0;
 }
 
@@ -294,8 +286,7 @@ void TPoutres::Ajouter_selon_axe(TFenetre_principale& fenetre, char lettre) {
   const std::int32_t a = Ossature_courante->Noeuds->Designer_noeud(fenetre);
   if (a == 0) return;
   TDialogue_standard dialogue(&fenetre, Message_formate(971, std::string(1, lettre)));
-  if (!dialogue.Demander_reel(Message_numero(970) + " [ " + Unites->Nom_longueur() + " ]", 0,
-                              -200000, 200000)) {
+  if (!dialogue.Demander_reel(Message_numero(970) + " [ " + Unites->Nom_longueur() + " ]", 0, -200000, 200000)) {
     return;
   }
   const double L = dialogue.Reel() * Unites->Facteur_longueur();
@@ -332,8 +323,8 @@ void TPoutres::Designer_et_couper(TFenetre_principale& fenetre) {
   } while (n != p.Noeud_1 && n != p.Noeud_2);
   const double facteur = Unites->Facteur_longueur();
   const double L = p.Longueur() / facteur;
-  TDialogue_standard dialogue(&fenetre, Message_numero(215) + " = " + Format_reel_compact(10, 3, L) +
-                                            " " + Unites->Nom_longueur());
+  TDialogue_standard dialogue(
+      &fenetre, Message_numero(215) + " = " + Format_reel_compact(10, 3, L) + " " + Unites->Nom_longueur());
   if (!dialogue.Demander_reel(Message_numero(961), 0, 0.001, L - 0.001)) return;
   double d = dialogue.Reel();
   if (n == p.Noeud_2) d = L - d;

@@ -41,8 +41,7 @@ void TRessort::Extremites(double (&p1)[3], double (&p2)[3]) const {
   if (const TNoeud_ossature* n = Ossature_courante->Noeuds->Noeud(Noeud_2)) n->Coordonnees(p2[0], p2[1], p2[2]);
 }
 
-void TRessort::Points_ecran(const TFenetre_dessin& fenetre, double& u1, double& v1, double& u2,
-                            double& v2) const {
+void TRessort::Points_ecran(const TFenetre_dessin& fenetre, double& u1, double& v1, double& u2, double& v2) const {
   double p1[3], p2[3];
   Extremites(p1, p2);
   fenetre.Repere->Projeter(p1[0], p1[1], p1[2], u1, v1);
@@ -162,8 +161,7 @@ void TRessorts::Ecrire_numeros(TFenetre_dessin& fenetre, HDC dc) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     double u1, v1, u2, v2;
     Ressort(i)->Points_ecran(fenetre, u1, v1, u2, v2);
-    fenetre.Texte(dc, 111, (u1 + u2) / 2 - h, (v1 + v2) / 2 - h, 0, 3 * h, 2 * h,
-                  Entier_en_texte_court(i));
+    fenetre.Texte(dc, 111, (u1 + u2) / 2 - h, (v1 + v2) / 2 - h, 0, 3 * h, 2 * h, Entier_en_texte_court(i));
   }
 }
 
@@ -221,9 +219,8 @@ void TRessorts::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne("$ressorts");
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TRessort& r = *Ressort(i);
-    fichier.Ecrire_ligne("line " + Entier_en_texte(r.Noeud_1, 3) + " " + Entier_en_texte(r.Noeud_2, 3) +
-                         " " + Format_reel(12, -1, r.Raideur) + " " + Format_reel(12, -1, r.Masse) +
-                         " 0 0");
+    fichier.Ecrire_ligne("line " + Entier_en_texte(r.Noeud_1, 3) + " " + Entier_en_texte(r.Noeud_2, 3) + " " +
+                         Format_reel(12, -1, r.Raideur) + " " + Format_reel(12, -1, r.Masse) + " 0 0");
   }
   fichier.Ecrire_ligne("////");
 }
@@ -245,8 +242,8 @@ bool TRessorts::Lire(TFichier_texte& fichier) {
     valeurs.Decouper(texte.substr(debut == std::string::npos ? texte.size() : debut + 4));
     std::int32_t a = 0, b = 0;
     double k = 0, m = 0;
-    if (!valeurs.Mot_entier(1, a) || !valeurs.Mot_entier(2, b) || !valeurs.Mot_reel(3, k) ||
-        !valeurs.Mot_reel(4, m) || a < 1 || a > noeuds || b < 1 || b > noeuds) {
+    if (!valeurs.Mot_entier(1, a) || !valeurs.Mot_entier(2, b) || !valeurs.Mot_reel(3, k) || !valeurs.Mot_reel(4, m) ||
+        a < 1 || a > noeuds || b < 1 || b > noeuds) {
       valide = false;
       continue;
     }
@@ -258,8 +255,7 @@ bool TRessorts::Lire(TFichier_texte& fichier) {
 
 // ---------------------------------------------------------------- nodal frames
 
-TChangement_repere::TChangement_repere(std::int32_t noeud, const double (&a)[3], const double (&b)[3])
-    : Noeud(noeud) {
+TChangement_repere::TChangement_repere(std::int32_t noeud, const double (&a)[3], const double (&b)[3]) : Noeud(noeud) {
   for (int i = 0; i < 3; ++i) Axe_x[i] = a[i];
   Produit_vectoriel(a, b, Axe_z);
   Produit_vectoriel(Axe_z, a, Axe_y);
@@ -324,7 +320,7 @@ void TChangements_repere::Dessiner_repere(TFenetre_dessin& fenetre, std::int32_t
   const double L = 7 * fenetre.Hauteur_caractere();
   double u, v;
   n->Point_ecran(fenetre, u, v);
-  auto bout = [&](const double (&a)[3], double l, double& x, double& y) {
+  auto bout = [&](const double(&a)[3], double l, double& x, double& y) {
     double du, dv, u0, v0;
     fenetre.Repere->Projeter(l * a[0], l * a[1], l * a[2], du, dv);
     fenetre.Repere->Projeter(0, 0, 0, u0, v0);

@@ -22,13 +22,11 @@ class TRessort : public TEntite_dessin {
   double Raideur = 0;
   double Masse = 0;
 
-  TRessort(std::int32_t premier, std::int32_t second, std::int32_t type, double raideur,
-           double masse)
+  TRessort(std::int32_t premier, std::int32_t second, std::int32_t type, double raideur, double masse)
       : Noeud_1(premier), Noeud_2(second), Type_ressort(type), Raideur(raideur), Masse(masse) {}
   double Longueur() const;
   void Extremites(double (&p1)[3], double (&p2)[3]) const;
-  void Points_ecran(const TFenetre_dessin& fenetre, double& u1, double& v1, double& u2,
-                    double& v2) const;
+  void Points_ecran(const TFenetre_dessin& fenetre, double& u1, double& v1, double& u2, double& v2) const;
   // Rows: the spring's axis, then two axes across it.
   void Direction(double (&R)[9]) const;
   // parent: the window the dialog belongs to, null for none.
@@ -78,9 +76,7 @@ class TChangement_repere : public Classkelm {
 class TChangements_repere : public TObjets {
  public:
   TChangements_repere() : TObjets(10, maximum_absolu, 10) {}
-  TChangement_repere* Repere(std::int32_t i) const {
-    return static_cast<TChangement_repere*>(Element(i));
-  }
+  TChangement_repere* Repere(std::int32_t i) const { return static_cast<TChangement_repere*>(Element(i)); }
   std::int32_t Ajouter(Classkelm* objet) override;
   std::int32_t Indice_noeud(std::int32_t noeud) const;
   void Vers_local(std::int32_t noeud, double (&v)[3]) const;

@@ -19,7 +19,12 @@ TSection_poutre::TSection_poutre() : Geometrie(std::make_unique<TSection_droite>
 
 bool TSection_poutre::Forme_dissymetrique() const {
   switch (Code_forme()) {
-    case 10: case 13: case 14: case 105: case 106: case 125: return true;
+    case 10:
+    case 13:
+    case 14:
+    case 105:
+    case 106:
+    case 125: return true;
     default: return false;
   }
 }
@@ -48,9 +53,9 @@ void TSection_poutre::Definir_dimensions(const Dimensions_forme& d) {
 
 void TSection_poutre::Dimensions_en(double x, Dimensions_forme& d) const {
   for (std::int32_t i = 0; i < Nombre_de_dimensions && i < 10; ++i) {
-    d[static_cast<std::size_t>(i)] = Dimensions_debut_[static_cast<std::size_t>(i)] +
-                                     (Dimensions_fin_[static_cast<std::size_t>(i)] -
-                                      Dimensions_debut_[static_cast<std::size_t>(i)]) * x;
+    d[static_cast<std::size_t>(i)] =
+        Dimensions_debut_[static_cast<std::size_t>(i)] +
+        (Dimensions_fin_[static_cast<std::size_t>(i)] - Dimensions_debut_[static_cast<std::size_t>(i)]) * x;
   }
 }
 
@@ -63,8 +68,7 @@ std::unique_ptr<TSection_droite> TSection_poutre::Construire_forme(const Dimensi
   return g;
 }
 
-void TSection_poutre::Prendre_proprietes(const TSection_droite& g, std::int32_t station,
-                                         bool avec_alpha) {
+void TSection_poutre::Prendre_proprietes(const TSection_droite& g, std::int32_t station, bool avec_alpha) {
   double Cy = 0, Cz = 0;
   g.Mailler_contour(Cy, Cz);
   Valeur(BTY, station) = Cy;
@@ -195,8 +199,7 @@ double TSection_poutre::Propriete_en(std::int32_t id, double x) const {
   return v;
 }
 
-void TSection_poutre::Caracteristiques_en(double x, double& A, double& J, double& Iyy,
-                                          double& Izz) const {
+void TSection_poutre::Caracteristiques_en(double x, double& A, double& J, double& Iyy, double& Izz) const {
   A = Propriete_en(AIRE, x);
   J = Propriete_en(TORSION, x);
   Iyy = Propriete_en(IYY, x);
@@ -285,15 +288,19 @@ bool Proprietes_analytiques_forme(const TSection_droite& geometrie) {
   };
   const double s3 = std::sqrt(3.0);
   switch (c) {
-    case 1: case 2:
+    case 1:
+    case 2:
       disque(d1 / 2, 1);
       if (c == 2) disque(d1 / 2 - d2, -1);
       break;
-    case 3: case 4:
+    case 3:
+    case 4:
       rectangle(d1, d1, 1);
       if (c == 4) rectangle(d1 - 2 * d2, d1 - 2 * d2, -1);
       break;
-    case 5: case 6: case 7: {
+    case 5:
+    case 6:
+    case 7: {
       rectangle(d1, d2, 1);
       const double e4 = c == 7 ? d3 : d4;
       if (c != 5) rectangle(d1 - 2 * e4, d2 - 2 * d3, -1);
@@ -306,13 +313,16 @@ bool Proprietes_analytiques_forme(const TSection_droite& geometrie) {
       break;
     case 9: A = (d1 - d5 - d6) * d4 + d3 * d6 + d2 * d5; break;
     case 10: A = (2 * d1 - d2) * d2; break;
-    case 11: case 13: A = d4 * d2 + (d1 - d4) * d3; break;
-    case 12: case 14: A = (d1 - 2 * d4) * d3 + 2 * d2 * d4; break;
+    case 11:
+    case 13: A = d4 * d2 + (d1 - d4) * d3; break;
+    case 12:
+    case 14: A = (d1 - 2 * d4) * d3 + 2 * d2 * d4; break;
     case 15: A = d1 * d1 * s3 / 2; break;
     case 16: A = (d1 * d1 - (d1 - 2 * d2) * (d1 - 2 * d2)) * s3 / 2; break;
     case 17: A = d1 * d2 / 2; break;
     case 19: A = (d2 + d3) * d1 / 2; break;
-    case 21: case 34: {
+    case 21:
+    case 34: {
       const double r = d1 / 2, k = 8 * std::tan(pi / 8);
       A = k * r * r;
       if (c == 21) A -= k * (r - d2) * (r - d2);
@@ -341,8 +351,8 @@ bool Proprietes_analytiques_forme(const TSection_droite& geometrie) {
     case 44: A = d1 * d2 - pi * (d3 / 2) * (d3 / 2); break;
     case 102: {
       const double r = d5;
-      Iyy = std::pow(d2 - d3, 3) * d4 / 24 + (d2 + d3) * (d2 + d3) * (d2 - d3) * d4 / 8 +
-            d1 * d3 * d3 * d3 / 12 + (4 - pi) * r * r * std::pow(d3 / 2 + 0.22336793894575205 * r, 2) +
+      Iyy = std::pow(d2 - d3, 3) * d4 / 24 + (d2 + d3) * (d2 + d3) * (d2 - d3) * d4 / 8 + d1 * d3 * d3 * d3 / 12 +
+            (4 - pi) * r * r * std::pow(d3 / 2 + 0.22336793894575205 * r, 2) +
             4 * 0.007545115641596598 * std::pow(r, 4);
       Izz = d2 * d1 * d1 * d1 / 12 - (d2 - d3 - 2 * r) * std::pow(d1 - 2 * d4, 3) / 12 -
             2 * r * std::pow(d1 - 2 * d4 - 2 * r, 3) / 12 - 2 * 0.10975696064646578 * std::pow(r, 4) -

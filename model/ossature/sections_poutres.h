@@ -29,8 +29,21 @@ class TSection_poutre : public Classkelm {
 
   // Properties 1 to 15.
   enum : std::int32_t {
-    AIRE = 1, IYY, IZZ, WPY, WPZ, YCISAILLEMENT, ZCISAILLEMENT, IWW, BTY, BTZ, TORSION, KYY, KZZ,
-    ALPHA, BTW
+    AIRE = 1,
+    IYY,
+    IZZ,
+    WPY,
+    WPZ,
+    YCISAILLEMENT,
+    ZCISAILLEMENT,
+    IWW,
+    BTY,
+    BTZ,
+    TORSION,
+    KYY,
+    KZZ,
+    ALPHA,
+    BTW
   };
 
   std::int8_t Logo = 0;
@@ -82,9 +95,7 @@ class TSection_poutre : public Classkelm {
   void Tourner_90();
 
   double& Valeur(std::int32_t p, std::int32_t station) { return Proprietes[p - 1][station - 1]; }
-  double Valeur(std::int32_t p, std::int32_t station) const {
-    return Proprietes[p - 1][station - 1];
-  }
+  double Valeur(std::int32_t p, std::int32_t station) const { return Proprietes[p - 1][station - 1]; }
 
   // The record of the model file, numbered n; Lire_enregistrement reads one
   // after its number line, up to its "///" line. False, the reading
@@ -107,9 +118,7 @@ class TSections_poutres : public TObjets {
 
   TSections_poutres();
   void Vider() override;
-  TSection_poutre* Section(std::int32_t i) const {
-    return static_cast<TSection_poutre*>(Element(i));
-  }
+  TSection_poutre* Section(std::int32_t i) const { return static_cast<TSection_poutre*>(Element(i)); }
   void Ecrire(TFichier_texte& fichier, std::int32_t n) const;
   // The records of a "$SECTIONS" block; false when a record names a section
   // outside 1 to 80 (the reading goes on, refusee receives the first such

@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr const char* mots_types[6] = {"", "QUELCONQUE", "PARAMETREE", "VARIABLE", "GEOMETRIE",
-                                       "BIBLIOTHEQUE"};
+constexpr const char* mots_types[6] = {"", "QUELCONQUE", "PARAMETREE", "VARIABLE", "GEOMETRIE", "BIBLIOTHEQUE"};
 
 std::uint8_t Type_depuis_texte(const std::string& mot) {
   if (Commence_par(mot, "que")) return 1;
@@ -56,8 +55,7 @@ void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
     std::string texte = cle;
     const std::int32_t stations = varie ? nombre_stations : 1;
     for (std::int32_t s = 1; s <= stations; ++s) {
-      texte += " " + ((p == KYY || p == KZZ) ? Format_reel(10, 7, Valeur(p, s))
-                                             : Format_reel(18, -1, Valeur(p, s)));
+      texte += " " + ((p == KYY || p == KZZ) ? Format_reel(10, 7, Valeur(p, s)) : Format_reel(18, -1, Valeur(p, s)));
     }
     fichier.Ecrire_ligne(texte);
   };
@@ -70,8 +68,11 @@ void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
   ligne("TORSION", TORSION);
   ligne("KYY", KYY);
   ligne("KZZ", KZZ);
-  for (const Ligne_propriete& l : {Ligne_propriete{"IWW", IWW}, {"YCISAILLEMENT", YCISAILLEMENT},
-                                   {"ZCISAILLEMENT", ZCISAILLEMENT}, {"BTY", BTY}, {"BTZ", BTZ},
+  for (const Ligne_propriete& l : {Ligne_propriete{"IWW", IWW},
+                                   {"YCISAILLEMENT", YCISAILLEMENT},
+                                   {"ZCISAILLEMENT", ZCISAILLEMENT},
+                                   {"BTY", BTY},
+                                   {"BTZ", BTZ},
                                    {"BTW", BTW}}) {
     if (Symetrie_propriete(l.p)) ligne(l.cle, l.p);
   }
@@ -162,10 +163,15 @@ bool TSection_poutre::Lire_enregistrement(TFichier_texte& fichier) {
     } else if (ligne.Commence_par("rep")) {
       ligne.Mot_reel(2, Angle_repere_naturel);
     } else {
-      for (const Ligne_propriete& l :
-           {Ligne_propriete{"tor", TORSION}, {"kyy", KYY}, {"kzz", KZZ}, {"iww", IWW},
-            {"yci", YCISAILLEMENT}, {"zci", ZCISAILLEMENT}, {"btw", BTW}, {"wpy", WPY},
-            {"wpz", WPZ}}) {
+      for (const Ligne_propriete& l : {Ligne_propriete{"tor", TORSION},
+                                       {"kyy", KYY},
+                                       {"kzz", KZZ},
+                                       {"iww", IWW},
+                                       {"yci", YCISAILLEMENT},
+                                       {"zci", ZCISAILLEMENT},
+                                       {"btw", BTW},
+                                       {"wpy", WPY},
+                                       {"wpz", WPZ}}) {
         if (ligne.Commence_par(l.cle)) {
           lire_valeurs(l.p);
           break;

@@ -14,8 +14,7 @@ std::string Reel(double x) { return Format_reel(18, -1, x); }
 
 }  // namespace
 
-void TGeometrie_section_droite::Ecrire(TFichier_texte& fichier) const
-{
+void TGeometrie_section_droite::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne("GEOMETRIE");
   for (std::int32_t i = 1; i <= points->nombre; ++i) {
     const TPoint_frontiere& p = *points->Point(i);
@@ -27,24 +26,16 @@ void TGeometrie_section_droite::Ecrire(TFichier_texte& fichier) const
     const std::string p2 = std::to_string(l.second_point);
     const std::string centre = Reel(l.centre_y) + " " + Reel(l.centre_z);
     switch (l.type) {
-      case TLigne_frontiere::segment:
-        fichier.Ecrire_ligne("segment " + p1 + " " + p2);
-        break;
-      case TLigne_frontiere::arc:
-        fichier.Ecrire_ligne("arc " + p1 + " " + p2 + " " + centre);
-        break;
-      case TLigne_frontiere::cercle:
-        fichier.Ecrire_ligne("cercle " + p1 + " " + centre);
-        break;
-      default:
-        break;
+      case TLigne_frontiere::segment: fichier.Ecrire_ligne("segment " + p1 + " " + p2); break;
+      case TLigne_frontiere::arc: fichier.Ecrire_ligne("arc " + p1 + " " + p2 + " " + centre); break;
+      case TLigne_frontiere::cercle: fichier.Ecrire_ligne("cercle " + p1 + " " + centre); break;
+      default: break;
     }
   }
   fichier.Ecrire_ligne(Cp1252("fin de la géométrie"));
 }
 
-void TGeometrie_section_droite::Lire(TFichier_texte& fichier)
-{
+void TGeometrie_section_droite::Lire(TFichier_texte& fichier) {
   Vider();
   code_forme = code_contour_libre;
   TLigne_fichier_texte ligne;
@@ -84,8 +75,7 @@ void TGeometrie_section_droite::Lire(TFichier_texte& fichier)
   }
 }
 
-void TGeometrie_section_droite::Ecrire_liste(TFichier_texte& fichier) const
-{
+void TGeometrie_section_droite::Ecrire_liste(TFichier_texte& fichier) const {
   auto reel = [](double x) { return Format_reel(14, -1, x); };
   fichier.Ecrire_ligne("points");
   for (std::int32_t i = 1; i <= points->nombre; ++i) {
@@ -103,16 +93,12 @@ void TGeometrie_section_droite::Ecrire_liste(TFichier_texte& fichier) const
       case TLigne_frontiere::arc:
         texte += " arc " + Entier_en_texte(l.premier_point, 5) + Entier_en_texte(l.second_point, 6);
         break;
-      case TLigne_frontiere::cercle:
-        texte += " cer " + Entier_en_texte(l.premier_point, 5);
-        break;
-      default:
-        break;
+      case TLigne_frontiere::cercle: texte += " cer " + Entier_en_texte(l.premier_point, 5); break;
+      default: break;
     }
     if (l.type == TLigne_frontiere::arc || l.type == TLigne_frontiere::cercle)
       texte += " " + reel(l.centre_y) + " " + reel(l.centre_z);
-    texte += Entier_en_texte(l.numero_contour, 3) + Entier_en_texte(l.sens, 3) +
-             Entier_en_texte(l.numero_ligne, 3);
+    texte += Entier_en_texte(l.numero_contour, 3) + Entier_en_texte(l.sens, 3) + Entier_en_texte(l.numero_ligne, 3);
     fichier.Ecrire_ligne(texte);
   }
 }

@@ -13,8 +13,7 @@ namespace {
 // the choice for outlines 2 to 109 depends on a first entry that is not 0
 // both before and after the offset, since no index reaches 40000.
 template <typename F>
-void Pour_entrees(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], F&& f)
-{
+void Pour_entrees(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], F&& f) {
   f(derniers[1]);
   for (int n = 2; n <= 109; ++n) {
     if (premiers[n] == 0) continue;
@@ -26,22 +25,18 @@ void Pour_entrees(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111]
 
 }  // namespace
 
-void Brouiller(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], std::int32_t nombre,
-               double* x, double* y, const std::int32_t* contours)
-{
+void Brouiller(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], std::int32_t nombre, double* x,
+               double* y, const std::int32_t* contours) {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     x[i] += multiple_contour * contours[i] + facteur_x * (i % modulo_x) + decalage_x;
     y[i] += facteur_y * (i % modulo_y) + decalage_y;
   }
-  Pour_entrees(premiers, derniers,
-               [](std::uint16_t& e) { e = static_cast<std::uint16_t>(e - retrait_tables); });
+  Pour_entrees(premiers, derniers, [](std::uint16_t& e) { e = static_cast<std::uint16_t>(e - retrait_tables); });
 }
 
-bool Restituer(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], std::int32_t nombre,
-               double* x, double* y, std::uint8_t* contours)
-{
-  Pour_entrees(premiers, derniers,
-               [](std::uint16_t& e) { e = static_cast<std::uint16_t>(e + retrait_tables); });
+bool Restituer(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], std::int32_t nombre, double* x,
+               double* y, std::uint8_t* contours) {
+  Pour_entrees(premiers, derniers, [](std::uint16_t& e) { e = static_cast<std::uint16_t>(e + retrait_tables); });
   bool sain = true;
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const double v = x[i] - facteur_x * (i % modulo_x) - decalage_x;

@@ -23,9 +23,9 @@ constexpr double decalage_y = -11.25;
 constexpr std::uint16_t retrait_tables = 40000;
 }  // namespace brouillage_profils
 
-void Brouiller(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], std::int32_t nombre,
-               double* x, double* y, const std::int32_t* contours);
+void Brouiller(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], std::int32_t nombre, double* x,
+               double* y, const std::int32_t* contours);
 // Sets contours[i] from the stored x. False when a point's coordinates are not
 // finite or its contour number lies outside 1 to 5.
-bool Restituer(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], std::int32_t nombre,
-               double* x, double* y, std::uint8_t* contours);
+bool Restituer(std::uint16_t (&premiers)[111], std::uint16_t (&derniers)[111], std::int32_t nombre, double* x,
+               double* y, std::uint8_t* contours);

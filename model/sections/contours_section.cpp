@@ -18,8 +18,7 @@ std::string Texte_entier(std::int32_t n) { return std::to_string(n); }
 
 }  // namespace
 
-TLigne_frontiere::TLigne_frontiere(const TLigne_frontiere& source,
-                                   TGeometrie_section_droite* geometrie)
+TLigne_frontiere::TLigne_frontiere(const TLigne_frontiere& source, TGeometrie_section_droite* geometrie)
     : type(source.type),
       premier_point(source.premier_point),
       second_point(source.second_point),
@@ -28,13 +27,9 @@ TLigne_frontiere::TLigne_frontiere(const TLigne_frontiere& source,
       sens(source.sens),
       centre_y(source.centre_y),
       centre_z(source.centre_z),
-      proprietaire(geometrie)
-{
-}
+      proprietaire(geometrie) {}
 
-void TLigne_frontiere::Extremites(double& y1, double& z1, double& y2, double& z2, double& yc,
-                                  double& zc) const
-{
+void TLigne_frontiere::Extremites(double& y1, double& z1, double& y2, double& z2, double& yc, double& zc) const {
   y1 = z1 = y2 = z2 = 0;
   if (proprietaire) {
     proprietaire->Coordonnees_point(premier_point, y1, z1);
@@ -44,45 +39,34 @@ void TLigne_frontiere::Extremites(double& y1, double& z1, double& y2, double& z2
   zc = centre_z;
 }
 
-double TLigne_frontiere::Ouverture() const
-{
+double TLigne_frontiere::Ouverture() const {
   double y1, z1, y2, z2, yc, zc;
   Extremites(y1, z1, y2, z2, yc, zc);
   return Angle_entre_vecteurs(y1, z1, y2, z2, yc, zc);
 }
 
-double TLigne_frontiere::Rayon() const
-{
+double TLigne_frontiere::Rayon() const {
   if (type == segment) return 0;
   double y1, z1, y2, z2, yc, zc;
   Extremites(y1, z1, y2, z2, yc, zc);
   return Distance(yc, zc, y1, z1);
 }
 
-double TLigne_frontiere::Longueur() const
-{
+double TLigne_frontiere::Longueur() const {
   double y1, z1, y2, z2, yc, zc;
   Extremites(y1, z1, y2, z2, yc, zc);
   switch (type) {
-    case segment:
-      return Distance(y1, z1, y2, z2);
-    case arc:
-      return Rayon() * Ouverture();
-    case cercle:
-      return 2 * pi * Rayon();
-    default:
-      return 0;
+    case segment: return Distance(y1, z1, y2, z2);
+    case arc: return Rayon() * Ouverture();
+    case cercle: return 2 * pi * Rayon();
+    default: return 0;
   }
 }
 
 TGeometrie_section_droite::TGeometrie_section_droite()
-    : points(std::make_unique<TPoints_frontiere>(this)),
-      lignes(std::make_unique<TLignes_frontiere>(this))
-{
-}
+    : points(std::make_unique<TPoints_frontiere>(this)), lignes(std::make_unique<TLignes_frontiere>(this)) {}
 
-void TGeometrie_section_droite::Vider()
-{
+void TGeometrie_section_droite::Vider() {
   points->Vider();
   lignes->Vider();
   dimensions.fill(0);
@@ -95,30 +79,25 @@ void TGeometrie_section_droite::Vider()
   compteur_contours = 1;
 }
 
-std::int32_t TGeometrie_section_droite::Ajouter_point(double y, double z)
-{
+std::int32_t TGeometrie_section_droite::Ajouter_point(double y, double z) {
   if (points->nombre >= maximum_points) return 0;
   return points->Ajouter(new TPoint_frontiere(y, z));
 }
 
-void TGeometrie_section_droite::Coordonnees_point(std::int32_t i, double& y, double& z) const
-{
+void TGeometrie_section_droite::Coordonnees_point(std::int32_t i, double& y, double& z) const {
   y = z = 0;
   if (const TPoint_frontiere* p = points->Point(i)) p->Coordonnees(y, z);
 }
 
-void TGeometrie_section_droite::Modifier_point(std::int32_t i, double y, double z)
-{
+void TGeometrie_section_droite::Modifier_point(std::int32_t i, double y, double z) {
   if (TPoint_frontiere* p = points->Point(i)) {
     p->y = y;
     p->z = z;
   }
 }
 
-bool TGeometrie_section_droite::Ajouter_ligne(std::int32_t type, std::int32_t premier,
-                                              std::int32_t second, double yc, double zc,
-                                              std::int32_t sens)
-{
+bool TGeometrie_section_droite::Ajouter_ligne(std::int32_t type, std::int32_t premier, std::int32_t second, double yc,
+                                              double zc, std::int32_t sens) {
   if (lignes->nombre >= maximum_points) return false;
   auto* ligne = new TLigne_frontiere();
   ligne->type = type;
@@ -133,30 +112,24 @@ bool TGeometrie_section_droite::Ajouter_ligne(std::int32_t type, std::int32_t pr
   return lignes->Ajouter(ligne) != 0;
 }
 
-bool TGeometrie_section_droite::Ajouter_segment(std::int32_t p1, std::int32_t p2,
-                                                bool nouvelle_ligne)
-{
+bool TGeometrie_section_droite::Ajouter_segment(std::int32_t p1, std::int32_t p2, bool nouvelle_ligne) {
   if (nouvelle_ligne) Nouvelle_ligne();
   return Ajouter_ligne(TLigne_frontiere::segment, p1, p2, 0, 0, 1);
 }
 
-bool TGeometrie_section_droite::Ajouter_arc(std::int32_t p1, std::int32_t p2, double yc,
-                                            double zc, bool nouvelle_ligne, std::int32_t sens)
-{
+bool TGeometrie_section_droite::Ajouter_arc(std::int32_t p1, std::int32_t p2, double yc, double zc, bool nouvelle_ligne,
+                                            std::int32_t sens) {
   if (nouvelle_ligne) Nouvelle_ligne();
   return Ajouter_ligne(TLigne_frontiere::arc, p1, p2, yc, zc, sens);
 }
 
-bool TGeometrie_section_droite::Ajouter_cercle(std::int32_t sens, double yc, double zc, double r)
-{
+bool TGeometrie_section_droite::Ajouter_cercle(std::int32_t sens, double yc, double zc, double r) {
   const std::int32_t p = Ajouter_point(yc + r, zc);
   Nouvelle_ligne();
   return Ajouter_ligne(TLigne_frontiere::cercle, p, p, yc, zc, sens);
 }
 
-void TGeometrie_section_droite::Ajouter_rectangle(std::int32_t sens, double yc, double zc,
-                                                  double a, double b)
-{
+void TGeometrie_section_droite::Ajouter_rectangle(std::int32_t sens, double yc, double zc, double a, double b) {
   const std::int32_t p1 = Ajouter_point(yc - a, zc - b);
   const std::int32_t p2 = Ajouter_point(yc + a, zc - b);
   const std::int32_t p3 = Ajouter_point(yc + a, zc + b);
@@ -168,10 +141,8 @@ void TGeometrie_section_droite::Ajouter_rectangle(std::int32_t sens, double yc, 
   }
 }
 
-void TGeometrie_section_droite::Ajouter_polygone(bool ferme, std::int32_t sens,
-                                                 const double (&Y)[31], const double (&Z)[31],
-                                                 std::int32_t n)
-{
+void TGeometrie_section_droite::Ajouter_polygone(bool ferme, std::int32_t sens, const double (&Y)[31],
+                                                 const double (&Z)[31], std::int32_t n) {
   if (n > 30) n = 30;
   if (n < 1) return;
   const std::int32_t premier = points->nombre + 1;
@@ -186,30 +157,26 @@ void TGeometrie_section_droite::Ajouter_polygone(bool ferme, std::int32_t sens,
   }
 }
 
-TLigne_frontiere* TGeometrie_section_droite::Ligne(std::int32_t i)
-{
+TLigne_frontiere* TGeometrie_section_droite::Ligne(std::int32_t i) {
   TLigne_frontiere* ligne = lignes->Ligne(i);
   if (ligne) ligne->proprietaire = this;
   return ligne;
 }
 
-double TGeometrie_section_droite::Perimetre() const
-{
+double TGeometrie_section_droite::Perimetre() const {
   double p = 0;
   for (std::int32_t i = 1; i <= lignes->nombre; ++i) p += lignes->Ligne(i)->Longueur();
   return p;
 }
 
-double TGeometrie_section_droite::Perimetre_exterieur() const
-{
+double TGeometrie_section_droite::Perimetre_exterieur() const {
   double p = 0;
   for (std::int32_t i = 1; i <= lignes->nombre; ++i)
     if (lignes->Ligne(i)->numero_contour == 1) p += lignes->Ligne(i)->Longueur();
   return p;
 }
 
-double TGeometrie_section_droite::Aire_contour(std::int32_t k) const
-{
+double TGeometrie_section_droite::Aire_contour(std::int32_t k) const {
   double aire = 0;
   for (std::int32_t i = 1; i <= lignes->nombre; ++i) {
     const TLigne_frontiere& l = *lignes->Ligne(i);
@@ -218,9 +185,7 @@ double TGeometrie_section_droite::Aire_contour(std::int32_t k) const
     l.Extremites(y1, z1, y2, z2, yc, zc);
     double terme = 0;
     switch (l.type) {
-      case TLigne_frontiere::segment:
-        terme = (z2 - z1) * (y1 + y2) / 2;
-        break;
+      case TLigne_frontiere::segment: terme = (z2 - z1) * (y1 + y2) / 2; break;
       case TLigne_frontiere::arc: {
         const double r = l.Rayon();
         const double t = l.Ouverture();
@@ -232,23 +197,21 @@ double TGeometrie_section_droite::Aire_contour(std::int32_t k) const
         terme = pi * r * r;
         break;
       }
-      default:
-        break;
+      default: break;
     }
     aire += l.sens == 2 ? -terme : terme;
   }
   return aire;
 }
 
-bool TGeometrie_section_droite::Organiser_contours()
-{
+bool TGeometrie_section_droite::Organiser_contours() {
   const std::int32_t nb_points = points->nombre;
   const std::int32_t nb_lignes = lignes->nombre;
   // One circle alone is a whole contour; any other single line cannot be.
   const bool cercle_seul = nb_lignes == 1 && lignes->Ligne(1)->type == TLigne_frontiere::cercle;
   if (nb_lignes != nb_points || (nb_lignes == 1 && !cercle_seul)) {
-    std::string texte = Texte_entier(nb_points) + " " + Message_numero(345) + " <> " +
-                        Texte_entier(nb_lignes) + " " + Message_numero(805);
+    std::string texte = Texte_entier(nb_points) + " " + Message_numero(345) + " <> " + Texte_entier(nb_lignes) + " " +
+                        Message_numero(805);
     Message_erreur(texte.substr(0, 100));
     return false;
   }
@@ -266,9 +229,7 @@ bool TGeometrie_section_droite::Organiser_contours()
   }
   for (std::int32_t p = 1; p <= nb_points; ++p) {
     if (extremites[static_cast<std::size_t>(p)] != 2) {
-      Message_erreur(
-          Message_formate(281, Texte_entier(extremites[static_cast<std::size_t>(p)]),
-                          Texte_entier(p)));
+      Message_erreur(Message_formate(281, Texte_entier(extremites[static_cast<std::size_t>(p)]), Texte_entier(p)));
       return false;
     }
   }
@@ -315,8 +276,7 @@ bool TGeometrie_section_droite::Organiser_contours()
     while (suivante <= nb_lignes && enchainee[static_cast<std::size_t>(suivante)]) ++suivante;
     if (suivante <= nb_lignes) Nouveau_contour();
   }
-  for (std::int32_t i = 1; i <= nb_lignes; ++i)
-    lignes->Placer(i, chaine[static_cast<std::size_t>(i - 1)]);
+  for (std::int32_t i = 1; i <= nb_lignes; ++i) lignes->Placer(i, chaine[static_cast<std::size_t>(i - 1)]);
 
   // The contour of largest area becomes contour 1.
   const std::int32_t nb_contours = compteur_contours;
@@ -333,10 +293,8 @@ bool TGeometrie_section_droite::Organiser_contours()
   if (plus_grand != 1) {
     for (std::int32_t i = 1; i <= nb_lignes; ++i) {
       TLigne_frontiere* l = lignes->Ligne(i);
-      if (l->numero_contour == 1)
-        l->numero_contour = plus_grand;
-      else if (l->numero_contour == plus_grand)
-        l->numero_contour = 1;
+      if (l->numero_contour == 1) l->numero_contour = plus_grand;
+      else if (l->numero_contour == plus_grand) l->numero_contour = 1;
     }
   }
 
@@ -369,8 +327,7 @@ bool TGeometrie_section_droite::Organiser_contours()
   return total > 0;
 }
 
-void TGeometrie_section_droite::Calculer_boite()
-{
+void TGeometrie_section_droite::Calculer_boite() {
   y_max = -1e6;
   y_min = 1e6;
   z_max = -1e6;
@@ -403,19 +360,16 @@ void TGeometrie_section_droite::Calculer_boite()
   }
 }
 
-void TGeometrie_section_droite::Centre_boite(double& yc, double& zc) const
-{
+void TGeometrie_section_droite::Centre_boite(double& yc, double& zc) const {
   yc = (y_max + y_min) / 2;
   zc = (z_max + z_min) / 2;
 }
 
-double TGeometrie_section_droite::Plus_grande_dimension() const
-{
+double TGeometrie_section_droite::Plus_grande_dimension() const {
   return std::max(std::fabs(y_max - y_min), std::fabs(z_max - z_min));
 }
 
-void TGeometrie_section_droite::Transformer(const std::function<void(double&, double&)>& f)
-{
+void TGeometrie_section_droite::Transformer(const std::function<void(double&, double&)>& f) {
   for (std::int32_t i = 1; i <= points->nombre; ++i) {
     TPoint_frontiere* p = points->Point(i);
     f(p->y, p->z);
@@ -426,8 +380,7 @@ void TGeometrie_section_droite::Transformer(const std::function<void(double&, do
   }
 }
 
-void TGeometrie_section_droite::Tourner_90()
-{
+void TGeometrie_section_droite::Tourner_90() {
   Transformer([](double& y, double& z) {
     const double y0 = y;
     y = -z;
@@ -435,8 +388,7 @@ void TGeometrie_section_droite::Tourner_90()
   });
 }
 
-void TGeometrie_section_droite::Copier_dans(TGeometrie_section_droite& autre) const
-{
+void TGeometrie_section_droite::Copier_dans(TGeometrie_section_droite& autre) const {
   autre.dimensions = dimensions;
   autre.code_forme = code_forme;
   autre.contour_reduit = contour_reduit;

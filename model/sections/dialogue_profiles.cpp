@@ -20,14 +20,12 @@ constexpr std::int32_t id_radio = 504;
 struct Outils_couleur {
   std::unique_ptr<TPlume> plume;
   std::unique_ptr<TPinceau> pinceau;
-  HPEN Plume(std::int32_t i)
-  {
+  HPEN Plume(std::int32_t i) {
     if (Outils_graphiques && Outils_graphiques->plumes[i]) return Outils_graphiques->plumes[i];
     plume = std::make_unique<TPlume>(PS_SOLID, 1, Couleur(i));
     return plume->Handle();
   }
-  HBRUSH Pinceau(std::int32_t i)
-  {
+  HBRUSH Pinceau(std::int32_t i) {
     if (Outils_graphiques && Outils_graphiques->pinceaux[i]) return Outils_graphiques->pinceaux[i];
     pinceau = std::make_unique<TPinceau>(Couleur(i));
     return pinceau->Handle();
@@ -36,8 +34,7 @@ struct Outils_couleur {
 
 }  // namespace
 
-TBoite_de_dialogue* Boite_profiles(std::int32_t mode)
-{
+TBoite_de_dialogue* Boite_profiles(std::int32_t mode) {
   const std::int32_t w = Largeur_caractere();
   auto* b = new TBoite_de_dialogue(Message_numero(1129), 20, 20, 180, 100);
   const std::int32_t c = b->largeur_caractere;
@@ -87,8 +84,7 @@ TBoite_de_dialogue* Boite_profiles(std::int32_t mode)
 }
 
 TDialogue_profiles::TDialogue_profiles(TWindowsObject* parent_, std::int32_t mode)
-    : TDialogue_indirect(parent_, Boite_profiles(mode))
-{
+    : TDialogue_indirect(parent_, Boite_profiles(mode)) {
   Liste = new TListBox(this, id_liste);
   Dessin = new TButton(this, id_dessin);
   if (mode == 1)
@@ -98,29 +94,25 @@ TDialogue_profiles::TDialogue_profiles(TWindowsObject* parent_, std::int32_t mod
   Numeros = new TEntiers(200);
 }
 
-TDialogue_profiles::~TDialogue_profiles()
-{
+TDialogue_profiles::~TDialogue_profiles() {
   delete Formes;
   delete Numeros;
 }
 
-bool TDialogue_profiles::Apres_creation()
-{
+bool TDialogue_profiles::Apres_creation() {
   const bool ok = TDialogue_indirect::Apres_creation();
   if (Orientations[0]) Orientations[0]->Cocher();
   return ok;
 }
 
-std::int32_t TDialogue_profiles::Angle_choisi() const
-{
+std::int32_t TDialogue_profiles::Angle_choisi() const {
   std::int32_t angle = 0;
   for (std::int32_t k = 0; k < 3; ++k)
     if (Orientations[k] && Orientations[k]->Etat() == 1) angle = k * 90;
   return angle;
 }
 
-void TDialogue_profiles::Traiter_message(TMessage_fenetre& message)
-{
+void TDialogue_profiles::Traiter_message(TMessage_fenetre& message) {
   if (message.Message == WM_COMMAND) {
     const std::int32_t id = LOWORD(message.WParam);
     if (id == id_liste) {
@@ -138,25 +130,21 @@ void TDialogue_profiles::Traiter_message(TMessage_fenetre& message)
   TDialogue_indirect::Traiter_message(message);
 }
 
-void TDialogue_profiles::Valider()
-{
+void TDialogue_profiles::Valider() {
   const std::int32_t s = Liste ? Liste->Selection() : LB_ERR;
   Resultat = s < 0 ? 0 : Selection;
   Angle = Angle_choisi();
   TDialogue_indirect::Valider();
 }
 
-void TDialogue_profiles::Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche,
-                                         std::int32_t haut, std::int32_t droite, std::int32_t bas)
-{
+void TDialogue_profiles::Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut,
+                                         std::int32_t droite, std::int32_t bas) {
   if (identificateur != id_dessin) return;
   Outils_couleur fond, trait;
   HGDIOBJ ancienne_plume = SelectObject(dc, fond.Plume(1));
   HGDIOBJ ancien_pinceau = SelectObject(dc, fond.Pinceau(1));
   Rectangle(dc, gauche, haut, droite, bas);
-  const std::int32_t n = Selection >= 1 && Numeros && Selection <= Numeros->nombre
-                             ? Numeros->Valeur(Selection)
-                             : 0;
+  const std::int32_t n = Selection >= 1 && Numeros && Selection <= Numeros->nombre ? Numeros->Valeur(Selection) : 0;
   if (n != 0 && Formes) {
     SelectObject(dc, trait.Plume(14));
     const double cx = (gauche + droite) / 2.0, cy = (haut + bas) / 2.0;
@@ -166,8 +154,7 @@ void TDialogue_profiles::Dessiner_bouton(HDC dc, std::int32_t identificateur, st
     Outils_couleur contour, trou;
     for (std::int32_t k = 1; k <= nombre; ++k) {
       SelectObject(dc, k == 1 ? contour.Pinceau(14) : trou.Pinceau(1));
-      const std::vector<POINT> points =
-          Formes->Dessiner(premiers[k], derniers[k], cx, cy, echelle, Angle_choisi());
+      const std::vector<POINT> points = Formes->Dessiner(premiers[k], derniers[k], cx, cy, echelle, Angle_choisi());
       if (GetPolyFillMode(dc) == ALTERNATE) SetPolyFillMode(dc, WINDING);
       if (!points.empty()) Polygon(dc, points.data(), static_cast<int>(points.size()));
     }

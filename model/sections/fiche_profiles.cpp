@@ -15,8 +15,7 @@ namespace {
 bool Code_accepte(std::int32_t c) { return (c >= 1 && c <= 14) || (c >= 101 && c <= 110); }
 
 // The next line's first word as an integer; 0 when absent.
-std::int32_t Entier_ligne_suivante(TFichier_texte& fichier)
-{
+std::int32_t Entier_ligne_suivante(TFichier_texte& fichier) {
   TLigne_fichier_texte l;
   l.Lire(fichier);
   std::int32_t n = 0;
@@ -24,22 +23,19 @@ std::int32_t Entier_ligne_suivante(TFichier_texte& fichier)
   return n;
 }
 
-std::string Ligne_suivante(TFichier_texte& fichier, std::size_t longueur)
-{
+std::string Ligne_suivante(TFichier_texte& fichier, std::size_t longueur) {
   std::string t;
   fichier.Lire_ligne(t);
   return Couper(t, longueur);
 }
 
-std::string V(std::int32_t largeur, std::int32_t decimales, double valeur)
-{
+std::string V(std::int32_t largeur, std::int32_t decimales, double valeur) {
   return Texte_reel_adapte(largeur, decimales, valeur);
 }
 
 }  // namespace
 
-std::string Texte_reel_adapte(std::int32_t largeur, std::int32_t decimales, double valeur)
-{
+std::string Texte_reel_adapte(std::int32_t largeur, std::int32_t decimales, double valeur) {
   const double a = std::fabs(valeur);
   if (decimales > 0)
     for (double seuil : {1.0, 0.1, 0.01, 0.001})
@@ -48,22 +44,24 @@ std::string Texte_reel_adapte(std::int32_t largeur, std::int32_t decimales, doub
   return Supprimer_zeros(Format_reel_compact(largeur, decimales, valeur));
 }
 
-std::string Designation_profile(std::int32_t code, const Dimensions_forme& d)
-{
+std::string Designation_profile(std::int32_t code, const Dimensions_forme& d) {
   auto F = [](std::int32_t w, std::int32_t n, double v) { return Format_reel_compact(w, n, v); };
   std::string t;
   switch (std::abs(code)) {
     case 1: t = "d=" + F(6, 2, d[0]); break;
     case 2: t = "d=" + F(10, 1, d[0]) + " e=" + F(10, 1, d[1]); break;
     case 3: t = "c=" + F(6, 2, d[0]); break;
-    case 4: case 105: case 109: t = "c=" + F(10, 1, d[0]) + " e=" + F(10, 1, d[1]); break;
+    case 4:
+    case 105:
+    case 109: t = "c=" + F(10, 1, d[0]) + " e=" + F(10, 1, d[1]); break;
     case 5: t = "[" + F(10, 0, d[0]) + "," + F(10, 0, d[1]) + "]"; break;
-    case 6:
-      t = "[" + F(10, 0, d[0]) + "," + F(10, 0, d[1]) + "," + F(10, 1, d[2]) + "," +
-          F(10, 1, d[3]) + "]";
-      break;
-    case 7: case 110: t = "[" + F(10, 0, d[0]) + "," + F(10, 0, d[1]) + "," + F(10, 1, d[2]) + "]"; break;
-    case 101: case 102: case 103: case 104: t = F(6, 0, d[0]); break;
+    case 6: t = "[" + F(10, 0, d[0]) + "," + F(10, 0, d[1]) + "," + F(10, 1, d[2]) + "," + F(10, 1, d[3]) + "]"; break;
+    case 7:
+    case 110: t = "[" + F(10, 0, d[0]) + "," + F(10, 0, d[1]) + "," + F(10, 1, d[2]) + "]"; break;
+    case 101:
+    case 102:
+    case 103:
+    case 104: t = F(6, 0, d[0]); break;
     case 106: t = "c=" + F(10, 1, d[0]) + " " + F(10, 1, d[1]) + " e=" + F(10, 1, d[2]); break;
     case 107: t = "h=" + F(10, 1, d[0]) + " b=" + F(10, 1, d[1]); break;
     case 108: t = F(6, 0, 2 * d[0]); break;
@@ -72,8 +70,7 @@ std::string Designation_profile(std::int32_t code, const Dimensions_forme& d)
   return Couper(t, 30);
 }
 
-void TCalculs_section::Erreur_maximale(std::int32_t genre, std::int32_t& indice, double& valeur) const
-{
+void TCalculs_section::Erreur_maximale(std::int32_t genre, std::int32_t& indice, double& valeur) const {
   indice = 0;
   valeur = 0;
   for (std::int32_t i = 1; i <= nombre; ++i) {
@@ -86,11 +83,9 @@ void TCalculs_section::Erreur_maximale(std::int32_t genre, std::int32_t& indice,
   }
 }
 
-bool Calculer_taille_profile(const TLigne_fichier_texte& ligne, std::int32_t code,
-                             const TCalculs_section& calculs, std::int32_t nombre_elements,
-                             const TAnalyse_profile& analyse, TSection_profile& p,
-                             TCalcul_taille_section& calcul, std::string& erreur)
-{
+bool Calculer_taille_profile(const TLigne_fichier_texte& ligne, std::int32_t code, const TCalculs_section& calculs,
+                             std::int32_t nombre_elements, const TAnalyse_profile& analyse, TSection_profile& p,
+                             TCalcul_taille_section& calcul, std::string& erreur) {
   p = TSection_profile{};
   p.kyy = p.kzz = 0;
   const std::int32_t n = Nombre_dimensions_forme(code);
@@ -180,16 +175,13 @@ bool Calculer_taille_profile(const TLigne_fichier_texte& ligne, std::int32_t cod
   return true;
 }
 
-bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entete,
-                           const TCalculs_section& calculs,
-                           const std::vector<TSection_profile>& profiles,
-                           const TOptions_fiche& options, std::uint32_t debut_ms)
-{
+bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entete, const TCalculs_section& calculs,
+                           const std::vector<TSection_profile>& profiles, const TOptions_fiche& options,
+                           std::uint32_t debut_ms) {
   TFichier_texte f;
   if (!f.Creer(chemin)) return false;
   f.Ecrire_ligne();
-  f.Ecrire_ligne("  " + Message_numero(662) + "  [ " + Message_numero(62) + " " + Version_texte() +
-                 " ]");
+  f.Ecrire_ligne("  " + Message_numero(662) + "  [ " + Message_numero(62) + " " + Version_texte() + " ]");
   f.Ecrire_ligne();
   f.Ecrire_ligne("  " + options.titre);
   f.Ecrire_ligne();
@@ -200,24 +192,21 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
   }
   f.Ecrire_ligne();
   for (const std::string& t :
-       {std::string("$debut du fichier"), std::string("$version"), std::string("1"),
-        std::string("$nom"), entete.nom, std::string("$forme section"),
-        std::to_string(entete.code), std::string("$dimensions [ mm ]"),
+       {std::string("$debut du fichier"), std::string("$version"), std::string("1"), std::string("$nom"), entete.nom,
+        std::string("$forme section"), std::to_string(entete.code), std::string("$dimensions [ mm ]"),
         std::to_string(entete.nombre_dimensions)})
     f.Ecrire_ligne(t);
   f.Ecrire_ligne("$caracteristiques");
-  for (const char* t : {"perimètre extérieur [ cm ]", "aire [ cm2 ]", "torsion Saint Venant [ cm4 ]",
-                        "iyy [ cm4 ]", "izz [ cm4 ]", "y supérieur [ cm ]", "y inférieur [ cm ]",
-                        "z supérieur [ cm ]", "z inférieur [ cm ]", "alpha [ rad ]", "///"})
+  for (const char* t :
+       {"perimètre extérieur [ cm ]", "aire [ cm2 ]", "torsion Saint Venant [ cm4 ]", "iyy [ cm4 ]", "izz [ cm4 ]",
+        "y supérieur [ cm ]", "y inférieur [ cm ]", "z supérieur [ cm ]", "z inférieur [ cm ]", "alpha [ rad ]", "///"})
     f.Ecrire_ligne(Cp1252(t));
   f.Ecrire_ligne("$caracteristiques");
-  for (const char* t : {"wpy   module plastique par rapport à y [ cm3 ]",
-                        "wpz   module plastique par rapport à z [ cm3 ]",
-                        "kyy   coefficient d'aire cisaillée sur y",
-                        "kzz   coefficient d'aire cisaillée sur z",
-                        "iww   constante de gauchissement [ cm6 ]", "bty   betay [ cm5 ]",
-                        "btz   betaz [ cm5 ]", "btw   betaw [ cm6 ]", "y cisaillement [ cm ]",
-                        "z cisaillement [ cm ]", "///"})
+  for (const char* t :
+       {"wpy   module plastique par rapport à y [ cm3 ]", "wpz   module plastique par rapport à z [ cm3 ]",
+        "kyy   coefficient d'aire cisaillée sur y", "kzz   coefficient d'aire cisaillée sur z",
+        "iww   constante de gauchissement [ cm6 ]", "bty   betay [ cm5 ]", "btz   betaz [ cm5 ]", "btw   betaw [ cm6 ]",
+        "y cisaillement [ cm ]", "z cisaillement [ cm ]", "///"})
     f.Ecrire_ligne(Cp1252(t));
 
   for (std::size_t k = 0; k < profiles.size(); ++k) {
@@ -238,9 +227,8 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
     for (std::int32_t s : {18, 19, 20, 21}) t += V(18, 6, p.Case(s)) + " ";
     for (std::int32_t s : {16, 17}) t += V(18, 3, p.Case(s)) + " ";
     f.Ecrire_ligne(t);
-    f.Ecrire_ligne(Message_numero(683) + " : " + std::to_string(c ? c->noeuds : 0) + " " +
-                   Message_numero(780) + "  " + std::to_string(c ? c->elements : 0) + " " +
-                   Message_numero(792));
+    f.Ecrire_ligne(Message_numero(683) + " : " + std::to_string(c ? c->noeuds : 0) + " " + Message_numero(780) + "  " +
+                   std::to_string(c ? c->elements : 0) + " " + Message_numero(792));
     if (calculs.comparer && c) {
       t.clear();
       if (calculs.reference_iyy) t += "DIY = " + V(15, 5, 100.0 * c->erreur_iyy) + " %";
@@ -257,8 +245,7 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
     double e = 0;
     if (calculs.reference_iyy) {
       calculs.Erreur_maximale(2, i, e);
-      t += Message_numero(1254) + " : DIY = " + V(12, 5, 100 * e) + " % [ Section " +
-           std::to_string(i) + " ]";
+      t += Message_numero(1254) + " : DIY = " + V(12, 5, 100 * e) + " % [ Section " + std::to_string(i) + " ]";
     }
     if (calculs.reference_iyy && calculs.reference_izz) t += "    -    ";
     if (calculs.reference_izz) {
@@ -268,15 +255,13 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
     f.Ecrire_ligne(t);
   }
   f.Ecrire_ligne();
-  f.Ecrire_ligne(Message_numero(1249) +
-                 (options.duree_ms >= 0 ? Texte_duree(static_cast<std::uint32_t>(options.duree_ms))
-                                          : Duree_texte(debut_ms)));
+  f.Ecrire_ligne(Message_numero(1249) + (options.duree_ms >= 0
+                                             ? Texte_duree(static_cast<std::uint32_t>(options.duree_ms))
+                                             : Duree_texte(debut_ms)));
   return f.Fermer();
 }
 
-std::int32_t Calculer_famille_profiles(const std::string& chemin, const TOptions_fiche& options,
-                                       std::string& erreur)
-{
+std::int32_t Calculer_famille_profiles(const std::string& chemin, const TOptions_fiche& options, std::string& erreur) {
   erreur.clear();
   const std::uint32_t debut = Temps_ms();
   TFichier_texte fichier;
@@ -324,10 +309,10 @@ std::int32_t Calculer_famille_profiles(const std::string& chemin, const TOptions
         calculs.Ajouter(calcul);
         TSection_profile p;
         std::string raison;
-        if (!Calculer_taille_profile(ligne, entete.code, calculs, nombre_elements, options.analyse,
-                                     p, *calcul, raison)) {
-          erreur = Message_numero(231) + " - " + Message_numero(1197) + " " +
-                   std::to_string(calculs.nombre) + " : " + raison;
+        if (!Calculer_taille_profile(ligne, entete.code, calculs, nombre_elements, options.analyse, p, *calcul,
+                                     raison)) {
+          erreur = Message_numero(231) + " - " + Message_numero(1197) + " " + std::to_string(calculs.nombre) + " : " +
+                   raison;
           if (options.avertir) Message_erreur(erreur);
           return calculs.nombre;
         }
@@ -342,9 +327,8 @@ std::int32_t Calculer_famille_profiles(const std::string& chemin, const TOptions
   return calculs.nombre;
 }
 
-std::int32_t Calculer_bibliotheque_profiles(const std::string& dossier,
-                                            const TOptions_fiche& options, std::string& erreur)
-{
+std::int32_t Calculer_bibliotheque_profiles(const std::string& dossier, const TOptions_fiche& options,
+                                            std::string& erreur) {
   erreur.clear();
   const std::string chemin = dossier + "profiles.bib";
   TFichier_texte index;

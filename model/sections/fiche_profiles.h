@@ -36,10 +36,9 @@ struct TResultats_analyse_section {
 
 // Runs the analysis of the section of shape code and dimensions (metres),
 // whose full section is given; false when it fails.
-using TAnalyse_profile = std::function<bool(std::int32_t code, const Dimensions_forme& dimensions,
-                                            const TSection_droite& complete,
-                                            std::int32_t nombre_elements,
-                                            TResultats_analyse_section& resultats)>;
+using TAnalyse_profile =
+    std::function<bool(std::int32_t code, const Dimensions_forme& dimensions, const TSection_droite& complete,
+                       std::int32_t nombre_elements, TResultats_analyse_section& resultats)>;
 
 // One computed size: its mesh counts and the errors of its second moments
 // (TCalcul_section is the section analysis's own class, in the same program).
@@ -58,10 +57,7 @@ class TCalculs_section : public TObjets {
   bool reference_izz = false;
 
   TCalculs_section() : TObjets(20, 1000000, 20) {}
-  TCalcul_taille_section* Calcul(std::int32_t i) const
-  {
-    return static_cast<TCalcul_taille_section*>(Element(i));
-  }
+  TCalcul_taille_section* Calcul(std::int32_t i) const { return static_cast<TCalcul_taille_section*>(Element(i)); }
   // The largest absolute error (kind 2: Iyy, otherwise Izz) and the first
   // size, from 1, where it occurs; 0 and 0 when every error is 0.
   void Erreur_maximale(std::int32_t genre, std::int32_t& indice, double& valeur) const;
@@ -85,16 +81,14 @@ std::string Designation_profile(std::int32_t code, const Dimensions_forme& mm);
 
 // Computes one data row of a family of shape code into its record. False,
 // with the reason in erreur, when the row is malformed or the section fails.
-bool Calculer_taille_profile(const TLigne_fichier_texte& ligne, std::int32_t code,
-                             const TCalculs_section& calculs, std::int32_t nombre_elements,
-                             const TAnalyse_profile& analyse, TSection_profile& profile,
+bool Calculer_taille_profile(const TLigne_fichier_texte& ligne, std::int32_t code, const TCalculs_section& calculs,
+                             std::int32_t nombre_elements, const TAnalyse_profile& analyse, TSection_profile& profile,
                              TCalcul_taille_section& calcul, std::string& erreur);
 
 // The family file chemin (".SEC") computed into the sheet beside it (".pro").
 // The number of sizes handled; the sheet is written only when every row
 // succeeded, and erreur then stays empty.
-std::int32_t Calculer_famille_profiles(const std::string& chemin, const TOptions_fiche& options,
-                                       std::string& erreur);
+std::int32_t Calculer_famille_profiles(const std::string& chemin, const TOptions_fiche& options, std::string& erreur);
 
 // The sheet text for a family of computed sizes.
 struct TEntete_fiche {
@@ -103,13 +97,12 @@ struct TEntete_fiche {
   std::int32_t code = 0;
   std::int32_t nombre_dimensions = 0;
 };
-bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entete,
-                           const TCalculs_section& calculs,
-                           const std::vector<TSection_profile>& profiles,
-                           const TOptions_fiche& options, std::uint32_t debut_ms);
+bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entete, const TCalculs_section& calculs,
+                           const std::vector<TSection_profile>& profiles, const TOptions_fiche& options,
+                           std::uint32_t debut_ms);
 
 // Every family of the index "profiles.bib" of dossier (ending with a
 // separator) whose ".SEC" file exists; the total of sizes handled. The
 // first failure, if any, in erreur.
-std::int32_t Calculer_bibliotheque_profiles(const std::string& dossier,
-                                            const TOptions_fiche& options, std::string& erreur);
+std::int32_t Calculer_bibliotheque_profiles(const std::string& dossier, const TOptions_fiche& options,
+                                            std::string& erreur);

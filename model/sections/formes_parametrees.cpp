@@ -14,10 +14,8 @@
 #include <cstdlib>
 #include <numbers>
 
-std::vector<std::pair<double, double>> Discretiser_contour(const TGeometrie_section_droite& g,
-                                                           std::int32_t k, double pas,
-                                                           bool cercle_fin)
-{
+std::vector<std::pair<double, double>> Discretiser_contour(const TGeometrie_section_droite& g, std::int32_t k,
+                                                           double pas, bool cercle_fin) {
   std::vector<std::pair<double, double>> points;
   TPoints_2d morceaux(100);
   for (std::int32_t i = 1; i <= g.Nombre_lignes(); ++i) {
@@ -27,9 +25,7 @@ std::vector<std::pair<double, double>> Discretiser_contour(const TGeometrie_sect
     l.Extremites(y1, z1, y2, z2, yc, zc);
     const std::uint8_t mode = l.sens == 2 ? 2 : 1;
     switch (l.type) {
-      case TLigne_frontiere::segment:
-        points.emplace_back(mode == 2 ? y2 : y1, mode == 2 ? z2 : z1);
-        break;
+      case TLigne_frontiere::segment: points.emplace_back(mode == 2 ? y2 : y1, mode == 2 ? z2 : z1); break;
       case TLigne_frontiere::arc: {
         const std::int32_t n = pas > 0 ? static_cast<std::int32_t>(l.Longueur() / pas) : 1;
         morceaux.Vider();
@@ -61,15 +57,13 @@ std::vector<std::pair<double, double>> Discretiser_contour(const TGeometrie_sect
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return points;
 }
 
-bool TFormes_section_parametrees::Convertir_forme(std::int32_t code, const Dimensions_forme& d)
-{
+bool TFormes_section_parametrees::Convertir_forme(std::int32_t code, const Dimensions_forme& d) {
   if (code < 1 || code > 110) return false;
   TSection_droite s;
   s.Definir(code, d);
@@ -87,8 +81,7 @@ bool TFormes_section_parametrees::Convertir_forme(std::int32_t code, const Dimen
     if (parties.back().size() > static_cast<std::size_t>(maximum_points_contour)) return false;
     total += parties.back().size();
   }
-  if (nombre_points + static_cast<std::int64_t>(total) > maximum_points || parties.size() > 5)
-    return false;
+  if (nombre_points + static_cast<std::int64_t>(total) > maximum_points || parties.size() > 5) return false;
   premiers[code] = static_cast<std::uint16_t>(nombre_points + 1);
   for (std::size_t k = 0; k < parties.size(); ++k) {
     auto& p = parties[k];
@@ -106,29 +99,24 @@ bool TFormes_section_parametrees::Convertir_forme(std::int32_t code, const Dimen
   return true;
 }
 
-void TFormes_section_parametrees::Brouiller()
-{
+void TFormes_section_parametrees::Brouiller() {
   ::Brouiller(premiers, derniers, nombre_points, x.data(), y.data(), contours.data());
 }
 
-void TFormes_section_parametrees::Editer(TFichier_texte& listing) const
-{
+void TFormes_section_parametrees::Editer(TFichier_texte& listing) const {
   listing.Ecrire_ligne();
   listing.Ecrire_ligne(" " + std::to_string(nombre_points) + " points");
   listing.Ecrire_ligne(" " + std::to_string(plus_grand_contour) + " points sur un contour");
   listing.Ecrire_ligne();
-  for (int n = 1; n <= 110; ++n)
-    listing.Ecrire_ligne(std::to_string(premiers[n]) + " " + std::to_string(derniers[n]));
+  for (int n = 1; n <= 110; ++n) listing.Ecrire_ligne(std::to_string(premiers[n]) + " " + std::to_string(derniers[n]));
   char t[80];
   for (std::int32_t i = 1; i <= nombre_points; ++i) {
-    std::snprintf(t, sizeof t, "%.6E %.6E", x[static_cast<std::size_t>(i)],
-                  y[static_cast<std::size_t>(i)]);
+    std::snprintf(t, sizeof t, "%.6E %.6E", x[static_cast<std::size_t>(i)], y[static_cast<std::size_t>(i)]);
     listing.Ecrire_ligne(t);
   }
 }
 
-bool TFormes_section_parametrees::Ecrire(const std::string& chemin) const
-{
+bool TFormes_section_parametrees::Ecrire(const std::string& chemin) const {
   std::FILE* f = Creer_flux_exclusif(chemin);
   if (!f) return false;
   bool ok = std::fwrite(premiers + 1, 2, 110, f) == 110 && std::fwrite(derniers + 1, 2, 110, f) == 110 &&
@@ -140,9 +128,8 @@ bool TFormes_section_parametrees::Ecrire(const std::string& chemin) const
   return std::fclose(f) == 0 && ok;
 }
 
-bool TFormes_section_parametrees::Convertir(const std::string& fichier_formes,
-                                            const std::string& fichier_sortie, std::string& erreur)
-{
+bool TFormes_section_parametrees::Convertir(const std::string& fichier_formes, const std::string& fichier_sortie,
+                                            std::string& erreur) {
   erreur.clear();
   TFichier_texte f;
   if (!Fichier_existe(fichier_formes) || !f.Ouvrir_lecture(fichier_formes)) {

@@ -31,8 +31,7 @@ class TFormes_section_parametrees : public Classkelm {
   // Reads the shapes file and writes the outline file; false, with the reason
   // in erreur, when the shapes file is missing or a shape is malformed (the
   // shapes before it are written all the same) or the file cannot be written.
-  bool Convertir(const std::string& fichier_formes, const std::string& fichier_sortie,
-                 std::string& erreur);
+  bool Convertir(const std::string& fichier_formes, const std::string& fichier_sortie, std::string& erreur);
   // Adds the outline of one shape; false when it cannot be built or does not
   // fit the table.
   bool Convertir_forme(std::int32_t code, const Dimensions_forme& dimensions);
@@ -44,6 +43,5 @@ class TFormes_section_parametrees : public Classkelm {
 
 // The points of contour k of a built outline, in its running direction,
 // with a step length for arcs and circles.
-std::vector<std::pair<double, double>> Discretiser_contour(const TGeometrie_section_droite& g,
-                                                           std::int32_t k, double pas,
-                                                           bool cercle_fin);
+std::vector<std::pair<double, double>> Discretiser_contour(const TGeometrie_section_droite& g, std::int32_t k,
+                                                           double pas, bool cercle_fin);

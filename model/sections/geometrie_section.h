@@ -37,11 +37,8 @@ class TPoints_frontiere : public TObjets {
  public:
   TGeometrie_section_droite* proprietaire;
 
-  explicit TPoints_frontiere(TGeometrie_section_droite* geometrie)
-      : TObjets(5, 1000, 5), proprietaire(geometrie) {}
-  TPoint_frontiere* Point(std::int32_t i) const {
-    return static_cast<TPoint_frontiere*>(Element(i));
-  }
+  explicit TPoints_frontiere(TGeometrie_section_droite* geometrie) : TObjets(5, 1000, 5), proprietaire(geometrie) {}
+  TPoint_frontiere* Point(std::int32_t i) const { return static_cast<TPoint_frontiere*>(Element(i)); }
 };
 
 class TLigne_frontiere : public Classkelm {
@@ -81,11 +78,8 @@ class TLignes_frontiere : public TObjets {
  public:
   TGeometrie_section_droite* proprietaire;
 
-  explicit TLignes_frontiere(TGeometrie_section_droite* geometrie)
-      : TObjets(5, 1000, 5), proprietaire(geometrie) {}
-  TLigne_frontiere* Ligne(std::int32_t i) const {
-    return static_cast<TLigne_frontiere*>(Element(i));
-  }
+  explicit TLignes_frontiere(TGeometrie_section_droite* geometrie) : TObjets(5, 1000, 5), proprietaire(geometrie) {}
+  TLigne_frontiere* Ligne(std::int32_t i) const { return static_cast<TLigne_frontiere*>(Element(i)); }
 };
 
 // Shape codes and their dimensions.
@@ -128,16 +122,14 @@ class TGeometrie_section_droite : public Classkelm {
   void Modifier_point(std::int32_t i, double y, double z);
   void Nouveau_contour() { ++compteur_contours; }
   void Nouvelle_ligne() { ++compteur_lignes; }
-  bool Ajouter_ligne(std::int32_t type, std::int32_t premier, std::int32_t second, double yc,
-                     double zc, std::int32_t sens);
+  bool Ajouter_ligne(std::int32_t type, std::int32_t premier, std::int32_t second, double yc, double zc,
+                     std::int32_t sens);
   bool Ajouter_segment(std::int32_t p1, std::int32_t p2, bool nouvelle_ligne);
-  bool Ajouter_arc(std::int32_t p1, std::int32_t p2, double yc, double zc, bool nouvelle_ligne,
-                   std::int32_t sens);
+  bool Ajouter_arc(std::int32_t p1, std::int32_t p2, double yc, double zc, bool nouvelle_ligne, std::int32_t sens);
   bool Ajouter_cercle(std::int32_t sens, double yc, double zc, double r);
   void Ajouter_rectangle(std::int32_t sens, double yc, double zc, double a, double b);
   // Entries 1..n of Y and Z (n at most 30).
-  void Ajouter_polygone(bool ferme, std::int32_t sens, const double (&Y)[31],
-                        const double (&Z)[31], std::int32_t n);
+  void Ajouter_polygone(bool ferme, std::int32_t sens, const double (&Y)[31], const double (&Z)[31], std::int32_t n);
   TLigne_frontiere* Ligne(std::int32_t i);
   std::int32_t Nombre_points() const { return points->nombre; }
   std::int32_t Nombre_lignes() const { return lignes->nombre; }
@@ -189,8 +181,7 @@ class TGeometrie_section_droite : public Classkelm {
   Sept_dimensions Premieres_dimensions() const;
   // A line starts a new composite line unless told otherwise.
   void segment(std::int32_t a, std::int32_t b, bool nouvelle = true);
-  void arc(std::int32_t a, std::int32_t b, double yc, double zc, std::int32_t sens,
-           bool nouvelle = true);
+  void arc(std::int32_t a, std::int32_t b, double yc, double zc, std::int32_t sens, bool nouvelle = true);
   // Segments p[i]-p[i+1] for i from de to a.
   void chaine(const std::vector<std::int32_t>& p, std::int32_t de, std::int32_t a);
   // A closed polygon through at most 30 points in order; holes run clockwise.

@@ -14,8 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
-void TElement_frontiere::Coordonnees(double (&x)[3], double (&y)[3]) const
-{
+void TElement_frontiere::Coordonnees(double (&x)[3], double (&y)[3]) const {
   for (int i = 0; i < 3; ++i) {
     x[i] = y[i] = 0;
     if (noeuds[i] == 0 || !proprietaire) continue;
@@ -23,15 +22,13 @@ void TElement_frontiere::Coordonnees(double (&x)[3], double (&y)[3]) const
   }
 }
 
-void TMaillage_frontiere::Vider()
-{
+void TMaillage_frontiere::Vider() {
   noeuds->Vider();
   elements->Vider();
   noeuds_isoles->Vider();
 }
 
-void TMaillage_frontiere::Limites(double& xmin, double& ymin, double& xmax, double& ymax) const
-{
+void TMaillage_frontiere::Limites(double& xmin, double& ymin, double& xmax, double& ymax) const {
   xmin = ymin = 1e10;
   xmax = ymax = -1e10;
   for (std::int32_t i = 1; i <= noeuds->nombre; ++i) {
@@ -43,8 +40,7 @@ void TMaillage_frontiere::Limites(double& xmin, double& ymin, double& xmax, doub
   }
 }
 
-std::unique_ptr<TEntiers> TMaillage_frontiere::Types_noeuds() const
-{
+std::unique_ptr<TEntiers> TMaillage_frontiere::Types_noeuds() const {
   auto types = std::make_unique<TEntiers>(std::max<std::int32_t>(noeuds->nombre, 1));
   for (std::int32_t i = 1; i <= noeuds->nombre; ++i) types->Ajouter(2);
   for (std::int32_t i = 1; i <= elements->nombre; ++i) {
@@ -56,42 +52,26 @@ std::unique_ptr<TEntiers> TMaillage_frontiere::Types_noeuds() const
 
 namespace {
 
-std::int32_t Debut_parcours(const TLigne_frontiere& l)
-{
-  return l.sens == 2 ? l.second_point : l.premier_point;
-}
+std::int32_t Debut_parcours(const TLigne_frontiere& l) { return l.sens == 2 ? l.second_point : l.premier_point; }
 
-std::int32_t Fin_parcours(const TLigne_frontiere& l)
-{
-  return l.sens == 2 ? l.premier_point : l.second_point;
-}
+std::int32_t Fin_parcours(const TLigne_frontiere& l) { return l.sens == 2 ? l.premier_point : l.second_point; }
 
 // Samples one line into points, in travel order, with its list's count.
-void Echantillonner(const TLigne_frontiere& l, TPoints_2d& points)
-{
+void Echantillonner(const TLigne_frontiere& l, TPoints_2d& points) {
   double y1, z1, y2, z2, yc, zc;
   l.Extremites(y1, z1, y2, z2, yc, zc);
   const std::uint8_t mode = l.sens == 2 ? 2 : 1;
   switch (l.type) {
-    case TLigne_frontiere::segment:
-      Discretiser_segment(mode, points, y1, z1, y2, z2);
-      break;
-    case TLigne_frontiere::arc:
-      Discretiser_arc(mode, points, yc, zc, y1, z1, y2, z2);
-      break;
-    case TLigne_frontiere::cercle:
-      Discretiser_cercle(mode, points, yc, zc, y1, z1);
-      break;
-    default:
-      points.Vider();
-      break;
+    case TLigne_frontiere::segment: Discretiser_segment(mode, points, y1, z1, y2, z2); break;
+    case TLigne_frontiere::arc: Discretiser_arc(mode, points, yc, zc, y1, z1, y2, z2); break;
+    case TLigne_frontiere::cercle: Discretiser_cercle(mode, points, yc, zc, y1, z1); break;
+    default: points.Vider(); break;
   }
 }
 
 // A null point list stays possible for a segment of no length: it still
 // has its two ends.
-void Completer_segment_nul(const TLigne_frontiere& l, TPoints_2d& points)
-{
+void Completer_segment_nul(const TLigne_frontiere& l, TPoints_2d& points) {
   if (points.nombre > 0) return;
   double y1, z1, y2, z2, yc, zc;
   l.Extremites(y1, z1, y2, z2, yc, zc);
@@ -105,19 +85,19 @@ void Completer_segment_nul(const TLigne_frontiere& l, TPoints_2d& points)
 
 }  // namespace
 
-std::int32_t TSection_droite::Nombre_elements_conseille() const
-{
+std::int32_t TSection_droite::Nombre_elements_conseille() const {
   switch (std::abs(code_forme)) {
-    case 1: case 38: case 39: return 400;
-    case 33: case 125: return 500;
+    case 1:
+    case 38:
+    case 39: return 400;
+    case 33:
+    case 125: return 500;
     default: return 300;
   }
 }
 
-void TSection_droite::Construire_maillage_frontiere(std::int32_t type_element,
-                                                    std::int32_t nombre_elements,
-                                                    TMaillage_frontiere& frontiere) const
-{
+void TSection_droite::Construire_maillage_frontiere(std::int32_t type_element, std::int32_t nombre_elements,
+                                                    TMaillage_frontiere& frontiere) const {
   frontiere.Vider();
   auto echec = [&frontiere]() {
     Erreur_globale = true;
@@ -132,8 +112,7 @@ void TSection_droite::Construire_maillage_frontiere(std::int32_t type_element,
   auto exclure = [&](std::int32_t p) {
     if (p >= 1 && p <= nb_points) candidat[static_cast<std::size_t>(p)] = false;
   };
-  std::vector<std::vector<const TLigne_frontiere*>> groupes(
-      static_cast<std::size_t>(std::max(compteur_lignes, 0)) + 1);
+  std::vector<std::vector<const TLigne_frontiere*>> groupes(static_cast<std::size_t>(std::max(compteur_lignes, 0)) + 1);
   for (std::int32_t i = 1; i <= lignes->nombre; ++i) {
     const TLigne_frontiere* l = lignes->Ligne(i);
     if (l->numero_ligne >= 1 && l->numero_ligne <= compteur_lignes)
@@ -159,8 +138,7 @@ void TSection_droite::Construire_maillage_frontiere(std::int32_t type_element,
     return (p >= 1 && p <= nb_points) ? noeud_du_point[static_cast<std::size_t>(p)] : 0;
   };
 
-  const double h = nombre_elements > 0 ? 2 * std::sqrt(aire / (nombre_elements * std::sqrt(3.0)))
-                                       : 0;
+  const double h = nombre_elements > 0 ? 2 * std::sqrt(aire / (nombre_elements * std::sqrt(3.0))) : 0;
   const double D = Plus_grande_dimension();
   TPoints_2d echantillons(100);
   TPoints_2d fins(100);
@@ -187,8 +165,7 @@ void TSection_droite::Construire_maillage_frontiere(std::int32_t type_element,
         std::int32_t parts = 1;
         if (l->type == TLigne_frontiere::arc)
           parts = (D > 0 ? static_cast<std::int32_t>(250 * l->Longueur() / D) : 0) + 1;
-        else if (l->type == TLigne_frontiere::cercle)
-          parts = 999;
+        else if (l->type == TLigne_frontiere::cercle) parts = 999;
         fins.Fixer_parametre(parts);
         Echantillonner(*l, fins);
         Completer_segment_nul(*l, fins);
@@ -241,16 +218,15 @@ void TSection_droite::Construire_maillage_frontiere(std::int32_t type_element,
     }
     if (type_element == 11) {
       for (std::int32_t i = 1; i + 2 <= n + 1; i += 2) {
-        auto* e = new TElement_frontiere(&frontiere, s[static_cast<std::size_t>(i)],
-                                         s[static_cast<std::size_t>(i) + 1],
+        auto* e = new TElement_frontiere(&frontiere, s[static_cast<std::size_t>(i)], s[static_cast<std::size_t>(i) + 1],
                                          s[static_cast<std::size_t>(i) + 2], 1);
         if (frontiere.elements->Ajouter(e) == 0) return echec();
       }
     } else {
       // Element type 10, and any other type, get 2-node edges.
       for (std::int32_t i = 1; i <= n; ++i) {
-        auto* e = new TElement_frontiere(&frontiere, s[static_cast<std::size_t>(i)],
-                                         s[static_cast<std::size_t>(i) + 1], 0, 1);
+        auto* e = new TElement_frontiere(&frontiere, s[static_cast<std::size_t>(i)], s[static_cast<std::size_t>(i) + 1],
+                                         0, 1);
         if (frontiere.elements->Ajouter(e) == 0) return echec();
       }
     }
@@ -258,19 +234,23 @@ void TSection_droite::Construire_maillage_frontiere(std::int32_t type_element,
   }
 }
 
-std::int32_t TSection_droite::Axe_de_symetrie(std::int32_t K, double& X1, double& X2, double& X3,
-                                              double& X4) const
-{
+std::int32_t TSection_droite::Axe_de_symetrie(std::int32_t K, double& X1, double& X2, double& X3, double& X4) const {
   X1 = X2 = X3 = X4 = 0;
   const double d1 = dimensions[0], d2 = dimensions[1], d3 = dimensions[2];
   const std::int32_t c = code_forme;
   const double w = d2 / 2 + d3;
   switch (std::abs(c)) {
-    case 2: case 109: case 110:
+    case 2:
+    case 109:
+    case 110:
       X1 = 10;
       X2 = -1;
       return 2;
-    case 8: case 101: case 102: case 107: case 108:
+    case 8:
+    case 101:
+    case 102:
+    case 107:
+    case 108:
       if ((c > 0 && K == 8) || (c < 0 && K != 8)) {
         X1 = -d1;
         X2 = w;
@@ -283,15 +263,13 @@ std::int32_t TSection_droite::Axe_de_symetrie(std::int32_t K, double& X1, double
         X4 = 0;
       }
       return 2;
-    case 12: case 103: case 104:
-      if (K == 8)
-        X1 = 10;
-      else if (c > 0)
-        X2 = 10;
-      else
-        X1 = -10;
+    case 12:
+    case 103:
+    case 104:
+      if (K == 8) X1 = 10;
+      else if (c > 0) X2 = 10;
+      else X1 = -10;
       return 2;
-    default:
-      return 0;
+    default: return 0;
   }
 }

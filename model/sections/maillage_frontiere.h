@@ -26,9 +26,7 @@ class TNoeud_frontiere : public Classkelm {
 class TNoeuds_frontiere : public TObjets {
  public:
   TNoeuds_frontiere() : TObjets(100, maximum_absolu, 100) {}
-  TNoeud_frontiere* Noeud(std::int32_t i) const {
-    return static_cast<TNoeud_frontiere*>(Element(i));
-  }
+  TNoeud_frontiere* Noeud(std::int32_t i) const { return static_cast<TNoeud_frontiere*>(Element(i)); }
 };
 
 class TNoeud_isole : public Classkelm {
@@ -58,8 +56,8 @@ class TElement_frontiere : public Classkelm {
   std::int32_t noeuds[3] = {0, 0, 0};
   std::uint8_t drapeau = 1;
 
-  TElement_frontiere(TMaillage_frontiere* frontiere, std::int32_t n1, std::int32_t n2,
-                     std::int32_t n3, std::uint8_t drapeau)
+  TElement_frontiere(TMaillage_frontiere* frontiere, std::int32_t n1, std::int32_t n2, std::int32_t n3,
+                     std::uint8_t drapeau)
       : proprietaire(frontiere), noeuds{n1, n2, n3}, drapeau(drapeau) {}
   std::int32_t Ordre() const { return noeuds[2] == 0 ? 1 : 2; }
   std::int32_t Premier_noeud() const { return noeuds[0]; }
@@ -71,9 +69,7 @@ class TElement_frontiere : public Classkelm {
 class TElements_frontiere : public TObjets {
  public:
   TElements_frontiere() : TObjets(100, maximum_absolu, 100) {}
-  TElement_frontiere* Element(std::int32_t i) const {
-    return static_cast<TElement_frontiere*>(TObjets::Element(i));
-  }
+  TElement_frontiere* Element(std::int32_t i) const { return static_cast<TElement_frontiere*>(TObjets::Element(i)); }
 };
 
 class TMaillage_frontiere : public Classkelm {

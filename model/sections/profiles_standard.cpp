@@ -27,8 +27,7 @@ constexpr std::int32_t maximum_codes = 20;
 constexpr std::int32_t maximum_dimensions = 10;
 
 // The integer on the next line that is not blank; 0 when there is none.
-std::int32_t Entier_suivant(TFichier_texte& fichier)
-{
+std::int32_t Entier_suivant(TFichier_texte& fichier) {
   TLigne_fichier_texte ligne;
   while (!fichier.Fin()) {
     if (ligne.Lire(fichier) > 0) {
@@ -42,8 +41,7 @@ std::int32_t Entier_suivant(TFichier_texte& fichier)
 
 // The codes of one list, up to its line "///". False when it holds more
 // codes than a record line can carry.
-bool Lire_codes(TFichier_texte& fichier, std::uint8_t& nombre, TCodes_colonnes& codes)
-{
+bool Lire_codes(TFichier_texte& fichier, std::uint8_t& nombre, TCodes_colonnes& codes) {
   nombre = 0;
   std::int32_t lus = 0;
   std::string ligne;
@@ -58,17 +56,15 @@ bool Lire_codes(TFichier_texte& fichier, std::uint8_t& nombre, TCodes_colonnes& 
 
 void Refuser(const std::string& chemin) { Message_erreur(Message_formate(239, chemin)); }
 
-bool Ajouter_enregistrement(std::FILE* f, const void* donnees, std::size_t taille)
-{
+bool Ajouter_enregistrement(std::FILE* f, const void* donnees, std::size_t taille) {
   return f && std::fwrite(donnees, taille, 1, f) == 1;
 }
 
 // One size after its "$sec" line; false, reading nothing, without a
 // dimension count.
-bool Lire_section_profile(TFichier_texte& fichier, const TFamille_profiles& famille,
-                          std::int32_t nombre_listes, const std::uint8_t (&nombres)[2],
-                          const TCodes_colonnes (&codes)[2], std::int32_t angle, std::FILE* sortie)
-{
+bool Lire_section_profile(TFichier_texte& fichier, const TFamille_profiles& famille, std::int32_t nombre_listes,
+                          const std::uint8_t (&nombres)[2], const TCodes_colonnes (&codes)[2], std::int32_t angle,
+                          std::FILE* sortie) {
   if (famille.Nombre_dimensions == 0) return false;
   TSection_profile p;
   TLigne_fichier_texte ligne;
@@ -113,36 +109,30 @@ bool Lire_section_profile(TFichier_texte& fichier, const TFamille_profiles& fami
 
 // ---------------------------------------------------------------- record
 
-std::string TSection_profile::Texte_nom() const
-{
+std::string TSection_profile::Texte_nom() const {
   const std::size_t n = Nom[0] <= longueur_nom_famille ? Nom[0] : longueur_nom_famille;
   return std::string(reinterpret_cast<const char*>(Nom + 1), n);
 }
 
-void TSection_profile::Fixer_nom(const std::string& nom)
-{
+void TSection_profile::Fixer_nom(const std::string& nom) {
   const std::string t = Couper(nom, 30);
   std::memset(Nom, 0, sizeof Nom);
   Nom[0] = static_cast<std::uint8_t>(t.size());
   std::memcpy(Nom + 1, t.data(), t.size());
 }
 
-double* TSection_profile::Champ(const std::string& code)
-{
+double* TSection_profile::Champ(const std::string& code) {
   struct Colonne {
     const char* code;
     double TSection_profile::*champ;
   };
   static const Colonne colonnes[] = {
-      {"PER", &TSection_profile::per}, {"TOR", &TSection_profile::TOR},
-      {"IYY", &TSection_profile::IYY}, {"IZZ", &TSection_profile::IZZ},
-      {"AIR", &TSection_profile::AIR}, {"ALP", &TSection_profile::alp},
-      {"KYY", &TSection_profile::kyy}, {"KZZ", &TSection_profile::kzz},
-      {"YIN", &TSection_profile::yin}, {"YSU", &TSection_profile::ysu},
-      {"ZIN", &TSection_profile::zin}, {"ZSU", &TSection_profile::zsu},
-      {"WPY", &TSection_profile::wpy}, {"WPZ", &TSection_profile::wpz},
-      {"YCI", &TSection_profile::yci}, {"ZCI", &TSection_profile::zci},
-      {"IWW", &TSection_profile::iww}, {"BTY", &TSection_profile::bty},
+      {"PER", &TSection_profile::per}, {"TOR", &TSection_profile::TOR}, {"IYY", &TSection_profile::IYY},
+      {"IZZ", &TSection_profile::IZZ}, {"AIR", &TSection_profile::AIR}, {"ALP", &TSection_profile::alp},
+      {"KYY", &TSection_profile::kyy}, {"KZZ", &TSection_profile::kzz}, {"YIN", &TSection_profile::yin},
+      {"YSU", &TSection_profile::ysu}, {"ZIN", &TSection_profile::zin}, {"ZSU", &TSection_profile::zsu},
+      {"WPY", &TSection_profile::wpy}, {"WPZ", &TSection_profile::wpz}, {"YCI", &TSection_profile::yci},
+      {"ZCI", &TSection_profile::zci}, {"IWW", &TSection_profile::iww}, {"BTY", &TSection_profile::bty},
       {"BTZ", &TSection_profile::btz}, {"BTW", &TSection_profile::btw},
   };
   std::string c = code;
@@ -155,8 +145,7 @@ double* TSection_profile::Champ(const std::string& code)
 
 // ---------------------------------------------------------------- files
 
-std::vector<TSection_profile> Lire_enregistrements_profiles(const std::string& nom)
-{
+std::vector<TSection_profile> Lire_enregistrements_profiles(const std::string& nom) {
   std::vector<TSection_profile> liste;
   std::FILE* f = kelm_plateforme::Ouvrir_flux(nom, "rb");
   if (!f) return liste;
@@ -167,8 +156,7 @@ std::vector<TSection_profile> Lire_enregistrements_profiles(const std::string& n
 }
 
 bool Lire_fiche_profiles(const std::string& chemin, std::int32_t angle, TFamille_profiles& famille,
-                         const std::string& nom_temporaire)
-{
+                         const std::string& nom_temporaire) {
   TFichier_texte fichier;
   if (!Fichier_existe(chemin) || !fichier.Ouvrir_lecture(chemin)) {
     Refuser(chemin);
@@ -206,8 +194,7 @@ bool Lire_fiche_profiles(const std::string& chemin, std::int32_t angle, TFamille
     } else if (ligne.Commence_par("$logo") || ligne.Commence_par("$form")) {
       famille.Forme = static_cast<std::uint8_t>(Entier_suivant(fichier));
     } else if (ligne.Commence_par("$attr") || ligne.Commence_par("$cara")) {
-      if (nombre_listes >= maximum_listes ||
-          !Lire_codes(fichier, nombres[nombre_listes], codes[nombre_listes])) {
+      if (nombre_listes >= maximum_listes || !Lire_codes(fichier, nombres[nombre_listes], codes[nombre_listes])) {
         refuse = true;
         break;
       }
@@ -235,9 +222,7 @@ bool Lire_fiche_profiles(const std::string& chemin, std::int32_t angle, TFamille
 
 // ---------------------------------------------------------------- choices
 
-void Choisir_famille_profiles(TWindowsObject* parent, std::int32_t mode, std::int32_t& angle,
-                              std::string& nom)
-{
+void Choisir_famille_profiles(TWindowsObject* parent, std::int32_t mode, std::int32_t& angle, std::string& nom) {
   const std::string dossier = Installation ? Installation->dossier_bibliotheque : std::string();
   const std::string chemin = dossier + "profiles.bib";
   TFichier_texte index;
@@ -312,8 +297,7 @@ void Choisir_famille_profiles(TWindowsObject* parent, std::int32_t mode, std::in
 }
 
 void Lire_famille_profiles(TWindowsObject* parent, std::int32_t mode, TFamille_profiles& famille,
-                           std::string& nom_temporaire)
-{
+                           std::string& nom_temporaire) {
   std::int32_t angle = 0;
   std::string nom;
   Choisir_famille_profiles(parent, mode, angle, nom);
@@ -322,26 +306,21 @@ void Lire_famille_profiles(TWindowsObject* parent, std::int32_t mode, TFamille_p
   if (dossier.empty()) return;
   famille.Chemin = dossier + nom;
   const std::string temporaire = Nom_fichier_temporaire(fichier_temporaire);
-  if (Lire_fiche_profiles(famille.Chemin + ".pro", angle, famille, temporaire))
-    nom_temporaire = temporaire;
+  if (Lire_fiche_profiles(famille.Chemin + ".pro", angle, famille, temporaire)) nom_temporaire = temporaire;
 }
 
-std::string Ligne_liste_profile(std::int32_t mode, const TSection_profile& p)
-{
+std::string Ligne_liste_profile(std::int32_t mode, const TSection_profile& p) {
   std::string t = p.Texte_nom();
   if (t.size() < 20) t.append(20 - t.size(), ' ');
   if (mode == 1) {
     t += Format_reel(8, 2, p.AIR) + Format_reel(16, 2, p.IZZ) + Format_reel(16, 2, p.Wel_z);
   } else if (mode == 2) {
-    t += Format_reel(8, 2, p.AIR) + Format_reel(11, 2, p.TOR) + Format_reel(12, 2, p.IYY) +
-         Format_reel(12, 2, p.IZZ);
+    t += Format_reel(8, 2, p.AIR) + Format_reel(11, 2, p.TOR) + Format_reel(12, 2, p.IYY) + Format_reel(12, 2, p.IZZ);
   }
   return t;
 }
 
-bool Choisir_profile(TWindowsObject* parent, std::int32_t mode, TFamille_profiles& famille,
-                     TSection_profile& profile)
-{
+bool Choisir_profile(TWindowsObject* parent, std::int32_t mode, TFamille_profiles& famille, TSection_profile& profile) {
   profile = TSection_profile{};
   profile.kyy = profile.kzz = 0;
   std::string temporaire;

@@ -94,12 +94,11 @@ class TFormes_section_profils : public Classkelm {
   void Vider();
   // The contours of outline n: their count (0 for an outline without
   // points) and the first and last point of each, from index 1.
-  void Etendue(std::int32_t n, std::int32_t& nombre, std::int32_t (&premiers)[6],
-               std::int32_t (&derniers)[6]) const;
+  void Etendue(std::int32_t n, std::int32_t& nombre, std::int32_t (&premiers)[6], std::int32_t (&derniers)[6]) const;
   // The points premier..dernier in device coordinates about (cx, cy), turned
   // by angle (0, 90, anything else a half turn).
-  std::vector<POINT> Dessiner(std::int32_t premier, std::int32_t dernier, double cx, double cy,
-                              double echelle, std::int32_t angle) const;
+  std::vector<POINT> Dessiner(std::int32_t premier, std::int32_t dernier, double cx, double cy, double echelle,
+                              std::int32_t angle) const;
 };
 
 // The family choice dialog: the titles, the preview, and in mode 1 the
@@ -114,7 +113,7 @@ class TDialogue_profiles : public TDialogue_indirect {
   std::int32_t Resultat = 0;
   std::int32_t Angle = 0;
   TFormes_section_profils* Formes = nullptr;  // owned
-  TEntiers* Numeros = nullptr;                // owned
+  TEntiers* Numeros = nullptr;  // owned
 
   TDialogue_profiles(TWindowsObject* parent_, std::int32_t mode);
   ~TDialogue_profiles() override;
@@ -122,8 +121,8 @@ class TDialogue_profiles : public TDialogue_indirect {
   bool Apres_creation() override;
   void Traiter_message(TMessage_fenetre& message) override;
   void Valider() override;
-  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut,
-                       std::int32_t droite, std::int32_t bas) override;
+  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut, std::int32_t droite,
+                       std::int32_t bas) override;
 
   std::int32_t Angle_choisi() const;
 };
@@ -132,15 +131,13 @@ TBoite_de_dialogue* Boite_profiles(std::int32_t mode);
 
 // The family chosen in the index: on OK the angle, and the name when a line
 // was chosen; both unchanged otherwise.
-void Choisir_famille_profiles(TWindowsObject* parent, std::int32_t mode, std::int32_t& angle,
-                              std::string& nom);
+void Choisir_famille_profiles(TWindowsObject* parent, std::int32_t mode, std::int32_t& angle, std::string& nom);
 // Reads the family the user chooses into temporary file 33 and gives its
 // name; the name stays as it was when nothing was read.
 void Lire_famille_profiles(TWindowsObject* parent, std::int32_t mode, TFamille_profiles& famille,
                            std::string& nom_temporaire);
 // The family, then a size of it; true with the size's record.
-bool Choisir_profile(TWindowsObject* parent, std::int32_t mode, TFamille_profiles& famille,
-                     TSection_profile& profile);
+bool Choisir_profile(TWindowsObject* parent, std::int32_t mode, TFamille_profiles& famille, TSection_profile& profile);
 
 // Reading a family sheet without a dialog: the sheet at chemin (with its
 // extension) into the record file nom_temporaire, turned by angle. False,

@@ -18,8 +18,7 @@ constexpr double pi = std::numbers::pi;
 struct Sommes {
   double A = 0, Sy = 0, Sz = 0, Iyy = 0, Izz = 0, Iyz = 0;
 
-  void Ajouter(const Sommes& s, double signe)
-  {
+  void Ajouter(const Sommes& s, double signe) {
     A += signe * s.A;
     Sy += signe * s.Sy;
     Sz += signe * s.Sz;
@@ -30,8 +29,7 @@ struct Sommes {
 };
 
 // One point of a line integral: position, derivatives and weight.
-void Ajouter_point_integration(Sommes& s, double y, double z, double dy, double dz, double w)
-{
+void Ajouter_point_integration(Sommes& s, double y, double z, double dy, double dz, double w) {
   s.A += w * y * dz;
   s.Sz += w * y * z * dz;
   s.Sy -= w * y * z * dy;
@@ -40,23 +38,20 @@ void Ajouter_point_integration(Sommes& s, double y, double z, double dy, double 
   s.Iyz += w * (y * y / 2) * z * dz;
 }
 
-Sommes Integrer_segment(double ya, double za, double yb, double zb)
-{
+Sommes Integrer_segment(double ya, double za, double yb, double zb) {
   double x[10], w[10];
   const std::int32_t n = Points_de_gauss(2, x, w);
   Sommes s;
   const double dy = (yb - ya) / 2;
   const double dz = (zb - za) / 2;
   for (std::int32_t i = 0; i < n; ++i)
-    Ajouter_point_integration(s, (ya + yb) / 2 + x[i] * dy, (za + zb) / 2 + x[i] * dz, dy, dz,
-                              w[i]);
+    Ajouter_point_integration(s, (ya + yb) / 2 + x[i] * dy, (za + zb) / 2 + x[i] * dz, dy, dz, w[i]);
   return s;
 }
 
 // Quadratic line through three points at x = -1, 0, 1.
-void Point_quadratique(const double (&Y)[3], const double (&Z)[3], double x, double& y,
-                       double& z, double& dy, double& dz)
-{
+void Point_quadratique(const double (&Y)[3], const double (&Z)[3], double x, double& y, double& z, double& dy,
+                       double& dz) {
   const double N[3] = {-x * (1 - x) / 2, 1 - x * x, x * (1 + x) / 2};
   const double dN[3] = {(2 * x - 1) / 2, -2 * x, (2 * x + 1) / 2};
   y = z = dy = dz = 0;
@@ -68,8 +63,7 @@ void Point_quadratique(const double (&Y)[3], const double (&Z)[3], double x, dou
   }
 }
 
-Sommes Integrer_arc(const TLigne_frontiere& l, double perimetre)
-{
+Sommes Integrer_arc(const TLigne_frontiere& l, double perimetre) {
   double y1, z1, y2, z2, cy, cz;
   l.Extremites(y1, z1, y2, z2, cy, cz);
   const double R = l.Rayon();
@@ -113,16 +107,13 @@ Sommes Integrer_arc(const TLigne_frontiere& l, double perimetre)
 }
 
 // Third-order moments along a piece of line.
-void Ajouter_moments_3(double& Cy, double& Cz, double y, double z, double dy, double dz, double w)
-{
+void Ajouter_moments_3(double& Cy, double& Cz, double y, double z, double dy, double dz, double w) {
   const double yz2 = (y * z) * (y * z) / 2;
   Cy += w * (-z * y * y * y * dy + yz2 * dz);
   Cz += w * (-yz2 * dy + y * z * z * z * dz);
 }
 
-void Moments_3_segment(double& Cy, double& Cz, double ya, double za, double yb, double zb,
-                       double h)
-{
+void Moments_3_segment(double& Cy, double& Cz, double ya, double za, double yb, double zb, double h) {
   TPoints_2d morceaux(10);
   const double L = Distance(ya, za, yb, zb);
   // The pieces stop at 1,000 anyway; a non-finite length gets one piece
@@ -140,22 +131,18 @@ void Moments_3_segment(double& Cy, double& Cz, double ya, double za, double yb, 
     const double dy = (y2 - y1) / 2;
     const double dz = (z2 - z1) / 2;
     for (std::int32_t i = 0; i < ng; ++i)
-      Ajouter_moments_3(Cy, Cz, (y1 + y2) / 2 + x[i] * dy, (z1 + z2) / 2 + x[i] * dz, dy, dz,
-                        w[i]);
+      Ajouter_moments_3(Cy, Cz, (y1 + y2) / 2 + x[i] * dy, (z1 + z2) / 2 + x[i] * dz, dy, dz, w[i]);
   }
 }
 
 // The arc from (y1, z1) to (y2, z2) about (yc, zc), counterclockwise,
 // integrated in travel order (mode 2: from the second point back).
-void Moments_3_arc(double& Cy, double& Cz, std::uint8_t mode, double yc, double zc, double y1,
-                   double z1, double y2, double z2, double h)
-{
+void Moments_3_arc(double& Cy, double& Cz, std::uint8_t mode, double yc, double zc, double y1, double z1, double y2,
+                   double z2, double h) {
   const double t = Angle_entre_vecteurs(y1, z1, y2, z2, yc, zc);
   if (t < 1e-5) {
-    if (mode == 2)
-      Moments_3_segment(Cy, Cz, y2, z2, y1, z1, h);
-    else
-      Moments_3_segment(Cy, Cz, y1, z1, y2, z2, h);
+    if (mode == 2) Moments_3_segment(Cy, Cz, y2, z2, y1, z1, h);
+    else Moments_3_segment(Cy, Cz, y1, z1, y2, z2, h);
     return;
   }
   TPoints_2d echantillons(100);
@@ -180,8 +167,7 @@ void Moments_3_arc(double& Cy, double& Cz, std::uint8_t mode, double yc, double 
 
 }  // namespace
 
-void TGeometrie_section_droite::Placer_dans_repere(double y0, double z0, double a)
-{
+void TGeometrie_section_droite::Placer_dans_repere(double y0, double z0, double a) {
   TTransformation repere;
   repere.Translation_rotation(-y0, -z0, std::cos(a), std::sin(a));
   Transformer([&repere](double& y, double& z) { repere.Appliquer(y, z, y, z); });
@@ -194,8 +180,7 @@ void TGeometrie_section_droite::Placer_dans_repere(double y0, double z0, double 
   Calculer_boite();
 }
 
-void TSection_droite::Calculer_proprietes(bool principal)
-{
+void TSection_droite::Calculer_proprietes(bool principal) {
   const bool deja_tourne = contour_tourne;
   const double perimetre = Perimetre();
   Sommes s;
@@ -208,9 +193,7 @@ void TSection_droite::Calculer_proprietes(bool principal)
         s.Ajouter(l.sens == 2 ? Integrer_segment(y2, z2, y1, z1) : Integrer_segment(y1, z1, y2, z2), 1);
         break;
       }
-      case TLigne_frontiere::arc:
-        s.Ajouter(Integrer_arc(l, perimetre), l.sens == 2 ? -1 : 1);
-        break;
+      case TLigne_frontiere::arc: s.Ajouter(Integrer_arc(l, perimetre), l.sens == 2 ? -1 : 1); break;
       case TLigne_frontiere::cercle: {
         const double R = l.Rayon();
         const double As = (l.sens == 2 ? -1 : 1) * pi * R * R;
@@ -223,8 +206,7 @@ void TSection_droite::Calculer_proprietes(bool principal)
         s.Iyz += cy * cz * As;
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -264,35 +246,28 @@ void TSection_droite::Calculer_proprietes(bool principal)
   if (code_forme <= -8 && code_forme != -110 && !deja_tourne) std::swap(I1, I2);
 }
 
-void TSection_droite::Tourner()
-{
+void TSection_droite::Tourner() {
   Tourner_selon_code();
   std::swap(I1, I2);
 }
 
-bool TSection_droite::Symetrie_propriete(std::int32_t n) const
-{
+bool TSection_droite::Symetrie_propriete(std::int32_t n) const {
   switch (n) {
     case 6:
-    case 9:
-      return !Symetrique_selon_Z();
+    case 9: return !Symetrique_selon_Z();
     case 7:
-    case 10:
-      return !Symetrique_selon_Y();
+    case 10: return !Symetrique_selon_Y();
     case 8: {
       const std::int32_t c = std::abs(code_forme);
       return c != 1 && c != 2;
     }
     case 14:
-    case 15:
-      return !Symetrique_selon_Y() && !Symetrique_selon_Z();
-    default:
-      return true;
+    case 15: return !Symetrique_selon_Y() && !Symetrique_selon_Z();
+    default: return true;
   }
 }
 
-void TSection_droite::Mailler_contour(double& Cy, double& Cz) const
-{
+void TSection_droite::Mailler_contour(double& Cy, double& Cz) const {
   Cy = 0;
   Cz = 0;
   const double h = 1e-4 * Perimetre();
@@ -303,32 +278,25 @@ void TSection_droite::Mailler_contour(double& Cy, double& Cz) const
     const std::uint8_t mode = l.sens == 2 ? 2 : 1;
     switch (l.type) {
       case TLigne_frontiere::segment:
-        if (mode == 2)
-          Moments_3_segment(Cy, Cz, y2, z2, y1, z1, h);
-        else
-          Moments_3_segment(Cy, Cz, y1, z1, y2, z2, h);
+        if (mode == 2) Moments_3_segment(Cy, Cz, y2, z2, y1, z1, h);
+        else Moments_3_segment(Cy, Cz, y1, z1, y2, z2, h);
         break;
-      case TLigne_frontiere::arc:
-        Moments_3_arc(Cy, Cz, mode, yc, zc, y1, z1, y2, z2, h);
-        break;
+      case TLigne_frontiere::arc: Moments_3_arc(Cy, Cz, mode, yc, zc, y1, z1, y2, z2, h); break;
       case TLigne_frontiere::cercle: {
         const double R = l.Rayon();
         const double qy[5] = {yc + R, yc, yc - R, yc, yc + R};
         const double qz[5] = {zc, zc + R, zc, zc - R, zc};
-        for (int q = 0; q < 4; ++q)
-          Moments_3_arc(Cy, Cz, mode, yc, zc, qy[q], qz[q], qy[q + 1], qz[q + 1], h);
+        for (int q = 0; q < 4; ++q) Moments_3_arc(Cy, Cz, mode, yc, zc, qy[q], qz[q], qy[q + 1], qz[q + 1], h);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   if (Symetrique_selon_Y()) Cz = 0;
   if (Symetrique_selon_Z()) Cy = 0;
 }
 
-std::unique_ptr<TSection_droite> TSection_droite::Dupliquer() const
-{
+std::unique_ptr<TSection_droite> TSection_droite::Dupliquer() const {
   auto copie = std::make_unique<TSection_droite>();
   Copier_dans(*copie);
   copie->aire = aire;

@@ -42,9 +42,7 @@ class TSection_droite : public TGeometrie_section_droite {
   void Construire_maillage_frontiere(std::int32_t type_element, std::int32_t nombre_elements,
                                      TMaillage_frontiere& frontiere) const;
   // The same with the element type and count of the mesh settings.
-  void Construire_maillage_frontiere(const TParametres_du_maillage& parametres,
-                                     TMaillage_frontiere& frontiere) const;
+  void Construire_maillage_frontiere(const TParametres_du_maillage& parametres, TMaillage_frontiere& frontiere) const;
   std::int32_t Nombre_elements_conseille() const;
-  std::int32_t Axe_de_symetrie(std::int32_t K, double& X1, double& X2, double& X3,
-                               double& X4) const;
+  std::int32_t Axe_de_symetrie(std::int32_t K, double& X1, double& X2, double& X3, double& X4) const;
 };

@@ -61,9 +61,8 @@ bool Lire_bibliotheque_materiaux(const std::string& chemin, TObjets& materiaux) 
   std::uint8_t nombre_codes = 0;
   TCodes_colonnes codes;
   Lire_liste_codes(fichier, nombre_codes, codes);
-  Passer_jusqu_a(fichier, [](const TLigne_fichier_texte& l) {
-    return l.Commence_par("$DAT") || l.Commence_par("$mat");
-  });
+  Passer_jusqu_a(fichier,
+                 [](const TLigne_fichier_texte& l) { return l.Commence_par("$DAT") || l.Commence_par("$mat"); });
   static constexpr const char* cles[7] = {"MOD", "POI", "MAS", "DIL", "LIM", "CON", "CAP"};
   static constexpr int proprietes[7] = {0, 1, 2, 3, 4, 5, 6};
   while (!fichier.Fin()) {
@@ -107,11 +106,13 @@ bool Choisir_materiau_bibliotheque(TWindowsObject* parent, TMateriau& materiau) 
   auto* boite = new TBoite_de_dialogue_liste(Message_numero(641));
   boite->fonte_fixe = true;
   boite->Ajouter_texte(1, 1, Message_numero(69) + " " + Message_numero(message_reference));
-  boite->Ajouter_texte(2, 1, Cp1252("Nom                    Young   Nu   Masse  SigE  Dilatat.  "
-                                    "Conduct. Capacité"));
+  boite->Ajouter_texte(2, 1,
+                       Cp1252("Nom                    Young   Nu   Masse  SigE  Dilatat.  "
+                              "Conduct. Capacité"));
   boite->Ajouter_texte(3, 1, "                                    vol.                             ");
-  boite->Ajouter_texte(4, 1, "                        MPa         kg/m3   MPa    1/K     "
-                             "W/(m.K)  J/(kg.K)");
+  boite->Ajouter_texte(4, 1,
+                       "                        MPa         kg/m3   MPa    1/K     "
+                       "W/(m.K)  J/(kg.K)");
   boite->Ajouter_liste(80, 12);
   auto* dialogue = new TDialogue_liste(parent, boite);
   dialogue->chaines = new TChaines;

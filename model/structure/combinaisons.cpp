@@ -49,8 +49,7 @@ bool TCombinaison::Est_cas_simple() const {
 
 // ---------------------------------------------------------------- combinations
 
-TCombinaisons::TCombinaisons()
-    : TObjets(5, nombre_maximal, 5), combinaison_0(std::make_unique<TCombinaison>(0)) {}
+TCombinaisons::TCombinaisons() : TObjets(5, nombre_maximal, 5), combinaison_0(std::make_unique<TCombinaison>(0)) {}
 
 TCombinaisons::~TCombinaisons() = default;
 
@@ -80,9 +79,8 @@ void TCombinaisons::Retirer_cas(const TTable_cas& table) {
   for (auto it = a_supprimer.rbegin(); it != a_supprimer.rend(); ++it) Supprimer(*it);
 }
 
-bool TCombinaisons::Termes_saisis(const std::int32_t* cas, const double* coefficients,
-                                  std::int32_t nombre_lignes, std::int32_t nombre_cas,
-                                  TTermes& termes) {
+bool TCombinaisons::Termes_saisis(const std::int32_t* cas, const double* coefficients, std::int32_t nombre_lignes,
+                                  std::int32_t nombre_cas, TTermes& termes) {
   TTermes t;
   for (std::int32_t i = 0; i < nombre_lignes && t.nombre < TTermes::maximum; ++i) {
     if (cas[i] < 1 || cas[i] > nombre_cas || std::fabs(coefficients[i]) <= 0.01) continue;
@@ -96,8 +94,8 @@ bool TCombinaisons::Termes_saisis(const std::int32_t* cas, const double* coeffic
   return true;
 }
 
-bool TCombinaisons::Saisir(TWindowsObject* parent, bool avec_coefficients,
-                           std::int32_t nombre_cas, std::int32_t indice) {
+bool TCombinaisons::Saisir(TWindowsObject* parent, bool avec_coefficients, std::int32_t nombre_cas,
+                           std::int32_t indice) {
   TTermes termes;
   std::string titre = Message_numero(900);
   if (indice > 0) {

@@ -56,16 +56,15 @@ class TCombinaisons : public TObjets {
   TCombinaison* Combinaison(std::int32_t i) const;
   void Retirer_cas(const TTable_cas& table);
   // indice 0 enters a new combination, else edits combination indice.
-  bool Saisir(TWindowsObject* parent, bool avec_coefficients, std::int32_t nombre_cas,
-              std::int32_t indice);
+  bool Saisir(TWindowsObject* parent, bool avec_coefficients, std::int32_t nombre_cas, std::int32_t indice);
   void Ecrire(TFichier_texte& fichier) const;
   // False on a refused line (term count or case out of range); the version
   // is not used by this block.
   bool Lire(TFichier_texte& fichier, double version = 0);
   // The term record built from the rows of an entry form, or false when the
   // rows amount to nothing or to a plain load case.
-  static bool Termes_saisis(const std::int32_t* cas, const double* coefficients,
-                            std::int32_t nombre_lignes, std::int32_t nombre_cas, TTermes& termes);
+  static bool Termes_saisis(const std::int32_t* cas, const double* coefficients, std::int32_t nombre_lignes,
+                            std::int32_t nombre_cas, TTermes& termes);
 
  private:
   std::unique_ptr<TCombinaison> combinaison_0;

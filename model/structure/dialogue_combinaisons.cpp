@@ -54,8 +54,7 @@ TBoite_de_dialogue* Boite_combinaisons() {
     std::int32_t message, x, id;
   };
   constexpr Bouton boutons[] = {
-      {0, 19, IDOK}, {331, 69, id_ajouter}, {332, 119, id_supprimer},
-      {126, 169, id_modifier}, {129, 219, IDCANCEL}};
+      {0, 19, IDOK}, {331, 69, id_ajouter}, {332, 119, id_supprimer}, {126, 169, id_modifier}, {129, 219, IDCANCEL}};
   for (const Bouton& bouton : boutons) {
     if (bouton.id == IDOK) {
       b->Element_bouton_defaut(e);
@@ -107,19 +106,14 @@ void TDialogue_combinaisons::Editer(std::int32_t indice) {
 
 void TDialogue_combinaisons::Traiter_message(TMessage_fenetre& message) {
   switch (message.Message) {
-    case WM_CLOSE:
-      Fermeture(message);
-      return;
-    case WM_NCACTIVATE:
-      Activation_cadre(message);
-      return;
+    case WM_CLOSE: Fermeture(message); return;
+    case WM_NCACTIVATE: Activation_cadre(message); return;
     case WM_COMMAND: {
       const std::int32_t id = LOWORD(message.WParam);
       const std::int32_t choisie = Liste->Selection();
       if (choisie >= 0) Selection = choisie;
       if (id == id_ajouter) {
-        if (Copie->nombre < TCombinaisons::nombre_maximal &&
-            Copie->Saisir(this, true, Structure->Nombre_de_cas, 0)) {
+        if (Copie->nombre < TCombinaisons::nombre_maximal && Copie->Saisir(this, true, Structure->Nombre_de_cas, 0)) {
           Selection = Copie->nombre - 1;
         }
         Remplir_liste();
@@ -140,8 +134,7 @@ void TDialogue_combinaisons::Traiter_message(TMessage_fenetre& message) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   TDialogue_indirect::Traiter_message(message);
 }

@@ -17,7 +17,7 @@ class TDialogue_combinaisons : public TDialogue_indirect {
  public:
   TFenetre_principale* Parent;  // not owned
   std::int32_t Selection = 0;  // from 0
-  TStructure* Structure;       // not owned
+  TStructure* Structure;  // not owned
   std::unique_ptr<TCombinaisons> Copie;
   TListBox* Liste = nullptr;  // a child of the dialog
 

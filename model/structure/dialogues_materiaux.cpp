@@ -31,11 +31,9 @@ std::vector<Champ_materiau> Champs(std::int32_t type, const TMateriau& m) {
   const Champ_materiau conductivite{5, 639, " [ W/(m.K) ]", 10, 4, 1e-10, 200000, 1};
   const Champ_materiau capacite{6, 640, " [ J/(kg.K) ]", 8, 2, 0.1, 10000, 1};
   switch (type) {
-    case 4:
-      return {module, poisson, masse, limite};
+    case 4: return {module, poisson, masse, limite};
     case 5:
-    case 6:
-      return {masse, conductivite, capacite};
+    case 6: return {masse, conductivite, capacite};
     case 7:
     case 8:
     case 9: {
@@ -45,8 +43,7 @@ std::vector<Champ_materiau> Champs(std::int32_t type, const TMateriau& m) {
               {2, 636, " [kg/m3]", 5, 0, 1, 20000, 1},
               {3, 637, " [1/" + temperature + "]", 9, -1, 1e-10, 1, 1}};
     }
-    default:
-      return {module, poisson, masse, dilatation, limite, conductivite, capacite};
+    default: return {module, poisson, masse, dilatation, limite, conductivite, capacite};
   }
 }
 
@@ -59,8 +56,8 @@ bool TMateriaux::Modifier(TWindowsObject* parent, std::int32_t type_probleme, st
   TDialogue_standard formulaire(parent, Message_numero(631));
   formulaire.Ajouter_chaine(Message_numero(633), m->nom, 15);
   for (const Champ_materiau& c : champs) {
-    formulaire.Ajouter_reel(Message_numero(c.libelle) + c.unite, m->propriete[c.propriete] * c.facteur,
-                            c.largeur, c.decimales, c.minimum, c.maximum);
+    formulaire.Ajouter_reel(Message_numero(c.libelle) + c.unite, m->propriete[c.propriete] * c.facteur, c.largeur,
+                            c.decimales, c.minimum, c.maximum);
   }
   if (!formulaire.Executer()) return false;
   m->nom = Couper(formulaire.Lire_chaine(1), 20);

@@ -18,16 +18,13 @@ void TElement::Effacer_vecteur(Vecteur_element& v) { std::fill(v, v + 18, 0.0); 
 
 namespace {
 
-double Terme_superieur(const Matrice_element& K, std::int32_t i, std::int32_t j)
-{
+double Terme_superieur(const Matrice_element& K, std::int32_t i, std::int32_t j) {
   return i <= j ? Terme(K, i, j) : Terme(K, j, i);
 }
 
 }  // namespace
 
-void TElement::Produit_matrice_vecteur(const Matrice_element& K, const Vecteur_element& u,
-                                       Vecteur_element& r) const
-{
+void TElement::Produit_matrice_vecteur(const Matrice_element& K, const Vecteur_element& u, Vecteur_element& r) const {
   const std::int32_t n = std::clamp(nombre_ddl, 0, 18);
   Effacer_vecteur(r);
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -37,8 +34,7 @@ void TElement::Produit_matrice_vecteur(const Matrice_element& K, const Vecteur_e
   }
 }
 
-double TElement::Energie(const Matrice_element& A)
-{
+double TElement::Energie(const Matrice_element& A) {
   Vecteur_element u = {};
   Deplacements_element(u);
   const std::int32_t n = std::clamp(nombre_ddl, 0, 18);
@@ -48,15 +44,13 @@ double TElement::Energie(const Matrice_element& A)
   return e;
 }
 
-double TElement::Energie_de_deformation()
-{
+double TElement::Energie_de_deformation() {
   Matrice_element K = {};
   Matrice_de_rigidite(K);
   return Energie(K);
 }
 
-double TElement::Energie_cinetique()
-{
+double TElement::Energie_cinetique() {
   Matrice_element M = {};
   Matrice_de_masse(M);
   return Energie(M);
@@ -78,14 +72,12 @@ bool Est_triangle(std::int32_t type) { return type == 10 || type == 11; }
 
 }  // namespace
 
-void TElement_plan::Coordonnees_noeuds(Valeurs_nodales& Xn, Valeurs_nodales& Yn) const
-{
+void TElement_plan::Coordonnees_noeuds(Valeurs_nodales& Xn, Valeurs_nodales& Yn) const {
   std::copy(x, x + 9, Xn);
   std::copy(y, y + 9, Yn);
 }
 
-void TElement_plan::Coordonnees_reduites(Valeurs_nodales& Xi, Valeurs_nodales& Eta) const
-{
+void TElement_plan::Coordonnees_reduites(Valeurs_nodales& Xi, Valeurs_nodales& Eta) const {
   switch (type_element) {
     case 10:
       Xi[0] = 0, Eta[0] = 0;
@@ -110,14 +102,12 @@ void TElement_plan::Coordonnees_reduites(Valeurs_nodales& Xi, Valeurs_nodales& E
       std::copy(xi_qua9, xi_qua9 + 9, Xi);
       std::copy(eta_qua9, eta_qua9 + 9, Eta);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-std::int32_t TElement_plan::Points_integration(std::int32_t nombre, Points_regle& Xi,
-                                               Points_regle& Eta, Points_regle& Poids) const
-{
+std::int32_t TElement_plan::Points_integration(std::int32_t nombre, Points_regle& Xi, Points_regle& Eta,
+                                               Points_regle& Poids) const {
   std::int32_t n = 0;
   if (Est_triangle(type_element)) {
     if (nombre == 1) {
@@ -133,8 +123,8 @@ std::int32_t TElement_plan::Points_integration(std::int32_t nombre, Points_regle
     } else if (nombre == 6) {
       const double a = 0.445948490915965, wa = 0.111690794839005;
       const double b = 0.091576213509771, wb = 0.054975871827661;
-      const double p[6][3] = {{a, a, wa},         {1 - 2 * a, a, wa}, {a, 1 - 2 * a, wa},
-                              {b, b, wb},         {1 - 2 * b, b, wb}, {b, 1 - 2 * b, wb}};
+      const double p[6][3] = {{a, a, wa}, {1 - 2 * a, a, wa}, {a, 1 - 2 * a, wa},
+                              {b, b, wb}, {1 - 2 * b, b, wb}, {b, 1 - 2 * b, wb}};
       for (int k = 0; k < 6; ++k) Xi[k] = p[k][0], Eta[k] = p[k][1], Poids[k] = p[k][2];
       n = 6;
     }
@@ -155,16 +145,13 @@ std::int32_t TElement_plan::Points_integration(std::int32_t nombre, Points_regle
   return n;
 }
 
-void TElement_plan::Fonctions_de_forme(Valeurs_nodales& N, double xi, double eta) const
-{
+void TElement_plan::Fonctions_de_forme(Valeurs_nodales& N, double xi, double eta) const {
   Valeurs_nodales dx, dy;
   Derivees_fonctions_de_forme(N, dx, dy, xi, eta);
 }
 
-void TElement_plan::Derivees_fonctions_de_forme(Valeurs_nodales& N, Valeurs_nodales& dN_dxi,
-                                                Valeurs_nodales& dN_deta, double xi,
-                                                double eta) const
-{
+void TElement_plan::Derivees_fonctions_de_forme(Valeurs_nodales& N, Valeurs_nodales& dN_dxi, Valeurs_nodales& dN_deta,
+                                                double xi, double eta) const {
   const double L = 1 - xi - eta;
   switch (type_element) {
     case 10: {
@@ -175,8 +162,8 @@ void TElement_plan::Derivees_fonctions_de_forme(Valeurs_nodales& N, Valeurs_noda
       break;
     }
     case 11: {
-      const double n[6] = {L * (2 * L - 1),   4 * L * xi,  xi * (2 * xi - 1),
-                           4 * xi * eta,      eta * (2 * eta - 1), 4 * eta * L};
+      const double n[6] = {L * (2 * L - 1), 4 * L * xi,          xi * (2 * xi - 1),
+                           4 * xi * eta,    eta * (2 * eta - 1), 4 * eta * L};
       const double dx[6] = {1 - 4 * L, 4 * (L - xi), 4 * xi - 1, 4 * eta, 0, -4 * eta};
       const double dy[6] = {1 - 4 * L, -4 * xi, 0, 4 * xi, 4 * eta - 1, 4 * (L - eta)};
       std::copy(n, n + 6, N);
@@ -185,8 +172,8 @@ void TElement_plan::Derivees_fonctions_de_forme(Valeurs_nodales& N, Valeurs_noda
       break;
     }
     case 12: {
-      const double n[4] = {(1 - xi) * (1 - eta) / 4, (1 + xi) * (1 - eta) / 4,
-                           (1 + xi) * (1 + eta) / 4, (1 - xi) * (1 + eta) / 4};
+      const double n[4] = {(1 - xi) * (1 - eta) / 4, (1 + xi) * (1 - eta) / 4, (1 + xi) * (1 + eta) / 4,
+                           (1 - xi) * (1 + eta) / 4};
       const double dx[4] = {-(1 - eta) / 4, (1 - eta) / 4, (1 + eta) / 4, -(1 + eta) / 4};
       const double dy[4] = {-(1 - xi) / 4, -(1 + xi) / 4, (1 + xi) / 4, (1 - xi) / 4};
       std::copy(n, n + 4, N);
@@ -195,22 +182,16 @@ void TElement_plan::Derivees_fonctions_de_forme(Valeurs_nodales& N, Valeurs_noda
       break;
     }
     case 13: {
-      const double n[8] = {(1 - xi) * (1 - eta) * (-1 - xi - eta) / 4,
-                           (1 - xi * xi) * (1 - eta) / 2,
-                           (1 + xi) * (1 - eta) * (xi - eta - 1) / 4,
-                           (1 + xi) * (1 - eta * eta) / 2,
-                           (1 + xi) * (1 + eta) * (xi + eta - 1) / 4,
-                           (1 - xi * xi) * (1 + eta) / 2,
-                           (1 - xi) * (1 + eta) * (eta - xi - 1) / 4,
-                           (1 - xi) * (1 - eta * eta) / 2};
-      const double dx[8] = {(2 * xi + eta) * (1 - eta) / 4, -xi * (1 - eta),
-                            (2 * xi - eta) * (1 - eta) / 4, (1 - eta * eta) / 2,
-                            (2 * xi + eta) * (1 + eta) / 4, -xi * (1 + eta),
-                            (2 * xi - eta) * (1 + eta) / 4, -(1 - eta * eta) / 2};
-      const double dy[8] = {(1 - xi) * (2 * eta + xi) / 4, -(1 - xi * xi) / 2,
-                            (1 + xi) * (2 * eta - xi) / 4, -eta * (1 + xi),
-                            (1 + xi) * (2 * eta + xi) / 4, (1 - xi * xi) / 2,
-                            (1 - xi) * (2 * eta - xi) / 4, -eta * (1 - xi)};
+      const double n[8] = {(1 - xi) * (1 - eta) * (-1 - xi - eta) / 4, (1 - xi * xi) * (1 - eta) / 2,
+                           (1 + xi) * (1 - eta) * (xi - eta - 1) / 4,  (1 + xi) * (1 - eta * eta) / 2,
+                           (1 + xi) * (1 + eta) * (xi + eta - 1) / 4,  (1 - xi * xi) * (1 + eta) / 2,
+                           (1 - xi) * (1 + eta) * (eta - xi - 1) / 4,  (1 - xi) * (1 - eta * eta) / 2};
+      const double dx[8] = {
+          (2 * xi + eta) * (1 - eta) / 4, -xi * (1 - eta), (2 * xi - eta) * (1 - eta) / 4, (1 - eta * eta) / 2,
+          (2 * xi + eta) * (1 + eta) / 4, -xi * (1 + eta), (2 * xi - eta) * (1 + eta) / 4, -(1 - eta * eta) / 2};
+      const double dy[8] = {
+          (1 - xi) * (2 * eta + xi) / 4, -(1 - xi * xi) / 2, (1 + xi) * (2 * eta - xi) / 4, -eta * (1 + xi),
+          (1 + xi) * (2 * eta + xi) / 4, (1 - xi * xi) / 2,  (1 - xi) * (2 * eta - xi) / 4, -eta * (1 - xi)};
       std::copy(n, n + 8, N);
       std::copy(dx, dx + 8, dN_dxi);
       std::copy(dy, dy + 8, dN_deta);
@@ -228,14 +209,12 @@ void TElement_plan::Derivees_fonctions_de_forme(Valeurs_nodales& N, Valeurs_noda
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
-void TElement_plan::Jacobien(const Valeurs_nodales& dN_dxi, const Valeurs_nodales& dN_deta,
-                             double& det, double (&J)[4])
-{
+void TElement_plan::Jacobien(const Valeurs_nodales& dN_dxi, const Valeurs_nodales& dN_deta, double& det,
+                             double (&J)[4]) {
   double j1 = 0, j2 = 0, j3 = 0, j4 = 0;
   const std::int32_t n = std::clamp(nombre_de_noeuds, 0, 9);
   for (std::int32_t i = 0; i < n; ++i) {
@@ -255,16 +234,13 @@ void TElement_plan::Jacobien(const Valeurs_nodales& dN_dxi, const Valeurs_nodale
   }
 }
 
-double TElement_plan::Determinant_jacobien(const Valeurs_nodales& dN_dxi,
-                                           const Valeurs_nodales& dN_deta)
-{
+double TElement_plan::Determinant_jacobien(const Valeurs_nodales& dN_dxi, const Valeurs_nodales& dN_deta) {
   double det = 0, J[4];
   Jacobien(dN_dxi, dN_deta, det, J);
   return erreur != 0 ? 0 : det;
 }
 
-void TElement_plan::Derivees_globales(double& det, Valeurs_nodales& dN_1, Valeurs_nodales& dN_2)
-{
+void TElement_plan::Derivees_globales(double& det, Valeurs_nodales& dN_1, Valeurs_nodales& dN_2) {
   double J[4];
   Jacobien(dN_1, dN_2, det, J);
   if (erreur != 0) return;
@@ -276,8 +252,7 @@ void TElement_plan::Derivees_globales(double& det, Valeurs_nodales& dN_1, Valeur
   }
 }
 
-void TElement_plan::Interpoler(double& xg, double& yg, double xi, double eta) const
-{
+void TElement_plan::Interpoler(double& xg, double& yg, double xi, double eta) const {
   Valeurs_nodales N = {};
   Fonctions_de_forme(N, xi, eta);
   xg = 0;
@@ -289,8 +264,7 @@ void TElement_plan::Interpoler(double& xg, double& yg, double xi, double eta) co
   }
 }
 
-double TElement_plan::Surface()
-{
+double TElement_plan::Surface() {
   std::int32_t nombre = 0;
   switch (type_element) {
     case 10: nombre = 1; break;
@@ -298,9 +272,7 @@ double TElement_plan::Surface()
     case 12: nombre = 4; break;
     case 13:
     case 14: nombre = 9; break;
-    default:
-      erreur = 279;
-      return 0;
+    default: erreur = 279; return 0;
   }
   Points_regle xi, eta, w;
   const std::int32_t n = Points_integration(nombre, xi, eta, w);
@@ -313,8 +285,7 @@ double TElement_plan::Surface()
   return aire;
 }
 
-void TElement_plan::Matrice_de_comportement()
-{
+void TElement_plan::Matrice_de_comportement() {
   auto d = [this](int i, int j) -> double& { return D[(i - 1) * 5 + (j - 1)]; };
   const double E = materiau != nullptr ? materiau->Propriete(1) : 0;
   const double nu = materiau != nullptr ? materiau->Propriete(2) : 0;
@@ -364,19 +335,15 @@ void TElement_plan::Matrice_de_comportement()
       d(1, 1) = d(2, 2) = 0.5 * E / (1 + nu);
       d(1, 2) = 0;
       break;
-    default:
-      erreur = 280;
-      return;
+    default: erreur = 280; return;
   }
   ordre_comportement = ordre;
   for (int i = 2; i <= ordre; ++i)
     for (int j = 1; j < i; ++j) d(i, j) = d(j, i);
 }
 
-void TElement_plan::Ajouter_BtDB(std::int32_t n_D, std::int32_t n_ddl,
-                                 const Matrice_comportement& D, double poids, const Matrice_B& B,
-                                 Matrice_element& K)
-{
+void TElement_plan::Ajouter_BtDB(std::int32_t n_D, std::int32_t n_ddl, const Matrice_comportement& D, double poids,
+                                 const Matrice_B& B, Matrice_element& K) {
   n_D = std::clamp(n_D, 0, 5);
   n_ddl = std::clamp(n_ddl, 0, 18);
   auto b = [&B](int r, int c) { return B[(r - 1) * 18 + (c - 1)]; };
@@ -392,8 +359,7 @@ void TElement_plan::Ajouter_BtDB(std::int32_t n_D, std::int32_t n_ddl,
   }
 }
 
-std::int32_t TElement_plan::Coins(std::int32_t (&coins)[4]) const
-{
+std::int32_t TElement_plan::Coins(std::int32_t (&coins)[4]) const {
   switch (type_element) {
     case 10: coins[0] = 1, coins[1] = 2, coins[2] = 3; return 3;
     case 11: coins[0] = 1, coins[1] = 3, coins[2] = 5; return 3;
@@ -402,8 +368,7 @@ std::int32_t TElement_plan::Coins(std::int32_t (&coins)[4]) const
   }
 }
 
-double TElement_plan::Qualite() const
-{
+double TElement_plan::Qualite() const {
   std::int32_t c[4];
   const std::int32_t n = Coins(c);
   double px[4], py[4];
@@ -420,8 +385,7 @@ double TElement_plan::Qualite() const
   return std::sqrt(2.0) * l_min / d_max;
 }
 
-void TElement_plan::Jacobiens_relatifs(Valeurs_nodales& r)
-{
+void TElement_plan::Jacobiens_relatifs(Valeurs_nodales& r) {
   const double A = Surface();
   const double f = A < 1e-10 ? 0 : Est_triangle(type_element) ? 0.5 / A : 4 / A;
   Valeurs_nodales xi = {}, eta = {};
@@ -434,8 +398,7 @@ void TElement_plan::Jacobiens_relatifs(Valeurs_nodales& r)
   }
 }
 
-void TElement_plan::Extremes_nodaux(double& r_min, double& r_max)
-{
+void TElement_plan::Extremes_nodaux(double& r_min, double& r_max) {
   Valeurs_nodales r = {};
   Jacobiens_relatifs(r);
   r_min = 1e15;

@@ -20,14 +20,8 @@ using Matrice_B = double[5 * 18];
 using Valeurs_nodales = double[9];
 using Points_regle = double[10];
 
-inline double& Terme(Matrice_element& K, std::int32_t i, std::int32_t j)
-{
-  return K[(i - 1) * 18 + (j - 1)];
-}
-inline double Terme(const Matrice_element& K, std::int32_t i, std::int32_t j)
-{
-  return K[(i - 1) * 18 + (j - 1)];
-}
+inline double& Terme(Matrice_element& K, std::int32_t i, std::int32_t j) { return K[(i - 1) * 18 + (j - 1)]; }
+inline double Terme(const Matrice_element& K, std::int32_t i, std::int32_t j) { return K[(i - 1) * 18 + (j - 1)]; }
 
 class TElement : public Classkelm {
  public:
@@ -51,8 +45,7 @@ class TElement : public Classkelm {
   static void Effacer_matrice(Matrice_element& K);
   static void Effacer_vecteur(Vecteur_element& v);
   // r = K u over the first nombre_ddl terms, K read through its upper triangle.
-  void Produit_matrice_vecteur(const Matrice_element& K, const Vecteur_element& u,
-                               Vecteur_element& r) const;
+  void Produit_matrice_vecteur(const Matrice_element& K, const Vecteur_element& u, Vecteur_element& r) const;
   // u^T A u with u from Deplacements_element; no factor one half.
   double Energie(const Matrice_element& A);
   double Energie_de_deformation();
@@ -78,15 +71,13 @@ class TElement_plan : public TElement {
   void Coordonnees_reduites(Valeurs_nodales& Xi, Valeurs_nodales& Eta) const;
   // The rule of `nombre` points for the element's type; 0 (and an error box)
   // when there is none.
-  std::int32_t Points_integration(std::int32_t nombre, Points_regle& Xi, Points_regle& Eta,
-                                  Points_regle& Poids) const;
+  std::int32_t Points_integration(std::int32_t nombre, Points_regle& Xi, Points_regle& Eta, Points_regle& Poids) const;
   void Fonctions_de_forme(Valeurs_nodales& N, double xi, double eta) const;
-  void Derivees_fonctions_de_forme(Valeurs_nodales& N, Valeurs_nodales& dN_dxi,
-                                   Valeurs_nodales& dN_deta, double xi, double eta) const;
+  void Derivees_fonctions_de_forme(Valeurs_nodales& N, Valeurs_nodales& dN_dxi, Valeurs_nodales& dN_deta, double xi,
+                                   double eta) const;
   // J = (dx/dxi, dy/dxi, dx/deta, dy/deta); a determinant below the pivot
   // threshold records 1752 and zeroes J.
-  void Jacobien(const Valeurs_nodales& dN_dxi, const Valeurs_nodales& dN_deta, double& det,
-                double (&J)[4]);
+  void Jacobien(const Valeurs_nodales& dN_dxi, const Valeurs_nodales& dN_deta, double& det, double (&J)[4]);
   double Determinant_jacobien(const Valeurs_nodales& dN_dxi, const Valeurs_nodales& dN_deta);
   // In: derivatives in xi and eta; out: in x and y.
   void Derivees_globales(double& det, Valeurs_nodales& dN_1, Valeurs_nodales& dN_2);
@@ -94,8 +85,8 @@ class TElement_plan : public TElement {
   double Surface();
   void Matrice_de_comportement();
   // Upper triangle of K += poids B^T D B.
-  static void Ajouter_BtDB(std::int32_t n_D, std::int32_t n_ddl, const Matrice_comportement& D,
-                           double poids, const Matrice_B& B, Matrice_element& K);
+  static void Ajouter_BtDB(std::int32_t n_D, std::int32_t n_ddl, const Matrice_comportement& D, double poids,
+                           const Matrice_B& B, Matrice_element& K);
   double Qualite() const;
   void Jacobiens_relatifs(Valeurs_nodales& r);
   void Extremes_nodaux(double& r_min, double& r_max);

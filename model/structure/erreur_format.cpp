@@ -6,6 +6,4 @@
 
 void Erreur_format() { Message_erreur(Message_numero(271)); }
 
-void Erreur_format_ligne(const std::string& ligne) {
-  Message_erreur(Message_numero(271) + " : " + Couper(ligne, 80));
-}
+void Erreur_format_ligne(const std::string& ligne) { Message_erreur(Message_numero(271) + " : " + Couper(ligne, 80)); }

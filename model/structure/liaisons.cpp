@@ -4,8 +4,7 @@
 
 #include "model/structure/structure.h"
 
-TLiaisons::TLiaisons(TStructure* structure)
-    : TObjets(100, maximum_absolu, 100), Structure(structure) {}
+TLiaisons::TLiaisons(TStructure* structure) : TObjets(100, maximum_absolu, 100), Structure(structure) {}
 
 std::int32_t TLiaisons::Nombre_deplacements_imposes() const {
   std::int32_t n = 0;

@@ -105,8 +105,7 @@ void Ecrire_materiau_ossature(TFichier_texte& fichier, std::int32_t numero, cons
   fichier.Ecrire_ligne("///");
 }
 
-void Ecrire_materiau_elements_finis(TFichier_texte& fichier, std::int32_t numero,
-                                    const TMateriau& m) {
+void Ecrire_materiau_elements_finis(TFichier_texte& fichier, std::int32_t numero, const TMateriau& m) {
   static constexpr const char* cles[7] = {"MOD ", "POI ", "MAS ", "DIL ", "CON ", "LIM ", "CAP "};
   static constexpr int proprietes[7] = {0, 1, 2, 3, 5, 4, 6};
   fichier.Ecrire_ligne(std::to_string(numero));

@@ -33,8 +33,7 @@ class TMateriaux : public TObjets {
 // The entry of one material as the frame program writes it, and as the plane
 // program does.
 void Ecrire_materiau_ossature(TFichier_texte& fichier, std::int32_t numero, const TMateriau& m);
-void Ecrire_materiau_elements_finis(TFichier_texte& fichier, std::int32_t numero,
-                                    const TMateriau& m);
+void Ecrire_materiau_elements_finis(TFichier_texte& fichier, std::int32_t numero, const TMateriau& m);
 
 // Lets the user pick a row of the library; the row replaces the name and the
 // seven properties of the material. True when a row was taken.

@@ -19,7 +19,7 @@ class TMenu_attribut : public TDialogue_indirect {
   TMenu_attribut(TWindowsObject* parent_, TBoite_de_dialogue* boite, std::int32_t type_palette);
 
   void Traiter_message(TMessage_fenetre& message) override;
-  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut,
-                       std::int32_t droite, std::int32_t bas) override;
+  void Dessiner_bouton(HDC dc, std::int32_t identificateur, std::int32_t gauche, std::int32_t haut, std::int32_t droite,
+                       std::int32_t bas) override;
   virtual void Choisir(std::uint8_t attribut);
 };

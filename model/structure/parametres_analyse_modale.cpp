@@ -6,9 +6,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 
-TParametres_analyse_modale::TParametres_analyse_modale(std::int32_t nature) : Nature(nature) {
-  Defaut();
-}
+TParametres_analyse_modale::TParametres_analyse_modale(std::int32_t nature) : Nature(nature) { Defaut(); }
 
 void TParametres_analyse_modale::Defaut() {
   Methode = Nature == pas_de_temps ? 2 : 1;
@@ -21,8 +19,7 @@ void TParametres_analyse_modale::Defaut() {
 void TParametres_analyse_modale::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne(Nature == modes_propres ? "$modes propres" : "$flambement");
   fichier.Ecrire_ligne("nombre " + std::to_string(Nombre));
-  fichier.Ecrire_ligne(std::string("methode ") +
-                       (Methode == 2 ? "iteration_inverse" : "sous_espace"));
+  fichier.Ecrire_ligne(std::string("methode ") + (Methode == 2 ? "iteration_inverse" : "sous_espace"));
   fichier.Ecrire_ligne("precision " + Format_reel_compact(12, -1, Precision));
   fichier.Ecrire_ligne("decalage_spectral " + Format_reel_compact(12, -1, Decalage));
   if (Energie) fichier.Ecrire_ligne("energie");

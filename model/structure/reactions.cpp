@@ -17,8 +17,7 @@ double TReaction::Moment_resultant() const {
   return std::sqrt(Valeurs[3] * Valeurs[3] + Valeurs[4] * Valeurs[4] + Valeurs[5] * Valeurs[5]);
 }
 
-TReactions::TReactions(TStructure* structure)
-    : TObjets(20, maximum_absolu, 10), Structure(structure) {}
+TReactions::TReactions(TStructure* structure) : TObjets(20, maximum_absolu, 10), Structure(structure) {}
 
 std::int32_t TReactions::Ajouter(Classkelm* objet) {
   auto* nouvelle = static_cast<TReaction*>(objet);

@@ -123,17 +123,11 @@ void TStructure::Chercher_resultats(const std::string& base, std::int32_t nombre
 
 std::string TResultats::Texte(const TResultat& r) {
   switch (r.Nature) {
-    case 1:
-      return r.Numero == 0 ? Message_numero(1592)
-                           : Message_numero(904) + " " + std::to_string(r.Numero);
-    case 2:
-      return Message_numero(890) + Entier_en_texte(r.Numero, 2);
-    case 3:
-      return Message_numero(829) + std::to_string(r.Numero);
-    case 4:
-      return Message_numero(1376);
-    default:
-      return std::string();
+    case 1: return r.Numero == 0 ? Message_numero(1592) : Message_numero(904) + " " + std::to_string(r.Numero);
+    case 2: return Message_numero(890) + Entier_en_texte(r.Numero, 2);
+    case 3: return Message_numero(829) + std::to_string(r.Numero);
+    case 4: return Message_numero(1376);
+    default: return std::string();
   }
 }
 

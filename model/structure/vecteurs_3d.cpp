@@ -18,8 +18,8 @@ bool Normer_3d(double v[3]) {
   return true;
 }
 
-void Cosinus_directeurs(double& cx, double& cy, double& cz, double x1, double y1, double z1,
-                        double x2, double y2, double z2) {
+void Cosinus_directeurs(double& cx, double& cy, double& cz, double x1, double y1, double z1, double x2, double y2,
+                        double z2) {
   double d = Distance_3d(x1, y1, z1, x2, y2, z2);
   if (d < 1e-12) d = 1;
   cx = (x2 - x1) / d;

@@ -21,8 +21,7 @@
 
 class Bibliotheque_essai : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     kelm_test::Reinitialiser_reponses();
     kelm_test::Signaler_echecs_par([](const std::string& m) { ADD_FAILURE() << m; });
     dossier = dossier_essai.chemin();
@@ -30,8 +29,7 @@ class Bibliotheque_essai : public ::testing::Test {
     installation.dossier_programme = dossier.string() + "/";
     installation.dossier_bibliotheque = dossier.string() + "/bibli/";
     installation.dossier_donnees = dossier.string() + "/";
-    installation.bibliotheque_messages =
-        LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());
+    installation.bibliotheque_messages = LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());
     ASSERT_NE(installation.bibliotheque_messages, nullptr);
     precedente = Installation;
     Installation = &installation;
@@ -39,8 +37,7 @@ class Bibliotheque_essai : public ::testing::Test {
     Outils_graphiques = &outils;
     Application_courante = &application;
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
     Application_courante = nullptr;
     Outils_graphiques = nullptr;
@@ -49,19 +46,16 @@ class Bibliotheque_essai : public ::testing::Test {
     kelm_test::Reinitialiser_reponses();
   }
   // The installed library and outline file, copied into the scratch folder.
-  void Installer_donnees()
-  {
+  void Installer_donnees() {
     const std::filesystem::path source = std::filesystem::path(KELM_SOURCE_DIR) / "data";
     for (const auto& f : std::filesystem::directory_iterator(source / "bibli"))
       std::filesystem::copy_file(f.path(), dossier / "bibli" / f.path().filename());
     std::filesystem::copy_file(source / "WProfils.dat", dossier / "WProfils.dat");
   }
-  void Ecrire(const std::filesystem::path& chemin, const std::string& texte)
-  {
+  void Ecrire(const std::filesystem::path& chemin, const std::string& texte) {
     std::ofstream(chemin, std::ios::binary) << texte;
   }
-  std::vector<std::string> Boites() const
-  {
+  std::vector<std::string> Boites() const {
     std::vector<std::string> t;
     for (const auto& vu : kelm_test::Dialogues_vus())
       if (vu.genre == kelm_test::Genre_dialogue::Boite_message) t.push_back(vu.texte);

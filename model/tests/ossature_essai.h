@@ -27,9 +27,7 @@ class Ossature_essai : public Catalogue_reponses_et_application {
     Catalogue_reponses_et_application::TearDown();
   }
 
-  std::int32_t Noeud(double x, double y, double z = 0) {
-    return ossature->Noeuds->Ajouter_noeud(1e-4, x, y, z);
-  }
+  std::int32_t Noeud(double x, double y, double z = 0) { return ossature->Noeuds->Ajouter_noeud(1e-4, x, y, z); }
   // A beam of section 1 between two points, its nodes added as needed.
   std::int32_t Poutre(const double (&a)[3], const double (&b)[3], std::uint8_t liaison = 1) {
     ossature->Section_courante = 1;

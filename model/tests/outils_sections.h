@@ -10,8 +10,7 @@
 
 // The dimensions of a shape given in millimetres, in metres.
 template <typename Suite>
-Dimensions_forme Dimensions_mm(int code, const Suite& mm)
-{
+Dimensions_forme Dimensions_mm(int code, const Suite& mm) {
   Dimensions_forme d{};
   std::size_t i = 0;
   for (double v : mm) d[i++] = v;
@@ -20,8 +19,7 @@ Dimensions_forme Dimensions_mm(int code, const Suite& mm)
 }
 
 // A section of the given code built from dimensions in millimetres.
-inline std::unique_ptr<TSection_droite> Section_mm(int code, std::initializer_list<double> mm)
-{
+inline std::unique_ptr<TSection_droite> Section_mm(int code, std::initializer_list<double> mm) {
   const Dimensions_forme d = Dimensions_mm(code, mm);
   auto s = std::make_unique<TSection_droite>();
   s->Definir(code, d);
@@ -37,8 +35,7 @@ struct Rectangles {
   };
   double A = 0, yG = 0, zG = 0, Iyy = 0, Izz = 0, Iyz = 0;
 
-  explicit Rectangles(std::initializer_list<R> liste)
-  {
+  explicit Rectangles(std::initializer_list<R> liste) {
     double Sy = 0, Sz = 0;
     for (const R& r : liste) {
       const double a = (r.y2 - r.y1) * (r.z2 - r.z1);

@@ -83,24 +83,22 @@ Analyse Analyser(TMaillage_frontiere& f, TSymetries_section sym = {}, const TMat
   TDossier_test dossier;
   Dossier_courant courant(dossier.chemin);
   TSolveur_calcul solveur(sortie, dossier.chemin + "/section", dossier.Prefixe());
-  TCalcul_section calcul(solveur, maillage, facteur * a.inerties.A, facteur * a.inerties.Ixx,
-                         facteur * a.inerties.Iyy, sym, &materiau);
+  TCalcul_section calcul(solveur, maillage, facteur * a.inerties.A, facteur * a.inerties.Ixx, facteur * a.inerties.Iyy,
+                         sym, &materiau);
   a.reussi = calcul.Executer(8, a.r);
   a.k_xy = calcul.k_xy;
   a.k_yx = calcul.k_yx;
   return a;
 }
 
-void Contour_rectangle(TMaillage_frontiere& f, double x0, double y0, double x1, double y1,
-                       double pas) {
+void Contour_rectangle(TMaillage_frontiere& f, double x0, double y0, double x1, double y1, double pas) {
   Ajouter_contour(f, Rectangle_polygone(x0, y0, x1, y1), pas, true);
 }
 
 // St Venant's series for a b x t rectangle (b >= t).
 double J_rectangle(double b, double t) {
   double s = 0;
-  for (int n = 1; n < 200; n += 2)
-    s += std::tanh(n * std::numbers::pi * b / (2 * t)) / std::pow(n, 5);
+  for (int n = 1; n < 200; n += 2) s += std::tanh(n * std::numbers::pi * b / (2 * t)) / std::pow(n, 5);
   return b * t * t * t / 3 * (1 - 192 * t / (std::pow(std::numbers::pi, 5) * b) * s);
 }
 
@@ -112,8 +110,8 @@ void Ajouter_courbe(TMaillage_frontiere& f, int n, const std::function<std::pair
     f.noeuds->Ajouter(new TNoeud_frontiere(x, y));
   }
   for (int k = 0; k < 2 * n; k += 2)
-    f.elements->Ajouter(new TElement_frontiere(&f, premier + k, premier + k + 1,
-                                               k + 2 < 2 * n ? premier + k + 2 : premier, 1));
+    f.elements->Ajouter(
+        new TElement_frontiere(&f, premier + k, premier + k + 1, k + 2 < 2 * n ? premier + k + 2 : premier, 1));
 }
 
 }  // namespace
@@ -168,8 +166,8 @@ TEST(Analyse_section, Cercle_et_tube) {
     if (c.r > 0) Ajouter_cercle(f, 0, 0, c.r, 40, true, true);
     Analyse a = Analyser(f);
     ASSERT_TRUE(a.reussi);
-    std::printf("tube r = %.1f : %d elements, J %.5f (%.5f), k %.4f %.4f\n", c.r, a.elements,
-                a.r.J, c.J, a.r.k_xx, a.r.k_yy);
+    std::printf("tube r = %.1f : %d elements, J %.5f (%.5f), k %.4f %.4f\n", c.r, a.elements, a.r.J, c.J, a.r.k_xx,
+                a.r.k_yy);
     EXPECT_NEAR(a.r.J, c.J, 0.005 * c.J);
     EXPECT_NEAR(a.r.k_xx, c.k, 0.005 * c.k);
     EXPECT_NEAR(a.r.k_yy, c.k, 0.005 * c.k);
@@ -198,8 +196,8 @@ TEST(Analyse_section, Rectangles_entiers_et_quarts) {
       }
       Analyse a = Analyser(f, sym);
       ASSERT_TRUE(a.reussi);
-      std::printf("rectangle %g:1 %s : %d elements, J %.5f (%.5f), k %.4f %.4f\n", rapport,
-                  quart ? "quart" : "entier", a.elements, a.r.J, J, a.r.k_xx, a.r.k_yy);
+      std::printf("rectangle %g:1 %s : %d elements, J %.5f (%.5f), k %.4f %.4f\n", rapport, quart ? "quart" : "entier",
+                  a.elements, a.r.J, J, a.r.k_xx, a.r.k_yy);
       EXPECT_NEAR(a.r.J, J, 0.005 * J);
       // Shear along the long side (x) and the short one: both 6/5.
       EXPECT_NEAR(a.r.k_xx, 1.2, 0.006);
@@ -257,8 +255,7 @@ TEST(Analyse_section, Profils_minces_U_et_I) {
     Analyse a = Analyser(f);
     ASSERT_TRUE(a.reussi);
     EXPECT_NEAR(a.inerties.Sx, 0, 1e-9);
-    std::printf("U : %d elements, J %.6f, centre %.5f %.5f\n", a.elements, a.r.J, a.r.x_centre,
-                a.r.y_centre);
+    std::printf("U : %d elements, J %.6f, centre %.5f %.5f\n", a.elements, a.r.J, a.r.x_centre, a.r.y_centre);
     EXPECT_NEAR(a.r.J, 0.00133, 0.005 * 0.00133);
     EXPECT_NEAR(a.r.x_centre, -0.62055, 0.005 * 0.62055);
     EXPECT_NEAR(a.r.y_centre, 0, 1e-4);
@@ -266,10 +263,9 @@ TEST(Analyse_section, Profils_minces_U_et_I) {
   {
     // I section: height h, flanges b x tf, web tw.
     const double h = 1, b = 0.5, tf = 0.05, tw = 0.03;
-    Polygone p = {{-b / 2, -h / 2},        {b / 2, -h / 2},        {b / 2, -h / 2 + tf},
-                  {tw / 2, -h / 2 + tf},   {tw / 2, h / 2 - tf},   {b / 2, h / 2 - tf},
-                  {b / 2, h / 2},          {-b / 2, h / 2},        {-b / 2, h / 2 - tf},
-                  {-tw / 2, h / 2 - tf},   {-tw / 2, -h / 2 + tf}, {-b / 2, -h / 2 + tf}};
+    Polygone p = {{-b / 2, -h / 2},     {b / 2, -h / 2},       {b / 2, -h / 2 + tf},   {tw / 2, -h / 2 + tf},
+                  {tw / 2, h / 2 - tf}, {b / 2, h / 2 - tf},   {b / 2, h / 2},         {-b / 2, h / 2},
+                  {-b / 2, h / 2 - tf}, {-tw / 2, h / 2 - tf}, {-tw / 2, -h / 2 + tf}, {-b / 2, -h / 2 + tf}};
     for (auto& [x, y] : p) std::swap(x, y);
     std::reverse(p.begin(), p.end());
     TMaillage_frontiere f;
@@ -280,8 +276,8 @@ TEST(Analyse_section, Profils_minces_U_et_I) {
     double hf = h - tf;
     double Iw = tf * b * b * b * hf * hf / 24;
     double Z = b * tf * (h - tf) + tw * (h - 2 * tf) * (h - 2 * tf) / 4;
-    std::printf("I : %d elements, J %.4e (%.4e), Iw %.4e (%.4e), Z %.5f (%.5f)\n", a.elements,
-                a.r.J, J, a.r.I_omega, Iw, a.r.module_plastique_y, Z);
+    std::printf("I : %d elements, J %.4e (%.4e), Iw %.4e (%.4e), Z %.5f (%.5f)\n", a.elements, a.r.J, J, a.r.I_omega,
+                Iw, a.r.module_plastique_y, Z);
     EXPECT_NEAR(a.r.J, J, 0.03 * J);
     EXPECT_NEAR(a.r.I_omega, Iw, 0.02 * Iw);
     // Turned a quarter: the strong axis is y here.
@@ -310,7 +306,6 @@ TEST(Analyse_section, Resultats_independants_de_E_et_nu) {
   b.r.Valeurs(rb);
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(ra[i], rb[i], 1e-6 * (std::abs(ra[i]) + 1e-9)) << i;
 }
-
 
 TEST(Analyse_section, Tube_de_Pilkey_entier_et_fendu) {
   {

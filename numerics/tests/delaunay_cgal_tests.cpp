@@ -69,8 +69,7 @@ TEST(Delaunay_cgal, Triangles_d_un_contour_convexe_sans_forcage) {
       gy += CGAL::to_double(face->vertex(k)->point().y()) / 3;
     }
     if (Dans_polygone(grille, gx, gy))
-      attendus.insert(Cle_triangle(numero[face->vertex(0)], numero[face->vertex(1)],
-                                   numero[face->vertex(2)]));
+      attendus.insert(Cle_triangle(numero[face->vertex(0)], numero[face->vertex(1)], numero[face->vertex(2)]));
   }
   for (std::int32_t i = 1; i <= m.triangles->nombre; ++i) {
     const TTriangle* t = m.triangles->Triangle(i);

@@ -79,8 +79,7 @@ TEST(Delaunay_maillage, Section_en_I_en_tri6_passe_le_controle) {
     aire += p.Surface();
   }
   EXPECT_NEAR(aire, s->aire, 1e-6 * s->aire);
-  std::printf("section en I : %d elements, %d noeuds\n", maillage.elements->nombre,
-              maillage.noeuds->Nombre_total());
+  std::printf("section en I : %d elements, %d noeuds\n", maillage.elements->nombre, maillage.noeuds->Nombre_total());
 }
 
 TEST(Delaunay_maillage, Fente_et_profil_mince_a_chaque_niveau) {
@@ -118,12 +117,11 @@ TEST(Delaunay_maillage, Fente_et_profil_mince_a_chaque_niveau) {
         for (int k = 0; k < 3; ++k) {
           double ux = x[(k + 1) % 3] - x[k], uy = y[(k + 1) % 3] - y[k];
           double vx = x[(k + 2) % 3] - x[k], vy = y[(k + 2) % 3] - y[k];
-          angle = std::min(angle, std::atan2(std::abs(ux * vy - uy * vx), ux * vx + uy * vy) * 180 /
-                                      std::numbers::pi);
+          angle = std::min(angle, std::atan2(std::abs(ux * vy - uy * vx), ux * vx + uy * vy) * 180 / std::numbers::pi);
         }
       }
-      std::printf("%-10s niveau %2d : %5d elements, angle minimal %5.1f, aire %.6g\n", c.nom,
-                  niveau, maillage.elements->nombre, angle, aire);
+      std::printf("%-10s niveau %2d : %5d elements, angle minimal %5.1f, aire %.6g\n", c.nom, niveau,
+                  maillage.elements->nombre, angle, aire);
       EXPECT_GT(angle, 0);
       EXPECT_TRUE(sortie.erreurs.empty());
     }

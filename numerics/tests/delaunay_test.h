@@ -24,9 +24,7 @@ class TSortie_Delaunay_test : public TSortie_Delaunay {
     ++ligne;
     lignes.push_back(texte);
   }
-  void Ecrire_case(std::int32_t, std::int32_t, const std::string&, std::int32_t) override {
-    ++cases;
-  }
+  void Ecrire_case(std::int32_t, std::int32_t, const std::string&, std::int32_t) override { ++cases; }
   void Message_erreur(const std::string& texte) override { erreurs.push_back(texte); }
   void Curseur(bool) override {}
 
@@ -37,8 +35,8 @@ class TSortie_Delaunay_test : public TSortie_Delaunay {
 
 // Appends a closed contour whose sides are cut into pieces of about pas,
 // as 2-node edges (drapeau 1) or 3-node ones (middle node at the middle).
-inline void Ajouter_contour(TMaillage_frontiere& f, const Polygone& p, double pas,
-                            bool trois_noeuds = false, std::uint8_t drapeau = 1) {
+inline void Ajouter_contour(TMaillage_frontiere& f, const Polygone& p, double pas, bool trois_noeuds = false,
+                            std::uint8_t drapeau = 1) {
   std::int32_t premier = f.noeuds->nombre + 1;
   std::vector<std::int32_t> sommets;
   for (std::size_t i = 0; i < p.size(); ++i) {
@@ -50,27 +48,25 @@ inline void Ajouter_contour(TMaillage_frontiere& f, const Polygone& p, double pa
       sommets.push_back(f.noeuds->Ajouter(new TNoeud_frontiere(x1 + t * (x2 - x1), y1 + t * (y2 - y1))));
       if (trois_noeuds) {
         double u = (k + 0.5) / n;
-        sommets.push_back(
-            f.noeuds->Ajouter(new TNoeud_frontiere(x1 + u * (x2 - x1), y1 + u * (y2 - y1))));
+        sommets.push_back(f.noeuds->Ajouter(new TNoeud_frontiere(x1 + u * (x2 - x1), y1 + u * (y2 - y1))));
       }
     }
   }
   std::size_t n = sommets.size();
   if (trois_noeuds) {
     for (std::size_t i = 0; i < n; i += 2)
-      f.elements->Ajouter(new TElement_frontiere(&f, sommets[i], sommets[i + 1],
-                                                 i + 2 < n ? sommets[i + 2] : premier, drapeau));
+      f.elements->Ajouter(
+          new TElement_frontiere(&f, sommets[i], sommets[i + 1], i + 2 < n ? sommets[i + 2] : premier, drapeau));
   } else {
     for (std::size_t i = 0; i < n; ++i)
-      f.elements->Ajouter(
-          new TElement_frontiere(&f, sommets[i], i + 1 < n ? sommets[i + 1] : premier, 0, drapeau));
+      f.elements->Ajouter(new TElement_frontiere(&f, sommets[i], i + 1 < n ? sommets[i + 1] : premier, 0, drapeau));
   }
 }
 
 // A circle of n edges whose nodes, middle nodes included, lie on the arc;
 // horaire gives a hole.
-inline void Ajouter_cercle(TMaillage_frontiere& f, double cx, double cy, double r, int n,
-                           bool trois_noeuds, bool horaire = false) {
+inline void Ajouter_cercle(TMaillage_frontiere& f, double cx, double cy, double r, int n, bool trois_noeuds,
+                           bool horaire = false) {
   std::int32_t premier = f.noeuds->nombre + 1;
   int m = trois_noeuds ? 2 * n : n;
   double sens = horaire ? -1 : 1;
@@ -110,13 +106,12 @@ inline void Tube_fendu(TMaillage_frontiere& f, double R, double r, double s, int
   for (auto [x, y] : points) f.noeuds->Ajouter(new TNoeud_frontiere(x, y));
   const std::int32_t m = static_cast<std::int32_t>(points.size());
   for (std::int32_t k = 0; k < m; k += 2)
-    f.elements->Ajouter(new TElement_frontiere(&f, premier + k, premier + k + 1,
-                                               k + 2 < m ? premier + k + 2 : premier, 1));
+    f.elements->Ajouter(
+        new TElement_frontiere(&f, premier + k, premier + k + 1, k + 2 < m ? premier + k + 2 : premier, 1));
 }
 
 // An open polyline inside the domain, as 2-node interior lines (drapeau 0).
-inline void Ajouter_ligne_interieure(TMaillage_frontiere& f, double x1, double y1, double x2,
-                                     double y2, int n) {
+inline void Ajouter_ligne_interieure(TMaillage_frontiere& f, double x1, double y1, double x2, double y2, int n) {
   std::int32_t precedent = f.noeuds->Ajouter(new TNoeud_frontiere(x1, y1));
   for (int k = 1; k <= n; ++k) {
     double t = static_cast<double>(k) / n;

@@ -355,8 +355,7 @@ TEST(Delaunay, Domaines_mailles_a_chaque_niveau) {
       Bilan_triangles b = Verifier_triangles(m);
       // The area of the grid's polygons, then that of the real ones.
       double grille = m.segments->Aire_contour(1);
-      for (std::int32_t c = 2; c <= m.segments->nombre_contours; ++c)
-        grille += m.segments->Aire_contour(c);
+      for (std::int32_t c = 2; c <= m.segments->nombre_contours; ++c) grille += m.segments->Aire_contour(c);
       grille /= m.noeuds->echelle * m.noeuds->echelle;
       EXPECT_NEAR(b.aire, grille, 1e-9 * d.aire) << d.nom << " " << niveau;
       EXPECT_NEAR(b.aire, d.aire, 1e-5 * d.aire) << d.nom << " " << niveau;
@@ -369,12 +368,10 @@ TEST(Delaunay, Domaines_mailles_a_chaque_niveau) {
         double gx = (x[0] + x[1] + x[2]) / 3.0 / m.noeuds->echelle + m.noeuds->xmin;
         double gy = (y[0] + y[1] + y[2]) / 3.0 / m.noeuds->echelle + m.noeuds->ymin;
         bool dedans = Dans_polygone(d.contours[0], gx, gy);
-        for (std::size_t c = 1; c < d.contours.size(); ++c)
-          dedans = dedans && !Dans_polygone(d.contours[c], gx, gy);
+        for (std::size_t c = 1; c < d.contours.size(); ++c) dedans = dedans && !Dans_polygone(d.contours[c], gx, gy);
         EXPECT_TRUE(dedans) << d.nom << " triangle " << i;
       }
-      std::printf("%-14s niveau %2d : %5d triangles, angle minimal %5.1f\n", d.nom, niveau,
-                  b.nombre, b.angle_minimal);
+      std::printf("%-14s niveau %2d : %5d triangles, angle minimal %5.1f\n", d.nom, niveau, b.nombre, b.angle_minimal);
       if (niveau == 3) {
         EXPECT_GE(b.angle_minimal, 20.0) << d.nom;
       }

@@ -91,8 +91,8 @@ struct TFils_fixes {
 // both, and every solution and product of several vectors on the threads.
 // The output outlives the solver and keeps its errors.
 struct TCalcul_par_blocs {
-  TCalcul_par_blocs(const TModele_test& modele, const TNumerotation_test& num, const char* fils,
-                    int taille_bloc = 100, const std::vector<double>* imposees = nullptr)
+  TCalcul_par_blocs(const TModele_test& modele, const TNumerotation_test& num, const char* fils, int taille_bloc = 100,
+                    const std::vector<double>* imposees = nullptr)
       : fils_fixes(fils),
         solveur(std::make_unique<TSolveur_calcul>(sortie, dossier.chemin + "/calcul", dossier.Prefixe(), taille_bloc)) {
     solveur->tranche_minimale = 0;
@@ -190,8 +190,8 @@ TEST(Factorisation, Fils_de_reduction_laissent_leurs_coeurs_aux_lectures_et_ecri
   struct TCas {
     int fils, coeurs, attendus;
   };
-  const TCas cas[] = {{1, 15, 1},  {8, 15, 8},  {13, 15, 13}, {14, 15, 13}, {15, 15, 13}, {40, 15, 13},
-                      {6, 8, 6},   {8, 8, 6},   {3, 4, 3},    {4, 4, 3},    {2, 2, 2},    {8, 2, 8}};
+  const TCas cas[] = {{1, 15, 1}, {8, 15, 8}, {13, 15, 13}, {14, 15, 13}, {15, 15, 13}, {40, 15, 13},
+                      {6, 8, 6},  {8, 8, 6},  {3, 4, 3},    {4, 4, 3},    {2, 2, 2},    {8, 2, 8}};
   for (const auto& c : cas)
     EXPECT_EQ(Fils_de_reduction(c.fils, c.coeurs), c.attendus) << c.fils << " threads on " << c.coeurs << " cores";
 }
@@ -364,7 +364,8 @@ TEST(Factorisation, Ecriture_qui_echoue_fait_echouer_l_assemblage_sur_les_fils) 
         TMatrice_globale::Matrice_element m = {};
         for (std::size_t i = 0; i < el.ddl.size(); ++i) {
           eq[i] = num.equation[static_cast<std::size_t>(el.ddl[i]) - 1];
-          for (std::size_t j = 0; j < el.ddl.size(); ++j) m[i][j] = el.k(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j));
+          for (std::size_t j = 0; j < el.ddl.size(); ++j)
+            m[i][j] = el.k(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j));
         }
         elements.Ajouter(static_cast<int>(el.ddl.size()), eq, m);
       }
@@ -411,8 +412,7 @@ TEST(Factorisation, Pivots_et_solution_comme_ldlt_d_eigen_quelle_que_soit_la_tai
     Eigen::VectorXd d = ldlt.vectorD();
     // A pivot is the diagonal term less a sum: its rounding is relative to
     // the diagonal term.
-    for (int32_t i = 0; i < num.N1; ++i)
-      EXPECT_NEAR(petit.pivots[i], d[i], 1e-12 * A.coeff(i, i)) << "pivot " << i + 1;
+    for (int32_t i = 0; i < num.N1; ++i) EXPECT_NEAR(petit.pivots[i], d[i], 1e-12 * A.coeff(i, i)) << "pivot " << i + 1;
     // Both solutions carry the matrix's condition times the rounding.
     double echelle = x.cwiseAbs().maxCoeff();
     for (int32_t i = 0; i < num.N1; ++i) EXPECT_NEAR(petit.solution[i], x[i], 1e-11 * echelle) << i + 1;
@@ -469,7 +469,7 @@ namespace {
 struct TCas_pivot {
   const char* nom;
   std::vector<double> diagonale;  // a diagonal matrix on a chain of 1-dof nodes
-  std::vector<double> couplage;   // term (i, i+1)
+  std::vector<double> couplage;  // term (i, i+1)
   const char* message;
   int equation;
 };
@@ -516,8 +516,8 @@ TEST(Factorisation, Pivot_refuse_arrete_avec_l_equation_le_noeud_et_le_ddl) {
     std::ifstream f(dossier.chemin + "/pivot.res");
     std::stringstream contenu;
     contenu << f.rdbuf();
-    std::string noeud = "<761> : " + std::to_string((c.equation - 1) / 2 + 1) +
-                        "    ddl = " + std::to_string((c.equation - 1) % 2 + 1);
+    std::string noeud =
+        "<761> : " + std::to_string((c.equation - 1) / 2 + 1) + "    ddl = " + std::to_string((c.equation - 1) % 2 + 1);
     EXPECT_NE(contenu.str().find(noeud), std::string::npos) << contenu.str();
   }
 }
@@ -660,8 +660,7 @@ TEST(Factorisation, Produits_par_blocs_memes_bits_quels_que_soient_les_fils_et_c
       K->Produit_plusieurs(3, px.data(), py.data());
       std::vector<double> z(static_cast<std::size_t>(s.n), 0.0);
       K->Produit_partiel(nb1 + 1, nb, px[0], z.data());
-      for (int32_t i = 0; i < N; ++i)
-        EXPECT_NEAR(z[i], reference_second[i], 1e-9 * reference_eigen.norm()) << i + 1;
+      for (int32_t i = 0; i < N; ++i) EXPECT_NEAR(z[i], reference_second[i], 1e-9 * reference_eigen.norm()) << i + 1;
       for (const auto* t : {&y[0], &y[1], &y[2], &z}) r.insert(r.end(), t->begin(), t->end());
     }
     c.Terminer();

@@ -118,10 +118,9 @@ TEST(Journal_calcul, Entete_et_pied_du_journal_par_lettre_de_programme) {
     }
     std::string log = Lire(dossier.chemin + "/cadre.res");
     std::string cadre = std::string(c.titre).size() == 4 ? "+--+" : "+-------+";
-    EXPECT_EQ(log.rfind("\n" + cadre + "\n" + c.titre + "\n" + cadre + "\n\n<66> " + dossier.chemin +
-                            "/cadre\n\n<65> ",
-                        0),
-              0u)
+    EXPECT_EQ(
+        log.rfind("\n" + cadre + "\n" + c.titre + "\n" + cadre + "\n\n<66> " + dossier.chemin + "/cadre\n\n<65> ", 0),
+        0u)
         << log;
     EXPECT_NE(log.find("\n<67> "), std::string::npos);
     // Footer: empty line, 1248, empty line, 1249 with the time, empty line.
@@ -166,8 +165,7 @@ TEST(Journal_calcul, Erreur_ecrite_dans_le_journal_sous_un_titre_encadre) {
     ASSERT_TRUE(s.Demarrer("o", true));
     s.Memoire_insuffisante();
   }
-  EXPECT_NE(Lire(dossier.chemin + "/e.res").find("\n+-------+\n| <232> |\n+-------+\n\n<241>\n"),
-            std::string::npos);
+  EXPECT_NE(Lire(dossier.chemin + "/e.res").find("\n+-------+\n| <232> |\n+-------+\n\n<241>\n"), std::string::npos);
 }
 
 TEST(Profil, Decoupage_en_blocs_et_rapport_de_taille) {
@@ -228,8 +226,7 @@ TEST(Profil, Matrice_sans_fichier_de_blocs_refusee_et_dite_au_journal) {
     TDossier_test dossier;
     TSortie_test sortie;
     {
-      TSolveur_calcul s(sortie, dossier.chemin + "/m", dossier.chemin + c.dossier_travail + "/$TC",
-                        100);
+      TSolveur_calcul s(sortie, dossier.chemin + "/m", dossier.chemin + c.dossier_travail + "/$TC", 100);
       ASSERT_TRUE(s.Demarrer("o", true));
       TModele_test modele = Poutre_chaine(2, 1.0, 1.0, 1.0, 1.0);
       Preparer_profil(s, modele, Numeroter(modele, {1, 2, 3}));

@@ -9,9 +9,8 @@
 
 // Empties the mesh, gives it one node per boundary node, runs the mesher
 // and frees it; true when the mesh holds elements.
-inline bool Mailler(TMaillage_frontiere& f, std::uint8_t type, std::int32_t niveau,
-                    TMaillage& maillage, TSortie_Delaunay_test& sortie,
-                    TResultat_Delaunay* resultat = nullptr,
+inline bool Mailler(TMaillage_frontiere& f, std::uint8_t type, std::int32_t niveau, TMaillage& maillage,
+                    TSortie_Delaunay_test& sortie, TResultat_Delaunay* resultat = nullptr,
                     std::int32_t maximum = TTriangles_Delaunay::maximum_programmes) {
   maillage.Vider();
   for (std::int32_t i = 1; i <= f.noeuds->nombre; ++i) {

@@ -107,8 +107,7 @@ inline TModele_test Grille_plane(int nx, int ny, double E = 1000.0, double nu = 
   for (int a = 0; a < 8; ++a) m(a, a) = 0.25;
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
-      int coins[4] = {j * (nx + 1) + i, j * (nx + 1) + i + 1, (j + 1) * (nx + 1) + i + 1,
-                      (j + 1) * (nx + 1) + i};
+      int coins[4] = {j * (nx + 1) + i, j * (nx + 1) + i + 1, (j + 1) * (nx + 1) + i + 1, (j + 1) * (nx + 1) + i};
       TElement_test el;
       for (int c : coins) {
         el.ddl.push_back(2 * c + 1);
@@ -169,9 +168,8 @@ enum class TAssemblage_test { fils, une_passe, par_blocs };
 
 // Assembles the stiffness (masse false) or the second matrix into a new
 // matrix of the solver.
-inline TMatrice_globale* Assembler(TSolveur_calcul& s, const TModele_test& modele,
-                                   const TNumerotation_test& num, int numero, bool masse,
-                                   TAssemblage_test mode = TAssemblage_test::fils) {
+inline TMatrice_globale* Assembler(TSolveur_calcul& s, const TModele_test& modele, const TNumerotation_test& num,
+                                   int numero, bool masse, TAssemblage_test mode = TAssemblage_test::fils) {
   TMatrice_globale* M = s.Creer_matrice(numero);
   if (M == nullptr || !M->Preparer()) return nullptr;
   // Each element's equation numbers, as a driver's dof table gives them.

@@ -52,8 +52,7 @@ void Comparer(const std::vector<int32_t>& hauteurs, int32_t j1, std::vector<int3
       if (jeu == Meilleur_jeu_instructions())
         Reduire_colonnes(blocs.data(), debut, coupe - 1, blocs.data(), j1, p.N(), p.top.data(), p.base.data());
       else
-        Reduire_colonnes_jeu(jeu, blocs.data(), debut, coupe - 1, blocs.data(), j1, p.N(), p.top.data(),
-                             p.base.data());
+        Reduire_colonnes_jeu(jeu, blocs.data(), debut, coupe - 1, blocs.data(), j1, p.N(), p.top.data(), p.base.data());
       debut = coupe;
     }
     EXPECT_EQ(std::memcmp(simple.data(), blocs.data(), simple.size() * sizeof(double)), 0);
@@ -70,28 +69,34 @@ TEST(Noyaux, Reduction_par_tuiles_donne_les_bits_de_la_forme_simple) {
     std::vector<int32_t> coupes;
   } cas[] = {
       // Columns far longer than a tile, a full band.
-      {"bande pleine", [] {
+      {"bande pleine",
+       [] {
          std::vector<int32_t> h(120);
          for (int j = 0; j < 120; ++j) h[j] = std::min(j, 70);
          return h;
        }(),
-       60, {}},
+       60,
+       {}},
       // The same rows taken in pieces that start and end inside groups of
       // four rows and of eight lanes.
-      {"bande pleine en morceaux", [] {
+      {"bande pleine en morceaux",
+       [] {
          std::vector<int32_t> h(120);
          for (int j = 0; j < 120; ++j) h[j] = std::min(j, 70);
          return h;
        }(),
-       60, {3, 10, 11, 30, 47}},
+       60,
+       {3, 10, 11, 30, 47}},
       // Tops that jump from column to column, some columns with none.
-      {"sommets irreguliers", [] {
+      {"sommets irreguliers",
+       [] {
          std::vector<int32_t> h(150);
          std::mt19937 alea(3);
          for (int j = 0; j < 150; ++j) h[j] = j == 0 ? 0 : static_cast<int32_t>(alea() % (std::min(j, 90) + 1));
          return h;
        }(),
-       41, {}},
+       41,
+       {}},
       // Fewer columns and rows than one tile.
       {"plus petit qu'une tuile", {0, 1, 2}, 3, {}},
   };

@@ -12,20 +12,26 @@
 #include <vector>
 
 class TSortie_test : public TSortie_calcul {
-public:
+ public:
   std::string Message(int numero) override {
     // Appended piece by piece: GCC 12 warns wrongly of "<" + a moved string.
     std::string texte = "<";
     texte += std::to_string(numero);
     switch (numero) {
-      case 233: case 1253: case 1309: case 1356: case 1357: case 1496: case 1500: case 1501:
-        texte += " %s";
-        break;
-      case 1256: case 1257: case 1304: case 1328: case 1358:
-        texte += " %s %s";
-        break;
-      default:
-        break;
+      case 233:
+      case 1253:
+      case 1309:
+      case 1356:
+      case 1357:
+      case 1496:
+      case 1500:
+      case 1501: texte += " %s"; break;
+      case 1256:
+      case 1257:
+      case 1304:
+      case 1328:
+      case 1358: texte += " %s %s"; break;
+      default: break;
     }
     return texte + ">";
   }

@@ -132,7 +132,9 @@ TEST_F(Fenetre_calcul, Petit_calcul_ecrit_ses_lignes_dans_la_fenetre_et_le_journ
   // The lines at their columns: the size title at 15 then three lines at
   // 14, the factorisation's line with its block number at 7, the pivot.
   const HWND h = f->handle;
-  struct Ligne { int ligne, colonne; } lignes[] = {{3, 15}, {4, 14}, {5, 14}, {6, 14}, {8, 14}};
+  struct Ligne {
+    int ligne, colonne;
+  } lignes[] = {{3, 15}, {4, 14}, {5, 14}, {6, 14}, {8, 14}};
   for (const Ligne& l : lignes) {
     SCOPED_TRACE(l.ligne);
     EXPECT_FALSE(Encre(h, l.ligne, 1, l.colonne - 1));
@@ -150,8 +152,8 @@ TEST_F(Fenetre_calcul, Petit_calcul_ecrit_ses_lignes_dans_la_fenetre_et_le_journ
   const std::string log = Lire(nom + ".res");
   const std::string titre = "| " + Cp1252("Calcul d'ossature") + " |";
   const std::string cadre = "+" + std::string(titre.size() - 2, '-') + "+";
-  EXPECT_EQ(log.rfind("\n" + cadre + "\n" + titre + "\n" + cadre + "\n\n" + Cp1252("Fichier de données : ") +
-                          nom + "\n\nDate : " + Date_texte() + "\nHeure : ",
+  EXPECT_EQ(log.rfind("\n" + cadre + "\n" + titre + "\n" + cadre + "\n\n" + Cp1252("Fichier de données : ") + nom +
+                          "\n\nDate : " + Date_texte() + "\nHeure : ",
                       0),
             0u)
       << log;
@@ -207,7 +209,10 @@ class Fenetre_calcul_temoin : public TFenetre_calcul {
 };
 
 TEST_F(Fenetre_calcul, Liberer_ou_detruire_finit_le_journal_et_efface_les_fichiers_de_travail) {
-  struct Cas { const char* nom; bool par_liberer; } cas[] = {{"liberer", true}, {"delete", false}};
+  struct Cas {
+    const char* nom;
+    bool par_liberer;
+  } cas[] = {{"liberer", true}, {"delete", false}};
   const std::string pied = "\n\n" + Cp1252("Fin du calcul") + "\n\n";
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -272,8 +277,7 @@ TEST_F(Fenetre_calcul, Journal_impossible_a_creer_garde_la_fin_d_un_long_chemin)
 // fixes both, the shear along x only the first node, so its system is
 // singular.
 void Deux_carres(TMaillage& m) {
-  const double p[8][2] = {{-1, 0}, {-0.5, 0}, {-0.5, 0.5}, {-1, 0.5},
-                          {0.5, 0},  {1, 0},    {1, 0.5},    {0.5, 0.5}};
+  const double p[8][2] = {{-1, 0}, {-0.5, 0}, {-0.5, 0.5}, {-1, 0.5}, {0.5, 0}, {1, 0}, {1, 0.5}, {0.5, 0.5}};
   for (const auto& q : p) m.noeuds->Ajouter(new TNoeud(&m, q[0], q[1], 0));
   const std::int32_t t[4][9] = {{1, 2, 3}, {1, 3, 4}, {5, 6, 7}, {5, 7, 8}};
   for (const auto& n : t) m.elements->Ajouter(new TElement_maille(&m, 10, 1, n));
@@ -299,8 +303,8 @@ TEST_F(Fenetre_calcul, Analyse_de_section_cachee_garde_le_maillage_du_portique) 
       TSortie_Delaunay_test s;
       ASSERT_TRUE(Mailler(f, 11, 3, maillage, s));
     }
-    auto* a = new TAnalyse_section(application.fenetre_principale, donnees + "section", maillage,
-                                   2, 1.0 / 6, 2.0 / 3, sym, &acier);
+    auto* a = new TAnalyse_section(application.fenetre_principale, donnees + "section", maillage, 2, 1.0 / 6, 2.0 / 3,
+                                   sym, &acier);
     ASSERT_TRUE(a->Creer_fenetre());
     EXPECT_FALSE(IsWindowVisible(a->handle));
     EXPECT_TRUE(fs::exists(Nom_fichier_temporaire_c(40)));

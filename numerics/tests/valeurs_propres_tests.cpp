@@ -32,8 +32,7 @@ TCas_propre Barre_encastree(int n) {
 
 // Simply supported beam in bending: omega_k = (k pi / L)^2 sqrt(EI / rhoA).
 TCas_propre Poutre_appuyee(int n, bool geometrique = false) {
-  TCas_propre c{geometrique ? Poutre_chaine_geometrique(n, 1.0, 1.0, 1.0) : Poutre_chaine(n, 1.0, 1.0, 1.0, 1.0),
-                {}};
+  TCas_propre c{geometrique ? Poutre_chaine_geometrique(n, 1.0, 1.0, 1.0) : Poutre_chaine(n, 1.0, 1.0, 1.0, 1.0), {}};
   std::set<int32_t> b = {2, 3 * n + 2};
   for (int k = 0; k <= n; ++k) b.insert(3 * k + 1);
   c.num = Numeroter(c.modele, b);
@@ -114,8 +113,8 @@ TEST(Valeurs_propres, Frequences_de_la_barre_et_de_la_poutre_par_les_deux_method
     auto ref = Reference(m.cas);
     for (bool inverse : {false, true})
       for (double decalage : {0.0, 0.2}) {
-        SCOPED_TRACE(std::string(m.nom) + (inverse ? " inverse" : " sous-espace") +
-                     " decalage " + std::to_string(decalage));
+        SCOPED_TRACE(std::string(m.nom) + (inverse ? " inverse" : " sous-espace") + " decalage " +
+                     std::to_string(decalage));
         TParametres_valeurs_propres par{15, 3, 1e-5, decalage};
         TResultat_propre r = Calculer(m.cas, par, inverse);
         ASSERT_TRUE(r.erreurs.empty()) << r.erreurs[0];

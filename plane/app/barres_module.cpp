@@ -18,8 +18,7 @@ namespace module_plan {
 
 namespace {
 
-std::string En_largeur(std::int32_t n, int w)
-{
+std::string En_largeur(std::int32_t n, int w) {
   char t[16];
   std::snprintf(t, sizeof t, "%*d", w, n);
   return t;
@@ -28,18 +27,14 @@ std::string En_largeur(std::int32_t n, int w)
 }  // namespace
 
 TMessages_plan::TMessages_plan(TFenetre_structure_plane* fenetre_, std::function<std::int32_t()> liaisons_,
-                               std::function<std::string()> resume_cas_,
-                               std::function<std::string()> resume_resultat_)
+                               std::function<std::string()> resume_cas_, std::function<std::string()> resume_resultat_)
     : TStatusBar(fenetre_, Parties_barre_d_etat()),
       fenetre(fenetre_),
       liaisons(std::move(liaisons_)),
       resume_cas(std::move(resume_cas_)),
-      resume_resultat(std::move(resume_resultat_))
-{
-}
+      resume_resultat(std::move(resume_resultat_)) {}
 
-bool TMessages_plan::Apres_creation()
-{
+bool TMessages_plan::Apres_creation() {
   const bool ok = TStatusBar::Apres_creation();
   Actualiser();
   return ok;
@@ -47,13 +42,9 @@ bool TMessages_plan::Apres_creation()
 
 void TMessages_plan::Effacer() { Actualiser(); }
 
-void TMessages_plan::Actualiser()
-{
-  Actualiser_barre_d_etat(*this, *fenetre, liaisons(), resume_cas, resume_resultat);
-}
+void TMessages_plan::Actualiser() { Actualiser_barre_d_etat(*this, *fenetre, liaisons(), resume_cas, resume_resultat); }
 
-TLargeurs_parties Parties_barre_d_etat()
-{
+TLargeurs_parties Parties_barre_d_etat() {
   TLargeurs_parties p;
   p.nombre = 3;
   p.largeurs[1] = 15 * Largeur_caractere();
@@ -64,8 +55,7 @@ TLargeurs_parties Parties_barre_d_etat()
 
 void Actualiser_barre_d_etat(TStatusBar& barre, const TFenetre_structure_plane& f, std::int32_t liaisons,
                              const std::function<std::string()>& resume_cas,
-                             const std::function<std::string()>& resume_resultat)
-{
+                             const std::function<std::string()>& resume_resultat) {
   if (!barre.handle) return;
   const TStructure_plane& s = *f.Structure;
   barre.Ecrire(3, " " + (Unites ? Unites->Texte() : std::string()));
@@ -85,8 +75,7 @@ void Actualiser_barre_d_etat(TStatusBar& barre, const TFenetre_structure_plane& 
   barre.Ecrire(0, Couper(t, 100));
 }
 
-void Images_barre_horizontale(TFenetre_bitmaps& b)
-{
+void Images_barre_horizontale(TFenetre_bitmaps& b) {
   b.Choisir_case(1), b.Icone_ouvrir();
   b.Choisir_case(2), b.Icone_enregistrer();
   b.Choisir_case(3), b.Icone_imprimer();
@@ -99,8 +88,7 @@ void Images_barre_horizontale(TFenetre_bitmaps& b)
   b.Choisir_case(13), b.Icone_unites();
 }
 
-void Boutons_barre_horizontale(TBarre_outils_kelm& b, bool thermique)
-{
+void Boutons_barre_horizontale(TBarre_outils_kelm& b, bool thermique) {
   for (auto [c, i] : {std::pair{145, 1}, {143, 2}, {148, 3}, {147, 4}}) b.Ajouter_bouton(c, i);
   b.Ajouter_separateur();
   for (auto [c, i] : {std::pair{175, 5}, {171, 6}, {172, 7}, {173, 8}, {174, 9}}) b.Ajouter_bouton(c, i);

@@ -15,8 +15,7 @@
 
 #include <filesystem>
 
-TMenu_principal::TMenu_principal(TWindowsObject* proprietaire_) : TMenu(proprietaire_, 0)
-{
+TMenu_principal::TMenu_principal(TWindowsObject* proprietaire_) : TMenu(proprietaire_, 0) {
   Ajouter_message(handle, 142, 336);
   Ajouter_message(handle, 420, 682);
   Ajouter_message(handle, 660, 548);
@@ -41,8 +40,7 @@ TMenu_principal::TMenu_principal(TWindowsObject* proprietaire_) : TMenu(propriet
 
 TCadre_de_travail::TCadre_de_travail(TWindowsObject* parent, const std::string& titre)
     : TFenetre_principale(parent, titre, Outils_graphiques ? Outils_graphiques->largeur_pixels : 800,
-                          Outils_graphiques ? Outils_graphiques->hauteur_utile : 600)
-{
+                          Outils_graphiques ? Outils_graphiques->hauteur_utile : 600) {
   style &= ~WS_VISIBLE;
   auto* menu = new TMenu_principal(this);
   Attacher_menu(std::unique_ptr<Classkelm>(menu), menu->handle);
@@ -50,8 +48,7 @@ TCadre_de_travail::TCadre_de_travail(TWindowsObject* parent, const std::string& 
 
 bool TCadre_de_travail::Apres_creation() { return TFenetre_principale::Apres_creation(); }
 
-void TCadre_de_travail::Traiter_message(TMessage_fenetre& m)
-{
+void TCadre_de_travail::Traiter_message(TMessage_fenetre& m) {
   if (m.Message == WM_COMMAND) {
     Executer_commande(m);
     return;
@@ -59,8 +56,7 @@ void TCadre_de_travail::Traiter_message(TMessage_fenetre& m)
   TFenetre_principale::Traiter_message(m);
 }
 
-void TCadre_de_travail::Peindre(HDC dc)
-{
+void TCadre_de_travail::Peindre(HDC dc) {
   const std::string titre = "KELM - " + Message_numero(62) + " " + Version_texte() + " - " + Date_version_texte();
   Ecrire_texte_case_simple(dc, 2, 2, 2, Couper(titre, 80));
 }
@@ -69,8 +65,7 @@ void TCadre_de_travail::A_propos() { Afficher_a_propos(this, Message_numero(663)
 
 void TCadre_de_travail::Aide_contextuelle() { Appeler_aide(this, Fichier_aide_programme(), HELP_CONTENTS, 0); }
 
-void TCadre_de_travail::Executer_commande(TMessage_fenetre& m)
-{
+void TCadre_de_travail::Executer_commande(TMessage_fenetre& m) {
   switch (Numero_commande(m)) {
     case 108: Aide_contextuelle(); break;
     case 121: Aide(Fichier_aide_elasticite(), 10); break;
@@ -84,8 +79,7 @@ void TCadre_de_travail::Executer_commande(TMessage_fenetre& m)
 
 TWinkelm::TWinkelm() : TCadre_de_travail(nullptr, Message_numero(663)) {}
 
-TWindowsObject* TWinkelm::Valide(TWindowsObject* f) const
-{
+TWindowsObject* TWinkelm::Valide(TWindowsObject* f) const {
   if (f == nullptr || Application_courante == nullptr) return nullptr;
   // A window destroyed since leaves the application's list.
   const TListe_fenetres& l = *Application_courante->fenetres;
@@ -94,20 +88,15 @@ TWindowsObject* TWinkelm::Valide(TWindowsObject* f) const
   return nullptr;
 }
 
-TFenetre_elasticite* TWinkelm::Elasticite() const
-{
-  return dynamic_cast<TFenetre_elasticite*>(Valide(elasticite));
-}
+TFenetre_elasticite* TWinkelm::Elasticite() const { return dynamic_cast<TFenetre_elasticite*>(Valide(elasticite)); }
 
 TWindowsObject* TWinkelm::Geometrie() const { return Valide(geometrie); }
 
-bool TWinkelm::Module_ouvert() const
-{
+bool TWinkelm::Module_ouvert() const {
   return Application_courante != nullptr && Application_courante->Fenetre_de_type(genre_module) != nullptr;
 }
 
-bool TWinkelm::Apres_creation()
-{
+bool TWinkelm::Apres_creation() {
   const bool ok = TCadre_de_travail::Apres_creation();
   if (Installation && Installation->recree) Configurer_installation();
   if (Application_courante == nullptr || !Programme_avec_parametres()) return ok;
@@ -131,8 +120,7 @@ bool TWinkelm::Apres_creation()
   return ok;
 }
 
-bool TWinkelm::Peut_fermer()
-{
+bool TWinkelm::Peut_fermer() {
   if (!TCadre_de_travail::Peut_fermer()) return false;
   for (TWindowsObject* f : {Valide(elasticite), Valide(geometrie), Valide(plaque)}) {
     if (f == nullptr) continue;
@@ -142,8 +130,7 @@ bool TWinkelm::Peut_fermer()
   return true;
 }
 
-void TWinkelm::Executer_commande(TMessage_fenetre& m)
-{
+void TWinkelm::Executer_commande(TMessage_fenetre& m) {
   switch (Numero_commande(m)) {
     case 207: Ouvrir_plaque(true); break;
     case 420: Ouvrir_geometrie(); break;
@@ -152,8 +139,7 @@ void TWinkelm::Executer_commande(TMessage_fenetre& m)
   }
 }
 
-void TWinkelm::Ouvrir_geometrie()
-{
+void TWinkelm::Ouvrir_geometrie() {
   if (Module_ouvert() || Application_courante == nullptr) return;
   auto* f = new TFenetre_dao(this, this);
   geometrie = f;
@@ -163,8 +149,7 @@ void TWinkelm::Ouvrir_geometrie()
   }
 }
 
-void TWinkelm::Ouvrir_elasticite(bool demander)
-{
+void TWinkelm::Ouvrir_elasticite(bool demander) {
   if (Module_ouvert() || Application_courante == nullptr) return;
   auto* f = new TFenetre_elasticite(this);
   elasticite = f;
@@ -176,8 +161,7 @@ void TWinkelm::Ouvrir_elasticite(bool demander)
   if (demander) f->Ouvrir();
 }
 
-void TWinkelm::Ouvrir_plaque(bool demander)
-{
+void TWinkelm::Ouvrir_plaque(bool demander) {
   if (Module_ouvert() || Application_courante == nullptr) return;
   auto* f = new TFenetre_plaque(this);
   plaque = f;
@@ -189,8 +173,7 @@ void TWinkelm::Ouvrir_plaque(bool demander)
   if (demander) f->Ouvrir();
 }
 
-void TWinkelm::Ouvrir_module(std::int32_t requete, const std::string& texte)
-{
+void TWinkelm::Ouvrir_module(std::int32_t requete, const std::string& texte) {
   if (requete != 209 && requete != 211 && requete != 660 && requete != 207 && requete != 210) return;
   if (TWindowsObject* g = Geometrie()) g->Fermer();
   if (Module_ouvert()) return;

@@ -19,14 +19,12 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/structure_plane.h"
 
-bool TFenetre_elasticite::Preparer_calcul(std::int32_t commande)
-{
+bool TFenetre_elasticite::Preparer_calcul(std::int32_t commande) {
   return module_plan::Preparer_calcul(*this, commande, {".ed"}, {".e1", ".e0"}, "CAL",
                                       &TFenetre_elasticite::Ecrire_cal);
 }
 
-bool TFenetre_elasticite::Calcul_thermique()
-{
+bool TFenetre_elasticite::Calcul_thermique() {
   bool bon = false;
   if (TFenetre_calcul* w = module_plan::Fenetre_de_calcul(*this)) {
     if (w->Demarrer("e", true)) {
@@ -39,8 +37,7 @@ bool TFenetre_elasticite::Calcul_thermique()
   return bon;
 }
 
-void TFenetre_elasticite::Pas_critique()
-{
+void TFenetre_elasticite::Pas_critique() {
   if (!Transitoire()) return;
   if (TFenetre_calcul* w = module_plan::Fenetre_de_calcul(*this)) {
     if (w->Demarrer("e", false)) {
@@ -51,8 +48,7 @@ void TFenetre_elasticite::Pas_critique()
   }
 }
 
-void TFenetre_elasticite::Calcul_section()
-{
+void TFenetre_elasticite::Calcul_section() {
   if (TFenetre_calcul* w = module_plan::Fenetre_de_calcul(*this)) {
     if (w->Demarrer("e", false)) {
       TCalcul_section_plane section(*w, *Structure, Nom_fichier);
@@ -62,8 +58,7 @@ void TFenetre_elasticite::Calcul_section()
   }
 }
 
-void TFenetre_elasticite::Calculer()
-{
+void TFenetre_elasticite::Calculer() {
   // The temperatures of an earlier heat run must not serve this one.
   Effacer_fichier(Nom_fichier_temporaire(26));
   if (!Preparer_calcul(216) || Nom_fichier.empty()) {
@@ -92,8 +87,7 @@ void TFenetre_elasticite::Calculer()
   Actualiser_commandes();
 }
 
-void TFenetre_elasticite::Calculer_modes()
-{
+void TFenetre_elasticite::Calculer_modes() {
   Effacer_fichier(Nom_fichier_temporaire(26));
   if (!Parametres_modes_propres() || Structure->Parametres_modaux->Nombre == 0) return;
   if (Preparer_calcul(217) && !Nom_fichier.empty()) {

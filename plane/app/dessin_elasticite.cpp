@@ -38,8 +38,7 @@ using module_plan::Facteur;
 using module_plan::Nom;
 
 // The first two values of every node's record, from 1 (index 0 unused).
-void Deux_valeurs_nodales(TFichier_resultats& R, std::int32_t n, std::vector<double>& u, std::vector<double>& v)
-{
+void Deux_valeurs_nodales(TFichier_resultats& R, std::int32_t n, std::vector<double>& u, std::vector<double>& v) {
   u.assign(static_cast<std::size_t>(n) + 1, 0.0);
   v.assign(static_cast<std::size_t>(n) + 1, 0.0);
   if (!R.Ouvrir()) return;
@@ -56,13 +55,11 @@ void Deux_valeurs_nodales(TFichier_resultats& R, std::int32_t n, std::vector<dou
 // ---------------------------------------------------------------- drawing
 
 TDessin_elasticite::TDessin_elasticite(TFenetre_elasticite* fenetre)
-    : TDessin_structure_plane(fenetre, fenetre->Structure.get()), Fenetre(fenetre)
-{
+    : TDessin_structure_plane(fenetre, fenetre->Structure.get()), Fenetre(fenetre) {
   Sonde = new TAnalyse_elasticite(this);
 }
 
-void TDessin_elasticite::Traiter_message(TMessage_fenetre& m)
-{
+void TDessin_elasticite::Traiter_message(TMessage_fenetre& m) {
   if (m.Message == WM_RBUTTONDOWN) {
     Designer(m);
     return;
@@ -70,8 +67,7 @@ void TDessin_elasticite::Traiter_message(TMessage_fenetre& m)
   TDessin_structure_plane::Traiter_message(m);
 }
 
-void TDessin_elasticite::Points(HDC dc)
-{
+void TDessin_elasticite::Points(HDC dc) {
   const double h = Hauteur_caractere();
   for (std::int32_t i = 1; i <= Structure->Points_a_mailler->nombre; ++i) {
     const TPoint_a_mailler* p = Structure->Points_a_mailler->Point(i);
@@ -83,8 +79,7 @@ void TDessin_elasticite::Liaisons(HDC dc) { Fenetre->Liaisons->Dessiner(*this, d
 
 void TDessin_elasticite::Charges(HDC dc) { Fenetre->Cas->Dessiner(*this, dc); }
 
-void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle)
-{
+void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle) {
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   const std::int32_t n = Noeuds->Nombre_total();
   std::vector<double> u, v;
@@ -117,18 +112,15 @@ void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle)
   }
 }
 
-void TDessin_elasticite::Legende_mode(HDC dc)
-{
+void TDessin_elasticite::Legende_mode(HDC dc) {
   const double h = Hauteur_caractere();
-  const std::string t = Majuscules_sans_accents(Message_numero(829)) + " " +
-                        Entier_en_texte_court(Fenetre->Numero_resultat) + "   " +
-                        Majuscules_sans_accents(Message_numero(830)) + " = " +
-                        Format_reel_compact(0, 3, Structure->Frequence) + " Hz";
+  const std::string t =
+      Majuscules_sans_accents(Message_numero(829)) + " " + Entier_en_texte_court(Fenetre->Numero_resultat) + "   " +
+      Majuscules_sans_accents(Message_numero(830)) + " = " + Format_reel_compact(0, 3, Structure->Frequence) + " Hz";
   Texte(dc, 151, Xmin + 16 * h, Ymin + 4 * h, 0, 3 * h, 1.8 * h, t);
 }
 
-void TDessin_elasticite::Mode_propre(HDC dc, bool anime)
-{
+void TDessin_elasticite::Mode_propre(HDC dc, bool anime) {
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   const std::int32_t n = Noeuds->Nombre_total();
   std::vector<double> u, v;
@@ -203,8 +195,7 @@ void TDessin_elasticite::Mode_propre(HDC dc, bool anime)
   animation_en_cours = false;
 }
 
-void TDessin_elasticite::Reactions(HDC dc)
-{
+void TDessin_elasticite::Reactions(HDC dc) {
   const TReactions& R = *Structure->Reactions;
   double m = 0;
   for (std::int32_t i = 1; i <= R.nombre; ++i)
@@ -219,8 +210,7 @@ void TDessin_elasticite::Reactions(HDC dc)
   }
 }
 
-void TDessin_elasticite::Fleches_deplacements(HDC dc)
-{
+void TDessin_elasticite::Fleches_deplacements(HDC dc) {
   Structure->contours->Dessiner(*this, dc, 151);
   const std::int32_t n = Noeuds->Nombre_total();
   std::vector<double> u, v;
@@ -245,8 +235,7 @@ void TDessin_elasticite::Fleches_deplacements(HDC dc)
   Texte(dc, 151, Xmin + 4 * h, Ymin + 3 * h, 0, 3 * h, 1.8 * h, Majuscules_sans_accents(Message_numero(519)));
 }
 
-void TDessin_elasticite::Resultats_section(HDC dc)
-{
+void TDessin_elasticite::Resultats_section(HDC dc) {
   const TResultat_section_droite& S = *Structure->Resultat_section;
   const double h = Hauteur_caractere();
   auto texte = [&](double x, double y, const std::string& t) { Texte(dc, 151, x, y, 0, 3 * h, 1.8 * h, t); };
@@ -278,8 +267,7 @@ void TDessin_elasticite::Resultats_section(HDC dc)
   texte(Xmin + 4 * h, Ymin + 3 * h, "C = centre de torsion    YZ = axes centraux principaux");
 }
 
-void TDessin_elasticite::Peindre(HDC dc)
-{
+void TDessin_elasticite::Peindre(HDC dc) {
   HCURSOR curseur = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   if (Mode_precedent == 20 && Mode != 20) Echelle_initiale();
   TStructure_plane& s = *Structure;
@@ -311,10 +299,8 @@ void TDessin_elasticite::Peindre(HDC dc)
       Points(dc);
       break;
     case 22:
-      if (modes)
-        Mode_propre(dc, false);
-      else
-        Deformee(dc, false);
+      if (modes) Mode_propre(dc, false);
+      else Deformee(dc, false);
       break;
     case 31: Mode_propre(dc, true); break;
     case 36:
@@ -336,8 +322,7 @@ void TDessin_elasticite::Peindre(HDC dc)
   SetCursor(curseur);
 }
 
-void TDessin_elasticite::Designer(TMessage_fenetre& m)
-{
+void TDessin_elasticite::Designer(TMessage_fenetre& m) {
   if (Sonde == nullptr) return;
   Sonde->Effacer_selection();
   double x = 0, y = 0;
@@ -358,13 +343,24 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
   };
   std::int32_t colonnes = 0, lignes = 0;
   switch (Mode) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 10: case 11:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
       if (element()) colonnes = 44, lignes = 9;
       break;
     case 8:
       if (noeud()) colonnes = 40, lignes = 4;
       break;
-    case 9: case 12: case 13: case 14:
+    case 9:
+    case 12:
+    case 13:
+    case 14:
       if (noeud() || element() || limite()) {
         // Grown past 50 x 5 for the many or long lines of a loaded node.
         const std::vector<std::string> L = Sonde->Lignes();
@@ -374,14 +370,16 @@ void TDessin_elasticite::Designer(TMessage_fenetre& m)
         lignes = std::max<std::int32_t>(5, static_cast<std::int32_t>(L.size()) - 1);
       }
       break;
-    case 22: case 36:
+    case 22:
+    case 36:
       if (noeud()) colonnes = 50, lignes = 6;
       break;
     // Wide enough for the flux and the principal stresses of a loaded part.
     case 27:
       if (noeud()) colonnes = 64, lignes = 5;
       break;
-    case 24: case 39:
+    case 24:
+    case 39:
       if (noeud()) colonnes = 72, lignes = 12;
       break;
     default: break;
@@ -398,14 +396,10 @@ TAnalyse_elasticite::TAnalyse_elasticite(TDessin_elasticite* dessin_) : TFenetre
 namespace {
 
 // A temperature of the model (K) in the chosen unit.
-double Temperature_affichee(double T)
-{
-  return Unites != nullptr && Unites->code_temperature == 2 ? T - 273.15 : T;
-}
+double Temperature_affichee(double T) { return Unites != nullptr && Unites->code_temperature == 2 ? T - 273.15 : T; }
 
 // Rows from 1: the row's text, the rows before it kept blank.
-void Ecrire(std::vector<std::string>& L, std::size_t ligne, const std::string& texte)
-{
+void Ecrire(std::vector<std::string>& L, std::size_t ligne, const std::string& texte) {
   if (L.size() <= ligne) L.resize(ligne + 1);
   L[ligne] = texte;
 }
@@ -413,8 +407,8 @@ void Ecrire(std::vector<std::string>& L, std::size_t ligne, const std::string& t
 // Whether a load whose nodes are given applies to what the probe shows: a
 // node among them, an element holding all of them, a zone limit running
 // through all of them.
-bool Sur_la_designation(const TStructure_plane& s, const TFenetre_analyse& sonde, std::initializer_list<std::int32_t> noeuds)
-{
+bool Sur_la_designation(const TStructure_plane& s, const TFenetre_analyse& sonde,
+                        std::initializer_list<std::int32_t> noeuds) {
   std::vector<std::int32_t> cible;
   if (sonde.Noeud_designe > 0) {
     return std::ranges::find(noeuds, sonde.Noeud_designe) != noeuds.end();
@@ -429,13 +423,13 @@ bool Sur_la_designation(const TStructure_plane& s, const TFenetre_analyse& sonde
   } else {
     return false;
   }
-  return std::ranges::all_of(noeuds, [&](std::int32_t n) { return n == 0 || std::ranges::find(cible, n) != cible.end(); });
+  return std::ranges::all_of(noeuds,
+                             [&](std::int32_t n) { return n == 0 || std::ranges::find(cible, n) != cible.end(); });
 }
 
 }  // namespace
 
-void TAnalyse_elasticite::Charges_thermiques(std::vector<std::string>& L) const
-{
+void TAnalyse_elasticite::Charges_thermiques(std::vector<std::string>& L) const {
   using T = TCharge_thermique;
   const TStructure_plane& s = *dessin->Structure;
   const TCharges_thermiques* C = dessin->Fenetre->Charges_thermiques.get();
@@ -449,7 +443,8 @@ void TAnalyse_elasticite::Charges_thermiques(std::vector<std::string>& L) const
     const std::string q = Format_reel_compact(0, 4, c.B);
     switch (c.genre) {
       case T::imposee:
-        if (noeud) L.push_back(Message_numero(1398) + " = " + Format_reel_compact(0, 2, Temperature_affichee(c.A)) + " " + nt);
+        if (noeud)
+          L.push_back(Message_numero(1398) + " = " + Format_reel_compact(0, 2, Temperature_affichee(c.A)) + " " + nt);
         break;
       case T::nodale:
         if (noeud) L.push_back("Source de chaleur  Q = " + q + " W");
@@ -480,8 +475,7 @@ void TAnalyse_elasticite::Charges_thermiques(std::vector<std::string>& L) const
   if (L.size() == avant) L.push_back(Message_numero(891));
 }
 
-void TAnalyse_elasticite::Charges_du_cas(std::vector<std::string>& L) const
-{
+void TAnalyse_elasticite::Charges_du_cas(std::vector<std::string>& L) const {
   using C = TCharge_elasticite;
   const TStructure_plane& s = *dessin->Structure;
   const TCas_de_charges_elasticite& cas = *dessin->Fenetre->Cas;
@@ -524,8 +518,8 @@ void TAnalyse_elasticite::Charges_du_cas(std::vector<std::string>& L) const
         break;
       case C::inertie:
         if (element)
-          L.push_back("Inertie - Vitesse de rotation = " + Format_reel_compact(0, 4, c->valeur_1 / (2 * std::numbers::pi)) +
-                      " tours/seconde");
+          L.push_back("Inertie - Vitesse de rotation = " +
+                      Format_reel_compact(0, 4, c->valeur_1 / (2 * std::numbers::pi)) + " tours/seconde");
         break;
       default: break;
     }
@@ -533,8 +527,7 @@ void TAnalyse_elasticite::Charges_du_cas(std::vector<std::string>& L) const
   if (L.size() == avant) L.push_back("Sans charge");
 }
 
-std::vector<std::string> TAnalyse_elasticite::Lignes() const
-{
+std::vector<std::string> TAnalyse_elasticite::Lignes() const {
   std::vector<std::string> L;
   TStructure_plane& s = *dessin->Structure;
   const std::int32_t mode = dessin->Mode;
@@ -542,10 +535,8 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const
   const std::string nl = Nom(&TUnites::Nom_longueur, "m"), nc = Nom(&TUnites::Nom_contrainte, "Pa");
   const bool charges = mode == 9 || mode == 12 || mode == 13;
   const auto Charges = [&] {
-    if (mode == 9)
-      Charges_thermiques(L);
-    else
-      Charges_du_cas(L);
+    if (mode == 9) Charges_thermiques(L);
+    else Charges_du_cas(L);
   };
   const std::int32_t n = Noeud_designe;
   if (n < 1 || n > s.noeuds->Nombre_total()) {
@@ -566,11 +557,12 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const
         std::int32_t message, propriete;
         double facteur;
         std::string unite;
-      } lignes[] = {{634, 1, fc, " " + nc}, {635, 2, 1, ""}, {636, 3, 1, " kg/m3"},
+      } lignes[] = {{634, 1, fc, " " + nc}, {635, 2, 1, ""},         {636, 3, 1, " kg/m3"},
                     {637, 4, 1, " 1/K"},    {639, 6, 1, " W/(m.K)"}, {640, 7, 1, " J/(kg.K)"}};
       L.push_back(Message_numero(631) + " " + Entier_en_texte_court(e->attribut_materiau));
       for (const auto& p : lignes)
-        L.push_back(Message_numero(p.message) + " " + Format_reel_compact(0, 4, m->Propriete(p.propriete) / p.facteur) + p.unite);
+        L.push_back(Message_numero(p.message) + " " + Format_reel_compact(0, 4, m->Propriete(p.propriete) / p.facteur) +
+                    p.unite);
       if (e->attribut_epaisseur <= 20)
         L.push_back("Epaisseur : " + Format_reel_compact(0, 4, s.epaisseurs[e->attribut_epaisseur] / fl) + " " + nl);
     } else if (Limite_designee > 0 && Limite_designee <= s.limites_des_zones->nombre) {
@@ -592,12 +584,9 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const
       std::string t;
       if (g >= 11 && g <= 16)
         t = std::string("d") + axe + " = " + Format_reel_compact(0, 4, li->valeur / fl) + " " + nl;
-      else if (g >= 21 && g <= 26)
-        t = std::string(1, axe) + ", K = " + Format_reel_compact(0, 4, li->valeur) + " N/m";
-      else if (g == 30 || g == 31)
-        t = std::string(1, a1) + std::string(1, a2);
-      else
-        t = std::string(1, axe);
+      else if (g >= 21 && g <= 26) t = std::string(1, axe) + ", K = " + Format_reel_compact(0, 4, li->valeur) + " N/m";
+      else if (g == 30 || g == 31) t = std::string(1, a1) + std::string(1, a2);
+      else t = std::string(1, axe);
       L.push_back(t);
     }
     if (L.size() == 1) L.push_back("Noeud libre");
@@ -610,7 +599,8 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const
   if (mode == 14) {
     double masse = 0;
     for (std::int32_t i = 1; i <= s.Masses->nombre; ++i)
-      if (const TMasse_elements_finis* m = s.Masses->Masse(i); m->Genre == TMasse_elements_finis::nodale && m->Numero == n)
+      if (const TMasse_elements_finis* m = s.Masses->Masse(i);
+          m->Genre == TMasse_elements_finis::nodale && m->Numero == n)
         masse += m->Valeur;
     L.push_back(masse > 0 ? "Masse = " + Format_reel_compact(0, 3, masse) + " Kg" : std::string("Sans charge"));
     return L;
@@ -624,8 +614,9 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const
   // Elastic displacements are far below a unit: written with their exponent.
   const auto Deplacements = [&] {
     Ecrire(L, 1, Cp1252(" Déplacements : "));
-    Ecrire(L, 2, std::string("d") + a1 + " = " + Format_reel_compact(11, -1, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
-                     " = " + Format_reel_compact(11, -1, r->Valeur_2() / fl) + " " + nl);
+    Ecrire(L, 2,
+           std::string("d") + a1 + " = " + Format_reel_compact(11, -1, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
+               " = " + Format_reel_compact(11, -1, r->Valeur_2() / fl) + " " + nl);
   };
   if (mode == 22 || mode == 36) {
     Deplacements();
@@ -634,32 +625,37 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const
       const TReaction* re = Re.Reaction(i);
       // The caption takes a line of the six: the reaction comes next.
       Ecrire(L, 3, Message_numero(522));
-      Ecrire(L, 4, std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
-                       Format_reel_compact(0, 4, re->Valeurs[1]) + " N");
+      Ecrire(L, 4,
+             std::string("R") + a1 + " = " + Format_reel_compact(0, 4, re->Valeurs[0]) + " N   R" + a2 + " = " +
+                 Format_reel_compact(0, 4, re->Valeurs[1]) + " N");
     }
   } else if (mode == 27) {
-    Ecrire(L, 1, Message_numero(1404) + " = " + Format_reel_compact(0, 2, Temperature_affichee(r->Temperature_noeud())) +
-                     " " + Nom(&TUnites::Nom_temperature, "K"));
-    Ecrire(L, 2, Message_numero(1394) + " : ( F" + std::string(1, a1) + " = " + Format_reel_compact(0, 2, r->Flux_x()) +
-                     " , F" + std::string(1, a2) + " = " + Format_reel_compact(0, 2, r->Flux_y()) + " ) W/m2");
+    Ecrire(L, 1,
+           Message_numero(1404) + " = " + Format_reel_compact(0, 2, Temperature_affichee(r->Temperature_noeud())) +
+               " " + Nom(&TUnites::Nom_temperature, "K"));
+    Ecrire(L, 2,
+           Message_numero(1394) + " : ( F" + std::string(1, a1) + " = " + Format_reel_compact(0, 2, r->Flux_x()) +
+               " , F" + std::string(1, a2) + " = " + Format_reel_compact(0, 2, r->Flux_y()) + " ) W/m2");
     Ecrire(L, 3, Message_numero(1405) + " = " + Format_reel_compact(0, 2, r->Flux_norme()) + " W/m2");
   } else {
     Deplacements();
-    Ecrire(L, 4, "SIGMA = [ " + Format_reel_compact(0, 4, r->Sigma_xx() / fc) + "  " +
-                     Format_reel_compact(0, 4, r->Sigma_xy() / fc) + " ]");
-    Ecrire(L, 5, "        [ " + Format_reel_compact(0, 4, r->Sigma_xy() / fc) + "  " +
-                     Format_reel_compact(0, 4, r->Sigma_yy() / fc) + " ]");
+    Ecrire(L, 4,
+           "SIGMA = [ " + Format_reel_compact(0, 4, r->Sigma_xx() / fc) + "  " +
+               Format_reel_compact(0, 4, r->Sigma_xy() / fc) + " ]");
+    Ecrire(L, 5,
+           "        [ " + Format_reel_compact(0, 4, r->Sigma_xy() / fc) + "  " +
+               Format_reel_compact(0, 4, r->Sigma_yy() / fc) + " ]");
     Ecrire(L, 7, "Von Mises = " + Format_reel_compact(0, 4, r->Von_Mises() / fc) + " " + nc);
     Ecrire(L, 8, "Tresca = " + Format_reel_compact(0, 4, r->Tresca() / fc) + " " + nc);
-    Ecrire(L, 10, Message_numero(1631) + " " + Format_reel_compact(0, 4, r->Sigma_1() / fc) + " , " +
-                      Format_reel_compact(0, 4, r->Sigma_2() / fc) + " , " + Format_reel_compact(0, 4, r->Sigma_3() / fc) +
-                      " " + nc);
+    Ecrire(L, 10,
+           Message_numero(1631) + " " + Format_reel_compact(0, 4, r->Sigma_1() / fc) + " , " +
+               Format_reel_compact(0, 4, r->Sigma_2() / fc) + " , " + Format_reel_compact(0, 4, r->Sigma_3() / fc) +
+               " " + nc);
   }
   return L;
 }
 
-void TAnalyse_elasticite::Peindre(HDC dc)
-{
+void TAnalyse_elasticite::Peindre(HDC dc) {
   const std::vector<std::string> L = Lignes();
   if (L.empty()) return;
   Ecrire_titre(L[0]);
@@ -669,8 +665,7 @@ void TAnalyse_elasticite::Peindre(HDC dc)
 
 // ---------------------------------------------------------------- bars
 
-void TBitmaps_barre_horizontale_elasticite::Dessiner_images()
-{
+void TBitmaps_barre_horizontale_elasticite::Dessiner_images() {
   if (!handle) return;
   module_plan::Images_barre_horizontale(*this);
   // The thermal run: a flame of three strokes over the static icon.
@@ -682,8 +677,7 @@ void TBitmaps_barre_horizontale_elasticite::Dessiner_images()
   }
 }
 
-void TBitmaps_barre_verticale_elasticite::Dessiner_images()
-{
+void TBitmaps_barre_verticale_elasticite::Dessiner_images() {
   if (!handle) return;
   Choisir_case(1), Icone_materiaux();
   Choisir_case(2), Icone_sections();
@@ -697,14 +691,12 @@ void TBitmaps_barre_verticale_elasticite::Dessiner_images()
 }
 
 TBarre_horizontale_elasticite::TBarre_horizontale_elasticite(TFenetre_elasticite* fenetre_)
-    : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_)
-{
+    : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_horizontale_elasticite(this);
   module_plan::Boutons_barre_horizontale(*this, true);
 }
 
-void TBarre_horizontale_elasticite::Actualiser()
-{
+void TBarre_horizontale_elasticite::Actualiser() {
   const std::int32_t etat = fenetre->Etat_menu();
   const std::int32_t type = fenetre->Structure->Type_de_probleme;
   if (etat == TMenu_elements_finis::sans_modele) {
@@ -722,16 +714,14 @@ void TBarre_horizontale_elasticite::Actualiser()
 }
 
 TBarre_verticale_elasticite::TBarre_verticale_elasticite(TFenetre_elasticite* fenetre_)
-    : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_)
-{
+    : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_verticale_elasticite(this);
-  for (auto [c, i] : {std::pair{490, 1}, {220, 2}, {442, 6}, {443, 7}, {500, 3}, {219, 4}, {206, 5}, {672, 9},
-                      {228, 8}})
+  for (auto [c, i] :
+       {std::pair{490, 1}, {220, 2}, {442, 6}, {443, 7}, {500, 3}, {219, 4}, {206, 5}, {672, 9}, {228, 8}})
     Ajouter_bouton(c, i);
 }
 
-void TBarre_verticale_elasticite::Actualiser()
-{
+void TBarre_verticale_elasticite::Actualiser() {
   const TStructure_plane& s = *fenetre->Structure;
   const std::int32_t type = s.Type_de_probleme;
   if (type == 0 || fenetre->Etat_menu() != TMenu_elements_finis::modele) {

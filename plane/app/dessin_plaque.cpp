@@ -38,8 +38,7 @@ std::string V(double x, std::int32_t d = 4) { return Format_reel_compact(0, d, x
 
 // ---------------------------------------------------------------- load symbols
 
-std::int32_t TGraphe_charges_plaque::Ajouter(Classkelm* objet)
-{
+std::int32_t TGraphe_charges_plaque::Ajouter(Classkelm* objet) {
   auto* g = static_cast<TGraphe_charge_plaque*>(objet);
   for (std::int32_t i = 1; i <= nombre; ++i) {
     TGraphe_charge_plaque* a = Graphe(i);
@@ -54,13 +53,11 @@ std::int32_t TGraphe_charges_plaque::Ajouter(Classkelm* objet)
 // ---------------------------------------------------------------- drawing
 
 TDessin_plaque::TDessin_plaque(TFenetre_plaque* fenetre)
-    : TDessin_structure_plane(fenetre, fenetre->Structure.get()), Fenetre(fenetre)
-{
+    : TDessin_structure_plane(fenetre, fenetre->Structure.get()), Fenetre(fenetre) {
   Sonde = new TAnalyse_plaque(this);
 }
 
-void TDessin_plaque::Traiter_message(TMessage_fenetre& m)
-{
+void TDessin_plaque::Traiter_message(TMessage_fenetre& m) {
   if (m.Message == WM_RBUTTONDOWN) {
     Clic(static_cast<std::int16_t>(LOWORD(m.LParam)), static_cast<std::int16_t>(HIWORD(m.LParam)));
     return;
@@ -68,14 +65,12 @@ void TDessin_plaque::Traiter_message(TMessage_fenetre& m)
   TDessin_structure_plane::Traiter_message(m);
 }
 
-void TDessin_plaque::Oblique(double x, double y, double z, double& xo, double& yo)
-{
+void TDessin_plaque::Oblique(double x, double y, double z, double& xo, double& yo) {
   xo = -0.5 * x + (r3 / 2) * y;
   yo = -(r3 / 4) * x - 0.25 * y + z;
 }
 
-std::vector<double> TDessin_plaque::Fleches() const
-{
+std::vector<double> TDessin_plaque::Fleches() const {
   const std::int32_t n = Noeuds->Nombre_total();
   std::vector<double> w(static_cast<std::size_t>(n) + 1, 0.0);
   TFichier_resultats& R = *Structure->Resultats_nodaux;
@@ -86,8 +81,7 @@ std::vector<double> TDessin_plaque::Fleches() const
   return w;
 }
 
-double TDessin_plaque::Amplification() const
-{
+double TDessin_plaque::Amplification() const {
   const std::int32_t etat = Fenetre->Etat_menu();
   const bool modes = etat == TMenu_elements_finis::resultats_modaux;
   if (Mode == 13 || (etat != TMenu_elements_finis::resultats_statiques && !modes)) return 0;
@@ -102,8 +96,7 @@ double TDessin_plaque::Amplification() const
   return (Mode == 31 ? 15 * h : 10 * h) / M;
 }
 
-void TDessin_plaque::Projeter_noeuds()
-{
+void TDessin_plaque::Projeter_noeuds() {
   const std::int32_t n = Noeuds->Nombre_total();
   const double a = amplification_projetee = Amplification();
   const std::vector<double> w = a != 0 ? Fleches() : std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0);
@@ -115,8 +108,7 @@ void TDessin_plaque::Projeter_noeuds()
   }
 }
 
-void TDessin_plaque::Points(HDC dc)
-{
+void TDessin_plaque::Points(HDC dc) {
   const double h = Hauteur_caractere();
   for (std::int32_t i = 1; i <= Structure->Points_a_mailler->nombre; ++i) {
     const TPoint_a_mailler* p = Structure->Points_a_mailler->Point(i);
@@ -126,8 +118,7 @@ void TDessin_plaque::Points(HDC dc)
 
 void TDessin_plaque::Liaisons_planes(HDC dc) { Fenetre->Liaisons->Dessiner(*this, dc); }
 
-void TDessin_plaque::Axes(HDC dc)
-{
+void TDessin_plaque::Axes(HDC dc) {
   const double h = Hauteur_caractere(), L = 10 * h;
   const double x0 = Xmin + 3 * L / 2 + 3 * h, y0 = Ymin + 2 * h + 0.6 * L / 2;
   double ax = 0, ay = 0, bx = 0, by = 0;
@@ -141,8 +132,7 @@ void TDessin_plaque::Axes(HDC dc)
   Texte(dc, 151, x0 + h / 2, y0 + 0.7 * L, 0, 2 * h, 1.2 * h, "z");
 }
 
-void TDessin_plaque::Liaisons_3d(HDC dc)
-{
+void TDessin_plaque::Liaisons_3d(HDC dc) {
   const double s = 0.8 * Hauteur_caractere();
   double xx = 0, xy = 0, yx = 0, yy = 0;
   Oblique(1, 0, 0, xx, xy);
@@ -156,10 +146,12 @@ void TDessin_plaque::Liaisons_3d(HDC dc)
     switch (l->genre) {
       case 3: Triangle_plein(dc, 11, 111, n->x, n->y, n->x - 2 * s, n->y - 4 * s, n->x + 2 * s, n->y - 4 * s); break;
       case 4:
-        Segment(dc, 121, n->x - 7 * s * yx / ny, n->y - 7 * s * yy / ny, n->x + 7 * s * yx / ny, n->y + 7 * s * yy / ny);
+        Segment(dc, 121, n->x - 7 * s * yx / ny, n->y - 7 * s * yy / ny, n->x + 7 * s * yx / ny,
+                n->y + 7 * s * yy / ny);
         break;
       case 5:
-        Segment(dc, 121, n->x - 7 * s * xx / nx, n->y - 7 * s * xy / nx, n->x + 7 * s * xx / nx, n->y + 7 * s * xy / nx);
+        Segment(dc, 121, n->x - 7 * s * xx / nx, n->y - 7 * s * xy / nx, n->x + 7 * s * xx / nx,
+                n->y + 7 * s * xy / nx);
         break;
       case TLiaisons_plaque::encastrement: Rectangle_centre(dc, 12, 121, n->x, n->y, 2 * s); break;
       default: Fleche_simple(dc, 131, n->x, n->y - 5 * s, n->x, n->y); break;
@@ -167,8 +159,7 @@ void TDessin_plaque::Liaisons_3d(HDC dc)
   }
 }
 
-void TDessin_plaque::Dessiner_charges_3d(HDC dc, const TCas_de_charges_plaque& cas)
-{
+void TDessin_plaque::Dessiner_charges_3d(HDC dc, const TCas_de_charges_plaque& cas) {
   using C = TCharge_plaque;
   const double h = Hauteur_caractere();
   if (cas.Nombre_du_type(C::nodale) + cas.Nombre_du_type(C::lineique) > 0) {
@@ -180,7 +171,8 @@ void TDessin_plaque::Dessiner_charges_3d(HDC dc, const TCas_de_charges_plaque& c
       } else if (c->genre == C::lineique) {
         const std::int32_t noeuds[3] = {c->cible, c->noeud_2, c->noeud_3};
         for (std::int32_t k = 0; k < c->Nombre_de_valeurs(); ++k)
-          graphe.Ajouter(new TGraphe_charge_plaque(C::lineique, noeuds[k], c->valeurs[0], c->valeurs[1], c->valeurs[2]));
+          graphe.Ajouter(
+              new TGraphe_charge_plaque(C::lineique, noeuds[k], c->valeurs[0], c->valeurs[1], c->valeurs[2]));
       }
     }
     double m18 = 0, m19 = 0;
@@ -204,8 +196,7 @@ void TDessin_plaque::Dessiner_charges_3d(HDC dc, const TCas_de_charges_plaque& c
       if (g->Mx * g->Mx + g->My * g->My > 1e-8) {
         if (nodale)
           Fleche_courbe(dc, 131, n->x, n->y, 5 * h, 110 * std::numbers::pi / 180, 30 * std::numbers::pi / 180);
-        else
-          Cote_simple(dc, 131, n->x - (r3 / 2) * 5 * h, n->y + h, n->x + (r3 / 2) * 5 * h, n->y + h);
+        else Cote_simple(dc, 131, n->x - (r3 / 2) * 5 * h, n->y + h, n->x + (r3 / 2) * 5 * h, n->y + h);
       }
     }
   }
@@ -236,14 +227,12 @@ void TDessin_plaque::Dessiner_charges_3d(HDC dc, const TCas_de_charges_plaque& c
   }
 }
 
-void TDessin_plaque::Legende(HDC dc, const std::string& texte)
-{
+void TDessin_plaque::Legende(HDC dc, const std::string& texte) {
   const double h = Hauteur_caractere();
   Texte(dc, 151, Xmin + 20 * 4 * h, Ymin + 4 * h, 0, 3 * h, 1.8 * h, texte);
 }
 
-void TDessin_plaque::Deformee(HDC dc)
-{
+void TDessin_plaque::Deformee(HDC dc) {
   Liaisons_3d(dc);
   Elements->Dessiner(*this, dc);
   const std::int32_t k = Fenetre->Numero_resultat;
@@ -257,8 +246,7 @@ void TDessin_plaque::Deformee(HDC dc)
   }
 }
 
-void TDessin_plaque::Mode_propre(HDC dc, bool anime)
-{
+void TDessin_plaque::Mode_propre(HDC dc, bool anime) {
   Liaisons_3d(dc);
   const std::string n = Entier_en_texte_court(Fenetre->Numero_resultat);
   Legende(dc, "Mode " + n + (anime ? "   FREQUENCE = " : Cp1252("   Fréquence = ")) +
@@ -323,8 +311,7 @@ void TDessin_plaque::Mode_propre(HDC dc, bool anime)
   animation_en_cours = false;
 }
 
-void TDessin_plaque::Peindre_oblique(HDC dc)
-{
+void TDessin_plaque::Peindre_oblique(HDC dc) {
   TStructure_plane& s = *Structure;
   Noeuds_gardes garde(Noeuds);
   if (!garde.Garde()) return;
@@ -343,8 +330,7 @@ void TDessin_plaque::Peindre_oblique(HDC dc)
   }
 }
 
-void TDessin_plaque::Peindre(HDC dc)
-{
+void TDessin_plaque::Peindre(HDC dc) {
   HCURSOR curseur = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const bool change = Mode != Mode_precedent;
   if (change && (Mode_precedent == 13 || Mode_precedent == 20 || Mode_precedent == 22 || Mode_precedent == 31))
@@ -379,8 +365,7 @@ void TDessin_plaque::Peindre(HDC dc)
   SetCursor(curseur);
 }
 
-void TDessin_plaque::Clic(std::int32_t px, std::int32_t py)
-{
+void TDessin_plaque::Clic(std::int32_t px, std::int32_t py) {
   if (Sonde == nullptr) return;
   Fenetre->Masquer_enfants();
   Sonde->Effacer_selection();
@@ -399,7 +384,15 @@ void TDessin_plaque::Clic(std::int32_t px, std::int32_t py)
   auto element = [&] { return Sonde->Element_designe = Elements->Element_au_point(x, y); };
   std::int32_t colonnes = 0, lignes = 0;
   switch (Mode) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 10: case 11:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
       if (element()) {
         const auto m = static_cast<std::int32_t>(std::lround(Facteur_ecran() * 80));
         colonnes = m / std::max<std::int32_t>(1, Largeur_caractere()) + 30;
@@ -409,7 +402,9 @@ void TDessin_plaque::Clic(std::int32_t px, std::int32_t py)
     case 8:
       if (noeud()) colonnes = 40, lignes = 4;
       break;
-    case 12: case 13: case 14:
+    case 12:
+    case 13:
+    case 14:
       if (noeud() || element()) colonnes = 50, lignes = 4 + 2;
       break;
     case 22:
@@ -429,8 +424,7 @@ void TDessin_plaque::Clic(std::int32_t px, std::int32_t py)
 
 TAnalyse_plaque::TAnalyse_plaque(TDessin_plaque* dessin_) : TFenetre_analyse(dessin_), dessin(dessin_) {}
 
-std::vector<std::string> TAnalyse_plaque::Lignes() const
-{
+std::vector<std::string> TAnalyse_plaque::Lignes() const {
   std::vector<std::string> L;
   TStructure_plane& s = *dessin->Structure;
   const std::int32_t mode = dessin->Mode;
@@ -454,10 +448,10 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const
         static const char* noms[] = {"dz", "Rotx", "Roty"};
         const char* ddl = noms[std::clamp(g % 10 - 3, 0, 2)];
         std::string t = g == TLiaisons_plaque::encastrement ? Message_numero(1577) : std::string(ddl);
-        if (g >= 13 && g <= 15)
-          t += " = " + (g == 13 ? V(l->valeur / fl) + " " + nl : V(l->valeur / fa) + " " + na);
+        if (g >= 13 && g <= 15) t += " = " + (g == 13 ? V(l->valeur / fl) + " " + nl : V(l->valeur / fa) + " " + na);
         else if (g >= 23 && g <= 25)
-          t += ", K = " + (g == 23 ? V(l->valeur * fl / ff) + " " + nf + "/" + nl : V(l->valeur * fa / fm) + " " + nm + "/" + na);
+          t += ", K = " +
+               (g == 23 ? V(l->valeur * fl / ff) + " " + nf + "/" + nl : V(l->valeur * fa / fm) + " " + nm + "/" + na);
         L.push_back(t);
       }
       if (L.size() == avant) L.push_back("Noeud libre");
@@ -530,8 +524,7 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const
       const std::size_t avant = L.size();
       for (std::int32_t i = 1; i <= cas.nombre; ++i) {
         const C* c = cas.Charge(i);
-        if (c->genre == C::plaque)
-          L.push_back("Domaine :  Fz = " + V(c->valeurs[0] / fc) + " " + nc);
+        if (c->genre == C::plaque) L.push_back("Domaine :  Fz = " + V(c->valeurs[0] / fc) + " " + nc);
         else if ((c->genre == C::zone && el->zone == c->cible) || (c->genre == C::element && c->cible == e))
           L.push_back("Sous domaine :  Fz = " + V(c->valeurs[0] / fc) + " " + nc);
       }
@@ -553,8 +546,7 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const
   return L;
 }
 
-void TAnalyse_plaque::Peindre(HDC dc)
-{
+void TAnalyse_plaque::Peindre(HDC dc) {
   const std::vector<std::string> L = Lignes();
   if (L.empty()) return;
   Ecrire_titre(L[0]);
@@ -564,14 +556,12 @@ void TAnalyse_plaque::Peindre(HDC dc)
 
 // ---------------------------------------------------------------- bars
 
-void TBitmaps_barre_horizontale_plaque::Dessiner_images()
-{
+void TBitmaps_barre_horizontale_plaque::Dessiner_images() {
   if (!handle) return;
   module_plan::Images_barre_horizontale(*this);
 }
 
-void TBitmaps_barre_verticale_plaque::Dessiner_images()
-{
+void TBitmaps_barre_verticale_plaque::Dessiner_images() {
   if (!handle) return;
   Choisir_case(1), Icone_materiaux();
   Choisir_case(2), Icone_sections();
@@ -583,14 +573,12 @@ void TBitmaps_barre_verticale_plaque::Dessiner_images()
 }
 
 TBarre_horizontale_plaque::TBarre_horizontale_plaque(TFenetre_plaque* fenetre_)
-    : TBarre_outils_kelm(fenetre_, 1, 50), fenetre(fenetre_)
-{
+    : TBarre_outils_kelm(fenetre_, 1, 50), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_horizontale_plaque(this);
   module_plan::Boutons_barre_horizontale(*this, false);
 }
 
-void TBarre_horizontale_plaque::Actualiser()
-{
+void TBarre_horizontale_plaque::Actualiser() {
   const std::int32_t etat = fenetre->Etat_menu();
   if (etat == TMenu_elements_finis::sans_modele) {
     Desactiver_tous();
@@ -604,15 +592,13 @@ void TBarre_horizontale_plaque::Actualiser()
 }
 
 TBarre_verticale_plaque::TBarre_verticale_plaque(TFenetre_plaque* fenetre_)
-    : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_)
-{
+    : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_verticale_plaque(this);
   for (auto [c, i] : {std::pair{490, 1}, {220, 2}, {442, 5}, {443, 6}, {500, 3}, {219, 4}, {228, 7}})
     Ajouter_bouton(c, i);
 }
 
-void TBarre_verticale_plaque::Actualiser()
-{
+void TBarre_verticale_plaque::Actualiser() {
   if (fenetre->Etat_menu() != TMenu_elements_finis::modele) {
     Desactiver_tous();
     return;

@@ -25,9 +25,7 @@ class TGraphe_charge_plaque : public Classkelm {
   std::int32_t genre = 0, noeud = 0;
   double Fz = 0, Mx = 0, My = 0;
   TGraphe_charge_plaque(std::int32_t genre_, std::int32_t noeud_, double fz, double mx, double my)
-      : genre(genre_), noeud(noeud_), Fz(fz), Mx(mx), My(my)
-  {
-  }
+      : genre(genre_), noeud(noeud_), Fz(fz), Mx(mx), My(my) {}
 };
 
 // Symbols of one kind at one node merge: their values add up.

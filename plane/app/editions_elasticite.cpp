@@ -29,20 +29,19 @@
 
 namespace {
 
-std::string Droite(const std::string& t, std::size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
+std::string Droite(const std::string& t, std::size_t n) {
+  return t.size() >= n ? t : std::string(n - t.size(), ' ') + t;
+}
 
 }  // namespace
 
 TEditions_elasticite::TEditions_elasticite(TFenetre_elasticite* fenetre)
-    : TEditions_structure_plane(fenetre->Structure.get(), fenetre->Nom_fichier), Fenetre(fenetre)
-{
-}
+    : TEditions_structure_plane(fenetre->Structure.get(), fenetre->Nom_fichier), Fenetre(fenetre) {}
 
 std::string TEditions_elasticite::A() const { return std::string(1, Structure->Nom_axe_1()); }
 std::string TEditions_elasticite::B() const { return std::string(1, Structure->Nom_axe_2()); }
 
-void TEditions_elasticite::Editer_modele()
-{
+void TEditions_elasticite::Editer_modele() {
   std::vector<bool> c;
   if (!module_plan::Choisir_sections(Fenetre, 71, {780, 764, 644, 642, 1568, 879, 828, 343}, c) || !Ouvrir()) return;
   Ecrire_entete();
@@ -69,8 +68,7 @@ void TEditions_elasticite::Editer_modele()
   }
 }
 
-void TEditions_elasticite::Ecrire_charges_thermiques(const TCharges_thermiques& liste)
-{
+void TEditions_elasticite::Ecrire_charges_thermiques(const TCharges_thermiques& liste) {
   if (liste.nombre == 0) return;
   using C = TCharge_thermique;
   TFichier_texte& f = fichier;
@@ -109,7 +107,9 @@ void TEditions_elasticite::Ecrire_charges_thermiques(const TCharges_thermiques& 
         case C::surfacique:
           f.Ecrire_ligne(Format_reel_compact(11, -1, c->B) + " W/m2 " + Message(780) + noeuds(*c));
           break;
-        case C::source_totale: f.Ecrire_ligne(Format_reel_compact(11, 0, c->B) + " W/m3 [ " + Message(782) + " ]"); break;
+        case C::source_totale:
+          f.Ecrire_ligne(Format_reel_compact(11, 0, c->B) + " W/m3 [ " + Message(782) + " ]");
+          break;
         case C::source_zone:
           f.Ecrire_ligne(Format_reel_compact(11, 0, c->B) + " W/m3 - " + Message(783) + " : " +
                          Entier_en_texte_court(c->noeud_1));
@@ -129,9 +129,9 @@ void TEditions_elasticite::Ecrire_charges_thermiques(const TCharges_thermiques& 
     f.Ecrire_ligne();
     for (std::int32_t i = 1; i <= liste.nombre; ++i)
       if (const C* c = liste.Charge(i); c->genre == genre)
-        f.Ecrire_ligne(lettre + " = " + Format_reel_compact(11, 2, c->B) + "  - Te = " +
-                       Format_reel_compact(6, 2, temperature(c->A)) + "  " + Message_numero(354) + " = (" + noeuds(*c) +
-                       " )");
+        f.Ecrire_ligne(lettre + " = " + Format_reel_compact(11, 2, c->B) +
+                       "  - Te = " + Format_reel_compact(6, 2, temperature(c->A)) + "  " + Message_numero(354) +
+                       " = (" + noeuds(*c) + " )");
     f.Ecrire_ligne();
   };
   echanges(C::convection, Message(1383) + " : he [ W/(m2.K) ] - Te [ " + nt + " ]", "he");
@@ -159,8 +159,7 @@ void TEditions_elasticite::Ecrire_charges_thermiques(const TCharges_thermiques& 
   }
 }
 
-void TEditions_elasticite::Ecrire_liaisons()
-{
+void TEditions_elasticite::Ecrire_liaisons() {
   TFichier_texte& f = fichier;
   const bool vide = Liaisons == nullptr || Liaisons->nombre == 0;
   if (vide && !Structure->Symetries->Existe()) return;
@@ -185,8 +184,7 @@ void TEditions_elasticite::Ecrire_liaisons()
   f.Ecrire_ligne();
 }
 
-void TEditions_elasticite::Ecrire_cas(const TCas_de_charges_elasticite& cas)
-{
+void TEditions_elasticite::Ecrire_cas(const TCas_de_charges_elasticite& cas) {
   TFichier_texte& f = fichier;
   using C = TCharge_elasticite;
   const bool axi = Probleme == 3;
@@ -206,8 +204,8 @@ void TEditions_elasticite::Ecrire_cas(const TCas_de_charges_elasticite& cas)
     f.Ecrire_ligne();
     for (std::int32_t i = 1; i <= cas.nombre; ++i)
       if (const C* c = cas.Charge(i); c->genre == C::nodale)
-        f.Ecrire_ligne(Message(761) + Entier_en_texte(c->noeud_1, 4) + "  :  Fx =" + Format_reel(11, 2, c->valeur_1 * ff) +
-                       "   Fy =" + Format_reel(11, 2, c->valeur_2 * ff));
+        f.Ecrire_ligne(Message(761) + Entier_en_texte(c->noeud_1, 4) + "  :  Fx =" +
+                       Format_reel(11, 2, c->valeur_1 * ff) + "   Fy =" + Format_reel(11, 2, c->valeur_2 * ff));
     f.Ecrire_ligne();
   }
   auto noeuds = [&](const C& c) {
@@ -220,7 +218,8 @@ void TEditions_elasticite::Ecrire_cas(const TCas_de_charges_elasticite& cas)
   };
   if (const std::int32_t n = cas.Nombre_du_type(C::lineique); n > 0) {
     const double fq = axi ? facteur_contrainte : facteur_force_lineique;
-    f.Ecrire_ligne(Entier_en_texte_court(n) + Message(883) + " [ " + (axi ? nom_contrainte : nom_force_lineique) + " ]");
+    f.Ecrire_ligne(Entier_en_texte_court(n) + Message(883) + " [ " + (axi ? nom_contrainte : nom_force_lineique) +
+                   " ]");
     f.Ecrire_ligne();
     f.Ecrire_ligne();
     for (std::int32_t i = 1; i <= cas.nombre; ++i)
@@ -250,8 +249,7 @@ void TEditions_elasticite::Ecrire_cas(const TCas_de_charges_elasticite& cas)
 
 void TEditions_elasticite::Editer_resultats(std::int32_t n) { module_plan::Editer_resultats(*this, n); }
 
-void TEditions_elasticite::Ecrire_deplacements()
-{
+void TEditions_elasticite::Ecrire_deplacements() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(1547) + " [ " + nom_longueur + " ]");
   const std::string dA = "d" + A(), dB = "d" + B();
@@ -266,12 +264,9 @@ void TEditions_elasticite::Ecrire_deplacements()
     if (auto r = R.Lire_noeud(i)) u = r->Valeur_1(), v = r->Valeur_2();
     const std::string valeurs =
         " " + Format_reel(11, -1, u * facteur_longueur) + " " + Format_reel(11, -1, v * facteur_longueur);
-    if (i % 3 == 1)
-      f.Ecrire(Entier_en_texte(i, 4) + valeurs + "   ");
-    else if (i % 3 == 2)
-      f.Ecrire(Entier_en_texte(i, 4) + valeurs);
-    else
-      f.Ecrire_ligne(Entier_en_texte(i, 7) + valeurs);
+    if (i % 3 == 1) f.Ecrire(Entier_en_texte(i, 4) + valeurs + "   ");
+    else if (i % 3 == 2) f.Ecrire(Entier_en_texte(i, 4) + valeurs);
+    else f.Ecrire_ligne(Entier_en_texte(i, 7) + valeurs);
   }
   R.Fermer();
   // The first ends a line the last node may have left open.
@@ -290,8 +285,7 @@ void TEditions_elasticite::Ecrire_deplacements()
   f.Ecrire_ligne();
 }
 
-void TEditions_elasticite::Ecrire_contraintes()
-{
+void TEditions_elasticite::Ecrire_contraintes() {
   TFichier_texte& f = fichier;
   const std::string C(1, Structure->Nom_axe_3());
   Ecrire_titre(Message(1636) + " [ " + nom_contrainte + " " + nom_angle_long + " ]");
@@ -315,8 +309,7 @@ void TEditions_elasticite::Ecrire_contraintes()
   R.Fermer();
 }
 
-void TEditions_elasticite::Ecrire_reactions()
-{
+void TEditions_elasticite::Ecrire_reactions() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(1549) + " [ " + nom_force + " ]");
   f.Ecrire_ligne(Droite(Message(761), 5) + Droite("R" + A(), 8) + Droite("R" + B(), 11));
@@ -335,16 +328,12 @@ void TEditions_elasticite::Ecrire_reactions()
   f.Ecrire_ligne();
 }
 
-void TEditions_elasticite::Editer_section(std::int32_t etat)
-{
-  if (etat == TMenu_elements_finis::modele)
-    Editer_donnees_section();
-  else
-    Editer_proprietes_section();
+void TEditions_elasticite::Editer_section(std::int32_t etat) {
+  if (etat == TMenu_elements_finis::modele) Editer_donnees_section();
+  else Editer_proprietes_section();
 }
 
-void TEditions_elasticite::Editer_donnees_section()
-{
+void TEditions_elasticite::Editer_donnees_section() {
   std::vector<bool> c;
   if (!module_plan::Choisir_sections(Fenetre, 71, {762, 764, 642}, c) || !Ouvrir()) return;
   Ecrire_entete();
@@ -354,8 +343,7 @@ void TEditions_elasticite::Editer_donnees_section()
   Ecrire_symetries();
 }
 
-void TEditions_elasticite::Editer_proprietes_section()
-{
+void TEditions_elasticite::Editer_proprietes_section() {
   const TResultat_section_droite& S = *Structure->Resultat_section;
   const double f = facteur_longueur, f2 = f * f, f3 = f2 * f, f4 = f2 * f2, f5 = f4 * f, f6 = f3 * f3;
   const std::string U = Couper(" " + nom_longueur, 15);
@@ -411,10 +399,10 @@ void TEditions_elasticite::Editer_proprietes_section()
     if (S.hgau > 1e-8) {
       F.Ecrire_ligne();
       L("IW     = " + Format_reel(12, -1, sur(S.hgau * f6, E)) + U + "6");
-      L("BETAY  = " + Format_reel(12, -1, S.betay * f5) + U + "5  ( YB = " +
-        C(0.5 * sur(S.betay * f, S.hfz) - YC * f, 12, 4) + U + " )");
-      L("BETAZ  = " + Format_reel(12, -1, S.betaz * f5) + U + "5  ( ZB = " +
-        C(0.5 * sur(S.betaz * f, S.hfy) - ZC * f, 12, 4) + U + " )");
+      L("BETAY  = " + Format_reel(12, -1, S.betay * f5) + U +
+        "5  ( YB = " + C(0.5 * sur(S.betay * f, S.hfz) - YC * f, 12, 4) + U + " )");
+      L("BETAZ  = " + Format_reel(12, -1, S.betaz * f5) + U +
+        "5  ( ZB = " + C(0.5 * sur(S.betaz * f, S.hfy) - ZC * f, 12, 4) + U + " )");
       L("BETAW  = " + Format_reel(12, -1, S.betaw * f5) + U + "5 ");
     }
   }
@@ -456,8 +444,7 @@ void TEditions_elasticite::Editer_proprietes_section()
   L("< RHO IZZ > = " + C(S.rfz * f, 12, -1) + " kg." + nom_longueur);
 }
 
-void TEditions_elasticite::Editer_resultats_thermiques()
-{
+void TEditions_elasticite::Editer_resultats_thermiques() {
   if (!Ouvrir()) return;
   TFichier_texte& f = fichier;
   TFichier_resultats& R = *Structure->Resultats_nodaux;
@@ -471,7 +458,10 @@ void TEditions_elasticite::Editer_resultats_thermiques()
   f.Ecrire_ligne();
   f.Ecrire_ligne();
   Ecrire_titre(Message(1401) + " [ " + nt + " , W/m2 ]");
-  f.Ecrire_ligne(Message(1402) + Droite("F", 12) + A() + Droite("F", 12) + B() + Droite("\xA6" "F\xA6", 13));
+  f.Ecrire_ligne(Message(1402) + Droite("F", 12) + A() + Droite("F", 12) + B() +
+                 Droite("\xA6"
+                        "F\xA6",
+                        13));
   f.Ecrire_ligne();
   if (!ouvert) return;
   for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
@@ -487,8 +477,7 @@ void TEditions_elasticite::Editer_resultats_thermiques()
 
 // ---------------------------------------------------------------- window
 
-void TFenetre_elasticite::Editions()
-{
+void TFenetre_elasticite::Editions() {
   const std::int32_t etat = Etat_menu();
   if (etat == TMenu_elements_finis::resultats_modaux) {
     Editer_modes();
@@ -511,8 +500,7 @@ void TFenetre_elasticite::Editions()
   }
 }
 
-void TFenetre_elasticite::Editer_modes()
-{
+void TFenetre_elasticite::Editer_modes() {
   TStructure_plane& s = *Structure;
   TFichier_texte f;
   const std::string nom = Fichier_temp_txt();

@@ -16,7 +16,7 @@ class TEditions_elasticite : public TEditions_structure_plane {
  public:
   TFenetre_elasticite* Fenetre;
   const TLiaisons_elasticite* Liaisons = nullptr;  // not owned
-  const TCharges_thermiques* Thermiques = nullptr;    // not owned
+  const TCharges_thermiques* Thermiques = nullptr;  // not owned
   const TCharges_thermiques* Transitoires = nullptr;  // not owned
 
   explicit TEditions_elasticite(TFenetre_elasticite* fenetre);

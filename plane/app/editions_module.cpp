@@ -12,8 +12,7 @@
 namespace module_plan {
 
 bool Choisir_sections(TWindowsObject* parent, std::int32_t titre, std::initializer_list<std::int32_t> sections,
-                      std::vector<bool>& choix)
-{
+                      std::vector<bool>& choix) {
   TDialogue_standard d(parent, Message_numero(titre));
   for (std::int32_t s : sections) d.Ajouter_case(Message_numero(s), true);
   choix.assign(sections.size(), false);
@@ -23,14 +22,12 @@ bool Choisir_sections(TWindowsObject* parent, std::int32_t titre, std::initializ
   return un;
 }
 
-void Ecrire_entete_modes(TFichier_texte& f, const std::string& nom_fichier)
-{
+void Ecrire_entete_modes(TFichier_texte& f, const std::string& nom_fichier) {
   Ecrire_titre_encadre(f, Cp1252("Résultats de l'étude dynamique"));
   f.Ecrire_ligne("Nom du projet : " + nom_fichier);
 }
 
-void Ecrire_energies_mode(TFichier_texte& f, const TStructure_plane& s)
-{
+void Ecrire_energies_mode(TFichier_texte& f, const TStructure_plane& s) {
   TReels es(s.elements->nombre + 1), ek(s.elements->nombre + 1);
   es.Lire_fichier(Nom_fichier_temporaire(14));
   ek.Lire_fichier(Nom_fichier_temporaire(13));

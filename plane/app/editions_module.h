@@ -26,8 +26,7 @@ bool Choisir_sections(TWindowsObject* parent, std::int32_t titre, std::initializ
 // The results report of study n: the options dialog, the heading, then the
 // displacements, stresses and reactions chosen. E is the window's report.
 template <class E>
-void Editer_resultats(E& e, std::int32_t n)
-{
+void Editer_resultats(E& e, std::int32_t n) {
   std::vector<bool> c;
   if (!Choisir_sections(e.Fenetre, 72, {1547, 1548, 1549}, c) || !e.Ouvrir()) return;
   const TCombinaison* etude = e.Structure->Etudes->Etude(n);

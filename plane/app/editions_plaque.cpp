@@ -23,11 +23,12 @@
 
 namespace {
 
-std::string Droite(const std::string& t, std::size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
+std::string Droite(const std::string& t, std::size_t n) {
+  return t.size() >= n ? t : std::string(n - t.size(), ' ') + t;
+}
 
 // A value in its column; one that fills it is still set apart by a blank.
-std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x)
-{
+std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x) {
   const std::string t = Format_reel(largeur, decimales, x);
   return t.empty() || t[0] != ' ' ? " " + t : t;
 }
@@ -35,14 +36,12 @@ std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x)
 }  // namespace
 
 TEditions_plaque::TEditions_plaque(TFenetre_plaque* fenetre)
-    : TEditions_structure_plane(fenetre->Structure.get(), fenetre->Nom_fichier), Fenetre(fenetre)
-{
+    : TEditions_structure_plane(fenetre->Structure.get(), fenetre->Nom_fichier), Fenetre(fenetre) {
   Probleme = 4;
   Kirchhoff = fenetre->Kirchhoff;
 }
 
-void TEditions_plaque::Editer_modele()
-{
+void TEditions_plaque::Editer_modele() {
   std::vector<bool> c;
   if (!module_plan::Choisir_sections(Fenetre, 71, {354, 792, 644, 342, 339, 338, 828}, c) || !Ouvrir()) return;
   Ecrire_entete();
@@ -65,8 +64,7 @@ void TEditions_plaque::Editer_modele()
   if (c[6]) Ecrire_masses();
 }
 
-void TEditions_plaque::Ecrire_liaisons()
-{
+void TEditions_plaque::Ecrire_liaisons() {
   TFichier_texte& f = fichier;
   const bool vide = Liaisons == nullptr || Liaisons->nombre == 0;
   if (vide && !Structure->Symetries->Existe()) return;
@@ -94,8 +92,7 @@ void TEditions_plaque::Ecrire_liaisons()
   f.Ecrire_ligne();
 }
 
-void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
-{
+void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas) {
   TFichier_texte& f = fichier;
   using C = TCharge_plaque;
   auto v = [](double x) { return Format_reel(8, 2, x); };
@@ -109,8 +106,9 @@ void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
     f.Ecrire_ligne();
     for (std::int32_t i = 1; i <= cas.nombre; ++i)
       if (const C* c = cas.Charge(i); c->genre == C::nodale)
-        f.Ecrire_ligne(Message(761) + " " + Entier_en_texte(c->cible, 3) + " :  Fz =" + v(c->valeurs[0] * facteur_force) +
-                       "  Mx =" + v(c->valeurs[1] * facteur_moment) + "  My =" + v(c->valeurs[2] * facteur_moment));
+        f.Ecrire_ligne(Message(761) + " " + Entier_en_texte(c->cible, 3) +
+                       " :  Fz =" + v(c->valeurs[0] * facteur_force) + "  Mx =" + v(c->valeurs[1] * facteur_moment) +
+                       "  My =" + v(c->valeurs[2] * facteur_moment));
     f.Ecrire_ligne();
   }
   if (cas.Nombre_du_type(C::lineique) > 0) {
@@ -118,8 +116,9 @@ void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
     f.Ecrire_ligne();
     for (std::int32_t i = 1; i <= cas.nombre; ++i)
       if (const C* c = cas.Charge(i); c->genre == C::lineique) {
-        std::string t = "fz =" + v(c->valeurs[0] * facteur_force_lineique) + "   mx =" + v(c->valeurs[1] * facteur_force) +
-                        "   my =" + v(c->valeurs[2] * facteur_force) + "   " + Message(354) + " :";
+        std::string t = "fz =" + v(c->valeurs[0] * facteur_force_lineique) +
+                        "   mx =" + v(c->valeurs[1] * facteur_force) + "   my =" + v(c->valeurs[2] * facteur_force) +
+                        "   " + Message(354) + " :";
         const std::int32_t noeuds[3] = {c->cible, c->noeud_2, c->noeud_3};
         for (std::int32_t k = 0; k < c->Nombre_de_valeurs(); ++k) t += Entier_en_texte(noeuds[k], 4);
         f.Ecrire_ligne(t);
@@ -133,12 +132,9 @@ void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
       const C* c = cas.Charge(i);
       if (!c->Surfacique()) continue;
       std::string t = "pz = " + Format_reel(8, 4, c->valeurs[0] * facteur_contrainte) + " ";
-      if (c->genre == C::plaque)
-        t += Message(894);
-      else if (c->genre == C::zone)
-        t += Message(896) + " " + Entier_en_texte_court(c->cible);
-      else
-        t += Message(895) + " " + Entier_en_texte_court(c->cible);
+      if (c->genre == C::plaque) t += Message(894);
+      else if (c->genre == C::zone) t += Message(896) + " " + Entier_en_texte_court(c->cible);
+      else t += Message(895) + " " + Entier_en_texte_court(c->cible);
       f.Ecrire_ligne(t);
     }
     f.Ecrire_ligne();
@@ -147,8 +143,7 @@ void TEditions_plaque::Ecrire_cas(const TCas_de_charges_plaque& cas)
 
 void TEditions_plaque::Editer_resultats(std::int32_t n) { module_plan::Editer_resultats(*this, n); }
 
-void TEditions_plaque::Ecrire_deplacements()
-{
+void TEditions_plaque::Ecrire_deplacements() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(1547) + " [ " + nom_longueur + "  " + nom_angle + " ]");
   const std::string groupe = Droite("dz", 7) + Droite("rotx", 10) + Droite("roty", 10);
@@ -166,10 +161,8 @@ void TEditions_plaque::Ecrire_deplacements()
       if (ou[k] == 0 || std::fabs(v[k]) > std::fabs(plus_grand[k])) plus_grand[k] = v[k], ou[k] = i;
     const std::string t = Entier_en_texte(i, 4) + Format_reel(10, 4, v[0] * facteur_longueur) +
                           Format_reel(10, 4, v[1] * facteur_angle) + Format_reel(10, 4, v[2] * facteur_angle);
-    if (i % 2 == 1 && i < n)
-      f.Ecrire(t + "     ");
-    else
-      f.Ecrire_ligne(t);
+    if (i % 2 == 1 && i < n) f.Ecrire(t + "     ");
+    else f.Ecrire_ligne(t);
   }
   R.Fermer();
   f.Ecrire_ligne();
@@ -178,14 +171,13 @@ void TEditions_plaque::Ecrire_deplacements()
   const char* libelles[3] = {"  dz  ", "  rotx", "  roty"};
   const double facteurs[3] = {facteur_longueur, facteur_angle, facteur_angle};
   for (int k = 0; k < 3; ++k)
-    f.Ecrire_ligne(std::string(libelles[k]) + " = " + Format_reel(12, -1, plus_grand[k] * facteurs[k]) +
-                   (ou[k] > 0 ? " [ " + Message(761) + " " + Entier_en_texte_court(ou[k]) + " ]"
-                              : " [ " + Message(1545) + " ]"));
+    f.Ecrire_ligne(
+        std::string(libelles[k]) + " = " + Format_reel(12, -1, plus_grand[k] * facteurs[k]) +
+        (ou[k] > 0 ? " [ " + Message(761) + " " + Entier_en_texte_court(ou[k]) + " ]" : " [ " + Message(1545) + " ]"));
   f.Ecrire_ligne();
 }
 
-void TEditions_plaque::Ecrire_contraintes()
-{
+void TEditions_plaque::Ecrire_contraintes() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(1639) + " [ " + nom_contrainte + " " + nom_force + " " + nom_angle_long + " ]");
   f.Ecrire_ligne(Message(1640));
@@ -212,8 +204,7 @@ void TEditions_plaque::Ecrire_contraintes()
   f.Ecrire_ligne();
 }
 
-void TEditions_plaque::Ecrire_reactions()
-{
+void TEditions_plaque::Ecrire_reactions() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(1549) + " [ " + nom_force + " " + nom_moment + " ]");
   f.Ecrire_ligne(Droite(Message(761), 5) + Droite("Rz", 8) + Droite("Mx", 11) + Droite("My", 11));
@@ -228,16 +219,15 @@ void TEditions_plaque::Ecrire_reactions()
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message(1586));
   f.Ecrire_ligne();
-  f.Ecrire_ligne("  Fz = " + Reel_en_texte(R.Somme[0] * facteur_force) + " " + nom_force + "  Mx = " +
-                 Reel_en_texte(R.Somme[1] * facteur_moment) + " " + nom_moment + "  My = " +
-                 Reel_en_texte(R.Somme[2] * facteur_moment) + " " + nom_moment);
+  f.Ecrire_ligne("  Fz = " + Reel_en_texte(R.Somme[0] * facteur_force) + " " + nom_force +
+                 "  Mx = " + Reel_en_texte(R.Somme[1] * facteur_moment) + " " + nom_moment +
+                 "  My = " + Reel_en_texte(R.Somme[2] * facteur_moment) + " " + nom_moment);
   f.Ecrire_ligne();
 }
 
 // ---------------------------------------------------------------- window
 
-void TFenetre_plaque::Editions()
-{
+void TFenetre_plaque::Editions() {
   const std::int32_t etat = Etat_menu();
   if (etat == TMenu_elements_finis::resultats_modaux) {
     Editer_modes();
@@ -245,14 +235,11 @@ void TFenetre_plaque::Editions()
   }
   TEditions_plaque e(this);
   e.Liaisons = Liaisons.get();
-  if (etat == TMenu_elements_finis::modele)
-    e.Editer_modele();
-  else if (etat == TMenu_elements_finis::resultats_statiques)
-    e.Editer_resultats(Numero_resultat);
+  if (etat == TMenu_elements_finis::modele) e.Editer_modele();
+  else if (etat == TMenu_elements_finis::resultats_statiques) e.Editer_resultats(Numero_resultat);
 }
 
-void TFenetre_plaque::Editer_modes()
-{
+void TFenetre_plaque::Editer_modes() {
   TStructure_plane& s = *Structure;
   TFichier_texte f;
   const std::string nom = Fichier_temp_txt();
@@ -274,19 +261,17 @@ void TFenetre_plaque::Editer_modes()
     f.Ecrire_ligne();
     f.Ecrire_ligne("Vecteur propre");
     f.Ecrire_ligne();
-    f.Ecrire_ligne(Droite("Noeud", 5) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12) + Droite("Noeud", 14) +
-                   Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12));
+    f.Ecrire_ligne(Droite("Noeud", 5) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12) +
+                   Droite("Noeud", 14) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12));
     f.Ecrire_ligne();
     const std::int32_t n = s.noeuds->nombre;
     for (std::int32_t i = 1; i <= n; ++i) {
       double v[3] = {0, 0, 0};
       if (auto r = R.Lire_noeud(i)) v[0] = r->Valeur_3(), v[1] = r->Valeur_1(), v[2] = r->Valeur_2();
-      const std::string t = Entier_en_texte(i, 4) + "   " + Format_reel(11, -1, v[0]) + " " + Format_reel(11, -1, v[1]) +
-                            " " + Format_reel(11, -1, v[2]);
-      if (i % 2 == 1 && i < n)
-        f.Ecrire(t + "     ");
-      else
-        f.Ecrire_ligne(t);
+      const std::string t = Entier_en_texte(i, 4) + "   " + Format_reel(11, -1, v[0]) + " " +
+                            Format_reel(11, -1, v[1]) + " " + Format_reel(11, -1, v[2]);
+      if (i % 2 == 1 && i < n) f.Ecrire(t + "     ");
+      else f.Ecrire_ligne(t);
     }
     R.Fermer();
     f.Ecrire_ligne();

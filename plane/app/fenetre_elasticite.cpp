@@ -31,8 +31,7 @@
 #include <cmath>
 
 TFenetre_elasticite::TFenetre_elasticite(TWindowsObject* parent)
-    : TFenetre_structure_plane(parent, Message_numero(663)), Parent(parent)
-{
+    : TFenetre_structure_plane(parent, Message_numero(663)), Parent(parent) {
   style &= ~WS_VISIBLE;
   Dessin = new TDessin_elasticite(this);
   Barre_d_etat = new module_plan::TMessages_plan(
@@ -58,48 +57,39 @@ TFenetre_elasticite::TFenetre_elasticite(TWindowsObject* parent)
 
 TFenetre_elasticite::~TFenetre_elasticite() = default;
 
-TModele_cal TFenetre_elasticite::Modele()
-{
+TModele_cal TFenetre_elasticite::Modele() {
   return TModele_cal{*Structure, *Liaisons, *Cas, Charges_thermiques.get(), Charges_transitoires.get()};
 }
 
 bool TFenetre_elasticite::Avec_charges_thermiques() const { return Charges_thermiques->nombre > 0; }
 bool TFenetre_elasticite::Transitoire() const { return Charges_transitoires->nombre > 0; }
 
-bool TFenetre_elasticite::Apres_creation()
-{
+bool TFenetre_elasticite::Apres_creation() {
   const bool ok = TFenetre_structure_plane::Apres_creation();
-  module_plan::Creer_palettes({Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques,
-                               Palette_des_charges_transitoires});
+  module_plan::Creer_palettes(
+      {Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques, Palette_des_charges_transitoires});
   Montrer_et_activer();
   Actualiser_titre();
   Actualiser_commandes();
   return ok;
 }
 
-void TFenetre_elasticite::Detruire_fenetre()
-{
+void TFenetre_elasticite::Detruire_fenetre() {
   // The palettes go while their windows are still there.
-  module_plan::Detruire_palettes({Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques,
-                                  Palette_des_charges_transitoires});
+  module_plan::Detruire_palettes(
+      {Palette_des_liaisons, Palette_des_charges, Palette_des_charges_thermiques, Palette_des_charges_transitoires});
   TFenetre_structure_plane::Detruire_fenetre();
 }
 
-bool TFenetre_elasticite::Peut_fermer()
-{
-  return TFenetre_principale::Peut_fermer() && Fermer_modele();
-}
+bool TFenetre_elasticite::Peut_fermer() { return TFenetre_principale::Peut_fermer() && Fermer_modele(); }
 
-void TFenetre_elasticite::Masquer_enfants()
-{
+void TFenetre_elasticite::Masquer_enfants() {
   TFenetre_structure_plane::Masquer_enfants();
-  if (auto* d = dynamic_cast<TDessin_elasticite*>(Dessin); d != nullptr && d->Sonde != nullptr)
-    d->Sonde->Cacher();
+  if (auto* d = dynamic_cast<TDessin_elasticite*>(Dessin); d != nullptr && d->Sonde != nullptr) d->Sonde->Cacher();
   module_plan::Fermer_fenetres({7, 6, 11});
 }
 
-std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const
-{
+std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const {
   std::int32_t n = module_plan::Message_bulle(identifiant);
   switch (identifiant) {
     case 206: n = 343; break;
@@ -115,15 +105,13 @@ std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const
 
 void TFenetre_elasticite::A_propos() { Afficher_a_propos(this, Message_numero(663)); }
 
-void TFenetre_elasticite::Basculer_coche_menu()
-{
+void TFenetre_elasticite::Basculer_coche_menu() {
   if (Cas->numero >= 1 && Cas->numero <= 20) ::Basculer_coche_menu(handle_menu, static_cast<UINT>(240 + Cas->numero));
 }
 
 // ---------------------------------------------------------------- file
 
-bool TFenetre_elasticite::Ecrire_cal(const std::string& nom)
-{
+bool TFenetre_elasticite::Ecrire_cal(const std::string& nom) {
   TFichier_texte f;
   if (!Ecrire_entete_fichier(nom, ".cal", f)) return false;
   Compacter_cas();
@@ -136,8 +124,7 @@ bool TFenetre_elasticite::Ecrire_cal(const std::string& nom)
   return true;
 }
 
-void TFenetre_elasticite::Lire_cal(const std::string& nom)
-{
+void TFenetre_elasticite::Lire_cal(const std::string& nom) {
   TFichier_texte f;
   std::uint8_t version = 0;
   const double version_lue = module_plan::Ouvrir_modele(*this, f, nom, ".cal", version);
@@ -152,8 +139,7 @@ void TFenetre_elasticite::Lire_cal(const std::string& nom)
   Terminer_lecture();
 }
 
-void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::string& nom)
-{
+void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::string& nom) {
   module_plan::Importer_maillage(
       *this, nom, [] { return true; },
       [this, requete] {
@@ -163,10 +149,11 @@ void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::str
 
 // ---------------------------------------------------------------- document
 
-bool TFenetre_elasticite::Fermer_modele() { return module_plan::Fermer_modele(*this, &TFenetre_elasticite::Ecrire_cal); }
+bool TFenetre_elasticite::Fermer_modele() {
+  return module_plan::Fermer_modele(*this, &TFenetre_elasticite::Ecrire_cal);
+}
 
-void TFenetre_elasticite::Nouveau_modele()
-{
+void TFenetre_elasticite::Nouveau_modele() {
   Structure->Effacer();
   Liaisons->Vider();
   Cas->Vider();
@@ -183,8 +170,7 @@ void TFenetre_elasticite::Nouveau_modele()
   Actualiser_titre();
 }
 
-void TFenetre_elasticite::Actualiser_titre()
-{
+void TFenetre_elasticite::Actualiser_titre() {
   std::int32_t n = 663;
   switch (Structure->Type_de_probleme) {
     case 1: n = 669; break;
@@ -200,20 +186,17 @@ void TFenetre_elasticite::Actualiser_titre()
 
 void TFenetre_elasticite::Ouvrir() { module_plan::Ouvrir(*this, "CAL", &TFenetre_elasticite::Lire_cal); }
 
-bool TFenetre_elasticite::Enregistrer_sous()
-{
+bool TFenetre_elasticite::Enregistrer_sous() {
   return module_plan::Enregistrer_sous(*this, "cal", &TFenetre_elasticite::Ecrire_cal);
 }
 
-void TFenetre_elasticite::Choisir_probleme()
-{
+void TFenetre_elasticite::Choisir_probleme() {
   auto* d = new TProbleme_elements_finis(this, Structure.get());
   d->Executer();
   d->Liberer();
 }
 
-void TFenetre_elasticite::Terminer_lecture()
-{
+void TFenetre_elasticite::Terminer_lecture() {
   TStructure_plane& s = *Structure;
   Installer_modele_lu();
   if (s.Type_de_probleme == 0) Choisir_probleme();
@@ -225,8 +208,7 @@ void TFenetre_elasticite::Terminer_lecture()
   Redessiner_tout();
 }
 
-void TFenetre_elasticite::Compacter_cas()
-{
+void TFenetre_elasticite::Compacter_cas() {
   module_plan::Compacter_cas(*this, [this] {
     TModele_cal m = Modele();
     ::Compacter_cas(m);
@@ -235,34 +217,29 @@ void TFenetre_elasticite::Compacter_cas()
 
 // ---------------------------------------------------------------- load cases
 
-void TFenetre_elasticite::Choisir_cas(std::int32_t k)
-{
+void TFenetre_elasticite::Choisir_cas(std::int32_t k) {
   module_plan::Choisir_cas(*this, k, [this] { Cas->Sauver(); });
 }
 
-void TFenetre_elasticite::Nouveau_cas()
-{
+void TFenetre_elasticite::Nouveau_cas() {
   module_plan::Nouveau_cas(*this, [this] { Cas->Sauver(); });
 }
 
 void TFenetre_elasticite::Commande_charges() { module_plan::Commande_charges(*this); }
 
-void TFenetre_elasticite::Palette_liaisons()
-{
+void TFenetre_elasticite::Palette_liaisons() {
   Masquer_enfants();
   Choisir_mode(8);
   Palette_des_liaisons->Montrer_et_activer();
 }
 
-void TFenetre_elasticite::Palette_thermique()
-{
+void TFenetre_elasticite::Palette_thermique() {
   Choisir_mode(9);
   Masquer_enfants();
   Palette_des_charges_thermiques->Montrer_et_activer();
 }
 
-void TFenetre_elasticite::Palette_thermique_transitoire()
-{
+void TFenetre_elasticite::Palette_thermique_transitoire() {
   if (Dessin != nullptr) Dessin->Changer_mode(91);
   Masquer_enfants();
   Palette_des_charges_transitoires->Montrer_et_activer();
@@ -274,8 +251,7 @@ void TFenetre_elasticite::Retour_modele() { Menu->Changer(TMenu_elements_finis::
 
 // ---------------------------------------------------------------- commands
 
-void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m)
-{
+void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
   if (c >= 241 && c <= 260) {
     Choisir_cas(c - 240);

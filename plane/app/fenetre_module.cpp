@@ -14,8 +14,7 @@
 
 namespace module_plan {
 
-TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f)
-{
+TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f) {
   auto* w = new TFenetre_calcul(&f, f.Nom_fichier);
   if (Application_courante == nullptr || Application_courante->Creer_fenetre(w) == nullptr) {
     f.Avertir(Message_numero(241));
@@ -25,8 +24,7 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f)
 }
 
 double Ouvrir_modele(TFenetre_principale& f, TFichier_texte& fichier, const std::string& nom,
-                     const std::string& extension, std::uint8_t& version)
-{
+                     const std::string& extension, std::uint8_t& version) {
   std::string majuscules = extension;
   for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const double lue = f.Lire_entete_fichier(fichier, nom, majuscules, version);
@@ -34,26 +32,22 @@ double Ouvrir_modele(TFenetre_principale& f, TFichier_texte& fichier, const std:
   return lue;
 }
 
-void Creer_palettes(std::initializer_list<TWindowsObject*> palettes)
-{
+void Creer_palettes(std::initializer_list<TWindowsObject*> palettes) {
   for (TWindowsObject* p : palettes) p->Creer_fenetre();
 }
 
-void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes)
-{
+void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes) {
   for (TWindowsObject* p : palettes)
     if (p != nullptr && p->handle != nullptr && IsWindow(p->handle)) p->Detruire_fenetre();
 }
 
-void Fermer_fenetres(std::initializer_list<std::uint8_t> genres)
-{
+void Fermer_fenetres(std::initializer_list<std::uint8_t> genres) {
   if (Application_courante == nullptr) return;
   for (std::uint8_t g : genres)
     if (TWindowsObject* f = Application_courante->Fenetre_de_type(g)) f->Fermer();
 }
 
-std::int32_t Message_bulle(std::int32_t identifiant)
-{
+std::int32_t Message_bulle(std::int32_t identifiant) {
   switch (identifiant) {
     case 143: return 413;
     case 145: return 410;
@@ -68,11 +62,9 @@ std::int32_t Message_bulle(std::int32_t identifiant)
   }
 }
 
-void Limites(TFenetre_principale& f)
-{
+void Limites(TFenetre_principale& f) {
   auto* boite = new TBoite_de_dialogue_information(Message_numero(456));
-  const std::int32_t limites[][2] = {{7000, 792}, {20, 632}, {20, 646}, {2000, 905},
-                                     {20, 904},   {20, 906}, {50, 836}};
+  const std::int32_t limites[][2] = {{7000, 792}, {20, 632}, {20, 646}, {2000, 905}, {20, 904}, {20, 906}, {50, 836}};
   std::int32_t ligne = 0;
   for (const auto& l : limites) {
     char nombre[16];

@@ -48,8 +48,7 @@ std::int32_t Message_bulle(std::int32_t identifiant);
 // left empty. "completer" adds what the window's request says before the
 // model is shown.
 template <class F, class A, class C>
-void Importer_maillage(F& f, const std::string& nom, A accepter, C completer)
-{
+void Importer_maillage(F& f, const std::string& nom, A accepter, C completer) {
   f.Nouveau_modele();
   TStructure_plane& s = *f.Structure;
   std::string nom_modele;
@@ -75,8 +74,7 @@ void Importer_maillage(F& f, const std::string& nom, A accepter, C completer)
 
 // The file dialogs; "filtre" the kind the dialogs offer ("CAL", "pla"...).
 template <class F>
-void Ouvrir(F& f, const char* filtre, void (F::*lire)(const std::string&))
-{
+void Ouvrir(F& f, const char* filtre, void (F::*lire)(const std::string&)) {
   if (!f.Fermer_modele()) return;
   f.Nouveau_modele();
   std::string choisi;
@@ -86,8 +84,7 @@ void Ouvrir(F& f, const char* filtre, void (F::*lire)(const std::string&))
 
 // False when cancelled or when the file could not be written.
 template <class F>
-bool Enregistrer_sous(F& f, const char* filtre, bool (F::*ecrire)(const std::string&))
-{
+bool Enregistrer_sous(F& f, const char* filtre, bool (F::*ecrire)(const std::string&)) {
   std::string choisi;
   f.Dialogue_enregistrer_sous(f.Nom_fichier, filtre, choisi);
   if (choisi.empty()) return false;
@@ -97,8 +94,7 @@ bool Enregistrer_sous(F& f, const char* filtre, bool (F::*ecrire)(const std::str
 // False when the user cancelled or the save asked for failed; a model not
 // saved goes to the scratch copy.
 template <class F>
-bool Fermer_modele(F& f, bool (F::*ecrire)(const std::string&))
-{
+bool Fermer_modele(F& f, bool (F::*ecrire)(const std::string&)) {
   f.Masquer_enfants();
   if (f.Structure->noeuds->nombre == 0) return true;
   if (f.Est_modifie()) {
@@ -121,15 +117,13 @@ bool Fermer_modele(F& f, bool (F::*ecrire)(const std::string&))
 // The structure closed as the frame program does: the save question when
 // it is modified, then the window left empty in its first menu state.
 template <class F>
-void Fermer_structure(F& f)
-{
+void Fermer_structure(F& f) {
   if (f.Fermer_modele()) f.Nouveau_modele();
 }
 
 // The cases are compacted by "compacter" on the window's model.
 template <class F, class C>
-void Compacter_cas(F& f, C compacter)
-{
+void Compacter_cas(F& f, C compacter) {
   f.Masquer_enfants();
   compacter();
   f.Menu->Completer();
@@ -138,8 +132,7 @@ void Compacter_cas(F& f, C compacter)
 
 // "ranger" stores the case in memory in the cases' scratch file.
 template <class F, class R>
-void Choisir_cas(F& f, std::int32_t k, R ranger)
-{
+void Choisir_cas(F& f, std::int32_t k, R ranger) {
   if (k < 1 || k > f.Structure->Nombre_de_cas) return;
   if (f.Cas->numero >= 1 && f.Cas->numero <= f.Structure->Nombre_de_cas) ranger();
   f.Cas->Charger_cas(k);
@@ -153,8 +146,7 @@ void Choisir_cas(F& f, std::int32_t k, R ranger)
 }
 
 template <class F, class R>
-void Nouveau_cas(F& f, R ranger)
-{
+void Nouveau_cas(F& f, R ranger) {
   TStructure_plane& s = *f.Structure;
   if (s.Nombre_de_cas >= 20) return;
   if (f.Cas->numero >= 1 && f.Cas->numero <= s.Nombre_de_cas) ranger();
@@ -168,13 +160,10 @@ void Nouveau_cas(F& f, R ranger)
 
 // The loads command: the first case made, or the case in memory shown.
 template <class F>
-void Commande_charges(F& f)
-{
+void Commande_charges(F& f) {
   if (f.Etat_menu() != TMenu_elements_finis::modele) return;
-  if (f.Structure->Nombre_de_cas == 0)
-    f.Nouveau_cas();
-  else if (f.Cas->numero != 0)
-    f.Choisir_cas(f.Cas->numero);
+  if (f.Structure->Nombre_de_cas == 0) f.Nouveau_cas();
+  else if (f.Cas->numero != 0) f.Choisir_cas(f.Cas->numero);
 }
 
 // Before a run: true when the model on disk serves, else the model is
@@ -185,8 +174,7 @@ void Commande_charges(F& f)
 template <class F>
 bool Preparer_calcul(F& f, std::int32_t commande, std::initializer_list<const char*> avant_statique,
                      std::initializer_list<const char*> avant_modal, const char* filtre,
-                     bool (F::*ecrire)(const std::string&))
-{
+                     bool (F::*ecrire)(const std::string&)) {
   f.Masquer_enfants();
   if (!f.Structure->Epaisseurs_valides()) {
     f.Avertir(Message_numero(262));

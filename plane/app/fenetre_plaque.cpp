@@ -24,13 +24,11 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 
-
 // ---------------------------------------------------------------- menu
 
 TMenu_plaque::TMenu_plaque(TFenetre_plaque* fenetre_) : TMenu_elements_finis(fenetre_), plaque(fenetre_) {}
 
-void TMenu_plaque::Menu_modele_plaque()
-{
+void TMenu_plaque::Menu_modele_plaque() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
@@ -54,8 +52,7 @@ void TMenu_plaque::Menu_modele_plaque()
   Menu_aide();
 }
 
-void TMenu_plaque::Changer(std::int32_t nouvel_etat)
-{
+void TMenu_plaque::Changer(std::int32_t nouvel_etat) {
   if (nouvel_etat == etat) return;
   TMenu::Changer(nouvel_etat);
   modele_cas = nullptr;
@@ -74,10 +71,8 @@ void TMenu_plaque::Changer(std::int32_t nouvel_etat)
       break;
     case resultats_statiques:
     case resultats_modaux:
-      if (nouvel_etat == resultats_statiques)
-        Menu_resultats_statiques();
-      else
-        Menu_resultats_modaux();
+      if (nouvel_etat == resultats_statiques) Menu_resultats_statiques();
+      else Menu_resultats_modaux();
       if (s.Resultats->nombre > 1) InsertMenuA(handle, 2, MF_BYPOSITION | MF_STRING, 225, Texte(361).c_str());
       for (std::int32_t c : {128, 332, 506, 384}) DeleteMenu(handle, static_cast<UINT>(c), MF_BYCOMMAND);
       if (!s.Parametres_modaux->Energie) {
@@ -91,8 +86,7 @@ void TMenu_plaque::Changer(std::int32_t nouvel_etat)
   plaque->Actualiser_commandes();
 }
 
-void TMenu_plaque::Actualiser()
-{
+void TMenu_plaque::Actualiser() {
   const TStructure_plane& s = *plaque->Structure;
   Activer(216, s.Nombre_de_cas > 0 || plaque->Liaisons->Nombre_deplacements_imposes() > 0);
   Activer(214, plaque->Resultats_presents());
@@ -101,8 +95,7 @@ void TMenu_plaque::Actualiser()
 // ---------------------------------------------------------------- window
 
 TFenetre_plaque::TFenetre_plaque(TWindowsObject* parent)
-    : TFenetre_structure_plane(parent, Message_numero(672)), Parent(parent)
-{
+    : TFenetre_structure_plane(parent, Message_numero(672)), Parent(parent) {
   style &= ~WS_VISIBLE;
   Dessin = new TDessin_plaque(this);
   Barre_d_etat = new module_plan::TMessages_plan(
@@ -123,8 +116,7 @@ TFenetre_plaque::~TFenetre_plaque() = default;
 
 TModele_pla TFenetre_plaque::Modele() { return TModele_pla{*Structure, *Liaisons, *Cas, Kirchhoff}; }
 
-bool TFenetre_plaque::Apres_creation()
-{
+bool TFenetre_plaque::Apres_creation() {
   const bool ok = TFenetre_structure_plane::Apres_creation();
   module_plan::Creer_palettes({Palette_des_liaisons, Palette_des_charges});
   Montrer_et_activer();
@@ -133,8 +125,7 @@ bool TFenetre_plaque::Apres_creation()
   return ok;
 }
 
-void TFenetre_plaque::Detruire_fenetre()
-{
+void TFenetre_plaque::Detruire_fenetre() {
   // The palettes go while their windows are still there.
   module_plan::Detruire_palettes({Palette_des_liaisons, Palette_des_charges});
   TFenetre_structure_plane::Detruire_fenetre();
@@ -142,15 +133,13 @@ void TFenetre_plaque::Detruire_fenetre()
 
 bool TFenetre_plaque::Peut_fermer() { return TFenetre_principale::Peut_fermer() && Fermer_modele(); }
 
-void TFenetre_plaque::Masquer_enfants()
-{
+void TFenetre_plaque::Masquer_enfants() {
   TFenetre_structure_plane::Masquer_enfants();
   if (auto* d = dynamic_cast<TDessin_plaque*>(Dessin); d != nullptr && d->Sonde != nullptr) d->Sonde->Cacher();
   module_plan::Fermer_fenetres({7, 6});
 }
 
-std::string TFenetre_plaque::Texte_bulle(std::int32_t identifiant) const
-{
+std::string TFenetre_plaque::Texte_bulle(std::int32_t identifiant) const {
   const std::int32_t n = identifiant == 500 ? 1588 : module_plan::Message_bulle(identifiant);
   if (n == 0) return TFenetre_structure_plane::Texte_bulle(identifiant);
   return Couper(Message_numero(n), 80);
@@ -158,15 +147,13 @@ std::string TFenetre_plaque::Texte_bulle(std::int32_t identifiant) const
 
 void TFenetre_plaque::A_propos() { Afficher_a_propos(this, Message_numero(663)); }
 
-void TFenetre_plaque::Basculer_coche_menu()
-{
+void TFenetre_plaque::Basculer_coche_menu() {
   if (Cas->numero >= 1 && Cas->numero <= 20) ::Basculer_coche_menu(handle_menu, static_cast<UINT>(240 + Cas->numero));
 }
 
 // ---------------------------------------------------------------- file
 
-bool TFenetre_plaque::Ecrire_pla(const std::string& nom)
-{
+bool TFenetre_plaque::Ecrire_pla(const std::string& nom) {
   Compacter_cas();
   TFichier_texte f;
   if (!Ecrire_entete_fichier(nom, ".pla", f)) return false;
@@ -179,8 +166,7 @@ bool TFenetre_plaque::Ecrire_pla(const std::string& nom)
   return true;
 }
 
-void TFenetre_plaque::Lire_pla(const std::string& nom)
-{
+void TFenetre_plaque::Lire_pla(const std::string& nom) {
   TFichier_texte f;
   std::uint8_t version = 0;
   const double version_lue = module_plan::Ouvrir_modele(*this, f, nom, ".pla", version);
@@ -200,8 +186,7 @@ void TFenetre_plaque::Lire_pla(const std::string& nom)
   Terminer_lecture();
 }
 
-void TFenetre_plaque::Importer_maillage(const std::string& nom)
-{
+void TFenetre_plaque::Importer_maillage(const std::string& nom) {
   // A file can hold any element, whatever the geometry window sends.
   module_plan::Importer_maillage(
       *this, nom,
@@ -217,8 +202,7 @@ void TFenetre_plaque::Importer_maillage(const std::string& nom)
 
 bool TFenetre_plaque::Fermer_modele() { return module_plan::Fermer_modele(*this, &TFenetre_plaque::Ecrire_pla); }
 
-void TFenetre_plaque::Nouveau_modele()
-{
+void TFenetre_plaque::Nouveau_modele() {
   Structure->Effacer();
   Liaisons->Vider();
   Cas->Vider();
@@ -231,20 +215,17 @@ void TFenetre_plaque::Nouveau_modele()
   Actualiser_titre();
 }
 
-void TFenetre_plaque::Actualiser_titre()
-{
+void TFenetre_plaque::Actualiser_titre() {
   if (handle) Afficher_titre(Couper(Message_numero(672), 50));
 }
 
 void TFenetre_plaque::Ouvrir() { module_plan::Ouvrir(*this, "PLA", &TFenetre_plaque::Lire_pla); }
 
-bool TFenetre_plaque::Enregistrer_sous()
-{
+bool TFenetre_plaque::Enregistrer_sous() {
   return module_plan::Enregistrer_sous(*this, "pla", &TFenetre_plaque::Ecrire_pla);
 }
 
-void TFenetre_plaque::Terminer_lecture()
-{
+void TFenetre_plaque::Terminer_lecture() {
   TStructure_plane& s = *Structure;
   s.Type_de_probleme = 4;
   Installer_modele_lu();
@@ -254,8 +235,7 @@ void TFenetre_plaque::Terminer_lecture()
   Redessiner_tout();
 }
 
-void TFenetre_plaque::Compacter_cas()
-{
+void TFenetre_plaque::Compacter_cas() {
   module_plan::Compacter_cas(*this, [this] {
     TModele_pla m = Modele();
     Compacter_cas_plaque(m);
@@ -264,27 +244,23 @@ void TFenetre_plaque::Compacter_cas()
 
 // ---------------------------------------------------------------- load cases
 
-void TFenetre_plaque::Choisir_cas(std::int32_t k)
-{
+void TFenetre_plaque::Choisir_cas(std::int32_t k) {
   module_plan::Choisir_cas(*this, k, [this] { Cas->Ranger_cas(); });
 }
 
-void TFenetre_plaque::Nouveau_cas()
-{
+void TFenetre_plaque::Nouveau_cas() {
   module_plan::Nouveau_cas(*this, [this] { Cas->Ranger_cas(); });
 }
 
 void TFenetre_plaque::Commande_charges() { module_plan::Commande_charges(*this); }
 
-void TFenetre_plaque::Palette_liaisons()
-{
+void TFenetre_plaque::Palette_liaisons() {
   Choisir_mode(8);
   Masquer_enfants();
   Palette_des_liaisons->Montrer_et_activer();
 }
 
-void TFenetre_plaque::Basculer_kirchhoff()
-{
+void TFenetre_plaque::Basculer_kirchhoff() {
   Kirchhoff = !Kirchhoff;
   if (handle_menu) ::Basculer_coche_menu(handle_menu, 395);
   Document_modifie();
@@ -296,14 +272,11 @@ void TFenetre_plaque::Retour_modele() { Menu->Changer(TMenu_elements_finis::mode
 
 // ---------------------------------------------------------------- runs
 
-bool TFenetre_plaque::Preparer_calcul(std::int32_t commande)
-{
-  return module_plan::Preparer_calcul(*this, commande, {".pd"}, {".p1", ".p0"}, "PLA",
-                                      &TFenetre_plaque::Ecrire_pla);
+bool TFenetre_plaque::Preparer_calcul(std::int32_t commande) {
+  return module_plan::Preparer_calcul(*this, commande, {".pd"}, {".p1", ".p0"}, "PLA", &TFenetre_plaque::Ecrire_pla);
 }
 
-void TFenetre_plaque::Calculer()
-{
+void TFenetre_plaque::Calculer() {
   if (!Preparer_calcul(216) || Nom_fichier.empty()) {
     Actualiser_commandes();
     return;
@@ -323,8 +296,7 @@ void TFenetre_plaque::Calculer()
   Actualiser_commandes();
 }
 
-void TFenetre_plaque::Calculer_modes()
-{
+void TFenetre_plaque::Calculer_modes() {
   if (!Parametres_modes_propres() || Structure->Parametres_modaux->Nombre == 0) {
     Actualiser_commandes();
     return;
@@ -347,8 +319,7 @@ void TFenetre_plaque::Calculer_modes()
 
 // ---------------------------------------------------------------- commands
 
-void TFenetre_plaque::Executer_commande(TMessage_fenetre& m)
-{
+void TFenetre_plaque::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
   if (c >= 241 && c <= 260) {
     Choisir_cas(c - 240);

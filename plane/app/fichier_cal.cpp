@@ -26,35 +26,32 @@ struct Mot_probleme_cal {
 };
 
 constexpr Mot_probleme_cal mots_problemes[] = {
-    {1, "CONTRAINTES PLANES"}, {2, "DEFORMATIONS PLANES"}, {3, "AXISYMETRIQUE"},
-    {5, "THPLAN"},             {6, "THAXISYMETRIQUE"},     {11, "section droite"},
+    {1, "CONTRAINTES PLANES"}, {2, "DEFORMATIONS PLANES"}, {3, "AXISYMETRIQUE"}, {5, "THPLAN"},
+    {6, "THAXISYMETRIQUE"},    {11, "section droite"},
 };
 
 }  // namespace
 
-std::string Mot_probleme(std::int32_t type)
-{
+std::string Mot_probleme(std::int32_t type) {
   for (const Mot_probleme_cal& m : mots_problemes)
     if (m.type == type) return m.mot;
   return std::string();
 }
 
-std::int32_t Type_de_mot_probleme(const std::string& ligne)
-{
+std::int32_t Type_de_mot_probleme(const std::string& ligne) {
   // Every keyword differs from the others in its first three letters.
   for (const Mot_probleme_cal& m : mots_problemes)
     if (Commence_par(ligne, std::string(m.mot, 3))) return m.type;
   return 0;
 }
 
-void Compacter_cas(TModele_cal& m)
-{
+void Compacter_cas(TModele_cal& m) {
   TCas_de_charges_elasticite& cas = m.Cas;
-  module_plan::Compacter_cas(m.Structure, cas, [&cas] { cas.Sauver(); }, [&cas] { return cas.nombre == 0; });
+  module_plan::Compacter_cas(
+      m.Structure, cas, [&cas] { cas.Sauver(); }, [&cas] { return cas.nombre == 0; });
 }
 
-void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heure)
-{
+void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heure) {
   TStructure_plane& s = m.Structure;
   s.Heure = Couper(heure, 9);
   f.Ecrire_ligne("$HEURE");
@@ -91,9 +88,7 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
   s.Resultats_en_SI = true;
 }
 
-bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
-                    std::vector<std::string>& rejets)
-{
+bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vector<std::string>& rejets) {
   TStructure_plane& s = m.Structure;
   bool probleme = false;
   std::string texte, en_attente;

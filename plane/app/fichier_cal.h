@@ -43,5 +43,4 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
 // the header's version as read (the materials tell 6.12 from 6.15). The
 // texts of refused lines and blocks (message 271 and the line) go to
 // rejets. False when no "$PROBLEME" keyword set the kind.
-bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m,
-                    std::vector<std::string>& rejets);
+bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vector<std::string>& rejets);

@@ -20,26 +20,24 @@
 #include <algorithm>
 #include <cmath>
 
-std::string Refus_elements_plaque(const TStructure_plane& s)
-{
+std::string Refus_elements_plaque(const TStructure_plane& s) {
   for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
     const std::int32_t t = s.elements->Element(e)->type_element;
     if (t == 10 || t == 12) continue;
     const std::string mot = Mot_type_element(t);
-    return Message_numero(271) + " : " + (mot.empty() ? std::to_string(t) : mot) + " (" +
-           Message_numero(792) + " " + std::to_string(e) + ")";
+    return Message_numero(271) + " : " + (mot.empty() ? std::to_string(t) : mot) + " (" + Message_numero(792) + " " +
+           std::to_string(e) + ")";
   }
   return std::string();
 }
 
-void Compacter_cas_plaque(TModele_pla& m)
-{
+void Compacter_cas_plaque(TModele_pla& m) {
   TCas_de_charges_plaque& cas = m.Cas;
-  module_plan::Compacter_cas(m.Structure, cas, [&cas] { cas.Ranger_cas(); }, [&cas] { return cas.Vide(); });
+  module_plan::Compacter_cas(
+      m.Structure, cas, [&cas] { cas.Ranger_cas(); }, [&cas] { return cas.Vide(); });
 }
 
-void Ecrire_blocs_pla(TFichier_texte& f, TModele_pla& m, const std::string& heure)
-{
+void Ecrire_blocs_pla(TFichier_texte& f, TModele_pla& m, const std::string& heure) {
   TStructure_plane& s = m.Structure;
   s.Heure = Couper(heure, 9);
   f.Ecrire_ligne("$HEURE");
@@ -69,8 +67,7 @@ void Ecrire_blocs_pla(TFichier_texte& f, TModele_pla& m, const std::string& heur
   s.Resultats_en_SI = true;
 }
 
-bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m, std::vector<std::string>& rejets)
-{
+bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m, std::vector<std::string>& rejets) {
   TStructure_plane& s = m.Structure;
   s.Type_de_probleme = 4;
   std::string texte;

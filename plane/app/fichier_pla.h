@@ -36,8 +36,7 @@ void Ecrire_blocs_pla(TFichier_texte& f, TModele_pla& m, const std::string& heur
 // Texts of refused lines (message 271 and the line) go to rejets. An
 // element other than TRI3 or QUA4 is refused: false, and its text in
 // rejets.
-bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m,
-                    std::vector<std::string>& rejets);
+bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m, std::vector<std::string>& rejets);
 
 // The text refusing the first element that a plate cannot take; empty when
 // every element is a TRI3 or a QUA4.

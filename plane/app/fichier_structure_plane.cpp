@@ -17,8 +17,7 @@ namespace module_plan {
 namespace {
 
 // The old zone-limit lines: a count, then the two end nodes of each limit.
-void Lire_anciennes_limites(TFichier_texte& f, TStructure_plane& s, std::vector<std::string>& rejets)
-{
+void Lire_anciennes_limites(TFichier_texte& f, TStructure_plane& s, std::vector<std::string>& rejets) {
   TLigne_fichier_texte l;
   std::int32_t n = 0;
   l.Lire(f);
@@ -39,14 +38,12 @@ void Lire_anciennes_limites(TFichier_texte& f, TStructure_plane& s, std::vector<
 
 }  // namespace
 
-void Rejeter(std::vector<std::string>& rejets, const std::string& ligne)
-{
+void Rejeter(std::vector<std::string>& rejets, const std::string& ligne) {
   rejets.push_back(Message_numero(271) + " : " + ligne);
 }
 
 bool Lire_bloc_structure(TFichier_texte& f, const std::string& ligne, double version, TStructure_plane& s,
-                         std::vector<std::string>& rejets)
-{
+                         std::vector<std::string>& rejets) {
   // The block readers but the materials' take the version rounded.
   const auto v = static_cast<std::int32_t>(std::lround(version));
   auto cle = [&](const char* c) { return Commence_par(ligne, c); };

@@ -34,8 +34,7 @@ bool Lire_bloc_structure(TFichier_texte& f, const std::string& ligne, double ver
 // it was empty, case 1 is loaded. "ranger" stores the case in memory in its
 // scratch file, "vide" tells an empty case.
 template <class C, class R, class V>
-void Compacter_cas(TStructure_plane& s, C& cas, R ranger, V vide)
-{
+void Compacter_cas(TStructure_plane& s, C& cas, R ranger, V vide) {
   if (s.Nombre_de_cas == 0) return;
   const std::int32_t courant = cas.numero;
   if (courant >= 1 && courant <= s.Nombre_de_cas) ranger();
@@ -52,10 +51,8 @@ void Compacter_cas(TStructure_plane& s, C& cas, R ranger, V vide)
   }
   s.Nombre_de_cas = static_cast<std::uint8_t>(nouveau);
   s.Combinaisons->Retirer_cas(table);
-  if (courant_renumerote > 0)
-    cas.Charger_cas(courant_renumerote);
-  else if (nouveau > 0)
-    cas.Charger_cas(1);
+  if (courant_renumerote > 0) cas.Charger_cas(courant_renumerote);
+  else if (nouveau > 0) cas.Charger_cas(1);
   else {
     cas.Vider();
     cas.numero = 1;

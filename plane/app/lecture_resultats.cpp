@@ -24,16 +24,14 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 
-bool TFenetre_elasticite::Resultats_presents() const
-{
+bool TFenetre_elasticite::Resultats_presents() const {
   if (Nom_fichier.empty() || Est_modifie()) return false;
   for (const char* e : {".ed", ".e1", ".e0", ".et", ".es"})
     if (Fichier_existe(Nom_resultat(e))) return true;
   return false;
 }
 
-void TFenetre_elasticite::Resultats()
-{
+void TFenetre_elasticite::Resultats() {
   Masquer_enfants();
   if (Est_modifie()) return;
   TStructure_plane& s = *Structure;
@@ -55,14 +53,12 @@ void TFenetre_elasticite::Resultats()
   if (s.Resultats->Choisir(this, r) && r != nullptr) Afficher_resultat(r->Nature, r->Numero);
 }
 
-void TFenetre_elasticite::Choisir_resultat()
-{
+void TFenetre_elasticite::Choisir_resultat() {
   TResultat* r = nullptr;
   if (Structure->Resultats->Choisir(this, r) && r != nullptr) Afficher_resultat(r->Nature, r->Numero);
 }
 
-void TFenetre_elasticite::Afficher_resultat(std::int32_t nature, std::int32_t numero)
-{
+void TFenetre_elasticite::Afficher_resultat(std::int32_t nature, std::int32_t numero) {
   switch (nature) {
     case 1: Lire_resultats_cas(numero); break;
     case 2: Lire_resultats_cas(Structure->Nombre_de_cas + numero); break;
@@ -72,8 +68,7 @@ void TFenetre_elasticite::Afficher_resultat(std::int32_t nature, std::int32_t nu
   }
 }
 
-void TFenetre_elasticite::Lire_resultats_cas(std::int32_t k)
-{
+void TFenetre_elasticite::Lire_resultats_cas(std::int32_t k) {
   TStructure_plane& s = *Structure;
   const std::string nom = Nom_resultat(".E" + Entier_en_texte_court(k));
   TFichier_texte f;
@@ -107,11 +102,9 @@ void TFenetre_elasticite::Lire_resultats_cas(std::int32_t k)
   Ouvrir_outils_resultats(13, 16);
 }
 
-bool TFenetre_elasticite::Lire_modes(std::int32_t m, bool montrer)
-{
+bool TFenetre_elasticite::Lire_modes(std::int32_t m, bool montrer) {
   // A mode the file does not hold leaves the window as it was.
-  if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(".ed"), m, &TFichier_resultats::Lire_mode))
-    return false;
+  if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(".ed"), m, &TFichier_resultats::Lire_mode)) return false;
   if (montrer) {
     Menu->Changer(TMenu_elements_finis::resultats_modaux);
     Numero_resultat = m;
@@ -122,16 +115,14 @@ bool TFenetre_elasticite::Lire_modes(std::int32_t m, bool montrer)
   return true;
 }
 
-void TFenetre_elasticite::Voir_masses_modales()
-{
+void TFenetre_elasticite::Voir_masses_modales() {
   const std::string nom = Nom_resultat(".eam");
   if (Fichier_existe(nom)) Ouvrir_dans_editeur(nom);
 }
 
 // ---------------------------------------------------------------- heat
 
-void TFenetre_elasticite::Lire_resultats_thermiques()
-{
+void TFenetre_elasticite::Lire_resultats_thermiques() {
   TStructure_plane& s = *Structure;
   Pas_affiche = -1;
   const bool transitoire = Transitoire() && Lire_transitoire();
@@ -161,8 +152,7 @@ void TFenetre_elasticite::Lire_resultats_thermiques()
   if (transitoire) Montrer_pas(Temperatures_transitoires->Dernier_pas);
 }
 
-bool TFenetre_elasticite::Lire_transitoire()
-{
+bool TFenetre_elasticite::Lire_transitoire() {
   TStructure_plane& s = *Structure;
   TFichier_texte f;
   if (!f.Ouvrir_lecture(Nom_resultat(".ett"))) return false;
@@ -202,8 +192,7 @@ bool TFenetre_elasticite::Lire_transitoire()
   return bon && pas == Charges_transitoires->Pas + 1;
 }
 
-void TFenetre_elasticite::Choisir_pas()
-{
+void TFenetre_elasticite::Choisir_pas() {
   TFichier_thermique& T = *Temperatures_transitoires;
   const std::int32_t dernier = T.Dernier_pas;
   TDialogue_standard d(this, Message_numero(1270));
@@ -213,25 +202,22 @@ void TFenetre_elasticite::Choisir_pas()
   if (Dessin != nullptr) Dessin->Mettre_a_jour();
 }
 
-void TFenetre_elasticite::Montrer_pas(std::int32_t k)
-{
+void TFenetre_elasticite::Montrer_pas(std::int32_t k) {
   if (!Structure->Resultats_nodaux->Lire_pas_transitoire(*Temperatures_transitoires, k)) return;
   Pas_affiche = k;
   if (Barre_d_etat != nullptr) Barre_d_etat->Effacer();
 }
 
-std::string TFenetre_elasticite::Texte_pas_affiche() const
-{
+std::string TFenetre_elasticite::Texte_pas_affiche() const {
   if (Pas_affiche < 0 || Menu == nullptr || Menu->etat != TMenu_elements_finis::resultats_thermiques) return {};
   const std::int32_t pas = Charges_transitoires->Pas;
   const double t = pas > 0 ? Pas_affiche * Charges_transitoires->Duree_totale() / pas : 0.0;
-  return Message_formate(6100, {Entier_en_texte_court(Pas_affiche),
-                                Entier_en_texte_court(Temperatures_transitoires->Dernier_pas),
-                                Format_reel_compact(10, 2, t)});
+  return Message_formate(
+      6100, {Entier_en_texte_court(Pas_affiche), Entier_en_texte_court(Temperatures_transitoires->Dernier_pas),
+             Format_reel_compact(10, 2, t)});
 }
 
-void TFenetre_elasticite::Reponse_temporelle()
-{
+void TFenetre_elasticite::Reponse_temporelle() {
   Invite = Couper(Message_numero(5810), 100);
   const std::int32_t noeud = Structure->noeuds->Designer(*this);
   if (noeud < 1 || Application_courante == nullptr) return;
@@ -255,8 +241,7 @@ void TFenetre_elasticite::Reponse_temporelle()
   f->Montrer_et_activer();
 }
 
-void TFenetre_elasticite::Flux_limite()
-{
+void TFenetre_elasticite::Flux_limite() {
   Invite = Couper(Message_numero(731), 100);
   TStructure_plane& s = *Structure;
   double total = 0;
@@ -275,8 +260,7 @@ void TFenetre_elasticite::Flux_limite()
 
 // ---------------------------------------------------------------- cross-section
 
-void TFenetre_elasticite::Lire_section()
-{
+void TFenetre_elasticite::Lire_section() {
   TStructure_plane& s = *Structure;
   TResultat_section_droite& S = *s.Resultat_section;
   if (Barre_d_etat != nullptr) Barre_d_etat->Ecrire_premiere(Message_numero(70));
@@ -289,13 +273,13 @@ void TFenetre_elasticite::Lire_section()
     double* seconde;
   };
   const Cle cles[] = {{"$AXE", &S.AXE[0], &S.AXE[1]}, {"$CEN", &S.CEN[0], &S.CEN[1]}, {"$AIR", &S.AIR, nullptr},
-                      {"$HME", &S.HME, nullptr},     {"$hfy", &S.hfy, nullptr},     {"$hfz", &S.hfz, nullptr},
-                      {"$hci", &S.hci, nullptr},     {"$TOR", &S.TOR, nullptr},     {"$KYY", &S.KYY, nullptr},
-                      {"$KYZ", &S.KYZ, nullptr},     {"$KZY", &S.KZY, nullptr},     {"$KZZ", &S.KZZ, nullptr},
-                      {"$vyi", &S.vyi, nullptr},     {"$vys", &S.vys, nullptr},     {"$vzi", &S.vzi, nullptr},
-                      {"$vzs", &S.vzs, nullptr},     {"$ANG", &S.ANG, nullptr},     {"$rme", &S.rme, nullptr},
-                      {"$rfy", &S.rfy, nullptr},     {"$rfz", &S.rfz, nullptr},     {"$hgau", &S.hgau, nullptr},
-                      {"$betay", &S.betay, nullptr}, {"$betaz", &S.betaz, nullptr}, {"$betaw", &S.betaw, nullptr}};
+                      {"$HME", &S.HME, nullptr},      {"$hfy", &S.hfy, nullptr},      {"$hfz", &S.hfz, nullptr},
+                      {"$hci", &S.hci, nullptr},      {"$TOR", &S.TOR, nullptr},      {"$KYY", &S.KYY, nullptr},
+                      {"$KYZ", &S.KYZ, nullptr},      {"$KZY", &S.KZY, nullptr},      {"$KZZ", &S.KZZ, nullptr},
+                      {"$vyi", &S.vyi, nullptr},      {"$vys", &S.vys, nullptr},      {"$vzi", &S.vzi, nullptr},
+                      {"$vzs", &S.vzs, nullptr},      {"$ANG", &S.ANG, nullptr},      {"$rme", &S.rme, nullptr},
+                      {"$rfy", &S.rfy, nullptr},      {"$rfz", &S.rfz, nullptr},      {"$hgau", &S.hgau, nullptr},
+                      {"$betay", &S.betay, nullptr},  {"$betaz", &S.betaz, nullptr},  {"$betaw", &S.betaw, nullptr}};
   std::string ligne;
   while (f.Lire_ligne(ligne)) {
     const std::string cle = Couper(ligne, 255);
@@ -330,18 +314,21 @@ void TFenetre_elasticite::Lire_section()
   Ouvrir_outils_resultats(11, 16);
 }
 
-bool TFenetre_elasticite::Efforts_section()
-{
+bool TFenetre_elasticite::Efforts_section() {
   TResultat_section_droite& S = *Structure->Resultat_section;
-  const double ff = Unites != nullptr ? Unites->Facteur_force() : 1, fm = Unites != nullptr ? Unites->Facteur_moment() : 1;
-  const std::string nf = Unites != nullptr ? Unites->Nom_force() : "N", nm = Unites != nullptr ? Unites->Nom_moment() : "N.m";
+  const double ff = Unites != nullptr ? Unites->Facteur_force() : 1,
+               fm = Unites != nullptr ? Unites->Facteur_moment() : 1;
+  const std::string nf = Unites != nullptr ? Unites->Nom_force() : "N",
+                    nm = Unites != nullptr ? Unites->Nom_moment() : "N.m";
   TDialogue_standard d(this, Message_numero(1450));
-  d.Ajouter_choix(Message_numero(90) + Separateur + Message_numero(1458) + "yz" + Separateur + Message_numero(1459) + "YZ",
-                  S.Axes_principaux ? 2 : 1);
+  d.Ajouter_choix(
+      Message_numero(90) + Separateur + Message_numero(1458) + "yz" + Separateur + Message_numero(1459) + "YZ",
+      S.Axes_principaux ? 2 : 1);
   double* valeurs[6] = {&S.N, &S.Ty, &S.Tz, &S.Mx, &S.Mfy, &S.Mfz};
-  const std::string libelles[6] = {Message_numero(958) + " [ " + nf + " ]", Message_formate(959, "y/Y") + " [ " + nf + " ]",
-                                   Message_formate(959, "z/Z") + " [ " + nf + " ]", Message_numero(956) + " [ " + nm + " ]",
-                                   Message_formate(957, "y/Y") + " [ " + nm + " ]", Message_formate(957, "z/Z") + " [ " + nm + " ]"};
+  const std::string libelles[6] = {
+      Message_numero(958) + " [ " + nf + " ]",         Message_formate(959, "y/Y") + " [ " + nf + " ]",
+      Message_formate(959, "z/Z") + " [ " + nf + " ]", Message_numero(956) + " [ " + nm + " ]",
+      Message_formate(957, "y/Y") + " [ " + nm + " ]", Message_formate(957, "z/Z") + " [ " + nm + " ]"};
   for (int k = 0; k < 6; ++k) d.Ajouter_reel(libelles[k], *valeurs[k] / (k < 3 ? ff : fm), 12, -1, -1e12, 1e12);
   if (!d.Executer()) return false;
   S.Axes_principaux = d.Lire_choix(1) == 2;

@@ -24,26 +24,21 @@ namespace {
 
 using Paire = std::pair<std::int32_t, std::int32_t>;
 
-void Items(HMENU menu, std::initializer_list<Paire> items)
-{
+void Items(HMENU menu, std::initializer_list<Paire> items) {
   for (auto [c, n] : items) {
-    if (c == 0)
-      TMenu::Ajouter_separateur(menu);
-    else
-      TMenu::Ajouter_message(menu, c, n);
+    if (c == 0) TMenu::Ajouter_separateur(menu);
+    else TMenu::Ajouter_message(menu, c, n);
   }
 }
 
 }  // namespace
 
 TMenu_elements_finis::TMenu_elements_finis(TFenetre_structure_plane* fenetre_)
-    : TMenu(fenetre_, sans_modele), fenetre(fenetre_)
-{
+    : TMenu(fenetre_, sans_modele), fenetre(fenetre_) {
   Menu_initial();
 }
 
-void TMenu_elements_finis::Menu_fichier(bool resultats, bool modal)
-{
+void TMenu_elements_finis::Menu_fichier(bool resultats, bool modal) {
   HMENU fichier = CreatePopupMenu();
   Items(fichier, {{145, 410}, {0, 0}, {143, 413}, {0, 0}});
   if (resultats) {
@@ -62,25 +57,32 @@ void TMenu_elements_finis::Menu_fichier(bool resultats, bool modal)
   Ajouter_sous_menu(handle, fichier, 409);
 }
 
-void TMenu_elements_finis::Menu_affichage(HMENU vue)
-{
+void TMenu_elements_finis::Menu_affichage(HMENU vue) {
   Ajouter_touches(vue, false);
   if (etat == modele) {
-    Items(vue, {{0, 0}, {467, 432}, {468, 496}, {469, 497}, {472, 498}, {0, 0}, {477, 428}, {473, 429},
-                {474, 354}, {475, 551}, {476, 552}, {0, 0}});
+    Items(vue, {{0, 0},
+                {467, 432},
+                {468, 496},
+                {469, 497},
+                {472, 498},
+                {0, 0},
+                {477, 428},
+                {473, 429},
+                {474, 354},
+                {475, 551},
+                {476, 552},
+                {0, 0}});
   }
 }
 
-void TMenu_elements_finis::Menu_aide()
-{
+void TMenu_elements_finis::Menu_aide() {
   HMENU aide = CreatePopupMenu();
   Ajouter(aide, 108, Texte(452) + "\tF1");
   Items(aide, {{121, 573}, {119, 460}, {0, 0}, {110, 454}, {106, 456}, {0, 0}, {101, 457}});
   Ajouter_sous_menu(handle, aide, 452);
 }
 
-void TMenu_elements_finis::Menu_initial()
-{
+void TMenu_elements_finis::Menu_initial() {
   HMENU fichier = CreatePopupMenu();
   Items(fichier, {{145, 410}, {0, 0}, {142, 336}});
   Ajouter_sous_menu(handle, fichier, 409);
@@ -88,8 +90,7 @@ void TMenu_elements_finis::Menu_initial()
   Menu_aide();
 }
 
-void TMenu_elements_finis::Menu_modele_elasticite()
-{
+void TMenu_elements_finis::Menu_modele_elasticite() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
@@ -108,8 +109,7 @@ void TMenu_elements_finis::Menu_modele_elasticite()
   Menu_aide();
 }
 
-void TMenu_elements_finis::Menu_modele_thermique()
-{
+void TMenu_elements_finis::Menu_modele_thermique() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
@@ -125,8 +125,7 @@ void TMenu_elements_finis::Menu_modele_thermique()
   Menu_aide();
 }
 
-void TMenu_elements_finis::Menu_modele_section()
-{
+void TMenu_elements_finis::Menu_modele_section() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
@@ -139,36 +138,58 @@ void TMenu_elements_finis::Menu_modele_section()
   Menu_aide();
 }
 
-void TMenu_elements_finis::Menu_resultats_statiques()
-{
+void TMenu_elements_finis::Menu_resultats_statiques() {
   Menu_fichier(true, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
   Ajouter_sous_menu(handle, vue, 420);
   HMENU r = CreatePopupMenu();
-  Items(r, {{127, 153}, {0, 0}, {218, 464}, {128, 1661}, {384, 519}, {661, 520}, {671, 521}, {506, 522},
-            {0, 0}, {664, 509}, {665, 510}, {0, 0}, {330, 506}, {332, 507}, {331, 508}});
+  Items(r, {{127, 153},
+            {0, 0},
+            {218, 464},
+            {128, 1661},
+            {384, 519},
+            {661, 520},
+            {671, 521},
+            {506, 522},
+            {0, 0},
+            {664, 509},
+            {665, 510},
+            {0, 0},
+            {330, 506},
+            {332, 507},
+            {331, 508}});
   Ajouter_sous_menu(handle, r, 451);
   Items(handle, {{212, 438}, {109, 214}});
   Menu_aide();
 }
 
-void TMenu_elements_finis::Menu_resultats_modaux()
-{
+void TMenu_elements_finis::Menu_resultats_modaux() {
   Menu_fichier(true, true);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
   Ajouter_sous_menu(handle, vue, 420);
   HMENU r = CreatePopupMenu();
-  Items(r, {{127, 153}, {0, 0}, {218, 491}, {572, 492}, {0, 0}, {664, 509}, {665, 510}, {0, 0}, {330, 506},
-            {332, 507}, {331, 508}, {0, 0}, {393, 471}, {394, 493}});
+  Items(r, {{127, 153},
+            {0, 0},
+            {218, 491},
+            {572, 492},
+            {0, 0},
+            {664, 509},
+            {665, 510},
+            {0, 0},
+            {330, 506},
+            {332, 507},
+            {331, 508},
+            {0, 0},
+            {393, 471},
+            {394, 493}});
   Ajouter_sous_menu(handle, r, 451);
   Items(handle, {{212, 438}, {109, 214}});
   Menu_aide();
 }
 
-void TMenu_elements_finis::Menu_resultats_thermiques(bool transitoire)
-{
+void TMenu_elements_finis::Menu_resultats_thermiques(bool transitoire) {
   Menu_fichier(true, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
@@ -182,22 +203,31 @@ void TMenu_elements_finis::Menu_resultats_thermiques(bool transitoire)
   Menu_aide();
 }
 
-void TMenu_elements_finis::Menu_resultats_section()
-{
+void TMenu_elements_finis::Menu_resultats_section() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
   Ajouter_sous_menu(handle, vue, 420);
   HMENU r = CreatePopupMenu();
-  Items(r, {{127, 153}, {0, 0}, {614, 494}, {0, 0}, {613, 526}, {0, 0}, {612, 505}, {0, 0}, {330, 506},
-            {331, 508}, {0, 0}, {664, 509}, {665, 510}});
+  Items(r, {{127, 153},
+            {0, 0},
+            {614, 494},
+            {0, 0},
+            {613, 526},
+            {0, 0},
+            {612, 505},
+            {0, 0},
+            {330, 506},
+            {331, 508},
+            {0, 0},
+            {664, 509},
+            {665, 510}});
   Ajouter_sous_menu(handle, r, 451);
   Ajouter_message(handle, 212, 438);
   Menu_aide();
 }
 
-void TMenu_elements_finis::Completer()
-{
+void TMenu_elements_finis::Completer() {
   if (!modele_cas) return;
   for (std::int32_t c : {228, 227, 223}) Supprimer(modele_cas, c);
   for (std::int32_t c = 241; c <= 260; ++c) Supprimer(modele_cas, c);
@@ -218,12 +248,9 @@ void TMenu_elements_finis::Completer()
 // ---------------------------------------------------------------- elasticity
 
 TMenu_elasticite::TMenu_elasticite(TFenetre_elasticite* fenetre_)
-    : TMenu_elements_finis(fenetre_), elasticite(fenetre_)
-{
-}
+    : TMenu_elements_finis(fenetre_), elasticite(fenetre_) {}
 
-void TMenu_elasticite::Changer(std::int32_t nouvel_etat)
-{
+void TMenu_elasticite::Changer(std::int32_t nouvel_etat) {
   if (nouvel_etat == etat) return;
   TMenu::Changer(nouvel_etat);
   modele_cas = nullptr;
@@ -258,8 +285,7 @@ void TMenu_elasticite::Changer(std::int32_t nouvel_etat)
     default: break;
   }
   if (nouvel_etat == resultats_thermiques || nouvel_etat == resultats_statiques || nouvel_etat == resultats_modaux) {
-    if (s.Resultats->nombre > 1)
-      InsertMenuA(handle, 2, MF_BYPOSITION | MF_STRING, 225, Texte(361).c_str());
+    if (s.Resultats->nombre > 1) InsertMenuA(handle, 2, MF_BYPOSITION | MF_STRING, 225, Texte(361).c_str());
     if (!s.Parametres_modaux->Energie) {
       Griser(393);
       Griser(394);
@@ -269,8 +295,7 @@ void TMenu_elasticite::Changer(std::int32_t nouvel_etat)
   elasticite->Actualiser_commandes();
 }
 
-void TMenu_elasticite::Actualiser()
-{
+void TMenu_elasticite::Actualiser() {
   const TStructure_plane& s = *elasticite->Structure;
   Activer(216, s.Nombre_de_cas > 0 || elasticite->Liaisons->Nombre_deplacements_imposes() > 0 ||
                    elasticite->Avec_charges_thermiques() || s.Type_de_probleme == 11);

@@ -12,9 +12,8 @@ class TFenetre_structure_plane;
 
 class TMenu_elements_finis : public TMenu {
  public:
-  static constexpr std::int32_t sans_modele = 1, modele = 2, resultats_thermiques = 4,
-                                resultats_section = 6, resultats_statiques = 14,
-                                resultats_modaux = 15;
+  static constexpr std::int32_t sans_modele = 1, modele = 2, resultats_thermiques = 4, resultats_section = 6,
+                                resultats_statiques = 14, resultats_modaux = 15;
 
   explicit TMenu_elements_finis(TFenetre_structure_plane* fenetre_);
 

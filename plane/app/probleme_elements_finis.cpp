@@ -15,17 +15,13 @@ struct Bouton_probleme {
 };
 
 constexpr Bouton_probleme boutons[] = {
-    {102, "Contraintes planes ( Sigma zz = 0 )", 1},
-    {103, "Déformations planes ( Epsilon zz = 0 )", 2},
-    {104, "Problème de révolution d'axe z", 3},
-    {106, "Problème plan", 5},
-    {107, "Problème de révolution d'axe z", 6},
-    {110, "Section droite ( caractéristiques - contraintes )", 11},
+    {102, "Contraintes planes ( Sigma zz = 0 )", 1}, {103, "Déformations planes ( Epsilon zz = 0 )", 2},
+    {104, "Problème de révolution d'axe z", 3},      {106, "Problème plan", 5},
+    {107, "Problème de révolution d'axe z", 6},      {110, "Section droite ( caractéristiques - contraintes )", 11},
 };
 
 // Three boxes, the radio buttons inside them, one group for all six.
-TBoite_de_dialogue* Modele_probleme()
-{
+TBoite_de_dialogue* Modele_probleme() {
   auto* b = new TBoite_de_dialogue(Cp1252("Définir le problème"), 20, 20, 200, 100);
   const std::int16_t c = b->largeur_caractere, h = b->hauteur_ligne;
   auto court = [](std::int32_t v) { return static_cast<std::int16_t>(v); };
@@ -64,27 +60,23 @@ TBoite_de_dialogue* Modele_probleme()
 }  // namespace
 
 TProbleme_elements_finis::TProbleme_elements_finis(TWindowsObject* parent, TStructure* structure)
-    : TDialogue_indirect(parent, Modele_probleme()), Structure(structure)
-{
+    : TDialogue_indirect(parent, Modele_probleme()), Structure(structure) {
   Structure->Type_de_probleme = 1;
 }
 
-bool TProbleme_elements_finis::Apres_creation()
-{
+bool TProbleme_elements_finis::Apres_creation() {
   const bool ok = TDialogue_indirect::Apres_creation();
   if (handle) SendDlgItemMessageA(handle, 102, BM_SETCHECK, BST_CHECKED, 0);
   return ok;
 }
 
-std::int32_t TProbleme_elements_finis::Type_du_bouton(std::int32_t identifiant)
-{
+std::int32_t TProbleme_elements_finis::Type_du_bouton(std::int32_t identifiant) {
   for (const Bouton_probleme& b : boutons)
     if (b.identifiant == identifiant) return b.type;
   return 0;
 }
 
-void TProbleme_elements_finis::Traiter_message(TMessage_fenetre& message)
-{
+void TProbleme_elements_finis::Traiter_message(TMessage_fenetre& message) {
   if (message.Message == WM_COMMAND) {
     if (const std::int32_t t = Type_du_bouton(LOWORD(message.WParam)); t != 0) {
       Structure->Type_de_probleme = t;

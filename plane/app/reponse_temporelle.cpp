@@ -16,12 +16,13 @@ namespace {
 bool Celsius() { return Unites != nullptr && Unites->code_temperature == 2; }
 double Temperature_affichee(double kelvin) { return Celsius() ? kelvin - 273.15 : kelvin; }
 std::string Unite_temperature() { return Unites != nullptr ? Unites->Nom_temperature() : std::string("K"); }
-std::string Droite(const std::string& t, std::size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
+std::string Droite(const std::string& t, std::size_t n) {
+  return t.size() >= n ? t : std::string(n - t.size(), ' ') + t;
+}
 
 }  // namespace
 
-TMenu_reponse_temporelle::TMenu_reponse_temporelle(TWindowsObject* fenetre) : TMenu(fenetre, 0)
-{
+TMenu_reponse_temporelle::TMenu_reponse_temporelle(TWindowsObject* fenetre) : TMenu(fenetre, 0) {
   Ajouter_menu_fichier();
   HMENU grandeurs = CreatePopupMenu();
   Ajouter_message(grandeurs, 378, 1404);
@@ -34,8 +35,7 @@ TMenu_reponse_temporelle::TMenu_reponse_temporelle(TWindowsObject* fenetre) : TM
 TFenetre_reponse_temporelle::TFenetre_reponse_temporelle(TWindowsObject* parent)
     : TFenetre_secondaire(parent, Message_numero(1271), static_cast<std::int32_t>(180 * Facteur_ecran()),
                           static_cast<std::int32_t>(140 * Facteur_ecran())),
-      Courbe(std::make_unique<TGraphique>())
-{
+      Courbe(std::make_unique<TGraphique>()) {
   style = WS_POPUP | WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
   Centrer();
   Dessin = new TDessin_graphe(this, Courbe.get());
@@ -49,8 +49,7 @@ TFenetre_reponse_temporelle::~TFenetre_reponse_temporelle() = default;
 
 HICON TFenetre_reponse_temporelle::Icone() const { return LoadIconA(Instance_programme(), "isoval"); }
 
-void TFenetre_reponse_temporelle::Traiter_message(TMessage_fenetre& message)
-{
+void TFenetre_reponse_temporelle::Traiter_message(TMessage_fenetre& message) {
   if (message.Message == WM_COMMAND) {
     Executer_commande(message);
     return;
@@ -58,21 +57,15 @@ void TFenetre_reponse_temporelle::Traiter_message(TMessage_fenetre& message)
   TFenetre_principale::Traiter_message(message);
 }
 
-void TFenetre_reponse_temporelle::Executer_commande(TMessage_fenetre& message)
-{
+void TFenetre_reponse_temporelle::Executer_commande(TMessage_fenetre& message) {
   const std::int32_t c = Numero_commande(message);
-  if (c == 142)
-    Fermer();
-  else if (c == 147)
-    Editer();
-  else if (c >= 378 && c <= 381)
-    Tracer(c);
-  else
-    TFenetre_principale::Executer_commande(message);
+  if (c == 142) Fermer();
+  else if (c == 147) Editer();
+  else if (c >= 378 && c <= 381) Tracer(c);
+  else TFenetre_principale::Executer_commande(message);
 }
 
-void TFenetre_reponse_temporelle::Tracer(std::int32_t commande)
-{
+void TFenetre_reponse_temporelle::Tracer(std::int32_t commande) {
   if (commande < 378 || commande > 381) return;
   // The store keeps 200 values a history: longer runs show their start.
   const std::int32_t n = std::min<std::int32_t>(Pas + 1, TGraphique::maximum_points);
@@ -110,8 +103,7 @@ void TFenetre_reponse_temporelle::Tracer(std::int32_t commande)
   }
 }
 
-void TFenetre_reponse_temporelle::Editer()
-{
+void TFenetre_reponse_temporelle::Editer() {
   const std::string nom = Fichier_temp_txt();
   TFichier_texte f;
   if (!f.Creer_temporaire(nom)) return;
@@ -124,8 +116,9 @@ void TFenetre_reponse_temporelle::Editer()
   for (std::int32_t k = 0; k < n; ++k) {
     const auto i = static_cast<std::size_t>(k);
     f.Ecrire_ligne(Entier_en_texte(k, 6) + "   " + Format_reel(12, 3, k * dt) +
-                   Format_reel(12, 3, Temperature_affichee(Temperatures[i])) + "         " + Format_reel(12, -1, Flux_1[i]) +
-                   " " + Format_reel(12, -1, Flux_2[i]) + " " + Format_reel(12, -1, std::hypot(Flux_1[i], Flux_2[i])));
+                   Format_reel(12, 3, Temperature_affichee(Temperatures[i])) + "         " +
+                   Format_reel(12, -1, Flux_1[i]) + " " + Format_reel(12, -1, Flux_2[i]) + " " +
+                   Format_reel(12, -1, std::hypot(Flux_1[i], Flux_2[i])));
   }
   if (!f.Fermer()) return;
   Ouvrir_dans_editeur(nom);

@@ -13,14 +13,12 @@ namespace module_plan {
 
 double Facteur(double (TUnites::*f)() const) { return Unites != nullptr ? (Unites->*f)() : 1.0; }
 
-std::string Nom(std::string (TUnites::*f)() const, const char* defaut)
-{
+std::string Nom(std::string (TUnites::*f)() const, const char* defaut) {
   return Unites != nullptr ? (Unites->*f)() : std::string(defaut);
 }
 
 bool Lire_mode(TFenetre_principale& fenetre, TStructure_plane& s, const std::string& nom, std::int32_t m,
-               bool (TFichier_resultats::*lire_noeuds)(TFichier_texte&, const std::string&))
-{
+               bool (TFichier_resultats::*lire_noeuds)(TFichier_texte&, const std::string&)) {
   TFichier_texte f;
   if (!s.Ouvrir_resultats(nom, f)) return false;
   bool lu = false, fin = false;

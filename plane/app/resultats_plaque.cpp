@@ -16,16 +16,14 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 
-bool TFenetre_plaque::Resultats_presents() const
-{
+bool TFenetre_plaque::Resultats_presents() const {
   if (Nom_fichier.empty() || Est_modifie()) return false;
   for (const char* e : {".pd", ".p1", ".p0"})
     if (Fichier_existe(Nom_resultat(e))) return true;
   return false;
 }
 
-void TFenetre_plaque::Resultats()
-{
+void TFenetre_plaque::Resultats() {
   Masquer_enfants();
   if (Est_modifie()) return;
   TStructure_plane& s = *Structure;
@@ -39,14 +37,12 @@ void TFenetre_plaque::Resultats()
   Choisir_resultat();
 }
 
-void TFenetre_plaque::Choisir_resultat()
-{
+void TFenetre_plaque::Choisir_resultat() {
   TResultat* r = nullptr;
   if (Structure->Resultats->Choisir(this, r) && r != nullptr) Afficher_resultat(r->Nature, r->Numero);
 }
 
-void TFenetre_plaque::Afficher_resultat(std::int32_t nature, std::int32_t numero)
-{
+void TFenetre_plaque::Afficher_resultat(std::int32_t nature, std::int32_t numero) {
   switch (nature) {
     case 1: Lire_resultats_statiques(numero); break;
     case 2: Lire_resultats_statiques(Structure->Nombre_de_cas + numero); break;
@@ -55,20 +51,17 @@ void TFenetre_plaque::Afficher_resultat(std::int32_t nature, std::int32_t numero
   }
 }
 
-bool TFenetre_plaque::Lire_resultats_statiques(std::int32_t n)
-{
+bool TFenetre_plaque::Lire_resultats_statiques(std::int32_t n) {
   TStructure_plane& s = *Structure;
   const std::string nom = Nom_resultat(".p" + Entier_en_texte_court(n));
   // Results of an older model file are converted by their own factors,
   // whatever file was read last.
   struct Unites_du_modele {
     bool avant;
-    explicit Unites_du_modele(bool si) : avant(Unites != nullptr && Unites->Fichier_en_SI)
-    {
+    explicit Unites_du_modele(bool si) : avant(Unites != nullptr && Unites->Fichier_en_SI) {
       if (Unites != nullptr) Unites->Fichier_en_SI = si;
     }
-    ~Unites_du_modele()
-    {
+    ~Unites_du_modele() {
       if (Unites != nullptr) Unites->Fichier_en_SI = avant;
     }
   } unites_du_modele(s.Resultats_en_SI);
@@ -104,8 +97,7 @@ bool TFenetre_plaque::Lire_resultats_statiques(std::int32_t n)
   return true;
 }
 
-bool TFenetre_plaque::Lire_mode(std::int32_t n, bool montrer)
-{
+bool TFenetre_plaque::Lire_mode(std::int32_t n, bool montrer) {
   if (montrer && Barre_d_etat != nullptr) Barre_d_etat->Ecrire_premiere(Message_numero(70));
   // A mode the file does not hold leaves the window as it was.
   if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(".pd"), n, &TFichier_resultats::Lire_mode_plaque))
@@ -120,8 +112,7 @@ bool TFenetre_plaque::Lire_mode(std::int32_t n, bool montrer)
   return true;
 }
 
-void TFenetre_plaque::Voir_pam()
-{
+void TFenetre_plaque::Voir_pam() {
   const std::string nom = Nom_resultat(".pam");
   if (Fichier_existe(nom)) Ouvrir_dans_editeur(nom);
 }

@@ -22,15 +22,13 @@ constexpr std::int32_t y_dent[3] = {92, 158, 225};
 std::int32_t Noeud_jante(std::int32_t rang, std::int32_t colonne) { return rang * colonnes_jante + colonne + 1; }
 
 // Row 0 of the tooth is the edge's columns 5 to 8.
-std::int32_t Noeud_dent(std::int32_t rang, std::int32_t colonne)
-{
+std::int32_t Noeud_dent(std::int32_t rang, std::int32_t colonne) {
   return rang == 0 ? Noeud_jante(4, 5 + colonne) : 5 * colonnes_jante + (rang - 1) * 4 + colonne + 1;
 }
 
 }  // namespace
 
-const std::array<TFenetre_titre_mef::Point, TFenetre_titre_mef::nombre_noeuds>& TFenetre_titre_mef::Noeuds()
-{
+const std::array<TFenetre_titre_mef::Point, TFenetre_titre_mef::nombre_noeuds>& TFenetre_titre_mef::Noeuds() {
   static const std::array<Point, nombre_noeuds> noeuds = [] {
     std::array<Point, nombre_noeuds> n{};
     for (std::int32_t r = 0; r < 5; ++r)
@@ -52,8 +50,7 @@ const std::array<TFenetre_titre_mef::Point, TFenetre_titre_mef::nombre_noeuds>& 
   return noeuds;
 }
 
-const std::array<std::array<std::uint8_t, 4>, TFenetre_titre_mef::nombre_elements>& TFenetre_titre_mef::Elements()
-{
+const std::array<std::array<std::uint8_t, 4>, TFenetre_titre_mef::nombre_elements>& TFenetre_titre_mef::Elements() {
   static const std::array<std::array<std::uint8_t, 4>, nombre_elements> elements = [] {
     std::array<std::array<std::uint8_t, 4>, nombre_elements> e{};
     std::size_t k = 0;
@@ -72,8 +69,7 @@ const std::array<std::array<std::uint8_t, 4>, TFenetre_titre_mef::nombre_element
   return elements;
 }
 
-const std::array<std::uint8_t, 24>& TFenetre_titre_mef::Contour()
-{
+const std::array<std::uint8_t, 24>& TFenetre_titre_mef::Contour() {
   static const std::array<std::uint8_t, 24> contour = [] {
     std::array<std::uint8_t, 24> c{};
     std::size_t k = 0;
@@ -91,8 +87,7 @@ const std::array<std::uint8_t, 24>& TFenetre_titre_mef::Contour()
 
 TFenetre_titre_mef::TFenetre_titre_mef() : TFenetre_titre(Message_numero(663)) {}
 
-void TFenetre_titre_mef::Peindre(HDC dc)
-{
+void TFenetre_titre_mef::Peindre(HDC dc) {
   TFenetre_titre::Peindre(dc);
   const double F = Facteur_ecran(), c = ::Hauteur_caractere();
   const double H = Hauteur_dessin, W = Largeur_dessin;

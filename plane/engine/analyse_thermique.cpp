@@ -21,15 +21,13 @@ namespace {
 
 constexpr double deux_pi = 2 * std::numbers::pi;
 
-double Norme(const std::vector<double>& v, std::int32_t m)
-{
+double Norme(const std::vector<double>& v, std::int32_t m) {
   double s = 0;
   for (std::int32_t i = 0; i < m; ++i) s += v[static_cast<std::size_t>(i)] * v[static_cast<std::size_t>(i)];
   return std::sqrt(s);
 }
 
-double Max_absolu(const std::vector<double>& v, std::int32_t m)
-{
+double Max_absolu(const std::vector<double>& v, std::int32_t m) {
   double s = 0;
   for (std::int32_t i = 0; i < m; ++i) s = std::max(s, std::abs(v[static_cast<std::size_t>(i)]));
   return s;
@@ -38,20 +36,18 @@ double Max_absolu(const std::vector<double>& v, std::int32_t m)
 }  // namespace
 
 TAnalyse_thermique::TAnalyse_thermique(TSolveur_calcul& solveur, TStructure_plane& structure,
-                                       TCharges_thermiques& permanentes,
-                                       TCharges_thermiques& transitoires, std::string nom)
-    : Solveur(solveur), Structure(structure), Charges(&permanentes), Transitoires(transitoires),
-      Nom(std::move(nom)), Axisymetrique(structure.Axisymetrique())
-{
-}
+                                       TCharges_thermiques& permanentes, TCharges_thermiques& transitoires,
+                                       std::string nom)
+    : Solveur(solveur),
+      Structure(structure),
+      Charges(&permanentes),
+      Transitoires(transitoires),
+      Nom(std::move(nom)),
+      Axisymetrique(structure.Axisymetrique()) {}
 
-bool TAnalyse_thermique::Radiation() const
-{
-  return Charges->Nombre_de_type(TCharge_thermique::rayonnement) > 0;
-}
+bool TAnalyse_thermique::Radiation() const { return Charges->Nombre_de_type(TCharge_thermique::rayonnement) > 0; }
 
-void TAnalyse_thermique::Titre_calcul()
-{
+void TAnalyse_thermique::Titre_calcul() {
   TSortie_calcul& w = Solveur.Sortie();
   w.Ecrire_ligne(10, Solveur.Message(message_titre));
   w.Nouvelle_ligne();
@@ -62,8 +58,7 @@ void TAnalyse_thermique::Titre_calcul()
   w.Nouvelle_ligne();
 }
 
-bool TAnalyse_thermique::Verifier_donnees(bool vide_permis)
-{
+bool TAnalyse_thermique::Verifier_donnees(bool vide_permis) {
   using T = TCharge_thermique;
   if (Charges->nombre == 0 && !vide_permis) {
     Solveur.Erreur(Solveur.Message(message_liste_vide));
@@ -89,11 +84,10 @@ bool TAnalyse_thermique::Verifier_donnees(bool vide_permis)
       noeud(c.noeud_2);
       if (c.noeud_3 != 0) noeud(c.noeud_3);
       if (texte.empty() && Structure.elements->Element_du_cote(c.noeud_1, c.noeud_2) == 0)
-        texte = Inserer_parametres(Solveur.Message(message_cote),
-                                   {Entier_en_texte_court(c.noeud_1) + "-" +
-                                    Entier_en_texte_court(c.noeud_3 != 0 ? c.noeud_3 : c.noeud_2)});
-    } else if (c.genre == T::source_element &&
-               (c.noeud_1 < 1 || c.noeud_1 > Structure.elements->nombre)) {
+        texte = Inserer_parametres(
+            Solveur.Message(message_cote),
+            {Entier_en_texte_court(c.noeud_1) + "-" + Entier_en_texte_court(c.noeud_3 != 0 ? c.noeud_3 : c.noeud_2)});
+    } else if (c.genre == T::source_element && (c.noeud_1 < 1 || c.noeud_1 > Structure.elements->nombre)) {
       texte = Inserer_parametres(Solveur.Message(message_element), {Entier_en_texte_court(c.noeud_1)});
     }
     if (!texte.empty()) {
@@ -104,8 +98,7 @@ bool TAnalyse_thermique::Verifier_donnees(bool vide_permis)
   return true;
 }
 
-void TAnalyse_thermique::Numeroter()
-{
+void TAnalyse_thermique::Numeroter() {
   codes.assign(static_cast<std::size_t>(n), 0);
   for (std::int32_t j = 0; j < N; ++j) codes[static_cast<std::size_t>(j)] = 1;
   for (std::int32_t i = 1; i <= Charges->nombre; ++i) {
@@ -135,16 +128,14 @@ void TAnalyse_thermique::Numeroter()
   Solveur.Log(Couper(Inserer_parametres(Solveur.Message(1326), {Entier_en_texte_court(nL)}), 80));
 }
 
-void TAnalyse_thermique::Creer_element(std::int32_t e, double* vecteur, TElement_thermique& E)
-{
+void TAnalyse_thermique::Creer_element(std::int32_t e, double* vecteur, TElement_thermique& E) {
   Structure.elements->Vers_element_plan(e, E);
   E.Structure = &Structure;
   E.Vecteur = vecteur;
   E.Preparer(codes.data());
 }
 
-void TAnalyse_thermique::Calculer_profil()
-{
+void TAnalyse_thermique::Calculer_profil() {
   const std::int32_t Ne = nL + nI;
   std::vector<std::int32_t> hauteurs(static_cast<std::size_t>(Ne) + 1, 0);
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
@@ -155,8 +146,7 @@ void TAnalyse_thermique::Calculer_profil()
   Solveur.Adresses_diagonales(hauteurs.data());
 }
 
-void TAnalyse_thermique::Preparer_equations()
-{
+void TAnalyse_thermique::Preparer_equations() {
   N = Structure.noeuds->nombre;
   n = Structure.noeuds->Nombre_total();
   Solveur.Initialiser_equations(n);
@@ -168,8 +158,7 @@ void TAnalyse_thermique::Preparer_equations()
   Solveur.journal.Ligne_vide();
 }
 
-bool TAnalyse_thermique::Assembler(TMatrice_globale& A, bool capacite)
-{
+bool TAnalyse_thermique::Assembler(TMatrice_globale& A, bool capacite) {
   Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(1337));
   if (!A.Preparer() || Solveur.erreur) return false;
   const std::int32_t Ne = nL + nI;
@@ -181,20 +170,20 @@ bool TAnalyse_thermique::Assembler(TMatrice_globale& A, bool capacite)
   for (std::int32_t e = 1; e <= Structure.elements->nombre && !echec; ++e) {
     TElement_thermique E;
     Creer_element(e, nullptr, E);
-    echec = !Ajouter_element(Solveur, A, Ne, E, [&](Matrice_element& Ke) {
-      if (capacite)
-        E.Matrice_capacite(Ke);
-      else
-        E.Matrice_conductivite(Ke);
-    }, elements);
+    echec = !Ajouter_element(
+        Solveur, A, Ne, E,
+        [&](Matrice_element& Ke) {
+          if (capacite) E.Matrice_capacite(Ke);
+          else E.Matrice_conductivite(Ke);
+        },
+        elements);
   }
   if (!echec) echec = !A.Assembler_elements(elements, 7);
   A.Terminer_assemblage();
   return !echec && !Solveur.erreur;
 }
 
-bool TAnalyse_thermique::Assembler_conductivite()
-{
+bool TAnalyse_thermique::Assembler_conductivite() {
   TMatrice_globale* K = Solveur.Creer_matrice(19);
   Solveur.rigidite = K;
   Solveur.Log(Solveur.Message(1378));
@@ -206,8 +195,7 @@ bool TAnalyse_thermique::Assembler_conductivite()
   return Bilan_diagonale(Solveur, *K, a, b, c) && !Solveur.erreur;
 }
 
-bool TAnalyse_thermique::Assembler_capacite()
-{
+bool TAnalyse_thermique::Assembler_capacite() {
   TMatrice_globale* C = Solveur.Creer_matrice(58);
   Solveur.seconde_matrice = C;
   Solveur.Log(Solveur.Message(1413));
@@ -217,8 +205,7 @@ bool TAnalyse_thermique::Assembler_capacite()
 }
 
 std::int32_t TAnalyse_thermique::Points_cote(const TCharge_thermique& c, std::int32_t (&noeuds)[3],
-                                             Point_cote (&p)[3])
-{
+                                             Point_cote (&p)[3]) {
   const std::int32_t m = c.Nombre_de_valeurs();
   noeuds[0] = c.noeud_1, noeuds[1] = c.noeud_2, noeuds[2] = c.noeud_3;
   double xs[3] = {}, ys[3] = {}, Ts[3] = {};
@@ -255,15 +242,11 @@ std::int32_t TAnalyse_thermique::Points_cote(const TCharge_thermique& c, std::in
   return np;
 }
 
-bool TAnalyse_thermique::Matrice_echange_limite(const TCharge_thermique& c, double X)
-{
+bool TAnalyse_thermique::Matrice_echange_limite(const TCharge_thermique& c, double X) {
   double coefficient = 0;
-  if (c.genre == TCharge_thermique::convection)
-    coefficient = c.B;
-  else if (c.genre == TCharge_thermique::rayonnement)
-    coefficient = 4 * X * c.B * sigma;
-  else
-    return true;
+  if (c.genre == TCharge_thermique::convection) coefficient = c.B;
+  else if (c.genre == TCharge_thermique::rayonnement) coefficient = 4 * X * c.B * sigma;
+  else return true;
   const std::int32_t m = c.Nombre_de_valeurs();
   std::int32_t noeuds[3];
   Point_cote p[3];
@@ -280,8 +263,7 @@ bool TAnalyse_thermique::Matrice_echange_limite(const TCharge_thermique& c, doub
   return Ecrire_matrice_petite(e);
 }
 
-bool TAnalyse_thermique::Assembler_echanges(TMatrice_globale& A, std::int32_t genre, double X)
-{
+bool TAnalyse_thermique::Assembler_echanges(TMatrice_globale& A, std::int32_t genre, double X) {
   Effacer_fichier(Nom_fichier_temporaire_c(24));
   for (std::int32_t i = 1; i <= Charges->nombre; ++i) {
     const TCharge_thermique& c = *Charges->Charge(i);
@@ -293,8 +275,7 @@ bool TAnalyse_thermique::Assembler_echanges(TMatrice_globale& A, std::int32_t ge
   return Assembler_fichier(Solveur, A);
 }
 
-void TAnalyse_thermique::Second_membre(std::vector<double>& F)
-{
+void TAnalyse_thermique::Second_membre(std::vector<double>& F) {
   using C = TCharge_thermique;
   F.assign(static_cast<std::size_t>(n), 0.0);
   auto sources = [&](const C& c, auto garder) {
@@ -341,8 +322,7 @@ void TAnalyse_thermique::Second_membre(std::vector<double>& F)
   }
 }
 
-void TAnalyse_thermique::Residu(TMatrice_globale& sauvee, std::vector<double>& R)
-{
+void TAnalyse_thermique::Residu(TMatrice_globale& sauvee, std::vector<double>& R) {
   Second_membre(R);
   Vers_ordre_equations(Solveur, N, R);
   Retrancher_couplage(Solveur, *Solveur.rigidite, Imposees, R);
@@ -356,8 +336,7 @@ void TAnalyse_thermique::Residu(TMatrice_globale& sauvee, std::vector<double>& R
   if (!(somme <= 1e100)) Solveur.erreur = true;
 }
 
-bool TAnalyse_thermique::Resoudre_lineaire()
-{
+bool TAnalyse_thermique::Resoudre_lineaire() {
   TMatrice_globale& K = *Solveur.rigidite;
   TSortie_calcul& w = Solveur.Sortie();
   Second_membre(T);
@@ -377,8 +356,7 @@ bool TAnalyse_thermique::Resoudre_lineaire()
   return !Solveur.erreur;
 }
 
-void TAnalyse_thermique::Entete_iterations()
-{
+void TAnalyse_thermique::Entete_iterations() {
   const TCharges_thermiques& L = *Charges;
   Solveur.journal.Ligne_vide();
   Solveur.Log(Majuscules_sans_accents(Solveur.Message(1258)) + " : ");
@@ -391,23 +369,20 @@ void TAnalyse_thermique::Entete_iterations()
   Solveur.Log(Majuscules_sans_accents(Solveur.Message(1263)));
 }
 
-void TAnalyse_thermique::Erreur_convergence(std::int32_t maxit)
-{
+void TAnalyse_thermique::Erreur_convergence(std::int32_t maxit) {
   Solveur.journal.Ligne_vide();
   Solveur.Erreur(Couper(Inserer_parametres(Solveur.Message(1253), {Entier_en_texte_court(maxit)}), 80));
 }
 
-bool TAnalyse_thermique::Test_convergence(std::int32_t i, std::int32_t maxit,
-                                          const std::vector<double>& delta)
-{
+bool TAnalyse_thermique::Test_convergence(std::int32_t i, std::int32_t maxit, const std::vector<double>& delta) {
   if (nL == 0) return true;
   const double a = Norme(delta, nL), b = Norme(T, nL), m = Max_absolu(delta, nL);
   bool converge = false;
   if (b > 1e-10) {
     const double rapport = a / b;
     converge = rapport < Charges->Tolerance;
-    Solveur.Log("max dT = " + Format_reel_compact(10, 4, m) + "  " +
-                Solveur.Message(message_rapport) + " = " + Format_reel(7, 6, rapport));
+    Solveur.Log("max dT = " + Format_reel_compact(10, 4, m) + "  " + Solveur.Message(message_rapport) + " = " +
+                Format_reel(7, 6, rapport));
     Solveur.journal.Ligne_vide();
   }
   if (i == maxit && !converge) Erreur_convergence(maxit);
@@ -419,8 +394,7 @@ bool TAnalyse_thermique::Test_convergence(std::int32_t i, std::int32_t maxit,
   return converge;
 }
 
-bool TAnalyse_thermique::Resoudre_permanent()
-{
+bool TAnalyse_thermique::Resoudre_permanent() {
   TMatrice_globale& K = *Solveur.rigidite;
   TSortie_calcul& w = Solveur.Sortie();
   Etat_tangente = 2;
@@ -439,8 +413,7 @@ bool TAnalyse_thermique::Resoudre_permanent()
     Solveur.Log(Majuscules_sans_accents(Solveur.Message(1250)) + " " + Entier_en_texte_court(i) + " : ");
     Solveur.journal.Ligne_vide();
     if (Etat_tangente == 2) {
-      if (!Copier_matrice(Solveur, *sauvee, K) ||
-          !Assembler_echanges(K, TCharge_thermique::rayonnement, 1.0))
+      if (!Copier_matrice(Solveur, *sauvee, K) || !Assembler_echanges(K, TCharge_thermique::rayonnement, 1.0))
         return false;
       double a, b, c;
       Bilan_diagonale(Solveur, K, a, b, c);
@@ -468,8 +441,7 @@ bool TAnalyse_thermique::Resoudre_permanent()
   return !Solveur.erreur;
 }
 
-bool TAnalyse_thermique::Calcul_permanent()
-{
+bool TAnalyse_thermique::Calcul_permanent() {
   if (!Verifier_donnees(false)) return false;
   Titre_calcul();
   Preparer_equations();
@@ -481,8 +453,7 @@ bool TAnalyse_thermique::Calcul_permanent()
 
 // ---------------------------------------------------------------- transient runs
 
-bool TAnalyse_thermique::Calcul_transitoire()
-{
+bool TAnalyse_thermique::Calcul_transitoire() {
   // The steady state of the steady loads starts the run.
   if (Transitoires.Pas < 1) {
     Solveur.Erreur(Solveur.Message(message_pas_nul));
@@ -508,16 +479,13 @@ bool TAnalyse_thermique::Calcul_transitoire()
   if (!Assembler_capacite()) return false;
   Delta_t = Transitoires.Duree_totale() / Transitoires.Pas;
   TMatrice_globale* A = Solveur.Creer_matrice(60);
-  if (A == nullptr ||
-      !Combiner_matrices(Solveur, *Solveur.seconde_matrice, *K, 1.0, Delta_t * Transitoires.Alpha, *A))
+  if (A == nullptr || !Combiner_matrices(Solveur, *Solveur.seconde_matrice, *K, 1.0, Delta_t * Transitoires.Alpha, *A))
     return false;
   const bool bon = Radiation() ? Boucle_transitoire(*K, *A, *pas) : Boucle_transitoire_lineaire(*K, *A, *pas);
   return bon && Ecrire_transitoire(*pas);
 }
 
-bool TAnalyse_thermique::Boucle_transitoire_lineaire(TMatrice_globale& K, TMatrice_globale& A,
-                                                     TFichier_vecteurs& pas)
-{
+bool TAnalyse_thermique::Boucle_transitoire_lineaire(TMatrice_globale& K, TMatrice_globale& A, TFichier_vecteurs& pas) {
   TSortie_calcul& w = Solveur.Sortie();
   w.Nouvelle_ligne();
   w.Ecrire_ligne(11, Solveur.Message(1414));
@@ -548,10 +516,8 @@ bool TAnalyse_thermique::Boucle_transitoire_lineaire(TMatrice_globale& K, TMatri
   return !Solveur.erreur;
 }
 
-bool TAnalyse_thermique::Test_transitoire(std::int32_t i, std::int32_t maxit,
-                                          const std::vector<double>& D,
-                                          const std::vector<double>& delta)
-{
+bool TAnalyse_thermique::Test_transitoire(std::int32_t i, std::int32_t maxit, const std::vector<double>& D,
+                                          const std::vector<double>& delta) {
   if (nL == 0) return true;
   const double a = Norme(D, nL), m = Max_absolu(delta, nL);
   if (m < 1e-8) {
@@ -563,8 +529,8 @@ bool TAnalyse_thermique::Test_transitoire(std::int32_t i, std::int32_t maxit,
   if (a > 1e-10) {
     const double rapport = Norme(delta, nL) / a;
     converge = rapport < Charges->Tolerance || a < 1e-4;
-    Solveur.Log("max dT = " + Format_reel_compact(10, 4, m) + "  " +
-                Solveur.Message(message_rapport) + " = " + Format_reel(7, 6, rapport));
+    Solveur.Log("max dT = " + Format_reel_compact(10, 4, m) + "  " + Solveur.Message(message_rapport) + " = " +
+                Format_reel(7, 6, rapport));
     Solveur.journal.Ligne_vide();
     if (converge) return true;
   }
@@ -581,9 +547,7 @@ bool TAnalyse_thermique::Test_transitoire(std::int32_t i, std::int32_t maxit,
   return false;
 }
 
-bool TAnalyse_thermique::Boucle_transitoire(TMatrice_globale& K, TMatrice_globale& A,
-                                            TFichier_vecteurs& pas)
-{
+bool TAnalyse_thermique::Boucle_transitoire(TMatrice_globale& K, TMatrice_globale& A, TFichier_vecteurs& pas) {
   TSortie_calcul& w = Solveur.Sortie();
   TMatrice_globale* sauvee = Solveur.Creer_matrice(59);
   if (sauvee == nullptr || !Copier_matrice(Solveur, A, *sauvee)) return false;
@@ -657,8 +621,7 @@ bool TAnalyse_thermique::Boucle_transitoire(TMatrice_globale& K, TMatrice_global
   return !Solveur.erreur;
 }
 
-bool TAnalyse_thermique::Pas_de_temps_critique()
-{
+bool TAnalyse_thermique::Pas_de_temps_critique() {
   Charges = &Transitoires;
   Mu = 0;
   if (!Verifier_donnees(true)) return false;
@@ -680,7 +643,7 @@ bool TAnalyse_thermique::Pas_de_temps_critique()
   // Steps far below a second keep their digits in the exponent form.
   const double dt = alpha > 0.99 ? 0 : Mu / (1 - alpha);
   const std::string texte = alpha > 0.99 ? Couper(Solveur.Message(1276), 80)
-                            : Format_reel_compact(dt < 0.01 ? 12 : 10, dt < 0.01 ? -1 : 4, dt) + " s";
+                                         : Format_reel_compact(dt < 0.01 ? 12 : 10, dt < 0.01 ? -1 : 4, dt) + " s";
   Solveur.Sortie().Message_erreur(Solveur.Message(1275) + " dt < " + texte);
   return true;
 }

@@ -26,15 +26,13 @@ class TAnalyse_thermique {
  public:
   static constexpr double sigma = 5.67e-8;
   // Messages of the run's refusals.
-  static constexpr std::int32_t message_noeud = 5582, message_cote = 5583,
-                                message_element = 5584, message_liste_vide = 5585,
-                                message_pas_nul = 5586, message_rapport = 5587,
+  static constexpr std::int32_t message_noeud = 5582, message_cote = 5583, message_element = 5584,
+                                message_liste_vide = 5585, message_pas_nul = 5586, message_rapport = 5587,
                                 message_titre = 5581;
 
   // nom: the data file's path without its extension.
-  TAnalyse_thermique(TSolveur_calcul& solveur, TStructure_plane& structure,
-                     TCharges_thermiques& permanentes, TCharges_thermiques& transitoires,
-                     std::string nom);
+  TAnalyse_thermique(TSolveur_calcul& solveur, TStructure_plane& structure, TCharges_thermiques& permanentes,
+                     TCharges_thermiques& transitoires, std::string nom);
 
   TSolveur_calcul& Solveur;
   TStructure_plane& Structure;
@@ -90,8 +88,7 @@ class TAnalyse_thermique {
     double ds;
     double Tg;
   };
-  std::int32_t Points_cote(const TCharge_thermique& c, std::int32_t (&noeuds)[3],
-                           Point_cote (&p)[3]);
+  std::int32_t Points_cote(const TCharge_thermique& c, std::int32_t (&noeuds)[3], Point_cote (&p)[3]);
   bool Radiation() const;
   bool Resoudre_lineaire();
   bool Resoudre_permanent();

@@ -15,14 +15,10 @@
 #include <fstream>
 #include <utility>
 
-TCalcul::TCalcul(TSolveur_calcul& solveur, TStructure_plane& structure, const TLiaisons* liaisons,
-                 std::string nom)
-    : TThermo_elasticite(solveur, structure, liaisons), Nom(std::move(nom))
-{
-}
+TCalcul::TCalcul(TSolveur_calcul& solveur, TStructure_plane& structure, const TLiaisons* liaisons, std::string nom)
+    : TThermo_elasticite(solveur, structure, liaisons), Nom(std::move(nom)) {}
 
-bool TCalcul::Resume_modele()
-{
+bool TCalcul::Resume_modele() {
   const std::int32_t type = Structure.Type_de_probleme;
   TEffectifs_modele e;
   e.epaisseurs = type != 3 && type != 6 && type != 11;
@@ -32,8 +28,7 @@ bool TCalcul::Resume_modele()
   return true;
 }
 
-bool TCalcul::Calcul_statique()
-{
+bool TCalcul::Calcul_statique() {
   TEtudes_statiques& etudes = *Structure.Etudes;
   Resume_modele();
   if (etudes.Etude_unique()) return true;
@@ -101,8 +96,7 @@ bool TCalcul::Calcul_statique()
     const std::vector<double> d = Solution_par_ddl(U[s]);
     std::string texte;
     const double* T = temperatures[s].empty() ? nullptr : temperatures[s].data();
-    if (Lisser_contraintes(Structure, d.data(), T, Structure.noeuds->Nombre_total(), store,
-                           texte) != 0) {
+    if (Lisser_contraintes(Structure, d.data(), T, Structure.noeuds->Nombre_total(), store, texte) != 0) {
       Solveur.Erreur(texte);
       return false;
     }
@@ -121,8 +115,7 @@ bool TCalcul::Calcul_statique()
   return true;
 }
 
-bool TCalcul::Temperatures(double T0, std::vector<double>& dT)
-{
+bool TCalcul::Temperatures(double T0, std::vector<double>& dT) {
   // The steady heat run leaves one temperature per node, QUA8 centres
   // included.
   const std::string nom = Nom_fichier_temporaire(26);
@@ -143,8 +136,7 @@ bool TCalcul::Temperatures(double T0, std::vector<double>& dT)
   return true;
 }
 
-bool TCalcul::Calcul_modal()
-{
+bool TCalcul::Calcul_modal() {
   const TParametres_analyse_modale& p = *Structure.Parametres_modaux;
   const TParametres_valeurs_propres parametres{p.Nature, p.Nombre, p.Precision, p.Decalage};
   Masses = Structure.Masses.get();

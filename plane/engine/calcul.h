@@ -11,8 +11,7 @@
 class TCalcul : public TThermo_elasticite {
  public:
   // nom: the data file's path without its extension.
-  TCalcul(TSolveur_calcul& solveur, TStructure_plane& structure, const TLiaisons* liaisons,
-          std::string nom);
+  TCalcul(TSolveur_calcul& solveur, TStructure_plane& structure, const TLiaisons* liaisons, std::string nom);
 
   std::string Nom;
 

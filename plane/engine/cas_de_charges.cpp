@@ -20,14 +20,12 @@ constexpr double deux_pi = 2 * std::numbers::pi;
 
 // The records are little-endian, as every machine the programs build for.
 template <typename T>
-void Placer_le(unsigned char* p, T v)
-{
+void Placer_le(unsigned char* p, T v) {
   std::memcpy(p, &v, sizeof(T));
 }
 
 template <typename T>
-T Prendre_le(const unsigned char* p)
-{
+T Prendre_le(const unsigned char* p) {
   T v;
   std::memcpy(&v, p, sizeof(T));
   return v;
@@ -37,53 +35,45 @@ std::string Reel(double x) { return Format_reel(13, -1, x); }
 
 }  // namespace
 
-TCharge_elasticite* TCharge_elasticite::Create_nodale(std::int32_t noeud, double fx, double fy)
-{
+TCharge_elasticite* TCharge_elasticite::Create_nodale(std::int32_t noeud, double fx, double fy) {
   auto* c = new TCharge_elasticite;
   c->genre = nodale, c->noeud_1 = noeud, c->valeur_1 = fx, c->valeur_2 = fy;
   return c;
 }
 
-TCharge_elasticite* TCharge_elasticite::Create_lineique(std::int32_t a, std::int32_t b,
-                                                        std::int32_t c3, double qx, double qy)
-{
+TCharge_elasticite* TCharge_elasticite::Create_lineique(std::int32_t a, std::int32_t b, std::int32_t c3, double qx,
+                                                        double qy) {
   auto* c = new TCharge_elasticite;
   c->genre = lineique, c->noeud_1 = a, c->noeud_2 = b, c->noeud_3 = c3;
   c->valeur_1 = qx, c->valeur_2 = qy;
   return c;
 }
 
-TCharge_elasticite* TCharge_elasticite::Create_pression(std::int32_t a, std::int32_t b,
-                                                        std::int32_t c3, double p)
-{
+TCharge_elasticite* TCharge_elasticite::Create_pression(std::int32_t a, std::int32_t b, std::int32_t c3, double p) {
   auto* c = new TCharge_elasticite;
   c->genre = pression, c->noeud_1 = a, c->noeud_2 = b, c->noeud_3 = c3, c->valeur_1 = p;
   return c;
 }
 
-TCharge_elasticite* TCharge_elasticite::Create_poids(double valeur)
-{
+TCharge_elasticite* TCharge_elasticite::Create_poids(double valeur) {
   auto* c = new TCharge_elasticite;
   c->genre = poids, c->valeur_1 = valeur;
   return c;
 }
 
-TCharge_elasticite* TCharge_elasticite::Create_inertie(double omega)
-{
+TCharge_elasticite* TCharge_elasticite::Create_inertie(double omega) {
   auto* c = new TCharge_elasticite;
   c->genre = inertie, c->valeur_1 = omega;
   return c;
 }
 
-TCharge_elasticite* TCharge_elasticite::Create_thermique(double T0)
-{
+TCharge_elasticite* TCharge_elasticite::Create_thermique(double T0) {
   auto* c = new TCharge_elasticite;
   c->genre = thermique, c->valeur_1 = T0;
   return c;
 }
 
-TCharge_elasticite* TCharge_elasticite::Create_copie(const unsigned char (&e)[taille_enregistrement])
-{
+TCharge_elasticite* TCharge_elasticite::Create_copie(const unsigned char (&e)[taille_enregistrement]) {
   auto* c = new TCharge_elasticite;
   c->genre = Prendre_le<std::int32_t>(e);
   c->noeud_1 = Prendre_le<std::int32_t>(e + 4);
@@ -94,8 +84,7 @@ TCharge_elasticite* TCharge_elasticite::Create_copie(const unsigned char (&e)[ta
   return c;
 }
 
-void TCharge_elasticite::Ecrire_enregistrement(unsigned char (&e)[taille_enregistrement]) const
-{
+void TCharge_elasticite::Ecrire_enregistrement(unsigned char (&e)[taille_enregistrement]) const {
   Placer_le(e, genre);
   Placer_le(e + 4, noeud_1);
   Placer_le(e + 8, noeud_2);
@@ -106,29 +95,25 @@ void TCharge_elasticite::Ecrire_enregistrement(unsigned char (&e)[taille_enregis
 
 TCas_de_charges_elasticite::TCas_de_charges_elasticite() : TObjets(100, 2000, 100) {}
 
-std::int32_t TCas_de_charges_elasticite::Nombre_du_type(std::int32_t g) const
-{
+std::int32_t TCas_de_charges_elasticite::Nombre_du_type(std::int32_t g) const {
   std::int32_t n = 0;
   for (std::int32_t i = 1; i <= nombre; ++i) n += Charge(i)->genre == g ? 1 : 0;
   return n;
 }
 
-double TCas_de_charges_elasticite::Valeur_thermique() const
-{
+double TCas_de_charges_elasticite::Valeur_thermique() const {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == TCharge_elasticite::thermique) return Charge(i)->valeur_1;
   return 0;
 }
 
-double TCas_de_charges_elasticite::Valeur_inertie() const
-{
+double TCas_de_charges_elasticite::Valeur_inertie() const {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == TCharge_elasticite::inertie) return Charge(i)->valeur_1;
   return 0;
 }
 
-void TCas_de_charges_elasticite::Supprimer_premier(std::int32_t g)
-{
+void TCas_de_charges_elasticite::Supprimer_premier(std::int32_t g) {
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == g) {
       Supprimer(i);
@@ -136,26 +121,22 @@ void TCas_de_charges_elasticite::Supprimer_premier(std::int32_t g)
     }
 }
 
-void TCas_de_charges_elasticite::Fixer_poids(double valeur)
-{
+void TCas_de_charges_elasticite::Fixer_poids(double valeur) {
   Supprimer_poids();
   Ajouter(TCharge_elasticite::Create_poids(valeur));
 }
 
-void TCas_de_charges_elasticite::Fixer_inertie(double omega)
-{
+void TCas_de_charges_elasticite::Fixer_inertie(double omega) {
   Supprimer_inertie();
   Ajouter(TCharge_elasticite::Create_inertie(omega));
 }
 
-void TCas_de_charges_elasticite::Fixer_thermique(double T0)
-{
+void TCas_de_charges_elasticite::Fixer_thermique(double T0) {
   Supprimer_thermique();
   Ajouter(TCharge_elasticite::Create_thermique(T0));
 }
 
-bool TCas_de_charges_elasticite::Supprimer_au_noeud(std::int32_t noeud)
-{
+bool TCas_de_charges_elasticite::Supprimer_au_noeud(std::int32_t noeud) {
   bool trouve = false;
   for (std::int32_t i = nombre; i >= 1; --i)
     if (Charge(i)->genre == TCharge_elasticite::nodale && Charge(i)->noeud_1 == noeud) {
@@ -165,9 +146,7 @@ bool TCas_de_charges_elasticite::Supprimer_au_noeud(std::int32_t noeud)
   return trouve;
 }
 
-bool TCas_de_charges_elasticite::Supprimer_sur_limite(const std::vector<std::int32_t>& noeuds,
-                                                      std::int32_t genre)
-{
+bool TCas_de_charges_elasticite::Supprimer_sur_limite(const std::vector<std::int32_t>& noeuds, std::int32_t genre) {
   auto sur = [&](const TCharge_elasticite& c, std::size_t i) {
     return c.genre == genre && c.noeud_1 == noeuds[i] && c.noeud_2 == noeuds[i + 1];
   };
@@ -188,8 +167,7 @@ bool TCas_de_charges_elasticite::Supprimer_sur_limite(const std::vector<std::int
   return true;
 }
 
-void TCas_de_charges_elasticite::Ecrire_tous(TFichier_texte& f) const
-{
+void TCas_de_charges_elasticite::Ecrire_tous(TFichier_texte& f) const {
   f.Ecrire_ligne("$cas de charges");
   f.Ecrire_ligne(Entier_en_texte_court(numero));
   auto noeuds_du_cote = [](const TCharge_elasticite& c) {
@@ -204,8 +182,7 @@ void TCas_de_charges_elasticite::Ecrire_tous(TFichier_texte& f) const
     f.Ecrire_ligne(Entier_en_texte_court(n));
     for (std::int32_t i = 1; i <= nombre; ++i)
       if (const C* c = Charge(i); c->genre == C::nodale)
-        f.Ecrire_ligne(Entier_en_texte(c->noeud_1, 3) + " " + Reel(c->valeur_1) + " " +
-                       Reel(c->valeur_2));
+        f.Ecrire_ligne(Entier_en_texte(c->noeud_1, 3) + " " + Reel(c->valeur_1) + " " + Reel(c->valeur_2));
   }
   if (const std::int32_t n = Nombre_du_type(C::lineique); n > 0) {
     f.Ecrire_ligne("uniformement reparties");
@@ -218,8 +195,7 @@ void TCas_de_charges_elasticite::Ecrire_tous(TFichier_texte& f) const
     f.Ecrire_ligne("pression");
     f.Ecrire_ligne(Entier_en_texte_court(n));
     for (std::int32_t i = 1; i <= nombre; ++i)
-      if (const C* c = Charge(i); c->genre == C::pression)
-        f.Ecrire_ligne(Reel(c->valeur_1) + noeuds_du_cote(*c));
+      if (const C* c = Charge(i); c->genre == C::pression) f.Ecrire_ligne(Reel(c->valeur_1) + noeuds_du_cote(*c));
   }
   if (Nombre_du_type(C::poids) == 1) f.Ecrire_ligne("poids");
   if (Nombre_du_type(C::thermique) == 1) {
@@ -233,9 +209,7 @@ void TCas_de_charges_elasticite::Ecrire_tous(TFichier_texte& f) const
   f.Ecrire_ligne("///");
 }
 
-void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
-                                           std::vector<std::string>* rejets)
-{
+void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k, std::vector<std::string>* rejets) {
   using C = TCharge_elasticite;
   std::string texte;
   f.Lire_ligne(texte);
@@ -252,7 +226,7 @@ void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
   };
   // Side loads: values, then m and m node numbers; m of 2 or 3 only. A
   // two-node side is kept as (first, last, 0).
-  auto cote = [&](TLigne_fichier_texte& l, std::int32_t premier, std::int32_t (&n)[3]) {
+  auto cote = [&](TLigne_fichier_texte& l, std::int32_t premier, std::int32_t(&n)[3]) {
     std::int32_t m = 0;
     n[0] = n[1] = n[2] = 0;
     if (!l.Mot_entier(premier, m) || m < 2 || m > 3) return false;
@@ -273,8 +247,7 @@ void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
         double fx = 0, fy = 0;
         if (l.Mot_entier(1, N) && N >= 1 && l.Mot_reel(2, fx) && l.Mot_reel(3, fy))
           Ajouter(C::Create_nodale(N, fx, fy));
-        else
-          rejeter(l.Texte());
+        else rejeter(l.Texte());
       }
     } else if (Commence_par(cle, "UN")) {
       std::int32_t n = 0;
@@ -301,10 +274,8 @@ void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
         l.Lire(f);
         double p = 0;
         std::int32_t nn[3];
-        if (l.Mot_reel(1, p) && cote(l, 2, nn))
-          Ajouter(C::Create_pression(nn[0], nn[1], nn[2], si ? p : p * 1e6));
-        else
-          rejeter(l.Texte());
+        if (l.Mot_reel(1, p) && cote(l, 2, nn)) Ajouter(C::Create_pression(nn[0], nn[1], nn[2], si ? p : p * 1e6));
+        else rejeter(l.Texte());
       }
     } else if (Commence_par(cle, "PO")) {
       Fixer_poids(1.0);
@@ -318,18 +289,15 @@ void TCas_de_charges_elasticite::Lire_tous(TFichier_texte& f, std::int32_t k,
         continue;
       }
       // A second section replaces the first.
-      if (th)
-        Fixer_thermique(si ? v : v + 273.15);
-      else
-        Fixer_inertie(si ? v : v * std::numbers::pi / 30);
+      if (th) Fixer_thermique(si ? v : v + 273.15);
+      else Fixer_inertie(si ? v : v * std::numbers::pi / 30);
     } else if (Commence_par(cle, "//")) {
       return;
     }
   }
 }
 
-std::string TCas_de_charges_elasticite::Texte_resume() const
-{
+std::string TCas_de_charges_elasticite::Texte_resume() const {
   using C = TCharge_elasticite;
   std::string t = Message_numero(889) + " " + Entier_en_texte_court(numero) + " :";
   const std::pair<std::int32_t, const char*> comptes[] = {
@@ -342,8 +310,7 @@ std::string TCas_de_charges_elasticite::Texte_resume() const
   return Couper(t, 80);
 }
 
-std::int32_t TGraphe_charges_elasticite::Ajouter(Classkelm* objet)
-{
+std::int32_t TGraphe_charges_elasticite::Ajouter(Classkelm* objet) {
   auto* nouveau = static_cast<TGraphe_charge_elasticite*>(objet);
   for (std::int32_t i = 1; i <= nombre; ++i) {
     TGraphe_charge_elasticite* g = Graphe(i);
@@ -358,8 +325,7 @@ std::int32_t TGraphe_charges_elasticite::Ajouter(Classkelm* objet)
 }
 
 void Graphe_du_cas(const TStructure_plane& s, const TCas_de_charges_elasticite& cas,
-                   TGraphe_charges_elasticite& graphe)
-{
+                   TGraphe_charges_elasticite& graphe) {
   using C = TCharge_elasticite;
   const std::int32_t n = s.noeuds->Nombre_total();
   for (std::int32_t i = 1; i <= cas.nombre; ++i) {
@@ -387,18 +353,15 @@ void Graphe_du_cas(const TStructure_plane& s, const TCas_de_charges_elasticite& 
       fx[j] += vx, fy[j] += vy;
       fx[j + 1] += vx, fy[j + 1] += vy;
     }
-    for (std::size_t j = 0; j < nn.size(); ++j)
-      graphe.Ajouter(new TGraphe_charge_elasticite(14, nn[j], fx[j], fy[j]));
+    for (std::size_t j = 0; j < nn.size(); ++j) graphe.Ajouter(new TGraphe_charge_elasticite(14, nn[j], fx[j], fy[j]));
   }
 }
 
-std::string TCas_de_charges_elasticite::Nom_fichier() const
-{
+std::string TCas_de_charges_elasticite::Nom_fichier() const {
   return Nom_fichier_temporaire(30) + Entier_en_texte_court(numero);
 }
 
-bool TCas_de_charges_elasticite::Sauver() const
-{
+bool TCas_de_charges_elasticite::Sauver() const {
   std::ofstream f(Nom_fichier(), std::ios::binary | std::ios::trunc);
   for (std::int32_t i = 1; i <= nombre; ++i) {
     unsigned char e[TCharge_elasticite::taille_enregistrement];
@@ -408,8 +371,7 @@ bool TCas_de_charges_elasticite::Sauver() const
   return static_cast<bool>(f);
 }
 
-bool TCas_de_charges_elasticite::Charger_cas(std::int32_t k)
-{
+bool TCas_de_charges_elasticite::Charger_cas(std::int32_t k) {
   Vider();
   numero = k;
   std::ifstream f(Nom_fichier(), std::ios::binary);
@@ -419,9 +381,8 @@ bool TCas_de_charges_elasticite::Charger_cas(std::int32_t k)
   return true;
 }
 
-std::int32_t Forces_du_cas(const TStructure_plane& s, const TCas_de_charges_elasticite& cas,
-                           std::vector<double>& F, std::string& texte)
-{
+std::int32_t Forces_du_cas(const TStructure_plane& s, const TCas_de_charges_elasticite& cas, std::vector<double>& F,
+                           std::string& texte) {
   using C = TCharge_elasticite;
   const std::int32_t n = s.noeuds->Nombre_total();
   F.resize(2 * static_cast<std::size_t>(n), 0.0);
@@ -457,8 +418,7 @@ std::int32_t Forces_du_cas(const TStructure_plane& s, const TCas_de_charges_elas
           }
         const std::int32_t proprietaire = s.elements->Element_du_cote(nn[0], trois ? nn[1] : nn[2]);
         if (proprietaire == 0) {
-          texte = Message_formate(5301, Entier_en_texte_court(nn[0]) + "-" +
-                                            Entier_en_texte_court(nn[2]), nom);
+          texte = Message_formate(5301, Entier_en_texte_court(nn[0]) + "-" + Entier_en_texte_court(nn[2]), nom);
           return 5301;
         }
         const std::uint8_t attribut = s.elements->Element(proprietaire)->attribut_epaisseur;
@@ -509,10 +469,8 @@ std::int32_t Forces_du_cas(const TStructure_plane& s, const TCas_de_charges_elas
           E.Structure = &s;
           E.Vecteur = F.data();
           E.Preparer(codes.data());
-          if (c.genre == C::poids)
-            E.Charges_de_poids();
-          else
-            E.Charges_centrifuges(c.valeur_1);
+          if (c.genre == C::poids) E.Charges_de_poids();
+          else E.Charges_centrifuges(c.valeur_1);
           if (E.erreur != 0) {
             texte = E.texte_erreur;
             return E.erreur;

@@ -17,8 +17,7 @@ class TStructure_plane;
 
 class TCharge_elasticite : public Classkelm {
  public:
-  static constexpr std::int32_t nodale = 1, poids = 9, thermique = 10, pression = 12,
-                                inertie = 13, lineique = 14;
+  static constexpr std::int32_t nodale = 1, poids = 9, thermique = 10, pression = 12, inertie = 13, lineique = 14;
   static constexpr std::size_t taille_enregistrement = 32;
 
   std::int32_t genre = 0;
@@ -27,10 +26,8 @@ class TCharge_elasticite : public Classkelm {
 
   TCharge_elasticite() = default;
   static TCharge_elasticite* Create_nodale(std::int32_t noeud, double fx, double fy);
-  static TCharge_elasticite* Create_lineique(std::int32_t a, std::int32_t b, std::int32_t c,
-                                             double qx, double qy);
-  static TCharge_elasticite* Create_pression(std::int32_t a, std::int32_t b, std::int32_t c,
-                                             double p);
+  static TCharge_elasticite* Create_lineique(std::int32_t a, std::int32_t b, std::int32_t c, double qx, double qy);
+  static TCharge_elasticite* Create_pression(std::int32_t a, std::int32_t b, std::int32_t c, double p);
   static TCharge_elasticite* Create_poids(double valeur);
   static TCharge_elasticite* Create_inertie(double omega);
   static TCharge_elasticite* Create_thermique(double T0);
@@ -47,10 +44,7 @@ class TCas_de_charges_elasticite : public TObjets {
 
   TCas_de_charges_elasticite();
 
-  TCharge_elasticite* Charge(std::int32_t i) const
-  {
-    return static_cast<TCharge_elasticite*>(Element(i));
-  }
+  TCharge_elasticite* Charge(std::int32_t i) const { return static_cast<TCharge_elasticite*>(Element(i)); }
   std::int32_t Nombre_du_type(std::int32_t genre) const;
   double Valeur_thermique() const;
   double Valeur_inertie() const;
@@ -71,8 +65,7 @@ class TCas_de_charges_elasticite : public TObjets {
   void Ecrire_tous(TFichier_texte& fichier) const;
   // After the keyword line. Bad lines are skipped; their texts (message
   // 271 and the line) go to rejets when given.
-  void Lire_tous(TFichier_texte& fichier, std::int32_t k,
-                 std::vector<std::string>* rejets = nullptr);
+  void Lire_tous(TFichier_texte& fichier, std::int32_t k, std::vector<std::string>* rejets = nullptr);
 
   // One line of at most 80 characters: the case number and its load counts.
   std::string Texte_resume() const;
@@ -95,17 +88,13 @@ class TGraphe_charge_elasticite : public Classkelm {
  public:
   std::int32_t genre = 1, noeud = 0;
   double fx = 0, fy = 0;
-  TGraphe_charge_elasticite(std::int32_t g, std::int32_t n, double x, double y)
-      : genre(g), noeud(n), fx(x), fy(y)
-  {
-  }
+  TGraphe_charge_elasticite(std::int32_t g, std::int32_t n, double x, double y) : genre(g), noeud(n), fx(x), fy(y) {}
 };
 
 class TGraphe_charges_elasticite : public TObjets {
  public:
   TGraphe_charges_elasticite() : TObjets(100, 1000000, 100) {}
-  TGraphe_charge_elasticite* Graphe(std::int32_t i) const
-  {
+  TGraphe_charge_elasticite* Graphe(std::int32_t i) const {
     return static_cast<TGraphe_charge_elasticite*>(Element(i));
   }
   // An arrow of the same kind at the same node takes the new one's
@@ -124,6 +113,5 @@ void Graphe_du_cas(const TStructure_plane& structure, const TCas_de_charges_elas
 // a thermal load is left to the caller. Returns 0, or a message number
 // with texte naming the load: 5301 a side of no element, 5302 a rotation
 // outside axisymmetry, 5303 a node outside the mesh.
-std::int32_t Forces_du_cas(const TStructure_plane& structure,
-                           const TCas_de_charges_elasticite& cas, std::vector<double>& F,
-                           std::string& texte);
+std::int32_t Forces_du_cas(const TStructure_plane& structure, const TCas_de_charges_elasticite& cas,
+                           std::vector<double>& F, std::string& texte);

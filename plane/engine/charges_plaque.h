@@ -17,8 +17,7 @@ class TMaillage;
 
 class TCharge_plaque : public Classkelm {
  public:
-  static constexpr std::int32_t plaque = 15, zone = 16, element = 17, nodale = 18, lineique = 19,
-                                poids = 9;
+  static constexpr std::int32_t plaque = 15, zone = 16, element = 17, nodale = 18, lineique = 19, poids = 9;
   static constexpr std::size_t taille_enregistrement = 40;
   using Enregistrement = unsigned char[taille_enregistrement];
 
@@ -32,8 +31,8 @@ class TCharge_plaque : public Classkelm {
   TCharge_plaque() = default;
   explicit TCharge_plaque(const Enregistrement& e);
   static TCharge_plaque* Create_nodale(std::int32_t noeud, double Fz, double Mx, double My);
-  static TCharge_plaque* Create_lineique(std::int32_t a, std::int32_t b, std::int32_t c, double fz,
-                                         double mx, double my);
+  static TCharge_plaque* Create_lineique(std::int32_t a, std::int32_t b, std::int32_t c, double fz, double mx,
+                                         double my);
   static TCharge_plaque* Create_surfacique(std::int32_t genre, double p, std::int32_t cible);
   void Ecrire_enregistrement(Enregistrement& e) const;
   std::int32_t Nombre_de_valeurs() const { return noeud_3 == 0 ? 2 : 3; }
@@ -61,8 +60,7 @@ class TCas_de_charges_plaque : public TObjets {
   void Ecrire_tous(TFichier_texte& fichier) const;
   // After the keyword line. A count or value that does not read is skipped
   // and its text (message 271 and the line) goes to rejets when given.
-  void Lire_tous(TFichier_texte& fichier, std::int32_t k,
-                 std::vector<std::string>* rejets = nullptr);
+  void Lire_tous(TFichier_texte& fichier, std::int32_t k, std::vector<std::string>* rejets = nullptr);
 
   std::string Nom_fichier() const;
   bool Ranger_cas() const;

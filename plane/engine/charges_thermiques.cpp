@@ -9,13 +9,11 @@
 #include <cmath>
 
 TCharges_thermiques::TCharges_thermiques(std::int32_t genre_liste)
-    : TObjets(100, nombre_maximal, 100), Genre_liste(genre_liste)
-{
+    : TObjets(100, nombre_maximal, 100), Genre_liste(genre_liste) {
   Vider();
 }
 
-void TCharges_thermiques::Vider()
-{
+void TCharges_thermiques::Vider() {
   TObjets::Vider();
   Pas = 20;
   Heures = Minutes = 0;
@@ -23,8 +21,7 @@ void TCharges_thermiques::Vider()
   Alpha = 0.66666666;
 }
 
-std::int32_t TCharges_thermiques::Ajouter(Classkelm* objet)
-{
+std::int32_t TCharges_thermiques::Ajouter(Classkelm* objet) {
   auto* c = static_cast<TCharge_thermique*>(objet);
   if (c == nullptr) return 0;
   using T = TCharge_thermique;
@@ -39,29 +36,23 @@ std::int32_t TCharges_thermiques::Ajouter(Classkelm* objet)
   return TObjets::Ajouter(c);
 }
 
-std::int32_t TCharges_thermiques::Nombre_de_type(std::int32_t genre) const
-{
+std::int32_t TCharges_thermiques::Nombre_de_type(std::int32_t genre) const {
   std::int32_t n = 0;
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == genre) ++n;
   return n;
 }
 
-double TCharges_thermiques::Duree_totale() const
-{
-  return Heures * 3600.0 + Minutes * 60.0 + Secondes;
-}
+double TCharges_thermiques::Duree_totale() const { return Heures * 3600.0 + Minutes * 60.0 + Secondes; }
 
-double TCharges_thermiques::Flux_maximum() const
-{
+double TCharges_thermiques::Flux_maximum() const {
   double q = 0;
   for (std::int32_t i = 1; i <= nombre; ++i)
     if (Charge(i)->genre == TCharge_thermique::surfacique) q = std::max(q, std::abs(Charge(i)->B));
   return q;
 }
 
-void TCharges_thermiques::Ecrire(TFichier_texte& f) const
-{
+void TCharges_thermiques::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;
   f.Ecrire_ligne(Genre_liste == transitoire ? "$tthermique" : "$thermique");
   auto R = [](double x) { return Reel_en_texte_18_blanc(x); };
@@ -96,8 +87,7 @@ void TCharges_thermiques::Ecrire(TFichier_texte& f) const
   f.Ecrire_ligne("///");
 }
 
-void TCharges_thermiques::Lire(TFichier_texte& f, std::vector<std::string>* rejets)
-{
+void TCharges_thermiques::Lire(TFichier_texte& f, std::vector<std::string>* rejets) {
   using T = TCharge_thermique;
   Vider();
   // Older files hold imposed and ambient temperatures in degrees Celsius;

@@ -19,9 +19,8 @@ class TStructure_plane;
 
 class TCharge_thermique : public Classkelm {
  public:
-  static constexpr std::int32_t imposee = 1, nodale = 2, surfacique = 3, source_totale = 4,
-                                source_zone = 5, source_element = 6, convection = 7,
-                                rayonnement = 8;
+  static constexpr std::int32_t imposee = 1, nodale = 2, surfacique = 3, source_totale = 4, source_zone = 5,
+                                source_element = 6, convection = 7, rayonnement = 8;
 
   std::int32_t genre = 0;
   // A: a temperature (K); B: the flux, source, exchange coefficient or
@@ -58,10 +57,7 @@ class TCharges_thermiques : public TObjets {
 
   explicit TCharges_thermiques(std::int32_t genre_liste);
 
-  TCharge_thermique* Charge(std::int32_t i) const
-  {
-    return static_cast<TCharge_thermique*>(Element(i));
-  }
+  TCharge_thermique* Charge(std::int32_t i) const { return static_cast<TCharge_thermique*>(Element(i)); }
   // Frees the loads and puts the time parameters back to their defaults.
   void Vider() override;
   // A load of the same kind on the same target takes the old one's place

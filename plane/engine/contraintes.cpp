@@ -12,8 +12,7 @@
 #include <limits>
 #include <numbers>
 
-void Contraintes_principales(double& a, double& b, double& c)
-{
+void Contraintes_principales(double& a, double& b, double& c) {
   constexpr double pi = std::numbers::pi;
   const double centre = (a + b) / 2, d = a - centre, s12 = c;
   const double R = std::sqrt(d * d + s12 * s12);
@@ -22,10 +21,8 @@ void Contraintes_principales(double& a, double& b, double& c)
     phi = s12 > 0 ? pi / 2 : 3 * pi / 2;
   } else {
     phi = std::atan(s12 / d);
-    if (d < 0)
-      phi += pi;
-    else if (s12 < 0)
-      phi += 2 * pi;
+    if (d < 0) phi += pi;
+    else if (s12 < 0) phi += 2 * pi;
   }
   double theta = phi / 2;
   if (std::abs(theta - pi) < 1e-6) theta = 0;
@@ -34,8 +31,7 @@ void Contraintes_principales(double& a, double& b, double& c)
   c = theta;
 }
 
-double Contrainte_Von_Mises(double s1, double s2, double s3)
-{
+double Contrainte_Von_Mises(double s1, double s2, double s3) {
   return std::sqrt(((s1 - s2) * (s1 - s2) + (s1 - s3) * (s1 - s3) + (s2 - s3) * (s2 - s3)) / 2);
 }
 
@@ -43,13 +39,9 @@ TContraintes::TContraintes(std::uint8_t genre) : Genre(genre) {}
 
 TContraintes::~TContraintes() { Fermer(); }
 
-std::string TContraintes::Nom_fichier() const
-{
-  return Nom_fichier_temporaire_c(numero_fichier);
-}
+std::string TContraintes::Nom_fichier() const { return Nom_fichier_temporaire_c(numero_fichier); }
 
-bool TContraintes::Creer_fichier()
-{
+bool TContraintes::Creer_fichier() {
   enregistrements.clear();
   std::ifstream f(Nom_fichier(), std::ios::binary);
   if (f) {
@@ -66,45 +58,39 @@ bool TContraintes::Creer_fichier()
   return true;
 }
 
-bool TContraintes::Initialiser(std::int32_t n)
-{
+bool TContraintes::Initialiser(std::int32_t n) {
   enregistrements.assign(static_cast<std::size_t>(std::max(n, 0)) * 10, 0.0);
   ouvert = true;
   modifie = true;
   return true;
 }
 
-void TContraintes::Lire(std::int32_t i, Enregistrement& valeurs)
-{
+void TContraintes::Lire(std::int32_t i, Enregistrement& valeurs) {
   if (!ouvert) Creer_fichier();
   std::fill(valeurs, valeurs + 10, 0.0);
   if (i < 1 || i > Nombre()) return;
   std::copy_n(enregistrements.begin() + (i - 1) * 10, 10, valeurs);
 }
 
-void TContraintes::Ecrire(std::int32_t i, const Enregistrement& valeurs)
-{
+void TContraintes::Ecrire(std::int32_t i, const Enregistrement& valeurs) {
   if (!ouvert) Creer_fichier();
   if (i < 1 || i > Nombre()) return;
   std::copy_n(valeurs, 10, enregistrements.begin() + (i - 1) * 10);
   modifie = true;
 }
 
-void TContraintes::Ajouter_element(std::int32_t i, const double* valeurs)
-{
+void TContraintes::Ajouter_element(std::int32_t i, const double* valeurs) {
   Enregistrement e;
   Lire(i, e);
   const bool plaque = Genre == genre_plaque;
   for (int k : {0, 1, 2}) e[k] += valeurs[k];
   if (plaque)
     for (int k : {3, 4, 6, 7, 8}) e[k] += valeurs[k];
-  else
-    e[5] += valeurs[5];
+  else e[5] += valeurs[5];
   Ecrire(i, e);
 }
 
-bool TContraintes::Fermer()
-{
+bool TContraintes::Fermer() {
   bool bon = true;
   if (ouvert && modifie) {
     std::ofstream f(Nom_fichier(), std::ios::binary | std::ios::trunc);
@@ -119,10 +105,8 @@ bool TContraintes::Fermer()
   return bon;
 }
 
-std::int32_t Lisser_contraintes(const TStructure_plane& structure, const double* u,
-                                const double* T, std::int32_t n_noeuds, TContraintes& store,
-                                std::string& texte)
-{
+std::int32_t Lisser_contraintes(const TStructure_plane& structure, const double* u, const double* T,
+                                std::int32_t n_noeuds, TContraintes& store, std::string& texte) {
   store.Initialiser(n_noeuds);
   std::vector<std::int32_t> compte(static_cast<std::size_t>(std::max(n_noeuds, 0)) + 1, 0);
   std::vector<double> plus_petit(compte.size(), std::numeric_limits<double>::infinity());

@@ -54,6 +54,5 @@ class TContraintes : public Classkelm {
 // the mean state, principal stresses and Von Mises spread. n_noeuds counts
 // every node the elements name. Returns 0, or the element's error message
 // number (texte names it).
-std::int32_t Lisser_contraintes(const TStructure_plane& structure, const double* u,
-                                const double* T, std::int32_t n_noeuds, TContraintes& store,
-                                std::string& texte);
+std::int32_t Lisser_contraintes(const TStructure_plane& structure, const double* u, const double* T,
+                                std::int32_t n_noeuds, TContraintes& store, std::string& texte);

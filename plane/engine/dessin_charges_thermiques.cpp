@@ -13,8 +13,7 @@
 namespace {
 
 // A triangle outline of side s centred on the point.
-void Triangle_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double x, double y, double s)
-{
+void Triangle_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double x, double y, double s) {
   const double r = s / std::sqrt(3.0);
   double px[3], py[3];
   for (int k = 0; k < 3; ++k) {
@@ -26,9 +25,8 @@ void Triangle_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double x, do
 
 // An open arrow head at (x, y) pointing along (dx, dy), of that length and
 // half-opening in radians.
-void Pointe_de_fleche(TFenetre_dessin& f, HDC dc, std::int32_t code, double x, double y, double dx,
-                      double dy, double longueur, double ouverture)
-{
+void Pointe_de_fleche(TFenetre_dessin& f, HDC dc, std::int32_t code, double x, double y, double dx, double dy,
+                      double longueur, double ouverture) {
   const double n = std::hypot(dx, dy);
   if (n < 1e-20) return;
   const double a = std::atan2(dy, dx);
@@ -40,9 +38,8 @@ void Pointe_de_fleche(TFenetre_dessin& f, HDC dc, std::int32_t code, double x, d
 
 }  // namespace
 
-void Dessiner_charge_thermique(const TCharge_thermique& c, TFenetre_dessin& f, HDC dc,
-                               const TStructure_plane& s, double qmax)
-{
+void Dessiner_charge_thermique(const TCharge_thermique& c, TFenetre_dessin& f, HDC dc, const TStructure_plane& s,
+                               double qmax) {
   using T = TCharge_thermique;
   const double h = f.Hauteur_caractere();
   const TNoeuds& noeuds = *s.noeuds;
@@ -83,16 +80,12 @@ void Dessiner_charge_thermique(const TCharge_thermique& c, TFenetre_dessin& f, H
         if (!Normale_unitaire(nx, ny, x2 - x1, y2 - y1)) return;
         const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2, l = 10 * h / qmax * std::abs(c.B);
         // Heat entering points into the body, on the left of the side.
-        if (c.B > 0)
-          f.Cote_simple(dc, 121, mx - l * nx, my - l * ny, mx, my);
-        else
-          f.Cote_simple(dc, 121, mx, my, mx - l * nx, my - l * ny);
+        if (c.B > 0) f.Cote_simple(dc, 121, mx - l * nx, my - l * ny, mx, my);
+        else f.Cote_simple(dc, 121, mx, my, mx - l * nx, my - l * ny);
       });
       break;
     case T::source_totale: centres([](std::int32_t) { return true; }); break;
-    case T::source_zone:
-      centres([&](std::int32_t e) { return s.elements->Element(e)->zone == c.noeud_1; });
-      break;
+    case T::source_zone: centres([&](std::int32_t e) { return s.elements->Element(e)->zone == c.noeud_1; }); break;
     case T::source_element: centres([&](std::int32_t e) { return e == c.noeud_1; }); break;
     case T::convection:
       segments([&](double x1, double y1, double x2, double y2) {
@@ -109,8 +102,7 @@ void Dessiner_charge_thermique(const TCharge_thermique& c, TFenetre_dessin& f, H
   }
 }
 
-void TCharges_thermiques::Dessiner(TFenetre_dessin& f, HDC dc, const TStructure_plane& s)
-{
+void TCharges_thermiques::Dessiner(TFenetre_dessin& f, HDC dc, const TStructure_plane& s) {
   const double qmax = Flux_maximum();
   if (Dessin != 0) {
     if (s.limites_des_zones) s.limites_des_zones->Dessiner_toutes(f, dc, 151);

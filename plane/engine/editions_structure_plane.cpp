@@ -12,10 +12,11 @@
 
 namespace {
 
-std::string Droite(const std::string& t, std::size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
+std::string Droite(const std::string& t, std::size_t n) {
+  return t.size() >= n ? t : std::string(n - t.size(), ' ') + t;
+}
 
-std::string Type_element(std::int32_t probleme, bool kirchhoff, std::int32_t type)
-{
+std::string Type_element(std::int32_t probleme, bool kirchhoff, std::int32_t type) {
   if (probleme == 4) {
     if (type == 10) return kirchhoff ? "DKT" : "DST ";
     return kirchhoff ? "DKQ" : "MITC4";
@@ -27,12 +28,9 @@ std::string Type_element(std::int32_t probleme, bool kirchhoff, std::int32_t typ
 }  // namespace
 
 TEditions_structure_plane::TEditions_structure_plane(TStructure_plane* structure, std::string nom_donnees)
-    : Structure(structure), Probleme(structure->Type_de_probleme), Nom_donnees(std::move(nom_donnees))
-{
-}
+    : Structure(structure), Probleme(structure->Type_de_probleme), Nom_donnees(std::move(nom_donnees)) {}
 
-void TEditions_structure_plane::Ecrire_entete()
-{
+void TEditions_structure_plane::Ecrire_entete() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(663));
   f.Ecrire_ligne();
@@ -40,7 +38,7 @@ void TEditions_structure_plane::Ecrire_entete()
   f.Ecrire_ligne(Message(65) + Date_du_jour());
   f.Ecrire_ligne();
   const std::pair<std::int32_t, std::int32_t> titres[] = {{1, 669}, {2, 670}, {3, 671}, {4, 672},
-                                                         {5, 674}, {6, 675}, {11, 676}};
+                                                          {5, 674}, {6, 675}, {11, 676}};
   std::int32_t titre = 0;
   for (const auto& [p, t] : titres)
     if (p == Probleme) titre = t;
@@ -52,8 +50,7 @@ void TEditions_structure_plane::Ecrire_entete()
     f.Ecrire_ligne(Entier_en_texte_court(Structure->Nombre_d_epaisseurs()) + Message(644));
 }
 
-void TEditions_structure_plane::Ecrire_noeuds()
-{
+void TEditions_structure_plane::Ecrire_noeuds() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(780) + " [ " + nom_longueur + " ]");
   const std::string a1(1, Structure->Nom_axe_1()), a2(1, Structure->Nom_axe_2());
@@ -78,8 +75,7 @@ void TEditions_structure_plane::Ecrire_noeuds()
   Ecrire_reperes();
 }
 
-void TEditions_structure_plane::Ecrire_reperes()
-{
+void TEditions_structure_plane::Ecrire_reperes() {
   if (!Structure->Avec_reperes()) return;
   TFichier_texte& f = fichier;
   f.Ecrire_ligne();
@@ -97,8 +93,7 @@ void TEditions_structure_plane::Ecrire_reperes()
   f.Ecrire_ligne();
 }
 
-void TEditions_structure_plane::Ecrire_elements()
-{
+void TEditions_structure_plane::Ecrire_elements() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(764));
   const TElements& E = *Structure->elements;
@@ -123,19 +118,18 @@ void TEditions_structure_plane::Ecrire_elements()
   }
 }
 
-void TEditions_structure_plane::Ecrire_epaisseurs()
-{
+void TEditions_structure_plane::Ecrire_epaisseurs() {
   if (Probleme == 3 || Probleme == 6) return;
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(644) + " [ " + nom_longueur + " ]");
   for (std::int32_t k = 1; k <= 20; ++k)
     if (Structure->elements->Epaisseur_utilisee(k))
-      f.Ecrire_ligne(Message(643) + Entier_en_texte(k, 3) + " : " + Format_reel(12, 3, Structure->epaisseurs[k] * facteur_longueur));
+      f.Ecrire_ligne(Message(643) + Entier_en_texte(k, 3) + " : " +
+                     Format_reel(12, 3, Structure->epaisseurs[k] * facteur_longueur));
   f.Ecrire_ligne();
 }
 
-void TEditions_structure_plane::Ecrire_materiaux()
-{
+void TEditions_structure_plane::Ecrire_materiaux() {
   TFichier_texte& f = fichier;
   Ecrire_titre(Message(642));
   const bool mecanique = Probleme != 5 && Probleme != 6 && Probleme != 11;
@@ -148,12 +142,14 @@ void TEditions_structure_plane::Ecrire_materiaux()
     f.Ecrire_ligne(Message(631) + " " + Entier_en_texte_court(m) + " : " + M->nom);
     f.Ecrire_ligne();
     const double E = P(1);
-    f.Ecrire_ligne("  " + Message(634) + " = " + Format_reel_compact(7, E >= 100 ? 0 : 2, E * facteur_contrainte) + " " +
-                   nom_contrainte);
+    f.Ecrire_ligne("  " + Message(634) + " = " + Format_reel_compact(7, E >= 100 ? 0 : 2, E * facteur_contrainte) +
+                   " " + nom_contrainte);
     f.Ecrire_ligne("  " + Message(635) + " = " + Format_reel_compact(5, 2, P(2)));
-    f.Ecrire_ligne("  " + Message(645) + " = " + Format_reel_compact(7, 0, P(10) * facteur_contrainte) + " " + nom_contrainte);
+    f.Ecrire_ligne("  " + Message(645) + " = " + Format_reel_compact(7, 0, P(10) * facteur_contrainte) + " " +
+                   nom_contrainte);
     if (mecanique) {
-      f.Ecrire_ligne("  " + Message(638) + " = " + Format_reel_compact(9, 2, P(5) * facteur_contrainte) + " " + nom_contrainte);
+      f.Ecrire_ligne("  " + Message(638) + " = " + Format_reel_compact(9, 2, P(5) * facteur_contrainte) + " " +
+                     nom_contrainte);
       f.Ecrire_ligne("  " + Message(636) + " = " + Format_reel_compact(5, 0, P(3)) + " kg/m3");
     }
     if (thermique) {
@@ -165,8 +161,7 @@ void TEditions_structure_plane::Ecrire_materiaux()
   }
 }
 
-void TEditions_structure_plane::Ecrire_symetries()
-{
+void TEditions_structure_plane::Ecrire_symetries() {
   const TSymetries& S = *Structure->Symetries;
   if (!S.Existe()) return;
   const std::string etiquette = Message(1585) + " : ";
@@ -176,8 +171,7 @@ void TEditions_structure_plane::Ecrire_symetries()
       fichier.Ecrire_ligne(etiquette + axes[plan - 41] + Format_reel_compact(13, -1, S.Coordonnee(plan)));
 }
 
-void TEditions_structure_plane::Ecrire_masses()
-{
+void TEditions_structure_plane::Ecrire_masses() {
   const TParametres_analyse_modale& p = *Structure->Parametres_modaux;
   if (p.Nombre == 0) return;
   TFichier_texte& f = fichier;
@@ -194,9 +188,11 @@ void TEditions_structure_plane::Ecrire_masses()
     const TMasse_elements_finis* m = M.Masse(i);
     // An element's mass is the kilograms of the whole element.
     if (m->Genre == TMasse_elements_finis::nodale)
-      f.Ecrire_ligne(Message(761) + " " + Entier_en_texte_court(m->Numero) + "   M = " + Format_reel(13, 2, m->Valeur) + " Kg");
+      f.Ecrire_ligne(Message(761) + " " + Entier_en_texte_court(m->Numero) + "   M = " + Format_reel(13, 2, m->Valeur) +
+                     " Kg");
     else
-      f.Ecrire_ligne(Message(763) + " " + Entier_en_texte_court(m->Numero) + "   m = " + Format_reel(13, 2, m->Valeur) + " Kg");
+      f.Ecrire_ligne(Message(763) + " " + Entier_en_texte_court(m->Numero) + "   m = " + Format_reel(13, 2, m->Valeur) +
+                     " Kg");
   }
   f.Ecrire_ligne();
 }

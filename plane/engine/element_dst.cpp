@@ -16,8 +16,7 @@ double& Bt(::Matrice_B& B, int ligne, int colonne) { return B[(ligne - 1) * 18 +
 // In place; the matrix is scaled by its diagonal first so that the test on
 // the determinant does not depend on the element's size. False, A unchanged,
 // when it is singular.
-bool Inverser_3x3_equilibre(double (&A)[3][3])
-{
+bool Inverser_3x3_equilibre(double (&A)[3][3]) {
   double s[3];
   for (int i = 0; i < 3; ++i) {
     if (!(std::abs(A[i][i]) > 0)) return false;
@@ -35,8 +34,7 @@ bool Inverser_3x3_equilibre(double (&A)[3][3])
 
 }  // namespace
 
-void TElement_DST::Table_ddl(const std::int32_t* codes)
-{
+void TElement_DST::Table_ddl(const std::int32_t* codes) {
   TElement_plaque::Table_ddl(codes);
   const int fin[3] = {1, 2, 0};
   for (int k = 0; k < 3; ++k) {
@@ -57,9 +55,7 @@ void TElement_DST::Table_ddl(const std::int32_t* codes)
   }
 }
 
-void TElement_DST::Derivees_fonctions_milieux(double xi, double eta, double (&dP_dxi)[3],
-                                              double (&dP_deta)[3]) const
-{
+void TElement_DST::Derivees_fonctions_milieux(double xi, double eta, double (&dP_dxi)[3], double (&dP_deta)[3]) const {
   dP_dxi[0] = 4 * (1 - 2 * xi - eta);
   dP_dxi[1] = 4 * eta;
   dP_dxi[2] = -4 * eta;
@@ -68,8 +64,7 @@ void TElement_DST::Derivees_fonctions_milieux(double xi, double eta, double (&dP
   dP_deta[2] = 4 * (1 - xi - 2 * eta);
 }
 
-void TElement_DST::Matrice_B_flexion_dst(double xi, double eta, ::Matrice_B& B) const
-{
+void TElement_DST::Matrice_B_flexion_dst(double xi, double eta, ::Matrice_B& B) const {
   std::fill(B, B + 5 * 18, 0.0);
   const double dN_dxi[3] = {-1, 1, 0}, dN_deta[3] = {-1, 0, 1};
   for (int i = 0; i < 3; ++i) {
@@ -91,8 +86,7 @@ void TElement_DST::Matrice_B_flexion_dst(double xi, double eta, ::Matrice_B& B) 
   }
 }
 
-void TElement_DST::Rigidite_flexion_etendue(Matrice_element& K) const
-{
+void TElement_DST::Rigidite_flexion_etendue(Matrice_element& K) const {
   Points_regle xi, eta, w;
   const std::int32_t np = Points_integration(3, xi, eta, w);
   for (std::int32_t p = 0; p < np; ++p) {
@@ -104,22 +98,19 @@ void TElement_DST::Rigidite_flexion_etendue(Matrice_element& K) const
     for (std::int32_t j = 1; j < i; ++j) Terme(K, i, j) = Terme(K, j, i);
 }
 
-bool TElement_DST::Matrice_alpha()
-{
+bool TElement_DST::Matrice_alpha() {
   auto d = [this](int i, int j) { return D[(i - 1) * 5 + (j - 1)]; };
-  const double Hd[2][6] = {
-      {d(1, 1), d(3, 3), 2 * d(1, 3), d(1, 3), d(2, 3), d(1, 2) + d(3, 3)},
-      {d(1, 3), d(2, 3), d(1, 2) + d(3, 3), d(3, 3), d(2, 2), 2 * d(2, 3)}};
+  const double Hd[2][6] = {{d(1, 1), d(3, 3), 2 * d(1, 3), d(1, 3), d(2, 3), d(1, 2) + d(3, 3)},
+                           {d(1, 3), d(2, 3), d(1, 2) + d(3, 3), d(3, 3), d(2, 2), 2 * d(2, 3)}};
   // Second derivatives in (xi xi, eta eta, xi eta) per alpha, of beta_x
   // (with C) and beta_y (with S).
-  auto reduites = [this](const double (&c)[9], double (&r)[3][3]) {
+  auto reduites = [this](const double(&c)[9], double(&r)[3][3]) {
     const double v[3][3] = {{-8 * c[3], 0, 0}, {0, 0, -8 * c[5]}, {-4 * c[3], 4 * c[4], -4 * c[5]}};
     std::copy(&v[0][0], &v[0][0] + 9, &r[0][0]);
   };
-  const double T[3][3] = {
-      {dxi_dx * dxi_dx, deta_dx * deta_dx, 2 * dxi_dx * deta_dx},
-      {dxi_dy * dxi_dy, deta_dy * deta_dy, 2 * dxi_dy * deta_dy},
-      {dxi_dx * dxi_dy, deta_dx * deta_dy, dxi_dx * deta_dy + deta_dx * dxi_dy}};
+  const double T[3][3] = {{dxi_dx * dxi_dx, deta_dx * deta_dx, 2 * dxi_dx * deta_dx},
+                          {dxi_dy * dxi_dy, deta_dy * deta_dy, 2 * dxi_dy * deta_dy},
+                          {dxi_dx * dxi_dy, deta_dx * deta_dy, dxi_dx * deta_dy + deta_dx * dxi_dy}};
   double rx[3][3], ry[3][3];
   reduites(C, rx);
   reduites(S, ry);
@@ -148,8 +139,7 @@ bool TElement_DST::Matrice_alpha()
   double An[3][3];
   for (int k = 0; k < 3; ++k)
     for (int j = 0; j < 3; ++j)
-      An[k][j] = (k == j ? 2 * L[3 + k] / 3 : 0) -
-                 L[3 + k] * (C[3 + k] * Bg[0][j] + S[3 + k] * Bg[1][j]);
+      An[k][j] = (k == j ? 2 * L[3 + k] / 3 : 0) - L[3 + k] * (C[3 + k] * Bg[0][j] + S[3 + k] * Bg[1][j]);
   if (!Inverser_3x3_equilibre(An)) {
     Signaler(erreur_cisaillement);
     return false;
@@ -172,8 +162,7 @@ bool TElement_DST::Matrice_alpha()
   return true;
 }
 
-void TElement_DST::Matrice_de_rigidite(Matrice_element& K)
-{
+void TElement_DST::Matrice_de_rigidite(Matrice_element& K) {
   Effacer_matrice(K);
   if (!(L[3] > 0 && L[4] > 0 && L[5] > 0) || !(aire > 0)) {
     Signaler(erreur_cote_nul);
@@ -190,8 +179,7 @@ void TElement_DST::Matrice_de_rigidite(Matrice_element& K)
   Matrice_vers_reperes_nodaux(K);
 }
 
-void TElement_DST::Efforts_internes(Efforts_element& rec)
-{
+void TElement_DST::Efforts_internes(Efforts_element& rec) {
   rec = Efforts_element{};
   Vecteur_element v, u;
   Deplacements_element(v);

@@ -20,8 +20,7 @@ double& Bt(::Matrice_B& B, int ligne, int colonne) { return B[(ligne - 1) * 18 +
 
 }  // namespace
 
-void TElement_elasticite::Preparer(const std::int32_t* codes)
-{
+void TElement_elasticite::Preparer(const std::int32_t* codes) {
   nombre_ddl = 2 * std::clamp(nombre_de_noeuds, 0, 9);
   std::fill(ddl, ddl + 18, 0);
   for (std::int32_t k = 0; k < nombre_ddl / 2; ++k) {
@@ -34,9 +33,8 @@ void TElement_elasticite::Preparer(const std::int32_t* codes)
   Matrice_de_comportement();
 }
 
-std::int32_t TElement_elasticite::Regle(bool masse, Points_regle& xi, Points_regle& eta,
-                                        Points_regle& w, bool signale)
-{
+std::int32_t TElement_elasticite::Regle(bool masse, Points_regle& xi, Points_regle& eta, Points_regle& w,
+                                        bool signale) {
   std::int32_t nombre = 0;
   switch (type_element) {
     case 10: nombre = 1; break;
@@ -54,13 +52,9 @@ std::int32_t TElement_elasticite::Regle(bool masse, Points_regle& xi, Points_reg
   return Points_integration(nombre, xi, eta, w);
 }
 
-double TElement_elasticite::Facteur_epaisseur() const
-{
-  return axisymetrique ? deux_pi : epaisseur;
-}
+double TElement_elasticite::Facteur_epaisseur() const { return axisymetrique ? deux_pi : epaisseur; }
 
-bool TElement_elasticite::Matrice_B(double xi, double eta, double& detJ, double& r, ::Matrice_B& B)
-{
+bool TElement_elasticite::Matrice_B(double xi, double eta, double& detJ, double& r, ::Matrice_B& B) {
   std::fill(B, B + 5 * 18, 0.0);
   Valeurs_nodales N = {}, d1 = {}, d2 = {};
   Derivees_fonctions_de_forme(N, d1, d2, xi, eta);
@@ -82,15 +76,13 @@ bool TElement_elasticite::Matrice_B(double xi, double eta, double& detJ, double&
   return true;
 }
 
-void TElement_elasticite::Deplacements_element(Vecteur_element& u)
-{
+void TElement_elasticite::Deplacements_element(Vecteur_element& u) {
   Effacer_vecteur(u);
   for (std::int32_t i = 0; i < std::clamp(nombre_ddl, 0, 18); ++i)
     u[i] = ddl[i] != 0 && Vecteur != nullptr ? Vecteur[ddl[i] - 1] : 0;
 }
 
-void TElement_elasticite::Matrice_de_rigidite(Matrice_element& K)
-{
+void TElement_elasticite::Matrice_de_rigidite(Matrice_element& K) {
   Effacer_matrice(K);
   Points_regle xi, eta, w;
   const std::int32_t n = Regle(false, xi, eta, w, true);
@@ -99,14 +91,12 @@ void TElement_elasticite::Matrice_de_rigidite(Matrice_element& K)
     ::Matrice_B B;
     double detJ = 0, r = 0;
     if (!Matrice_B(xi[i], eta[i], detJ, r, B)) return;
-    Ajouter_BtDB(ordre_comportement, nombre_ddl, D, w[i] * detJ * t * (axisymetrique ? r : 1), B,
-                 K);
+    Ajouter_BtDB(ordre_comportement, nombre_ddl, D, w[i] * detJ * t * (axisymetrique ? r : 1), B, K);
   }
   Matrice_vers_local(K);
 }
 
-void TElement_elasticite::Matrice_de_masse(Matrice_element& M)
-{
+void TElement_elasticite::Matrice_de_masse(Matrice_element& M) {
   Effacer_matrice(M);
   Points_regle xi, eta, w;
   const std::int32_t n = Regle(true, xi, eta, w, true);
@@ -134,9 +124,7 @@ void TElement_elasticite::Matrice_de_masse(Matrice_element& M)
   Matrice_vers_local(M);
 }
 
-void TElement_elasticite::Contrainte_thermique(const double* T, double xi, double eta,
-                                               double (&sigma)[4]) const
-{
+void TElement_elasticite::Contrainte_thermique(const double* T, double xi, double eta, double (&sigma)[4]) const {
   std::fill(sigma, sigma + 4, 0.0);
   if (T == nullptr || materiau == nullptr) return;
   Valeurs_nodales N = {};
@@ -157,8 +145,7 @@ void TElement_elasticite::Contrainte_thermique(const double* T, double xi, doubl
   }
 }
 
-void TElement_elasticite::Charges_thermiques(const double* T)
-{
+void TElement_elasticite::Charges_thermiques(const double* T) {
   Vecteur_element F = {};
   Points_regle xi, eta, w;
   const std::int32_t n = Regle(false, xi, eta, w, true);
@@ -177,8 +164,7 @@ void TElement_elasticite::Charges_thermiques(const double* T)
   Ajouter_vecteur(F);
 }
 
-void TElement_elasticite::Charges_de_poids()
-{
+void TElement_elasticite::Charges_de_poids() {
   Vecteur_element F = {};
   Points_regle xi, eta, w;
   const std::int32_t n = Regle(false, xi, eta, w, false);
@@ -201,8 +187,7 @@ void TElement_elasticite::Charges_de_poids()
   Ajouter_vecteur(F);
 }
 
-void TElement_elasticite::Charges_centrifuges(double omega)
-{
+void TElement_elasticite::Charges_centrifuges(double omega) {
   Vecteur_element F = {};
   Points_regle xi, eta, w;
   const std::int32_t n = Regle(false, xi, eta, w, false);
@@ -221,8 +206,7 @@ void TElement_elasticite::Charges_centrifuges(double omega)
   Ajouter_vecteur(F);
 }
 
-void TElement_elasticite::Forces_nodales(Vecteur_element& f)
-{
+void TElement_elasticite::Forces_nodales(Vecteur_element& f) {
   Matrice_element K;
   Matrice_de_rigidite(K);
   Vecteur_element u;
@@ -230,8 +214,7 @@ void TElement_elasticite::Forces_nodales(Vecteur_element& f)
   Produit_matrice_vecteur(K, u, f);
 }
 
-void TElement_elasticite::Contraintes_aux_noeuds(const double* T, Contraintes_element& rec)
-{
+void TElement_elasticite::Contraintes_aux_noeuds(const double* T, Contraintes_element& rec) {
   rec = Contraintes_element{};
   Vecteur_element ul, u;
   Deplacements_element(ul);
@@ -276,19 +259,16 @@ void TElement_elasticite::Contraintes_aux_noeuds(const double* T, Contraintes_el
   rec.nombre = static_cast<std::uint8_t>(points);
 }
 
-std::int32_t TElement_elasticite::Rotations_nodales(double (&R)[9][4]) const
-{
+std::int32_t TElement_elasticite::Rotations_nodales(double (&R)[9][4]) const {
   std::int32_t avec = 0;
   for (std::int32_t k = 0; k < 9; ++k) {
     R[k][0] = 1, R[k][1] = 0, R[k][2] = 0, R[k][3] = 1;
-    if (Structure != nullptr && k < nombre_de_noeuds && Structure->Rotation_noeud(noeuds[k], R[k]))
-      ++avec;
+    if (Structure != nullptr && k < nombre_de_noeuds && Structure->Rotation_noeud(noeuds[k], R[k])) ++avec;
   }
   return avec;
 }
 
-void TElement_elasticite::Vecteur_vers_local(const Vecteur_element& v, Vecteur_element& w) const
-{
+void TElement_elasticite::Vecteur_vers_local(const Vecteur_element& v, Vecteur_element& w) const {
   std::copy(v, v + 18, w);
   double R[9][4];
   if (Rotations_nodales(R) == 0) return;
@@ -299,8 +279,7 @@ void TElement_elasticite::Vecteur_vers_local(const Vecteur_element& v, Vecteur_e
   }
 }
 
-void TElement_elasticite::Vecteur_vers_global(const Vecteur_element& v, Vecteur_element& w) const
-{
+void TElement_elasticite::Vecteur_vers_global(const Vecteur_element& v, Vecteur_element& w) const {
   std::copy(v, v + 18, w);
   double R[9][4];
   if (Rotations_nodales(R) == 0) return;
@@ -311,8 +290,7 @@ void TElement_elasticite::Vecteur_vers_global(const Vecteur_element& v, Vecteur_
   }
 }
 
-void TElement_elasticite::Matrice_vers_local(Matrice_element& K) const
-{
+void TElement_elasticite::Matrice_vers_local(Matrice_element& K) const {
   double R[9][4];
   if (Rotations_nodales(R) == 0) return;
   const std::int32_t n = std::clamp(nombre_ddl, 0, 18);
@@ -337,8 +315,7 @@ void TElement_elasticite::Matrice_vers_local(Matrice_element& K) const
     }
 }
 
-void TElement_elasticite::Ajouter_vecteur(const Vecteur_element& f)
-{
+void TElement_elasticite::Ajouter_vecteur(const Vecteur_element& f) {
   if (Vecteur == nullptr) return;
   Vecteur_element w;
   Vecteur_vers_local(f, w);

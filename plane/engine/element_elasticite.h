@@ -64,7 +64,6 @@ class TElement_elasticite : public TElement_plan {
  private:
   // Points of the stiffness (or the mass) rule; 0 and error 279 for a type
   // outside 10..14 when signale.
-  std::int32_t Regle(bool masse, Points_regle& xi, Points_regle& eta, Points_regle& w,
-                     bool signale);
+  std::int32_t Regle(bool masse, Points_regle& xi, Points_regle& eta, Points_regle& w, bool signale);
   double Facteur_epaisseur() const;
 };

@@ -15,8 +15,7 @@ std::int32_t Cotes_de(std::int32_t nombre_de_noeuds) { return nombre_de_noeuds =
 
 }  // namespace
 
-bool TElement_Kirchhoff::Cotes()
-{
+bool TElement_Kirchhoff::Cotes() {
   const std::int32_t n = Cotes_de(nombre_de_noeuds);
   bool valide = true;
   for (std::int32_t k = 0; k < n; ++k) {
@@ -31,15 +30,13 @@ bool TElement_Kirchhoff::Cotes()
   return valide;
 }
 
-void TElement_Kirchhoff::Table_ddl(const std::int32_t* codes)
-{
+void TElement_Kirchhoff::Table_ddl(const std::int32_t* codes) {
   TElement_plaque::Table_ddl(codes);
   Cotes();
 }
 
 void TElement_Kirchhoff::Derivees_fonctions_milieux(double xi, double eta, double (&dP_dxi)[8],
-                                                    double (&dP_deta)[8]) const
-{
+                                                    double (&dP_deta)[8]) const {
   std::fill(dP_dxi, dP_dxi + 8, 0.0);
   std::fill(dP_deta, dP_deta + 8, 0.0);
   if (nombre_de_noeuds != 4) {
@@ -61,8 +58,7 @@ void TElement_Kirchhoff::Derivees_fonctions_milieux(double xi, double eta, doubl
   dP_deta[7] = -eta * (1 - xi);
 }
 
-void TElement_Kirchhoff::Colonnes_alpha(::Matrice_B& B, double xi, double eta)
-{
+void TElement_Kirchhoff::Colonnes_alpha(::Matrice_B& B, double xi, double eta) {
   const std::int32_t n = Cotes_de(nombre_de_noeuds);
   double dP_dxi[8], dP_deta[8], Ji[4];
   Derivees_fonctions_milieux(xi, eta, dP_dxi, dP_deta);
@@ -77,8 +73,7 @@ void TElement_Kirchhoff::Colonnes_alpha(::Matrice_B& B, double xi, double eta)
   }
 }
 
-void TElement_Kirchhoff::Rigidite_etendue(Matrice_element& K)
-{
+void TElement_Kirchhoff::Rigidite_etendue(Matrice_element& K) {
   const std::int32_t n = Cotes_de(nombre_de_noeuds);
   Points_regle xi, eta, w;
   const std::int32_t np = Points_integration(type_element == 10 ? 3 : 4, xi, eta, w);
@@ -93,8 +88,7 @@ void TElement_Kirchhoff::Rigidite_etendue(Matrice_element& K)
     for (std::int32_t j = 1; j < i; ++j) Terme(K, i, j) = Terme(K, j, i);
 }
 
-bool TElement_Kirchhoff::Matrice_alpha()
-{
+bool TElement_Kirchhoff::Matrice_alpha() {
   const std::int32_t n = Cotes_de(nombre_de_noeuds);
   if (!Cotes()) {
     Signaler(erreur_cote_nul);
@@ -111,8 +105,7 @@ bool TElement_Kirchhoff::Matrice_alpha()
   return true;
 }
 
-void TElement_Kirchhoff::Matrice_de_rigidite(Matrice_element& K)
-{
+void TElement_Kirchhoff::Matrice_de_rigidite(Matrice_element& K) {
   Effacer_matrice(K);
   if (!Matrice_alpha()) return;
   Rigidite_etendue(K);
@@ -122,8 +115,7 @@ void TElement_Kirchhoff::Matrice_de_rigidite(Matrice_element& K)
   Matrice_vers_reperes_nodaux(K);
 }
 
-void TElement_Kirchhoff::Efforts_internes(Efforts_element& rec)
-{
+void TElement_Kirchhoff::Efforts_internes(Efforts_element& rec) {
   rec = Efforts_element{};
   const std::int32_t n = Cotes_de(nombre_de_noeuds);
   Valeurs_nodales Xi = {}, Eta = {};

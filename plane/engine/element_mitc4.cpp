@@ -15,8 +15,7 @@ constexpr double eta_n[4] = {-1, -1, 1, 1};
 
 }  // namespace
 
-void TElement_MITC4::Coefficients_cisaillement()
-{
+void TElement_MITC4::Coefficients_cisaillement() {
   for (int i = 0; i < 4; ++i) {
     Valeurs_nodales N = {}, d1 = {}, d2 = {};
     Derivees_fonctions_de_forme(N, d1, d2, xi_n[i], eta_n[i]);
@@ -34,8 +33,7 @@ void TElement_MITC4::Coefficients_cisaillement()
   }
 }
 
-bool TElement_MITC4::Matrice_B_cisaillement(double xi, double eta, ::Matrice_B& B, double& detJ)
-{
+bool TElement_MITC4::Matrice_B_cisaillement(double xi, double eta, ::Matrice_B& B, double& detJ) {
   std::fill(B, B + 5 * 18, 0.0);
   Valeurs_nodales N = {}, d1 = {}, d2 = {};
   Derivees_fonctions_de_forme(N, d1, d2, xi, eta);
@@ -54,8 +52,7 @@ bool TElement_MITC4::Matrice_B_cisaillement(double xi, double eta, ::Matrice_B& 
   return true;
 }
 
-void TElement_MITC4::Matrice_de_rigidite(Matrice_element& K)
-{
+void TElement_MITC4::Matrice_de_rigidite(Matrice_element& K) {
   Effacer_matrice(K);
   Coefficients_cisaillement();
   Points_regle xi, eta, w;
@@ -67,8 +64,7 @@ void TElement_MITC4::Matrice_de_rigidite(Matrice_element& K)
     if (!Matrice_B_cisaillement(xi[p], eta[p], B, detJ)) return;
     for (int i = 1; i <= 12; ++i)
       for (int j = i; j <= 12; ++j)
-        Terme(K, i, j) +=
-            Ds * w[p] * detJ * (Bt(B, 1, i) * Bt(B, 1, j) + Bt(B, 2, i) * Bt(B, 2, j));
+        Terme(K, i, j) += Ds * w[p] * detJ * (Bt(B, 1, i) * Bt(B, 1, j) + Bt(B, 2, i) * Bt(B, 2, j));
     if (!Matrice_B_flexion(B, detJ, xi[p], eta[p])) return;
     Ajouter_BtDB(3, 12, D, w[p] * detJ, B, K);
   }
@@ -78,8 +74,7 @@ void TElement_MITC4::Matrice_de_rigidite(Matrice_element& K)
   Matrice_vers_reperes_nodaux(K);
 }
 
-void TElement_MITC4::Efforts_internes(Efforts_element& rec)
-{
+void TElement_MITC4::Efforts_internes(Efforts_element& rec) {
   rec = Efforts_element{};
   Vecteur_element v, u;
   Deplacements_element(v);

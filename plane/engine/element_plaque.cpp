@@ -15,8 +15,7 @@ double& Bt(::Matrice_B& B, int ligne, int colonne) { return B[(ligne - 1) * 18 +
 
 }  // namespace
 
-void TElement_plaque::Table_ddl(const std::int32_t* codes)
-{
+void TElement_plaque::Table_ddl(const std::int32_t* codes) {
   const std::int32_t n = std::clamp(nombre_de_noeuds, 0, 6);
   nombre_ddl = 3 * n;
   std::fill(ddl, ddl + 18, 0);
@@ -30,22 +29,18 @@ void TElement_plaque::Table_ddl(const std::int32_t* codes)
 
 void TElement_plaque::Efforts_internes(Efforts_element& rec) { rec = Efforts_element{}; }
 
-void TElement_plaque::Deplacements_element(Vecteur_element& u)
-{
+void TElement_plaque::Deplacements_element(Vecteur_element& u) {
   Effacer_vecteur(u);
   for (std::int32_t k = 0; k < std::clamp(nombre_ddl, 0, 18); ++k)
     if (ddl[k] > 0 && Vecteur != nullptr) u[k] = Vecteur[ddl[k] - 1];
 }
 
-void TElement_plaque::Signaler(std::int32_t message)
-{
+void TElement_plaque::Signaler(std::int32_t message) {
   erreur = message;
   texte_erreur = Couper(Message_formate(message, Entier_en_texte_court(numero)), 80);
 }
 
-std::int32_t TElement_plaque::Regle_surface(Points_regle& xi, Points_regle& eta,
-                                            Points_regle& w) const
-{
+std::int32_t TElement_plaque::Regle_surface(Points_regle& xi, Points_regle& eta, Points_regle& w) const {
   if (type_element == 10) return Points_integration(3, xi, eta, w);
   if (type_element == 12) return Points_integration(4, xi, eta, w);
   return 0;
@@ -53,8 +48,7 @@ std::int32_t TElement_plaque::Regle_surface(Points_regle& xi, Points_regle& eta,
 
 // ------------------------------------------------------------ local frames
 
-std::int32_t TElement_plaque::Matrices_reperes_nodaux(double (&R)[9][3][3]) const
-{
+std::int32_t TElement_plaque::Matrices_reperes_nodaux(double (&R)[9][3][3]) const {
   std::int32_t avec = 0;
   const std::int32_t n = std::clamp(nombre_de_noeuds, 0, 9);
   for (std::int32_t i = 0; i < 9; ++i)
@@ -70,9 +64,7 @@ std::int32_t TElement_plaque::Matrices_reperes_nodaux(double (&R)[9][3][3]) cons
   return avec;
 }
 
-void TElement_plaque::Vecteur_vers_reperes_nodaux(const Vecteur_element& v,
-                                                  Vecteur_element& w) const
-{
+void TElement_plaque::Vecteur_vers_reperes_nodaux(const Vecteur_element& v, Vecteur_element& w) const {
   double R[9][3][3];
   Matrices_reperes_nodaux(R);
   Effacer_vecteur(w);
@@ -81,8 +73,7 @@ void TElement_plaque::Vecteur_vers_reperes_nodaux(const Vecteur_element& v,
       for (int b = 0; b < 3; ++b) w[3 * i + a] += R[i][a][b] * v[3 * i + b];
 }
 
-void TElement_plaque::Vecteur_vers_global(const Vecteur_element& v, Vecteur_element& w) const
-{
+void TElement_plaque::Vecteur_vers_global(const Vecteur_element& v, Vecteur_element& w) const {
   double R[9][3][3];
   Matrices_reperes_nodaux(R);
   Effacer_vecteur(w);
@@ -91,8 +82,7 @@ void TElement_plaque::Vecteur_vers_global(const Vecteur_element& v, Vecteur_elem
       for (int b = 0; b < 3; ++b) w[3 * i + a] += R[i][b][a] * v[3 * i + b];
 }
 
-void TElement_plaque::Matrice_vers_reperes_nodaux(Matrice_element& K) const
-{
+void TElement_plaque::Matrice_vers_reperes_nodaux(Matrice_element& K) const {
   double R[9][3][3];
   if (Matrices_reperes_nodaux(R) == 0) return;
   const std::int32_t n = std::clamp(nombre_de_noeuds, 0, 6);
@@ -115,8 +105,7 @@ void TElement_plaque::Matrice_vers_reperes_nodaux(Matrice_element& K) const
       }
 }
 
-void TElement_plaque::Ajouter_au_vecteur_global(const Vecteur_element& f)
-{
+void TElement_plaque::Ajouter_au_vecteur_global(const Vecteur_element& f) {
   Vecteur_element g;
   Vecteur_vers_reperes_nodaux(f, g);
   if (Vecteur == nullptr) return;
@@ -127,8 +116,7 @@ void TElement_plaque::Ajouter_au_vecteur_global(const Vecteur_element& f)
 
 // -------------------------------------------------------- shared formulas
 
-bool TElement_plaque::Matrice_B_flexion(::Matrice_B& B, double& detJ, double xi, double eta)
-{
+bool TElement_plaque::Matrice_B_flexion(::Matrice_B& B, double& detJ, double xi, double eta) {
   std::fill(B, B + 5 * 18, 0.0);
   Valeurs_nodales N = {}, dx = {}, dy = {};
   Derivees_fonctions_de_forme(N, dx, dy, xi, eta);
@@ -144,8 +132,7 @@ bool TElement_plaque::Matrice_B_flexion(::Matrice_B& B, double& detJ, double xi,
   return true;
 }
 
-void TElement_plaque::Vers_rotations_nodales(Matrice_element& K) const
-{
+void TElement_plaque::Vers_rotations_nodales(Matrice_element& K) const {
   // beta_x = theta_y and beta_y = -theta_x: the theta_x column is minus the
   // beta_y one and the theta_y column the beta_x one; the same on the rows.
   const std::int32_t n = nombre_de_noeuds == 4 ? 4 : 3;
@@ -167,8 +154,7 @@ void TElement_plaque::Vers_rotations_nodales(Matrice_element& K) const
     }
 }
 
-void TElement_plaque::Vers_rotations_normale(Vecteur_element& u) const
-{
+void TElement_plaque::Vers_rotations_normale(Vecteur_element& u) const {
   for (std::int32_t i = 0; i < std::clamp(nombre_de_noeuds, 0, 6); ++i) {
     const double theta_x = u[3 * i + 1], theta_y = u[3 * i + 2];
     u[3 * i + 1] = theta_y;
@@ -176,9 +162,7 @@ void TElement_plaque::Vers_rotations_normale(Vecteur_element& u) const
   }
 }
 
-void TElement_plaque::Ecrire_point(Efforts_element& rec, std::int32_t p,
-                                   const double (&kappa)[3]) const
-{
+void TElement_plaque::Ecrire_point(Efforts_element& rec, std::int32_t p, const double (&kappa)[3]) const {
   double M[3];
   for (int i = 0; i < 3; ++i) {
     M[i] = 0;
@@ -193,8 +177,7 @@ void TElement_plaque::Ecrire_point(Efforts_element& rec, std::int32_t p,
   v[3] = v[4] = 0;
 }
 
-void TElement_plaque::Eliminer_increments(Matrice_element& K, const double (&A)[4][12]) const
-{
+void TElement_plaque::Eliminer_increments(Matrice_element& K, const double (&A)[4][12]) const {
   const std::int32_t n = nombre_de_noeuds == 4 ? 4 : 3;
   const std::int32_t m = 3 * n;
   // Kua A, (m x m), and Kaa A, (n x m).
@@ -217,8 +200,7 @@ void TElement_plaque::Eliminer_increments(Matrice_element& K, const double (&A)[
 
 // ------------------------------------------------------- mass and loads
 
-void TElement_plaque::Matrice_de_masse(Matrice_element& M)
-{
+void TElement_plaque::Matrice_de_masse(Matrice_element& M) {
   Effacer_matrice(M);
   Points_regle xi, eta, w;
   const std::int32_t np = Regle_surface(xi, eta, w);
@@ -241,8 +223,7 @@ void TElement_plaque::Matrice_de_masse(Matrice_element& M)
   Matrice_vers_reperes_nodaux(M);
 }
 
-void TElement_plaque::Charge_surfacique(double q)
-{
+void TElement_plaque::Charge_surfacique(double q) {
   Vecteur_element f = {};
   Points_regle xi, eta, w;
   const std::int32_t np = Regle_surface(xi, eta, w);
@@ -251,21 +232,18 @@ void TElement_plaque::Charge_surfacique(double q)
     Derivees_fonctions_de_forme(N, d1, d2, xi[p], eta[p]);
     const double dv = w[p] * Determinant_jacobien(d1, d2);
     if (erreur != 0) return;
-    for (std::int32_t i = 0; i < std::clamp(nombre_de_noeuds, 0, 6); ++i)
-      f[3 * i] += q * N[i] * dv;
+    for (std::int32_t i = 0; i < std::clamp(nombre_de_noeuds, 0, 6); ++i) f[3 * i] += q * N[i] * dv;
   }
   Ajouter_au_vecteur_global(f);
 }
 
-void TElement_plaque::Poids_propre()
-{
+void TElement_plaque::Poids_propre() {
   const double g = Parametres_calcul != nullptr ? Parametres_calcul->acceleration_pesanteur : 10;
   const double rho = materiau != nullptr ? materiau->Propriete(3) : 0;
   Charge_surfacique(-rho * g * epaisseur);
 }
 
-void TElement_plaque::Forces_nodales(Vecteur_element& f)
-{
+void TElement_plaque::Forces_nodales(Vecteur_element& f) {
   Matrice_element K;
   Matrice_de_rigidite(K);
   Vecteur_element u;

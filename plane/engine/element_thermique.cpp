@@ -13,22 +13,18 @@ constexpr double deux_pi = 2 * std::numbers::pi;
 
 }  // namespace
 
-void TElement_thermique::Preparer(const std::int32_t* codes)
-{
+void TElement_thermique::Preparer(const std::int32_t* codes) {
   if (type_de_probleme == 1 || type_de_probleme == 2) type_de_probleme = 5;
   if (type_de_probleme == 3) type_de_probleme = 6;
   axisymetrique = type_de_probleme == 6;
   nombre_ddl = nombre_de_noeuds;
   for (std::int32_t j = 0; j < 18; ++j) ddl[j] = 0;
   if (codes != nullptr)
-    for (std::int32_t j = 0; j < nombre_de_noeuds; ++j)
-      ddl[j] = noeuds[j] > 0 ? codes[noeuds[j] - 1] : 0;
+    for (std::int32_t j = 0; j < nombre_de_noeuds; ++j) ddl[j] = noeuds[j] > 0 ? codes[noeuds[j] - 1] : 0;
   Matrice_de_comportement();
 }
 
-std::int32_t TElement_thermique::Regle(bool capacite, Points_regle& xi, Points_regle& eta,
-                                       Points_regle& w) const
-{
+std::int32_t TElement_thermique::Regle(bool capacite, Points_regle& xi, Points_regle& eta, Points_regle& w) const {
   std::int32_t n = 0;
   switch (type_element) {
     case 10: n = 1; break;
@@ -43,9 +39,7 @@ std::int32_t TElement_thermique::Regle(bool capacite, Points_regle& xi, Points_r
 
 double TElement_thermique::Facteur() const { return axisymetrique ? deux_pi : epaisseur; }
 
-bool TElement_thermique::Matrice_B(double xi, double eta, double& detJ, double& r,
-                                   double (&B)[2][9])
-{
+bool TElement_thermique::Matrice_B(double xi, double eta, double& detJ, double& r, double (&B)[2][9]) {
   Valeurs_nodales N = {}, dx = {}, dy = {};
   Derivees_fonctions_de_forme(N, dx, dy, xi, eta);
   detJ = 0;
@@ -58,8 +52,7 @@ bool TElement_thermique::Matrice_B(double xi, double eta, double& detJ, double& 
   return erreur == 0;
 }
 
-void TElement_thermique::Matrice_conductivite(Matrice_element& K)
-{
+void TElement_thermique::Matrice_conductivite(Matrice_element& K) {
   Effacer_matrice(K);
   Points_regle xi, eta, w;
   const std::int32_t n = Regle(false, xi, eta, w);
@@ -78,8 +71,7 @@ void TElement_thermique::Matrice_conductivite(Matrice_element& K)
   }
 }
 
-void TElement_thermique::Matrice_capacite(Matrice_element& C)
-{
+void TElement_thermique::Matrice_capacite(Matrice_element& C) {
   Effacer_matrice(C);
   Points_regle xi, eta, w;
   const std::int32_t n = Regle(true, xi, eta, w);
@@ -98,8 +90,7 @@ void TElement_thermique::Matrice_capacite(Matrice_element& C)
   }
 }
 
-void TElement_thermique::Source_volumique(double Q)
-{
+void TElement_thermique::Source_volumique(double Q) {
   if (Vecteur == nullptr) return;
   Points_regle xi, eta, w;
   const std::int32_t n = Regle(false, xi, eta, w);
@@ -114,9 +105,7 @@ void TElement_thermique::Source_volumique(double Q)
   }
 }
 
-void TElement_thermique::Flux_au_point(double xi, double eta, const Valeurs_nodales& T, double& qx,
-                                       double& qy)
-{
+void TElement_thermique::Flux_au_point(double xi, double eta, const Valeurs_nodales& T, double& qx, double& qy) {
   double B[2][9], det = 0, r = 0;
   qx = qy = 0;
   if (!Matrice_B(xi, eta, det, r, B)) return;
@@ -127,8 +116,7 @@ void TElement_thermique::Flux_au_point(double xi, double eta, const Valeurs_noda
   }
 }
 
-void TElement_thermique::Flux_aux_noeuds(Flux_element& f)
-{
+void TElement_thermique::Flux_aux_noeuds(Flux_element& f) {
   Valeurs_nodales T = {}, Xi = {}, Eta = {};
   for (std::int32_t j = 0; j < nombre_de_noeuds; ++j)
     T[j] = Vecteur != nullptr && noeuds[j] > 0 ? Vecteur[noeuds[j] - 1] : 0;
@@ -142,7 +130,6 @@ void TElement_thermique::Flux_aux_noeuds(Flux_element& f)
   }
 }
 
-TFlux_nodaux::TFlux_nodaux(std::int32_t n) : TObjets(std::max(1, n), maximum_absolu, 100)
-{
+TFlux_nodaux::TFlux_nodaux(std::int32_t n) : TObjets(std::max(1, n), maximum_absolu, 100) {
   for (std::int32_t i = 0; i < n; ++i) TObjets::Ajouter(new TFlux_nodal);
 }

@@ -93,8 +93,7 @@ class TElement_DST : public TElement_plaque {
   void Matrice_de_rigidite(Matrice_element& K) override;
   void Efforts_internes(Efforts_element& rec) override;
 
-  void Derivees_fonctions_milieux(double xi, double eta, double (&dP_dxi)[3],
-                                  double (&dP_deta)[3]) const;
+  void Derivees_fonctions_milieux(double xi, double eta, double (&dP_dxi)[3], double (&dP_deta)[3]) const;
   // 3 rows over the 12 unknowns (nodes, then alpha_4..alpha_6).
   void Matrice_B_flexion_dst(double xi, double eta, ::Matrice_B& B) const;
   void Rigidite_flexion_etendue(Matrice_element& K) const;
@@ -114,8 +113,7 @@ class TElement_Kirchhoff : public TElement_plaque {
   void Efforts_internes(Efforts_element& rec) override;
 
   // Items n + 1..2n of the arrays.
-  void Derivees_fonctions_milieux(double xi, double eta, double (&dP_dxi)[8],
-                                  double (&dP_deta)[8]) const;
+  void Derivees_fonctions_milieux(double xi, double eta, double (&dP_dxi)[8], double (&dP_deta)[8]) const;
   // Columns 3n + 1..4n of the bending rows.
   void Colonnes_alpha(::Matrice_B& B, double xi, double eta);
   void Rigidite_etendue(Matrice_element& K);

@@ -37,8 +37,8 @@ class TFichier_thermique {
   bool Lire(Enregistrement& r);
   // The first 200 steps of a node (1-based), zeros past the last step or
   // when the file cannot be opened; the file is closed afterwards.
-  void Lire_historique(std::int32_t noeud, double (&T)[historique_maximal],
-                       double (&qx)[historique_maximal], double (&qy)[historique_maximal]);
+  void Lire_historique(std::int32_t noeud, double (&T)[historique_maximal], double (&qx)[historique_maximal],
+                       double (&qy)[historique_maximal]);
 
  private:
   std::FILE* fichier = nullptr;

@@ -25,14 +25,11 @@
 
 TFlexion_des_plaques::TFlexion_des_plaques(TSolveur_calcul& solveur, TStructure_plane& structure,
                                            const TLiaisons_plaque* liaisons)
-    : Solveur(solveur), Structure(structure), Liaisons(liaisons)
-{
-}
+    : Solveur(solveur), Structure(structure), Liaisons(liaisons) {}
 
 // ------------------------------------------------------------- whole runs
 
-bool TFlexion_des_plaques::Resumer_donnees()
-{
+bool TFlexion_des_plaques::Resumer_donnees() {
   TEffectifs_modele e;
   e.liaisons = Liaisons != nullptr ? Liaisons->nombre : 0;
   e.masses = Structure.Masses != nullptr ? Structure.Masses->nombre : 0;
@@ -41,8 +38,7 @@ bool TFlexion_des_plaques::Resumer_donnees()
   return true;
 }
 
-bool TFlexion_des_plaques::Calcul_statique(const std::string& nom)
-{
+bool TFlexion_des_plaques::Calcul_statique(const std::string& nom) {
   TEtudes_statiques& etudes = *Structure.Etudes;
   TSortie_calcul& w = Solveur.Sortie();
   Resumer_donnees();
@@ -98,10 +94,8 @@ bool TFlexion_des_plaques::Calcul_statique(const std::string& nom)
   return !Solveur.erreur;
 }
 
-bool TFlexion_des_plaques::Calcul_modal(const std::string& nom,
-                                        const TParametres_valeurs_propres& parametres,
-                                        std::int32_t methode)
-{
+bool TFlexion_des_plaques::Calcul_modal(const std::string& nom, const TParametres_valeurs_propres& parametres,
+                                        std::int32_t methode) {
   std::vector<double> frequences;
   Resumer_donnees();
   Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1330));
@@ -112,8 +106,7 @@ bool TFlexion_des_plaques::Calcul_modal(const std::string& nom,
   Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1341));
   Solveur.journal.Ecrire_titre_encadre(Solveur.Message(828));
   const bool resolu = Modes(parametres, frequences, methode);
-  const bool energies =
-      Structure.Parametres_modaux != nullptr && Structure.Parametres_modaux->Energie;
+  const bool energies = Structure.Parametres_modaux != nullptr && Structure.Parametres_modaux->Energie;
   if (resolu && !Ecrire_modes(nom, parametres.nombre, frequences, energies)) return false;
   // The report is written only on a successful eigen solution.
   return resolu && Ecrire_masses_modales(nom, parametres.nombre, frequences);
@@ -121,8 +114,7 @@ bool TFlexion_des_plaques::Calcul_modal(const std::string& nom,
 
 // ---------------------------------------------------------------- numbering
 
-bool TFlexion_des_plaques::Preparer_equations()
-{
+bool TFlexion_des_plaques::Preparer_equations() {
   N = Structure.noeuds->nombre;
   Solveur.Initialiser_equations(3 * N);
   if (Solveur.erreur) return false;
@@ -137,8 +129,7 @@ bool TFlexion_des_plaques::Preparer_equations()
   return !Solveur.erreur;
 }
 
-void TFlexion_des_plaques::Numeroter()
-{
+void TFlexion_des_plaques::Numeroter() {
   codes.assign(3 * static_cast<std::size_t>(N), 1);
   auto refuser = [this](const std::string& quoi) {
     Solveur.Erreur(Couper(Solveur.Message(271) + " : " + quoi, 80));
@@ -186,14 +177,12 @@ void TFlexion_des_plaques::Numeroter()
       if (q > nL) imposees[static_cast<std::size_t>(q - 1)] = l->valeur;
     }
   Solveur.Definir_second_groupe(nI, imposees);
-  const std::string texte =
-      Couper(Inserer_parametres(Solveur.Message(1343), {Entier_en_texte_court(nL)}), 50);
+  const std::string texte = Couper(Inserer_parametres(Solveur.Message(1343), {Entier_en_texte_court(nL)}), 50);
   Solveur.Log(texte);
   Solveur.Sortie().Ecrire_ligne(14, texte);
 }
 
-void TFlexion_des_plaques::Hauteurs_colonnes()
-{
+void TFlexion_des_plaques::Hauteurs_colonnes() {
   const std::int32_t Ne = nL + nI;
   std::vector<std::int32_t> hauteurs(static_cast<std::size_t>(Ne) + 1, 0);
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
@@ -207,16 +196,13 @@ void TFlexion_des_plaques::Hauteurs_colonnes()
       if (E->ddl[i] > 0) m = std::min(m, E->ddl[i]);
     for (std::int32_t i = 0; i < E->nombre_ddl; ++i) {
       const std::int32_t q = E->ddl[i];
-      if (q > 0)
-        hauteurs[static_cast<std::size_t>(q - 1)] =
-            std::max(hauteurs[static_cast<std::size_t>(q - 1)], q - m);
+      if (q > 0) hauteurs[static_cast<std::size_t>(q - 1)] = std::max(hauteurs[static_cast<std::size_t>(q - 1)], q - m);
     }
   }
   Solveur.Adresses_diagonales(hauteurs.data());
 }
 
-void TFlexion_des_plaques::Preparer_reactions()
-{
+void TFlexion_des_plaques::Preparer_reactions() {
   TReactions& R = *Structure.Reactions;
   R.Vider();
   auto appui = [this](std::int32_t d) { return Code(d) == 0 || Code(d) > nL; };
@@ -242,28 +228,21 @@ void TFlexion_des_plaques::Preparer_reactions()
   }
 }
 
-void TFlexion_des_plaques::Equations_noeud(std::int32_t noeud, std::int32_t (&q)[3])
-{
+void TFlexion_des_plaques::Equations_noeud(std::int32_t noeud, std::int32_t (&q)[3]) {
   for (int k = 0; k < 3; ++k) q[k] = Solveur.Equation(3 * (noeud - 1) + k + 1);
 }
 
-std::unique_ptr<TElement_plaque> TFlexion_des_plaques::Creer_element(std::int32_t e,
-                                                                    double* vecteur)
-{
+std::unique_ptr<TElement_plaque> TFlexion_des_plaques::Creer_element(std::int32_t e, double* vecteur) {
   const TElement_maille* m = Structure.elements->Element(e);
   const std::int32_t type = m != nullptr ? m->type_element : 0;
   if (type != 10 && type != 12) {
-    Solveur.Erreur(Couper(
-        Inserer_parametres(Solveur.Message(erreur_type_element), {Entier_en_texte_court(e)}), 80));
+    Solveur.Erreur(Couper(Inserer_parametres(Solveur.Message(erreur_type_element), {Entier_en_texte_court(e)}), 80));
     return nullptr;
   }
   std::unique_ptr<TElement_plaque> E;
-  if (Kirchhoff)
-    E = std::make_unique<TElement_Kirchhoff>();
-  else if (type == 10)
-    E = std::make_unique<TElement_DST>();
-  else
-    E = std::make_unique<TElement_MITC4>();
+  if (Kirchhoff) E = std::make_unique<TElement_Kirchhoff>();
+  else if (type == 10) E = std::make_unique<TElement_DST>();
+  else E = std::make_unique<TElement_MITC4>();
   Structure.elements->Vers_element_plan(e, *E);
   E->type_de_probleme = 4;
   E->reperes = Structure.TMaillage::reperes.get();
@@ -274,13 +253,10 @@ std::unique_ptr<TElement_plaque> TFlexion_des_plaques::Creer_element(std::int32_
 
 // ---------------------------------------------------------------- assembly
 
-bool TFlexion_des_plaques::Assembler(bool masse)
-{
+bool TFlexion_des_plaques::Assembler(bool masse) {
   TMatrice_globale* A = Solveur.Creer_matrice(masse ? 20 : 19);
-  if (masse)
-    Solveur.seconde_matrice = A;
-  else
-    Solveur.rigidite = A;
+  if (masse) Solveur.seconde_matrice = A;
+  else Solveur.rigidite = A;
   Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(masse ? 1486 : 1337));
   if (A == nullptr || !A->Preparer() || Solveur.erreur) return false;
   const std::int32_t Ne = nL + nI;
@@ -292,10 +268,8 @@ bool TFlexion_des_plaques::Assembler(bool masse)
     auto E = Creer_element(e, nullptr);
     if (E == nullptr) return false;
     Matrice_element Ke;
-    if (masse)
-      E->Matrice_de_masse(Ke);
-    else
-      E->Matrice_de_rigidite(Ke);
+    if (masse) E->Matrice_de_masse(Ke);
+    else E->Matrice_de_rigidite(Ke);
     if (E->erreur != 0) {
       Solveur.Erreur(E->texte_erreur.empty() ? Message_numero(E->erreur) : E->texte_erreur);
       return false;
@@ -311,8 +285,7 @@ bool TFlexion_des_plaques::Assembler(bool masse)
   if (!masse && Liaisons != nullptr)
     for (std::int32_t i = 1; i <= Liaisons->nombre; ++i) {
       const TLiaison* l = Liaisons->Liaison(i);
-      if (l->genre >= 23 && l->genre <= 25)
-        diagonale(Solveur.Equation(3 * (l->noeud - 1) + l->genre - 22), l->valeur);
+      if (l->genre >= 23 && l->genre <= 25) diagonale(Solveur.Equation(3 * (l->noeud - 1) + l->genre - 22), l->valeur);
     }
   if (masse && Structure.Masses != nullptr)
     for (std::int32_t i = 1; i <= Structure.Masses->nombre; ++i) {
@@ -334,15 +307,13 @@ bool TFlexion_des_plaques::Assembler(bool masse)
       Masse_totale += m.Valeur;
     }
   A->Terminer_assemblage();
-  Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(1332) + " = " +
-                                        Reel_en_texte(A->Plus_grande_diagonale()));
+  Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(1332) + " = " + Reel_en_texte(A->Plus_grande_diagonale()));
   return !Solveur.erreur;
 }
 
 bool TFlexion_des_plaques::Assembler_rigidite() { return Assembler(false); }
 
-bool TFlexion_des_plaques::Assembler_masse()
-{
+bool TFlexion_des_plaques::Assembler_masse() {
   Masse_totale = 0;
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     auto E = Creer_element(e, nullptr);
@@ -355,36 +326,29 @@ bool TFlexion_des_plaques::Assembler_masse()
 
 // ------------------------------------------------------------------ loads
 
-void TFlexion_des_plaques::Vers_repere(std::int32_t noeud, double (&v)[3], bool vers_local) const
-{
+void TFlexion_des_plaques::Vers_repere(std::int32_t noeud, double (&v)[3], bool vers_local) const {
   const TChangements_repere_maillage* r = Structure.TMaillage::reperes.get();
   if (r == nullptr) return;
   const std::int32_t i = r->Indice_noeud(noeud);
   if (i == 0 || r->Repere(i)->genre != 4) return;
-  if (vers_local)
-    r->Vers_global(noeud, v);  // R v: global components into the node's frame
-  else
-    r->Vers_local(noeud, v);  // R^T v: back to global axes
+  if (vers_local) r->Vers_global(noeud, v);  // R v: global components into the node's frame
+  else r->Vers_local(noeud, v);  // R^T v: back to global axes
 }
 
-std::vector<double> TFlexion_des_plaques::Vecteur_cas(const TCas_de_charges_plaque& cas)
-{
+std::vector<double> TFlexion_des_plaques::Vecteur_cas(const TCas_de_charges_plaque& cas) {
   using C = TCharge_plaque;
   std::vector<double> F(3 * static_cast<std::size_t>(N), 0.0);
   const std::int32_t ne = Structure.elements->nombre;
   auto refuser = [this](const TCharge_plaque& c) {
-    Solveur.Erreur(Couper(Solveur.Message(271) + " : " + Entier_en_texte_court(c.genre) + " " +
-                              Entier_en_texte_court(c.cible),
-                          80));
+    Solveur.Erreur(Couper(
+        Solveur.Message(271) + " : " + Entier_en_texte_court(c.genre) + " " + Entier_en_texte_court(c.cible), 80));
     return std::vector<double>();
   };
   auto pression = [&](std::int32_t e, double q, bool poids) {
     auto E = Creer_element(e, F.data());
     if (E == nullptr) return false;
-    if (poids)
-      E->Poids_propre();
-    else
-      E->Charge_surfacique(q);
+    if (poids) E->Poids_propre();
+    else E->Charge_surfacique(q);
     return true;
   };
   auto nodal = [&](std::int32_t j, double a, double b, double c) {
@@ -440,8 +404,7 @@ std::vector<double> TFlexion_des_plaques::Vecteur_cas(const TCas_de_charges_plaq
           for (std::int32_t k = 0; k < m; ++k) dx += dN[k] * xs[k], dy += dN[k] * ys[k];
           const double ds = wg[g] * std::hypot(dx, dy);
           for (std::int32_t k = 0; k < m; ++k)
-            nodal(nn[k], Nf[k] * ds * c.valeurs[0], Nf[k] * ds * c.valeurs[1],
-                  Nf[k] * ds * c.valeurs[2]);
+            nodal(nn[k], Nf[k] * ds * c.valeurs[0], Nf[k] * ds * c.valeurs[1], Nf[k] * ds * c.valeurs[2]);
         }
         break;
       }
@@ -453,28 +416,22 @@ std::vector<double> TFlexion_des_plaques::Vecteur_cas(const TCas_de_charges_plaq
 
 // --------------------------------------------------------------- solutions
 
-bool TFlexion_des_plaques::Resoudre(const std::vector<std::vector<double>>& F,
-                                    std::vector<std::vector<double>>& U)
-{
+bool TFlexion_des_plaques::Resoudre(const std::vector<std::vector<double>>& F, std::vector<std::vector<double>>& U) {
   return Resoudre_etudes(Solveur, nL, nI, static_cast<std::size_t>(Solveur.n), F, U);
 }
 
-void TFlexion_des_plaques::Deplacements_noeud(std::int32_t noeud, const std::vector<double>& u,
-                                              double (&v)[3])
-{
+void TFlexion_des_plaques::Deplacements_noeud(std::int32_t noeud, const std::vector<double>& u, double (&v)[3]) {
   std::int32_t q[3];
   Equations_noeud(noeud, q);
   for (int k = 0; k < 3; ++k) v[k] = q[k] > 0 ? u[static_cast<std::size_t>(q[k] - 1)] : 0;
   Vers_repere(noeud, v, false);
 }
 
-void TFlexion_des_plaques::Reactions_et_sommes(const std::vector<double>& F,
-                                               const std::vector<double>& u)
-{
+void TFlexion_des_plaques::Reactions_et_sommes(const std::vector<double>& F, const std::vector<double>& u) {
   TReactions& R = *Structure.Reactions;
   R.Effacer_valeurs();
   for (int k = 0; k < 3; ++k) R.Somme[k] = R.Somme_reactions[k] = 0;
-  auto sommer = [this](double* S, std::int32_t j, const double (&g)[3]) {
+  auto sommer = [this](double* S, std::int32_t j, const double(&g)[3]) {
     const TNoeud* p = Structure.noeuds->Noeud_principal(j);
     S[0] += g[0];
     S[1] += g[1] + p->y * g[0];
@@ -497,8 +454,7 @@ void TFlexion_des_plaques::Reactions_et_sommes(const std::vector<double>& F,
     for (std::int32_t k = 0; k < E->nombre_de_noeuds; ++k) {
       const std::int32_t j = E->noeuds[k];
       if (j < 1 || j > N) continue;
-      for (int c = 0; c < 3; ++c)
-        interne[static_cast<std::size_t>(3 * (j - 1) + c)] += f[3 * k + c];
+      for (int c = 0; c < 3; ++c) interne[static_cast<std::size_t>(3 * (j - 1) + c)] += f[3 * k + c];
     }
   }
   for (std::int32_t i = 1; i <= R.nombre; ++i) {
@@ -517,8 +473,7 @@ void TFlexion_des_plaques::Reactions_et_sommes(const std::vector<double>& F,
   }
 }
 
-bool TFlexion_des_plaques::Lisser_contraintes(const std::vector<double>& u, TContraintes& store)
-{
+bool TFlexion_des_plaques::Lisser_contraintes(const std::vector<double>& u, TContraintes& store) {
   store.Initialiser(N);
   std::vector<double> plus_petit(static_cast<std::size_t>(N) + 1, 0.0),
       plus_grand(static_cast<std::size_t>(N) + 1, 0.0);
@@ -560,8 +515,7 @@ bool TFlexion_des_plaques::Lisser_contraintes(const std::vector<double>& u, TCon
   return true;
 }
 
-bool TFlexion_des_plaques::Modes(const TParametres_valeurs_propres& parametres,
-                                 std::vector<double>& frequences, std::int32_t methode)
-{
+bool TFlexion_des_plaques::Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences,
+                                 std::int32_t methode) {
   return Calculer_modes(Solveur, parametres, frequences, methode);
 }

@@ -25,8 +25,7 @@ class TFlexion_des_plaques {
   // An element neither TRI3 nor QUA4 stops the run with its number.
   static constexpr std::int32_t erreur_type_element = 5342;
 
-  TFlexion_des_plaques(TSolveur_calcul& solveur, TStructure_plane& structure,
-                       const TLiaisons_plaque* liaisons);
+  TFlexion_des_plaques(TSolveur_calcul& solveur, TStructure_plane& structure, const TLiaisons_plaque* liaisons);
 
   TSolveur_calcul& Solveur;
   TStructure_plane& Structure;
@@ -50,8 +49,7 @@ class TFlexion_des_plaques {
   // writes ".pd" and ".pam".
   // False at the first error, which leaves the files of that step unwritten.
   bool Calcul_statique(const std::string& nom);
-  bool Calcul_modal(const std::string& nom, const TParametres_valeurs_propres& parametres,
-                    std::int32_t methode = 1);
+  bool Calcul_modal(const std::string& nom, const TParametres_valeurs_propres& parametres, std::int32_t methode = 1);
 
   bool Preparer_equations();
   void Equations_noeud(std::int32_t noeud, std::int32_t (&q)[3]);
@@ -73,19 +71,17 @@ class TFlexion_des_plaques {
   // Von Mises spread in term 10; false with the solver's error set.
   bool Lisser_contraintes(const std::vector<double>& u, TContraintes& store);
   // Method 1 the subspace iteration, any other the inverse iteration.
-  bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences,
-             std::int32_t methode = 1);
+  bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences, std::int32_t methode = 1);
 
   // Result files beside the data, named nom + extension; written under a
   // scratch name and renamed when complete.
-  bool Ecrire_resultats_cas(const std::string& nom, std::int32_t etude,
-                            const std::vector<double>& u, TContraintes& store);
+  bool Ecrire_resultats_cas(const std::string& nom, std::int32_t etude, const std::vector<double>& u,
+                            TContraintes& store);
   // energies: each element's strain and kinetic energy densities of every
   // mode, in percent of the mode's largest of each kind.
-  bool Ecrire_modes(const std::string& nom, std::int32_t nombre_modes,
-                    const std::vector<double>& frequences, bool energies = false);
-  bool Ecrire_masses_modales(const std::string& nom, std::int32_t nombre_modes,
-                             const std::vector<double>& frequences);
+  bool Ecrire_modes(const std::string& nom, std::int32_t nombre_modes, const std::vector<double>& frequences,
+                    bool energies = false);
+  bool Ecrire_masses_modales(const std::string& nom, std::int32_t nombre_modes, const std::vector<double>& frequences);
 
  private:
   void Numeroter();

@@ -10,8 +10,7 @@
 #include <numbers>
 
 double Flux_a_travers_limite(const TStructure_plane& s, TFichier_resultats& store,
-                             const std::vector<std::int32_t>& noeuds)
-{
+                             const std::vector<std::int32_t>& noeuds) {
   const bool axi = s.Axisymetrique();
   const std::int32_t m = s.degre == 2 ? 3 : 2;
   double total = 0;

@@ -8,34 +8,27 @@
 #include "plane/engine/structure_plane.h"
 
 TLiaisons_elasticite::TLiaisons_elasticite(TStructure_plane* structure)
-    : TLiaisons(structure), Structure_plane(structure)
-{
-}
+    : TLiaisons(structure), Structure_plane(structure) {}
 
-void TLiaisons_elasticite::Ecrire(TFichier_texte& f) const
-{
+void TLiaisons_elasticite::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;
   f.Ecrire_ligne("$liaisons");
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TLiaison* l = Liaison(i);
     std::string ligne;
-    if (l->genre == 1 || l->genre == 2)
-      ligne = "sup " + Entier_en_texte_court(l->genre);
+    if (l->genre == 1 || l->genre == 2) ligne = "sup " + Entier_en_texte_court(l->genre);
     else if (l->genre == 11 || l->genre == 12)
       ligne = "imp " + Entier_en_texte_court(l->genre - 10) + " " + Reel_en_texte_18(l->valeur);
     else if (l->genre == 21 || l->genre == 22)
       ligne = "ela " + Entier_en_texte_court(l->genre - 20) + " " + Reel_en_texte_18(l->valeur);
-    else if (l->genre == 30)
-      ligne = "rot";
-    else
-      continue;
+    else if (l->genre == 30) ligne = "rot";
+    else continue;
     f.Ecrire_ligne(ligne + " " + Entier_en_texte_court(l->noeud));
   }
 }
 
-void TLiaisons_elasticite::Lire(TFichier_texte& f, std::vector<std::string>* rejets)
-{
+void TLiaisons_elasticite::Lire(TFichier_texte& f, std::vector<std::string>* rejets) {
   Vider();
   TLigne_fichier_texte tete;
   tete.Lire(f);
@@ -55,8 +48,7 @@ void TLiaisons_elasticite::Lire(TFichier_texte& f, std::vector<std::string>* rej
       bon = l.Mot_entier(2, code) && (code == 1 || code == 2) && l.Mot_entier(3, noeud);
     } else if (l.Commence_par("IMP") || l.Commence_par("ELA")) {
       const std::int32_t base = l.Commence_par("IMP") ? 10 : 20;
-      bon = l.Mot_entier(2, degre) && (degre == 1 || degre == 2) && l.Mot_reel(3, valeur) &&
-            l.Mot_entier(4, noeud);
+      bon = l.Mot_entier(2, degre) && (degre == 1 || degre == 2) && l.Mot_reel(3, valeur) && l.Mot_entier(4, noeud);
       code = base + degre;
     } else if (l.Commence_par("ROT")) {
       code = 30;
@@ -71,10 +63,8 @@ void TLiaisons_elasticite::Lire(TFichier_texte& f, std::vector<std::string>* rej
     } else {
       continue;
     }
-    if (bon && noeud_valide(noeud))
-      Ajouter(new TLiaison(noeud, code, valeur));
-    else if (rejets != nullptr)
-      rejets->push_back(Message_numero(271) + " : " + l.Texte());
+    if (bon && noeud_valide(noeud)) Ajouter(new TLiaison(noeud, code, valeur));
+    else if (rejets != nullptr) rejets->push_back(Message_numero(271) + " : " + l.Texte());
   }
   Regrouper();
 }

@@ -13,8 +13,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // Old files held millimetres, degrees, N/mm and N.mm/degree.
-double Vers_SI(std::int32_t genre, double v)
-{
+double Vers_SI(std::int32_t genre, double v) {
   const std::int32_t ddl = genre % 10;
   if (genre >= 11 && genre <= 16) return ddl <= 3 ? v * 0.001 : v * pi / 180;
   if (genre >= 21 && genre <= 26) return ddl <= 3 ? v * 1000 : v * 0.001 * 180 / pi;
@@ -25,8 +24,7 @@ double Vers_SI(std::int32_t genre, double v)
 
 TLiaisons_plaque::TLiaisons_plaque(TStructure* structure) : TLiaisons(structure) {}
 
-void TLiaisons_plaque::Ecrire(TFichier_texte& f) const
-{
+void TLiaisons_plaque::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;
   f.Ecrire_ligne("$LIAISONS");
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
@@ -34,20 +32,17 @@ void TLiaisons_plaque::Ecrire(TFichier_texte& f) const
     const TLiaison* l = Liaison(i);
     const std::int32_t g = l->genre;
     std::string s;
-    if (g >= 1 && g <= 6)
-      s = "SUP " + Entier_en_texte_court(g) + " ";
+    if (g >= 1 && g <= 6) s = "SUP " + Entier_en_texte_court(g) + " ";
     else if (g >= 11 && g <= 16)
       s = "IMP " + Entier_en_texte_court(g - 10) + " " + Format_reel(13, -1, l->valeur) + " ";
     else if (g >= 21 && g <= 26)
       s = "ELA " + Entier_en_texte_court(g - 20) + " " + Format_reel(13, -1, l->valeur) + " ";
-    else if (g == encastrement)
-      s = "ENC ";
+    else if (g == encastrement) s = "ENC ";
     f.Ecrire_ligne(s + Entier_en_texte_court(l->noeud));
   }
 }
 
-void TLiaisons_plaque::Lire(TFichier_texte& f, std::vector<std::string>* rejets)
-{
+void TLiaisons_plaque::Lire(TFichier_texte& f, std::vector<std::string>* rejets) {
   Vider();
   const bool si = Unites == nullptr || Unites->Fichier_en_SI;
   auto rejeter = [&](const std::string& ligne) {
@@ -75,9 +70,7 @@ void TLiaisons_plaque::Lire(TFichier_texte& f, std::vector<std::string>* rejets)
     } else if (cle == "ENC") {
       genre = encastrement;
     }
-    if (lu)
-      Ajouter(new TLiaison(noeud, genre, valeur));
-    else
-      rejeter(l.Texte());
+    if (lu) Ajouter(new TLiaison(noeud, genre, valeur));
+    else rejeter(l.Texte());
   }
 }

@@ -7,8 +7,7 @@
 
 TMasses_elements_finis::TMasses_elements_finis() : TObjets(5, 1000, 5) {}
 
-void TMasses_elements_finis::Ecrire(TFichier_texte& f) const
-{
+void TMasses_elements_finis::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;
   f.Ecrire_ligne("$masses");
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
@@ -19,8 +18,7 @@ void TMasses_elements_finis::Ecrire(TFichier_texte& f) const
   }
 }
 
-void TMasses_elements_finis::Lire(TFichier_texte& f, std::vector<std::string>* rejets)
-{
+void TMasses_elements_finis::Lire(TFichier_texte& f, std::vector<std::string>* rejets) {
   Vider();
   TLigne_fichier_texte tete;
   tete.Lire(f);
@@ -36,7 +34,6 @@ void TMasses_elements_finis::Lire(TFichier_texte& f, std::vector<std::string>* r
     if (l.Commence_par("LIN")) genre = TMasse_elements_finis::element;
     if (genre != 0 && l.Mot_entier(2, numero) && numero >= 1 && l.Mot_reel(3, valeur))
       Ajouter(new TMasse_elements_finis(genre, valeur, numero));
-    else if (rejets != nullptr)
-      rejets->push_back(Message_numero(271) + " : " + l.Texte());
+    else if (rejets != nullptr) rejets->push_back(Message_numero(271) + " : " + l.Texte());
   }
 }

@@ -24,14 +24,10 @@ class TMasse_elements_finis : public Classkelm {
   double Valeur = 0;  // kg
 
   TMasse_elements_finis(std::int32_t genre, double valeur, std::int32_t numero)
-      : Genre(genre), Numero(numero), Valeur(valeur)
-  {
-  }
+      : Genre(genre), Numero(numero), Valeur(valeur) {}
   // A circle at the node, or the outline of the element.
-  void Dessiner_avec_stylo(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc,
-                           std::int32_t stylo) const;
-  void Dessiner(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc) const
-  {
+  void Dessiner_avec_stylo(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc, std::int32_t stylo) const;
+  void Dessiner(const TMaillage& maillage, TFenetre_dessin& fenetre, HDC dc) const {
     Dessiner_avec_stylo(maillage, fenetre, dc, 114);
   }
 };
@@ -40,10 +36,7 @@ class TMasses_elements_finis : public TObjets {
  public:
   TMasses_elements_finis();
 
-  TMasse_elements_finis* Masse(std::int32_t i) const
-  {
-    return static_cast<TMasse_elements_finis*>(Element(i));
-  }
+  TMasse_elements_finis* Masse(std::int32_t i) const { return static_cast<TMasse_elements_finis*>(Element(i)); }
   // Nothing for an empty list; values keep 12 significant digits.
   void Ecrire(TFichier_texte& fichier) const;
   // After the keyword line; refused lines (message 271 and the line) go to

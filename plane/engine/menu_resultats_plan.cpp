@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-std::unique_ptr<TMenu_popup> TStructure_plane::Menu_resultats(TFenetre_principale& fenetre) const
-{
+std::unique_ptr<TMenu_popup> TStructure_plane::Menu_resultats(TFenetre_principale& fenetre) const {
   const std::int32_t etat = fenetre.Etat_menu();
   if (etat == 0) return nullptr;
   auto menu = std::make_unique<TMenu_popup>(&fenetre);

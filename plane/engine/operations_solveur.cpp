@@ -13,8 +13,7 @@
 #include <cstring>
 #include <fstream>
 
-void Vers_ordre_noeuds(TSolveur_calcul& s, std::int32_t m, std::vector<double>& V)
-{
+void Vers_ordre_noeuds(TSolveur_calcul& s, std::int32_t m, std::vector<double>& V) {
   m = std::min<std::int32_t>(m, static_cast<std::int32_t>(V.size()));
   const std::vector<double> ancien = V;
   for (std::int32_t i = 1; i <= m; ++i) {
@@ -24,28 +23,24 @@ void Vers_ordre_noeuds(TSolveur_calcul& s, std::int32_t m, std::vector<double>& 
   }
 }
 
-void Vers_ordre_equations(TSolveur_calcul& s, std::int32_t m, std::vector<double>& V)
-{
+void Vers_ordre_equations(TSolveur_calcul& s, std::int32_t m, std::vector<double>& V) {
   m = std::min<std::int32_t>(m, static_cast<std::int32_t>(V.size()));
   std::vector<double> W(std::max<std::size_t>(V.size(), static_cast<std::size_t>(s.n)), 0.0);
   for (std::int32_t i = 1; i <= m; ++i) {
     const std::int32_t e = s.Equation(i);
-    if (e > 0 && e <= static_cast<std::int32_t>(W.size())) W[static_cast<std::size_t>(e - 1)] = V[static_cast<std::size_t>(i - 1)];
+    if (e > 0 && e <= static_cast<std::int32_t>(W.size()))
+      W[static_cast<std::size_t>(e - 1)] = V[static_cast<std::size_t>(i - 1)];
   }
   std::copy_n(W.begin(), m, V.begin());
 }
 
-void Inserer_valeurs_imposees(const TSolveur_calcul& s, std::vector<double>& U,
-                              const std::vector<double>& Vi)
-{
+void Inserer_valeurs_imposees(const TSolveur_calcul& s, std::vector<double>& U, const std::vector<double>& Vi) {
   for (std::int32_t i = s.N1; i < s.N1 + s.N2; ++i)
     if (static_cast<std::size_t>(i) < U.size() && static_cast<std::size_t>(i) < Vi.size())
       U[static_cast<std::size_t>(i)] = Vi[static_cast<std::size_t>(i)];
 }
 
-bool Produit_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V,
-                      std::vector<double>& W)
-{
+bool Produit_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V, std::vector<double>& W) {
   W.assign(static_cast<std::size_t>(std::max(s.n, s.nombre_equations)), 0.0);
   if (s.N2 <= 0 || s.blocs == nullptr) return true;
   std::vector<double> x = V;
@@ -55,8 +50,7 @@ bool Produit_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector
 }
 
 bool Retrancher_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V,
-                         std::vector<double>& F)
-{
+                         std::vector<double>& F) {
   std::vector<double> T;
   const bool bon = Produit_couplage(s, A, V, T);
   for (std::int32_t i = 0; i < s.N1 && static_cast<std::size_t>(i) < F.size(); ++i)
@@ -66,17 +60,15 @@ bool Retrancher_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vec
 
 namespace {
 
-std::size_t Taille_zone(const TSolveur_calcul& s, int a)
-{
+std::size_t Taille_zone(const TSolveur_calcul& s, int a) {
   if (a == 0) return static_cast<std::size_t>(std::max(s.n, s.nombre_equations));
   return static_cast<std::size_t>(std::max<std::int64_t>(s.blocs->Bloc(a)->nombre_termes, s.capacite_bloc));
 }
 
 }  // namespace
 
-bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a,
-                       double b, TMatrice_globale& C)
-{
+bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a, double b,
+                       TMatrice_globale& C) {
   if (s.blocs == nullptr) return false;
   for (int z = 0; z <= s.blocs->Nombre(); ++z) {
     std::vector<double> x(std::max<std::size_t>(Taille_zone(s, z), 1)), y(x.size());
@@ -87,14 +79,11 @@ bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale
   return !s.erreur;
 }
 
-bool Copier_matrice(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& C)
-{
+bool Copier_matrice(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& C) {
   return Combiner_matrices(s, A, A, 1, 0, C);
 }
 
-bool Bilan_diagonale(TSolveur_calcul& s, TMatrice_globale& A, double& d_min, double& d_max,
-                     double& t_max)
-{
+bool Bilan_diagonale(TSolveur_calcul& s, TMatrice_globale& A, double& d_min, double& d_max, double& t_max) {
   const std::int32_t N = s.N1 + s.N2;
   t_max = 0;
   d_min = N > 0 ? 1e20 : 0;
@@ -123,8 +112,7 @@ constexpr std::size_t taille_petite = 208;
 
 }  // namespace
 
-bool Ecrire_matrice_petite(const TMatrice_petite& p)
-{
+bool Ecrire_matrice_petite(const TMatrice_petite& p) {
   unsigned char e[taille_petite] = {};
   std::memcpy(e, &p.m, 4);
   std::memcpy(e + 4, p.equations, 72);
@@ -134,8 +122,7 @@ bool Ecrire_matrice_petite(const TMatrice_petite& p)
   return static_cast<bool>(f);
 }
 
-bool Assembler_fichier(TSolveur_calcul& s, TMatrice_globale& A)
-{
+bool Assembler_fichier(TSolveur_calcul& s, TMatrice_globale& A) {
   const std::string nom = Nom_fichier_temporaire_c(24);
   std::vector<TMatrice_petite> liste;
   {
@@ -186,8 +173,7 @@ bool Assembler_fichier(TSolveur_calcul& s, TMatrice_globale& A)
 }
 
 bool Resoudre_etudes(TSolveur_calcul& s, std::int32_t nL, std::int32_t nI, std::size_t sans_force,
-                     const std::vector<std::vector<double>>& F, std::vector<std::vector<double>>& U)
-{
+                     const std::vector<std::vector<double>>& F, std::vector<std::vector<double>>& U) {
   TMatrice_globale* K = s.rigidite;
   if (K == nullptr || s.erreur || !K->Factoriser()) return false;
   K->Second_membre_impose();
@@ -206,24 +192,20 @@ bool Resoudre_etudes(TSolveur_calcul& s, std::int32_t nL, std::int32_t nI, std::
   return true;
 }
 
-bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& parametres,
-                    std::vector<double>& frequences, std::int32_t methode)
-{
+bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& parametres, std::vector<double>& frequences,
+                    std::int32_t methode) {
   if (s.rigidite == nullptr || s.seconde_matrice == nullptr || s.erreur) return false;
   s.Decaler_spectre(parametres.decalage);
   if (!s.rigidite->Factoriser()) return false;
-  if (methode == 1)
-    s.Sous_espace(parametres);
-  else
-    s.Iteration_inverse(s.rigidite, s.seconde_matrice, parametres);
+  if (methode == 1) s.Sous_espace(parametres);
+  else s.Iteration_inverse(s.rigidite, s.seconde_matrice, parametres);
   if (s.erreur) return false;
   frequences.assign(s.valeurs_propres + 1, s.valeurs_propres + 1 + std::min(parametres.nombre, 50));
   return true;
 }
 
 bool Ajouter_element(TSolveur_calcul& s, const TMatrice_globale& A, std::int32_t Ne, TElement& E,
-                     const std::function<void(Matrice_element&)>& matrice, TElements_assembles& elements)
-{
+                     const std::function<void(Matrice_element&)>& matrice, TElements_assembles& elements) {
   std::int32_t eq[18] = {};
   for (std::int32_t i = 0; i < E.nombre_ddl && i < 18; ++i) eq[i] = E.ddl[i] <= Ne ? E.ddl[i] : 0;
   // An element with no equation adds nothing.
@@ -240,8 +222,7 @@ bool Ajouter_element(TSolveur_calcul& s, const TMatrice_globale& A, std::int32_t
 }
 
 void Hauteurs_element(const std::int32_t* ddl, std::int32_t nombre_ddl, std::int32_t Ne,
-                      std::vector<std::int32_t>& hauteurs)
-{
+                      std::vector<std::int32_t>& hauteurs) {
   std::int32_t m = Ne + 1;
   for (std::int32_t i = 0; i < nombre_ddl; ++i)
     if (ddl[i] > 0 && ddl[i] <= Ne) m = std::min(m, ddl[i]);

@@ -23,14 +23,11 @@ void Vers_ordre_noeuds(TSolveur_calcul& s, std::int32_t m, std::vector<double>& 
 // The reverse: each dof i <= m with an equation e puts its entry at e.
 void Vers_ordre_equations(TSolveur_calcul& s, std::int32_t m, std::vector<double>& V);
 // U(i) := Vi(i) over the imposed equations.
-void Inserer_valeurs_imposees(const TSolveur_calcul& s, std::vector<double>& U,
-                              const std::vector<double>& Vi);
+void Inserer_valeurs_imposees(const TSolveur_calcul& s, std::vector<double>& U, const std::vector<double>& Vi);
 // W := the blocks of the imposed equations times V (0 without any).
-bool Produit_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V,
-                      std::vector<double>& W);
+bool Produit_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V, std::vector<double>& W);
 // F(i) -= (coupling times V)(i) over the free equations.
-bool Retrancher_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V,
-                         std::vector<double>& F);
+bool Retrancher_couplage(TSolveur_calcul& s, TMatrice_globale& A, const std::vector<double>& V, std::vector<double>& F);
 // Factorises the stiffness once and solves each load vector of F in turn,
 // reactions included; entries from sans_force on are loads of no equation
 // and are cleared first. The displacements of the imposed-and-free range
@@ -40,8 +37,8 @@ bool Resoudre_etudes(TSolveur_calcul& s, std::int32_t nL, std::int32_t nI, std::
 // The modes of the stiffness and the second matrix (mass or geometric):
 // the spectral shift, the factorisation, then subspace (methode 1) or
 // inverse iteration; the frequencies found, at most 50. False on failure.
-bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& parametres,
-                    std::vector<double>& frequences, std::int32_t methode);
+bool Calculer_modes(TSolveur_calcul& s, const TParametres_valeurs_propres& parametres, std::vector<double>& frequences,
+                    std::int32_t methode);
 // Raises the profile's column heights (index q - 1 for equation q) to
 // reach the element's lowest equation; only equations 1..Ne count.
 void Hauteurs_element(const std::int32_t* ddl, std::int32_t nombre_ddl, std::int32_t Ne,
@@ -52,13 +49,12 @@ void Hauteurs_element(const std::int32_t* ddl, std::int32_t nombre_ddl, std::int
 bool Ajouter_element(TSolveur_calcul& s, const TMatrice_globale& A, std::int32_t Ne, TElement& E,
                      const std::function<void(Matrice_element&)>& matrice, TElements_assembles& elements);
 // C := a A + b B, area by area (diagonal, then every block).
-bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a,
-                       double b, TMatrice_globale& C);
+bool Combiner_matrices(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& B, double a, double b,
+                       TMatrice_globale& C);
 bool Copier_matrice(TSolveur_calcul& s, TMatrice_globale& A, TMatrice_globale& C);
 // The smallest and largest absolute diagonal terms and the largest absolute
 // term (off-diagonal ones too), with their two log lines.
-bool Bilan_diagonale(TSolveur_calcul& s, TMatrice_globale& A, double& d_min, double& d_max,
-                     double& t_max);
+bool Bilan_diagonale(TSolveur_calcul& s, TMatrice_globale& A, double& d_min, double& d_max, double& t_max);
 
 // A small element matrix of the scratch file: m <= 4 dofs, their equations
 // and the upper triangle of the matrix.

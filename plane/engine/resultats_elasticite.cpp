@@ -16,13 +16,11 @@
 
 namespace {
 
-std::string Aligner_droite(const std::string& t, std::size_t n)
-{
+std::string Aligner_droite(const std::string& t, std::size_t n) {
   return t.size() >= n ? t : std::string(n - t.size(), ' ') + t;
 }
 
-void Entete(TFichier_texte& f, const std::string& heure)
-{
+void Entete(TFichier_texte& f, const std::string& heure) {
   f.Ecrire_ligne("$debut");
   f.Ecrire_ligne("$heure");
   f.Ecrire_ligne(heure);
@@ -32,19 +30,18 @@ void Entete(TFichier_texte& f, const std::string& heure)
 
 }  // namespace
 
-std::vector<double> TThermo_elasticite::Solution_par_ddl(const std::vector<double>& u)
-{
+std::vector<double> TThermo_elasticite::Solution_par_ddl(const std::vector<double>& u) {
   std::vector<double> d(static_cast<std::size_t>(Solveur.n), 0.0);
   for (std::int32_t i = 1; i <= Solveur.n; ++i) {
     const std::int32_t q = Solveur.Equation(i);
-    if (q > 0 && q <= static_cast<std::int32_t>(u.size())) d[static_cast<std::size_t>(i - 1)] = u[static_cast<std::size_t>(q - 1)];
+    if (q > 0 && q <= static_cast<std::int32_t>(u.size()))
+      d[static_cast<std::size_t>(i - 1)] = u[static_cast<std::size_t>(q - 1)];
   }
   return d;
 }
 
-bool TThermo_elasticite::Ecrire_resultats_cas(const std::string& nom, std::int32_t k,
-                                              const std::vector<double>& u, TContraintes& store)
-{
+bool TThermo_elasticite::Ecrire_resultats_cas(const std::string& nom, std::int32_t k, const std::vector<double>& u,
+                                              TContraintes& store) {
   TFichier_texte f;
   if (!f.Creer_remplacement(nom + ".E" + Entier_en_texte_court(k))) return false;
   Structure.Resultats_en_SI = true;
@@ -62,15 +59,12 @@ bool TThermo_elasticite::Ecrire_resultats_cas(const std::string& nom, std::int32
   store.Fermer();
   Structure.Reactions->Ecrire(f);
   f.Ecrire_ligne("$somme");
-  f.Ecrire_ligne(Reel_en_texte(Structure.Reactions->Somme[0]) + " " +
-                 Reel_en_texte(Structure.Reactions->Somme[1]));
+  f.Ecrire_ligne(Reel_en_texte(Structure.Reactions->Somme[0]) + " " + Reel_en_texte(Structure.Reactions->Somme[1]));
   f.Ecrire_ligne("$fin");
   return f.Fermer();
 }
 
-void TThermo_elasticite::Parts_d_energie(std::vector<double>& v, std::vector<double>& es,
-                                         std::vector<double>& ek)
-{
+void TThermo_elasticite::Parts_d_energie(std::vector<double>& v, std::vector<double>& es, std::vector<double>& ek) {
   const std::int32_t n = Structure.elements->nombre;
   es.assign(static_cast<std::size_t>(n), 0.0);
   ek.assign(static_cast<std::size_t>(n), 0.0);
@@ -105,8 +99,7 @@ void TThermo_elasticite::Parts_d_energie(std::vector<double>& v, std::vector<dou
   }
 }
 
-bool TThermo_elasticite::Ecrire_modes(const std::string& nom, const std::vector<double>& frequences)
-{
+bool TThermo_elasticite::Ecrire_modes(const std::string& nom, const std::vector<double>& frequences) {
   if (Solveur.fichier_modes == nullptr) return false;
   TFichier_texte f;
   if (!f.Creer_remplacement(nom + ".ed")) return false;
@@ -141,9 +134,7 @@ bool TThermo_elasticite::Ecrire_modes(const std::string& nom, const std::vector<
   return f.Fermer();
 }
 
-bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom,
-                                               const std::vector<double>& frequences)
-{
+bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom, const std::vector<double>& frequences) {
   TMatrice_globale* M = Solveur.seconde_matrice;
   if (Solveur.fichier_modes == nullptr || M == nullptr) return false;
   TFichier_texte f;
@@ -163,8 +154,7 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom,
   f.Ecrire_ligne();
   f.Ecrire_ligne(message(1529) + " :");
   f.Ecrire_ligne();
-  f.Ecrire_ligne(message(1527) + "   " + message(1528) + Aligner_droite("ki", 12) +
-                 Aligner_droite("mi", 19));
+  f.Ecrire_ligne(message(1527) + "   " + message(1528) + Aligner_droite("ki", 12) + Aligner_droite("mi", 19));
   f.Ecrire_ligne();
   const auto n = static_cast<std::size_t>(Solveur.n);
   std::vector<std::vector<double>> V;
@@ -179,8 +169,8 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom,
     for (std::int32_t q = 0; q < nL; ++q) mm += v[static_cast<std::size_t>(q)] * W[static_cast<std::size_t>(q)];
     if (mm < 1e-12) break;
     const double w = 2 * std::numbers::pi * frequences[m - 1];
-    f.Ecrire_ligne(Entier_en_texte(static_cast<std::int32_t>(m), 3) + Format_reel(13, 3, frequences[m - 1]) +
-                   "    " + Format_reel(16, -1, w * w * mm) + "    " + Format_reel(16, -1, mm));
+    f.Ecrire_ligne(Entier_en_texte(static_cast<std::int32_t>(m), 3) + Format_reel(13, 3, frequences[m - 1]) + "    " +
+                   Format_reel(16, -1, w * w * mm) + "    " + Format_reel(16, -1, mm));
     V.push_back(std::move(v));
     masses.push_back(mm);
   }
@@ -193,8 +183,8 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom,
     const bool axi = Structure.Axisymetrique();
     f.Ecrire_ligne(message(1354) + " : " + (direction == 0 ? (axi ? "r" : "x") : (axi ? "z" : "y")));
     f.Ecrire_ligne();
-    f.Ecrire_ligne(message(1527) + "   " + message(1524) + "   " + message(1523) +
-                   Aligner_droite("% ", 5) + message(1522));
+    f.Ecrire_ligne(message(1527) + "   " + message(1524) + "   " + message(1523) + Aligner_droite("% ", 5) +
+                   message(1522));
     f.Ecrire_ligne();
     // The unit vector of the direction, in the nodes' frames and equation order.
     std::vector<double> D(n, 0.0);
@@ -220,8 +210,8 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom,
                      Format_reel(13, 4, 100 * meff / Masse_totale) + " %");
     }
     f.Ecrire_ligne();
-    f.Ecrire_ligne(message(1525) + Format_reel_compact(16, 3, somme) + " Kg = " +
-                   Format_reel(5, 2, 100 * somme / Masse_totale) + " % " + message(1522));
+    f.Ecrire_ligne(message(1525) + Format_reel_compact(16, 3, somme) +
+                   " Kg = " + Format_reel(5, 2, 100 * somme / Masse_totale) + " % " + message(1522));
   }
   return f.Fermer();
 }

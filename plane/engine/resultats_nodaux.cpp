@@ -16,8 +16,7 @@
 #include <sstream>
 #include <vector>
 
-TGraphe_resultats::TGraphe_resultats(std::int32_t n_) : TReels_graphe(n_ > 0 ? n_ : 1), n(n_)
-{
+TGraphe_resultats::TGraphe_resultats(std::int32_t n_) : TReels_graphe(n_ > 0 ? n_ : 1), n(n_) {
   for (std::int32_t i = 1; i <= n; ++i) Ajouter(0.0);
 }
 
@@ -27,28 +26,20 @@ double TResultat_nodal::Deplacement() const { return Module(V[0], V[1]); }
 double TResultat_nodal::Flux_norme() const { return Module(V[1], V[2]); }
 double TResultat_nodal::Section_tau() const { return Module(V[7], V[8]); }
 
-double TResultat_nodal::Sigma_xx() const
-{
-  return ((V[3] + V[4]) + (V[3] - V[4]) * std::cos(2 * V[6])) / 2;
-}
+double TResultat_nodal::Sigma_xx() const { return ((V[3] + V[4]) + (V[3] - V[4]) * std::cos(2 * V[6])) / 2; }
 
-double TResultat_nodal::Sigma_yy() const
-{
-  return ((V[3] + V[4]) - (V[3] - V[4]) * std::cos(2 * V[6])) / 2;
-}
+double TResultat_nodal::Sigma_yy() const { return ((V[3] + V[4]) - (V[3] - V[4]) * std::cos(2 * V[6])) / 2; }
 
 double TResultat_nodal::Sigma_xy() const { return (V[3] - V[4]) * std::sin(2 * V[6]) / 2; }
 
-double TResultat_nodal::Tresca() const
-{
+double TResultat_nodal::Tresca() const {
   const double s1 = V[3], s2 = V[4], s3 = V[5];
   if (s3 >= s1) return s3 - s2;
   if (s3 < s2) return s1 - s3;
   return s1 - s2;
 }
 
-double TResultat_nodal::Von_Mises() const
-{
+double TResultat_nodal::Von_Mises() const {
   const double s1 = V[3], s2 = V[4], s3 = V[5];
   return std::sqrt(((s1 - s2) * (s1 - s2) + (s1 - s3) * (s1 - s3) + (s2 - s3) * (s2 - s3)) / 2);
 }
@@ -64,8 +55,7 @@ TFichier_resultats::~TFichier_resultats() { Fermer(); }
 
 std::string TFichier_resultats::Nom_fichier() const { return Nom_fichier_temporaire(numero_fichier); }
 
-bool TFichier_resultats::Creer()
-{
+bool TFichier_resultats::Creer() {
   Nombre_noeuds = Structure->noeuds->Nombre_total();
   Probleme = Structure->Type_de_probleme;
   Axe_1 = Structure->Nom_axe_1();
@@ -81,27 +71,22 @@ bool TFichier_resultats::Creer()
   return true;
 }
 
-bool TFichier_resultats::Ouvrir()
-{
+bool TFichier_resultats::Ouvrir() {
   if (!Ouvert) {
     fichier = std::fopen(Nom_fichier().c_str(), "r+b");
-    if (fichier == nullptr)
-      Message_erreur(Cp1252("Fichier résultats"));
-    else
-      Ouvert = true;
+    if (fichier == nullptr) Message_erreur(Cp1252("Fichier résultats"));
+    else Ouvert = true;
   }
   return Ouvert;
 }
 
-void TFichier_resultats::Fermer()
-{
+void TFichier_resultats::Fermer() {
   if (fichier != nullptr) std::fclose(fichier);
   fichier = nullptr;
   Ouvert = false;
 }
 
-std::unique_ptr<TResultat_nodal> TFichier_resultats::Lire_noeud(std::int32_t i)
-{
+std::unique_ptr<TResultat_nodal> TFichier_resultats::Lire_noeud(std::int32_t i) {
   if (!Ouvert) {
     Message_erreur(Cp1252("Fichier résultat fermé"));
     return nullptr;
@@ -115,18 +100,15 @@ std::unique_ptr<TResultat_nodal> TFichier_resultats::Lire_noeud(std::int32_t i)
   return std::make_unique<TResultat_nodal>(r);
 }
 
-bool TFichier_resultats::Ajouter(const TResultat_nodal::Enregistrement& r)
-{
-  return std::fseek(fichier, 0, SEEK_END) == 0 &&
-         std::fwrite(r.data(), sizeof(double), r.size(), fichier) == r.size();
+bool TFichier_resultats::Ajouter(const TResultat_nodal::Enregistrement& r) {
+  return std::fseek(fichier, 0, SEEK_END) == 0 && std::fwrite(r.data(), sizeof(double), r.size(), fichier) == r.size();
 }
 
 bool TFichier_resultats::Unites_anciennes() const { return !Structure->Resultats_en_SI; }
 
-bool TFichier_resultats::Lire_bloc(TFichier_texte& texte, const std::string& nom, const int* places,
-                                   int nombre,
-                                   const std::function<void(std::int32_t, TResultat_nodal::Enregistrement&)>& convertir)
-{
+bool TFichier_resultats::Lire_bloc(
+    TFichier_texte& texte, const std::string& nom, const int* places, int nombre,
+    const std::function<void(std::int32_t, TResultat_nodal::Enregistrement&)>& convertir) {
   if (!Creer()) return false;
   bool bon = true;
   for (std::int32_t i = 1; bon && i <= Nombre_noeuds; ++i) {
@@ -161,8 +143,7 @@ bool TFichier_resultats::Lire_bloc(TFichier_texte& texte, const std::string& nom
   return true;
 }
 
-bool TFichier_resultats::Lire_elasticite(TFichier_texte& fichier_texte, const std::string& nom)
-{
+bool TFichier_resultats::Lire_elasticite(TFichier_texte& fichier_texte, const std::string& nom) {
   static const int places[] = {1, 2, 4, 5, 7, 6, 8};
   return Lire_bloc(fichier_texte, nom, places, 7, [this](std::int32_t, TResultat_nodal::Enregistrement& r) {
     if (!Unites_anciennes()) return;
@@ -171,23 +152,19 @@ bool TFichier_resultats::Lire_elasticite(TFichier_texte& fichier_texte, const st
   });
 }
 
-bool TFichier_resultats::Lire_thermique(TFichier_texte& fichier_texte, const std::string& nom)
-{
+bool TFichier_resultats::Lire_thermique(TFichier_texte& fichier_texte, const std::string& nom) {
   static const int places[] = {1, 2, 3};
-  return Lire_bloc(fichier_texte, nom, places, 3,
-                   [this](std::int32_t, TResultat_nodal::Enregistrement& r) {
-                     if (Unites_anciennes()) r[0] += 273.15;
-                   });
+  return Lire_bloc(fichier_texte, nom, places, 3, [this](std::int32_t, TResultat_nodal::Enregistrement& r) {
+    if (Unites_anciennes()) r[0] += 273.15;
+  });
 }
 
-bool TFichier_resultats::Lire_mode(TFichier_texte& fichier_texte, const std::string& nom)
-{
+bool TFichier_resultats::Lire_mode(TFichier_texte& fichier_texte, const std::string& nom) {
   static const int places[] = {1, 2};
   return Lire_bloc(fichier_texte, nom, places, 2, nullptr);
 }
 
-bool TFichier_resultats::Lire_plaque(TFichier_texte& fichier_texte, const std::string& nom)
-{
+bool TFichier_resultats::Lire_plaque(TFichier_texte& fichier_texte, const std::string& nom) {
   static const int places[] = {3, 1, 2, 4, 5, 7, 8, 9, 10, 11};
   return Lire_bloc(fichier_texte, nom, places, 10, [this](std::int32_t, TResultat_nodal::Enregistrement& r) {
     if (!Unites_anciennes()) return;
@@ -196,15 +173,13 @@ bool TFichier_resultats::Lire_plaque(TFichier_texte& fichier_texte, const std::s
   });
 }
 
-bool TFichier_resultats::Lire_mode_plaque(TFichier_texte& fichier_texte, const std::string& nom)
-{
+bool TFichier_resultats::Lire_mode_plaque(TFichier_texte& fichier_texte, const std::string& nom) {
   static const int places[] = {3, 1, 2};
   return Lire_bloc(fichier_texte, nom, places, 3, nullptr);
 }
 
 bool TFichier_resultats::Lire_section(TFichier_texte& fichier_texte, const TResultat_section_droite& R,
-                                      const std::string& nom)
-{
+                                      const std::string& nom) {
   const double c = std::cos(R.ANG), s = std::sin(R.ANG);
   double Ty = R.Ty, Tz = R.Tz, Mfy = R.Mfy, Mfz = R.Mfz;
   if (!R.Axes_principaux) {
@@ -227,21 +202,18 @@ bool TFichier_resultats::Lire_section(TFichier_texte& fichier_texte, const TResu
 
 // ---------------------------------------------------------------- section results
 
-void TResultat_section_droite::Initialiser()
-{
+void TResultat_section_droite::Initialiser() {
   Axes_principaux = false;
   AIR = HME = hfy = hfz = TOR = ANG = hci = rme = rfy = rfz = hgau = betay = betaz = betaw = 0;
   AXE[0] = AXE[1] = CEN[0] = CEN[1] = 0;
   KYY = 1, KYZ = 0, KZY = 0, KZZ = 1;
 }
 
-bool TResultat_section_droite::Valide() const
-{
+bool TResultat_section_droite::Valide() const {
   return AIR > 1e-15 && hfy > 1e-15 && hfz > 1e-15 && TOR > 1e-15 && HME > 1e-15 && hci > 1e-15;
 }
 
-void TResultat_section_droite::Dessiner_efforts(std::string& texte) const
-{
+void TResultat_section_droite::Dessiner_efforts(std::string& texte) const {
   const bool u = Unites != nullptr;
   const double ff = u ? Unites->Facteur_force() : 1, fm = u ? Unites->Facteur_moment() : 1;
   const std::string nf = u ? Unites->Nom_force() : "N", nm = u ? Unites->Nom_moment() : "N.m";
@@ -250,20 +222,19 @@ void TResultat_section_droite::Dessiner_efforts(std::string& texte) const
     std::string nom;
     double valeur, facteur;
     const std::string& unite;
-  } efforts[] = {{"N", N, ff, nf},          {"T" + y, Ty, ff, nf},   {"T" + z, Tz, ff, nf},
-                 {"Mx", Mx, fm, nm},        {"Mf" + y, Mfy, fm, nm}, {"Mf" + z, Mfz, fm, nm}};
+  } efforts[] = {{"N", N, ff, nf},   {"T" + y, Ty, ff, nf},   {"T" + z, Tz, ff, nf},
+                 {"Mx", Mx, fm, nm}, {"Mf" + y, Mfy, fm, nm}, {"Mf" + z, Mfz, fm, nm}};
   texte.clear();
   for (const auto& e : efforts)
     if (std::fabs(e.valeur) > 0.0001)
-      texte += e.nom + " = " + Supprimer_blancs(Format_reel_compact(8, -1, e.valeur / e.facteur)) + " " +
-               e.unite + "   ";
+      texte +=
+          e.nom + " = " + Supprimer_blancs(Format_reel_compact(8, -1, e.valeur / e.facteur)) + " " + e.unite + "   ";
   texte = Couper(texte, 80);
 }
 
 // ---------------------------------------------------------------- plots
 
-void TFichier_resultats::Extremes(TGraphe_resultats& G) const
-{
+void TFichier_resultats::Extremes(TGraphe_resultats& G) const {
   G.maximum = -1e20, G.minimum = 1e20;
   G.noeud_maximum = G.noeud_minimum = 0;
   const std::int32_t n = std::min(G.n, Structure->noeuds->Nombre_total());
@@ -285,8 +256,7 @@ void TFichier_resultats::Extremes(TGraphe_resultats& G) const
 
 namespace {
 
-double Valeur_code(std::int32_t code, const TResultat_nodal& r)
-{
+double Valeur_code(std::int32_t code, const TResultat_nodal& r) {
   switch (code) {
     case 362: return r.Sigma_xx();
     case 363: return r.Sigma_yy();
@@ -296,8 +266,10 @@ double Valeur_code(std::int32_t code, const TResultat_nodal& r)
     case 367: return r.Von_Mises();
     case 382: return r.Sigma_1();
     case 383: return r.Sigma_2();
-    case 368: case 372: return r.Valeur_1();
-    case 369: case 373: return r.Valeur_2();
+    case 368:
+    case 372: return r.Valeur_1();
+    case 369:
+    case 373: return r.Valeur_2();
     case 370: return r.Valeur_3();
     case 371: return r.Deplacement();
     case 375: return r.Valeur_9();
@@ -322,10 +294,8 @@ bool Code_contrainte(std::int32_t code) { return (code >= 362 && code <= 367) ||
 
 }  // namespace
 
-void TFichier_resultats::Remplir(std::int32_t code, TGraphe_resultats& G, double facteur,
-                                 const std::string& unite, std::int32_t decimales,
-                                 const std::string& titre)
-{
+void TFichier_resultats::Remplir(std::int32_t code, TGraphe_resultats& G, double facteur, const std::string& unite,
+                                 std::int32_t decimales, const std::string& titre) {
   G.unite = Couper(unite, 15);
   G.titre = Couper(titre, 80);
   G.largeur = 10;
@@ -345,8 +315,7 @@ void TFichier_resultats::Remplir(std::int32_t code, TGraphe_resultats& G, double
   Fermer();
 }
 
-void TFichier_resultats::Graphe_grandeur(std::int32_t code, TGraphe_resultats& G)
-{
+void TFichier_resultats::Graphe_grandeur(std::int32_t code, TGraphe_resultats& G) {
   const bool u = Unites != nullptr;
   const double fc = u ? Unites->Facteur_contrainte() : 1, fl = u ? Unites->Facteur_longueur() : 1,
                fa = u ? Unites->Facteur_angle() : 1, ff = u ? Unites->Facteur_force() : 1,
@@ -392,8 +361,7 @@ namespace {
 
 // The quantities of one kind and unit, whose largest is the size of each:
 // a shear stress that symmetry makes zero is round-off of the normal ones.
-std::vector<std::int32_t> Famille(std::int32_t code)
-{
+std::vector<std::int32_t> Famille(std::int32_t code) {
   if ((code >= 362 && code <= 367) || code == 382 || code == 383) return {362, 363, 364, 365};
   // Not 370: a plate's deflection stands alone, its first two values being rotations.
   if (code == 368 || code == 369 || code == 371) return {368, 369, 370};
@@ -406,8 +374,7 @@ std::vector<std::int32_t> Famille(std::int32_t code)
 
 }  // namespace
 
-double TFichier_resultats::Echelle_modele(std::int32_t code)
-{
+double TFichier_resultats::Echelle_modele(std::int32_t code) {
   if (Nombre_noeuds <= 0) return 0;
   double echelle = 0;
   for (const std::int32_t c : Famille(code)) {
@@ -440,15 +407,13 @@ double TFichier_resultats::Echelle_modele(std::int32_t code)
   return std::max(echelle, k * T / h);
 }
 
-double TFichier_resultats::Maximum_graphe()
-{
+double TFichier_resultats::Maximum_graphe() {
   TGraphe_resultats G(Nombre_noeuds);
   Graphe_grandeur(Probleme == 4 ? 370 : 371, G);
   return G.maximum;
 }
 
-bool TFichier_resultats::Graphe_coupe(TGrandeur_elements& E)
-{
+bool TFichier_resultats::Graphe_coupe(TGrandeur_elements& E) {
   const std::int32_t code = E.code_grandeur;
   if (Nombre_noeuds <= 0) return false;
   TGraphe_resultats G(Nombre_noeuds);

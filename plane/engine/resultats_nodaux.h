@@ -129,8 +129,7 @@ class TFichier_resultats : public Classkelm {
   bool Lire_mode_plaque(TFichier_texte& fichier, const std::string& nom = std::string());
   // Nine reals a node; the shear stresses and the normal strain of the
   // section loads of R replace the last two and fill V10. R must be valid.
-  bool Lire_section(TFichier_texte& fichier, const TResultat_section_droite& R,
-                    const std::string& nom = std::string());
+  bool Lire_section(TFichier_texte& fichier, const TResultat_section_droite& R, const std::string& nom = std::string());
   // Step k of the transient temperature store as T, qx, qy; false, the
   // store closed and empty, when either file fails, T holds another node
   // count or the step is not whole in T.
@@ -159,6 +158,6 @@ class TFichier_resultats : public Classkelm {
   bool Lire_bloc(TFichier_texte& fichier, const std::string& nom, const int* places, int nombre,
                  const std::function<void(std::int32_t, TResultat_nodal::Enregistrement&)>& convertir);
   bool Unites_anciennes() const;
-  void Remplir(std::int32_t code, TGraphe_resultats& G, double facteur,
-               const std::string& unite, std::int32_t decimales, const std::string& titre);
+  void Remplir(std::int32_t code, TGraphe_resultats& G, double facteur, const std::string& unite,
+               std::int32_t decimales, const std::string& titre);
 };

@@ -18,13 +18,11 @@ namespace {
 
 double Borne(double x) { return std::isnan(x) ? 0 : std::clamp(x, -1e30, 1e30); }
 std::string E(std::int32_t largeur, double x) { return Format_reel(largeur, -1, Borne(x)); }
-std::string F(std::int32_t largeur, std::int32_t decimales, double x)
-{
+std::string F(std::int32_t largeur, std::int32_t decimales, double x) {
   return Format_reel(largeur, decimales, Borne(x));
 }
 
-void En_tete(TFichier_texte& f, const std::string& heure)
-{
+void En_tete(TFichier_texte& f, const std::string& heure) {
   f.Ecrire_ligne("$debut");
   f.Ecrire_ligne("$heure");
   f.Ecrire_ligne(heure);
@@ -35,8 +33,7 @@ void En_tete(TFichier_texte& f, const std::string& heure)
 }  // namespace
 
 bool TFlexion_des_plaques::Ecrire_resultats_cas(const std::string& nom, std::int32_t etude,
-                                                const std::vector<double>& u, TContraintes& store)
-{
+                                                const std::vector<double>& u, TContraintes& store) {
   TFichier_texte f;
   if (!f.Creer_remplacement(nom + ".p" + Entier_en_texte_court(etude))) return false;
   En_tete(f, Structure.Heure);
@@ -54,22 +51,19 @@ bool TFlexion_des_plaques::Ecrire_resultats_cas(const std::string& nom, std::int
   Structure.Reactions->Ecrire(f);
   f.Ecrire_ligne("$somme");
   const double* S = Structure.Reactions->Somme;
-  f.Ecrire_ligne(Reel_en_texte(Borne(S[0])) + " " + Reel_en_texte(Borne(S[1])) + " " +
-                 Reel_en_texte(Borne(S[2])));
+  f.Ecrire_ligne(Reel_en_texte(Borne(S[0])) + " " + Reel_en_texte(Borne(S[1])) + " " + Reel_en_texte(Borne(S[2])));
   f.Ecrire_ligne("$fin");
   return f.Fermer();
 }
 
 bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nombre_modes,
-                                        const std::vector<double>& frequences, bool energies)
-{
+                                        const std::vector<double>& frequences, bool energies) {
   if (Solveur.fichier_modes == nullptr) return false;
   TFichier_texte f;
   if (!f.Creer_remplacement(nom + ".pd")) return false;
   En_tete(f, Structure.Heure);
   std::vector<double> phi(static_cast<std::size_t>(Solveur.n), 0.0);
-  const std::int32_t m_max =
-      std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
+  const std::int32_t m_max = std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
   for (std::int32_t m = 1; m <= m_max; ++m) {
     if (!Solveur.fichier_modes->Lire(m, phi.data())) {
       f.Abandonner();
@@ -104,8 +98,7 @@ bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nom
       }
       f.Ecrire_ligne("energie");
       for (std::size_t k = 0; k < de.size(); ++k)
-        f.Ecrire_ligne(E(18, max_e > 0 ? 100 * de[k] / max_e : 0) + " " +
-                       E(18, max_c > 0 ? 100 * dc[k] / max_c : 0));
+        f.Ecrire_ligne(E(18, max_e > 0 ? 100 * de[k] / max_e : 0) + " " + E(18, max_c > 0 ? 100 * dc[k] / max_c : 0));
     }
     f.Ecrire_ligne("////");
   }
@@ -115,10 +108,8 @@ bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nom
   return f.Fermer();
 }
 
-bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom,
-                                                 std::int32_t nombre_modes,
-                                                 const std::vector<double>& frequences)
-{
+bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom, std::int32_t nombre_modes,
+                                                 const std::vector<double>& frequences) {
   TMatrice_globale* M = Solveur.seconde_matrice;
   if (M == nullptr || Solveur.fichier_modes == nullptr) return false;
   TFichier_texte f;
@@ -153,8 +144,7 @@ bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom,
   }
   M->Produit(d.data(), Md.data());
   libre(Md);
-  const std::int32_t m_max =
-      std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
+  const std::int32_t m_max = std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
   std::vector<double> mi(static_cast<std::size_t>(m_max) + 1, 0.0), Li(mi);
   for (std::int32_t m = 1; m <= m_max; ++m) {
     Solveur.fichier_modes->Lire(m, phi.data());
@@ -175,8 +165,7 @@ bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom,
   auto droite = [](const std::string& s, std::size_t w) {
     return s.size() >= w ? s : std::string(w - s.size(), ' ') + s;
   };
-  f.Ecrire_ligne(Message_numero(1527) + "   " + Message_numero(1528) + droite("ki", 12) +
-                 droite("mi", 19));
+  f.Ecrire_ligne(Message_numero(1527) + "   " + Message_numero(1528) + droite("ki", 12) + droite("mi", 19));
   f.Ecrire_ligne();
   const double deux_pi = 2 * std::numbers::pi;
   std::int32_t complets = 0;
@@ -184,8 +173,8 @@ bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom,
     const double masse = mi[static_cast<std::size_t>(m)];
     if (masse <= 1e-12) break;
     const double fr = frequences[static_cast<std::size_t>(m - 1)];
-    f.Ecrire_ligne(Entier_en_texte(m, 3) + F(13, 3, fr) + "    " +
-                   E(16, deux_pi * fr * deux_pi * fr * masse) + "    " + E(16, masse));
+    f.Ecrire_ligne(Entier_en_texte(m, 3) + F(13, 3, fr) + "    " + E(16, deux_pi * fr * deux_pi * fr * masse) + "    " +
+                   E(16, masse));
     complets = m;
   }
   if (complets < m_max) return f.Fermer();
@@ -196,20 +185,19 @@ bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom,
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(1354) + " : z");
   f.Ecrire_ligne();
-  f.Ecrire_ligne(Message_numero(1527) + "   " + Message_numero(1524) + "   " +
-                 Message_numero(1523) + droite("% ", 5) + Message_numero(1522));
+  f.Ecrire_ligne(Message_numero(1527) + "   " + Message_numero(1524) + "   " + Message_numero(1523) + droite("% ", 5) +
+                 Message_numero(1522));
   f.Ecrire_ligne();
   double somme = 0;
   for (std::int32_t m = 1; m <= m_max; ++m) {
     const double gamma = Li[static_cast<std::size_t>(m)] / mi[static_cast<std::size_t>(m)];
     const double effective = Li[static_cast<std::size_t>(m)] * gamma;
     somme += effective;
-    f.Ecrire_ligne(Entier_en_texte(m, 3) + std::string(12, ' ') + E(16, gamma) +
-                   std::string(10, ' ') + E(15, effective) +
-                   F(13, 4, 100 * effective / Masse_totale) + " %");
+    f.Ecrire_ligne(Entier_en_texte(m, 3) + std::string(12, ' ') + E(16, gamma) + std::string(10, ' ') +
+                   E(15, effective) + F(13, 4, 100 * effective / Masse_totale) + " %");
   }
   f.Ecrire_ligne();
-  f.Ecrire_ligne(Message_numero(1525) + Format_reel_compact(0, 3, somme) + " Kg = " +
-                 F(5, 2, 100 * somme / Masse_totale) + " % " + Message_numero(1522));
+  f.Ecrire_ligne(Message_numero(1525) + Format_reel_compact(0, 3, somme) +
+                 " Kg = " + F(5, 2, 100 * somme / Masse_totale) + " % " + Message_numero(1522));
   return f.Fermer();
 }

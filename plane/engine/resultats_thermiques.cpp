@@ -16,8 +16,7 @@
 
 namespace {
 
-void Entete(TFichier_texte& f, const std::string& heure)
-{
+void Entete(TFichier_texte& f, const std::string& heure) {
   f.Ecrire_ligne("$debut");
   f.Ecrire_ligne("$heure");
   f.Ecrire_ligne(heure);
@@ -25,19 +24,17 @@ void Entete(TFichier_texte& f, const std::string& heure)
   f.Ecrire_ligne("1");
 }
 
-void Lignes_noeuds(TFichier_texte& f, const std::vector<double>& T, TFlux_nodaux& flux)
-{
+void Lignes_noeuds(TFichier_texte& f, const std::vector<double>& T, TFlux_nodaux& flux) {
   for (std::int32_t i = 1; i <= flux.nombre; ++i) {
     const TFlux_nodal& q = *flux.Flux(i);
-    f.Ecrire_ligne(Reel_en_texte_18_blanc(T[static_cast<std::size_t>(i - 1)]) +
-                   Reel_en_texte_18_blanc(q.qx) + Reel_en_texte_18(q.qy));
+    f.Ecrire_ligne(Reel_en_texte_18_blanc(T[static_cast<std::size_t>(i - 1)]) + Reel_en_texte_18_blanc(q.qx) +
+                   Reel_en_texte_18(q.qy));
   }
 }
 
 }  // namespace
 
-void TAnalyse_thermique::Flux_aux_noeuds(std::vector<double>& Tn, TFlux_nodaux& flux)
-{
+void TAnalyse_thermique::Flux_aux_noeuds(std::vector<double>& Tn, TFlux_nodaux& flux) {
   static constexpr double poids[8] = {-0.25, 0.5, -0.25, 0.5, -0.25, 0.5, -0.25, 0.5};
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     const TElement_maille* el = Structure.elements->Element(e);
@@ -65,8 +62,7 @@ void TAnalyse_thermique::Flux_aux_noeuds(std::vector<double>& Tn, TFlux_nodaux& 
   }
 }
 
-bool TAnalyse_thermique::Ecrire_permanent()
-{
+bool TAnalyse_thermique::Ecrire_permanent() {
   const std::string texte = Solveur.Message(314) + Nom + ".et";
   Solveur.Sortie().Ecrire_ligne(14, texte);
   Solveur.Log(texte);
@@ -100,8 +96,7 @@ bool TAnalyse_thermique::Ecrire_permanent()
   return true;
 }
 
-bool TAnalyse_thermique::Ecrire_transitoire(TFichier_vecteurs& pas)
-{
+bool TAnalyse_thermique::Ecrire_transitoire(TFichier_vecteurs& pas) {
   const std::string texte = Solveur.Message(314) + Nom + ".ett";
   Solveur.Sortie().Ecrire_ligne(14, texte);
   Solveur.Log(texte);

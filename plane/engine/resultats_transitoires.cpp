@@ -3,8 +3,7 @@
 #include "plane/engine/fichier_thermique.h"
 #include "plane/engine/resultats_nodaux.h"
 
-bool TFichier_resultats::Lire_pas_transitoire(TFichier_thermique& T, std::int32_t k)
-{
+bool TFichier_resultats::Lire_pas_transitoire(TFichier_thermique& T, std::int32_t k) {
   if (!Creer()) return false;
   // Steps are placed by the store's own node count.
   if (T.Noeuds != Nombre_noeuds || k < 0 || !T.Positionner(k)) {

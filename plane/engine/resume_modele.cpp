@@ -7,12 +7,9 @@
 #include "plane/engine/structure_plane.h"
 
 void Ecrire_resume_modele(TSolveur_calcul& solveur, const TStructure_plane& structure,
-                          const TEffectifs_modele& effectifs)
-{
+                          const TEffectifs_modele& effectifs) {
   TSortie_calcul& w = solveur.Sortie();
-  auto ligne = [&](std::int32_t n, const std::string& suite) {
-    w.Ecrire_ligne(14, Entier_en_texte_court(n) + suite);
-  };
+  auto ligne = [&](std::int32_t n, const std::string& suite) { w.Ecrire_ligne(14, Entier_en_texte_court(n) + suite); };
   w.Ecrire_ligne(11, solveur.Message(86));
   w.Nouvelle_ligne();
   ligne(structure.noeuds->nombre, solveur.Message(762));

@@ -9,8 +9,8 @@ class TSolveur_calcul;
 class TStructure_plane;
 
 struct TEffectifs_modele {
-  bool epaisseurs = true;   // not for axisymmetric and cross-section problems
-  bool chargement = true;   // supports, cases and combinations (not for cross-sections)
+  bool epaisseurs = true;  // not for axisymmetric and cross-section problems
+  bool chargement = true;  // supports, cases and combinations (not for cross-sections)
   std::int32_t liaisons = 0;
   std::int32_t masses = 0;  // added masses, with their message
   std::int32_t message_masses = 0;

@@ -18,8 +18,7 @@
 
 namespace {
 
-TSymetries_section Symetries_du_modele(const TStructure_plane& s)
-{
+TSymetries_section Symetries_du_modele(const TStructure_plane& s) {
   TSymetries_section r;
   if (s.Symetries != nullptr) {
     r.plan_41 = s.Symetries->Active(41);
@@ -30,15 +29,12 @@ TSymetries_section Symetries_du_modele(const TStructure_plane& s)
 
 }  // namespace
 
-TCalcul_section_plane::TCalcul_section_plane(TSolveur_calcul& solveur_, TStructure_plane& structure,
-                                             std::string nom)
+TCalcul_section_plane::TCalcul_section_plane(TSolveur_calcul& solveur_, TStructure_plane& structure, std::string nom)
     : TCalcul_section(solveur_, structure, 0, 0, 0, Symetries_du_modele(structure)),
-      Structure(structure), Nom(std::move(nom))
-{
-}
+      Structure(structure),
+      Nom(std::move(nom)) {}
 
-void TCalcul_section_plane::Proprietes_homogeneisees()
-{
+void TCalcul_section_plane::Proprietes_homogeneisees() {
   Initialiser_resultats();
   auto sommer = [this] {
     A = EA = GA = ESx = ESy = EI_y = EI_z = EI_yz = 0;
@@ -101,8 +97,7 @@ void TCalcul_section_plane::Proprietes_homogeneisees()
   y0 = yc;
 }
 
-void TCalcul_section_plane::Proprietes_masse(double& rA, double& rIy, double& rIz)
-{
+void TCalcul_section_plane::Proprietes_masse(double& rA, double& rIy, double& rIz) {
   rA = rIy = rIz = 0;
   for (std::int32_t i = 1; i <= maillage->elements->nombre; ++i) {
     double a, b, c;
@@ -113,8 +108,7 @@ void TCalcul_section_plane::Proprietes_masse(double& rA, double& rIy, double& rI
     if (actif) rA *= 2, rIy *= 2, rIz *= 2;
 }
 
-void TCalcul_section_plane::Second_membre_torsion_composite(std::vector<double>& f)
-{
+void TCalcul_section_plane::Second_membre_torsion_composite(std::vector<double>& f) {
   const std::int32_t N = Nombre_noeuds();
   f.assign(static_cast<std::size_t>(N), 0.0);
   const TElements& elements = *maillage->elements;
@@ -175,8 +169,7 @@ void TCalcul_section_plane::Second_membre_torsion_composite(std::vector<double>&
   }
 }
 
-void TCalcul_section_plane::Fibres_extremes(double& xmin, double& xmax, double& ymin, double& ymax)
-{
+void TCalcul_section_plane::Fibres_extremes(double& xmin, double& xmax, double& ymin, double& ymax) {
   xmin = ymin = 1e30;
   xmax = ymax = -1e30;
   for (std::int32_t i = 1; i <= maillage->noeuds->Nombre_total(); ++i) {
@@ -188,21 +181,16 @@ void TCalcul_section_plane::Fibres_extremes(double& xmin, double& xmax, double& 
   if (xmin > xmax) xmin = xmax = ymin = ymax = 0;
   // A half section's far side mirrors its near one.
   if (symetries.plan_41) {
-    if (std::abs(ymax) > 1e-6)
-      ymin = -ymax;
-    else if (std::abs(ymin) > 1e-6)
-      ymax = -ymin;
+    if (std::abs(ymax) > 1e-6) ymin = -ymax;
+    else if (std::abs(ymin) > 1e-6) ymax = -ymin;
   }
   if (symetries.plan_42) {
-    if (std::abs(xmax) > 1e-6)
-      xmin = -xmax;
-    else if (std::abs(xmin) > 1e-6)
-      xmax = -xmin;
+    if (std::abs(xmax) > 1e-6) xmin = -xmax;
+    else if (std::abs(xmin) > 1e-6) xmax = -xmin;
   }
 }
 
-bool TCalcul_section_plane::Executer_elements_finis()
-{
+bool TCalcul_section_plane::Executer_elements_finis() {
   TSortie_calcul& w = solveur.Sortie();
   if (maillage->elements->nombre == 0) return false;
   w.Ecrire_ligne(10, solveur.Message(685));
@@ -225,10 +213,8 @@ bool TCalcul_section_plane::Executer_elements_finis()
     if (!Preparer_systeme(genre)) return false;
     Second_membre_cisaillement(genre, v);
     Resoudre_torsion(v);
-    if (genre == 2)
-      Coefficients_cisaillement(v, k_xx, k_xy);
-    else
-      Coefficients_cisaillement(v, k_yx, k_yy);
+    if (genre == 2) Coefficients_cisaillement(v, k_xx, k_xy);
+    else Coefficients_cisaillement(v, k_yx, k_yy);
     Cisaillements_torsion(genre, v);
     w.Nouvelle_ligne();
   }
@@ -237,8 +223,7 @@ bool TCalcul_section_plane::Executer_elements_finis()
   return !solveur.erreur && Ecrire_es();
 }
 
-bool TCalcul_section_plane::Ecrire_es()
-{
+bool TCalcul_section_plane::Ecrire_es() {
   TFichier_texte f;
   if (!f.Creer_remplacement(Nom + ".es")) {
     solveur.erreur = true;

@@ -12,19 +12,15 @@
 #include <limits>
 
 TStructure_plane::TStructure_plane()
-    : Parametres_modaux(std::make_unique<TParametres_analyse_modale>(
-          TParametres_analyse_modale::modes_propres)),
+    : Parametres_modaux(std::make_unique<TParametres_analyse_modale>(TParametres_analyse_modale::modes_propres)),
       Masses(std::make_unique<TMasses_elements_finis>()),
       Points_a_mailler(std::make_unique<TPoints_a_mailler>()),
       Resultats_nodaux(std::make_unique<TFichier_resultats>(this)),
-      Resultat_section(std::make_unique<TResultat_section_droite>())
-{
-}
+      Resultat_section(std::make_unique<TResultat_section_droite>()) {}
 
 TStructure_plane::~TStructure_plane() = default;
 
-void TStructure_plane::Effacer()
-{
+void TStructure_plane::Effacer() {
   Vider();
   reperes->Vider();
   Parametres_modaux->Defaut();
@@ -36,8 +32,7 @@ void TStructure_plane::Effacer()
   Reactions->Vider();
 }
 
-void TPoints_a_mailler::Ecrire(TFichier_texte& f) const
-{
+void TPoints_a_mailler::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;
   f.Ecrire_ligne("$points a mailler");
   for (std::int32_t i = 1; i <= nombre; ++i)
@@ -46,8 +41,7 @@ void TPoints_a_mailler::Ecrire(TFichier_texte& f) const
   f.Ecrire_ligne("0");
 }
 
-void TPoints_a_mailler::Lire(TFichier_texte& f)
-{
+void TPoints_a_mailler::Lire(TFichier_texte& f) {
   Vider();
   TLigne_fichier_texte l;
   while (l.Lire(f) > 0 || !f.Fin()) {
@@ -59,8 +53,7 @@ void TPoints_a_mailler::Lire(TFichier_texte& f)
   }
 }
 
-bool TStructure_plane::Rotation_noeud(std::int32_t noeud, double (&R)[4]) const
-{
+bool TStructure_plane::Rotation_noeud(std::int32_t noeud, double (&R)[4]) const {
   const std::int32_t i = reperes->Indice_noeud(noeud);
   if (i == 0) {
     R[0] = 1, R[1] = 0, R[2] = 0, R[3] = 1;
@@ -71,24 +64,19 @@ bool TStructure_plane::Rotation_noeud(std::int32_t noeud, double (&R)[4]) const
   return true;
 }
 
-void TStructure_plane::Definir_repere(std::int32_t noeud, double angle)
-{
-  reperes->Ajouter_repere(
-      new TChangement_repere_maillage(Type_de_probleme, std::cos(angle), std::sin(angle), noeud));
+void TStructure_plane::Definir_repere(std::int32_t noeud, double angle) {
+  reperes->Ajouter_repere(new TChangement_repere_maillage(Type_de_probleme, std::cos(angle), std::sin(angle), noeud));
 }
 
-void TStructure_plane::Dessiner_axes_et_symetries(TFenetre_dessin& f, HDC dc) const
-{
+void TStructure_plane::Dessiner_axes_et_symetries(TFenetre_dessin& f, HDC dc) const {
   if (Axisymetrique()) f.Segment_coupe(dc, 123, 0, f.Ymin, 0, f.Ymax);
   for (std::int32_t plan : {41, 42, 43}) {
     if (!Symetries->Active(plan)) continue;
     const double c = Symetries->Coordonnee(plan);
     // A section's first drawn axis is its y: the y = c plane is then upright.
     const bool verticale = plan == 43 || (plan == 42 && Type_de_probleme == 11);
-    if (verticale)
-      f.Segment(dc, 123, c, f.Ymin, c, f.Ymax);
-    else
-      f.Segment(dc, 123, f.Xmin, c, f.Xmax, c);
+    if (verticale) f.Segment(dc, 123, c, f.Ymin, c, f.Ymax);
+    else f.Segment(dc, 123, f.Xmin, c, f.Xmax, c);
   }
   const double t = 6 * f.Hauteur_caractere();
   const double x0 = f.Xmin + t / 2, y0 = f.Ymin + t / 2;
@@ -98,8 +86,7 @@ void TStructure_plane::Dessiner_axes_et_symetries(TFenetre_dessin& f, HDC dc) co
   f.Texte_entier(dc, 151, x0, y0 + 1.2 * t, std::string(1, Nom_axe_2()));
 }
 
-std::vector<std::int32_t> TStructure_plane::Ordre_des_noeuds() const
-{
+std::vector<std::int32_t> TStructure_plane::Ordre_des_noeuds() const {
   const std::int32_t N = noeuds->nombre;
   std::vector<std::int32_t> ordre(static_cast<std::size_t>(N));
   for (std::int32_t j = 1; j <= N; ++j) ordre[static_cast<std::size_t>(j - 1)] = j;
@@ -111,8 +98,7 @@ std::vector<std::int32_t> TStructure_plane::Ordre_des_noeuds() const
   return ordre;
 }
 
-double TStructure_plane::Tolerance_noeuds() const
-{
+double TStructure_plane::Tolerance_noeuds() const {
   const std::int32_t N = noeuds->nombre;
   double xmin = std::numeric_limits<double>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
   for (std::int32_t j = 1; j <= N; ++j) {

@@ -17,15 +17,13 @@
 namespace {
 
 // The node of a support or load, nil outside the mesh.
-const TNoeud* Noeud_dessine(const TMaillage& m, std::int32_t n)
-{
+const TNoeud* Noeud_dessine(const TMaillage& m, std::int32_t n) {
   return n >= 1 && n <= m.noeuds->Nombre_total() ? m.noeuds->Noeud(n) : nullptr;
 }
 
 // Draws in the background colour while f runs.
 template <class F>
-void En_effacement(TFenetre_dessin& fenetre, F&& f)
-{
+void En_effacement(TFenetre_dessin& fenetre, F&& f) {
   fenetre.Noir_et_blanc();
   f();
   fenetre.Couleur();
@@ -34,14 +32,12 @@ void En_effacement(TFenetre_dessin& fenetre, F&& f)
 // The parts of the plane and plate supports that only their symbol
 // (Dessiner_un) tells apart.
 template <class L>
-void Dessiner_liaisons(const L& liaisons, TFenetre_dessin& f, HDC dc)
-{
+void Dessiner_liaisons(const L& liaisons, TFenetre_dessin& f, HDC dc) {
   for (std::int32_t i = 1; i <= liaisons.nombre; ++i) liaisons.Dessiner_un(f, dc, *liaisons.Liaison(i));
 }
 
 template <class L>
-bool Supprimer_liaisons_au_noeud(L& liaisons, TFenetre_dessin& f, std::int32_t noeud)
-{
+bool Supprimer_liaisons_au_noeud(L& liaisons, TFenetre_dessin& f, std::int32_t noeud) {
   bool trouve = false;
   for (std::int32_t i = liaisons.nombre; i >= 1; --i)
     if (liaisons.Liaison(i)->noeud == noeud) {
@@ -54,16 +50,14 @@ bool Supprimer_liaisons_au_noeud(L& liaisons, TFenetre_dessin& f, std::int32_t n
 
 }  // namespace
 
-void Carre_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double s, double x, double y)
-{
+void Carre_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double s, double x, double y) {
   if (f.Code_region(x, y) != 0) return;
   f.Trait(dc, code, x - s, y - s, x + s, y + s);
 }
 
 // ---------------------------------------------------------------- plane supports
 
-void TLiaisons_elasticite::Dessiner_un(TFenetre_dessin& f, HDC dc, const TLiaison& l) const
-{
+void TLiaisons_elasticite::Dessiner_un(TFenetre_dessin& f, HDC dc, const TLiaison& l) const {
   if (Structure_plane == nullptr) return;
   const TNoeud* p = Noeud_dessine(*Structure_plane, l.noeud);
   if (p == nullptr) return;
@@ -84,43 +78,37 @@ void TLiaisons_elasticite::Dessiner_un(TFenetre_dessin& f, HDC dc, const TLiaiso
   }
 }
 
-void TLiaisons_elasticite::Effacer_un(TFenetre_dessin& f, const TLiaison& l) const
-{
+void TLiaisons_elasticite::Effacer_un(TFenetre_dessin& f, const TLiaison& l) const {
   En_effacement(f, [&] { Dessiner_un(f, nullptr, l); });
 }
 
 void TLiaisons_elasticite::Dessiner(TFenetre_dessin& f, HDC dc) const { Dessiner_liaisons(*this, f, dc); }
 
-bool TLiaisons_elasticite::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud)
-{
+bool TLiaisons_elasticite::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud) {
   return Supprimer_liaisons_au_noeud(*this, f, noeud);
 }
 
 // ---------------------------------------------------------------- plate supports
 
-void TLiaisons_plaque::Dessiner_un(TFenetre_dessin& f, HDC dc, const TLiaison& l) const
-{
+void TLiaisons_plaque::Dessiner_un(TFenetre_dessin& f, HDC dc, const TLiaison& l) const {
   const auto* m = dynamic_cast<const TMaillage*>(Structure);
   const TNoeud* p = m != nullptr ? Noeud_dessine(*m, l.noeud) : nullptr;
   if (p != nullptr) f.Croix(dc, 121, p->x, p->y, 2 * f.Hauteur_caractere());
 }
 
-void TLiaisons_plaque::Effacer_un(TFenetre_dessin& f, const TLiaison& l) const
-{
+void TLiaisons_plaque::Effacer_un(TFenetre_dessin& f, const TLiaison& l) const {
   En_effacement(f, [&] { Dessiner_un(f, nullptr, l); });
 }
 
 void TLiaisons_plaque::Dessiner(TFenetre_dessin& f, HDC dc) const { Dessiner_liaisons(*this, f, dc); }
 
-bool TLiaisons_plaque::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud)
-{
+bool TLiaisons_plaque::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud) {
   return Supprimer_liaisons_au_noeud(*this, f, noeud);
 }
 
 // ---------------------------------------------------------------- plane loads
 
-void TCas_de_charges_elasticite::Dessiner(TFenetre_dessin& f, HDC dc) const
-{
+void TCas_de_charges_elasticite::Dessiner(TFenetre_dessin& f, HDC dc) const {
   if (nombre == 0 || structure == nullptr) return;
   TGraphe_charges_elasticite graphe;
   Graphe_du_cas(*structure, *this, graphe);
@@ -147,15 +135,13 @@ void TCas_de_charges_elasticite::Dessiner(TFenetre_dessin& f, HDC dc) const
   }
 }
 
-void TCas_de_charges_elasticite::Effacer(TFenetre_dessin& f) const
-{
+void TCas_de_charges_elasticite::Effacer(TFenetre_dessin& f) const {
   En_effacement(f, [&] { Dessiner(f, nullptr); });
 }
 
 // ---------------------------------------------------------------- plate loads
 
-void TCharge_plaque::Dessiner(const TMaillage& m, TFenetre_dessin& f, HDC dc) const
-{
+void TCharge_plaque::Dessiner(const TMaillage& m, TFenetre_dessin& f, HDC dc) const {
   const double h = f.Hauteur_caractere();
   const TElements& E = *m.elements;
   auto centre = [&](std::int32_t i, double& x, double& y) { E.Element(i)->Centre(x, y); };
@@ -191,31 +177,26 @@ void TCharge_plaque::Dessiner(const TMaillage& m, TFenetre_dessin& f, HDC dc) co
   }
 }
 
-void TCharge_plaque::Effacer(const TMaillage& m, TFenetre_dessin& f) const
-{
+void TCharge_plaque::Effacer(const TMaillage& m, TFenetre_dessin& f) const {
   En_effacement(f, [&] { Dessiner(m, f, nullptr); });
 }
 
-void TCas_de_charges_plaque::Dessiner(const TMaillage& m, TFenetre_dessin& f, HDC dc) const
-{
+void TCas_de_charges_plaque::Dessiner(const TMaillage& m, TFenetre_dessin& f, HDC dc) const {
   for (std::int32_t i = 1; i <= nombre; ++i) Charge(i)->Dessiner(m, f, dc);
 }
 
 // ---------------------------------------------------------------- masses
 
 void TMasse_elements_finis::Dessiner_avec_stylo(const TMaillage& m, TFenetre_dessin& f, HDC dc,
-                                                std::int32_t stylo) const
-{
+                                                std::int32_t stylo) const {
   if (Genre == nodale) {
-    if (const TNoeud* p = Noeud_dessine(m, Numero))
-      f.Fleche_angle(dc, stylo, p->x, p->y, 2 * f.Hauteur_caractere());
+    if (const TNoeud* p = Noeud_dessine(m, Numero)) f.Fleche_angle(dc, stylo, p->x, p->y, 2 * f.Hauteur_caractere());
   } else if (Genre == element && Numero >= 1 && Numero <= m.elements->nombre) {
     m.elements->Element(Numero)->Dessiner(f, dc, stylo);
   }
 }
 
-void TMasses_elements_finis::Dessiner(const TMaillage& m, TFenetre_dessin& f, HDC dc) const
-{
+void TMasses_elements_finis::Dessiner(const TMaillage& m, TFenetre_dessin& f, HDC dc) const {
   m.elements->Dessiner(f, dc);
   for (std::int32_t i = 1; i <= nombre; ++i) Masse(i)->Dessiner(m, f, dc);
 }

@@ -10,5 +10,4 @@ class TFenetre_dessin;
 
 // The four sides of the square of corners (x +- s, y +- s) when the point is
 // in view.
-void Carre_autour(TFenetre_dessin& fenetre, HDC dc, std::int32_t code, double s, double x,
-                  double y);
+void Carre_autour(TFenetre_dessin& fenetre, HDC dc, std::int32_t code, double s, double x, double y);

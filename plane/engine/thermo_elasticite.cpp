@@ -19,14 +19,10 @@
 #include <cmath>
 #include <limits>
 
-TThermo_elasticite::TThermo_elasticite(TSolveur_calcul& solveur, TStructure_plane& structure,
-                                       const TLiaisons* liaisons)
-    : Solveur(solveur), Structure(structure), Liaisons(liaisons)
-{
-}
+TThermo_elasticite::TThermo_elasticite(TSolveur_calcul& solveur, TStructure_plane& structure, const TLiaisons* liaisons)
+    : Solveur(solveur), Structure(structure), Liaisons(liaisons) {}
 
-bool TThermo_elasticite::Preparer_equations()
-{
+bool TThermo_elasticite::Preparer_equations() {
   N = Structure.noeuds->nombre;
   const std::int32_t n = 2 * Structure.noeuds->Nombre_total();
   Solveur.Initialiser_equations(n);
@@ -41,8 +37,7 @@ bool TThermo_elasticite::Preparer_equations()
   return !Solveur.erreur;
 }
 
-void TThermo_elasticite::Numeroter_ddl()
-{
+void TThermo_elasticite::Numeroter_ddl() {
   const std::int32_t n = Solveur.n;
   codes.assign(static_cast<std::size_t>(n), 0);
   auto code = [this](std::int32_t d) -> std::int32_t& { return codes[static_cast<std::size_t>(d - 1)]; };
@@ -75,8 +70,12 @@ void TThermo_elasticite::Numeroter_ddl()
         case 1: code(a) = 0; break;
         case 2: code(b) = 0; break;
         case 30: code(a) = code(b) = 0; break;
-        case 11: if (code(a) != 0) code(a) = -1; break;
-        case 12: if (code(b) != 0) code(b) = -1; break;
+        case 11:
+          if (code(a) != 0) code(a) = -1;
+          break;
+        case 12:
+          if (code(b) != 0) code(b) = -1;
+          break;
         default: break;
       }
     }
@@ -102,14 +101,12 @@ void TThermo_elasticite::Numeroter_ddl()
       if (q > nL) imposees[static_cast<std::size_t>(q - 1)] = l->valeur;
     }
   Solveur.Definir_second_groupe(nI, imposees);
-  const std::string texte =
-      Couper(Inserer_parametres(Solveur.Message(1343), {Entier_en_texte_court(nL)}), 50);
+  const std::string texte = Couper(Inserer_parametres(Solveur.Message(1343), {Entier_en_texte_court(nL)}), 50);
   Solveur.Log(texte);
   Solveur.Sortie().Ecrire_ligne(14, texte);
 }
 
-void TThermo_elasticite::Calculer_profil()
-{
+void TThermo_elasticite::Calculer_profil() {
   const std::int32_t Ne = nL + nI;
   std::vector<std::int32_t> hauteurs(static_cast<std::size_t>(Ne) + 1, 0);
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
@@ -120,8 +117,7 @@ void TThermo_elasticite::Calculer_profil()
   Solveur.Adresses_diagonales(hauteurs.data());
 }
 
-void TThermo_elasticite::Entrees_reactions()
-{
+void TThermo_elasticite::Entrees_reactions() {
   Solveur.Log(Solveur.Message(1333));
   TReactions& R = *Structure.Reactions;
   R.Vider();
@@ -154,27 +150,22 @@ void TThermo_elasticite::Entrees_reactions()
   }
 }
 
-void TThermo_elasticite::Equations_noeud(std::int32_t noeud, std::int32_t& a, std::int32_t& b)
-{
+void TThermo_elasticite::Equations_noeud(std::int32_t noeud, std::int32_t& a, std::int32_t& b) {
   a = Solveur.Equation(2 * noeud - 1);
   b = Solveur.Equation(2 * noeud);
 }
 
-void TThermo_elasticite::Creer_element(std::int32_t e, double* vecteur, TElement_elasticite& E)
-{
+void TThermo_elasticite::Creer_element(std::int32_t e, double* vecteur, TElement_elasticite& E) {
   Structure.elements->Vers_element_plan(e, E);
   E.Structure = &Structure;
   E.Vecteur = vecteur;
   E.Preparer(codes.data());
 }
 
-bool TThermo_elasticite::Assembler(bool masse)
-{
+bool TThermo_elasticite::Assembler(bool masse) {
   TMatrice_globale* A = Solveur.Creer_matrice(masse ? 20 : 19);
-  if (masse)
-    Solveur.seconde_matrice = A;
-  else
-    Solveur.rigidite = A;
+  if (masse) Solveur.seconde_matrice = A;
+  else Solveur.rigidite = A;
   Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(masse ? 1486 : 1337));
   if (A == nullptr || !A->Preparer() || Solveur.erreur) return false;
   const std::int32_t Ne = nL + nI;
@@ -186,12 +177,13 @@ bool TThermo_elasticite::Assembler(bool masse)
   for (std::int32_t e = 1; e <= Structure.elements->nombre && !echec; ++e) {
     TElement_elasticite E;
     Creer_element(e, nullptr, E);
-    echec = !Ajouter_element(Solveur, *A, Ne, E, [&](Matrice_element& Ke) {
-      if (masse)
-        E.Matrice_de_masse(Ke);
-      else
-        E.Matrice_de_rigidite(Ke);
-    }, elements);
+    echec = !Ajouter_element(
+        Solveur, *A, Ne, E,
+        [&](Matrice_element& Ke) {
+          if (masse) E.Matrice_de_masse(Ke);
+          else E.Matrice_de_rigidite(Ke);
+        },
+        elements);
   }
   if (!echec) echec = !A->Assembler_elements(elements, 7);
   auto diagonale = [&](std::int32_t q, double v) {
@@ -226,15 +218,13 @@ bool TThermo_elasticite::Assembler(bool masse)
       Masse_totale += m.Valeur;
     }
   A->Terminer_assemblage();
-  Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(1332) + " = " +
-                                        Reel_en_texte(A->Plus_grande_diagonale()));
+  Solveur.Sortie().Ecrire_ligne(14, Solveur.Message(1332) + " = " + Reel_en_texte(A->Plus_grande_diagonale()));
   return !echec && !Solveur.erreur;
 }
 
 bool TThermo_elasticite::Assembler_rigidite() { return Assembler(false); }
 
-bool TThermo_elasticite::Assembler_masse()
-{
+bool TThermo_elasticite::Assembler_masse() {
   Masse_totale = 0;
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     TElement_elasticite E;
@@ -244,8 +234,7 @@ bool TThermo_elasticite::Assembler_masse()
     // The x-direction terms of a consistent mass sum to the element's mass.
     double m = 0;
     for (std::int32_t i = 1; i <= E.nombre_ddl; i += 2)
-      for (std::int32_t j = 1; j <= E.nombre_ddl; j += 2)
-        m += i <= j ? Terme(M, i, j) : Terme(M, j, i);
+      for (std::int32_t j = 1; j <= E.nombre_ddl; j += 2) m += i <= j ? Terme(M, i, j) : Terme(M, j, i);
     Masse_totale += m;
   }
   Solveur.Log(Solveur.Message(1486));
@@ -253,9 +242,7 @@ bool TThermo_elasticite::Assembler_masse()
   return Assembler(true);
 }
 
-std::vector<double> TThermo_elasticite::Vecteur_force_cas(const TCas_de_charges_elasticite& cas,
-                                                          const double* T)
-{
+std::vector<double> TThermo_elasticite::Vecteur_force_cas(const TCas_de_charges_elasticite& cas, const double* T) {
   std::vector<double> F(static_cast<std::size_t>(Solveur.n), 0.0);
   std::string texte;
   if (Forces_du_cas(Structure, cas, F, texte) != 0) {
@@ -276,16 +263,12 @@ std::vector<double> TThermo_elasticite::Vecteur_force_cas(const TCas_de_charges_
   return F;
 }
 
-bool TThermo_elasticite::Resoudre(const std::vector<std::vector<double>>& F,
-                                  std::vector<std::vector<double>>& U)
-{
+bool TThermo_elasticite::Resoudre(const std::vector<std::vector<double>>& F, std::vector<std::vector<double>>& U) {
   // Loads on the QUA8 centre places are not forces of any equation.
   return Resoudre_etudes(Solveur, nL, nI, 2 * static_cast<std::size_t>(N), F, U);
 }
 
-void TThermo_elasticite::Deplacement_noeud(std::int32_t noeud, const std::vector<double>& u,
-                                           double& u1, double& u2)
-{
+void TThermo_elasticite::Deplacement_noeud(std::int32_t noeud, const std::vector<double>& u, double& u1, double& u2) {
   std::int32_t a, b;
   Equations_noeud(noeud, a, b);
   const double l1 = a > 0 ? u[static_cast<std::size_t>(a - 1)] : 0;
@@ -296,8 +279,7 @@ void TThermo_elasticite::Deplacement_noeud(std::int32_t noeud, const std::vector
   u2 = R[1] * l1 + R[3] * l2;
 }
 
-void TThermo_elasticite::Centres_QUA8(std::vector<double>& u)
-{
+void TThermo_elasticite::Centres_QUA8(std::vector<double>& u) {
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     const TElement_maille* el = Structure.elements->Element(e);
     if (el->type_element != 13 || el->noeuds[8] < 1) continue;
@@ -314,9 +296,7 @@ void TThermo_elasticite::Centres_QUA8(std::vector<double>& u)
   }
 }
 
-void TThermo_elasticite::Reactions_et_sommes(const std::vector<double>& F,
-                                             const std::vector<double>& u)
-{
+void TThermo_elasticite::Reactions_et_sommes(const std::vector<double>& F, const std::vector<double>& u) {
   TReactions& R = *Structure.Reactions;
   R.Effacer_valeurs();
   R.Somme_reactions[0] = R.Somme_reactions[1] = R.Somme_reactions[2] = 0;
@@ -365,8 +345,7 @@ void TThermo_elasticite::Reactions_et_sommes(const std::vector<double>& F,
   }
 }
 
-bool TThermo_elasticite::Modes(const TParametres_valeurs_propres& parametres,
-                               std::vector<double>& frequences, std::int32_t methode)
-{
+bool TThermo_elasticite::Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences,
+                               std::int32_t methode) {
   return Calculer_modes(Solveur, parametres, frequences, methode);
 }

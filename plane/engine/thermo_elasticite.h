@@ -21,8 +21,7 @@ class TStructure_plane;
 
 class TThermo_elasticite {
  public:
-  TThermo_elasticite(TSolveur_calcul& solveur, TStructure_plane& structure,
-                     const TLiaisons* liaisons);
+  TThermo_elasticite(TSolveur_calcul& solveur, TStructure_plane& structure, const TLiaisons* liaisons);
 
   TSolveur_calcul& Solveur;
   TStructure_plane& Structure;
@@ -45,8 +44,7 @@ class TThermo_elasticite {
   // Load vector of a case in node-dof order, in the nodes' frames; empty on
   // an error (given through the solver). T: nodal temperature changes of a
   // thermal case (real nodes), or nullptr.
-  std::vector<double> Vecteur_force_cas(const TCas_de_charges_elasticite& cas,
-                                        const double* T = nullptr);
+  std::vector<double> Vecteur_force_cas(const TCas_de_charges_elasticite& cas, const double* T = nullptr);
   // Factorises K once and solves each node-dof load vector into an
   // equation-ordered solution (imposed values in place).
   bool Resoudre(const std::vector<std::vector<double>>& F, std::vector<std::vector<double>>& U);
@@ -54,14 +52,12 @@ class TThermo_elasticite {
   // global components, into the structure's reactions list.
   void Reactions_et_sommes(const std::vector<double>& F, const std::vector<double>& u);
   // Global components of a node's displacement.
-  void Deplacement_noeud(std::int32_t noeud, const std::vector<double>& u, double& u1,
-                         double& u2);
+  void Deplacement_noeud(std::int32_t noeud, const std::vector<double>& u, double& u1, double& u2);
   // Displacements of the QUA8 centre points, into their places in u.
   void Centres_QUA8(std::vector<double>& u);
   // The eigen solution after both assemblies, by subspace iteration
   // (methode 1) or inverse iteration; frequencies in hertz.
-  bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences,
-             std::int32_t methode = 1);
+  bool Modes(const TParametres_valeurs_propres& parametres, std::vector<double>& frequences, std::int32_t methode = 1);
 
   // The solution's raw values (the nodes' own components) in node-dof
   // order, the QUA8 centre places included.
@@ -69,8 +65,7 @@ class TThermo_elasticite {
   // nom + ".E" + k from the equation-ordered solution (centres filled), the
   // smoothed store of the same study and the reactions; false, with no
   // file left, on a write error.
-  bool Ecrire_resultats_cas(const std::string& nom, std::int32_t k, const std::vector<double>& u,
-                            TContraintes& store);
+  bool Ecrire_resultats_cas(const std::string& nom, std::int32_t k, const std::vector<double>& u, TContraintes& store);
   // Strain and kinetic energy densities of each element in mode v, the
   // largest of each made 100.
   void Parts_d_energie(std::vector<double>& v, std::vector<double>& es, std::vector<double>& ek);

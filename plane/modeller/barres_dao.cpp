@@ -88,8 +88,8 @@ void TMenu_geometrie::Menu_edition() {
 
   HMENU dessin = CreatePopupMenu();
   Ajouter_liste(dessin, {{115, 528}, {432, 529}, {116, 530}, {117, 531}, {430, 532}, {429, 533}, {0, 0},
-                         {114, 534}, {0, 0}, {421, 345}, {422, 346}, {423, 349}, {424, 347}, {425, 348},
-                         {426, 350}, {118, 360}, {455, 535}, {0, 0}, {427, 536}, {428, 537}, {456, 538}});
+                         {114, 534}, {0, 0},     {421, 345}, {422, 346}, {423, 349}, {424, 347}, {425, 348},
+                         {426, 350}, {118, 360}, {455, 535}, {0, 0},     {427, 536}, {428, 537}, {456, 538}});
   Ajouter_sous_menu(handle, dessin, 438);
   Ajouter_liste(handle, {{213, 539}, {450, 540}, {437, 541}, {109, 214}});
   Menu_aide(false);
@@ -106,9 +106,24 @@ void TMenu_geometrie::Menu_maillage() {
 
   HMENU vue = CreatePopupMenu();
   Ajouter_touches(vue, false);
-  Ajouter_liste(vue, {{0, 0},     {453, 558}, {454, 495}, {0, 0},     {467, 432}, {468, 496}, {469, 497},
-                      {472, 498}, {0, 0},     {478, 499}, {451, 500}, {452, 501}, {0, 0},     {477, 428},
-                      {473, 429}, {474, 354}, {475, 551}, {476, 552}});
+  Ajouter_liste(vue, {{0, 0},
+                      {453, 558},
+                      {454, 495},
+                      {0, 0},
+                      {467, 432},
+                      {468, 496},
+                      {469, 497},
+                      {472, 498},
+                      {0, 0},
+                      {478, 499},
+                      {451, 500},
+                      {452, 501},
+                      {0, 0},
+                      {477, 428},
+                      {473, 429},
+                      {474, 354},
+                      {475, 551},
+                      {476, 552}});
   Ajouter_sous_menu(handle, vue, 420);
   if (etat == maillage_libre) {
     HMENU maillage = CreatePopupMenu();
@@ -194,7 +209,8 @@ TBarre_horizontale_dao::TBarre_horizontale_dao(TFenetre_dao* fenetre_)
   Ajouter_separateur();
   for (auto [c, i] : {std::pair{479, 12}, {481, 13}, {480, 14}}) Ajouter_bouton(c, i);
   // Room for the element-count label and field under each other.
-  const std::int32_t h = 3 * (Outils_graphiques ? Outils_graphiques->hauteur_caractere_interface : ::Hauteur_caractere());
+  const std::int32_t h =
+      3 * (Outils_graphiques ? Outils_graphiques->hauteur_caractere_interface : ::Hauteur_caractere());
   if (hauteur_barre < h) hauteur_barre = h;
 }
 
@@ -203,8 +219,8 @@ void TBarre_horizontale_dao::Actualiser() {
   for (std::int32_t c : {143, 148, 147, 175, 171, 172, 173, 174, 176}) Activer(c, etat != TMenu_geometrie::vide);
   const bool libre = etat == TMenu_geometrie::maillage_libre;
   for (std::int32_t c : {471, 479, 481, 480}) Activer(c, libre);
-  for (TWindowsObject* w : {static_cast<TWindowsObject*>(fenetre->Libelle_maillage),
-                            static_cast<TWindowsObject*>(fenetre->Edit_maillage)})
+  for (TWindowsObject* w :
+       {static_cast<TWindowsObject*>(fenetre->Libelle_maillage), static_cast<TWindowsObject*>(fenetre->Edit_maillage)})
     if (w && w->handle) w->Montrer(libre ? SW_SHOW : SW_HIDE);
 }
 
@@ -303,7 +319,8 @@ void TBitmaps_barre_verticale_dao::Dessiner_images() {
   Croix(DC_memoire, 151, 0.5 * w, 0.5 * w, 0.3 * w);
   Segment(DC_memoire, 121, 0.2 * w, 0.2 * w, 0.8 * w, 0.8 * w);
   Choisir_case(11);
-  for (std::int32_t k = 1; k <= 4; ++k) Segment(DC_memoire, 100 + 10 * k + k, 0.1 * w, 0.15 * w * k + 0.05 * w, 0.9 * w, 0.15 * w * k + 0.05 * w);
+  for (std::int32_t k = 1; k <= 4; ++k)
+    Segment(DC_memoire, 100 + 10 * k + k, 0.1 * w, 0.15 * w * k + 0.05 * w, 0.9 * w, 0.15 * w * k + 0.05 * w);
   Choisir_case(12);
   Segment(DC_memoire, 151, 0.1 * w, 0.35 * w, 0.9 * w, 0.35 * w);
   Segment(DC_memoire, 152, 0.1 * w, 0.65 * w, 0.9 * w, 0.65 * w);
@@ -363,7 +380,8 @@ std::string Compte(std::int32_t n, std::int32_t un, std::int32_t plusieurs) {
 
 }  // namespace
 
-TMessages_dessin::TMessages_dessin(TFenetre_dao* fenetre_) : TStatusBar(fenetre_, Parties_dessin()), fenetre(fenetre_) {}
+TMessages_dessin::TMessages_dessin(TFenetre_dao* fenetre_)
+    : TStatusBar(fenetre_, Parties_dessin()), fenetre(fenetre_) {}
 
 bool TMessages_dessin::Apres_creation() {
   const bool ok = TStatusBar::Apres_creation();

@@ -69,8 +69,8 @@ TBibliotheque_formes::~TBibliotheque_formes() = default;
 bool TBibliotheque_formes::Forme_existe(std::int32_t n) { return !Champs(n).empty(); }
 
 bool TBibliotheque_formes::Avec_origine(std::int32_t n) const {
-  return Dans(n, {1, 2, 10, 11, 12, 13, 14, 20, 21, 22, 23, 40, 41, 42, 43, 50, 51, 52, 53, 70, 71, 72, 73, 80,
-                  81, 82, 83, 120, 121, 122, 123});
+  return Dans(n, {1,  2,  10, 11, 12, 13, 14, 20, 21, 22, 23, 40,  41,  42,  43, 50,
+                  51, 52, 53, 70, 71, 72, 73, 80, 81, 82, 83, 120, 121, 122, 123});
 }
 
 std::int32_t TBibliotheque_formes::Ajouter_champs(std::int32_t n) {
@@ -493,8 +493,8 @@ bool TBibliotheque_formes::Generer(std::int32_t n, const double* v) {
     if (!(E1 + E3 < H)) return false;
     const double a = n == 121 ? L - D : L, b = a - E2, c = n == 123 ? b - D : b;
     const double dd = n == 122 ? a + D : a, e = n == 121 ? a + D : a, f = n >= 122 ? H - E3 : H;
-    const P chemin[17] = {{0, 0},  {b, 0},  {a, 0},  {e, 0},  {e, E1}, {a, E1}, {a, f},  {dd, f}, {dd, H},
-                          {a, H},  {b, H},  {c, H},  {c, f},  {b, f},  {b, E1}, {0, E1}, {0, 0}};
+    const P chemin[17] = {{0, 0}, {b, 0}, {a, 0}, {e, 0}, {e, E1}, {a, E1}, {a, f},  {dd, f}, {dd, H},
+                          {a, H}, {b, H}, {c, H}, {c, f}, {b, f},  {b, E1}, {0, E1}, {0, 0}};
     for (std::int32_t k = 1; k < 17; ++k) seg(C, chemin[k - 1], chemin[k]);
     seg(S, {b, 0}, {b, E1});
     seg(S, {a, 0}, {a, E1});

@@ -109,7 +109,8 @@ TArc_construit Arc_court(TPoint_2d f, TPoint_2d t1, TPoint_2d t2) {
 bool Raccord_droites(TPoint_2d a1, TPoint_2d b1, TPoint_2d a2, TPoint_2d b2, TPoint_2d q, double Rf,
                      TArc_construit& arc) {
   TPoint_2d n1, n2;
-  if (!Normale_unitaire(n1.x, n1.y, b1.x - a1.x, b1.y - a1.y) || !Normale_unitaire(n2.x, n2.y, b2.x - a2.x, b2.y - a2.y))
+  if (!Normale_unitaire(n1.x, n1.y, b1.x - a1.x, b1.y - a1.y) ||
+      !Normale_unitaire(n2.x, n2.y, b2.x - a2.x, b2.y - a2.y))
     return false;
   const TPoint_2d d1 = Fois(Signe(Cote(q, a1, b1)) * Rf, n1), d2 = Fois(Signe(Cote(q, a2, b2)) * Rf, n2);
   const TPoint_2d p1 = Plus(a1, d1), q1 = Plus(b1, d1), p2 = Plus(a2, d2), q2 = Plus(b2, d2);

@@ -127,8 +127,8 @@ bool TSegment::Pied_sur_segment(double& x, double& y) const {
   return std::fabs(Distance(x1, y1, x, y) + Distance(x, y, x2, y2) - l) <= 1e-8;
 }
 
-void TSegment::Parallele(double distance, double xp, double yp, double demi_longueur, double& xa,
-                         double& ya, double& xb, double& yb) const {
+void TSegment::Parallele(double distance, double xp, double yp, double demi_longueur, double& xa, double& ya,
+                         double& xb, double& yb) const {
   double xm, ym, nx = 0, ny = 0, ux = 0, uy = 0;
   Milieu(xm, ym);
   Normale(nx, ny);
@@ -194,10 +194,8 @@ void TArc::Milieu(double& x, double& y) const {
 void TArc::Discretiser(std::int32_t sens_, TPoints_2d& liste) const {
   double x1, y1, x2, y2;
   Extremites(x1, y1, x2, y2);
-  if (Type_ligne() == 9)
-    Discretiser_cercle(static_cast<std::uint8_t>(sens_), liste, xc, yc, x1, y1);
-  else
-    Discretiser_arc(static_cast<std::uint8_t>(sens_), liste, xc, yc, x1, y1, x2, y2);
+  if (Type_ligne() == 9) Discretiser_cercle(static_cast<std::uint8_t>(sens_), liste, xc, yc, x1, y1);
+  else Discretiser_arc(static_cast<std::uint8_t>(sens_), liste, xc, yc, x1, y1, x2, y2);
 }
 
 bool TArc::Point_proche(double& x, double& y, double tolerance) const {
@@ -396,10 +394,9 @@ void TCourbes::Ecrire(TFichier_texte& f) const {
     const TCourbe* c = Courbe(i);
     std::string t;
     if (const auto* a = dynamic_cast<const TArc*>(c))
-      t = "arc " + std::to_string(c->point_1) + " " + std::to_string(c->point_2) + " " +
-          Format_reel(18, -1, a->xc) + " " + Format_reel(18, -1, a->yc);
-    else
-      t = "segment " + std::to_string(c->point_1) + " " + std::to_string(c->point_2);
+      t = "arc " + std::to_string(c->point_1) + " " + std::to_string(c->point_2) + " " + Format_reel(18, -1, a->xc) +
+          " " + Format_reel(18, -1, a->yc);
+    else t = "segment " + std::to_string(c->point_1) + " " + std::to_string(c->point_2);
     f.Ecrire_ligne(t + " " + std::to_string(c->code) + " " + std::to_string(c->limite));
   }
   f.Ecrire_ligne("//// fin");
@@ -435,8 +432,8 @@ bool TCourbes::Lire(TFichier_texte& f, std::string& erreur) {
       s->limite = limite;
       if (!Ajouter_lue(s, ligne.Texte(), erreur)) return false;
     } else if (ligne.Commence_par("arc")) {
-      if (!(ligne.Mot_entier(2, p1) && ligne.Mot_entier(3, p2) && ligne.Mot_reel(4, xc) &&
-            ligne.Mot_reel(5, yc) && ligne.Mot_entier(6, code) && ligne.Mot_entier(7, limite))) {
+      if (!(ligne.Mot_entier(2, p1) && ligne.Mot_entier(3, p2) && ligne.Mot_reel(4, xc) && ligne.Mot_reel(5, yc) &&
+            ligne.Mot_entier(6, code) && ligne.Mot_entier(7, limite))) {
         erreur = ligne.Texte();
         return false;
       }
@@ -497,8 +494,8 @@ bool TCourbes::Lire_arcs(TFichier_texte& f, std::string& erreur) {
       if (ligne.Lire(f) > 0) break;
     std::int32_t numero = 0, p1 = 0, p2 = 0, code = 0, limite = 0;
     double xc = 0, yc = 0;
-    if (!(ligne.Mot_entier(1, numero) && ligne.Mot_entier(2, p1) && ligne.Mot_entier(3, p2) &&
-          ligne.Mot_reel(4, xc) && ligne.Mot_reel(5, yc) && ligne.Mot_entier(6, code))) {
+    if (!(ligne.Mot_entier(1, numero) && ligne.Mot_entier(2, p1) && ligne.Mot_entier(3, p2) && ligne.Mot_reel(4, xc) &&
+          ligne.Mot_reel(5, yc) && ligne.Mot_entier(6, code))) {
       erreur = ligne.Texte();
       return false;
     }

@@ -73,8 +73,8 @@ class TSegment : public TCourbe {
   double Distance_signee(double x, double y) const;
   void Projeter(double& x, double& y) const;
   bool Pied_sur_segment(double& x, double& y) const;
-  void Parallele(double distance, double xp, double yp, double demi_longueur, double& x1,
-                 double& y1, double& x2, double& y2) const;
+  void Parallele(double distance, double xp, double yp, double demi_longueur, double& x1, double& y1, double& x2,
+                 double& y2) const;
 };
 
 class TArc : public TCourbe {

@@ -214,7 +214,8 @@ void TDessin_geometrie::Traiter_message(TMessage_fenetre& message) {
 
 void TDessin_geometrie::Clic(TMessage_fenetre& message) {
   double x = 0, y = 0;
-  Vers_monde(static_cast<std::int16_t>(LOWORD(message.LParam)), static_cast<std::int16_t>(HIWORD(message.LParam)), x, y);
+  Vers_monde(static_cast<std::int16_t>(LOWORD(message.LParam)), static_cast<std::int16_t>(HIWORD(message.LParam)), x,
+             y);
   Designer(x, y);
 }
 
@@ -331,8 +332,7 @@ std::vector<std::string> TAnalyse_dessin::Lignes() const {
     Valeurs_nodales r = {};
     E.Jacobiens_relatifs(r);
     for (std::int32_t k = 0; k < E.nombre_de_noeuds; ++k)
-      l.push_back(Format_reel_compact(10, 2, r[k]) + "  " + Message_numero(761) + " " +
-                  std::to_string(E.noeuds[k]));
+      l.push_back(Format_reel_compact(10, 2, r[k]) + "  " + Message_numero(761) + " " + std::to_string(E.noeuds[k]));
     double a = 0, b = 0;
     E.Extremes_nodaux(a, b);
     l.push_back(Message_numero(99) + " " + Format_reel_compact(10, 2, a));
@@ -360,9 +360,10 @@ std::vector<std::string> TAnalyse_dessin::Lignes() const {
     l.push_back(Message_numero(215) + " = " + R3(a->Longueur() / f) + " " + u);
     l.push_back(Texte_point("xo", "yo", x1, y1));
     l.push_back(Texte_point("xe", "ye", x2, y2));
-    l.push_back("[ ao = " + Supprimer_blancs(Format_reel_compact(0, 2, a->Angle_origine() / fa)) + "  ,  ae = " +
-                Supprimer_blancs(Format_reel_compact(0, 2, a->Angle_extremite() / fa)) + " ] " + ua);
-    l.push_back(Message_numero(216) + " = " + Supprimer_blancs(Format_reel_compact(0, 2, a->Ouverture() / fa)) + " " + ua);
+    l.push_back("[ ao = " + Supprimer_blancs(Format_reel_compact(0, 2, a->Angle_origine() / fa)) +
+                "  ,  ae = " + Supprimer_blancs(Format_reel_compact(0, 2, a->Angle_extremite() / fa)) + " ] " + ua);
+    l.push_back(Message_numero(216) + " = " + Supprimer_blancs(Format_reel_compact(0, 2, a->Ouverture() / fa)) + " " +
+                ua);
     l.push_back(Texte_limite(*a));
   }
   return l;

@@ -19,10 +19,8 @@ void TPoint::Dessiner(TFenetre_dessin& fenetre, HDC dc) const {
   if (fenetre.Code_region(p.x, p.y) != 0) return;
   const std::int32_t code = (Outils_graphiques && Outils_graphiques->largeur_ecran > 900) ? 154 : 151;
   const double h = fenetre.Hauteur_caractere();
-  if (p.genre != 0)
-    fenetre.Croix(dc, code, p.x, p.y, 1.5 * h);
-  else
-    fenetre.Marque_carree(dc, code, p.x, p.y, 0.8 * h);
+  if (p.genre != 0) fenetre.Croix(dc, code, p.x, p.y, 1.5 * h);
+  else fenetre.Marque_carree(dc, code, p.x, p.y, 0.8 * h);
 }
 
 void TPoint::Effacer(TFenetre_dessin& fenetre) const {
@@ -98,12 +96,9 @@ void TCourbe::Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code_force
   c.Extremites(x1, y1, x2, y2);
   fenetre.Trace_visible = false;
   const auto* a = dynamic_cast<const TArc*>(&c);
-  if (!a)
-    fenetre.Segment(dc, code, x1, y1, x2, y2);
-  else if (a->Type_ligne() == 9)
-    fenetre.Fleche_angle(dc, code, a->xc, a->yc, a->Rayon());
-  else
-    fenetre.Fleche(dc, code, a->xc, a->yc, x1, y1, x2, y2);
+  if (!a) fenetre.Segment(dc, code, x1, y1, x2, y2);
+  else if (a->Type_ligne() == 9) fenetre.Fleche_angle(dc, code, a->xc, a->yc, a->Rayon());
+  else fenetre.Fleche(dc, code, a->xc, a->yc, x1, y1, x2, y2);
   c.visible = fenetre.Trace_visible;
   if (a && c.visible && c.geometrie && c.geometrie->annotations && !fenetre.Journal_ouvert)
     fenetre.Marque(dc, code_force == 1 ? 1 : 151, a->xc, a->yc, 0.6 * fenetre.Hauteur_caractere());
@@ -131,8 +126,7 @@ std::int32_t TCourbes::Designer(TFenetre_principale& fenetre) const {
 }
 
 namespace {
-std::int32_t Designer_genre(const TCourbes& courbes, TFenetre_principale& fenetre, double& x, double& y,
-                            bool arc) {
+std::int32_t Designer_genre(const TCourbes& courbes, TFenetre_principale& fenetre, double& x, double& y, bool arc) {
   x = 0;
   y = 0;
   if ((arc ? courbes.Nombre_arcs() : courbes.Nombre_segments()) == 0) return 0;
@@ -203,10 +197,8 @@ void TFrontieres::Dessiner_sens(TFenetre_dessin& fenetre) const {
     const TCourbe* c = b->premiere_courbe;
     double mx, my, tx = 0, ty = 0;
     c->Milieu(mx, my);
-    if (const auto* a = dynamic_cast<const TArc*>(c))
-      Normale_unitaire(tx, ty, mx - a->xc, my - a->yc);
-    else
-      c->Tangente(c->point_1, tx, ty);
+    if (const auto* a = dynamic_cast<const TArc*>(c)) Normale_unitaire(tx, ty, mx - a->xc, my - a->yc);
+    else c->Tangente(c->point_1, tx, ty);
     if (b->sens == 2) {
       tx = -tx;
       ty = -ty;

@@ -70,8 +70,7 @@ void Placer(const TPoints_2d& poly, const std::vector<double>& cibles, double to
   }
 }
 
-void Remplir(TPoints_2d& liste, const TPoints_2d& poly, const std::vector<double>& X,
-             const std::vector<double>& Y) {
+void Remplir(TPoints_2d& liste, const TPoints_2d& poly, const std::vector<double>& X, const std::vector<double>& Y) {
   const std::int32_t parametre = liste.parametre;
   liste.Vider();
   double x, y;
@@ -162,8 +161,7 @@ void TLimite_de_zone_dao::Discretiser(TPoints_2d& liste) const {
   Remplir(liste, poly, X, Y);
 }
 
-void TLimite_de_zone_dao::Points_aux_tiers(std::int32_t noeud, double& x1, double& y1, double& x2,
-                                           double& y2) const {
+void TLimite_de_zone_dao::Points_aux_tiers(std::int32_t noeud, double& x1, double& y1, double& x2, double& y2) const {
   TPoints_2d liste(4);
   liste.Fixer_parametre(3);
   Discretiser_uniforme(liste);

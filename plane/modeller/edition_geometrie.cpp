@@ -43,8 +43,7 @@ void TFenetre_iddao::Creer_segment(std::int32_t code, std::int32_t p1, std::int3
   if (i != 0) Dessiner_courbe(i);
 }
 
-void TFenetre_iddao::Ajouter_segment(std::int32_t code, double x1, double y1, double x2, double y2,
-                                     double tolerance) {
+void TFenetre_iddao::Ajouter_segment(std::int32_t code, double x1, double y1, double x2, double y2, double tolerance) {
   const std::int32_t p1 = Ajouter_point(x1, y1, tolerance);
   if (p1 == 0) return;
   const std::int32_t p2 = Ajouter_point(x2, y2, tolerance);
@@ -67,8 +66,8 @@ void TFenetre_iddao::Creer_arc(std::int32_t code, std::int32_t p1, std::int32_t 
   if (i != 0) Dessiner_courbe(i);
 }
 
-void TFenetre_iddao::Ajouter_arc(std::int32_t code, double x1, double y1, double x2, double y2, double xc,
-                                 double yc, double tolerance) {
+void TFenetre_iddao::Ajouter_arc(std::int32_t code, double x1, double y1, double x2, double y2, double xc, double yc,
+                                 double tolerance) {
   const std::int32_t p1 = Ajouter_point(x1, y1, tolerance);
   if (p1 == 0) return;
   const std::int32_t p2 = Ajouter_point(x2, y2, tolerance);

@@ -19,7 +19,9 @@
 
 namespace {
 
-std::string Droite(const std::string& t, std::size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
+std::string Droite(const std::string& t, std::size_t n) {
+  return t.size() >= n ? t : std::string(n - t.size(), ' ') + t;
+}
 std::string Fixe(double v, std::int32_t largeur, std::int32_t decimales) {
   char t[64];
   std::snprintf(t, sizeof t, "%*.*f", largeur, decimales, v);
@@ -63,7 +65,8 @@ template <typename Coordonnees>
 void Table_points(TEditions& e, std::int32_t titre, std::int32_t tete, std::int32_t n, Coordonnees coordonnees) {
   e.Ecrire_titre(e.Message(titre) + " [ " + e.nom_longueur + " ]");
   const std::string t = e.Message(tete);
-  e.fichier.Ecrire_ligne(Droite(t, 5) + Droite("x", 9) + Droite("y", 10) + Droite(t, 13) + Droite("x", 9) + Droite("y", 10));
+  e.fichier.Ecrire_ligne(Droite(t, 5) + Droite("x", 9) + Droite("y", 10) + Droite(t, 13) + Droite("x", 9) +
+                         Droite("y", 10));
   e.fichier.Ecrire_ligne();
   std::string ligne;
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -128,7 +131,8 @@ void TEditions_maillage::Ecrire_elements() {
   Ecrire_titre(Message(552));
   for (auto [type, noeuds] : {std::pair{10, 3}, {11, 6}, {12, 4}, {13, 8}, {14, 9}}) {
     const std::int32_t n = el.Nombre_de_type(type);
-    if (n > 0) fichier.Ecrire_ligne(std::to_string(n) + Substituer(Message(type <= 11 ? 1728 : 1729), std::to_string(noeuds)));
+    if (n > 0)
+      fichier.Ecrire_ligne(std::to_string(n) + Substituer(Message(type <= 11 ? 1728 : 1729), std::to_string(noeuds)));
   }
   fichier.Ecrire_ligne();
   fichier.Ecrire_ligne(Cp1252("Elément  Type  ") + "  ( " + Message(780) + " ) ( " + Message(783) + " )");

@@ -9,7 +9,7 @@ class TMaillage_frontiere;
 
 class TEditions_maillage : public TEditions {
  public:
-  TFenetre_iddao* fenetre = nullptr;         // not owned
+  TFenetre_iddao* fenetre = nullptr;  // not owned
   TMaillage_frontiere* Frontiere = nullptr;  // not owned, set before Editer
 
   explicit TEditions_maillage(TFenetre_iddao* fenetre_) : fenetre(fenetre_) {}

@@ -79,8 +79,8 @@ bool TFenetre_dao::Apres_creation() {
     // on a screen 800 pixels wide: no brackets, a narrow gap, and a box as
     // wide as its text.
     const std::string texte = Couper(Message_numero(792) + " 1..3000", 30);
-    Libelle_maillage = new TStatic(Barre_haut, 2000, texte, r.right + 2, r.top, Largeur_texte_controle(texte) + 2,
-                                   ch + 2);
+    Libelle_maillage =
+        new TStatic(Barre_haut, 2000, texte, r.right + 2, r.top, Largeur_texte_controle(texte) + 2, ch + 2);
     Edit_maillage = new TEdit_maillage_dao(Barre_haut, 5, r.right + 2, r.top + ch + 4, 8 * cw, ch + 4, 2001);
     if (Application_courante) {
       Application_courante->Creer_fenetre(Libelle_maillage);
@@ -448,9 +448,7 @@ void TFenetre_dao::Executer_commande(TMessage_fenetre& message) {
       Masquer_enfants();
       Transformations->Montrer_et_activer();
       break;
-    case 121:
-      Appeler_aide(this, Fichier_aide_elasticite(), HELP_CONTEXT, 10);
-      break;
+    case 121: Appeler_aide(this, Fichier_aide_elasticite(), HELP_CONTEXT, 10); break;
     case 135:
     case 430:
       Masquer_enfants();

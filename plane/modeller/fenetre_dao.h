@@ -130,8 +130,8 @@ class TBarre_verticale_dao : public TBarre_outils_kelm {
 
 class TEdit_maillage_dao : public TEdit {
  public:
-  TEdit_maillage_dao(TWindowsObject* parent_, std::uint16_t longueur, std::int32_t x, std::int32_t y,
-                     std::int32_t w, std::int32_t h, std::intptr_t identifiant);
+  TEdit_maillage_dao(TWindowsObject* parent_, std::uint16_t longueur, std::int32_t x, std::int32_t y, std::int32_t w,
+                     std::int32_t h, std::intptr_t identifiant);
   void Lire_nombre();
   void Traiter_message(TMessage_fenetre& message) override;
 };

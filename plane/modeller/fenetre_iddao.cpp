@@ -145,8 +145,8 @@ namespace {
 
 // Picks of one kind of curve, the second until it differs from the first.
 template <typename Designer>
-bool Choisir_deux(TFenetre_iddao& f, const std::string& invite_1, const std::string& invite_2,
-                  std::int32_t& i, std::int32_t& j, Designer designer) {
+bool Choisir_deux(TFenetre_iddao& f, const std::string& invite_1, const std::string& invite_2, std::int32_t& i,
+                  std::int32_t& j, Designer designer) {
   f.Invite = Couper(invite_1, 100);
   i = designer();
   if (i == 0) return false;
@@ -165,8 +165,8 @@ bool TFenetre_iddao::Choisir_deux_segments(std::int32_t invite_1, std::int32_t i
   return Choisir_deux_segments(Message_numero(invite_1), Message_numero(invite_2), i, j);
 }
 
-bool TFenetre_iddao::Choisir_deux_segments(const std::string& invite_1, const std::string& invite_2,
-                                           std::int32_t& i, std::int32_t& j) {
+bool TFenetre_iddao::Choisir_deux_segments(const std::string& invite_1, const std::string& invite_2, std::int32_t& i,
+                                           std::int32_t& j) {
   return Choisir_deux(*this, invite_1, invite_2, i, j, [this] {
     double x = 0, y = 0;
     return Geometrie->courbes->Designer_segment(*this, x, y);
@@ -245,9 +245,7 @@ void TFenetre_iddao::Basculer_contour() {
 
 // ---------------------------------------------------------------- construction lines
 
-double TFenetre_iddao::Longueur_droite_infinie() const {
-  return Dessin ? 10 * (Dessin->Xmax - Dessin->Xmin) : 1e4;
-}
+double TFenetre_iddao::Longueur_droite_infinie() const { return Dessin ? 10 * (Dessin->Xmax - Dessin->Xmin) : 1e4; }
 
 void TFenetre_iddao::Droite_inclinee(std::int32_t variante) {
   const double L = Longueur_droite_infinie();
@@ -273,9 +271,8 @@ void TFenetre_iddao::Droite_inclinee(std::int32_t variante) {
     return;
   }
   for (;;) {
-    TDialogue_standard d(this, Couper(Message_numero(variante == 1 ? 1876 : 1877) + " - " + Message_numero(211) +
-                                          " " + nom_l,
-                                      80));
+    TDialogue_standard d(
+        this, Couper(Message_numero(variante == 1 ? 1876 : 1877) + " - " + Message_numero(211) + " " + nom_l, 80));
     if (!d.Demander_reel(Message_numero(variante == 1 ? 1832 : 1833), 0, -1e30, 1e30)) return;
     const double c = d.Reel() * facteur_l;
     if (variante == 1) Ajouter_segment(code, xm - L, c, xm + L, c, t);

@@ -53,12 +53,10 @@ class TFenetre_iddao : public TFenetre_principale {
   bool Pointer_point(double& x, double& y);
   bool Pointer_deux_points(double& x1, double& y1, double& x2, double& y2);
   // True when two different curves of the kind were picked.
-  bool Choisir_deux_segments(std::int32_t invite_1, std::int32_t invite_2, std::int32_t& i,
+  bool Choisir_deux_segments(std::int32_t invite_1, std::int32_t invite_2, std::int32_t& i, std::int32_t& j);
+  bool Choisir_deux_segments(const std::string& invite_1, const std::string& invite_2, std::int32_t& i,
                              std::int32_t& j);
-  bool Choisir_deux_segments(const std::string& invite_1, const std::string& invite_2,
-                             std::int32_t& i, std::int32_t& j);
-  bool Choisir_deux_arcs(const std::string& invite_1, const std::string& invite_2,
-                         std::int32_t& i, std::int32_t& j);
+  bool Choisir_deux_arcs(const std::string& invite_1, const std::string& invite_2, std::int32_t& i, std::int32_t& j);
   std::int32_t Designer_entite(std::int32_t& numero);
   // Points farther apart than the alignment tolerance.
   bool Points_distincts(double x1, double y1, double x2, double y2) const;
@@ -67,14 +65,12 @@ class TFenetre_iddao : public TFenetre_principale {
   // 0 when the point list is full.
   std::int32_t Ajouter_point(double x, double y, double tolerance);
   void Creer_segment(std::int32_t code, std::int32_t p1, std::int32_t p2);
-  void Ajouter_segment(std::int32_t code, double x1, double y1, double x2, double y2,
-                       double tolerance);
-  void Ajouter_polyligne(std::int32_t code, std::int32_t n, const double* xs, const double* ys,
-                         double tolerance);
+  void Ajouter_segment(std::int32_t code, double x1, double y1, double x2, double y2, double tolerance);
+  void Ajouter_polyligne(std::int32_t code, std::int32_t n, const double* xs, const double* ys, double tolerance);
   void Creer_arc(std::int32_t code, std::int32_t p1, std::int32_t p2, double xc, double yc);
   // Counter-clockwise from 1 to 2 about the centre; equal ends make a circle.
-  void Ajouter_arc(std::int32_t code, double x1, double y1, double x2, double y2, double xc,
-                   double yc, double tolerance);
+  void Ajouter_arc(std::int32_t code, double x1, double y1, double x2, double y2, double xc, double yc,
+                   double tolerance);
   void Intersections_segments(std::int32_t i, std::int32_t j);
   void Intersections_segment_arc(std::int32_t i, std::int32_t j);
   void Intersections_arcs(std::int32_t i, std::int32_t j);

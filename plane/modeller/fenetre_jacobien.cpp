@@ -50,7 +50,8 @@ std::vector<Repere_noeud> Reperes(const TElement_plan& E, double s) {
   switch (E.type_element) {
     case 10: r.insert(r.end(), {{0, 0, 1, 0}, {0, 1, 0, 0.95}}); break;
     case 11:
-      r.insert(r.end(), {{0.45, 0, 0.5, 0}, {0.98, 0, 1, 0}, {0.55, 0.45, 0.5, 0.5}, {0, 1, 0, 0.95}, {0, 0.55, 0, 0.5}});
+      r.insert(r.end(),
+               {{0.45, 0, 0.5, 0}, {0.98, 0, 1, 0}, {0.55, 0.45, 0.5, 0.5}, {0, 1, 0, 0.95}, {0, 0.55, 0, 0.5}});
       break;
     case 12: r.insert(r.end(), {{0.95, -1, 1, -1}, {1, 0.95, 1, 1}, {-1, 1, -1, 0.95}}); break;
     default:
@@ -134,8 +135,8 @@ void Dessiner_isovaleurs_element(TFenetre_dessin& f, HDC dc, const TElement_plan
     f.Rectangle_plein(dc, 12, 12, X - 1.2 * h, Y - 1.2 * h, X + 1.2 * h, Y + 1.2 * h);
   }
   const std::vector<Repere_noeud> reperes = Reperes(E, s);
-  const std::int32_t numerotes = std::min<std::int32_t>(E.type_element == 14 ? 8 : E.nombre_de_noeuds,
-                                                        static_cast<std::int32_t>(reperes.size()));
+  const std::int32_t numerotes =
+      std::min<std::int32_t>(E.type_element == 14 ? 8 : E.nombre_de_noeuds, static_cast<std::int32_t>(reperes.size()));
   for (std::int32_t i = 0; i < numerotes; ++i) {
     const Repere_noeud& r = reperes[static_cast<std::size_t>(i)];
     double XP, YP, XQ, YQ;
@@ -188,9 +189,9 @@ class TMenu_jacobien : public TMenu {
 }  // namespace
 
 TFenetre_jacobien::TFenetre_jacobien(TWindowsObject* createur, std::int32_t numero)
-    : TFenetre_secondaire(createur,
-                          Couper(Message_numero(763) + " " + std::to_string(numero) + " : " + Message_numero(1737), 80),
-                          static_cast<std::int32_t>(200 * Facteur_ecran()), static_cast<std::int32_t>(150 * Facteur_ecran())),
+    : TFenetre_secondaire(
+          createur, Couper(Message_numero(763) + " " + std::to_string(numero) + " : " + Message_numero(1737), 80),
+          static_cast<std::int32_t>(200 * Facteur_ecran()), static_cast<std::int32_t>(150 * Facteur_ecran())),
       Createur(createur),
       Numero(numero) {
   auto m = std::make_unique<TMenu_jacobien>(this);

@@ -99,7 +99,8 @@ void TDessin_surface::Peindre(HDC dc) {
 }
 
 TFenetre_surface::TFenetre_surface(TFenetre_dao* proprietaire, const TIntegrales_surface& integrales)
-    : TFenetre_secondaire(proprietaire, Message_numero(1462), static_cast<std::int32_t>(std::lround(200 * Facteur_ecran())),
+    : TFenetre_secondaire(proprietaire, Message_numero(1462),
+                          static_cast<std::int32_t>(std::lround(200 * Facteur_ecran())),
                           static_cast<std::int32_t>(std::lround(150 * Facteur_ecran()))),
       Proprietaire(proprietaire),
       Integrales(integrales) {
@@ -114,8 +115,7 @@ TFenetre_surface::TFenetre_surface(TFenetre_dao* proprietaire, const TIntegrales
 
 bool TFenetre_surface::Geometrie_inchangee() const {
   const TGeometrie& g = *Proprietaire->Geometrie;
-  return Proprietaire->Revision == Revision && g.points->nombre == Nombre_points &&
-         g.courbes->nombre == Nombre_courbes;
+  return Proprietaire->Revision == Revision && g.points->nombre == Nombre_points && g.courbes->nombre == Nombre_courbes;
 }
 
 std::vector<std::string> TFenetre_surface::Lignes() const {

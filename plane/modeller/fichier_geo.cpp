@@ -98,8 +98,7 @@ bool Lire_parametres_maillage(TFichier_texte& f, std::uint8_t version, TGeometri
 
 }  // namespace
 
-bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue_geometrie& vue,
-                    std::string& erreur) {
+bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue_geometrie& vue, std::string& erreur) {
   std::string texte;
   bool vue_lue = false;
   while (f.Lire_ligne(texte)) {
@@ -154,8 +153,7 @@ bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue
   return true;
 }
 
-bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeometrie& g,
-                const TVue_geometrie& vue) {
+bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeometrie& g, const TVue_geometrie& vue) {
   TFichier_texte f;
   if (!fenetre.Ecrire_entete_fichier(nom, ".geo", f)) return false;
   Ecrire_corps_geo(f, g, vue);

@@ -22,21 +22,19 @@ struct TVue_geometrie {
 void Ecrire_corps_geo(TFichier_texte& fichier, const TGeometrie& g, const TVue_geometrie& vue);
 // Reads the body after the header; false at the first data error, whose
 // line is given in erreur. The geometry is not emptied here.
-bool Lire_corps_geo(TFichier_texte& fichier, std::uint8_t version, TGeometrie& g,
-                    TVue_geometrie& vue, std::string& erreur);
+bool Lire_corps_geo(TFichier_texte& fichier, std::uint8_t version, TGeometrie& g, TVue_geometrie& vue,
+                    std::string& erreur);
 
 // nom without extension; an empty name writes the scratch copy "$$$".
 // False (after a beep) when the file could not be written whole; the old
 // file, the window's name and its modified flag are then unchanged.
-bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeometrie& g,
-                const TVue_geometrie& vue);
+bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeometrie& g, const TVue_geometrie& vue);
 // Empties the geometry and reads the file. A refused header (an empty or
 // binary file among others) shows message 239 with the file; a data error
 // message 271 with the line; either leaves the geometry empty and the window
 // without a file name. The view read is applied to the
 // window's drawing when it has one.
-bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g,
-              TVue_geometrie& vue);
+bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g, TVue_geometrie& vue);
 
 class TFenetre_dessin;
 

@@ -109,7 +109,8 @@ bool TFrontieres::Construire(std::vector<std::int32_t>* points_en_defaut) {
   }
   if (!bon) return false;
 
-  for (std::int32_t i = 1; i <= courbes.nombre; ++i) courbes.Courbe(i)->marque = courbes.Courbe(i)->Est_contour() ? 0 : 1;
+  for (std::int32_t i = 1; i <= courbes.nombre; ++i)
+    courbes.Courbe(i)->marque = courbes.Courbe(i)->Est_contour() ? 0 : 1;
   perimetre = 0;
   std::vector<std::vector<std::pair<double, double>>> polygones;
   for (std::int32_t i = 1; i <= courbes.nombre; ++i) {

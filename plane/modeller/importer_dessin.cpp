@@ -79,8 +79,7 @@ bool Lire_contours_iges(const std::string& nom, std::vector<TTrace_courbe>& cour
 }
 
 bool TImporter_dessin_dao::Choisir_fichier(bool iges) {
-  nom_fichier =
-      Fichier_a_lire(proprietaire, iges ? "*.igs;*.iges;*.IGS;*.IGES;*.Igs;*.Iges" : "*.dxf;*.DXF;*.Dxf");
+  nom_fichier = Fichier_a_lire(proprietaire, iges ? "*.igs;*.iges;*.IGS;*.IGES;*.Igs;*.Iges" : "*.dxf;*.DXF;*.Dxf");
   if (nom_fichier.empty()) return false;
   TDialogue_standard d(proprietaire, Message_numero(75));
   d.Ajouter_choix(Message_numero(211) + Separateur + "mm" + Separateur + "m", 2);
@@ -104,8 +103,7 @@ bool TImporter_dessin_dao::Lire_dxf() {
     if (dessin.ligne_erreur > 0)
       Message_erreur(Message_chemin(courbes.empty() ? 6902 : 6900, Nom_de_fichier(nom_fichier),
                                     std::to_string(dessin.ligne_erreur)));
-    else
-      Erreur_lecture(Nom_de_fichier(nom_fichier));
+    else Erreur_lecture(Nom_de_fichier(nom_fichier));
     if (courbes.empty()) return false;
   }
   if (dessin.sommets_perdus) Message_erreur(Message_numero(6901));
@@ -152,10 +150,8 @@ bool TImporter_dessin_dao::Lire_liste_iges() {
 
 void TImporter_dessin_dao::Construire(TFenetre_iddao& fenetre) const {
   for (const TTrace_courbe& c : courbes) {
-    if (c.genre == 1)
-      fenetre.Ajouter_segment(c.code, c.x1, c.y1, c.x2, c.y2, tolerance);
-    else
-      fenetre.Ajouter_arc(c.code, c.x1, c.y1, c.x2, c.y2, c.xc, c.yc, tolerance);
+    if (c.genre == 1) fenetre.Ajouter_segment(c.code, c.x1, c.y1, c.x2, c.y2, tolerance);
+    else fenetre.Ajouter_arc(c.code, c.x1, c.y1, c.x2, c.y2, c.xc, c.yc, tolerance);
   }
 }
 

@@ -26,10 +26,9 @@ enum class Genre_valeur { texte, reel, entier };
 // The kind of a group's value, by the ranges of the exchange form's codes.
 Genre_valeur Genre_du_code(std::int32_t code) {
   auto dans = [code](std::int32_t a, std::int32_t b) { return code >= a && code <= b; };
-  if (dans(10, 59) || dans(110, 149) || dans(210, 239) || dans(460, 469) || dans(1010, 1059))
-    return Genre_valeur::reel;
-  if (dans(60, 79) || dans(90, 99) || dans(160, 179) || dans(270, 299) || dans(370, 389) ||
-      dans(400, 409) || dans(420, 429) || dans(440, 459) || dans(1060, 1071))
+  if (dans(10, 59) || dans(110, 149) || dans(210, 239) || dans(460, 469) || dans(1010, 1059)) return Genre_valeur::reel;
+  if (dans(60, 79) || dans(90, 99) || dans(160, 179) || dans(270, 299) || dans(370, 389) || dans(400, 409) ||
+      dans(420, 429) || dans(440, 459) || dans(1060, 1071))
     return Genre_valeur::entier;
   return Genre_valeur::texte;
 }
@@ -245,8 +244,8 @@ class TLecture_dxf {
 
   // Counter-clockwise from 1 to 2 in the entity's plane; a mirror turns it
   // round, so its ends change places to stay counter-clockwise.
-  void Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2, double y2,
-           std::int32_t sens, bool cercle) {
+  void Arc(std::int32_t code, double xc, double yc, double x1, double y1, double x2, double y2, std::int32_t sens,
+           bool cercle) {
     // A radius lost in the size of the coordinates leaves no arc to draw.
     const double r1 = std::hypot(x1 - xc, y1 - yc), r2 = std::hypot(x2 - xc, y2 - yc);
     if (!(r1 > 1e-12) || !(std::fabs(r1 - r2) <= 1e-6 * r1)) return;

@@ -39,10 +39,8 @@ TCourbe* TLimite_de_zone_dao::Courbe_extreme(std::int32_t point) const {
 }
 
 void TLimite_de_zone_dao::Ajouter_zone(std::int32_t zone) {
-  if (zone_1 == 0)
-    zone_1 = zone;
-  else
-    zone_2 = zone;
+  if (zone_1 == 0) zone_1 = zone;
+  else zone_2 = zone;
 }
 
 std::unique_ptr<TEntiers> TLimite_de_zone_dao::Noeuds(std::int32_t depart) const {

@@ -105,9 +105,7 @@ class TLimites_des_zones_dao : public TObjets {
 
   explicit TLimites_des_zones_dao(TGeometrie* g);
   ~TLimites_des_zones_dao() override;
-  TLimite_de_zone_dao* Limite(std::int32_t i) const {
-    return static_cast<TLimite_de_zone_dao*>(Element(i));
-  }
+  TLimite_de_zone_dao* Limite(std::int32_t i) const { return static_cast<TLimite_de_zone_dao*>(Element(i)); }
   void Vider() override;
   bool Construire();
   using TObjets::Ajouter;

@@ -14,9 +14,7 @@ namespace {
 
 bool Quadratique(std::int32_t type) { return type != 10 && type != 12; }
 
-void Echec(std::int32_t detail) {
-  Message_erreur(Message_numero(295) + " [" + Message_numero(detail) + "]");
-}
+void Echec(std::int32_t detail) { Message_erreur(Message_numero(295) + " [" + Message_numero(detail) + "]"); }
 
 // The node list refuses by returning 0; the node is freed then.
 std::int32_t Nouveau_noeud(TMaillage& m, TFenetre_dessin* fenetre, double x, double y, std::int32_t code) {
@@ -28,8 +26,7 @@ std::int32_t Nouveau_noeud(TMaillage& m, TFenetre_dessin* fenetre, double x, dou
 
 // The limit's node chain from the given corner, or nil when it is not
 // as long as expected.
-std::unique_ptr<TEntiers> Chaine(const TGeometrie& g, std::int32_t limite, std::int32_t coin,
-                                 std::int32_t longueur) {
+std::unique_ptr<TEntiers> Chaine(const TGeometrie& g, std::int32_t limite, std::int32_t coin, std::int32_t longueur) {
   const TLimite_de_zone_dao* l = g.limites->Limite(limite);
   if (!l || (coin != l->premier_noeud && coin != l->dernier_noeud)) return nullptr;
   auto c = l->Noeuds(coin);
@@ -47,8 +44,8 @@ void Position(const TMaillage& m, std::int32_t noeud, double& x, double& y) {
 }
 
 // Makes an element, then corrects its shape; false stops the sub-domain.
-bool Element(TFenetre_dessin* fenetre, TGeometrie& g, std::uint8_t type,
-             std::initializer_list<std::int32_t> noeuds, std::int32_t zone) {
+bool Element(TFenetre_dessin* fenetre, TGeometrie& g, std::uint8_t type, std::initializer_list<std::int32_t> noeuds,
+             std::int32_t zone) {
   TMaillage& m = *g.maillage;
   std::int32_t n[9] = {};
   std::copy(noeuds.begin(), noeuds.end(), n);
@@ -60,8 +57,8 @@ bool Element(TFenetre_dessin* fenetre, TGeometrie& g, std::uint8_t type,
 }
 
 // The cells of one step cut into two triangles on their shorter diagonal.
-bool Cellule_tri3(TFenetre_dessin* f, TGeometrie& g, const TGrille_blocs& G, std::int32_t a,
-                  std::int32_t b, std::int32_t zone) {
+bool Cellule_tri3(TFenetre_dessin* f, TGeometrie& g, const TGrille_blocs& G, std::int32_t a, std::int32_t b,
+                  std::int32_t zone) {
   const TNoeuds& N = *g.maillage->noeuds;
   auto P = [&G](std::int32_t i, std::int32_t j) { return G.Noeud(i, j); };
   const double d1 = N.Distance(P(a, b), P(a + 1, b + 1));
@@ -73,17 +70,20 @@ bool Cellule_tri3(TFenetre_dessin* f, TGeometrie& g, const TGrille_blocs& G, std
          Element(f, g, 10, {P(a, b), P(a + 1, b + 1), P(a, b + 1)}, zone);
 }
 
-bool Cellule_tri6(TFenetre_dessin* f, TGeometrie& g, const TGrille_blocs& G, std::int32_t a,
-                  std::int32_t b, std::int32_t zone) {
+bool Cellule_tri6(TFenetre_dessin* f, TGeometrie& g, const TGrille_blocs& G, std::int32_t a, std::int32_t b,
+                  std::int32_t zone) {
   const TNoeuds& N = *g.maillage->noeuds;
   auto P = [&G](std::int32_t i, std::int32_t j) { return G.Noeud(i, j); };
   const double d1 = N.Distance(P(a, b), P(a + 2, b + 2));
   const double d2 = N.Distance(P(a + 2, b), P(a, b + 2));
   if (d2 + 1e-5 >= d1)
-    return Element(f, g, 11, {P(a, b), P(a + 1, b), P(a + 2, b), P(a + 2, b + 1), P(a + 2, b + 2), P(a + 1, b + 1)}, zone) &&
-           Element(f, g, 11, {P(a, b), P(a + 1, b + 1), P(a + 2, b + 2), P(a + 1, b + 2), P(a, b + 2), P(a, b + 1)}, zone);
+    return Element(f, g, 11, {P(a, b), P(a + 1, b), P(a + 2, b), P(a + 2, b + 1), P(a + 2, b + 2), P(a + 1, b + 1)},
+                   zone) &&
+           Element(f, g, 11, {P(a, b), P(a + 1, b + 1), P(a + 2, b + 2), P(a + 1, b + 2), P(a, b + 2), P(a, b + 1)},
+                   zone);
   return Element(f, g, 11, {P(a, b), P(a + 1, b), P(a + 2, b), P(a + 1, b + 1), P(a, b + 2), P(a, b + 1)}, zone) &&
-         Element(f, g, 11, {P(a + 2, b), P(a + 2, b + 1), P(a + 2, b + 2), P(a + 1, b + 2), P(a, b + 2), P(a + 1, b + 1)}, zone);
+         Element(f, g, 11,
+                 {P(a + 2, b), P(a + 2, b + 1), P(a + 2, b + 2), P(a + 1, b + 2), P(a, b + 2), P(a + 1, b + 1)}, zone);
 }
 
 }  // namespace
@@ -140,8 +140,8 @@ bool TGrille_blocs::Mailler_quadrangle(TFenetre_dessin* fenetre, TGeometrie& g, 
   double X[12], Y[12];
   for (int i = 0; i < 4; ++i) Position(m, d.sommets[i], X[i], Y[i]);
   for (int i = 0; i < 4; ++i)
-    g.limites->Limite(d.cotes[i])->Points_aux_tiers(d.sommets[i], X[4 + 2 * i], Y[4 + 2 * i],
-                                                    X[5 + 2 * i], Y[5 + 2 * i]);
+    g.limites->Limite(d.cotes[i])
+        ->Points_aux_tiers(d.sommets[i], X[4 + 2 * i], Y[4 + 2 * i], X[5 + 2 * i], Y[5 + 2 * i]);
   static const double xi_k[12] = {-1, 1, 1, -1, -1.0 / 3, 1.0 / 3, 1, 1, 1.0 / 3, -1.0 / 3, -1, -1};
   static const double eta_k[12] = {-1, -1, 1, 1, -1, -1, -1.0 / 3, 1.0 / 3, 1, 1, 1.0 / 3, -1.0 / 3};
   for (std::int32_t b = 2; b < n2; ++b)
@@ -151,12 +151,10 @@ bool TGrille_blocs::Mailler_quadrangle(TFenetre_dessin* fenetre, TGeometrie& g, 
       double x = 0, y = 0;
       for (int k = 0; k < 12; ++k) {
         double Nk;
-        if (k < 4)
-          Nk = (1 + xi * xi_k[k]) * (1 + eta * eta_k[k]) * (9 * (xi * xi + eta * eta) - 10) / 32;
+        if (k < 4) Nk = (1 + xi * xi_k[k]) * (1 + eta * eta_k[k]) * (9 * (xi * xi + eta * eta) - 10) / 32;
         else if (k < 6 || (k >= 8 && k < 10))
           Nk = 9 * (1 - xi * xi) * (1 + 9 * xi * xi_k[k]) * (1 + eta * eta_k[k]) / 32;
-        else
-          Nk = 9 * (1 - eta * eta) * (1 + 9 * eta * eta_k[k]) * (1 + xi * xi_k[k]) / 32;
+        else Nk = 9 * (1 - eta * eta) * (1 + 9 * eta * eta_k[k]) * (1 + xi * xi_k[k]) / 32;
         x += Nk * X[k];
         y += Nk * Y[k];
       }
@@ -179,14 +177,13 @@ bool TGrille_blocs::Mailler_quadrangle(TFenetre_dessin* fenetre, TGeometrie& g, 
     case 14:
       for (std::int32_t a = 1; a <= n1 - 2; a += 2)
         for (std::int32_t b = 1; b <= n2 - 2; b += 2) {
-          std::initializer_list<std::int32_t> bord = {P(a, b), P(a + 1, b), P(a + 2, b), P(a + 2, b + 1),
+          std::initializer_list<std::int32_t> bord = {P(a, b),         P(a + 1, b),     P(a + 2, b), P(a + 2, b + 1),
                                                       P(a + 2, b + 2), P(a + 1, b + 2), P(a, b + 2), P(a, b + 1)};
-          const bool fait = type == 13
-                                ? Element(fenetre, g, 13, bord, z)
-                                : Element(fenetre, g, 14,
-                                          {P(a, b), P(a + 1, b), P(a + 2, b), P(a + 2, b + 1), P(a + 2, b + 2),
-                                           P(a + 1, b + 2), P(a, b + 2), P(a, b + 1), P(a + 1, b + 1)},
-                                          z);
+          const bool fait = type == 13 ? Element(fenetre, g, 13, bord, z)
+                                       : Element(fenetre, g, 14,
+                                                 {P(a, b), P(a + 1, b), P(a + 2, b), P(a + 2, b + 1), P(a + 2, b + 2),
+                                                  P(a + 1, b + 2), P(a, b + 2), P(a, b + 1), P(a + 1, b + 1)},
+                                                 z);
           if (!fait) return false;
         }
       return true;
@@ -208,8 +205,8 @@ bool TGrille_blocs::Mailler_triangle(TFenetre_dessin* fenetre, TGeometrie& g, co
   TMaillage& m = *g.maillage;
   const std::int32_t n = Divisions(g, d.cotes[0], type) + 1;
   // Every side must agree with the first, or the chains would not close the grid.
-  if (n < 2 || static_cast<std::int64_t>(n) * n > taille_maximale ||
-      Divisions(g, d.cotes[1], type) + 1 != n || Divisions(g, d.cotes[2], type) + 1 != n) {
+  if (n < 2 || static_cast<std::int64_t>(n) * n > taille_maximale || Divisions(g, d.cotes[1], type) + 1 != n ||
+      Divisions(g, d.cotes[2], type) + 1 != n) {
     Echec(780);
     return false;
   }
@@ -229,8 +226,8 @@ bool TGrille_blocs::Mailler_triangle(TFenetre_dessin* fenetre, TGeometrie& g, co
   double X[9], Y[9];
   for (int i = 0; i < 3; ++i) Position(m, d.sommets[i], X[i], Y[i]);
   for (int i = 0; i < 3; ++i)
-    g.limites->Limite(d.cotes[i])->Points_aux_tiers(d.sommets[i], X[3 + 2 * i], Y[3 + 2 * i],
-                                                    X[4 + 2 * i], Y[4 + 2 * i]);
+    g.limites->Limite(d.cotes[i])
+        ->Points_aux_tiers(d.sommets[i], X[3 + 2 * i], Y[3 + 2 * i], X[4 + 2 * i], Y[4 + 2 * i]);
   for (std::int32_t a = 2; a <= n - 2; ++a)
     for (std::int32_t b = 2; b <= n - a; ++b) {
       const double L2 = (a - 1.0) / (n - 1), L3 = (b - 1.0) / (n - 1), L1 = 1 - L2 - L3;

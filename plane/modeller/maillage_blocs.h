@@ -24,16 +24,16 @@ class TGrille_blocs {
 
   TGrille_blocs(std::int32_t n1, std::int32_t n2);
   std::int32_t Indice(std::int32_t a, std::int32_t b) const { return (b - 1) * N1 + a; }
-  void Definir(std::int32_t a, std::int32_t b, std::int32_t noeud) { cases[static_cast<std::size_t>(Indice(a, b) - 1)] = noeud; }
+  void Definir(std::int32_t a, std::int32_t b, std::int32_t noeud) {
+    cases[static_cast<std::size_t>(Indice(a, b) - 1)] = noeud;
+  }
   std::int32_t Noeud(std::int32_t a, std::int32_t b) const { return cases[static_cast<std::size_t>(Indice(a, b) - 1)]; }
 
   // One sub-domain of the geometry in the given element type; false (after
   // message 295 with 780 or 792, or silently when a Jacobian correction
   // fails) stops the block meshing.
-  static bool Mailler_quadrangle(TFenetre_dessin* fenetre, TGeometrie& g, const TSous_domaine& d,
-                                 std::int32_t type);
-  static bool Mailler_triangle(TFenetre_dessin* fenetre, TGeometrie& g, const TSous_domaine& d,
-                               std::int32_t type);
+  static bool Mailler_quadrangle(TFenetre_dessin* fenetre, TGeometrie& g, const TSous_domaine& d, std::int32_t type);
+  static bool Mailler_triangle(TFenetre_dessin* fenetre, TGeometrie& g, const TSous_domaine& d, std::int32_t type);
 };
 
 // The whole run over the zones; on failure the mesh keeps only the limit

@@ -269,10 +269,8 @@ void TFenetre_dao::Ouvrir_surface() {
   if (HWND h = FindWindowA("kelm_vx_6.15_surface", nullptr)) {
     TWindowsObject* w = Application_courante ? Application_courante->fenetres->Chercher_hwnd(h) : nullptr;
     if (w && !w->Peut_fermer()) return;
-    if (w)
-      w->Liberer();
-    else
-      DestroyWindow(h);
+    if (w) w->Liberer();
+    else DestroyWindow(h);
   }
   Fenetre_surface = nullptr;
   Reconstruire(true);

@@ -58,8 +58,8 @@ bool Construire_frontiere(TGeometrie& g, TMaillage_frontiere& F, TFenetre_dessin
             return echec();
       } else {
         for (std::int32_t i = 1; i + 2 <= c->nombre; i += 2)
-          if (F.elements->Ajouter(new TElement_frontiere(&F, c->Valeur(i), c->Valeur(i + 1), c->Valeur(i + 2),
-                                                         drapeau)) == 0)
+          if (F.elements->Ajouter(
+                  new TElement_frontiere(&F, c->Valeur(i), c->Valeur(i + 1), c->Valeur(i + 2), drapeau)) == 0)
             return echec();
       }
     }
@@ -67,8 +67,8 @@ bool Construire_frontiere(TGeometrie& g, TMaillage_frontiere& F, TFenetre_dessin
   return true;
 }
 
-bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sortie,
-                   TResultat_Delaunay& etat, bool* ok_frontiere, TFenetre_dessin* fenetre) {
+bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sortie, TResultat_Delaunay& etat,
+                   bool* ok_frontiere, TFenetre_dessin* fenetre) {
   TParametres_du_maillage& p = *g.parametres;
   p.type_element = commande == 479 ? 10 : 11;
   if (p.lissage < -1) p.type_element = 10;
@@ -102,8 +102,8 @@ std::vector<std::string> Lignes_statistiques(const TResultat_Delaunay& etat, con
   // Message 1732 takes four texts.
   auto extremes = [&l](std::int32_t message, double a, double b, double c) {
     std::string t = Message_numero(1732);
-    for (const std::string& v : {Message_numero(message), Format_reel_compact(10, 2, a),
-                                 Format_reel_compact(10, 2, b), Format_reel_compact(10, 2, c)}) {
+    for (const std::string& v : {Message_numero(message), Format_reel_compact(10, 2, a), Format_reel_compact(10, 2, b),
+                                 Format_reel_compact(10, 2, c)}) {
       const auto k = t.find("%s");
       if (k == std::string::npos) break;
       t.replace(k, 2, v);

@@ -19,15 +19,13 @@ double Taille_elements(double aire, std::int32_t nombre_elements);
 // Fills the boundary from the zone limits (the mesh holds the limit end
 // nodes); false when a list was full: the boundary is then emptied and the
 // caller warns with message 1755. The boundaries must be built.
-bool Construire_frontiere(TGeometrie& g, TMaillage_frontiere& frontiere,
-                          TFenetre_dessin* fenetre = nullptr);
+bool Construire_frontiere(TGeometrie& g, TMaillage_frontiere& frontiere, TFenetre_dessin* fenetre = nullptr);
 
 // 479 TRI3, 480 TRI6, 481 TRI6 with straight sides. Empties the mesh,
 // builds the boundary and meshes it; false when no element came out or the
 // boundary could not be built (ok_frontiere false then).
-bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sortie,
-                   TResultat_Delaunay& etat, bool* ok_frontiere = nullptr,
-                   TFenetre_dessin* fenetre = nullptr);
+bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sortie, TResultat_Delaunay& etat,
+                   bool* ok_frontiere = nullptr, TFenetre_dessin* fenetre = nullptr);
 
 class TElements;
 

@@ -11,8 +11,7 @@
 
 std::string Fichier_transfert_maillage() { return Nom_fichier_temporaire(1); }
 
-bool Ecrire_maillage_transfert(const TGeometrie& g, const std::string& nom_geometrie,
-                               const std::string& chemin) {
+bool Ecrire_maillage_transfert(const TGeometrie& g, const std::string& nom_geometrie, const std::string& chemin) {
   // The coordinates below are in metres whatever the geometry file was.
   if (Unites) Unites->Fichier_en_SI = true;
   TFichier_texte f;
@@ -29,8 +28,7 @@ bool Ecrire_maillage_transfert(const TGeometrie& g, const std::string& nom_geome
   for (std::int32_t i = 1; i <= p.nombre; ++i) {
     const TPoint* pt = p.Point(i);
     if (pt->genre == 0) continue;
-    f.Ecrire_ligne(Entier_en_texte_court(i) + " " + Format_reel(15, -1, pt->x) + " " +
-                   Format_reel(15, -1, pt->y));
+    f.Ecrire_ligne(Entier_en_texte_court(i) + " " + Format_reel(15, -1, pt->x) + " " + Format_reel(15, -1, pt->y));
   }
   f.Ecrire_ligne("0");
   f.Ecrire_ligne("$FIN DU FICHIER");
@@ -49,8 +47,7 @@ bool Lire_passe(const std::string& chemin, bool limites, TMaillage& m, std::stri
   while (f.Lire_ligne(ligne)) {
     if (Commence_par(ligne, "$FIN")) break;
     if (limites) {
-      if (Commence_par(ligne, "$lim") || Commence_par(ligne, "$LIM"))
-        return m.limites_des_zones->Lire(f);
+      if (Commence_par(ligne, "$lim") || Commence_par(ligne, "$LIM")) return m.limites_des_zones->Lire(f);
       continue;
     }
     if (Commence_par(ligne, "$NOM")) {

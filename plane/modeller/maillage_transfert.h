@@ -16,8 +16,7 @@ std::string Fichier_transfert_maillage();
 // Writes the geometry's mesh; false when the file could not be written
 // completely (the caller then sends nothing). Sets the unit settings' SI
 // flag, which the readers scale by.
-bool Ecrire_maillage_transfert(const TGeometrie& g, const std::string& nom_geometrie,
-                               const std::string& chemin);
+bool Ecrire_maillage_transfert(const TGeometrie& g, const std::string& nom_geometrie, const std::string& chemin);
 
 struct TPoint_transfert {
   std::int32_t numero = 0;

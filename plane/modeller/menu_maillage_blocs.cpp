@@ -55,10 +55,8 @@ std::int32_t TMenu_maillage_blocs::Type_element(std::int32_t commande) {
 }
 
 void TMenu_maillage_blocs::Executer_commande(std::int32_t commande) {
-  if (commande == 466)
-    Fenetre->Divisions_limites();
-  else
-    Executer(commande);
+  if (commande == 466) Fenetre->Divisions_limites();
+  else Executer(commande);
 }
 
 void TMenu_maillage_blocs::Executer(std::int32_t commande) {

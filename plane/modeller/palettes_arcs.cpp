@@ -291,7 +291,8 @@ void TBitmaps_palette_dao::Images_segments() {
   const double xs[4] = {0.1 * w, 0.4 * w, 0.6 * w, 0.9 * w}, ys[4] = {0.2 * w, 0.8 * w, 0.3 * w, 0.7 * w};
   Polyligne(DC_memoire, 144, 4, xs, ys);
   Choisir_case(5);
-  const double rx[5] = {0.15 * w, 0.15 * w, 0.85 * w, 0.85 * w, 0.15 * w}, ry[5] = {0.25 * w, 0.75 * w, 0.75 * w, 0.25 * w, 0.25 * w};
+  const double rx[5] = {0.15 * w, 0.15 * w, 0.85 * w, 0.85 * w, 0.15 * w},
+               ry[5] = {0.25 * w, 0.75 * w, 0.75 * w, 0.25 * w, 0.25 * w};
   Polyligne(DC_memoire, 144, 5, rx, ry);
 }
 
@@ -301,16 +302,52 @@ void TBitmaps_palette_dao::Images_points() {
   for (std::int32_t k = 1; k <= 10; ++k) {
     Choisir_case(k);
     switch (k) {
-      case 1: marque(0.3, 0.3); marque(0.7, 0.6); break;
-      case 2: Lettres(151, 0.5, 0.7, 0.3, "xy"); marque(0.5, 0.3); break;
-      case 3: Segment(DC_memoire, 144, 0.2 * w, 0.2 * w, 0.8 * w, 0.7 * w); marque(0.8, 0.7); break;
-      case 4: Segment(DC_memoire, 144, 0.1 * w, 0.5 * w, 0.9 * w, 0.5 * w); marque(0.5, 0.5); break;
-      case 5: Segment(DC_memoire, 144, 0.1 * w, 0.3 * w, 0.9 * w, 0.3 * w); Segment(DC_memoire, 121, 0.5 * w, 0.3 * w, 0.5 * w, 0.8 * w); marque(0.5, 0.3); break;
-      case 6: Segment(DC_memoire, 144, 0.1 * w, 0.1 * w, 0.9 * w, 0.9 * w); Segment(DC_memoire, 144, 0.1 * w, 0.9 * w, 0.9 * w, 0.1 * w); marque(0.5, 0.5); break;
-      case 7: Segment(DC_memoire, 144, 0.1 * w, 0.5 * w, 0.9 * w, 0.5 * w); Cercle(DC_memoire, 0, 144, 0.5 * w, 0.5 * w, 0.3 * w); marque(0.2, 0.5); marque(0.8, 0.5); break;
-      case 8: Cercle(DC_memoire, 0, 144, 0.4 * w, 0.5 * w, 0.3 * w); Cercle(DC_memoire, 0, 144, 0.6 * w, 0.5 * w, 0.3 * w); marque(0.5, 0.22); marque(0.5, 0.78); break;
-      case 9: Segment(DC_memoire, 144, 0.1 * w, 0.5 * w, 0.9 * w, 0.5 * w); for (double x : {0.1, 0.3, 0.5, 0.7, 0.9}) marque(x, 0.5); break;
-      default: Cercle(DC_memoire, 0, 144, 0.5 * w, 0.5 * w, 0.35 * w); marque(0.5, 0.5); break;
+      case 1:
+        marque(0.3, 0.3);
+        marque(0.7, 0.6);
+        break;
+      case 2:
+        Lettres(151, 0.5, 0.7, 0.3, "xy");
+        marque(0.5, 0.3);
+        break;
+      case 3:
+        Segment(DC_memoire, 144, 0.2 * w, 0.2 * w, 0.8 * w, 0.7 * w);
+        marque(0.8, 0.7);
+        break;
+      case 4:
+        Segment(DC_memoire, 144, 0.1 * w, 0.5 * w, 0.9 * w, 0.5 * w);
+        marque(0.5, 0.5);
+        break;
+      case 5:
+        Segment(DC_memoire, 144, 0.1 * w, 0.3 * w, 0.9 * w, 0.3 * w);
+        Segment(DC_memoire, 121, 0.5 * w, 0.3 * w, 0.5 * w, 0.8 * w);
+        marque(0.5, 0.3);
+        break;
+      case 6:
+        Segment(DC_memoire, 144, 0.1 * w, 0.1 * w, 0.9 * w, 0.9 * w);
+        Segment(DC_memoire, 144, 0.1 * w, 0.9 * w, 0.9 * w, 0.1 * w);
+        marque(0.5, 0.5);
+        break;
+      case 7:
+        Segment(DC_memoire, 144, 0.1 * w, 0.5 * w, 0.9 * w, 0.5 * w);
+        Cercle(DC_memoire, 0, 144, 0.5 * w, 0.5 * w, 0.3 * w);
+        marque(0.2, 0.5);
+        marque(0.8, 0.5);
+        break;
+      case 8:
+        Cercle(DC_memoire, 0, 144, 0.4 * w, 0.5 * w, 0.3 * w);
+        Cercle(DC_memoire, 0, 144, 0.6 * w, 0.5 * w, 0.3 * w);
+        marque(0.5, 0.22);
+        marque(0.5, 0.78);
+        break;
+      case 9:
+        Segment(DC_memoire, 144, 0.1 * w, 0.5 * w, 0.9 * w, 0.5 * w);
+        for (double x : {0.1, 0.3, 0.5, 0.7, 0.9}) marque(x, 0.5);
+        break;
+      default:
+        Cercle(DC_memoire, 0, 144, 0.5 * w, 0.5 * w, 0.35 * w);
+        marque(0.5, 0.5);
+        break;
     }
   }
 }
@@ -323,12 +360,33 @@ void TBitmaps_palette_dao::Images_droites() {
     switch (k) {
       case 1: Segment(DC_memoire, 144, 0.05 * w, 0.5 * w, 0.95 * w, 0.5 * w); break;
       case 2: Segment(DC_memoire, 144, 0.5 * w, 0.05 * w, 0.5 * w, 0.95 * w); break;
-      case 3: Segment(DC_memoire, 144, 0.05 * w, 0.2 * w, 0.95 * w, 0.8 * w); marque(0.5, 0.5); break;
-      case 4: Segment(DC_memoire, 144, 0.05 * w, 0.2 * w, 0.95 * w, 0.8 * w); marque(0.35, 0.4); marque(0.65, 0.6); break;
-      case 5: Segment(DC_memoire, 144, 0.1 * w, 0.3 * w, 0.9 * w, 0.3 * w); Segment(DC_memoire, 121, 0.1 * w, 0.7 * w, 0.9 * w, 0.7 * w); break;
-      case 6: Segment(DC_memoire, 144, 0.1 * w, 0.3 * w, 0.9 * w, 0.3 * w); Segment(DC_memoire, 121, 0.5 * w, 0.05 * w, 0.5 * w, 0.95 * w); break;
-      case 7: Segment(DC_memoire, 144, 0.1 * w, 0.3 * w, 0.9 * w, 0.3 * w); Segment(DC_memoire, 121, 0.1 * w, 0.7 * w, 0.9 * w, 0.7 * w); marque(0.5, 0.7); break;
-      case 8: Segment(DC_memoire, 144, 0.1 * w, 0.1 * w, 0.9 * w, 0.5 * w); Segment(DC_memoire, 144, 0.1 * w, 0.9 * w, 0.9 * w, 0.5 * w); Segment(DC_memoire, 121, 0.05 * w, 0.5 * w, 0.95 * w, 0.5 * w); break;
+      case 3:
+        Segment(DC_memoire, 144, 0.05 * w, 0.2 * w, 0.95 * w, 0.8 * w);
+        marque(0.5, 0.5);
+        break;
+      case 4:
+        Segment(DC_memoire, 144, 0.05 * w, 0.2 * w, 0.95 * w, 0.8 * w);
+        marque(0.35, 0.4);
+        marque(0.65, 0.6);
+        break;
+      case 5:
+        Segment(DC_memoire, 144, 0.1 * w, 0.3 * w, 0.9 * w, 0.3 * w);
+        Segment(DC_memoire, 121, 0.1 * w, 0.7 * w, 0.9 * w, 0.7 * w);
+        break;
+      case 6:
+        Segment(DC_memoire, 144, 0.1 * w, 0.3 * w, 0.9 * w, 0.3 * w);
+        Segment(DC_memoire, 121, 0.5 * w, 0.05 * w, 0.5 * w, 0.95 * w);
+        break;
+      case 7:
+        Segment(DC_memoire, 144, 0.1 * w, 0.3 * w, 0.9 * w, 0.3 * w);
+        Segment(DC_memoire, 121, 0.1 * w, 0.7 * w, 0.9 * w, 0.7 * w);
+        marque(0.5, 0.7);
+        break;
+      case 8:
+        Segment(DC_memoire, 144, 0.1 * w, 0.1 * w, 0.9 * w, 0.5 * w);
+        Segment(DC_memoire, 144, 0.1 * w, 0.9 * w, 0.9 * w, 0.5 * w);
+        Segment(DC_memoire, 121, 0.05 * w, 0.5 * w, 0.95 * w, 0.5 * w);
+        break;
       default:
         Cercle(DC_memoire, 0, 144, 0.5 * w, 0.45 * w, 0.25 * w);
         Segment(DC_memoire, 121, 0.05 * w, 0.2 * w, 0.95 * w, 0.2 * w);
@@ -348,7 +406,8 @@ void TBitmaps_palette_dao::Images_courbes() {
       if (k == 1 || k == 2) marque(0.5, 0.5);
       if (k == 2) marque(0.85, 0.5);
       if (k == 3) Segment(DC_memoire, 121, 0.15 * w, 0.5 * w, 0.85 * w, 0.5 * w);
-      if (k == 4) for (auto [x, y] : {std::pair{0.15, 0.5}, {0.5, 0.85}, {0.85, 0.5}}) marque(x, y);
+      if (k == 4)
+        for (auto [x, y] : {std::pair{0.15, 0.5}, {0.5, 0.85}, {0.85, 0.5}}) marque(x, y);
     } else if (genre == arcs) {
       double xc = 0, yc = 0;
       Cercle_trois_points(xc, yc, 0.85 * w, 0.3 * w, 0.15 * w, 0.3 * w, 0.5 * w, (0.55 + 0.05 * k) * w);

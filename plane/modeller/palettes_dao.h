@@ -31,8 +31,7 @@ class TPalette_dao : public TFenetre_outils {
  public:
   TFenetre_dao* fenetre = nullptr;
 
-  TPalette_dao(TFenetre_dao* f, std::int32_t titre, std::int32_t colonnes, std::int32_t lignes,
-               std::int32_t boutons);
+  TPalette_dao(TFenetre_dao* f, std::int32_t titre, std::int32_t colonnes, std::int32_t lignes, std::int32_t boutons);
   void Executer_commande(std::int32_t commande) override;
   virtual void Construire(std::int32_t bouton) = 0;
   // The line-style palette does not mark the document modified.

@@ -61,7 +61,8 @@ bool TPalette_dao::Cliquer(std::int32_t invite, TPoint_2d& p) {
 
 // The field opens on a value its bounds accept.
 bool TPalette_dao::Demander_longueur(const std::string& libelle, double minimum, double maximum, double& v) {
-  TDialogue_standard d(fenetre, Couper(Message_numero(211) + " " + (Unites ? Unites->Nom_longueur() : std::string()), 80));
+  TDialogue_standard d(fenetre,
+                       Couper(Message_numero(211) + " " + (Unites ? Unites->Nom_longueur() : std::string()), 80));
   if (!d.Demander_reel(libelle, std::clamp(0.0, minimum, maximum), minimum, maximum)) return false;
   v = d.Reel() * (Unites ? Unites->Facteur_longueur() : 1);
   return true;
@@ -218,7 +219,8 @@ void TMenu_points::Points_cliques() {
 }
 
 void TMenu_points::Points_coordonnees() {
-  TDialogue_standard d(fenetre, Couper(M(345) + " - " + M(211) + " " + (Unites ? Unites->Nom_longueur() : std::string()), 80));
+  TDialogue_standard d(fenetre,
+                       Couper(M(345) + " - " + M(211) + " " + (Unites ? Unites->Nom_longueur() : std::string()), 80));
   d.Ajouter_groupe(Couper(M(1833) + Separateur + M(1832), 50), 2, 12, 5);
   const std::int32_t n = fenetre->Geometrie->points->nombre;
   for (std::int32_t i = 1; i <= 5; ++i) {
@@ -234,7 +236,9 @@ void TMenu_points::Points_coordonnees() {
 void TMenu_points::Point_polaire() {
   TPoint_2d p0;
   if (!Choisir(714, p0)) return;
-  TDialogue_standard d(fenetre, Couper(M(212) + " " + (Unites ? Unites->Nom_longueur() + " " + Unites->Nom_angle() : std::string()), 80));
+  TDialogue_standard d(
+      fenetre,
+      Couper(M(212) + " " + (Unites ? Unites->Nom_longueur() + " " + Unites->Nom_angle() : std::string()), 80));
   d.Ajouter_reel(Message_formate(1865, "x"), 0, 10, 3, -360, 360);
   d.Ajouter_reel(M(1828), 1, 10, 3, 1e-10, 1e30);
   if (!d.Executer()) return;

@@ -69,8 +69,8 @@ bool TPoints::Lire(TFichier_texte& f, std::string& erreur) {
     double x = 0, y = 0;
     std::int32_t genre = 0;
     double coefficient = 1.0;
-    bool bon = ligne.Mot_entier(1, numero) && numero != 0 && ligne.Mot_reel(2, x) &&
-               ligne.Mot_reel(3, y) && std::isfinite(x) && std::isfinite(y);
+    bool bon = ligne.Mot_entier(1, numero) && numero != 0 && ligne.Mot_reel(2, x) && ligne.Mot_reel(3, y) &&
+               std::isfinite(x) && std::isfinite(y);
     if (bon && ligne.nombre_mots == 5)
       bon = ligne.Mot_entier(4, genre) && ligne.Mot_reel(5, coefficient) && genre >= 0 && genre <= 2 &&
             coefficient > 0 && std::isfinite(coefficient);

@@ -131,9 +131,8 @@ TProprietes_surface Proprietes_surface(const TIntegrales_surface& s, const TGeom
       const TCourbe* courbe = chaine->Courbe(k);
       std::int32_t n = 1;
       if (courbe->Est_arc())
-        n = std::clamp(static_cast<std::int32_t>(
-                           std::lround(Degres(static_cast<const TArc*>(courbe)->Ouverture()))) / 2,
-                       1, 200);
+        n = std::clamp(
+            static_cast<std::int32_t>(std::lround(Degres(static_cast<const TArc*>(courbe)->Ouverture()))) / 2, 1, 200);
       TPoints_2d liste(1000);
       liste.Fixer_parametre(n);
       courbe->Discretiser(courbe->sens, liste);

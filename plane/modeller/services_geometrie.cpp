@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-bool Point_sur_arc_geometrie(double& x, double& y, double xc, double yc, double x1, double y1, double x2,
-                             double y2, double tolerance) {
+bool Point_sur_arc_geometrie(double& x, double& y, double xc, double yc, double x1, double y1, double x2, double y2,
+                             double tolerance) {
   const double r = Distance(x1, y1, xc, yc);
   const double d = Distance(x, y, xc, yc);
   if (std::fabs(d - r) >= tolerance || d <= 1e-30) return false;
@@ -25,8 +25,7 @@ bool Point_sur_arc_geometrie(double& x, double& y, double xc, double yc, double 
   return true;
 }
 
-double Intersection_droites_directions(double xp, double yp, double xa, double ya, double xb,
-                                       double yb, bool& ok) {
+double Intersection_droites_directions(double xp, double yp, double xa, double ya, double xb, double yb, bool& ok) {
   double nx = 0, ny = 0;
   ok = Normale_unitaire(nx, ny, xb - xa, yb - ya);
   if (!ok) return 0;

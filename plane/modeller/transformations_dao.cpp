@@ -89,8 +89,7 @@ TBoite_de_dialogue* Modele() {
 
 }  // namespace
 
-TMenu_transformations_dao::TMenu_transformations_dao(TFenetre_dao* f)
-    : TDialogue_indirect(f, Modele()), fenetre(f) {}
+TMenu_transformations_dao::TMenu_transformations_dao(TFenetre_dao* f) : TDialogue_indirect(f, Modele()), fenetre(f) {}
 
 void TMenu_transformations_dao::Preparer() {
   if (!handle && Application_courante) Application_courante->Creer_fenetre(this);
@@ -193,7 +192,8 @@ std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_translation(
     dx = x2 - x1;
     dy = y2 - y1;
   } else {
-    TDialogue_standard d(fenetre, Couper(Cp1252("Définir la translation  -  ") + Message_numero(211) + " " + Nom_l(), 80));
+    TDialogue_standard d(fenetre,
+                         Couper(Cp1252("Définir la translation  -  ") + Message_numero(211) + " " + Nom_l(), 80));
     if (genre == 3) {
       d.Ajouter_reel("dx", 0, 12, 3, -1e30, 1e30);
       d.Ajouter_reel("dy", 0, 12, 3, -1e30, 1e30);
@@ -231,7 +231,8 @@ std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_rotation(std
     a = d.Reel() * Facteur_a();
     if (std::fabs(a) < 1e-5) return nullptr;
   } else {
-    TDialogue_standard d(fenetre, Couper(Cp1252("Définir la rotation ") + Message_numero(212) + " " + Nom_l() + " " + Nom_a(), 80));
+    TDialogue_standard d(
+        fenetre, Couper(Cp1252("Définir la rotation ") + Message_numero(212) + " " + Nom_l() + " " + Nom_a(), 80));
     d.Ajouter_reel("Abcisse du centre", 0, 12, 3, -1e30, 1e30);
     d.Ajouter_reel(Cp1252("Ordonnée du centre"), 0, 12, 3, -1e30, 1e30);
     d.Ajouter_reel("Angle", 0, 12, 3, -360, 360);
@@ -269,8 +270,8 @@ std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_symetrie(std
   return t;
 }
 
-std::vector<TTrace_courbe> TMenu_transformations_dao::Courbes_dans_rectangle(double x1, double y1, double x2,
-                                                                            double y2, bool retirer) {
+std::vector<TTrace_courbe> TMenu_transformations_dao::Courbes_dans_rectangle(double x1, double y1, double x2, double y2,
+                                                                             bool retirer) {
   std::vector<TTrace_courbe> traces;
   TCourbes& courbes = *fenetre->Geometrie->courbes;
   for (std::int32_t i = 1; i <= courbes.nombre;) {

@@ -30,12 +30,12 @@ struct Donnees_barre_etat : Donnees_controle {
 };
 
 // The rectangle of part i in the bar's client coordinates.
-QRect Rect_partie(const Donnees_barre_etat& d, int i, const QRect& client)
-{
+QRect Rect_partie(const Donnees_barre_etat& d, int i, const QRect& client) {
   const int gauche = i == 0 ? Bord_horizontal : d.parties[static_cast<std::size_t>(i - 1)].droite + Espace_parties;
   int droite = d.parties[static_cast<std::size_t>(i)].droite;
   if (droite < 0 || droite > client.width()) droite = client.width();
-  return QRect(QPoint(gauche, Bord_vertical), QPoint(std::max(gauche, droite) - 1, client.height() - 1 - Bord_vertical));
+  return QRect(QPoint(gauche, Bord_vertical),
+               QPoint(std::max(gauche, droite) - 1, client.height() - 1 - Bord_vertical));
 }
 
 class Barre_etat : public QWidget {
@@ -43,8 +43,7 @@ class Barre_etat : public QWidget {
   Barre_etat(HWND fenetre, QWidget* parent) : QWidget(parent), fenetre_(fenetre) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override
-  {
+  void paintEvent(QPaintEvent*) override {
     auto* d = Donnees<Donnees_barre_etat>(fenetre_);
     if (d == nullptr) return;
     QPainter p(this);
@@ -79,16 +78,14 @@ class Barre_etat : public QWidget {
 
 }  // namespace
 
-QWidget* Fabriquer_barre_etat(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_barre_etat(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_barre_etat);
   auto* w = new Barre_etat(h, parent);
   Preparer_widget(w, h, false);
   return w;
 }
 
-LRESULT CALLBACK Procedure_barre_etat(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_barre_etat(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   auto* d = Donnees<Donnees_barre_etat>(h);
@@ -144,7 +141,10 @@ LRESULT CALLBACK Procedure_barre_etat(HWND h, UINT message, WPARAM wparam, LPARA
       return TRUE;
     }
     case SB_SETMINHEIGHT: d->hauteur_minimale = static_cast<int>(wparam); return 0;
-    case SB_SIMPLE: d->simple = wparam != 0; redessiner(); return 0;
+    case SB_SIMPLE:
+      d->simple = wparam != 0;
+      redessiner();
+      return 0;
     case SB_GETRECT: {
       const int partie = static_cast<int>(wparam);
       if (partie < 0 || partie >= static_cast<int>(d->parties.size()) || lparam == 0) return FALSE;

@@ -34,8 +34,7 @@ struct Donnees_barre_outils : Donnees_controle {
 
 Donnees_barre_outils* Barre(HWND h) { return Donnees<Donnees_barre_outils>(h); }
 
-int Index_de(const Donnees_barre_outils& d, int commande)
-{
+int Index_de(const Donnees_barre_outils& d, int commande) {
   for (std::size_t i = 0; i < d.boutons.size(); ++i)
     if (d.boutons[i].idCommand == commande && !(d.boutons[i].fsStyle & TBSTYLE_SEP)) return static_cast<int>(i);
   return -1;
@@ -43,8 +42,7 @@ int Index_de(const Donnees_barre_outils& d, int commande)
 
 // Buttons left to right from (0, 0), a new row after each TBSTATE_WRAP item;
 // hidden buttons take no room.
-std::vector<QRect> Disposer(const Donnees_barre_outils& d)
-{
+std::vector<QRect> Disposer(const Donnees_barre_outils& d) {
   std::vector<QRect> rects(d.boutons.size());
   int x = 0, y = 0, hauteur_rangee = 0;
   for (std::size_t i = 0; i < d.boutons.size(); ++i) {
@@ -55,7 +53,8 @@ std::vector<QRect> Disposer(const Donnees_barre_outils& d)
       const int largeur = b.iBitmap > 0 ? b.iBitmap : Largeur_separateur;
       rects[i] = QRect(x, y, largeur, d.taille_bouton.height());
       x += largeur;
-      hauteur_rangee = std::max(hauteur_rangee, (b.fsState & TBSTATE_WRAP) && x == largeur ? largeur : d.taille_bouton.height());
+      hauteur_rangee =
+          std::max(hauteur_rangee, (b.fsState & TBSTATE_WRAP) && x == largeur ? largeur : d.taille_bouton.height());
     } else {
       rects[i] = QRect(QPoint(x, y), d.taille_bouton);
       x += d.taille_bouton.width();
@@ -70,24 +69,21 @@ std::vector<QRect> Disposer(const Donnees_barre_outils& d)
   return rects;
 }
 
-int Bouton_en(const Donnees_barre_outils& d, const QPoint& p)
-{
+int Bouton_en(const Donnees_barre_outils& d, const QPoint& p) {
   const std::vector<QRect> rects = Disposer(d);
   for (std::size_t i = 0; i < rects.size(); ++i)
     if (rects[i].contains(p) && !(d.boutons[i].fsStyle & TBSTYLE_SEP)) return static_cast<int>(i);
   return -1;
 }
 
-QImage Cellule(const Donnees_barre_outils& d, int index)
-{
+QImage Cellule(const Donnees_barre_outils& d, int index) {
   if (index < 0 || index >= d.cellules || d.images.isNull()) return {};
   const int largeur = d.images.width() / std::max(1, d.cellules);
   return d.images.copy(index * largeur, 0, largeur, d.images.height());
 }
 
 // The disabled look: the picture in light grey, as Windows embosses it.
-QImage Grisee(const QImage& image)
-{
+QImage Grisee(const QImage& image) {
   QImage g = image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < g.height(); ++y) {
     auto* ligne = reinterpret_cast<QRgb*>(g.scanLine(y));
@@ -105,8 +101,7 @@ class Barre_outils : public QWidget {
   Barre_outils(HWND fenetre, QWidget* parent) : QWidget(parent), fenetre_(fenetre) { setMouseTracking(true); }
 
  protected:
-  void paintEvent(QPaintEvent*) override
-  {
+  void paintEvent(QPaintEvent*) override {
     Donnees_barre_outils* d = Barre(fenetre_);
     if (d == nullptr) return;
     QPainter p(this);
@@ -135,8 +130,7 @@ class Barre_outils : public QWidget {
     }
   }
 
-  void mousePressEvent(QMouseEvent* e) override
-  {
+  void mousePressEvent(QMouseEvent* e) override {
     Donnees_barre_outils* d = Barre(fenetre_);
     if (d == nullptr || e->button() != Qt::LeftButton) return;
     const int i = Bouton_en(*d, e->position().toPoint());
@@ -144,8 +138,7 @@ class Barre_outils : public QWidget {
     update();
   }
 
-  void mouseReleaseEvent(QMouseEvent* e) override
-  {
+  void mouseReleaseEvent(QMouseEvent* e) override {
     Donnees_barre_outils* d = Barre(fenetre_);
     if (d == nullptr || e->button() != Qt::LeftButton) return;
     const int i = d->enfonce;
@@ -154,14 +147,13 @@ class Barre_outils : public QWidget {
     if (i >= 0 && Bouton_en(*d, e->position().toPoint()) == i) Cliquer_bouton(fenetre_, i);
   }
 
-  bool event(QEvent* e) override
-  {
+  bool event(QEvent* e) override {
     if (e->type() == QEvent::ToolTip) {
       auto* aide = static_cast<QHelpEvent*>(e);
       Donnees_barre_outils* d = Barre(fenetre_);
       const int i = d ? Bouton_en(*d, aide->pos()) : -1;
-      const std::string texte = i >= 0 ? Demander_bulle(fenetre_, d->boutons[static_cast<std::size_t>(i)].idCommand)
-                                       : std::string();
+      const std::string texte =
+          i >= 0 ? Demander_bulle(fenetre_, d->boutons[static_cast<std::size_t>(i)].idCommand) : std::string();
       if (texte.empty()) QToolTip::hideText();
       else QToolTip::showText(aide->globalPos(), Qt_de_cp1252(texte), this);
       return true;
@@ -175,8 +167,7 @@ class Barre_outils : public QWidget {
 
 }  // namespace
 
-void Cliquer_bouton(HWND barre, int index)
-{
+void Cliquer_bouton(HWND barre, int index) {
   Donnees_barre_outils* d = Barre(barre);
   Fenetre* f = Trouver_fenetre(barre);
   if (d == nullptr || f == nullptr || index < 0 || index >= static_cast<int>(d->boutons.size())) return;
@@ -189,8 +180,7 @@ void Cliquer_bouton(HWND barre, int index)
                  reinterpret_cast<LPARAM>(barre));
 }
 
-std::string Demander_bulle(HWND barre, int commande)
-{
+std::string Demander_bulle(HWND barre, int commande) {
   Donnees_barre_outils* d = Barre(barre);
   Fenetre* f = Trouver_fenetre(barre);
   if (d == nullptr || f == nullptr || f->parent == nullptr || !(f->style & TBSTYLE_TOOLTIPS)) return {};
@@ -203,23 +193,22 @@ std::string Demander_bulle(HWND barre, int commande)
   std::string texte;
   if (demande.lpszText != nullptr && !IS_INTRESOURCE(demande.lpszText)) {
     // The answer may point at the buffer or anywhere else; read at most 80 bytes of the buffer.
-    if (demande.lpszText == demande.szText) texte.assign(demande.szText, strnlen(demande.szText, sizeof demande.szText));
+    if (demande.lpszText == demande.szText)
+      texte.assign(demande.szText, strnlen(demande.szText, sizeof demande.szText));
     else texte = demande.lpszText;
   }
   d->derniere_bulle = texte;
   return texte;
 }
 
-QWidget* Fabriquer_barre_outils(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_barre_outils(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_barre_outils);
   auto* w = new Barre_outils(h, parent);
   Preparer_widget(w, h, false);
   return w;
 }
 
-LRESULT CALLBACK Procedure_barre_outils(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_barre_outils(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   Donnees_barre_outils* d = Barre(h);
@@ -244,12 +233,14 @@ LRESULT CALLBACK Procedure_barre_outils(HWND h, UINT message, WPARAM wparam, LPA
     // The structures are the layer's own TBBUTTON whatever size the caller names.
     case TB_BUTTONSTRUCTSIZE: return 0;
     case TB_SETBUTTONSIZE:
-      d->taille_bouton = QSize(std::max(1, static_cast<int>(LOWORD(lparam))), std::max(1, static_cast<int>(HIWORD(lparam))));
+      d->taille_bouton =
+          QSize(std::max(1, static_cast<int>(LOWORD(lparam))), std::max(1, static_cast<int>(HIWORD(lparam))));
       redessiner();
       return TRUE;
     case TB_GETBUTTONSIZE: return MAKELRESULT(d->taille_bouton.width(), d->taille_bouton.height());
     case TB_SETBITMAPSIZE:
-      d->taille_image = QSize(std::max(1, static_cast<int>(LOWORD(lparam))), std::max(1, static_cast<int>(HIWORD(lparam))));
+      d->taille_image =
+          QSize(std::max(1, static_cast<int>(LOWORD(lparam))), std::max(1, static_cast<int>(HIWORD(lparam))));
       redessiner();
       return TRUE;
     case TB_ADDBITMAP: {
@@ -263,8 +254,8 @@ LRESULT CALLBACK Procedure_barre_outils(HWND h, UINT message, WPARAM wparam, LPA
       if (d->images.isNull()) {
         d->images = bande.copy(0, 0, largeur_cellule * static_cast<int>(wparam), bande.height());
       } else {
-        QImage jointe(d->images.width() + largeur_cellule * static_cast<int>(wparam), std::max(d->images.height(), bande.height()),
-                      QImage::Format_ARGB32);
+        QImage jointe(d->images.width() + largeur_cellule * static_cast<int>(wparam),
+                      std::max(d->images.height(), bande.height()), QImage::Format_ARGB32);
         jointe.fill(Qt::transparent);
         QPainter p(&jointe);
         p.drawImage(0, 0, d->images);

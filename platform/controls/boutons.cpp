@@ -26,8 +26,7 @@ struct Donnees_bouton : Donnees_controle {
 
 DWORD Type_bouton(HWND h) { return Style(h) & BS_TYPEMASK; }
 
-bool Est_case(DWORD type)
-{
+bool Est_case(DWORD type) {
   return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
 }
 bool Est_radio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
@@ -39,8 +38,7 @@ class Bouton_dessine : public QAbstractButton {
   Bouton_dessine(HWND fenetre, QWidget* parent) : QAbstractButton(parent), fenetre_(fenetre) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override
-  {
+  void paintEvent(QPaintEvent*) override {
     QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(palette().color(QPalette::Button));
     HDC dc = Creer_dc_sur_image(&image, nullptr, fenetre_);
@@ -50,8 +48,7 @@ class Bouton_dessine : public QAbstractButton {
       d.CtlType = ODT_BUTTON;
       d.CtlID = static_cast<UINT>(f->identifiant);
       d.itemAction = ODA_DRAWENTIRE;
-      d.itemState = (isDown() ? ODS_SELECTED : 0) | (hasFocus() ? ODS_FOCUS : 0) |
-                    (isEnabled() ? 0 : ODS_DISABLED);
+      d.itemState = (isDown() ? ODS_SELECTED : 0) | (hasFocus() ? ODS_FOCUS : 0) | (isEnabled() ? 0 : ODS_DISABLED);
       d.hwndItem = fenetre_;
       d.hDC = dc;
       d.rcItem = RECT{0, 0, width(), height()};
@@ -78,8 +75,7 @@ class Case_texte_a_gauche : public QCheckBox {
   // The whole control answers clicks, as on Windows.
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
-  void paintEvent(QPaintEvent*) override
-  {
+  void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -92,34 +88,31 @@ class Case_texte_a_gauche : public QCheckBox {
     option_boite.rect = boite;
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option_boite, &peintre, this);
     const int alignement = (texte_a_droite_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextShowMnemonic;
-    style()->drawItemText(&peintre, zone_texte, alignement, option.palette, isEnabled(), text(),
-                          QPalette::WindowText);
+    style()->drawItemText(&peintre, zone_texte, alignement, option.palette, isEnabled(), text(), QPalette::WindowText);
   }
 
  private:
   bool texte_a_droite_;
 };
 
-void Montrer_coche(HWND h, int etat)
-{
+void Montrer_coche(HWND h, int etat) {
   QWidget* w = Widget_de(h);
   if (auto* c = qobject_cast<QCheckBox*>(w)) {
-    c->setCheckState(etat == BST_CHECKED ? Qt::Checked : etat == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                                                     : Qt::Unchecked);
+    c->setCheckState(etat == BST_CHECKED         ? Qt::Checked
+                     : etat == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                 : Qt::Unchecked);
   } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
     r->setChecked(etat == BST_CHECKED);
   }
 }
 
-void Positionner_coche(HWND h, int etat)
-{
+void Positionner_coche(HWND h, int etat) {
   if (auto* d = Donnees<Donnees_bouton>(h)) d->coche = etat;
   Montrer_coche(h, etat);
 }
 
 // What a click does before the parent hears of it, as Windows' automatic styles.
-void Cliquer(HWND h)
-{
+void Cliquer(HWND h) {
   const DWORD type = Type_bouton(h);
   auto* d = Donnees<Donnees_bouton>(h);
   if (d != nullptr) {
@@ -140,23 +133,20 @@ void Cliquer(HWND h)
   Notifier(h, BN_CLICKED);
 }
 
-QString Texte_qt(HWND h)
-{
+QString Texte_qt(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   return f ? Qt_de_cp1252(f->texte) : QString();
 }
 
 // Qt would make "&X" a shortcut of its own; the dialog manager handles it.
-void Donner_texte(QAbstractButton* b, const QString& texte)
-{
+void Donner_texte(QAbstractButton* b, const QString& texte) {
   b->setText(texte);
   b->setShortcut(QKeySequence());
 }
 
 }  // namespace
 
-QWidget* Fabriquer_bouton(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_bouton(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_bouton);
   const DWORD style = Style(h);
   const DWORD type = style & BS_TYPEMASK;
@@ -195,8 +185,7 @@ QWidget* Fabriquer_bouton(HWND h, QWidget* parent)
   return w;
 }
 
-LRESULT CALLBACK Procedure_bouton(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_bouton(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   auto* d = Donnees<Donnees_bouton>(h);
@@ -213,8 +202,7 @@ LRESULT CALLBACK Procedure_bouton(HWND h, UINT message, WPARAM wparam, LPARAM lp
     case BM_SETCHECK:
       if (d && (Est_case(type) || Est_radio(type))) Positionner_coche(h, static_cast<int>(wparam) & 3);
       return 0;
-    case BM_GETSTATE:
-      return d ? (d->coche | (d->enfonce ? BST_PUSHED : 0) | (GetFocus() == h ? BST_FOCUS : 0)) : 0;
+    case BM_GETSTATE: return d ? (d->coche | (d->enfonce ? BST_PUSHED : 0) | (GetFocus() == h ? BST_FOCUS : 0)) : 0;
     case BM_SETSTATE:
       if (d) d->enfonce = wparam != 0;
       if (auto* b = Widget_controle<QAbstractButton>(h)) b->setDown(wparam != 0);

@@ -23,8 +23,7 @@ struct Donnees_compteur : Donnees_controle {
 };
 
 // The buddy's text read back as the position, as Windows does before a step.
-void Lire_copain(HWND h, Donnees_compteur& d)
-{
+void Lire_copain(HWND h, Donnees_compteur& d) {
   if (!(Style(h) & UDS_SETBUDDYINT) || !IsWindow(d.copain)) return;
   char texte[64] = {};
   GetWindowTextA(d.copain, texte, sizeof texte);
@@ -33,20 +32,17 @@ void Lire_copain(HWND h, Donnees_compteur& d)
   if (fin != texte) d.position = static_cast<int>(valeur);
 }
 
-void Ecrire_copain(HWND h, const Donnees_compteur& d)
-{
+void Ecrire_copain(HWND h, const Donnees_compteur& d) {
   if (!(Style(h) & UDS_SETBUDDYINT) || !IsWindow(d.copain)) return;
   SetWindowTextA(d.copain, std::to_string(d.position).c_str());
 }
 
-int Borner(const Donnees_compteur& d, int valeur)
-{
+int Borner(const Donnees_compteur& d, int valeur) {
   return std::clamp(valeur, std::min(d.minimum, d.maximum), std::max(d.minimum, d.maximum));
 }
 
 // One step up (+1) or down (-1); "up" goes toward the maximum.
-void Pas(HWND h, int sens)
-{
+void Pas(HWND h, int sens) {
   auto* d = Donnees<Donnees_compteur>(h);
   Fenetre* f = Trouver_fenetre(h);
   if (d == nullptr || f == nullptr) return;
@@ -84,13 +80,12 @@ class Compteur : public QWidget {
 
  protected:
   bool Horizontal() const { return (Style(fenetre_) & UDS_HORZ) != 0; }
-  QRect Moitie(bool haut) const
-  {
-    if (Horizontal()) return haut ? QRect(width() / 2, 0, width() - width() / 2, height()) : QRect(0, 0, width() / 2, height());
+  QRect Moitie(bool haut) const {
+    if (Horizontal())
+      return haut ? QRect(width() / 2, 0, width() - width() / 2, height()) : QRect(0, 0, width() / 2, height());
     return haut ? QRect(0, 0, width(), height() / 2) : QRect(0, height() / 2, width(), height() - height() / 2);
   }
-  void paintEvent(QPaintEvent*) override
-  {
+  void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     for (bool haut : {true, false}) {
       QStyleOption o;
@@ -98,20 +93,19 @@ class Compteur : public QWidget {
       o.rect = Moitie(haut);
       if (enfonce_ == (haut ? 1 : -1)) o.state |= QStyle::State_Sunken;
       style()->drawPrimitive(QStyle::PE_PanelButtonTool, &o, &p, this);
-      const QStyle::PrimitiveElement fleche = Horizontal() ? (haut ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft)
-                                                           : (haut ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown);
+      const QStyle::PrimitiveElement fleche =
+          Horizontal() ? (haut ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft)
+                       : (haut ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown);
       style()->drawPrimitive(fleche, &o, &p, this);
     }
   }
-  void mousePressEvent(QMouseEvent* e) override
-  {
+  void mousePressEvent(QMouseEvent* e) override {
     if (e->button() != Qt::LeftButton || !isEnabled()) return;
     enfonce_ = Moitie(true).contains(e->position().toPoint()) ? 1 : -1;
     update();
     Pas(fenetre_, enfonce_);
   }
-  void mouseReleaseEvent(QMouseEvent*) override
-  {
+  void mouseReleaseEvent(QMouseEvent*) override {
     enfonce_ = 0;
     update();
   }
@@ -123,16 +117,14 @@ class Compteur : public QWidget {
 
 }  // namespace
 
-QWidget* Fabriquer_compteur(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_compteur(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_compteur);
   auto* w = new Compteur(h, parent);
   Preparer_widget(w, h, false);
   return w;
 }
 
-LRESULT CALLBACK Procedure_compteur(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_compteur(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   auto* d = Donnees<Donnees_compteur>(h);

@@ -21,10 +21,8 @@ namespace {
 class Suivi_focus : public QObject {
  public:
   Suivi_focus(QObject* parent, HWND fenetre) : QObject(parent), fenetre_(fenetre) {}
-  bool eventFilter(QObject*, QEvent* e) override
-  {
-    if (e->type() == QEvent::FocusIn && Trouver_fenetre(fenetre_) && GetFocus() != fenetre_)
-      Changer_focus(fenetre_);
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn && Trouver_fenetre(fenetre_) && GetFocus() != fenetre_) Changer_focus(fenetre_);
     return false;
   }
 
@@ -32,8 +30,7 @@ class Suivi_focus : public QObject {
   HWND fenetre_;
 };
 
-void Enregistrer(const char* nom, WNDPROC procedure, Fabrique_widget fabrique)
-{
+void Enregistrer(const char* nom, WNDPROC procedure, Fabrique_widget fabrique) {
   if (Trouver_classe(nom)) return;
   Classe_fenetre c;
   c.nom = nom;
@@ -46,8 +43,7 @@ void Enregistrer(const char* nom, WNDPROC procedure, Fabrique_widget fabrique)
 
 }  // namespace
 
-void Enregistrer_classes_controles()
-{
+void Enregistrer_classes_controles() {
   static bool fait = false;
   if (fait) return;
   fait = true;
@@ -64,8 +60,7 @@ void Enregistrer_classes_controles()
   Enregistrer_classe_dialogue();
 }
 
-void Attacher_donnees(HWND fenetre, Donnees_controle* donnees)
-{
+void Attacher_donnees(HWND fenetre, Donnees_controle* donnees) {
   Fenetre* f = Trouver_fenetre(fenetre);
   if (f == nullptr) {
     delete donnees;
@@ -75,43 +70,37 @@ void Attacher_donnees(HWND fenetre, Donnees_controle* donnees)
   f->donnees_controle = donnees;
 }
 
-void Liberer_donnees(HWND fenetre)
-{
+void Liberer_donnees(HWND fenetre) {
   Fenetre* f = Trouver_fenetre_meme_detruite(fenetre);
   if (f == nullptr || f->donnees_controle == nullptr) return;
   delete static_cast<Donnees_controle*>(f->donnees_controle);
   f->donnees_controle = nullptr;
 }
 
-int Identifiant(HWND controle)
-{
+int Identifiant(HWND controle) {
   Fenetre* f = Trouver_fenetre(controle);
   return f ? static_cast<int>(f->identifiant) : 0;
 }
 
-DWORD Style(HWND controle)
-{
+DWORD Style(HWND controle) {
   Fenetre* f = Trouver_fenetre(controle);
   return f ? f->style : 0;
 }
 
-void Notifier(HWND controle, WORD code)
-{
+void Notifier(HWND controle, WORD code) {
   Fenetre* f = Trouver_fenetre(controle);
   if (f == nullptr || f->parent == nullptr) return;
   SendMessageA(f->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(f->identifiant), code),
                reinterpret_cast<LPARAM>(controle));
 }
 
-QFont Police_qt(HFONT fonte)
-{
+QFont Police_qt(HFONT fonte) {
   Fonte_gdi* f = Objet_de_type<Fonte_gdi>(fonte, Type_objet::fonte);
   if (f == nullptr) f = Objet_de_type<Fonte_gdi>(GetStockObject(DEFAULT_GUI_FONT), Type_objet::fonte);
   return f ? Police_de(f) : QFont();
 }
 
-bool Messages_communs(HWND fenetre, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* resultat)
-{
+bool Messages_communs(HWND fenetre, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* resultat) {
   switch (message) {
     case WM_SETFONT: {
       if (auto* d = Donnees<Donnees_controle>(fenetre)) d->fonte = reinterpret_cast<HFONT>(wparam);
@@ -141,16 +130,14 @@ bool Messages_communs(HWND fenetre, UINT message, WPARAM wparam, LPARAM lparam, 
   }
 }
 
-void Preparer_widget(QWidget* widget, HWND fenetre, bool prend_le_focus)
-{
+void Preparer_widget(QWidget* widget, HWND fenetre, bool prend_le_focus) {
   widget->setFocusPolicy(prend_le_focus ? Qt::ClickFocus : Qt::NoFocus);
   widget->setFont(Police_qt(nullptr));
   Router_touches_par_procedure(widget, fenetre);
   widget->installEventFilter(new Suivi_focus(widget, fenetre));
 }
 
-Couleurs_controle Demander_couleurs(HWND controle, UINT message)
-{
+Couleurs_controle Demander_couleurs(HWND controle, UINT message) {
   Couleurs_controle c;
   Fenetre* f = Trouver_fenetre(controle);
   if (f == nullptr || f->parent == nullptr) return c;
@@ -171,8 +158,7 @@ Couleurs_controle Demander_couleurs(HWND controle, UINT message)
   return c;
 }
 
-LRESULT Copier_texte(const std::string& texte, WPARAM taille, LPARAM tampon)
-{
+LRESULT Copier_texte(const std::string& texte, WPARAM taille, LPARAM tampon) {
   if (tampon == 0 || taille == 0) return 0;
   const std::size_t n = std::min(texte.size(), static_cast<std::size_t>(taille) - 1);
   std::memcpy(reinterpret_cast<char*>(tampon), texte.data(), n);
@@ -184,8 +170,7 @@ LRESULT Copier_texte(const std::string& texte, WPARAM taille, LPARAM tampon)
 
 void WINAPI InitCommonControls() { kelm_plateforme::Enregistrer_classes_controles(); }
 
-BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init)
-{
+BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
   if (init == nullptr || init->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
   kelm_plateforme::Enregistrer_classes_controles();
   return TRUE;

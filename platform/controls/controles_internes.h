@@ -27,8 +27,7 @@ struct Donnees_controle {
 
 // The data of a control window, made by its class at creation.
 template <class T>
-T* Donnees(HWND fenetre)
-{
+T* Donnees(HWND fenetre) {
   Fenetre* f = Trouver_fenetre(fenetre);
   if (f == nullptr || f->donnees_controle == nullptr) return nullptr;
   return dynamic_cast<T*>(static_cast<Donnees_controle*>(f->donnees_controle));
@@ -37,8 +36,7 @@ void Attacher_donnees(HWND fenetre, Donnees_controle* donnees);  // takes owners
 void Liberer_donnees(HWND fenetre);
 
 template <class W>
-W* Widget_controle(HWND fenetre)
-{
+W* Widget_controle(HWND fenetre) {
   return qobject_cast<W*>(Widget_de(fenetre));
 }
 
@@ -69,8 +67,7 @@ struct Couleurs_controle {
 Couleurs_controle Demander_couleurs(HWND controle, UINT message);
 
 // CP1252 text of a message's LPARAM string.
-inline std::string Texte_de(LPARAM lparam)
-{
+inline std::string Texte_de(LPARAM lparam) {
   return lparam ? std::string(reinterpret_cast<const char*>(lparam)) : std::string();
 }
 // Copies a text into a WM_GETTEXT-style buffer of taille bytes; the length copied.

@@ -26,16 +26,14 @@ struct Donnees_defilement : Donnees_controle {
 };
 
 // The standard scroll bars of windows, by window and bar.
-std::map<std::pair<HWND, int>, Etat_defilement>& Barres_fenetres()
-{
+std::map<std::pair<HWND, int>, Etat_defilement>& Barres_fenetres() {
   static std::map<std::pair<HWND, int>, Etat_defilement> barres;
   return barres;
 }
 
 QScrollBar* Barre(HWND h) { return Widget_controle<QScrollBar>(h); }
 
-void Montrer(HWND h)
-{
+void Montrer(HWND h) {
   auto* d = Donnees<Donnees_defilement>(h);
   QScrollBar* b = Barre(h);
   if (d == nullptr || b == nullptr) return;
@@ -46,16 +44,14 @@ void Montrer(HWND h)
   d->programme = false;
 }
 
-void Dire_au_parent(HWND h, int code, int position)
-{
+void Dire_au_parent(HWND h, int code, int position) {
   Fenetre* f = Trouver_fenetre(h);
   if (f == nullptr || f->parent == nullptr) return;
   const UINT message = (f->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
   SendMessageA(f->parent, message, MAKEWPARAM(code, static_cast<WORD>(position)), reinterpret_cast<LPARAM>(h));
 }
 
-int Code_action(int action)
-{
+int Code_action(int action) {
   switch (action) {
     case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
     case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
@@ -67,8 +63,7 @@ int Code_action(int action)
   }
 }
 
-Etat_defilement* Etat_de(HWND h, int barre)
-{
+Etat_defilement* Etat_de(HWND h, int barre) {
   if (barre == SB_CTL) {
     auto* d = Donnees<Donnees_defilement>(h);
     return d ? &d->etat : nullptr;
@@ -79,8 +74,7 @@ Etat_defilement* Etat_de(HWND h, int barre)
 
 }  // namespace
 
-QWidget* Fabriquer_defilement(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_defilement(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_defilement);
   auto* b = new QScrollBar((Style(h) & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
   b->setRange(0, 100);
@@ -109,8 +103,7 @@ QWidget* Fabriquer_defilement(HWND h, QWidget* parent)
   return b;
 }
 
-LRESULT CALLBACK Procedure_defilement(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_defilement(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   auto* d = Donnees<Donnees_defilement>(h);
@@ -140,8 +133,10 @@ LRESULT CALLBACK Procedure_defilement(HWND h, UINT message, WPARAM wparam, LPARA
     case WM_KEYDOWN: {
       int code = -1;
       switch (wparam) {
-        case VK_UP: case VK_LEFT: code = SB_LINEUP; break;
-        case VK_DOWN: case VK_RIGHT: code = SB_LINEDOWN; break;
+        case VK_UP:
+        case VK_LEFT: code = SB_LINEUP; break;
+        case VK_DOWN:
+        case VK_RIGHT: code = SB_LINEDOWN; break;
         case VK_PRIOR: code = SB_PAGEUP; break;
         case VK_NEXT: code = SB_PAGEDOWN; break;
         case VK_HOME: code = SB_TOP; break;
@@ -163,8 +158,7 @@ LRESULT CALLBACK Procedure_defilement(HWND h, UINT message, WPARAM wparam, LPARA
 
 using namespace kelm_plateforme;
 
-int WINAPI SetScrollPos(HWND h, int barre, int position, BOOL)
-{
+int WINAPI SetScrollPos(HWND h, int barre, int position, BOOL) {
   if (barre == SB_CTL) return static_cast<int>(SendMessageA(h, SBM_SETPOS, static_cast<WPARAM>(position), 0));
   Etat_defilement* e = Etat_de(h, barre);
   if (e == nullptr) return 0;
@@ -173,14 +167,12 @@ int WINAPI SetScrollPos(HWND h, int barre, int position, BOOL)
   return ancienne;
 }
 
-int WINAPI GetScrollPos(HWND h, int barre)
-{
+int WINAPI GetScrollPos(HWND h, int barre) {
   Etat_defilement* e = Etat_de(h, barre);
   return e ? e->position : 0;
 }
 
-BOOL WINAPI SetScrollRange(HWND h, int barre, int minimum, int maximum, BOOL)
-{
+BOOL WINAPI SetScrollRange(HWND h, int barre, int minimum, int maximum, BOOL) {
   if (barre == SB_CTL) {
     if (!Donnees<Donnees_defilement>(h)) return FALSE;
     SendMessageA(h, SBM_SETRANGE, static_cast<WPARAM>(minimum), maximum);
@@ -194,8 +186,7 @@ BOOL WINAPI SetScrollRange(HWND h, int barre, int minimum, int maximum, BOOL)
   return TRUE;
 }
 
-BOOL WINAPI GetScrollRange(HWND h, int barre, LPINT minimum, LPINT maximum)
-{
+BOOL WINAPI GetScrollRange(HWND h, int barre, LPINT minimum, LPINT maximum) {
   Etat_defilement* e = Etat_de(h, barre);
   if (e == nullptr) return FALSE;
   if (minimum) *minimum = e->minimum;

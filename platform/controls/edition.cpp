@@ -23,8 +23,7 @@ struct Donnees_saisie : Donnees_controle {
 
 QLineEdit* Ligne(HWND h) { return Widget_controle<QLineEdit>(h); }
 
-std::string Texte(HWND h)
-{
+std::string Texte(HWND h) {
   QLineEdit* l = Ligne(h);
   return l ? Cp1252_de_qt(l->text()) : std::string();
 }
@@ -33,8 +32,7 @@ bool Majuscule() { return GetKeyState(VK_SHIFT) < 0; }
 bool Controle() { return GetKeyState(VK_CONTROL) < 0; }
 
 // The selection as Windows gives it: start and end, the caret at one of them.
-void Selection(QLineEdit* l, int& debut, int& fin)
-{
+void Selection(QLineEdit* l, int& debut, int& fin) {
   if (l->hasSelectedText()) {
     debut = l->selectionStart();
     fin = debut + static_cast<int>(l->selectedText().size());
@@ -43,16 +41,25 @@ void Selection(QLineEdit* l, int& debut, int& fin)
   }
 }
 
-void Caractere(HWND h, unsigned char c)
-{
+void Caractere(HWND h, unsigned char c) {
   QLineEdit* l = Ligne(h);
   auto* d = Donnees<Donnees_saisie>(h);
   if (l == nullptr || d == nullptr) return;
   const DWORD style = Style(h);
   switch (c) {
     case 3: l->copy(); return;
-    case 22: if (!l->isReadOnly()) { l->paste(); d->modifie = true; } return;
-    case 24: if (!l->isReadOnly()) { l->cut(); d->modifie = true; } return;
+    case 22:
+      if (!l->isReadOnly()) {
+        l->paste();
+        d->modifie = true;
+      }
+      return;
+    case 24:
+      if (!l->isReadOnly()) {
+        l->cut();
+        d->modifie = true;
+      }
+      return;
     case 26: l->undo(); return;
     default: break;
   }
@@ -82,8 +89,7 @@ void Caractere(HWND h, unsigned char c)
   d->modifie = true;
 }
 
-void Touche(HWND h, WPARAM touche)
-{
+void Touche(HWND h, WPARAM touche) {
   QLineEdit* l = Ligne(h);
   auto* d = Donnees<Donnees_saisie>(h);
   if (l == nullptr || d == nullptr) return;
@@ -119,8 +125,7 @@ void Touche(HWND h, WPARAM touche)
 
 }  // namespace
 
-QWidget* Fabriquer_saisie(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_saisie(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_saisie);
   Fenetre* f = Trouver_fenetre(h);
   auto* l = new QLineEdit(parent);
@@ -141,8 +146,7 @@ QWidget* Fabriquer_saisie(HWND h, QWidget* parent)
   return l;
 }
 
-LRESULT CALLBACK Procedure_saisie(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_saisie(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   QLineEdit* l = Ligne(h);
@@ -196,9 +200,7 @@ LRESULT CALLBACK Procedure_saisie(HWND h, UINT message, WPARAM wparam, LPARAM lp
     case WM_CLEAR: l->del(); return 0;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETFOCUS: Notifier(h, EN_SETFOCUS); return 0;
-    case WM_KILLFOCUS:
-      Notifier(h, EN_KILLFOCUS);
-      return 0;
+    case WM_KILLFOCUS: Notifier(h, EN_KILLFOCUS); return 0;
     default: return DefWindowProcA(h, message, wparam, lparam);
   }
 }

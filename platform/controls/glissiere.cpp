@@ -19,8 +19,7 @@ struct Donnees_glissiere : Donnees_controle {
 
 QSlider* Glissiere(HWND h) { return Widget_controle<QSlider>(h); }
 
-void Dire_au_parent(HWND h, int code, int position)
-{
+void Dire_au_parent(HWND h, int code, int position) {
   Fenetre* f = Trouver_fenetre(h);
   if (f == nullptr || f->parent == nullptr) return;
   const UINT message = (f->style & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
@@ -28,8 +27,7 @@ void Dire_au_parent(HWND h, int code, int position)
 }
 
 // Qt draws evenly spaced ticks: the finest interval the ticks asked for.
-void Montrer_graduations(HWND h)
-{
+void Montrer_graduations(HWND h) {
   auto* d = Donnees<Donnees_glissiere>(h);
   QSlider* s = Glissiere(h);
   if (d == nullptr || s == nullptr) return;
@@ -43,8 +41,7 @@ void Montrer_graduations(HWND h)
 }
 
 template <class F>
-void Sans_notification(HWND h, F f)
-{
+void Sans_notification(HWND h, F f) {
   auto* d = Donnees<Donnees_glissiere>(h);
   if (d) d->programme = true;
   f();
@@ -53,8 +50,7 @@ void Sans_notification(HWND h, F f)
 
 }  // namespace
 
-QWidget* Fabriquer_glissiere(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_glissiere(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_glissiere);
   const DWORD style = Style(h);
   auto* s = new QSlider((style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
@@ -100,8 +96,7 @@ QWidget* Fabriquer_glissiere(HWND h, QWidget* parent)
   return s;
 }
 
-LRESULT CALLBACK Procedure_glissiere(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_glissiere(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   auto* d = Donnees<Donnees_glissiere>(h);
@@ -111,7 +106,8 @@ LRESULT CALLBACK Procedure_glissiere(HWND h, UINT message, WPARAM wparam, LPARAM
     case TBM_GETPOS: return s->value();
     case TBM_SETPOS: Sans_notification(h, [&] { s->setValue(static_cast<int>(lparam)); }); return 0;
     case TBM_SETRANGE:
-      Sans_notification(h, [&] { s->setRange(static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))); });
+      Sans_notification(h,
+                        [&] { s->setRange(static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam))); });
       Montrer_graduations(h);
       return 0;
     case TBM_SETRANGEMIN: Sans_notification(h, [&] { s->setMinimum(static_cast<int>(lparam)); }); return 0;
@@ -131,7 +127,10 @@ LRESULT CALLBACK Procedure_glissiere(HWND h, UINT message, WPARAM wparam, LPARAM
       std::advance(it, static_cast<std::ptrdiff_t>(wparam));
       return *it;
     }
-    case TBM_CLEARTICS: d->graduations.clear(); Montrer_graduations(h); return 0;
+    case TBM_CLEARTICS:
+      d->graduations.clear();
+      Montrer_graduations(h);
+      return 0;
     // The two ends count as ticks too.
     case TBM_GETNUMTICS: return static_cast<LRESULT>(d->graduations.size() + 2);
     case TBM_SETPAGESIZE: {
@@ -148,12 +147,32 @@ LRESULT CALLBACK Procedure_glissiere(HWND h, UINT message, WPARAM wparam, LPARAM
       const int avant = s->value();
       int code = -1, vers = avant;
       switch (wparam) {
-        case VK_LEFT: case VK_UP: code = TB_LINEUP; vers -= s->singleStep(); break;
-        case VK_RIGHT: case VK_DOWN: code = TB_LINEDOWN; vers += s->singleStep(); break;
-        case VK_PRIOR: code = TB_PAGEUP; vers -= s->pageStep(); break;
-        case VK_NEXT: code = TB_PAGEDOWN; vers += s->pageStep(); break;
-        case VK_HOME: code = TB_TOP; vers = s->minimum(); break;
-        case VK_END: code = TB_BOTTOM; vers = s->maximum(); break;
+        case VK_LEFT:
+        case VK_UP:
+          code = TB_LINEUP;
+          vers -= s->singleStep();
+          break;
+        case VK_RIGHT:
+        case VK_DOWN:
+          code = TB_LINEDOWN;
+          vers += s->singleStep();
+          break;
+        case VK_PRIOR:
+          code = TB_PAGEUP;
+          vers -= s->pageStep();
+          break;
+        case VK_NEXT:
+          code = TB_PAGEDOWN;
+          vers += s->pageStep();
+          break;
+        case VK_HOME:
+          code = TB_TOP;
+          vers = s->minimum();
+          break;
+        case VK_END:
+          code = TB_BOTTOM;
+          vers = s->maximum();
+          break;
         default: break;
       }
       if (code >= 0) {

@@ -6,8 +6,7 @@
 
 namespace kelm_plateforme {
 
-std::vector<HWND> Enfants_de(HWND parent)
-{
+std::vector<HWND> Enfants_de(HWND parent) {
   std::vector<HWND> resultat;
   Fenetre* f = Trouver_fenetre(parent);
   if (f == nullptr) return resultat;
@@ -16,8 +15,7 @@ std::vector<HWND> Enfants_de(HWND parent)
   return resultat;
 }
 
-std::vector<HWND> Groupe_de(HWND controle)
-{
+std::vector<HWND> Groupe_de(HWND controle) {
   std::vector<HWND> resultat;
   Fenetre* f = Trouver_fenetre(controle);
   if (f == nullptr || f->parent == nullptr) return resultat;

@@ -23,8 +23,7 @@ bool Notifie(HWND h) { return (Style(h) & LBS_NOTIFY) != 0; }
 
 // Runs a change of the layer's own without notifications.
 template <class F>
-void Sans_notification(HWND h, F f)
-{
+void Sans_notification(HWND h, F f) {
   auto* d = Donnees<Donnees_liste>(h);
   const bool ancien = d ? d->programme : false;
   if (d) d->programme = true;
@@ -32,14 +31,12 @@ void Sans_notification(HWND h, F f)
   if (d) d->programme = ancien;
 }
 
-int Inserer(HWND h, QListWidget* l, int index, const std::string& texte)
-{
+int Inserer(HWND h, QListWidget* l, int index, const std::string& texte) {
   auto* element = new QListWidgetItem(Qt_de_cp1252(texte));
   if ((Style(h) & LBS_SORT) && index < 0) {
     // Sorted lists compare without regard to case, as Windows does.
     index = 0;
-    while (index < l->count() &&
-           QString::compare(l->item(index)->text(), element->text(), Qt::CaseInsensitive) <= 0)
+    while (index < l->count() && QString::compare(l->item(index)->text(), element->text(), Qt::CaseInsensitive) <= 0)
       ++index;
   }
   if (index < 0 || index > l->count()) index = l->count();
@@ -47,8 +44,7 @@ int Inserer(HWND h, QListWidget* l, int index, const std::string& texte)
   return index;
 }
 
-int Chercher(QListWidget* l, WPARAM depart, const std::string& texte, bool exact)
-{
+int Chercher(QListWidget* l, WPARAM depart, const std::string& texte, bool exact) {
   const int n = l->count();
   if (n == 0) return LB_ERR;
   const int debut = static_cast<int>(static_cast<INT_PTR>(depart));
@@ -56,14 +52,12 @@ int Chercher(QListWidget* l, WPARAM depart, const std::string& texte, bool exact
   for (int k = 1; k <= n; ++k) {
     const int i = ((debut < 0 ? -1 : debut) + k) % n;
     const QString t = l->item(i)->text();
-    if (exact ? t.compare(cherche, Qt::CaseInsensitive) == 0 : t.startsWith(cherche, Qt::CaseInsensitive))
-      return i;
+    if (exact ? t.compare(cherche, Qt::CaseInsensitive) == 0 : t.startsWith(cherche, Qt::CaseInsensitive)) return i;
   }
   return LB_ERR;
 }
 
-void Deplacer(HWND h, QListWidget* l, int vers)
-{
+void Deplacer(HWND h, QListWidget* l, int vers) {
   if (l->count() == 0) return;
   vers = std::clamp(vers, 0, l->count() - 1);
   if (vers == l->currentRow()) return;
@@ -73,8 +67,7 @@ void Deplacer(HWND h, QListWidget* l, int vers)
 
 }  // namespace
 
-QWidget* Fabriquer_liste(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_liste(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_liste);
   auto* l = new QListWidget(parent);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -92,8 +85,7 @@ QWidget* Fabriquer_liste(HWND h, QWidget* parent)
   return l;
 }
 
-LRESULT CALLBACK Procedure_liste(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_liste(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   QListWidget* l = Liste(h);

@@ -18,8 +18,7 @@ struct Donnees_statique : Donnees_controle {
 };
 
 // Windows shows "&x" as an underlined x; the layer drops the marks.
-QString Sans_mnemoniques(const QString& texte)
-{
+QString Sans_mnemoniques(const QString& texte) {
   QString r;
   for (qsizetype i = 0; i < texte.size(); ++i) {
     if (texte[i] == QLatin1Char('&') && i + 1 < texte.size()) ++i;
@@ -33,8 +32,7 @@ class Statique : public QWidget {
   Statique(HWND fenetre, QWidget* parent) : QWidget(parent), fenetre_(fenetre) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override
-  {
+  void paintEvent(QPaintEvent*) override {
     Fenetre* f = Trouver_fenetre(fenetre_);
     if (f == nullptr) return;
     QPainter p(this);
@@ -48,9 +46,18 @@ class Statique : public QWidget {
       }
       case SS_GRAYRECT: p.fillRect(r, QColor(128, 128, 128)); return;
       case SS_WHITERECT: p.fillRect(r, Qt::white); return;
-      case SS_BLACKFRAME: p.setPen(Qt::black); p.drawRect(r.adjusted(0, 0, -1, -1)); return;
-      case SS_GRAYFRAME: p.setPen(QColor(128, 128, 128)); p.drawRect(r.adjusted(0, 0, -1, -1)); return;
-      case SS_WHITEFRAME: p.setPen(Qt::white); p.drawRect(r.adjusted(0, 0, -1, -1)); return;
+      case SS_BLACKFRAME:
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+      case SS_GRAYFRAME:
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+      case SS_WHITEFRAME:
+        p.setPen(Qt::white);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
       case SS_ETCHEDHORZ:
         p.setPen(QColor(128, 128, 128));
         p.drawLine(0, 0, r.width(), 0);
@@ -83,8 +90,7 @@ class Statique : public QWidget {
   HWND fenetre_;
 };
 
-void Charger_icone(HWND h)
-{
+void Charger_icone(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   auto* d = Donnees<Donnees_statique>(h);
   if (f == nullptr || d == nullptr || (f->style & SS_TYPEMASK) != SS_ICON) return;
@@ -93,8 +99,7 @@ void Charger_icone(HWND h)
 
 }  // namespace
 
-QWidget* Fabriquer_statique(HWND h, QWidget* parent)
-{
+QWidget* Fabriquer_statique(HWND h, QWidget* parent) {
   Attacher_donnees(h, new Donnees_statique);
   auto* w = new Statique(h, parent);
   Preparer_widget(w, h, false);
@@ -102,14 +107,11 @@ QWidget* Fabriquer_statique(HWND h, QWidget* parent)
   return w;
 }
 
-LRESULT CALLBACK Procedure_statique(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_statique(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   LRESULT r = 0;
   if (Messages_communs(h, message, wparam, lparam, &r)) return r;
   switch (message) {
-    case WM_CREATE:
-      Charger_icone(h);
-      return 0;
+    case WM_CREATE: Charger_icone(h); return 0;
     case WM_SETTEXT:
       r = DefWindowProcA(h, message, wparam, lparam);
       Charger_icone(h);

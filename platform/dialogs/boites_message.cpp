@@ -15,8 +15,7 @@ namespace {
 
 using kelm_plateforme::Qt_de_cp1252;
 
-std::vector<int> Boutons_du_style(UINT style)
-{
+std::vector<int> Boutons_du_style(UINT style) {
   switch (style & MB_TYPEMASK) {
     case MB_OKCANCEL: return {IDOK, IDCANCEL};
     case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
@@ -28,16 +27,14 @@ std::vector<int> Boutons_du_style(UINT style)
 }
 
 // What closing the box without choosing gives, as Escape does on Windows.
-int Reponse_de_fermeture(const std::vector<int>& boutons)
-{
+int Reponse_de_fermeture(const std::vector<int>& boutons) {
   for (int b : boutons)
     if (b == IDCANCEL) return IDCANCEL;
   if (boutons.size() == 1) return boutons.front();
   return boutons.back();
 }
 
-QMessageBox::StandardButton Bouton_qt(int bouton)
-{
+QMessageBox::StandardButton Bouton_qt(int bouton) {
   switch (bouton) {
     case IDOK: return QMessageBox::Ok;
     case IDCANCEL: return QMessageBox::Cancel;
@@ -50,8 +47,7 @@ QMessageBox::StandardButton Bouton_qt(int bouton)
   }
 }
 
-QMessageBox::Icon Icone_qt(UINT style)
-{
+QMessageBox::Icon Icone_qt(UINT style) {
   switch (style & MB_ICONMASK) {
     case MB_ICONHAND: return QMessageBox::Critical;
     case MB_ICONQUESTION: return QMessageBox::Question;
@@ -62,8 +58,7 @@ QMessageBox::Icon Icone_qt(UINT style)
 }
 
 int Montrer(HWND proprietaire, const QString& texte, const QString& titre, UINT style,
-            const std::vector<int>& boutons)
-{
+            const std::vector<int>& boutons) {
   kelm_plateforme::Assurer_application_qt();
   QMessageBox boite(Icone_qt(style), titre, texte, QMessageBox::NoButton,
                     kelm_plateforme::Widget_proprietaire(proprietaire));
@@ -81,8 +76,7 @@ int Montrer(HWND proprietaire, const QString& texte, const QString& titre, UINT 
 
 }  // namespace
 
-int WINAPI MessageBoxA(HWND proprietaire, LPCSTR texte, LPCSTR titre, UINT style)
-{
+int WINAPI MessageBoxA(HWND proprietaire, LPCSTR texte, LPCSTR titre, UINT style) {
   const std::string t = texte ? texte : "";
   const std::string c = titre ? titre : "";
   const std::vector<int> boutons = Boutons_du_style(style);
@@ -103,8 +97,7 @@ int WINAPI MessageBoxA(HWND proprietaire, LPCSTR texte, LPCSTR titre, UINT style
   return reponse;
 }
 
-BOOL WINAPI MessageBeep(UINT)
-{
+BOOL WINAPI MessageBeep(UINT) {
   kelm_plateforme::Assurer_application_qt();
   QApplication::beep();
   return TRUE;

@@ -40,21 +40,18 @@ struct Table_reglages {
   std::uintptr_t prochain = 0xD000;
 };
 
-Table_reglages& Reglages()
-{
+Table_reglages& Reglages() {
   static Table_reglages t;
   return t;
 }
 
-Reglage_impression* Reglage_de(HGLOBAL mode)
-{
+Reglage_impression* Reglage_de(HGLOBAL mode) {
   auto& t = Reglages();
   auto it = t.reglages.find(reinterpret_cast<std::uintptr_t>(mode));
   return it == t.reglages.end() ? nullptr : it->second.get();
 }
 
-void Nouveau_reglage(PRINTDLGA* pd, std::unique_ptr<Reglage_impression> reglage)
-{
+void Nouveau_reglage(PRINTDLGA* pd, std::unique_ptr<Reglage_impression> reglage) {
   auto& t = Reglages();
   const std::uintptr_t numero = t.prochain;
   t.prochain += 2;
@@ -67,8 +64,7 @@ void Nouveau_reglage(PRINTDLGA* pd, std::unique_ptr<Reglage_impression> reglage)
 
 // The print dialog's handles are the only global memory the system asks for:
 // freeing the settings handle frees the pair, the names handle alone nothing.
-HGLOBAL WINAPI GlobalFree(HGLOBAL memoire)
-{
+HGLOBAL WINAPI GlobalFree(HGLOBAL memoire) {
   if (!memoire) return nullptr;
   auto& t = Reglages();
   const auto numero = reinterpret_cast<std::uintptr_t>(memoire);
@@ -80,8 +76,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL memoire)
 
 namespace {
 
-QString Fichier_pdf_par_defaut()
-{
+QString Fichier_pdf_par_defaut() {
   if (const char* nom = std::getenv("KELM_FICHIER_PDF"); nom != nullptr && *nom != '\0')
     return QString::fromLocal8Bit(nom);
   QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -89,8 +84,7 @@ QString Fichier_pdf_par_defaut()
   return QDir(dossier).filePath(QStringLiteral("kelm_impression.pdf"));
 }
 
-std::unique_ptr<Reglage_impression> Reglage_par_defaut()
-{
+std::unique_ptr<Reglage_impression> Reglage_par_defaut() {
   auto r = std::make_unique<Reglage_impression>();
   const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
   if (!defaut.isNull()) {
@@ -101,8 +95,7 @@ std::unique_ptr<Reglage_impression> Reglage_par_defaut()
   return r;
 }
 
-std::unique_ptr<QPrinter> Imprimante_de(const Reglage_impression& r)
-{
+std::unique_ptr<QPrinter> Imprimante_de(const Reglage_impression& r) {
   auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (!r.imprimante.isEmpty()) {
     imprimante->setPrinterName(r.imprimante);
@@ -116,8 +109,7 @@ std::unique_ptr<QPrinter> Imprimante_de(const Reglage_impression& r)
   return imprimante;
 }
 
-void Lire_imprimante(const QPrinter& imprimante, Reglage_impression& r)
-{
+void Lire_imprimante(const QPrinter& imprimante, Reglage_impression& r) {
   if (imprimante.outputFormat() == QPrinter::PdfFormat) {
     r.imprimante.clear();
     if (!imprimante.outputFileName().isEmpty()) r.fichier_pdf = imprimante.outputFileName();
@@ -128,8 +120,7 @@ void Lire_imprimante(const QPrinter& imprimante, Reglage_impression& r)
   r.couleur = imprimante.colorMode() == QPrinter::Color;
 }
 
-BOOL Rendre_dc(PRINTDLGA* pd, const Reglage_impression& r)
-{
+BOOL Rendre_dc(PRINTDLGA* pd, const Reglage_impression& r) {
   if (!(pd->Flags & PD_RETURNDC)) return TRUE;
   pd->hDC = Creer_dc_imprimante(Imprimante_de(r));
   if (pd->hDC == nullptr) {
@@ -141,8 +132,7 @@ BOOL Rendre_dc(PRINTDLGA* pd, const Reglage_impression& r)
 
 }  // namespace
 
-BOOL WINAPI PrintDlgA(LPPRINTDLGA pd)
-{
+BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) {
   Definir_erreur_dialogues(0);
   Assurer_application_qt();
   if (pd == nullptr) {
@@ -169,8 +159,8 @@ BOOL WINAPI PrintDlgA(LPPRINTDLGA pd)
     std::unique_ptr<QPrinter> imprimante = Imprimante_de(reglage);
     if (pd->nCopies > 0) imprimante->setCopyCount(pd->nCopies);
     QPrintDialog dialogue(imprimante.get(), Widget_proprietaire(pd->hwndOwner));
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
-                                                       QAbstractPrintDialog::PrintShowPageSize;
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
     if (!(pd->Flags & PD_NOPAGENUMS) && !configuration) options |= QAbstractPrintDialog::PrintPageRange;
     if (!(pd->Flags & PD_NOSELECTION) && !configuration) options |= QAbstractPrintDialog::PrintSelection;
     dialogue.setOptions(options);
@@ -180,10 +170,10 @@ BOOL WINAPI PrintDlgA(LPPRINTDLGA pd)
       pd->nCopies = static_cast<WORD>(imprimante->copyCount());
     }
   }
-  kelm_test::Noter_dialogue({kelm_test::Genre_dialogue::Impression, titre,
-                             reglage.imprimante.isEmpty() ? reglage.fichier_pdf.toStdString()
-                                                          : reglage.imprimante.toStdString(),
-                             pd->Flags, accepte ? IDOK : IDCANCEL});
+  kelm_test::Noter_dialogue(
+      {kelm_test::Genre_dialogue::Impression, titre,
+       reglage.imprimante.isEmpty() ? reglage.fichier_pdf.toStdString() : reglage.imprimante.toStdString(), pd->Flags,
+       accepte ? IDOK : IDCANCEL});
   if (!accepte) return FALSE;
   return Rendre_dc(pd, reglage);
 }

@@ -19,27 +19,23 @@ namespace kelm_plateforme {
 
 namespace {
 
-std::vector<HWND>& Dialogues_modaux()
-{
+std::vector<HWND>& Dialogues_modaux() {
   static std::vector<HWND> pile;
   return pile;
 }
 
-std::string Ansi(const std::u16string& texte)
-{
+std::string Ansi(const std::u16string& texte) {
   return Cp1252_de_qt(QString::fromUtf16(texte.data(), static_cast<qsizetype>(texte.size())));
 }
 
-std::string Titre_element(const Element_modele& e)
-{
+std::string Titre_element(const Element_modele& e) {
   if (!e.texte.present) return {};
   if (e.texte.est_ordinal) return "#" + std::to_string(e.texte.ordinal);
   return Ansi(e.texte.texte);
 }
 
 // The dialog's window rectangle, in screen coordinates.
-QRect Rect_dialogue(const Description_dialogue& m, const Donnees_dialogue& d, HWND proprietaire)
-{
+QRect Rect_dialogue(const Description_dialogue& m, const Donnees_dialogue& d, HWND proprietaire) {
   const int largeur = Pixels_x(d, m.largeur), hauteur = Pixels_y(d, m.hauteur);
   const QMargins marges = Marges_non_client(m.style, m.style_etendu, false, 0);
   const QSize taille(largeur + marges.left() + marges.right(), hauteur + marges.top() + marges.bottom());
@@ -58,9 +54,7 @@ QRect Rect_dialogue(const Description_dialogue& m, const Donnees_dialogue& d, HW
 }
 
 // Builds the dialog and its controls, up to WM_INITDIALOG; null on failure.
-HWND Creer(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent, DLGPROC procedure, LPARAM parametre,
-           bool modal)
-{
+HWND Creer(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent, DLGPROC procedure, LPARAM parametre, bool modal) {
   const auto description = Lire_modele_dialogue(modele, Taille_maximale_modele);
   if (!description) return nullptr;
   const Description_dialogue& m = *description;
@@ -118,15 +112,13 @@ HWND Creer(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent, DLGPROC proc
   return dialogue;
 }
 
-bool Queue_vide()
-{
+bool Queue_vide() {
   MSG m;
   return !PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
 }
 
 // One action of the test driver's answer, as a user would do it.
-void Jouer(HWND dialogue, const kelm_test::Action_dialogue& a)
-{
+void Jouer(HWND dialogue, const kelm_test::Action_dialogue& a) {
   using Genre = kelm_test::Action_dialogue::Genre;
   HWND controle = a.identifiant != 0 ? GetDlgItem(dialogue, a.identifiant) : nullptr;
   const bool sans_controle = a.identifiant != 0 && controle == nullptr;
@@ -139,7 +131,8 @@ void Jouer(HWND dialogue, const kelm_test::Action_dialogue& a)
       if (sans_controle) break;
       if (static_cast<int>(SendMessageA(controle, BM_GETCHECK, 0, 0)) != a.valeur) {
         const DWORD type = Style(controle) & BS_TYPEMASK;
-        if (type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON || type == BS_AUTO3STATE) SendMessageA(controle, BM_CLICK, 0, 0);
+        if (type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON || type == BS_AUTO3STATE)
+          SendMessageA(controle, BM_CLICK, 0, 0);
         else SendMessageA(controle, BM_SETCHECK, static_cast<WPARAM>(a.valeur), 0);
       }
       return;
@@ -172,11 +165,11 @@ void Jouer(HWND dialogue, const kelm_test::Action_dialogue& a)
   }
   char titre[128] = {};
   GetWindowTextA(dialogue, titre, sizeof titre);
-  kelm_test::Signaler_echec("the dialog \"" + std::string(titre) + "\" has no control " + std::to_string(a.identifiant));
+  kelm_test::Signaler_echec("the dialog \"" + std::string(titre) + "\" has no control " +
+                            std::to_string(a.identifiant));
 }
 
-INT_PTR Boucle_modale(HWND dialogue, HWND proprietaire)
-{
+INT_PTR Boucle_modale(HWND dialogue, HWND proprietaire) {
   auto* d = Donnees<Donnees_dialogue>(dialogue);
   if (d == nullptr) return -1;
   const bool desactive_ici = proprietaire && IsWindowEnabled(proprietaire);
@@ -244,8 +237,7 @@ HWND Dialogue_modal_courant() { return Dialogues_modaux().empty() ? nullptr : Di
 using namespace kelm_plateforme;
 
 INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent, DLGPROC procedure,
-                                       LPARAM parametre)
-{
+                                       LPARAM parametre) {
   if (modele == nullptr) return -1;
   HWND proprietaire = parent ? Fenetre_de_premier_niveau(parent) : nullptr;
   HWND dialogue = Creer(instance, modele, parent, procedure, parametre, true);
@@ -254,14 +246,12 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA model
 }
 
 HWND WINAPI CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA modele, HWND parent, DLGPROC procedure,
-                                       LPARAM parametre)
-{
+                                       LPARAM parametre) {
   if (modele == nullptr) return nullptr;
   return Creer(instance, modele, parent, procedure, parametre, false);
 }
 
-BOOL WINAPI EndDialog(HWND dialogue, INT_PTR resultat)
-{
+BOOL WINAPI EndDialog(HWND dialogue, INT_PTR resultat) {
   auto* d = Donnees<Donnees_dialogue>(dialogue);
   if (d == nullptr) return FALSE;
   d->resultat = resultat;

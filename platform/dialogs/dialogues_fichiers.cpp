@@ -25,8 +25,7 @@ struct Filtre {
   std::string motifs;  // "*.por;*.txt"
 };
 
-std::vector<Filtre> Lire_filtres(LPCSTR filtres)
-{
+std::vector<Filtre> Lire_filtres(LPCSTR filtres) {
   std::vector<Filtre> resultat;
   if (filtres == nullptr) return resultat;
   const char* p = filtres;
@@ -44,22 +43,19 @@ std::vector<Filtre> Lire_filtres(LPCSTR filtres)
   return resultat;
 }
 
-QString Filtre_qt(const Filtre& f)
-{
+QString Filtre_qt(const Filtre& f) {
   QStringList motifs = Qt_de_cp1252(f.motifs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
   for (QString& m : motifs) m = m.trimmed();
   return Qt_de_cp1252(f.description) + QStringLiteral(" (") + motifs.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 // Whether a file name already has an extension (a dot after its last separator).
-bool A_extension(const std::string& chemin)
-{
+bool A_extension(const std::string& chemin) {
   const std::string nom = Partie_nom(chemin);
   return nom.find('.') != std::string::npos;
 }
 
-void Appeler_crochet(OPENFILENAMEA* ofn)
-{
+void Appeler_crochet(OPENFILENAMEA* ofn) {
   if (!(ofn->Flags & OFN_ENABLEHOOK) || ofn->lpfnHook == nullptr) return;
   // The Qt dialog has no window of the handle table: the hook gets none, and
   // its moves of that window do nothing.
@@ -75,20 +71,17 @@ void Appeler_crochet(OPENFILENAMEA* ofn)
 
 // The folder the dialog opens in: the folder of the proposed name, else the
 // initial folder, else the current one.
-std::string Dossier_initial(const OPENFILENAMEA* ofn, std::string& nom_propose)
-{
+std::string Dossier_initial(const OPENFILENAMEA* ofn, std::string& nom_propose) {
   const std::string propose = ofn->lpstrFile ? ofn->lpstrFile : "";
   const std::string dossier_propose = Partie_dossier(propose);
   nom_propose = Partie_nom(propose);
   if (!dossier_propose.empty()) return Resoudre_chemin(dossier_propose);
-  if (ofn->lpstrInitialDir != nullptr && *ofn->lpstrInitialDir != '\0')
-    return Resoudre_chemin(ofn->lpstrInitialDir);
+  if (ofn->lpstrInitialDir != nullptr && *ofn->lpstrInitialDir != '\0') return Resoudre_chemin(ofn->lpstrInitialDir);
   return Dossier_courant();
 }
 
 // Writes the chosen name back; false (FNERR_BUFFERTOOSMALL) when it does not fit.
-bool Rendre_chemin(OPENFILENAMEA* ofn, const std::string& chemin)
-{
+bool Rendre_chemin(OPENFILENAMEA* ofn, const std::string& chemin) {
   if (chemin.size() + 1 > ofn->nMaxFile) {
     // As on Windows, the first two bytes then tell the size needed.
     if (ofn->nMaxFile >= 2) {
@@ -113,8 +106,7 @@ bool Rendre_chemin(OPENFILENAMEA* ofn, const std::string& chemin)
   return true;
 }
 
-BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer)
-{
+BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer) {
   Definir_erreur_dialogues(0);
   if (ofn == nullptr || ofn->lpstrFile == nullptr || ofn->nMaxFile == 0) {
     Definir_erreur_dialogues(CDERR_INITIALIZATION);
@@ -125,8 +117,8 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer)
   const std::string dossier = Dossier_initial(ofn, nom_propose);
   const std::string titre = ofn->lpstrTitle ? ofn->lpstrTitle : "";
   const std::string extension = ofn->lpstrDefExt ? ofn->lpstrDefExt : "";
-  const auto genre = enregistrer ? kelm_test::Genre_dialogue::Fichier_enregistrer
-                                 : kelm_test::Genre_dialogue::Fichier_ouvrir;
+  const auto genre =
+      enregistrer ? kelm_test::Genre_dialogue::Fichier_enregistrer : kelm_test::Genre_dialogue::Fichier_ouvrir;
   std::string choisi;  // CP1252, as the system gets it
   DWORD index_filtre = ofn->nFilterIndex;
 
@@ -136,9 +128,8 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer)
       std::string chemin_linux = Resoudre_chemin(r->chemin);
       if (!enregistrer && (ofn->Flags & OFN_FILEMUSTEXIST) && !Est_fichier(chemin_linux)) {
         kelm_test::Signaler_echec("the open-file dialog refuses \"" + r->chemin + "\": no such file");
-      } else if ((ofn->Flags & OFN_PATHMUSTEXIST) && !Est_dossier(Partie_dossier(chemin_linux).empty()
-                                                                    ? std::string(".")
-                                                                    : Partie_dossier(chemin_linux))) {
+      } else if ((ofn->Flags & OFN_PATHMUSTEXIST) &&
+                 !Est_dossier(Partie_dossier(chemin_linux).empty() ? std::string(".") : Partie_dossier(chemin_linux))) {
         kelm_test::Signaler_echec("the file dialog refuses \"" + r->chemin + "\": no such folder");
       } else {
         if (!extension.empty() && !A_extension(chemin_linux)) chemin_linux += "." + extension;
@@ -147,11 +138,10 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer)
     }
   } else {
     Assurer_application_qt();
-    QFileDialog dialogue(Widget_proprietaire(ofn->hwndOwner), Qt_de_cp1252(titre),
-                         QString::fromStdString(dossier));
+    QFileDialog dialogue(Widget_proprietaire(ofn->hwndOwner), Qt_de_cp1252(titre), QString::fromStdString(dossier));
     dialogue.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogue.setFileMode((!enregistrer && (ofn->Flags & OFN_FILEMUSTEXIST)) ? QFileDialog::ExistingFile
-                                                                             : QFileDialog::AnyFile);
+                                                                            : QFileDialog::AnyFile);
     QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
     if (!(ofn->Flags & OFN_OVERWRITEPROMPT)) options |= QFileDialog::DontConfirmOverwrite;
     dialogue.setOptions(options);

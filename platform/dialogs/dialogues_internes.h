@@ -11,7 +11,7 @@ struct Donnees_dialogue : Donnees_controle {
   bool fini = false;
   INT_PTR resultat = 0;
   HWND focus_garde = nullptr;
-  int unite_x = 8;   // average character width of the dialog font
+  int unite_x = 8;  // average character width of the dialog font
   int unite_y = 16;  // its height
   HFONT fonte_creee = nullptr;  // made from DS_SETFONT, deleted with the dialog
   HWND proprietaire_desactive = nullptr;  // the owner a modal run disabled

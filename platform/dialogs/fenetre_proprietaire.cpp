@@ -4,8 +4,7 @@
 
 namespace kelm_plateforme {
 
-QWidget* Widget_proprietaire(HWND fenetre)
-{
+QWidget* Widget_proprietaire(HWND fenetre) {
   if (fenetre == nullptr || !IsWindow(fenetre)) return nullptr;
   return Widget_de(Fenetre_de_premier_niveau(fenetre));
 }

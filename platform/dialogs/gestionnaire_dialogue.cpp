@@ -17,28 +17,25 @@ namespace kelm_plateforme {
 
 namespace {
 
-bool Utilisable(HWND h)
-{
+bool Utilisable(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   return f && (f->style & WS_VISIBLE) && !(f->style & WS_DISABLED);
 }
 
-LRESULT Code_dialogue(HWND controle, const MSG* message)
-{
+LRESULT Code_dialogue(HWND controle, const MSG* message) {
   return SendMessageA(controle, WM_GETDLGCODE, message ? message->wParam : 0, reinterpret_cast<LPARAM>(message));
 }
 
 // The identifier Enter chooses: the focused push button, else the default one.
-int Identifiant_defaut(HWND dialogue, HWND focus)
-{
-  if (focus && IsChild(dialogue, focus) && (Code_dialogue(focus, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+int Identifiant_defaut(HWND dialogue, HWND focus) {
+  if (focus && IsChild(dialogue, focus) &&
+      (Code_dialogue(focus, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
     return GetDlgCtrlID(focus);
   const LRESULT defaut = SendMessageA(dialogue, DM_GETDEFID, 0, 0);
   return HIWORD(defaut) == DC_HASDEFID ? LOWORD(defaut) : IDOK;
 }
 
-void Presser(HWND dialogue, int identifiant)
-{
+void Presser(HWND dialogue, int identifiant) {
   HWND bouton = GetDlgItem(dialogue, identifiant);
   if (bouton && !IsWindowEnabled(bouton)) {
     MessageBeep(0);
@@ -50,8 +47,7 @@ void Presser(HWND dialogue, int identifiant)
 char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The character after the single '&' of a label ("&&" shows one '&'); 0 if none.
-char Lettre_soulignee(HWND controle)
-{
+char Lettre_soulignee(HWND controle) {
   char texte[256] = {};
   GetWindowTextA(controle, texte, sizeof texte);
   for (const char* c = texte; *c != '\0'; ++c) {
@@ -66,8 +62,7 @@ char Lettre_soulignee(HWND controle)
 // next control after the focus whose label underlines it. A label (static or
 // group box) hands the focus to the control after it; a push button is
 // clicked; a check box or radio button takes the focus and is clicked.
-bool Mnemonique(HWND dialogue, char lettre)
-{
+bool Mnemonique(HWND dialogue, char lettre) {
   lettre = Minuscule(lettre);
   if (lettre == '\0' || static_cast<unsigned char>(lettre) <= ' ') return false;
   const std::vector<HWND> enfants = Enfants_de(dialogue);
@@ -101,8 +96,7 @@ bool Mnemonique(HWND dialogue, char lettre)
   return false;
 }
 
-LRESULT Traitement_par_defaut(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT Traitement_par_defaut(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* d = Donnees<Donnees_dialogue>(h);
   switch (message) {
     case WM_ERASEBKGND: {
@@ -180,24 +174,21 @@ LRESULT Traitement_par_defaut(HWND h, UINT message, WPARAM wparam, LPARAM lparam
 int Pixels_x(const Donnees_dialogue& d, int unites) { return (unites * d.unite_x + (unites >= 0 ? 2 : -2)) / 4; }
 int Pixels_y(const Donnees_dialogue& d, int unites) { return (unites * d.unite_y + (unites >= 0 ? 4 : -4)) / 8; }
 
-void Unites_de_base(HFONT fonte, int& largeur, int& hauteur)
-{
+void Unites_de_base(HFONT fonte, int& largeur, int& hauteur) {
   const QFontMetrics m(Police_qt(fonte));
   const int lettres = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   largeur = std::max(1, (lettres / 26 + 1) / 2);
   hauteur = std::max(1, m.height());
 }
 
-void Donner_focus_dialogue(HWND dialogue, HWND controle)
-{
+void Donner_focus_dialogue(HWND dialogue, HWND controle) {
   if (controle == nullptr) return;
   SetFocus(controle);
   if (Code_dialogue(controle, nullptr) & DLGC_HASSETSEL) SendMessageA(controle, EM_SETSEL, 0, -1);
   if (auto* d = Donnees<Donnees_dialogue>(dialogue)) d->focus_garde = controle;
 }
 
-LRESULT CALLBACK Procedure_classe_dialogue(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_classe_dialogue(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(h, DWLP_DLGPROC));
   if (procedure != nullptr) {
     const INT_PTR r = procedure(h, message, wparam, lparam);
@@ -220,8 +211,7 @@ LRESULT CALLBACK Procedure_classe_dialogue(HWND h, UINT message, WPARAM wparam, 
   return Traitement_par_defaut(h, message, wparam, lparam);
 }
 
-void Enregistrer_classe_dialogue()
-{
+void Enregistrer_classe_dialogue() {
   if (Trouver_classe("#32770")) return;
   Classe_fenetre c;
   c.nom = "#32770";
@@ -236,13 +226,11 @@ void Enregistrer_classe_dialogue()
 
 using namespace kelm_plateforme;
 
-LRESULT WINAPI DefDlgProcA(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT WINAPI DefDlgProcA(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   return Procedure_classe_dialogue(h, message, wparam, lparam);
 }
 
-BOOL WINAPI IsDialogMessageA(HWND dialogue, LPMSG message)
-{
+BOOL WINAPI IsDialogMessageA(HWND dialogue, LPMSG message) {
   if (message == nullptr || !IsWindow(dialogue)) return FALSE;
   HWND cible = message->hwnd;
   if (cible != dialogue && !IsChild(dialogue, cible)) return FALSE;
@@ -268,12 +256,8 @@ BOOL WINAPI IsDialogMessageA(HWND dialogue, LPMSG message)
             SendMessageA(vers, BM_CLICK, 0, 0);
           return TRUE;
         }
-        case VK_RETURN:
-          Presser(dialogue, Identifiant_defaut(dialogue, GetFocus()));
-          return TRUE;
-        case VK_ESCAPE:
-          Presser(dialogue, IDCANCEL);
-          return TRUE;
+        case VK_RETURN: Presser(dialogue, Identifiant_defaut(dialogue, GetFocus())); return TRUE;
+        case VK_ESCAPE: Presser(dialogue, IDCANCEL); return TRUE;
         default: break;
       }
     }
@@ -288,21 +272,18 @@ BOOL WINAPI IsDialogMessageA(HWND dialogue, LPMSG message)
   return TRUE;
 }
 
-HWND WINAPI GetDlgItem(HWND dialogue, int identifiant)
-{
+HWND WINAPI GetDlgItem(HWND dialogue, int identifiant) {
   for (HWND e : Enfants_de(dialogue))
     if (GetDlgCtrlID(e) == identifiant) return e;
   return nullptr;
 }
 
-BOOL WINAPI SetDlgItemTextA(HWND dialogue, int identifiant, LPCSTR texte)
-{
+BOOL WINAPI SetDlgItemTextA(HWND dialogue, int identifiant, LPCSTR texte) {
   HWND e = GetDlgItem(dialogue, identifiant);
   return e ? SetWindowTextA(e, texte) : FALSE;
 }
 
-UINT WINAPI GetDlgItemTextA(HWND dialogue, int identifiant, LPSTR texte, int taille)
-{
+UINT WINAPI GetDlgItemTextA(HWND dialogue, int identifiant, LPSTR texte, int taille) {
   HWND e = GetDlgItem(dialogue, identifiant);
   if (e == nullptr) {
     if (texte && taille > 0) texte[0] = '\0';
@@ -311,14 +292,12 @@ UINT WINAPI GetDlgItemTextA(HWND dialogue, int identifiant, LPSTR texte, int tai
   return static_cast<UINT>(GetWindowTextA(e, texte, taille));
 }
 
-BOOL WINAPI SetDlgItemInt(HWND dialogue, int identifiant, UINT valeur, BOOL signe)
-{
+BOOL WINAPI SetDlgItemInt(HWND dialogue, int identifiant, UINT valeur, BOOL signe) {
   const std::string texte = signe ? std::to_string(static_cast<int>(valeur)) : std::to_string(valeur);
   return SetDlgItemTextA(dialogue, identifiant, texte.c_str());
 }
 
-UINT WINAPI GetDlgItemInt(HWND dialogue, int identifiant, BOOL* traduit, BOOL signe)
-{
+UINT WINAPI GetDlgItemInt(HWND dialogue, int identifiant, BOOL* traduit, BOOL signe) {
   char texte[64] = {};
   GetDlgItemTextA(dialogue, identifiant, texte, sizeof texte);
   const char* debut = texte;
@@ -332,27 +311,23 @@ UINT WINAPI GetDlgItemInt(HWND dialogue, int identifiant, BOOL* traduit, BOOL si
   return ok ? static_cast<UINT>(valeur) : 0;
 }
 
-LRESULT WINAPI SendDlgItemMessageA(HWND dialogue, int identifiant, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT WINAPI SendDlgItemMessageA(HWND dialogue, int identifiant, UINT message, WPARAM wparam, LPARAM lparam) {
   HWND e = GetDlgItem(dialogue, identifiant);
   return e ? SendMessageA(e, message, wparam, lparam) : 0;
 }
 
-BOOL WINAPI CheckDlgButton(HWND dialogue, int identifiant, UINT etat)
-{
+BOOL WINAPI CheckDlgButton(HWND dialogue, int identifiant, UINT etat) {
   HWND e = GetDlgItem(dialogue, identifiant);
   if (e == nullptr) return FALSE;
   SendMessageA(e, BM_SETCHECK, etat, 0);
   return TRUE;
 }
 
-UINT WINAPI IsDlgButtonChecked(HWND dialogue, int identifiant)
-{
+UINT WINAPI IsDlgButtonChecked(HWND dialogue, int identifiant) {
   return static_cast<UINT>(SendDlgItemMessageA(dialogue, identifiant, BM_GETCHECK, 0, 0));
 }
 
-BOOL WINAPI CheckRadioButton(HWND dialogue, int premier, int dernier, int coche)
-{
+BOOL WINAPI CheckRadioButton(HWND dialogue, int premier, int dernier, int coche) {
   bool trouve = false;
   for (HWND e : Enfants_de(dialogue)) {
     const int id = GetDlgCtrlID(e);
@@ -363,8 +338,7 @@ BOOL WINAPI CheckRadioButton(HWND dialogue, int premier, int dernier, int coche)
   return trouve ? TRUE : FALSE;
 }
 
-HWND WINAPI GetNextDlgTabItem(HWND dialogue, HWND controle, BOOL precedent)
-{
+HWND WINAPI GetNextDlgTabItem(HWND dialogue, HWND controle, BOOL precedent) {
   std::vector<HWND> enfants = Enfants_de(dialogue);
   if (precedent) std::reverse(enfants.begin(), enfants.end());
   const auto ici = std::find(enfants.begin(), enfants.end(), controle);
@@ -377,8 +351,7 @@ HWND WINAPI GetNextDlgTabItem(HWND dialogue, HWND controle, BOOL precedent)
   return controle;
 }
 
-HWND WINAPI GetNextDlgGroupItem(HWND dialogue, HWND controle, BOOL precedent)
-{
+HWND WINAPI GetNextDlgGroupItem(HWND dialogue, HWND controle, BOOL precedent) {
   if (controle == nullptr || !IsChild(dialogue, controle)) return GetNextDlgTabItem(dialogue, nullptr, FALSE);
   std::vector<HWND> groupe = Groupe_de(controle);
   if (precedent) std::reverse(groupe.begin(), groupe.end());
@@ -393,8 +366,7 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialogue, HWND controle, BOOL precedent)
   return controle;
 }
 
-BOOL WINAPI MapDialogRect(HWND dialogue, LPRECT rect)
-{
+BOOL WINAPI MapDialogRect(HWND dialogue, LPRECT rect) {
   auto* d = Donnees<Donnees_dialogue>(dialogue);
   if (d == nullptr || rect == nullptr) return FALSE;
   rect->left = Pixels_x(*d, rect->left);
@@ -404,8 +376,7 @@ BOOL WINAPI MapDialogRect(HWND dialogue, LPRECT rect)
   return TRUE;
 }
 
-LONG WINAPI GetDialogBaseUnits()
-{
+LONG WINAPI GetDialogBaseUnits() {
   int largeur = 8, hauteur = 16;
   Unites_de_base(reinterpret_cast<HFONT>(GetStockObject(SYSTEM_FONT)), largeur, hauteur);
   return MAKELONG(largeur, hauteur);

@@ -16,16 +16,14 @@ class Lecteur {
  public:
   Lecteur(const BYTE* debut, std::size_t taille) : debut_(debut), taille_(taille) {}
 
-  bool Lire_mot(WORD& mot)
-  {
+  bool Lire_mot(WORD& mot) {
     if (!Reste(2)) return false;
     std::memcpy(&mot, debut_ + position_, 2);
     position_ += 2;
     return true;
   }
 
-  bool Lire_octets(void* destination, std::size_t nombre)
-  {
+  bool Lire_octets(void* destination, std::size_t nombre) {
     if (!Reste(nombre)) return false;
     // An empty read may have no destination at all (an empty vector's data).
     if (nombre > 0) std::memcpy(destination, debut_ + position_, nombre);
@@ -33,8 +31,7 @@ class Lecteur {
     return true;
   }
 
-  bool Lire_chaine(std::u16string& texte)
-  {
+  bool Lire_chaine(std::u16string& texte) {
     texte.clear();
     for (;;) {
       WORD mot = 0;
@@ -46,8 +43,7 @@ class Lecteur {
   }
 
   // A menu, class or title array; the first word decides its form.
-  bool Lire_nom_ou_ordinal(Nom_ou_ordinal& nom)
-  {
+  bool Lire_nom_ou_ordinal(Nom_ou_ordinal& nom) {
     nom = Nom_ou_ordinal{};
     WORD premier = 0;
     if (!Lire_mot(premier)) return false;
@@ -65,8 +61,7 @@ class Lecteur {
   }
 
   // The writers align items on absolute addresses, so do the same.
-  bool Aligner_4()
-  {
+  bool Aligner_4() {
     const auto adresse = reinterpret_cast<std::uintptr_t>(debut_ + position_);
     const std::size_t ecart = (4 - adresse % 4) % 4;
     if (!Reste(ecart)) return false;
@@ -82,8 +77,7 @@ class Lecteur {
   std::size_t position_ = 0;
 };
 
-std::string Ascii(const std::u16string& texte)
-{
+std::string Ascii(const std::u16string& texte) {
   std::string resultat;
   for (char16_t c : texte) resultat.push_back(c < 0x80 ? static_cast<char>(c) : '?');
   return resultat;
@@ -91,8 +85,7 @@ std::string Ascii(const std::u16string& texte)
 
 }  // namespace
 
-std::string Element_modele::Nom_classe() const
-{
+std::string Element_modele::Nom_classe() const {
   if (!classe.present) return {};
   if (!classe.est_ordinal) return Ascii(classe.texte);
   switch (classe.ordinal) {
@@ -106,8 +99,7 @@ std::string Element_modele::Nom_classe() const
   }
 }
 
-std::optional<Description_dialogue> Lire_modele_dialogue(const void* modele, std::size_t taille)
-{
+std::optional<Description_dialogue> Lire_modele_dialogue(const void* modele, std::size_t taille) {
   if (modele == nullptr) return std::nullopt;
   Lecteur lecteur(static_cast<const BYTE*>(modele), taille);
   Description_dialogue d;

@@ -35,7 +35,7 @@ struct Element_modele {
   short x = 0, y = 0, largeur = 0, hauteur = 0;
   WORD identifiant = 0;
   Nom_ou_ordinal classe;  // ordinal: a predefined atom
-  Nom_ou_ordinal texte;   // ordinal: a resource number (icons)
+  Nom_ou_ordinal texte;  // ordinal: a resource number (icons)
   std::vector<BYTE> donnees_creation;
   // The class name as the class table knows it ("Button", "msctls_updown32"...).
   std::string Nom_classe() const;

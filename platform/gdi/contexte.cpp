@@ -13,8 +13,7 @@
 
 namespace kelm_plateforme {
 
-QImage* Image_du_dc(Contexte_gdi* c)
-{
+QImage* Image_du_dc(Contexte_gdi* c) {
   QImage* i = c->image;
   if (!i || i->isNull()) return nullptr;
   if (i->format() != QImage::Format_RGB32 && i->format() != QImage::Format_ARGB32 &&
@@ -24,13 +23,11 @@ QImage* Image_du_dc(Contexte_gdi* c)
   return i;
 }
 
-void Marquer(Contexte_gdi* c, const QRect& zone)
-{
+void Marquer(Contexte_gdi* c, const QRect& zone) {
   if (c->marquer && !zone.isEmpty()) c->marquer(zone);
 }
 
-int Capacite_ecran(int index)
-{
+int Capacite_ecran(int index) {
   static int largeur = 0, hauteur = 0, largeur_mm = 0, hauteur_mm = 0;
   if (largeur == 0) {
     Assurer_application_qt();
@@ -53,8 +50,7 @@ int Capacite_ecran(int index)
   }
 }
 
-HDC Creer_dc_sur_image(QImage* image, Marqueur_modification marquer, HWND fenetre)
-{
+HDC Creer_dc_sur_image(QImage* image, Marqueur_modification marquer, HWND fenetre) {
   auto c = Nouveau_contexte();
   c->genre = Genre_dc::image;
   c->image = image;
@@ -63,15 +59,13 @@ HDC Creer_dc_sur_image(QImage* image, Marqueur_modification marquer, HWND fenetr
   return Enregistrer_dc(std::move(c));
 }
 
-void Changer_image_du_dc(HDC dc, QImage* image)
-{
+void Changer_image_du_dc(HDC dc, QImage* image) {
   if (Contexte_gdi* c = Dc_valide(dc)) c->image = image;
 }
 
 void Liberer_dc_sur_image(HDC dc) { Detruire_dc(dc); }
 
-HDC Creer_dc_ecran()
-{
+HDC Creer_dc_ecran() {
   auto c = Nouveau_contexte();
   c->genre = Genre_dc::ecran;
   c->image_propre = std::make_unique<QImage>(16, 16, QImage::Format_RGB32);
@@ -80,8 +74,7 @@ HDC Creer_dc_ecran()
   return Enregistrer_dc(std::move(c));
 }
 
-HWND Fenetre_du_dc(HDC dc)
-{
+HWND Fenetre_du_dc(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   return c ? c->fenetre : nullptr;
 }
@@ -90,8 +83,7 @@ HWND Fenetre_du_dc(HDC dc)
 
 using namespace kelm_plateforme;
 
-HDC WINAPI CreateCompatibleDC(HDC dc)
-{
+HDC WINAPI CreateCompatibleDC(HDC dc) {
   if (dc && !Dc_valide(dc)) return nullptr;
   auto c = Nouveau_contexte();
   c->genre = Genre_dc::memoire;
@@ -101,16 +93,14 @@ HDC WINAPI CreateCompatibleDC(HDC dc)
   return resultat;
 }
 
-BOOL WINAPI DeleteDC(HDC dc)
-{
+BOOL WINAPI DeleteDC(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || c->genre == Genre_dc::image) return FALSE;
   Detruire_dc(dc);
   return TRUE;
 }
 
-int WINAPI SaveDC(HDC dc)
-{
+int WINAPI SaveDC(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return 0;
   Retenir_etat(c->etat);
@@ -119,8 +109,7 @@ int WINAPI SaveDC(HDC dc)
   return static_cast<int>(c->pile.size());
 }
 
-BOOL WINAPI RestoreDC(HDC dc, int etat)
-{
+BOOL WINAPI RestoreDC(HDC dc, int etat) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return FALSE;
   const int n = static_cast<int>(c->pile.size());
@@ -137,8 +126,7 @@ BOOL WINAPI RestoreDC(HDC dc, int etat)
   return TRUE;
 }
 
-int WINAPI GetDeviceCaps(HDC dc, int index)
-{
+int WINAPI GetDeviceCaps(HDC dc, int index) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return 0;
   int px[2] = {Capacite_ecran(HORZRES), Capacite_ecran(VERTRES)};
@@ -189,8 +177,7 @@ int WINAPI GetDeviceCaps(HDC dc, int index)
   }
 }
 
-int WINAPI SetMapMode(HDC dc, int mode)
-{
+int WINAPI SetMapMode(HDC dc, int mode) {
   // Only MM_TEXT is supported; the system never asks for another.
   return Dc_valide(dc) && mode == MM_TEXT ? MM_TEXT : 0;
 }
@@ -200,8 +187,7 @@ int WINAPI GetMapMode(HDC dc) { return Dc_valide(dc) ? MM_TEXT : 0; }
 namespace {
 
 template <class T>
-T Changer(HDC dc, T Etat_dc::*champ, T valeur, uint32_t record, T erreur)
-{
+T Changer(HDC dc, T Etat_dc::*champ, T valeur, uint32_t record, T erreur) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return erreur;
   T ancien = c->etat.*champ;
@@ -211,59 +197,50 @@ T Changer(HDC dc, T Etat_dc::*champ, T valeur, uint32_t record, T erreur)
 }
 
 template <class T>
-T Lire(HDC dc, T Etat_dc::*champ, T erreur)
-{
+T Lire(HDC dc, T Etat_dc::*champ, T erreur) {
   Contexte_gdi* c = Dc_valide(dc);
   return c ? c->etat.*champ : erreur;
 }
 
 }  // namespace
 
-int WINAPI SetROP2(HDC dc, int mode)
-{
+int WINAPI SetROP2(HDC dc, int mode) {
   if (mode < R2_BLACK || mode > R2_WHITE) return 0;
   return Changer(dc, &Etat_dc::rop2, mode, EMR_SETROP2, 0);
 }
 int WINAPI GetROP2(HDC dc) { return Lire(dc, &Etat_dc::rop2, 0); }
-int WINAPI SetBkMode(HDC dc, int mode)
-{
+int WINAPI SetBkMode(HDC dc, int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
   return Changer(dc, &Etat_dc::mode_fond, mode, EMR_SETBKMODE, 0);
 }
 int WINAPI GetBkMode(HDC dc) { return Lire(dc, &Etat_dc::mode_fond, 0); }
-COLORREF WINAPI SetBkColor(HDC dc, COLORREF couleur)
-{
+COLORREF WINAPI SetBkColor(HDC dc, COLORREF couleur) {
   return Changer(dc, &Etat_dc::couleur_fond, couleur & 0xffffffu, EMR_SETBKCOLOR, COLORREF(CLR_INVALID));
 }
 COLORREF WINAPI GetBkColor(HDC dc) { return Lire(dc, &Etat_dc::couleur_fond, COLORREF(CLR_INVALID)); }
-COLORREF WINAPI SetTextColor(HDC dc, COLORREF couleur)
-{
+COLORREF WINAPI SetTextColor(HDC dc, COLORREF couleur) {
   return Changer(dc, &Etat_dc::couleur_texte, couleur & 0xffffffu, EMR_SETTEXTCOLOR, COLORREF(CLR_INVALID));
 }
 COLORREF WINAPI GetTextColor(HDC dc) { return Lire(dc, &Etat_dc::couleur_texte, COLORREF(CLR_INVALID)); }
-UINT WINAPI SetTextAlign(HDC dc, UINT alignement)
-{
+UINT WINAPI SetTextAlign(HDC dc, UINT alignement) {
   return Changer(dc, &Etat_dc::alignement, alignement, EMR_SETTEXTALIGN, UINT(GDI_ERROR));
 }
 UINT WINAPI GetTextAlign(HDC dc) { return Lire(dc, &Etat_dc::alignement, UINT(GDI_ERROR)); }
-int WINAPI SetPolyFillMode(HDC dc, int mode)
-{
+int WINAPI SetPolyFillMode(HDC dc, int mode) {
   if (mode != ALTERNATE && mode != WINDING) return 0;
   return Changer(dc, &Etat_dc::remplissage, mode, EMR_SETPOLYFILLMODE, 0);
 }
 int WINAPI GetPolyFillMode(HDC dc) { return Lire(dc, &Etat_dc::remplissage, 0); }
 
 namespace {
-int Genre_coupe(const Contexte_gdi* c)
-{
+int Genre_coupe(const Contexte_gdi* c) {
   if (!c->etat.coupe_active) return SIMPLEREGION;
   if (c->etat.coupe.isEmpty()) return NULLREGION;
   return c->etat.coupe.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 }  // namespace
 
-int WINAPI SelectClipRgn(HDC dc, HRGN region)
-{
+int WINAPI SelectClipRgn(HDC dc, HRGN region) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return ERROR;
   if (!region) {
@@ -280,8 +257,7 @@ int WINAPI SelectClipRgn(HDC dc, HRGN region)
   return Genre_coupe(c);
 }
 
-int WINAPI IntersectClipRect(HDC dc, int gauche, int haut, int droite, int bas)
-{
+int WINAPI IntersectClipRect(HDC dc, int gauche, int haut, int droite, int bas) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return ERROR;
   QRegion r;
@@ -296,8 +272,7 @@ int WINAPI IntersectClipRect(HDC dc, int gauche, int haut, int droite, int bas)
   return Genre_coupe(c);
 }
 
-int WINAPI GetClipBox(HDC dc, LPRECT rect)
-{
+int WINAPI GetClipBox(HDC dc, LPRECT rect) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !rect) return ERROR;
   QRect b;

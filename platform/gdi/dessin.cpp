@@ -18,8 +18,7 @@ namespace {
 // program starts, as the heap count a program compares at exit wants.
 const std::vector<int> plein, tiret{18, 6}, point{3, 3}, tiret_point{9, 6, 3, 6}, tiret_point_point{9, 3, 3, 3, 3, 3};
 
-const std::vector<int>& Motif(int style)
-{
+const std::vector<int>& Motif(int style) {
   switch (style) {
     case PS_DASH: return tiret;
     case PS_DOT: return point;
@@ -29,13 +28,11 @@ const std::vector<int>& Motif(int style)
   }
 }
 
-const Decoupe_en_cache& Decoupe(Contexte_gdi* c, const QImage* image)
-{
+const Decoupe_en_cache& Decoupe(Contexte_gdi* c, const QImage* image) {
   Decoupe_en_cache& d = c->decoupe;
   const QSize taille = image ? image->size() : QSize();
   const bool active = c->etat.coupe_active;
-  if (d.valide && d.taille == taille && d.active == active && (!active || d.coupe == c->etat.coupe))
-    return d;
+  if (d.valide && d.taille == taille && d.active == active && (!active || d.coupe == c->etat.coupe)) return d;
   d.valide = true;
   d.taille = taille;
   d.active = active;
@@ -53,9 +50,7 @@ struct Dessin {
   explicit Dessin(Contexte_gdi* contexte, int rop2 = 0) : Dessin(contexte, Image_du_dc(contexte), rop2) {}
   Dessin(Contexte_gdi* contexte, QImage* image, int rop2)
       : c(contexte),
-        trame(image, Decoupe(contexte, image).rects, contexte->decoupe.boite, rop2 ? rop2 : contexte->etat.rop2)
-  {
-  }
+        trame(image, Decoupe(contexte, image).rects, contexte->decoupe.boite, rop2 ? rop2 : contexte->etat.rop2) {}
   ~Dessin() { Marquer(c, trame.Modifie()); }
   Contexte_gdi* c;
   Trame trame;
@@ -64,8 +59,7 @@ struct Dessin {
 bool Plume_visible(const Contexte_gdi* c) { return c->etat.plume && c->etat.plume->style != PS_NULL; }
 bool Pinceau_visible(const Contexte_gdi* c) { return c->etat.pinceau && c->etat.pinceau->style != BS_NULL; }
 
-void Tracer_lignes(Dessin& d, const POINT* points, int nombre, bool ferme)
-{
+void Tracer_lignes(Dessin& d, const POINT* points, int nombre, bool ferme) {
   Contexte_gdi* c = d.c;
   if (!Plume_visible(c) || nombre < 2) return;
   const Plume_gdi* p = c->etat.plume;
@@ -90,9 +84,8 @@ void Tracer_lignes(Dessin& d, const POINT* points, int nombre, bool ferme)
 }
 
 // Runs of a frame ring `epaisseur` pixels wide inside the box, and the interior.
-void Cadre_et_interieur(Dessin& d, int64_t g, int64_t h, int64_t dr, int64_t b, int epaisseur,
-                        bool contour, uint32_t couleur_contour, bool interieur, uint32_t couleur_interieur)
-{
+void Cadre_et_interieur(Dessin& d, int64_t g, int64_t h, int64_t dr, int64_t b, int epaisseur, bool contour,
+                        uint32_t couleur_contour, bool interieur, uint32_t couleur_interieur) {
   const QRect boite = d.trame.Boite();
   if (boite.isEmpty()) return;
   const int64_t y0 = std::max<int64_t>(h, boite.top()), y1 = std::min<int64_t>(b - 1, boite.bottom());
@@ -112,13 +105,11 @@ void Cadre_et_interieur(Dessin& d, int64_t g, int64_t h, int64_t dr, int64_t b, 
   }
 }
 
-void Normaliser(int& a, int& b)
-{
+void Normaliser(int& a, int& b) {
   if (a > b) std::swap(a, b);
 }
 
-bool Remplir_rect_pinceau(Contexte_gdi* c, const RECT* rect, Pinceau_gdi* pinceau, int rop2)
-{
+bool Remplir_rect_pinceau(Contexte_gdi* c, const RECT* rect, Pinceau_gdi* pinceau, int rop2) {
   if (!rect || !pinceau) return false;
   if (c->emf) {
     Emf_remplir_rect(c, *rect, pinceau);
@@ -131,8 +122,7 @@ bool Remplir_rect_pinceau(Contexte_gdi* c, const RECT* rect, Pinceau_gdi* pincea
   return true;
 }
 
-uint32_t Rop3(uint32_t rop, uint32_t p, uint32_t s, uint32_t d)
-{
+uint32_t Rop3(uint32_t rop, uint32_t p, uint32_t s, uint32_t d) {
   const unsigned code = (rop >> 16) & 0xff;
   if (code == 0xCC) return s;
   if (code == 0xF0) return p;
@@ -144,8 +134,7 @@ uint32_t Rop3(uint32_t rop, uint32_t p, uint32_t s, uint32_t d)
   return 0xff000000u | (r & 0xffffffu);
 }
 
-bool Rop_utilise_source(uint32_t rop)
-{
+bool Rop_utilise_source(uint32_t rop) {
   const unsigned code = (rop >> 16) & 0xff;
   return ((code >> 2) & 0x33) != (code & 0x33);
 }
@@ -153,8 +142,7 @@ bool Rop_utilise_source(uint32_t rop)
 // Applies a ROP3 over the destination rectangle; source(i, j) gives the
 // source pixel of offset (i, j), or false to leave that pixel alone.
 template <class Source>
-void Transferer(Contexte_gdi* c, int x, int y, int largeur, int hauteur, uint32_t rop, Source source)
-{
+void Transferer(Contexte_gdi* c, int x, int y, int largeur, int hauteur, uint32_t rop, Source source) {
   QImage* image = Image_du_dc(c);
   if (!image) return;
   QRegion zone(Rect_pixels(x, y, int64_t(x) + largeur, int64_t(y) + hauteur));
@@ -180,8 +168,7 @@ void Transferer(Contexte_gdi* c, int x, int y, int largeur, int hauteur, uint32_
 
 using namespace kelm_plateforme;
 
-BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT ancien)
-{
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT ancien) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return FALSE;
   if (ancien) *ancien = c->etat.position;
@@ -191,16 +178,14 @@ BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT ancien)
   return TRUE;
 }
 
-BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position)
-{
+BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !position) return FALSE;
   *position = c->etat.position;
   return TRUE;
 }
 
-BOOL WINAPI LineTo(HDC dc, int x, int y)
-{
+BOOL WINAPI LineTo(HDC dc, int x, int y) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return FALSE;
   const POINT points[2] = {c->etat.position, {x, y}};
@@ -214,8 +199,7 @@ BOOL WINAPI LineTo(HDC dc, int x, int y)
   return TRUE;
 }
 
-BOOL WINAPI Polyline(HDC dc, const POINT* points, int nombre)
-{
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int nombre) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !points || nombre < 2) return FALSE;
   if (c->emf) {
@@ -228,8 +212,7 @@ BOOL WINAPI Polyline(HDC dc, const POINT* points, int nombre)
   return TRUE;
 }
 
-BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWORD lignes)
-{
+BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWORD lignes) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !points || !nombres) return FALSE;
   for (DWORD k = 0; k < lignes; ++k) {
@@ -258,8 +241,7 @@ BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWOR
       for (DWORD i = 0; i + 1 < nombres[k]; ++i) {
         const POINT& a = p[i];
         const POINT& b = p[i + 1];
-        if ((a.x != b.x || a.y != b.y) && d.trame.Ligne_pleine_dans_un_rectangle(a.x, a.y, b.x, b.y, couleur))
-          continue;
+        if ((a.x != b.x || a.y != b.y) && d.trame.Ligne_pleine_dans_un_rectangle(a.x, a.y, b.x, b.y, couleur)) continue;
         d.trame.Ligne_fine(a.x, a.y, b.x, b.y, couleur, plein, c->phase_tirets, opaque, fond);
       }
     }
@@ -272,8 +254,7 @@ BOOL WINAPI PolyPolyline(HDC dc, const POINT* points, const DWORD* nombres, DWOR
   return TRUE;
 }
 
-BOOL WINAPI Polygon(HDC dc, const POINT* points, int nombre)
-{
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int nombre) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !points || nombre < 2) return FALSE;
   if (c->emf) {
@@ -291,8 +272,7 @@ BOOL WINAPI Polygon(HDC dc, const POINT* points, int nombre)
   return TRUE;
 }
 
-BOOL WINAPI Rectangle(HDC dc, int gauche, int haut, int droite, int bas)
-{
+BOOL WINAPI Rectangle(HDC dc, int gauche, int haut, int droite, int bas) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return FALSE;
   Normaliser(gauche, droite);
@@ -314,8 +294,7 @@ BOOL WINAPI Rectangle(HDC dc, int gauche, int haut, int droite, int bas)
   return TRUE;
 }
 
-BOOL WINAPI Ellipse(HDC dc, int gauche, int haut, int droite, int bas)
-{
+BOOL WINAPI Ellipse(HDC dc, int gauche, int haut, int droite, int bas) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return FALSE;
   Normaliser(gauche, droite);
@@ -332,15 +311,13 @@ BOOL WINAPI Ellipse(HDC dc, int gauche, int haut, int droite, int bas)
   return TRUE;
 }
 
-int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH pinceau)
-{
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH pinceau) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return 0;
   return Remplir_rect_pinceau(c, rect, Pinceau_de(pinceau), R2_COPYPEN) ? 1 : 0;
 }
 
-int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH pinceau)
-{
+int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH pinceau) {
   Contexte_gdi* c = Dc_valide(dc);
   Pinceau_gdi* p = Pinceau_de(pinceau);
   if (!c || !rect || !p) return 0;
@@ -354,8 +331,7 @@ int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH pinceau)
   return 1;
 }
 
-BOOL WINAPI InvertRect(HDC dc, const RECT* rect)
-{
+BOOL WINAPI InvertRect(HDC dc, const RECT* rect) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !rect) return FALSE;
   if (c->emf) return TRUE;
@@ -364,8 +340,7 @@ BOOL WINAPI InvertRect(HDC dc, const RECT* rect)
   return TRUE;
 }
 
-COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF couleur)
-{
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF couleur) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return CLR_INVALID;
   couleur &= 0xffffffu;
@@ -379,8 +354,7 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF couleur)
   return couleur;
 }
 
-COLORREF WINAPI GetPixel(HDC dc, int x, int y)
-{
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return CLR_INVALID;
   QImage* i = Image_du_dc(c);
@@ -389,8 +363,7 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y)
   return Vers_colorref(reinterpret_cast<const uint32_t*>(i->constScanLine(y))[x]);
 }
 
-BOOL WINAPI PatBlt(HDC dc, int x, int y, int largeur, int hauteur, DWORD rop)
-{
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int largeur, int hauteur, DWORD rop) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || Rop_utilise_source(rop)) return FALSE;
   if (largeur < 0 && largeur > INT32_MIN && x > INT32_MIN - largeur) x += largeur, largeur = -largeur;
@@ -407,9 +380,8 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int largeur, int hauteur, DWORD rop)
   return TRUE;
 }
 
-BOOL WINAPI StretchBlt(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xs,
-                       int ys, int largeur_source, int hauteur_source, DWORD rop)
-{
+BOOL WINAPI StretchBlt(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xs, int ys,
+                       int largeur_source, int hauteur_source, DWORD rop) {
   Contexte_gdi* c = Dc_valide(destination);
   if (!c) return FALSE;
   if (!Rop_utilise_source(rop)) return PatBlt(destination, x, y, largeur, hauteur, rop);
@@ -434,8 +406,8 @@ BOOL WINAPI StretchBlt(HDC destination, int x, int y, int largeur, int hauteur, 
   // A copy of the part read, so that a transfer within one image reads the
   // pixels as they were.
   const int64_t ls = largeur_source, hs = hauteur_source;
-  const QRect lue = Rect_pixels(xs, ys, xs + ls + (ls < 0 ? -1 : 1), ys + hs + (hs < 0 ? -1 : 1)) &
-                    image_source->rect();
+  const QRect lue =
+      Rect_pixels(xs, ys, xs + ls + (ls < 0 ? -1 : 1), ys + hs + (hs < 0 ? -1 : 1)) & image_source->rect();
   if (lue.isEmpty()) return TRUE;
   const QImage copie = image_source->copy(lue);
   if (rop == SRCCOPY && ls == largeur && hs == hauteur) {
@@ -466,9 +438,7 @@ BOOL WINAPI StretchBlt(HDC destination, int x, int y, int largeur, int hauteur, 
   return TRUE;
 }
 
-BOOL WINAPI BitBlt(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xs, int ys,
-                   DWORD rop)
-{
+BOOL WINAPI BitBlt(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xs, int ys, DWORD rop) {
   if (largeur <= 0 || hauteur <= 0) return Dc_valide(destination) ? TRUE : FALSE;
   return StretchBlt(destination, x, y, largeur, hauteur, source, xs, ys, largeur, hauteur, rop);
 }

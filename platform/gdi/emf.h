@@ -77,7 +77,7 @@ struct Enregistreur_emf {
   RECT bornes{0, 0, 0, 0};
   POINT position{0, 0};
   std::map<Objet_gdi*, uint32_t> indices;  // object -> EMF handle index
-  std::vector<bool> occupes{true};         // index 0 is the metafile itself
+  std::vector<bool> occupes{true};  // index 0 is the metafile itself
   uint32_t plus_grand_indice = 0;
 
   void Commencer(uint32_t type, size_t taille_prevue = 0);

@@ -13,29 +13,25 @@ namespace kelm_plateforme {
 
 namespace {
 
-std::vector<Enregistreur_emf*>& Enregistreurs()
-{
+std::vector<Enregistreur_emf*>& Enregistreurs() {
   static std::vector<Enregistreur_emf*> r;
   return r;
 }
 
 constexpr uint32_t taille_entete = 108;
 
-int Indice_stock(Objet_gdi* o)
-{
+int Indice_stock(Objet_gdi* o) {
   for (int i = 0; i <= DEFAULT_GUI_FONT; ++i)
     if (GetStockObject(i) == o) return i;
   return -1;
 }
 
-int Demi_largeur_plume(const Contexte_gdi* c)
-{
+int Demi_largeur_plume(const Contexte_gdi* c) {
   const Plume_gdi* p = c->etat.plume;
   return p && p->style != PS_NULL ? p->largeur / 2 : 0;
 }
 
-void Etendre_points(Contexte_gdi* c, const POINT* points, int nombre, int marge)
-{
+void Etendre_points(Contexte_gdi* c, const POINT* points, int nombre, int marge) {
   int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
   for (int i = 0; i < nombre; ++i) {
     x0 = std::min<int64_t>(x0, points[i].x);
@@ -46,8 +42,7 @@ void Etendre_points(Contexte_gdi* c, const POINT* points, int nombre, int marge)
   if (nombre > 0) c->emf->Etendre(x0 - marge, y0 - marge, x1 + marge, y1 + marge);
 }
 
-void Rectl(Ecrivain_octets& e, int64_t g, int64_t h, int64_t d, int64_t b)
-{
+void Rectl(Ecrivain_octets& e, int64_t g, int64_t h, int64_t d, int64_t b) {
   auto borne = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
   e.I32(borne(g));
   e.I32(borne(h));
@@ -57,44 +52,36 @@ void Rectl(Ecrivain_octets& e, int64_t g, int64_t h, int64_t d, int64_t b)
 
 }  // namespace
 
-void Ecrivain_octets::U32(uint32_t v)
-{
+void Ecrivain_octets::U32(uint32_t v) {
   for (int i = 0; i < 4; ++i) octets.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
-void Ecrivain_octets::U16(uint16_t v)
-{
+void Ecrivain_octets::U16(uint16_t v) {
   octets.push_back(static_cast<uint8_t>(v));
   octets.push_back(static_cast<uint8_t>(v >> 8));
 }
-void Ecrivain_octets::Octets(const void* p, size_t n)
-{
+void Ecrivain_octets::Octets(const void* p, size_t n) {
   const auto* o = static_cast<const uint8_t*>(p);
   octets.insert(octets.end(), o, o + n);
 }
-void Ecrivain_octets::Aligner4()
-{
+void Ecrivain_octets::Aligner4() {
   while (octets.size() % 4) octets.push_back(0);
 }
-void Ecrivain_octets::Ecrire_u32_a(size_t position, uint32_t v)
-{
+void Ecrivain_octets::Ecrire_u32_a(size_t position, uint32_t v) {
   for (int i = 0; i < 4; ++i) octets[position + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-void Enregistreur_emf::Commencer(uint32_t type, size_t)
-{
+void Enregistreur_emf::Commencer(uint32_t type, size_t) {
   corps.U32(type);
   corps.U32(0);
 }
 
-void Enregistreur_emf::Finir(size_t debut)
-{
+void Enregistreur_emf::Finir(size_t debut) {
   corps.Aligner4();
   corps.Ecrire_u32_a(debut + 4, static_cast<uint32_t>(corps.Taille() - debut));
   ++nombre_records;
 }
 
-void Enregistreur_emf::Etendre(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
-{
+void Enregistreur_emf::Etendre(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   auto borne = [](int64_t v) { return static_cast<LONG>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
   if (bornes_vides) {
     bornes = {borne(x0), borne(y0), borne(x1), borne(y1)};
@@ -107,8 +94,7 @@ void Enregistreur_emf::Etendre(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
   bornes.bottom = std::max(bornes.bottom, borne(y1));
 }
 
-uint32_t Enregistreur_emf::Indice(Objet_gdi* o)
-{
+uint32_t Enregistreur_emf::Indice(Objet_gdi* o) {
   const int stock = Indice_stock(o);
   if (stock >= 0) return 0x80000000u | static_cast<uint32_t>(stock);
   auto trouve = indices.find(o);
@@ -150,8 +136,8 @@ uint32_t Enregistreur_emf::Indice(Objet_gdi* o)
       corps.I32(lf.lfEscapement);
       corps.I32(lf.lfOrientation);
       corps.I32(lf.lfWeight);
-      const BYTE octets[8] = {lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet,
-                              lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality, lf.lfPitchAndFamily};
+      const BYTE octets[8] = {lf.lfItalic,       lf.lfUnderline,     lf.lfStrikeOut, lf.lfCharSet,
+                              lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,   lf.lfPitchAndFamily};
       corps.Octets(octets, 8);
       const size_t longueur = strnlen(lf.lfFaceName, LF_FACESIZE - 1);
       for (size_t k = 0; k < LF_FACESIZE; ++k) {
@@ -168,8 +154,7 @@ uint32_t Enregistreur_emf::Indice(Objet_gdi* o)
   return i;
 }
 
-void Enregistreur_emf::Oublier(Objet_gdi* o)
-{
+void Enregistreur_emf::Oublier(Objet_gdi* o) {
   auto trouve = indices.find(o);
   if (trouve == indices.end()) return;
   const size_t debut = corps.Taille();
@@ -180,8 +165,7 @@ void Enregistreur_emf::Oublier(Objet_gdi* o)
   indices.erase(trouve);
 }
 
-std::vector<uint8_t> Enregistreur_emf::Octets_fichier() const
-{
+std::vector<uint8_t> Enregistreur_emf::Octets_fichier() const {
   Ecrivain_octets e;
   std::vector<uint16_t> desc(description.begin(), description.end());
   const uint32_t octets_desc = static_cast<uint32_t>(desc.size() * 2);
@@ -230,27 +214,23 @@ std::vector<uint8_t> Enregistreur_emf::Octets_fichier() const
   return e.octets;
 }
 
-Enregistreur_emf::Enregistreur_emf()
-{
+Enregistreur_emf::Enregistreur_emf() {
   // The list of recorders is the layer's for the whole process: its room,
   // kept once the recorder is gone, is not the program's memory.
   Hors_compte_tas hors_compte;
   Enregistreurs().push_back(this);
 }
 
-Enregistreur_emf::~Enregistreur_emf()
-{
+Enregistreur_emf::~Enregistreur_emf() {
   auto& liste = Enregistreurs();
   liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
 }
 
-void Oublier_objet_dans_enregistreurs(Objet_gdi* objet)
-{
+void Oublier_objet_dans_enregistreurs(Objet_gdi* objet) {
   for (Enregistreur_emf* e : Enregistreurs()) e->Oublier(objet);
 }
 
-void Emf_valeur(Contexte_gdi* c, uint32_t type, uint32_t valeur)
-{
+void Emf_valeur(Contexte_gdi* c, uint32_t type, uint32_t valeur) {
   Enregistreur_emf& e = *c->emf;
   const size_t debut = e.corps.Taille();
   e.Commencer(type);
@@ -258,16 +238,14 @@ void Emf_valeur(Contexte_gdi* c, uint32_t type, uint32_t valeur)
   e.Finir(debut);
 }
 
-void Emf_selection(Contexte_gdi* c, Objet_gdi* objet)
-{
+void Emf_selection(Contexte_gdi* c, Objet_gdi* objet) {
   Enregistreur_emf& e = *c->emf;
   const uint32_t indice = e.Indice(objet);
   if (indice == 0) return;
   Emf_valeur(c, EMR_SELECTOBJECT, indice);
 }
 
-void Emf_point(Contexte_gdi* c, uint32_t type, int x, int y)
-{
+void Emf_point(Contexte_gdi* c, uint32_t type, int x, int y) {
   Enregistreur_emf& e = *c->emf;
   if (type == EMR_LINETO) {
     const POINT p[2] = {e.position, {x, y}};
@@ -281,8 +259,7 @@ void Emf_point(Contexte_gdi* c, uint32_t type, int x, int y)
   e.Finir(debut);
 }
 
-void Emf_points(Contexte_gdi* c, bool polygone, const POINT* points, int nombre)
-{
+void Emf_points(Contexte_gdi* c, bool polygone, const POINT* points, int nombre) {
   Enregistreur_emf& e = *c->emf;
   bool court = true;
   for (int i = 0; i < nombre; ++i)
@@ -314,13 +291,11 @@ void Emf_points(Contexte_gdi* c, bool polygone, const POINT* points, int nombre)
   e.Finir(debut);
 }
 
-void Emf_boite(Contexte_gdi* c, uint32_t type, int gauche, int haut, int droite, int bas)
-{
+void Emf_boite(Contexte_gdi* c, uint32_t type, int gauche, int haut, int droite, int bas) {
   Enregistreur_emf& e = *c->emf;
   if (type != EMR_INTERSECTCLIPRECT) {
     const int marge = Demi_largeur_plume(c);
-    e.Etendre(int64_t(gauche) - marge, int64_t(haut) - marge, int64_t(droite) - 1 + marge,
-              int64_t(bas) - 1 + marge);
+    e.Etendre(int64_t(gauche) - marge, int64_t(haut) - marge, int64_t(droite) - 1 + marge, int64_t(bas) - 1 + marge);
   }
   const size_t debut = e.corps.Taille();
   e.Commencer(type);
@@ -328,8 +303,7 @@ void Emf_boite(Contexte_gdi* c, uint32_t type, int gauche, int haut, int droite,
   e.Finir(debut);
 }
 
-void Emf_sans_parametre(Contexte_gdi* c, uint32_t type)
-{
+void Emf_sans_parametre(Contexte_gdi* c, uint32_t type) {
   Enregistreur_emf& e = *c->emf;
   const size_t debut = e.corps.Taille();
   e.Commencer(type);
@@ -338,8 +312,7 @@ void Emf_sans_parametre(Contexte_gdi* c, uint32_t type)
 
 void Emf_restaurer(Contexte_gdi* c, int32_t etat) { Emf_valeur(c, EMR_RESTOREDC, static_cast<uint32_t>(etat)); }
 
-void Emf_pixel(Contexte_gdi* c, int x, int y, COLORREF couleur)
-{
+void Emf_pixel(Contexte_gdi* c, int x, int y, COLORREF couleur) {
   Enregistreur_emf& e = *c->emf;
   e.Etendre(x, y, x, y);
   const size_t debut = e.corps.Taille();
@@ -350,8 +323,7 @@ void Emf_pixel(Contexte_gdi* c, int x, int y, COLORREF couleur)
   e.Finir(debut);
 }
 
-void Emf_coupe(Contexte_gdi* c, const Region_gdi* region)
-{
+void Emf_coupe(Contexte_gdi* c, const Region_gdi* region) {
   Enregistreur_emf& e = *c->emf;
   const size_t debut = e.corps.Taille();
   e.Commencer(EMR_EXTSELECTCLIPRGN);
@@ -374,8 +346,7 @@ void Emf_coupe(Contexte_gdi* c, const Region_gdi* region)
 }
 
 void Emf_texte(Contexte_gdi* c, int x, int y, UINT options, const RECT* rect, const std::u16string& texte,
-               const std::vector<int>& avances, int largeur, int hauteur, int remonte)
-{
+               const std::vector<int>& avances, int largeur, int hauteur, int remonte) {
   Enregistreur_emf& e = *c->emf;
   const UINT a = c->etat.alignement;
   int64_t gauche = x;
@@ -415,8 +386,7 @@ void Emf_texte(Contexte_gdi* c, int x, int y, UINT options, const RECT* rect, co
   e.Finir(debut);
 }
 
-void Emf_remplir_rect(Contexte_gdi* c, const RECT& r, Pinceau_gdi* pinceau)
-{
+void Emf_remplir_rect(Contexte_gdi* c, const RECT& r, Pinceau_gdi* pinceau) {
   if (r.right <= r.left || r.bottom <= r.top || pinceau->style == BS_NULL) return;
   // A rectangle without a pen fills one pixel less each way: the box is grown.
   Emf_selection(c, pinceau);
@@ -435,8 +405,7 @@ void Emf_remplir_rect(Contexte_gdi* c, const RECT& r, Pinceau_gdi* pinceau)
 
 using namespace kelm_plateforme;
 
-HDC WINAPI CreateEnhMetaFileA(HDC reference, LPCSTR fichier, const RECT* cadre, LPCSTR description)
-{
+HDC WINAPI CreateEnhMetaFileA(HDC reference, LPCSTR fichier, const RECT* cadre, LPCSTR description) {
   if (reference && !Dc_valide(reference)) return nullptr;
   auto e = std::make_unique<Enregistreur_emf>();
   HDC ref = reference;
@@ -475,8 +444,7 @@ HDC WINAPI CreateEnhMetaFileA(HDC reference, LPCSTR fichier, const RECT* cadre, 
   return Enregistrer_dc(std::move(c));
 }
 
-HENHMETAFILE WINAPI CloseEnhMetaFile(HDC dc)
-{
+HENHMETAFILE WINAPI CloseEnhMetaFile(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || c->genre != Genre_dc::metafichier || !c->emf) return nullptr;
   std::vector<uint8_t> octets = c->emf->Octets_fichier();

@@ -19,8 +19,7 @@ namespace {
 
 constexpr size_t taille_max_emf = size_t(1) << 28;
 
-std::unordered_set<const void*>& Registre_metafichiers()
-{
+std::unordered_set<const void*>& Registre_metafichiers() {
   static std::unordered_set<const void*> r;
   return r;
 }
@@ -30,15 +29,13 @@ class Lecteur {
  public:
   Lecteur(const uint8_t* debut, size_t taille) : p_(debut), n_(taille) {}
   bool Tient(size_t position, size_t octets) const { return position <= n_ && octets <= n_ - position; }
-  uint32_t U32(size_t position) const
-  {
+  uint32_t U32(size_t position) const {
     uint32_t v;
     std::memcpy(&v, p_ + position, 4);
     return v;
   }
   int32_t I32(size_t position) const { return static_cast<int32_t>(U32(position)); }
-  int16_t I16(size_t position) const
-  {
+  int16_t I16(size_t position) const {
     int16_t v;
     std::memcpy(&v, p_ + position, 2);
     return v;
@@ -54,18 +51,15 @@ class Lecteur {
 
 }  // namespace
 
-bool Ecrire_fichier(const char* nom, const std::vector<uint8_t>& octets)
-{
+bool Ecrire_fichier(const char* nom, const std::vector<uint8_t>& octets) {
   std::FILE* f = Ouvrir_flux(nom, "wb");
   if (!f) return false;
   // fwrite takes no null pointer, even for nothing to write.
-  const bool ecrit =
-      octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+  const bool ecrit = octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
   return std::fclose(f) == 0 && ecrit;
 }
 
-bool Lire_fichier(const char* nom, size_t taille_max, std::vector<uint8_t>& octets)
-{
+bool Lire_fichier(const char* nom, size_t taille_max, std::vector<uint8_t>& octets) {
   std::FILE* f = Ouvrir_flux(nom, "rb");
   if (!f) return false;
   octets.clear();
@@ -84,8 +78,7 @@ bool Lire_fichier(const char* nom, size_t taille_max, std::vector<uint8_t>& octe
   return bon;
 }
 
-UINT Copier_octets(const std::vector<uint8_t>& octets, UINT taille, void* tampon)
-{
+UINT Copier_octets(const std::vector<uint8_t>& octets, UINT taille, void* tampon) {
   const UINT n = static_cast<UINT>(octets.size());
   if (!tampon) return n;
   if (taille < octets.size()) return 0;
@@ -93,8 +86,7 @@ UINT Copier_octets(const std::vector<uint8_t>& octets, UINT taille, void* tampon
   return n;
 }
 
-HENHMETAFILE Enregistrer_metafichier(std::vector<uint8_t> octets)
-{
+HENHMETAFILE Enregistrer_metafichier(std::vector<uint8_t> octets) {
   auto* m = new Metafichier_emf{std::move(octets)};
   {
     // The registry keeps its room for the whole process.
@@ -104,14 +96,12 @@ HENHMETAFILE Enregistrer_metafichier(std::vector<uint8_t> octets)
   return reinterpret_cast<HENHMETAFILE>(m);
 }
 
-Metafichier_emf* Metafichier_valide(HENHMETAFILE metafichier)
-{
+Metafichier_emf* Metafichier_valide(HENHMETAFILE metafichier) {
   return metafichier && Registre_metafichiers().count(metafichier) ? reinterpret_cast<Metafichier_emf*>(metafichier)
                                                                    : nullptr;
 }
 
-bool Verifier_emf(const std::vector<uint8_t>& octets, std::string* raison)
-{
+bool Verifier_emf(const std::vector<uint8_t>& octets, std::string* raison) {
   auto refus = [&](const char* r) {
     if (raison) *raison = r;
     return false;
@@ -152,31 +142,26 @@ struct Lecture {
 
   int X(double x) const { return Borne(dx0 + (x - ox) * sx); }
   int Y(double y) const { return Borne(dy0 + (y - oy) * sy); }
-  static int Borne(double v)
-  {
+  static int Borne(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::nearbyint(std::clamp(v, -1073741824.0, 1073741824.0)));
   }
-  int Largeur(int32_t l) const
-  {
+  int Largeur(int32_t l) const {
     if (l <= 1) return 1;
     return std::max(1, Borne(l * (std::fabs(sx) + std::fabs(sy)) / 2));
   }
-  HGDIOBJ Objet(uint32_t indice) const
-  {
+  HGDIOBJ Objet(uint32_t indice) const {
     if (indice & 0x80000000u) return GetStockObject(static_cast<int>(indice & 0x7fffffffu));
     return indice < objets.size() ? objets[indice] : nullptr;
   }
   bool Place(uint32_t indice) const { return indice > 0 && indice < objets.size(); }
-  void Poser(uint32_t indice, HGDIOBJ o)
-  {
+  void Poser(uint32_t indice, HGDIOBJ o) {
     if (objets[indice]) DeleteObject(objets[indice]);
     objets[indice] = o;
   }
 };
 
-void Jouer_record(Lecture& j, uint32_t type, const Lecteur& r)
-{
+void Jouer_record(Lecture& j, uint32_t type, const Lecteur& r) {
   const size_t n = r.Taille();
   auto refus = [&] { j.tout_bon = false; };
   switch (type) {
@@ -350,8 +335,7 @@ void Jouer_record(Lecture& j, uint32_t type, const Lecteur& r)
       }
       return;
     }
-    default:
-      return;  // unknown or unneeded: skipped
+    default: return;  // unknown or unneeded: skipped
   }
 }
 
@@ -361,24 +345,21 @@ void Jouer_record(Lecture& j, uint32_t type, const Lecteur& r)
 
 using namespace kelm_plateforme;
 
-HENHMETAFILE WINAPI SetEnhMetaFileBits(UINT taille, const BYTE* octets)
-{
+HENHMETAFILE WINAPI SetEnhMetaFileBits(UINT taille, const BYTE* octets) {
   if (!octets || taille == 0 || taille > taille_max_emf) return nullptr;
   std::vector<uint8_t> v(octets, octets + taille);
   if (!Verifier_emf(v)) return nullptr;
   return Enregistrer_metafichier(std::move(v));
 }
 
-HENHMETAFILE WINAPI GetEnhMetaFileA(LPCSTR fichier)
-{
+HENHMETAFILE WINAPI GetEnhMetaFileA(LPCSTR fichier) {
   if (!fichier) return nullptr;
   std::vector<uint8_t> v;
   if (!Lire_fichier(fichier, taille_max_emf, v) || !Verifier_emf(v)) return nullptr;
   return Enregistrer_metafichier(std::move(v));
 }
 
-BOOL WINAPI DeleteEnhMetaFile(HENHMETAFILE metafichier)
-{
+BOOL WINAPI DeleteEnhMetaFile(HENHMETAFILE metafichier) {
   Metafichier_emf* m = Metafichier_valide(metafichier);
   if (!m) return FALSE;
   Registre_metafichiers().erase(m);
@@ -386,15 +367,13 @@ BOOL WINAPI DeleteEnhMetaFile(HENHMETAFILE metafichier)
   return TRUE;
 }
 
-UINT WINAPI GetEnhMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tampon)
-{
+UINT WINAPI GetEnhMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tampon) {
   Metafichier_emf* m = Metafichier_valide(metafichier);
   if (!m) return 0;
   return Copier_octets(m->octets, taille, tampon);
 }
 
-UINT WINAPI GetEnhMetaFileHeader(HENHMETAFILE metafichier, UINT taille, ENHMETAHEADER* entete)
-{
+UINT WINAPI GetEnhMetaFileHeader(HENHMETAFILE metafichier, UINT taille, ENHMETAHEADER* entete) {
   Metafichier_emf* m = Metafichier_valide(metafichier);
   if (!m) return 0;
   if (!entete) return sizeof(ENHMETAHEADER);
@@ -421,8 +400,7 @@ UINT WINAPI GetEnhMetaFileHeader(HENHMETAFILE metafichier, UINT taille, ENHMETAH
   return sizeof(ENHMETAHEADER);
 }
 
-BOOL WINAPI PlayEnhMetaFile(HDC dc, HENHMETAFILE metafichier, const RECT* rect)
-{
+BOOL WINAPI PlayEnhMetaFile(HDC dc, HENHMETAFILE metafichier, const RECT* rect) {
   Contexte_gdi* c = Dc_valide(dc);
   Metafichier_emf* m = Metafichier_valide(metafichier);
   if (!c || !m || !rect) return FALSE;

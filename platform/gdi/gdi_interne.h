@@ -125,8 +125,7 @@ Objet_gdi* Objet_valide(HGDIOBJ objet);
 HDC Enregistrer_dc(std::unique_ptr<Contexte_gdi> contexte);
 void Detruire_dc(HDC dc);
 template <class T>
-T* Objet_de_type(HGDIOBJ objet, Type_objet type)
-{
+T* Objet_de_type(HGDIOBJ objet, Type_objet type) {
   Objet_gdi* o = Objet_valide(objet);
   return o && o->type == type ? static_cast<T*>(o) : nullptr;
 }
@@ -142,14 +141,10 @@ void Relacher_etat(const Etat_dc& etat);
 // Called by DeleteObject so that a metafile recorder forgets the object.
 void Oublier_objet_dans_enregistreurs(Objet_gdi* objet);
 
-inline uint32_t Vers_argb(COLORREF c)
-{
+inline uint32_t Vers_argb(COLORREF c) {
   return 0xff000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
-inline COLORREF Vers_colorref(uint32_t argb)
-{
-  return RGB((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff);
-}
+inline COLORREF Vers_colorref(uint32_t argb) { return RGB((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff); }
 
 // The image a DC draws into, in Format_RGB32 (converted in place when not).
 QImage* Image_du_dc(Contexte_gdi* c);
@@ -159,8 +154,7 @@ void Marquer(Contexte_gdi* c, const QRect& zone);
 // The rectangle of pixels left..right-1, top..bottom-1 (either order), its
 // coordinates bounded so that Qt's int arithmetic cannot overflow; empty
 // when it has no pixel.
-inline QRect Rect_pixels(int64_t gauche, int64_t haut, int64_t droite, int64_t bas)
-{
+inline QRect Rect_pixels(int64_t gauche, int64_t haut, int64_t droite, int64_t bas) {
   constexpr int64_t limite = int64_t(1) << 28;
   auto borne = [](int64_t v) { return static_cast<int>(v < -limite ? -limite : v > limite ? limite : v); };
   if (gauche > droite) std::swap(gauche, droite);

@@ -17,13 +17,11 @@
 
 namespace kelm_plateforme {
 
-Imprimante_gdi::~Imprimante_gdi()
-{
+Imprimante_gdi::~Imprimante_gdi() {
   if (peintre && peintre->isActive()) peintre->end();
 }
 
-HDC Creer_dc_imprimante(std::unique_ptr<QPrinter> imprimante, int dpi_max)
-{
+HDC Creer_dc_imprimante(std::unique_ptr<QPrinter> imprimante, int dpi_max) {
   if (!imprimante) return nullptr;
   Assurer_application_qt();
   auto i = std::make_unique<Imprimante_gdi>();
@@ -50,16 +48,14 @@ HDC Creer_dc_imprimante(std::unique_ptr<QPrinter> imprimante, int dpi_max)
   return Enregistrer_dc(std::move(c));
 }
 
-QPrinter* Imprimante_du_dc(HDC dc)
-{
+QPrinter* Imprimante_du_dc(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   return c && c->imprimante ? c->imprimante->imprimante.get() : nullptr;
 }
 
 namespace {
 
-Imprimante_gdi* Imprimante_de(HDC dc)
-{
+Imprimante_gdi* Imprimante_de(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   return c && c->genre == Genre_dc::imprimante ? c->imprimante.get() : nullptr;
 }
@@ -72,8 +68,7 @@ constexpr int SP_ERROR = -1;
 
 using namespace kelm_plateforme;
 
-int WINAPI StartDocA(HDC dc, const DOCINFOA* document)
-{
+int WINAPI StartDocA(HDC dc, const DOCINFOA* document) {
   Imprimante_gdi* i = Imprimante_de(dc);
   if (!i || i->document_ouvert) return SP_ERROR;
   QString nom = "kelm";
@@ -95,8 +90,7 @@ int WINAPI StartDocA(HDC dc, const DOCINFOA* document)
   return 1;
 }
 
-int WINAPI StartPage(HDC dc)
-{
+int WINAPI StartPage(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   Imprimante_gdi* i = Imprimante_de(dc);
   if (!i || !i->document_ouvert || i->page_ouverte) return SP_ERROR;
@@ -110,8 +104,7 @@ int WINAPI StartPage(HDC dc)
   return 1;
 }
 
-int WINAPI EndPage(HDC dc)
-{
+int WINAPI EndPage(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   Imprimante_gdi* i = Imprimante_de(dc);
   if (!i || !i->page_ouverte) return SP_ERROR;
@@ -125,8 +118,7 @@ int WINAPI EndPage(HDC dc)
   return 1;
 }
 
-int WINAPI EndDoc(HDC dc)
-{
+int WINAPI EndDoc(HDC dc) {
   Imprimante_gdi* i = Imprimante_de(dc);
   if (!i || !i->document_ouvert) return SP_ERROR;
   if (i->page_ouverte) EndPage(dc);
@@ -136,8 +128,7 @@ int WINAPI EndDoc(HDC dc)
   return bon ? 1 : SP_ERROR;
 }
 
-int WINAPI AbortDoc(HDC dc)
-{
+int WINAPI AbortDoc(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   Imprimante_gdi* i = Imprimante_de(dc);
   if (!i || !i->document_ouvert) return SP_ERROR;

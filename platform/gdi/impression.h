@@ -17,9 +17,9 @@ struct Imprimante_gdi {
   std::unique_ptr<QPrinter> imprimante;
   std::unique_ptr<QPainter> peintre;
   int dpi = 300;
-  int largeur_px = 0, hauteur_px = 0;    // printable area
-  int papier_px[2] = {0, 0};             // whole sheet
-  int decalage_px[2] = {0, 0};           // printable area within the sheet
+  int largeur_px = 0, hauteur_px = 0;  // printable area
+  int papier_px[2] = {0, 0};  // whole sheet
+  int decalage_px[2] = {0, 0};  // printable area within the sheet
   int largeur_mm = 0, hauteur_mm = 0;
   bool document_ouvert = false;
   bool page_ouverte = false;

@@ -16,13 +16,11 @@ namespace kelm_plateforme {
 
 namespace {
 
-std::unordered_set<const void*>& Registre_dc()
-{
+std::unordered_set<const void*>& Registre_dc() {
   static std::unordered_set<const void*> r;
   return r;
 }
-std::unordered_set<const void*>& Registre_objets()
-{
+std::unordered_set<const void*>& Registre_objets() {
   static std::unordered_set<const void*> r;
   return r;
 }
@@ -30,36 +28,35 @@ std::unordered_set<const void*>& Registre_objets()
 // The classic colour scheme, so that drawings do not depend on a desktop theme.
 constexpr COLORREF couleurs_systeme[] = {
     RGB(192, 192, 192),  // scroll bar
-    RGB(0, 128, 128),    // background
-    RGB(0, 0, 128),      // active caption
+    RGB(0, 128, 128),  // background
+    RGB(0, 0, 128),  // active caption
     RGB(128, 128, 128),  // inactive caption
     RGB(192, 192, 192),  // menu
     RGB(255, 255, 255),  // window
-    RGB(0, 0, 0),        // window frame
-    RGB(0, 0, 0),        // menu text
-    RGB(0, 0, 0),        // window text
+    RGB(0, 0, 0),  // window frame
+    RGB(0, 0, 0),  // menu text
+    RGB(0, 0, 0),  // window text
     RGB(255, 255, 255),  // caption text
     RGB(192, 192, 192),  // active border
     RGB(192, 192, 192),  // inactive border
     RGB(128, 128, 128),  // application workspace
-    RGB(0, 0, 128),      // highlight
+    RGB(0, 0, 128),  // highlight
     RGB(255, 255, 255),  // highlight text
     RGB(192, 192, 192),  // button face
     RGB(128, 128, 128),  // button shadow
     RGB(128, 128, 128),  // grey text
-    RGB(0, 0, 0),        // button text
+    RGB(0, 0, 0),  // button text
     RGB(192, 192, 192),  // inactive caption text
     RGB(255, 255, 255),  // button highlight
-    RGB(0, 0, 0),        // 3D dark shadow
+    RGB(0, 0, 0),  // 3D dark shadow
     RGB(223, 223, 223),  // 3D light
-    RGB(0, 0, 0),        // tooltip text
+    RGB(0, 0, 0),  // tooltip text
     RGB(255, 255, 225),  // tooltip background
 };
 constexpr int nombre_couleurs_systeme = sizeof(couleurs_systeme) / sizeof(couleurs_systeme[0]);
 
 template <class T>
-T* Nouveau_stock()
-{
+T* Nouveau_stock() {
   // Stock objects live as long as the process.
   Hors_compte_tas hors_compte;
   auto* o = new T;
@@ -72,15 +69,13 @@ T* Nouveau_stock()
   return o;
 }
 
-Objet_gdi* Stock(int index)
-{
+Objet_gdi* Stock(int index) {
   static Objet_gdi* stock[DEFAULT_GUI_FONT + 1] = {};
   static bool prets = false;
   if (!prets) {
     prets = true;
     Hors_compte_tas hors_compte;
-    const COLORREF gris[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64),
-                             RGB(0, 0, 0)};
+    const COLORREF gris[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64), RGB(0, 0, 0)};
     for (int i = WHITE_BRUSH; i <= BLACK_BRUSH; ++i) {
       auto* p = Nouveau_stock<Pinceau_gdi>();
       p->couleur = gris[i];
@@ -117,8 +112,7 @@ Objet_gdi* Stock(int index)
 
 }  // namespace
 
-HBITMAP Bitmap_par_defaut()
-{
+HBITMAP Bitmap_par_defaut() {
   static Bitmap_gdi* b = nullptr;
   if (!b) {
     Hors_compte_tas hors_compte;
@@ -132,8 +126,7 @@ HBITMAP Bitmap_par_defaut()
 
 namespace {
 
-Pinceau_gdi* Pinceau_systeme(int index)
-{
+Pinceau_gdi* Pinceau_systeme(int index) {
   static Pinceau_gdi* pinceaux[nombre_couleurs_systeme] = {};
   if (index < 0 || index >= nombre_couleurs_systeme) return nullptr;
   if (!pinceaux[index]) {
@@ -150,8 +143,7 @@ constexpr int objets_retenus = 4;
 const void* objets_recents[objets_retenus] = {};
 int prochain_objet_recent = 0;
 
-void Liberer_objet(Objet_gdi* o)
-{
+void Liberer_objet(Objet_gdi* o) {
   for (const void*& r : objets_recents)
     if (r == o) r = nullptr;
   Oublier_objet_dans_enregistreurs(o);
@@ -159,8 +151,7 @@ void Liberer_objet(Objet_gdi* o)
   delete o;
 }
 
-void Selectionner(Objet_gdi*& place, Objet_gdi* nouveau)
-{
+void Selectionner(Objet_gdi*& place, Objet_gdi* nouveau) {
   Objet_gdi* ancien = place;
   if (ancien == nouveau) return;
   if (!nouveau->stock) ++nouveau->selections;
@@ -170,8 +161,7 @@ void Selectionner(Objet_gdi*& place, Objet_gdi* nouveau)
 
 }  // namespace
 
-Contexte_gdi* Dc_valide(HDC dc)
-{
+Contexte_gdi* Dc_valide(HDC dc) {
   if (!dc) return nullptr;
   if (dc == dernier_dc_valide) return reinterpret_cast<Contexte_gdi*>(dc);
   if (!Registre_dc().count(dc)) return nullptr;
@@ -179,8 +169,7 @@ Contexte_gdi* Dc_valide(HDC dc)
   return reinterpret_cast<Contexte_gdi*>(dc);
 }
 
-Objet_gdi* Objet_valide(HGDIOBJ objet)
-{
+Objet_gdi* Objet_valide(HGDIOBJ objet) {
   if (!objet) return nullptr;
   for (const void* o : objets_recents)
     if (o == objet) return static_cast<Objet_gdi*>(objet);
@@ -190,8 +179,7 @@ Objet_gdi* Objet_valide(HGDIOBJ objet)
   return static_cast<Objet_gdi*>(objet);
 }
 
-HDC Enregistrer_dc(std::unique_ptr<Contexte_gdi> contexte)
-{
+HDC Enregistrer_dc(std::unique_ptr<Contexte_gdi> contexte) {
   Contexte_gdi* c = contexte.release();
   c->etat.plume = static_cast<Plume_gdi*>(Stock(BLACK_PEN));
   c->etat.pinceau = static_cast<Pinceau_gdi*>(Stock(WHITE_BRUSH));
@@ -204,8 +192,7 @@ HDC Enregistrer_dc(std::unique_ptr<Contexte_gdi> contexte)
   return reinterpret_cast<HDC>(c);
 }
 
-void Detruire_dc(HDC dc)
-{
+void Detruire_dc(HDC dc) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return;
   Registre_dc().erase(c);
@@ -215,8 +202,7 @@ void Detruire_dc(HDC dc)
 
 std::unique_ptr<Contexte_gdi> Nouveau_contexte() { return std::make_unique<Contexte_gdi>(); }
 
-Contexte_gdi::~Contexte_gdi()
-{
+Contexte_gdi::~Contexte_gdi() {
   // Saved states count as selections too, so their objects outlive a deletion.
   for (const Etat_dc& e : pile) Relacher_etat(e);
   Relacher_etat(etat);
@@ -226,22 +212,19 @@ Contexte_gdi::~Contexte_gdi()
   }
 }
 
-void Retenir_etat(const Etat_dc& e)
-{
+void Retenir_etat(const Etat_dc& e) {
   Objet_gdi* objets[] = {e.plume, e.pinceau, e.fonte};
   for (Objet_gdi* o : objets)
     if (o && !o->stock) ++o->selections;
 }
 
-void Relacher_etat(const Etat_dc& e)
-{
+void Relacher_etat(const Etat_dc& e) {
   Objet_gdi* objets[] = {e.plume, e.pinceau, e.fonte};
   for (Objet_gdi* o : objets)
     if (o) Relacher_selection(o);
 }
 
-HGDIOBJ Enregistrer_objet(std::unique_ptr<Objet_gdi> objet)
-{
+HGDIOBJ Enregistrer_objet(std::unique_ptr<Objet_gdi> objet) {
   Objet_gdi* o = objet.release();
   {
     // The registry keeps its room for the whole process.
@@ -251,8 +234,7 @@ HGDIOBJ Enregistrer_objet(std::unique_ptr<Objet_gdi> objet)
   return o;
 }
 
-Pinceau_gdi* Pinceau_de(HBRUSH pinceau)
-{
+Pinceau_gdi* Pinceau_de(HBRUSH pinceau) {
   const auto valeur = reinterpret_cast<uintptr_t>(pinceau);
   if (valeur >= 1 && valeur <= static_cast<uintptr_t>(nombre_couleurs_systeme)) {
     return Pinceau_systeme(static_cast<int>(valeur) - 1);
@@ -260,8 +242,7 @@ Pinceau_gdi* Pinceau_de(HBRUSH pinceau)
   return Objet_de_type<Pinceau_gdi>(pinceau, Type_objet::pinceau);
 }
 
-void Relacher_selection(Objet_gdi* o)
-{
+void Relacher_selection(Objet_gdi* o) {
   if (o->stock) return;
   if (o->selections > 0) --o->selections;
   if (o->selections == 0 && o->suppression_demandee) Liberer_objet(o);
@@ -273,15 +254,13 @@ using namespace kelm_plateforme;
 
 HGDIOBJ WINAPI GetStockObject(int index) { return Stock(index); }
 
-DWORD WINAPI GetSysColor(int index)
-{
+DWORD WINAPI GetSysColor(int index) {
   return index >= 0 && index < nombre_couleurs_systeme ? couleurs_systeme[index] : 0;
 }
 
 HBRUSH WINAPI GetSysColorBrush(int index) { return reinterpret_cast<HBRUSH>(Pinceau_systeme(index)); }
 
-HPEN WINAPI CreatePen(int style, int largeur, COLORREF couleur)
-{
+HPEN WINAPI CreatePen(int style, int largeur, COLORREF couleur) {
   auto p = std::make_unique<Plume_gdi>();
   p->style = style & PS_STYLE_MASK;
   if (p->style > PS_INSIDEFRAME) p->style = PS_SOLID;
@@ -292,28 +271,24 @@ HPEN WINAPI CreatePen(int style, int largeur, COLORREF couleur)
   return static_cast<HPEN>(Enregistrer_objet(std::move(p)));
 }
 
-HPEN WINAPI CreatePenIndirect(const LOGPEN* plume)
-{
+HPEN WINAPI CreatePenIndirect(const LOGPEN* plume) {
   if (!plume) return nullptr;
   return CreatePen(static_cast<int>(plume->lopnStyle), plume->lopnWidth.x, plume->lopnColor);
 }
 
-HBRUSH WINAPI CreateSolidBrush(COLORREF couleur)
-{
+HBRUSH WINAPI CreateSolidBrush(COLORREF couleur) {
   auto p = std::make_unique<Pinceau_gdi>();
   p->couleur = couleur & 0x00ffffffu;
   return static_cast<HBRUSH>(Enregistrer_objet(std::move(p)));
 }
 
-HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* pinceau)
-{
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* pinceau) {
   if (!pinceau) return nullptr;
   if (pinceau->lbStyle == BS_NULL) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   return CreateSolidBrush(pinceau->lbColor);
 }
 
-HFONT WINAPI CreateFontIndirectA(const LOGFONTA* fonte)
-{
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* fonte) {
   if (!fonte) return nullptr;
   auto f = std::make_unique<Fonte_gdi>();
   f->lf = *fonte;
@@ -321,10 +296,9 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* fonte)
   return static_cast<HFONT>(Enregistrer_objet(std::move(f)));
 }
 
-HFONT WINAPI CreateFontA(int hauteur, int largeur, int escapement, int orientation, int graisse,
-                         DWORD italique, DWORD souligne, DWORD barre, DWORD jeu, DWORD precision,
-                         DWORD precision_coupe, DWORD qualite, DWORD famille, LPCSTR nom)
-{
+HFONT WINAPI CreateFontA(int hauteur, int largeur, int escapement, int orientation, int graisse, DWORD italique,
+                         DWORD souligne, DWORD barre, DWORD jeu, DWORD precision, DWORD precision_coupe, DWORD qualite,
+                         DWORD famille, LPCSTR nom) {
   LOGFONTA lf{};
   lf.lfHeight = hauteur;
   lf.lfWidth = largeur;
@@ -343,8 +317,7 @@ HFONT WINAPI CreateFontA(int hauteur, int largeur, int escapement, int orientati
   return CreateFontIndirectA(&lf);
 }
 
-HBITMAP WINAPI CreateBitmap(int largeur, int hauteur, UINT plans, UINT bits_par_pixel, const void* bits)
-{
+HBITMAP WINAPI CreateBitmap(int largeur, int hauteur, UINT plans, UINT bits_par_pixel, const void* bits) {
   if (largeur <= 0 || hauteur <= 0 || largeur > 32768 || hauteur > 32768) return nullptr;
   if (int64_t(largeur) * hauteur > (int64_t(1) << 28)) return nullptr;
   auto b = std::make_unique<Bitmap_gdi>();
@@ -377,14 +350,12 @@ HBITMAP WINAPI CreateBitmap(int largeur, int hauteur, UINT plans, UINT bits_par_
   return static_cast<HBITMAP>(Enregistrer_objet(std::move(b)));
 }
 
-HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int largeur, int hauteur)
-{
+HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int largeur, int hauteur) {
   if (!Dc_valide(dc)) return nullptr;
   return CreateBitmap(largeur, hauteur, 1, 32, nullptr);
 }
 
-HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ objet)
-{
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ objet) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return nullptr;
   Objet_gdi* o = Objet_valide(objet);
@@ -437,8 +408,7 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ objet)
   return ancien;
 }
 
-HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type)
-{
+HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return nullptr;
   switch (type) {
@@ -450,8 +420,7 @@ HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type)
   }
 }
 
-BOOL WINAPI DeleteObject(HGDIOBJ objet)
-{
+BOOL WINAPI DeleteObject(HGDIOBJ objet) {
   Objet_gdi* o = Objet_valide(objet);
   if (!o) return FALSE;
   if (o->stock) return TRUE;
@@ -464,8 +433,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ objet)
   return TRUE;
 }
 
-DWORD WINAPI GetObjectType(HGDIOBJ objet)
-{
+DWORD WINAPI GetObjectType(HGDIOBJ objet) {
   if (Contexte_gdi* c = Dc_valide(static_cast<HDC>(objet))) {
     if (c->genre == Genre_dc::memoire) return OBJ_MEMDC;
     if (c->genre == Genre_dc::metafichier) return OBJ_ENHMETADC;
@@ -483,8 +451,7 @@ DWORD WINAPI GetObjectType(HGDIOBJ objet)
   return 0;
 }
 
-int WINAPI GetObjectA(HGDIOBJ objet, int taille, LPVOID tampon)
-{
+int WINAPI GetObjectA(HGDIOBJ objet, int taille, LPVOID tampon) {
   Objet_gdi* o = Objet_valide(objet);
   if (!o) o = Pinceau_de(static_cast<HBRUSH>(objet));
   if (!o) return 0;
@@ -518,21 +485,18 @@ int WINAPI GetObjectA(HGDIOBJ objet, int taille, LPVOID tampon)
 
 // Regions.
 
-HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2)
-{
+HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
   auto r = std::make_unique<Region_gdi>();
   const QRect rect = Rect_pixels(x1, y1, x2, y2);
   if (!rect.isEmpty()) r->region = QRegion(rect);
   return static_cast<HRGN>(Enregistrer_objet(std::move(r)));
 }
 
-HRGN WINAPI CreateRectRgnIndirect(const RECT* rect)
-{
+HRGN WINAPI CreateRectRgnIndirect(const RECT* rect) {
   return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
 }
 
-BOOL WINAPI SetRectRgn(HRGN region, int x1, int y1, int x2, int y2)
-{
+BOOL WINAPI SetRectRgn(HRGN region, int x1, int y1, int x2, int y2) {
   auto* r = Objet_de_type<Region_gdi>(region, Type_objet::region);
   if (!r) return FALSE;
   const QRect rect = Rect_pixels(x1, y1, x2, y2);
@@ -541,15 +505,13 @@ BOOL WINAPI SetRectRgn(HRGN region, int x1, int y1, int x2, int y2)
 }
 
 namespace {
-int Genre_region(const QRegion& r)
-{
+int Genre_region(const QRegion& r) {
   if (r.isEmpty()) return NULLREGION;
   return r.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 }  // namespace
 
-int WINAPI CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
-{
+int WINAPI CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode) {
   auto* d = Objet_de_type<Region_gdi>(destination, Type_objet::region);
   auto* a = Objet_de_type<Region_gdi>(source1, Type_objet::region);
   auto* b = Objet_de_type<Region_gdi>(source2, Type_objet::region);
@@ -565,8 +527,7 @@ int WINAPI CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
   return Genre_region(d->region);
 }
 
-int WINAPI GetRgnBox(HRGN region, LPRECT rect)
-{
+int WINAPI GetRgnBox(HRGN region, LPRECT rect) {
   auto* r = Objet_de_type<Region_gdi>(region, Type_objet::region);
   if (!r || !rect) return ERROR;
   const QRect b = r->region.boundingRect();
@@ -574,8 +535,7 @@ int WINAPI GetRgnBox(HRGN region, LPRECT rect)
   return Genre_region(r->region);
 }
 
-BOOL WINAPI PtInRegion(HRGN region, int x, int y)
-{
+BOOL WINAPI PtInRegion(HRGN region, int x, int y) {
   auto* r = Objet_de_type<Region_gdi>(region, Type_objet::region);
   return r && r->region.contains(QPoint(x, y)) ? TRUE : FALSE;
 }

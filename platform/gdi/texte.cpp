@@ -17,8 +17,7 @@
 
 namespace kelm_plateforme {
 
-QString Texte_cp1252(const char* octets, int longueur)
-{
+QString Texte_cp1252(const char* octets, int longueur) {
   QString s;
   s.reserve(longueur);
   for (int i = 0; i < longueur; ++i) {
@@ -30,8 +29,7 @@ QString Texte_cp1252(const char* octets, int longueur)
   return s;
 }
 
-QString Texte_symbole(const char* octets, int longueur)
-{
+QString Texte_symbole(const char* octets, int longueur) {
   // Letters of the Symbol font: Greek at the Latin code points.
   static const char16_t majuscules[26] = {0x391, 0x392, 0x3A7, 0x394, 0x395, 0x3A6, 0x393, 0x397, 0x399,
                                           0x3D1, 0x39A, 0x39B, 0x39C, 0x39D, 0x39F, 0x3A0, 0x398, 0x3A1,
@@ -43,12 +41,12 @@ QString Texte_symbole(const char* octets, int longueur)
     unsigned char octet;
     char16_t car;
   };
-  static const Special speciaux[] = {
-      {0x22, 0x2200}, {0x24, 0x2203}, {0x27, 0x220B}, {0x2A, 0x2217}, {0x2D, 0x2212}, {0x40, 0x2245},
-      {0x5C, 0x2234}, {0x5E, 0x22A5}, {0xA3, 0x2264}, {0xA5, 0x221E}, {0xAC, 0x2190}, {0xAD, 0x2191},
-      {0xAE, 0x2192}, {0xAF, 0x2193}, {0xB0, 0x00B0}, {0xB1, 0x00B1}, {0xB3, 0x2265}, {0xB4, 0x00D7},
-      {0xB6, 0x2202}, {0xB7, 0x2022}, {0xB8, 0x00F7}, {0xB9, 0x2260}, {0xBA, 0x2261}, {0xBB, 0x2248},
-      {0xC6, 0x2205}, {0xD1, 0x2207}, {0xD6, 0x221A}, {0xD7, 0x22C5}, {0xE5, 0x2211}, {0xF2, 0x222B}};
+  static const Special speciaux[] = {{0x22, 0x2200}, {0x24, 0x2203}, {0x27, 0x220B}, {0x2A, 0x2217}, {0x2D, 0x2212},
+                                     {0x40, 0x2245}, {0x5C, 0x2234}, {0x5E, 0x22A5}, {0xA3, 0x2264}, {0xA5, 0x221E},
+                                     {0xAC, 0x2190}, {0xAD, 0x2191}, {0xAE, 0x2192}, {0xAF, 0x2193}, {0xB0, 0x00B0},
+                                     {0xB1, 0x00B1}, {0xB3, 0x2265}, {0xB4, 0x00D7}, {0xB6, 0x2202}, {0xB7, 0x2022},
+                                     {0xB8, 0x00F7}, {0xB9, 0x2260}, {0xBA, 0x2261}, {0xBB, 0x2248}, {0xC6, 0x2205},
+                                     {0xD1, 0x2207}, {0xD6, 0x221A}, {0xD7, 0x22C5}, {0xE5, 0x2211}, {0xF2, 0x222B}};
   QString s;
   s.reserve(longueur);
   for (int i = 0; i < longueur; ++i) {
@@ -66,8 +64,7 @@ QString Texte_symbole(const char* octets, int longueur)
 
 namespace {
 
-std::string Minuscules(const char* s)
-{
+std::string Minuscules(const char* s) {
   std::string r;
   for (; *s; ++s) r += static_cast<char>(std::tolower(static_cast<unsigned char>(*s)));
   return r;
@@ -75,8 +72,7 @@ std::string Minuscules(const char* s)
 
 }  // namespace
 
-const QFont& Police_de(Fonte_gdi* f)
-{
+const QFont& Police_de(Fonte_gdi* f) {
   if (f->police) return *f->police;
   Assurer_application_qt();
   const LOGFONTA& lf = f->lf;
@@ -123,21 +119,18 @@ const QFont& Police_de(Fonte_gdi* f)
   return *f->police;
 }
 
-QString Texte_unicode(Fonte_gdi* f, const char* octets, int longueur)
-{
+QString Texte_unicode(Fonte_gdi* f, const char* octets, int longueur) {
   Police_de(f);
   return f->symbole ? Texte_symbole(octets, longueur) : Texte_cp1252(octets, longueur);
 }
 
 namespace {
 
-Fonte_gdi* Fonte_du_dc(Contexte_gdi* c)
-{
+Fonte_gdi* Fonte_du_dc(Contexte_gdi* c) {
   return c->etat.fonte ? c->etat.fonte : static_cast<Fonte_gdi*>(GetStockObject(SYSTEM_FONT));
 }
 
-int Longueur(LPCSTR texte, int longueur)
-{
+int Longueur(LPCSTR texte, int longueur) {
   if (!texte) return 0;
   if (longueur < 0) return static_cast<int>(std::strlen(texte));
   return longueur;
@@ -147,8 +140,7 @@ int Longueur(LPCSTR texte, int longueur)
 // avances: the advance of each character, or empty for the font's own.
 // Returns the advance of the whole text.
 int Ecrire(Contexte_gdi* c, int x, int y, UINT alignement, const QString& s, const std::vector<int>& avances_donnees,
-           UINT options, const RECT* rect)
-{
+           UINT options, const RECT* rect) {
   // Advances beyond any glyph's are bounded, so that their sums stay in range.
   std::vector<int> avances = avances_donnees;
   for (int& a : avances) a = std::clamp(a, -(1 << 16), 1 << 16);
@@ -158,7 +150,8 @@ int Ecrire(Contexte_gdi* c, int x, int y, UINT alignement, const QString& s, con
   const QFontMetrics m(police);
   int64_t total = 0;
   if (avances.empty()) total = m.horizontalAdvance(s);
-  else for (int a : avances) total += a;
+  else
+    for (int a : avances) total += a;
   const int largeur = static_cast<int>(std::clamp<int64_t>(total, -(1 << 30), 1 << 30));
   const int escapement = f->lf.lfEscapement;
   const double angle = escapement / 10.0;
@@ -187,8 +180,7 @@ int Ecrire(Contexte_gdi* c, int x, int y, UINT alignement, const QString& s, con
   p.setRenderHint(QPainter::TextAntialiasing, false);
   QRegion coupe(image->rect());
   if (c->etat.coupe_active) coupe &= c->etat.coupe;
-  if (rect && (options & ETO_CLIPPED))
-    coupe &= QRegion(Rect_pixels(rect->left, rect->top, rect->right, rect->bottom));
+  if (rect && (options & ETO_CLIPPED)) coupe &= QRegion(Rect_pixels(rect->left, rect->top, rect->right, rect->bottom));
   p.setClipRegion(coupe);
   QRect marque;
   if (rect && (options & ETO_OPAQUE) && rect->right > rect->left && rect->bottom > rect->top) {
@@ -227,8 +219,7 @@ int Ecrire(Contexte_gdi* c, int x, int y, UINT alignement, const QString& s, con
 }  // namespace
 
 BOOL Ecrire_texte_unicode(HDC dc, int x, int y, UINT options, const RECT* rect, const QString& texte,
-                          const std::vector<int>& avances)
-{
+                          const std::vector<int>& avances) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c) return FALSE;
   const UINT alignement = c->etat.alignement;
@@ -245,8 +236,7 @@ BOOL Ecrire_texte_unicode(HDC dc, int x, int y, UINT options, const RECT* rect, 
 
 using namespace kelm_plateforme;
 
-BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA mesures)
-{
+BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA mesures) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !mesures) return FALSE;
   Fonte_gdi* f = Fonte_du_dc(c);
@@ -278,8 +268,7 @@ BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA mesures)
   return TRUE;
 }
 
-BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR texte, int longueur, LPSIZE taille)
-{
+BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR texte, int longueur, LPSIZE taille) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !taille || longueur < 0 || (!texte && longueur > 0)) return FALSE;
   Fonte_gdi* f = Fonte_du_dc(c);
@@ -290,8 +279,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR texte, int longueur, LPSIZE tai
 }
 
 BOOL WINAPI ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR texte, UINT longueur,
-                        const INT* avances)
-{
+                        const INT* avances) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || (longueur > 0 && !texte) || longueur > (1u << 20)) return FALSE;
   const int n = static_cast<int>(longueur);
@@ -300,14 +288,12 @@ BOOL WINAPI ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LP
   return Ecrire_texte_unicode(dc, x, y, options, rect, Texte_unicode(Fonte_du_dc(c), texte, n), av);
 }
 
-BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR texte, int longueur)
-{
+BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR texte, int longueur) {
   if (longueur < 0) return FALSE;
   return ExtTextOutA(dc, x, y, 0, nullptr, texte, static_cast<UINT>(longueur), nullptr);
 }
 
-int WINAPI DrawTextA(HDC dc, LPCSTR texte, int longueur, LPRECT rect, UINT format)
-{
+int WINAPI DrawTextA(HDC dc, LPCSTR texte, int longueur, LPRECT rect, UINT format) {
   Contexte_gdi* c = Dc_valide(dc);
   if (!c || !rect) return 0;
   const int n = Longueur(texte, longueur);

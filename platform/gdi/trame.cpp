@@ -12,8 +12,7 @@ namespace {
 using Grand = __int128;
 
 // Floor of a / b for b > 0.
-int64_t Division_plancher(Grand a, Grand b)
-{
+int64_t Division_plancher(Grand a, Grand b) {
   Grand q = a / b;
   if ((a % b != 0) && (a < 0)) --q;
   return static_cast<int64_t>(q);
@@ -23,8 +22,7 @@ constexpr double pi = 3.14159265358979323846;
 
 }  // namespace
 
-void Rects_de_coupe(const QImage& image, const QRegion* coupe, std::vector<QRect>& rects, QRect& boite)
-{
+void Rects_de_coupe(const QImage& image, const QRegion* coupe, std::vector<QRect>& rects, QRect& boite) {
   rects.clear();
   boite = QRect();
   if (image.isNull()) return;
@@ -34,20 +32,17 @@ void Rects_de_coupe(const QImage& image, const QRegion* coupe, std::vector<QRect
   boite = r.boundingRect();
 }
 
-Trame::Trame(QImage* image, const QRegion* coupe, int rop2) : image_(image), rop2_(rop2)
-{
+Trame::Trame(QImage* image, const QRegion* coupe, int rop2) : image_(image), rop2_(rop2) {
   if (!image_ || image_->isNull()) return;
   Rects_de_coupe(*image_, coupe, propres_, boite_);
 }
 
 Trame::Trame(QImage* image, const std::vector<QRect>& rects, const QRect& boite, int rop2)
-    : image_(image), rects_(&rects), boite_(boite), rop2_(rop2)
-{
+    : image_(image), rects_(&rects), boite_(boite), rop2_(rop2) {
   if (!image_ || image_->isNull()) rects_ = &propres_;
 }
 
-uint32_t Trame::Combiner(uint32_t p, uint32_t d) const
-{
+uint32_t Trame::Combiner(uint32_t p, uint32_t d) const {
   // ROP2 codes minus one are the truth table of (pen, destination).
   const unsigned f = static_cast<unsigned>(std::clamp(rop2_, 1, 16) - 1);
   if (f == 12) return p;
@@ -59,8 +54,7 @@ uint32_t Trame::Combiner(uint32_t p, uint32_t d) const
   return 0xff000000u | (r & 0x00ffffffu);
 }
 
-void Trame::Span_coupe(int y, int x0, int x1, uint32_t couleur)
-{
+void Trame::Span_coupe(int y, int x0, int x1, uint32_t couleur) {
   if (!bits_) {
     bits_ = image_->bits();
     octets_par_ligne_ = image_->bytesPerLine();
@@ -109,8 +103,7 @@ void Trame::Span_coupe(int y, int x0, int x1, uint32_t couleur)
 
 void Trame::Pixel(int x, int y, uint32_t couleur) { Span(y, x, x, couleur); }
 
-void Trame::Span(int y, int64_t x0, int64_t x1, uint32_t couleur)
-{
+void Trame::Span(int y, int64_t x0, int64_t x1, uint32_t couleur) {
   if (rects_->empty() || y < boite_.top() || y > boite_.bottom()) return;
   x0 = std::max<int64_t>(x0, boite_.left());
   x1 = std::min<int64_t>(x1, boite_.right());
@@ -118,9 +111,8 @@ void Trame::Span(int y, int64_t x0, int64_t x1, uint32_t couleur)
   Span_coupe(y, static_cast<int>(x0), static_cast<int>(x1), couleur);
 }
 
-void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur,
-                       const std::vector<int>& motif, int& phase, bool fond_opaque, uint32_t fond)
-{
+void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur, const std::vector<int>& motif,
+                       int& phase, bool fond_opaque, uint32_t fond) {
   const int64_t dx = xb - xa, dy = yb - ya;
   const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
   if (n == 0) return;
@@ -166,15 +158,15 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
     int64_t bas = i0, haut = i1 + 1;
     while (bas < haut) {
       const int64_t milieu = bas + (haut - bas) / 2;
-      if (condition(milieu)) haut = milieu; else bas = milieu + 1;
+      if (condition(milieu)) haut = milieu;
+      else bas = milieu + 1;
     }
     return bas;
   };
   int64_t j0, j1;
   // Both ends in the box: every step is, the searches are not needed.
-  const bool entiere = xa >= boite_.left() && xa <= boite_.right() && xb >= boite_.left() &&
-                       xb <= boite_.right() && ya >= boite_.top() && ya <= boite_.bottom() &&
-                       yb >= boite_.top() && yb <= boite_.bottom();
+  const bool entiere = xa >= boite_.left() && xa <= boite_.right() && xb >= boite_.left() && xb <= boite_.right() &&
+                       ya >= boite_.top() && ya <= boite_.bottom() && yb >= boite_.top() && yb <= boite_.bottom();
   if (entiere) {
     j0 = i0;
     j1 = i1;
@@ -270,8 +262,7 @@ void Trame::Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t 
   }
 }
 
-bool Trame::Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur)
-{
+bool Trame::Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur) {
   // Both ends in one clip rectangle: so is every pixel between them, and
   // the coordinates are those of an image, far from overflowing.
   const int64_t gauche = std::min(xa, xb), droite = std::max(xa, xb);
@@ -316,7 +307,8 @@ bool Trame::Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, i
   const int64_t ligne = octets_par_ligne_ / int64_t(sizeof(uint32_t));
   const int64_t pas_majeur = axe_x ? s : s * ligne;
   const int64_t pas_mineur = axe_x ? ligne : 1;
-  auto* pixel = reinterpret_cast<uint32_t*>(bits_ + (axe_x ? mineur0 : m0) * octets_par_ligne_) + (axe_x ? m0 : mineur0);
+  auto* pixel =
+      reinterpret_cast<uint32_t*>(bits_ + (axe_x ? mineur0 : m0) * octets_par_ligne_) + (axe_x ? m0 : mineur0);
   int64_t q = 0, r = n;
   auto parcourir = [&](auto ecrire) {
     for (int64_t i = 0;;) {
@@ -354,8 +346,7 @@ bool Trame::Ligne_pleine_dans_un_rectangle(int64_t xa, int64_t ya, int64_t xb, i
   return true;
 }
 
-bool Trame::Remplir_simple(const std::vector<Point_reel>& contour, uint32_t couleur)
-{
+bool Trame::Remplir_simple(const std::vector<Point_reel>& contour, uint32_t couleur) {
   constexpr size_t sommets_max = 72;
   const size_t k = contour.size();
   if (k < 3 || k > sommets_max) return false;
@@ -425,9 +416,7 @@ bool Trame::Remplir_simple(const std::vector<Point_reel>& contour, uint32_t coul
   return true;
 }
 
-void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool enroulement,
-                    uint32_t couleur)
-{
+void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool enroulement, uint32_t couleur) {
   // Its work lists keep their room from one fill to the next.
   Hors_compte_tas hors_compte;
   if (rects_->empty()) return;
@@ -497,8 +486,7 @@ void Trame::Remplir(const std::vector<std::vector<Point_reel>>& contours, bool e
   }
 }
 
-void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int largeur, uint32_t couleur)
-{
+void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int largeur, uint32_t couleur) {
   if (rects_->empty() || points.empty()) return;
   // Its work lists keep their room from one stroke to the next.
   Hors_compte_tas hors_compte;
@@ -546,7 +534,10 @@ void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int 
     if (a.x == b.x && a.y == b.y) continue;
     if (!Couper_segment_reel(a, b, bx0, by0, bx1, by1)) continue;
     // Pixel centres to pixel-corner coordinates.
-    a.x += 0.5; a.y += 0.5; b.x += 0.5; b.y += 0.5;
+    a.x += 0.5;
+    a.y += 0.5;
+    b.x += 0.5;
+    b.y += 0.5;
     const double lx = b.x - a.x, ly = b.y - a.y, l = std::hypot(lx, ly);
     if (l == 0) continue;
     const double ux = lx / l, uy = ly / l, nx = -uy, ny = ux;
@@ -566,9 +557,8 @@ void Trame::Traits_epais(const std::vector<Point_reel>& points, bool ferme, int 
   Remplir(capsules, true, couleur);
 }
 
-void Trame::Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, int epaisseur,
-                    bool avec_contour, uint32_t contour, bool avec_interieur, uint32_t interieur)
-{
+void Trame::Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, int epaisseur, bool avec_contour,
+                    uint32_t contour, bool avec_interieur, uint32_t interieur) {
   if (rects_->empty() || droite <= gauche || bas <= haut) return;
   const double cx = (double(gauche) + double(droite)) / 2, cy = (double(haut) + double(bas)) / 2;
   const double a = (double(droite) - double(gauche)) / 2, b = (double(bas) - double(haut)) / 2;
@@ -614,8 +604,7 @@ void Trame::Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, i
   }
 }
 
-bool Couper_segment_reel(Point_reel& a, Point_reel& b, double x0, double y0, double x1, double y1)
-{
+bool Couper_segment_reel(Point_reel& a, Point_reel& b, double x0, double y0, double x1, double y1) {
   double t0 = 0, t1 = 1;
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -640,9 +629,8 @@ bool Couper_segment_reel(Point_reel& a, Point_reel& b, double x0, double y0, dou
   return true;
 }
 
-std::vector<Point_reel> Couper_contour(const std::vector<Point_reel>& contour, double x0, double y0,
-                                       double x1, double y1)
-{
+std::vector<Point_reel> Couper_contour(const std::vector<Point_reel>& contour, double x0, double y0, double x1,
+                                       double y1) {
   std::vector<Point_reel> courant = contour, sortie;
   for (int cote = 0; cote < 4 && !courant.empty(); ++cote) {
     auto dedans = [&](const Point_reel& p) {

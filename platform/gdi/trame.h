@@ -33,8 +33,8 @@ class Trame {
   // From a to b, b excluded. motif: on/off lengths in pixels (empty: solid);
   // phase: position in the pattern, advanced by the pixels stepped.
   // Gaps are painted with fond when fond_opaque.
-  void Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur,
-                  const std::vector<int>& motif, int& phase, bool fond_opaque, uint32_t fond);
+  void Ligne_fine(int64_t xa, int64_t ya, int64_t xb, int64_t yb, uint32_t couleur, const std::vector<int>& motif,
+                  int& phase, bool fond_opaque, uint32_t fond);
   // The solid line of Ligne_fine from a to b (a != b) when both ends lie in
   // one clip rectangle (the usual stroke of a paint); false, drawing
   // nothing, otherwise.
@@ -45,14 +45,14 @@ class Trame {
   void Traits_epais(const std::vector<Point_reel>& points, bool ferme, int largeur, uint32_t couleur);
   // Ellipse inscribed in the box (right and bottom excluded): outline ring of
   // epaisseur pixels (0: none) and interior.
-  void Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, int epaisseur,
-               bool avec_contour, uint32_t contour, bool avec_interieur, uint32_t interieur);
+  void Ellipse(int64_t gauche, int64_t haut, int64_t droite, int64_t bas, int epaisseur, bool avec_contour,
+               uint32_t contour, bool avec_interieur, uint32_t interieur);
 
   bool Vide() const { return rects_->empty(); }
   QRect Boite() const { return boite_; }
-  QRect Modifie() const
-  {
-    return modifie_x1_ < modifie_x0_ ? QRect() : QRect(QPoint(modifie_x0_, modifie_y0_), QPoint(modifie_x1_, modifie_y1_));
+  QRect Modifie() const {
+    return modifie_x1_ < modifie_x0_ ? QRect()
+                                     : QRect(QPoint(modifie_x0_, modifie_y0_), QPoint(modifie_x1_, modifie_y1_));
   }
 
  private:
@@ -79,7 +79,7 @@ void Rects_de_coupe(const QImage& image, const QRegion* coupe, std::vector<QRect
 // Liang-Barsky: clips the segment to the box in place; false when nothing is left.
 bool Couper_segment_reel(Point_reel& a, Point_reel& b, double x0, double y0, double x1, double y1);
 // Sutherland-Hodgman against a box; keeps winding numbers inside it.
-std::vector<Point_reel> Couper_contour(const std::vector<Point_reel>& contour, double x0, double y0,
-                                       double x1, double y1);
+std::vector<Point_reel> Couper_contour(const std::vector<Point_reel>& contour, double x0, double y0, double x1,
+                                       double y1);
 
 }  // namespace kelm_plateforme

@@ -55,19 +55,16 @@ struct Metafichier_wmf {
   bool boite_connue = false;
 };
 
-std::unordered_set<const void*>& Registre_wmf()
-{
+std::unordered_set<const void*>& Registre_wmf() {
   static std::unordered_set<const void*> r;
   return r;
 }
 
-Metafichier_wmf* Wmf_valide(HMETAFILE h)
-{
+Metafichier_wmf* Wmf_valide(HMETAFILE h) {
   return h && Registre_wmf().count(h) ? reinterpret_cast<Metafichier_wmf*>(h) : nullptr;
 }
 
-HMETAFILE Enregistrer_wmf(Metafichier_wmf m)
-{
+HMETAFILE Enregistrer_wmf(Metafichier_wmf m) {
   auto* p = new Metafichier_wmf(std::move(m));
   {
     // The registry keeps its room for the whole process.
@@ -77,14 +74,12 @@ HMETAFILE Enregistrer_wmf(Metafichier_wmf m)
   return reinterpret_cast<HMETAFILE>(p);
 }
 
-uint32_t Lire32(const uint8_t* p)
-{
+uint32_t Lire32(const uint8_t* p) {
   uint32_t v;
   std::memcpy(&v, p, 4);
   return v;
 }
-uint16_t Lire16(const uint8_t* p)
-{
+uint16_t Lire16(const uint8_t* p) {
   uint16_t v;
   std::memcpy(&v, p, 2);
   return v;
@@ -96,8 +91,7 @@ class Convertisseur {
  public:
   explicit Convertisseur(const std::vector<uint8_t>& emf) : emf_(emf) {}
 
-  std::vector<uint8_t> Convertir(RECT& boite)
-  {
+  std::vector<uint8_t> Convertir(RECT& boite) {
     const uint8_t* d = emf_.data();
     const RECT bornes{static_cast<LONG>(Lire32(d + 8)), static_cast<LONG>(Lire32(d + 12)),
                       static_cast<LONG>(Lire32(d + 16)), static_cast<LONG>(Lire32(d + 20))};
@@ -106,8 +100,7 @@ class Convertisseur {
                        Court(double(bornes.bottom) + 1)}
                 : RECT{0, 0, 1, 1};
     Record(META_SETWINDOWORG, {static_cast<int16_t>(boite.top), static_cast<int16_t>(boite.left)});
-    Record(META_SETWINDOWEXT,
-           {Court(double(boite.bottom) - boite.top), Court(double(boite.right) - boite.left)});
+    Record(META_SETWINDOWEXT, {Court(double(boite.bottom) - boite.top), Court(double(boite.right) - boite.left)});
     const size_t total = Lire32(d + 48);
     size_t position = Lire32(d + 4);
     while (position + 8 <= total) {
@@ -120,8 +113,8 @@ class Convertisseur {
     std::vector<uint8_t> sortie(18);
     auto mot = [&](size_t p, uint16_t v) { std::memcpy(sortie.data() + p, &v, 2); };
     auto dmot = [&](size_t p, uint32_t v) { std::memcpy(sortie.data() + p, &v, 4); };
-    mot(0, 1);       // memory metafile
-    mot(2, 9);       // header size in words
+    mot(0, 1);  // memory metafile
+    mot(2, 9);  // header size in words
     mot(4, 0x0300);  // version
     dmot(6, static_cast<uint32_t>((18 + records_.size()) / 2));
     mot(10, static_cast<uint16_t>(std::max<size_t>(places_.size(), 1)));
@@ -132,8 +125,7 @@ class Convertisseur {
   }
 
  private:
-  void Record(uint16_t fonction, const std::vector<int16_t>& parametres)
-  {
+  void Record(uint16_t fonction, const std::vector<int16_t>& parametres) {
     const uint32_t mots = static_cast<uint32_t>(3 + parametres.size());
     plus_grand_ = std::max(plus_grand_, mots);
     for (int i = 0; i < 4; ++i) records_.push_back(static_cast<uint8_t>(mots >> (8 * i)));
@@ -144,13 +136,11 @@ class Convertisseur {
       records_.push_back(static_cast<uint8_t>(static_cast<uint16_t>(p) >> 8));
     }
   }
-  static std::vector<int16_t> Couleur(uint32_t c)
-  {
+  static std::vector<int16_t> Couleur(uint32_t c) {
     return {static_cast<int16_t>(c & 0xffff), static_cast<int16_t>((c >> 16) & 0xff)};
   }
   // Creates a WMF object in the lowest free slot; returns the slot.
-  int Nouvelle_place()
-  {
+  int Nouvelle_place() {
     for (size_t i = 0; i < places_.size(); ++i)
       if (!places_[i]) {
         places_[i] = true;
@@ -159,21 +149,18 @@ class Convertisseur {
     places_.push_back(true);
     return static_cast<int>(places_.size() - 1);
   }
-  void Creer_plume(uint32_t style, int32_t largeur, uint32_t couleur)
-  {
+  void Creer_plume(uint32_t style, int32_t largeur, uint32_t couleur) {
     std::vector<int16_t> p{static_cast<int16_t>(style), Court(largeur), 0};
     for (int16_t v : Couleur(couleur)) p.push_back(v);
     Record(META_CREATEPENINDIRECT, p);
   }
-  void Creer_pinceau(uint32_t style, uint32_t couleur)
-  {
+  void Creer_pinceau(uint32_t style, uint32_t couleur) {
     std::vector<int16_t> p{static_cast<int16_t>(style)};
     for (int16_t v : Couleur(couleur)) p.push_back(v);
     p.push_back(0);
     Record(META_CREATEBRUSHINDIRECT, p);
   }
-  int Place_stock(uint32_t indice)
-  {
+  int Place_stock(uint32_t indice) {
     auto trouve = stock_.find(indice);
     if (trouve != stock_.end()) return trouve->second;
     auto* o = static_cast<Objet_gdi*>(GetStockObject(static_cast<int>(indice)));
@@ -193,26 +180,38 @@ class Convertisseur {
     return place;
   }
   void Deplacer(double x, double y) { Record(META_MOVETO, {Court(y), Court(x)}); }
-  void Segment(double x0, double y0, double x1, double y1)
-  {
+  void Segment(double x0, double y0, double x1, double y1) {
     Point_reel a{x0, y0}, b{x1, y1};
     if (!Couper_segment_reel(a, b, -32768, -32768, 32767, 32767)) return;
     if (!(a.x == x0 && a.y == y0 && dernier_ok_)) Deplacer(a.x, a.y);
     Record(META_LINETO, {Court(b.y), Court(b.x)});
     dernier_ok_ = b.x == x1 && b.y == y1;
   }
-  void Traduire(uint32_t type, const uint8_t* r, uint32_t n)
-  {
+  void Traduire(uint32_t type, const uint8_t* r, uint32_t n) {
     auto i32 = [&](size_t p) { return static_cast<int32_t>(Lire32(r + p)); };
     switch (type) {
-      case EMR_SETPOLYFILLMODE: if (n >= 12) Record(META_SETPOLYFILLMODE, {static_cast<int16_t>(i32(8))}); return;
-      case EMR_SETBKMODE: if (n >= 12) Record(META_SETBKMODE, {static_cast<int16_t>(i32(8))}); return;
-      case EMR_SETROP2: if (n >= 12) Record(META_SETROP2, {static_cast<int16_t>(i32(8))}); return;
-      case EMR_SETTEXTALIGN: if (n >= 12) Record(META_SETTEXTALIGN, {static_cast<int16_t>(i32(8))}); return;
-      case EMR_SETTEXTCOLOR: if (n >= 12) Record(META_SETTEXTCOLOR, Couleur(Lire32(r + 8))); return;
-      case EMR_SETBKCOLOR: if (n >= 12) Record(META_SETBKCOLOR, Couleur(Lire32(r + 8))); return;
+      case EMR_SETPOLYFILLMODE:
+        if (n >= 12) Record(META_SETPOLYFILLMODE, {static_cast<int16_t>(i32(8))});
+        return;
+      case EMR_SETBKMODE:
+        if (n >= 12) Record(META_SETBKMODE, {static_cast<int16_t>(i32(8))});
+        return;
+      case EMR_SETROP2:
+        if (n >= 12) Record(META_SETROP2, {static_cast<int16_t>(i32(8))});
+        return;
+      case EMR_SETTEXTALIGN:
+        if (n >= 12) Record(META_SETTEXTALIGN, {static_cast<int16_t>(i32(8))});
+        return;
+      case EMR_SETTEXTCOLOR:
+        if (n >= 12) Record(META_SETTEXTCOLOR, Couleur(Lire32(r + 8)));
+        return;
+      case EMR_SETBKCOLOR:
+        if (n >= 12) Record(META_SETBKCOLOR, Couleur(Lire32(r + 8)));
+        return;
       case EMR_SAVEDC: Record(META_SAVEDC, {}); return;
-      case EMR_RESTOREDC: if (n >= 12) Record(META_RESTOREDC, {static_cast<int16_t>(i32(8))}); return;
+      case EMR_RESTOREDC:
+        if (n >= 12) Record(META_RESTOREDC, {static_cast<int16_t>(i32(8))});
+        return;
       case EMR_MOVETOEX:
         if (n < 16) return;
         x_ = i32(8);
@@ -244,7 +243,8 @@ class Convertisseur {
         const bool polygone = type == EMR_POLYGON || type == EMR_POLYGON16;
         if (polygone) points = Couper_contour(points, -32768, -32768, 32767, 32767);
         bool dedans = true;
-        for (const Point_reel& p : points) dedans = dedans && p.x >= -32768 && p.x <= 32767 && p.y >= -32768 && p.y <= 32767;
+        for (const Point_reel& p : points)
+          dedans = dedans && p.x >= -32768 && p.x <= 32767 && p.y >= -32768 && p.y <= 32767;
         if (polygone || dedans) {
           if (points.size() < 2 || points.size() > 16000) return;
           std::vector<int16_t> p{static_cast<int16_t>(points.size())};
@@ -264,7 +264,9 @@ class Convertisseur {
       case EMR_ELLIPSE:
       case EMR_INTERSECTCLIPRECT:
         if (n < 24) return;
-        Record(type == EMR_RECTANGLE ? META_RECTANGLE : type == EMR_ELLIPSE ? META_ELLIPSE : META_INTERSECTCLIPRECT,
+        Record(type == EMR_RECTANGLE ? META_RECTANGLE
+               : type == EMR_ELLIPSE ? META_ELLIPSE
+                                     : META_INTERSECTCLIPRECT,
                {Court(i32(20)), Court(i32(16)), Court(i32(12)), Court(i32(8))});
         return;
       case EMR_SETPIXELV: {
@@ -351,8 +353,7 @@ class Convertisseur {
       default: return;  // clip regions and the rest have no place in this conversion
     }
   }
-  void Nouvel_objet(uint32_t indice_emf)
-  {
+  void Nouvel_objet(uint32_t indice_emf) {
     auto trouve = objets_.find(indice_emf);
     if (trouve != objets_.end()) {
       Record(META_DELETEOBJECT, {static_cast<int16_t>(trouve->second)});
@@ -373,8 +374,7 @@ class Convertisseur {
 
 // Checks a WMF (optionally after a placeable header); fills the box when the
 // window origin and extent records give it.
-bool Verifier_wmf(const uint8_t* d, size_t n, Metafichier_wmf& m)
-{
+bool Verifier_wmf(const uint8_t* d, size_t n, Metafichier_wmf& m) {
   if (n > taille_max_wmf) return false;
   if (n >= 22 && Lire32(d) == cle_placable) {
     m.boite = {int16_t(Lire16(d + 6)), int16_t(Lire16(d + 8)), int16_t(Lire16(d + 10)), int16_t(Lire16(d + 12))};
@@ -404,7 +404,8 @@ bool Verifier_wmf(const uint8_t* d, size_t n, Metafichier_wmf& m)
       origine = true;
     }
     if (mots >= 5 && fonction == META_SETWINDOWEXT && !m.boite_connue) {
-      const int16_t h = static_cast<int16_t>(Lire16(d + position + 6)), l = static_cast<int16_t>(Lire16(d + position + 8));
+      const int16_t h = static_cast<int16_t>(Lire16(d + position + 6)),
+                    l = static_cast<int16_t>(Lire16(d + position + 8));
       m.boite = {origine ? org[0] : 0, origine ? org[1] : 0, (origine ? org[0] : 0) + l, (origine ? org[1] : 0) + h};
       m.boite_connue = true;
     }
@@ -418,8 +419,7 @@ bool Verifier_wmf(const uint8_t* d, size_t n, Metafichier_wmf& m)
 
 using namespace kelm_plateforme;
 
-UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tampon, INT mode, HDC reference)
-{
+UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tampon, INT mode, HDC reference) {
   Metafichier_emf* m = Metafichier_valide(metafichier);
   if (!m || (reference && !Dc_valide(reference))) return 0;
   (void)mode;  // coordinates stay the reference device's pixels, as MM_TEXT gives
@@ -428,23 +428,20 @@ UINT WINAPI GetWinMetaFileBits(HENHMETAFILE metafichier, UINT taille, LPBYTE tam
   return Copier_octets(wmf, taille, tampon);
 }
 
-HMETAFILE WINAPI SetMetaFileBitsEx(UINT taille, const BYTE* octets)
-{
+HMETAFILE WINAPI SetMetaFileBitsEx(UINT taille, const BYTE* octets) {
   if (!octets || taille == 0) return nullptr;
   Metafichier_wmf m;
   if (!Verifier_wmf(octets, taille, m)) return nullptr;
   return Enregistrer_wmf(std::move(m));
 }
 
-UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafichier, UINT taille, LPVOID tampon)
-{
+UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafichier, UINT taille, LPVOID tampon) {
   Metafichier_wmf* m = Wmf_valide(metafichier);
   if (!m) return 0;
   return Copier_octets(m->octets, taille, tampon);
 }
 
-HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafichier, LPCSTR fichier)
-{
+HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafichier, LPCSTR fichier) {
   Metafichier_wmf* m = Wmf_valide(metafichier);
   if (!m) return nullptr;
   if (fichier && *fichier) {
@@ -472,8 +469,7 @@ HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafichier, LPCSTR fichier)
   return Enregistrer_wmf(*m);
 }
 
-BOOL WINAPI DeleteMetaFile(HMETAFILE metafichier)
-{
+BOOL WINAPI DeleteMetaFile(HMETAFILE metafichier) {
   Metafichier_wmf* m = Wmf_valide(metafichier);
   if (!m) return FALSE;
   Registre_wmf().erase(m);

@@ -19,8 +19,7 @@ namespace {
 
 char Minuscule(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-bool Egal_sans_casse(std::string_view a, std::string_view b)
-{
+bool Egal_sans_casse(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (Minuscule(a[i]) != Minuscule(b[i])) return false;
@@ -31,8 +30,7 @@ bool Est_lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'
 
 bool Possede_joker(std::string_view nom) { return nom.find_first_of("*?") != std::string_view::npos; }
 
-std::vector<std::string> Composants(const std::string& chemin)
-{
+std::vector<std::string> Composants(const std::string& chemin) {
   std::vector<std::string> parties;
   size_t debut = 0;
   while (debut <= chemin.size()) {
@@ -47,8 +45,7 @@ std::vector<std::string> Composants(const std::string& chemin)
 
 // The entry of folder equal to nom without regard to case; the smallest in
 // byte order when several are.
-std::optional<std::string> Trouver_sans_casse(const std::string& dossier, const std::string& nom)
-{
+std::optional<std::string> Trouver_sans_casse(const std::string& dossier, const std::string& nom) {
   DIR* d = opendir(dossier.empty() ? "." : dossier.c_str());
   if (!d) return std::nullopt;
   std::optional<std::string> trouve;
@@ -60,8 +57,7 @@ std::optional<std::string> Trouver_sans_casse(const std::string& dossier, const 
   return trouve;
 }
 
-bool Correspond(std::string_view motif, std::string_view nom)
-{
+bool Correspond(std::string_view motif, std::string_view nom) {
   // Iterative wildcard match with one back-track point per '*'.
   size_t m = 0, n = 0, etoile = std::string_view::npos, reprise = 0;
   while (n < nom.size()) {
@@ -82,8 +78,7 @@ bool Correspond(std::string_view motif, std::string_view nom)
   return m == motif.size();
 }
 
-std::string Dossier_existant_le_plus_proche(std::string chemin)
-{
+std::string Dossier_existant_le_plus_proche(std::string chemin) {
   struct stat s;
   while (!chemin.empty() && stat(chemin.c_str(), &s) != 0) {
     const size_t barre = chemin.find_last_of('/', chemin.size() > 1 ? chemin.size() - 2 : 0);
@@ -95,8 +90,7 @@ std::string Dossier_existant_le_plus_proche(std::string chemin)
 
 }  // namespace
 
-std::string Dossier_du_lecteur(char lettre)
-{
+std::string Dossier_du_lecteur(char lettre) {
   const char majuscule = (lettre >= 'a' && lettre <= 'z') ? char(lettre - 'a' + 'A') : lettre;
   const std::string variable = std::string("KELM_LECTEUR_") + majuscule;
   if (const char* v = std::getenv(variable.c_str()); v && *v) return v;
@@ -107,8 +101,7 @@ std::string Dossier_du_lecteur(char lettre)
   return std::string("/mnt/") + Minuscule(majuscule);
 }
 
-std::string Chemin_linux(std::string_view nom)
-{
+std::string Chemin_linux(std::string_view nom) {
   // Names that are valid UTF-8 already (from the command line or the
   // environment) are kept; the system's own CP1252 names are converted.
   std::string texte = Est_utf8_valide(nom) ? std::string(nom) : Utf8_de_cp1252(nom);
@@ -127,8 +120,7 @@ std::string Chemin_linux(std::string_view nom)
   return sortie;
 }
 
-std::string Resoudre_chemin(std::string_view nom)
-{
+std::string Resoudre_chemin(std::string_view nom) {
   const std::string linux = Chemin_linux(nom);
   if (linux.empty()) return linux;
   const bool absolu = linux.front() == '/';
@@ -153,32 +145,27 @@ std::string Resoudre_chemin(std::string_view nom)
   return resultat;
 }
 
-std::string Nom_pour_systeme(std::string_view nom_linux)
-{
+std::string Nom_pour_systeme(std::string_view nom_linux) {
   if (Est_ascii(nom_linux) || !Est_utf8_valide(nom_linux)) return std::string(nom_linux);
   return Cp1252_de_utf8(nom_linux);
 }
 
-bool Existe(std::string_view nom)
-{
+bool Existe(std::string_view nom) {
   struct stat s;
   return !nom.empty() && stat(Resoudre_chemin(nom).c_str(), &s) == 0;
 }
 
-bool Est_dossier(std::string_view nom)
-{
+bool Est_dossier(std::string_view nom) {
   struct stat s;
   return !nom.empty() && stat(Resoudre_chemin(nom).c_str(), &s) == 0 && S_ISDIR(s.st_mode);
 }
 
-bool Est_fichier(std::string_view nom)
-{
+bool Est_fichier(std::string_view nom) {
   struct stat s;
   return !nom.empty() && stat(Resoudre_chemin(nom).c_str(), &s) == 0 && !S_ISDIR(s.st_mode);
 }
 
-int Ouvrir_descripteur(std::string_view nom, int drapeaux, unsigned mode)
-{
+int Ouvrir_descripteur(std::string_view nom, int drapeaux, unsigned mode) {
   if (nom.empty()) {
     errno = ENOENT;
     return -1;
@@ -186,8 +173,7 @@ int Ouvrir_descripteur(std::string_view nom, int drapeaux, unsigned mode)
   return open(Resoudre_chemin(nom).c_str(), drapeaux | O_CLOEXEC, mode);
 }
 
-std::FILE* Ouvrir_flux(std::string_view nom, const char* mode)
-{
+std::FILE* Ouvrir_flux(std::string_view nom, const char* mode) {
   if (nom.empty()) {
     errno = ENOENT;
     return nullptr;
@@ -208,18 +194,13 @@ std::FILE* Ouvrir_flux(std::string_view nom, const char* mode)
   return flux;
 }
 
-int Creer_exclusif(std::string_view nom)
-{
+int Creer_exclusif(std::string_view nom) {
   return Ouvrir_descripteur(nom, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
 }
 
-bool Supprimer_fichier(std::string_view nom)
-{
-  return unlink(Resoudre_chemin(nom).c_str()) == 0;
-}
+bool Supprimer_fichier(std::string_view nom) { return unlink(Resoudre_chemin(nom).c_str()) == 0; }
 
-bool Renommer(std::string_view ancien, std::string_view nouveau, bool remplacer)
-{
+bool Renommer(std::string_view ancien, std::string_view nouveau, bool remplacer) {
   const std::string source = Resoudre_chemin(ancien);
   std::string destination = Resoudre_chemin(nouveau);
   if (destination == source) {
@@ -241,8 +222,7 @@ bool Renommer(std::string_view ancien, std::string_view nouveau, bool remplacer)
   return unlink(source.c_str()) == 0;
 }
 
-bool Copier_fichier(std::string_view source_nom, std::string_view destination_nom, bool echouer_si_existe)
-{
+bool Copier_fichier(std::string_view source_nom, std::string_view destination_nom, bool echouer_si_existe) {
   const std::string source = Resoudre_chemin(source_nom);
   const std::string destination = Resoudre_chemin(destination_nom);
   const int entree = open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -317,18 +297,11 @@ bool Copier_fichier(std::string_view source_nom, std::string_view destination_no
   return bon;
 }
 
-bool Creer_dossier(std::string_view nom)
-{
-  return mkdir(Resoudre_chemin(nom).c_str(), 0777) == 0;
-}
+bool Creer_dossier(std::string_view nom) { return mkdir(Resoudre_chemin(nom).c_str(), 0777) == 0; }
 
-bool Supprimer_dossier(std::string_view nom)
-{
-  return rmdir(Resoudre_chemin(nom).c_str()) == 0;
-}
+bool Supprimer_dossier(std::string_view nom) { return rmdir(Resoudre_chemin(nom).c_str()) == 0; }
 
-std::string Dossier_courant()
-{
+std::string Dossier_courant() {
   std::string tampon(4096, '\0');
   while (!getcwd(tampon.data(), tampon.size())) {
     if (errno != ERANGE) return std::string();
@@ -338,8 +311,7 @@ std::string Dossier_courant()
   return tampon;
 }
 
-bool Changer_dossier_courant(std::string_view nom)
-{
+bool Changer_dossier_courant(std::string_view nom) {
   if (nom.empty()) {
     errno = ENOENT;
     return false;
@@ -347,24 +319,21 @@ bool Changer_dossier_courant(std::string_view nom)
   return chdir(Resoudre_chemin(nom).c_str()) == 0;
 }
 
-std::optional<uint64_t> Espace_libre(std::string_view nom)
-{
+std::optional<uint64_t> Espace_libre(std::string_view nom) {
   struct statvfs v;
   if (statvfs(Dossier_existant_le_plus_proche(Resoudre_chemin(nom.empty() ? "." : nom)).c_str(), &v) != 0)
     return std::nullopt;
   return uint64_t(v.f_bavail) * uint64_t(v.f_frsize);
 }
 
-std::optional<uint64_t> Espace_total(std::string_view nom)
-{
+std::optional<uint64_t> Espace_total(std::string_view nom) {
   struct statvfs v;
   if (statvfs(Dossier_existant_le_plus_proche(Resoudre_chemin(nom.empty() ? "." : nom)).c_str(), &v) != 0)
     return std::nullopt;
   return uint64_t(v.f_blocks) * uint64_t(v.f_frsize);
 }
 
-bool Motif_correspond(std::string_view motif, std::string_view nom)
-{
+bool Motif_correspond(std::string_view motif, std::string_view nom) {
   if (motif.size() >= 2 && motif.substr(motif.size() - 2) == ".*")
     return Correspond(motif, nom) || Correspond(motif.substr(0, motif.size() - 2), nom);
   if (!motif.empty() && motif.back() == '.')
@@ -372,8 +341,7 @@ bool Motif_correspond(std::string_view motif, std::string_view nom)
   return Correspond(motif, nom);
 }
 
-std::vector<Entree_dossier> Lister(std::string_view motif_windows)
-{
+std::vector<Entree_dossier> Lister(std::string_view motif_windows) {
   std::vector<Entree_dossier> entrees;
   const std::string motif_linux = Chemin_linux(motif_windows);
   const std::string partie_dossier = Partie_dossier(motif_linux);
@@ -419,8 +387,7 @@ std::vector<Entree_dossier> Lister(std::string_view motif_windows)
   return entrees;
 }
 
-std::string Partie_dossier(std::string_view nom)
-{
+std::string Partie_dossier(std::string_view nom) {
   const size_t barre = nom.find_last_of("/\\");
   if (barre == std::string_view::npos) {
     if (nom.size() >= 2 && Est_lettre(nom[0]) && nom[1] == ':') return std::string(nom.substr(0, 2));
@@ -429,8 +396,7 @@ std::string Partie_dossier(std::string_view nom)
   return std::string(nom.substr(0, barre + 1));
 }
 
-std::string Partie_nom(std::string_view nom)
-{
+std::string Partie_nom(std::string_view nom) {
   const size_t barre = nom.find_last_of("/\\");
   if (barre == std::string_view::npos) {
     if (nom.size() >= 2 && Est_lettre(nom[0]) && nom[1] == ':') return std::string(nom.substr(2));

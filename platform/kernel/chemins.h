@@ -70,8 +70,8 @@ std::optional<uint64_t> Espace_total(std::string_view nom);
 bool Motif_correspond(std::string_view motif, std::string_view nom);
 
 struct Entree_dossier {
-  std::string nom;           // Linux bytes, as on disk
-  std::string chemin;        // folder + nom
+  std::string nom;  // Linux bytes, as on disk
+  std::string chemin;  // folder + nom
   bool dossier = false;
   uint64_t taille = 0;
   int64_t modification_ns = 0;  // since 1970

@@ -12,8 +12,7 @@ using namespace kelm_plateforme;
 
 namespace {
 
-void Ansi_vers_oem(const char* source, char* destination, size_t longueur)
-{
+void Ansi_vers_oem(const char* source, char* destination, size_t longueur) {
   for (size_t i = 0; i < longueur; ++i) {
     const unsigned char c = static_cast<unsigned char>(source[i]);
     const int oem = c < 0x80 ? c : Cp850_de_unicode(Unicode_de_cp1252(c));
@@ -21,8 +20,7 @@ void Ansi_vers_oem(const char* source, char* destination, size_t longueur)
   }
 }
 
-void Oem_vers_ansi(const char* source, char* destination, size_t longueur)
-{
+void Oem_vers_ansi(const char* source, char* destination, size_t longueur) {
   for (size_t i = 0; i < longueur; ++i) {
     const unsigned char c = static_cast<unsigned char>(source[i]);
     const int ansi = c < 0x80 ? c : Cp1252_de_unicode(Unicode_de_cp850(c));
@@ -30,10 +28,11 @@ void Oem_vers_ansi(const char* source, char* destination, size_t longueur)
   }
 }
 
-bool Page_connue(UINT page) { return page == CP_ACP || page == 1252 || page == CP_OEMCP || page == 850 || page == CP_UTF8; }
+bool Page_connue(UINT page) {
+  return page == CP_ACP || page == 1252 || page == CP_OEMCP || page == 850 || page == CP_UTF8;
+}
 
-std::u32string Decoder(UINT page, std::string_view octets)
-{
+std::u32string Decoder(UINT page, std::string_view octets) {
   if (page == CP_UTF8) return Points_de_utf8(octets);
   std::u32string points;
   for (char c : octets) {
@@ -45,37 +44,32 @@ std::u32string Decoder(UINT page, std::string_view octets)
 
 }  // namespace
 
-BOOL WINAPI CharToOemBuffA(LPCSTR source, LPSTR destination, DWORD longueur)
-{
+BOOL WINAPI CharToOemBuffA(LPCSTR source, LPSTR destination, DWORD longueur) {
   if (!source || !destination) return Echec(ERROR_INVALID_PARAMETER);
   Ansi_vers_oem(source, destination, longueur);
   return TRUE;
 }
 
-BOOL WINAPI OemToCharBuffA(LPCSTR source, LPSTR destination, DWORD longueur)
-{
+BOOL WINAPI OemToCharBuffA(LPCSTR source, LPSTR destination, DWORD longueur) {
   if (!source || !destination) return Echec(ERROR_INVALID_PARAMETER);
   Oem_vers_ansi(source, destination, longueur);
   return TRUE;
 }
 
-BOOL WINAPI CharToOemA(LPCSTR source, LPSTR destination)
-{
+BOOL WINAPI CharToOemA(LPCSTR source, LPSTR destination) {
   if (!source || !destination) return Echec(ERROR_INVALID_PARAMETER);
   Ansi_vers_oem(source, destination, std::strlen(source) + 1);
   return TRUE;
 }
 
-BOOL WINAPI OemToCharA(LPCSTR source, LPSTR destination)
-{
+BOOL WINAPI OemToCharA(LPCSTR source, LPSTR destination) {
   if (!source || !destination) return Echec(ERROR_INVALID_PARAMETER);
   Oem_vers_ansi(source, destination, std::strlen(source) + 1);
   return TRUE;
 }
 
 int WINAPI MultiByteToWideChar(UINT page, DWORD options, LPCSTR source, int octets, LPWSTR destination,
-                               int caracteres)
-{
+                               int caracteres) {
   if (!Page_connue(page) || !source || octets == 0 || caracteres < 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -106,8 +100,7 @@ int WINAPI MultiByteToWideChar(UINT page, DWORD options, LPCSTR source, int octe
 }
 
 int WINAPI WideCharToMultiByte(UINT page, DWORD, LPCWSTR source, int caracteres, LPSTR destination, int octets,
-                               LPCSTR defaut, BOOL* defaut_utilise)
-{
+                               LPCSTR defaut, BOOL* defaut_utilise) {
   if (!Page_connue(page) || !source || caracteres == 0 || octets < 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;

@@ -17,8 +17,7 @@ void WINAPI SetLastError(DWORD code) { derniere_erreur = code; }
 
 namespace kelm_plateforme {
 
-DWORD Erreur_de_errno(int code)
-{
+DWORD Erreur_de_errno(int code) {
   switch (code) {
     case 0: return ERROR_SUCCESS;
     case ENOENT: return ERROR_FILE_NOT_FOUND;
@@ -43,14 +42,12 @@ DWORD Erreur_de_errno(int code)
   }
 }
 
-BOOL Echec_errno()
-{
+BOOL Echec_errno() {
   SetLastError(Erreur_de_errno(errno));
   return FALSE;
 }
 
-BOOL Echec(DWORD code)
-{
+BOOL Echec(DWORD code) {
   SetLastError(code);
   return FALSE;
 }

@@ -26,33 +26,28 @@ struct Recherche : Objet_noyau {
 
 struct Fichier_ouvert : Objet_noyau {
   int descripteur = -1;
-  ~Fichier_ouvert() override
-  {
+  ~Fichier_ouvert() override {
     if (descripteur >= 0) close(descripteur);
   }
 };
 
 // Windows file times count 100 ns from 1601.
-FILETIME Temps_fichier(int64_t ns_depuis_1970)
-{
+FILETIME Temps_fichier(int64_t ns_depuis_1970) {
   const uint64_t t = uint64_t(ns_depuis_1970 / 100 + 116444736000000000LL);
   return FILETIME{DWORD(t & 0xFFFFFFFFu), DWORD(t >> 32)};
 }
 
-void Copier_nom(char* destination, size_t taille, const std::string& nom)
-{
+void Copier_nom(char* destination, size_t taille, const std::string& nom) {
   const size_t n = std::min(nom.size(), taille - 1);
   std::memcpy(destination, nom.data(), n);
   destination[n] = '\0';
 }
 
-void Remplir(const Entree_dossier& e, LPWIN32_FIND_DATAA d)
-{
+void Remplir(const Entree_dossier& e, LPWIN32_FIND_DATAA d) {
   std::memset(d, 0, sizeof *d);
   d->dwFileAttributes = e.dossier ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
   if (e.lecture_seule) d->dwFileAttributes |= FILE_ATTRIBUTE_READONLY;
-  if (!e.nom.empty() && e.nom[0] == '.' && e.nom != "." && e.nom != "..")
-    d->dwFileAttributes |= FILE_ATTRIBUTE_HIDDEN;
+  if (!e.nom.empty() && e.nom[0] == '.' && e.nom != "." && e.nom != "..") d->dwFileAttributes |= FILE_ATTRIBUTE_HIDDEN;
   d->ftCreationTime = d->ftLastAccessTime = d->ftLastWriteTime = Temps_fichier(e.modification_ns);
   d->nFileSizeHigh = DWORD(e.taille >> 32);
   d->nFileSizeLow = DWORD(e.taille & 0xFFFFFFFFu);
@@ -63,8 +58,7 @@ Fichier_ouvert* Fichier_de(HANDLE h) { return dynamic_cast<Fichier_ouvert*>(Obje
 
 // A missing folder on the way is "path not found", as Windows reports it; a
 // missing last component is "file not found".
-DWORD Erreur_chemin(std::string_view nom)
-{
+DWORD Erreur_chemin(std::string_view nom) {
   if (errno != ENOENT) return Erreur_de_errno(errno);
   const std::string dossier = Partie_dossier(nom);
   return (dossier.empty() || Est_dossier(dossier)) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
@@ -72,8 +66,7 @@ DWORD Erreur_chemin(std::string_view nom)
 
 }  // namespace
 
-HANDLE WINAPI FindFirstFileA(LPCSTR motif, LPWIN32_FIND_DATAA donnees)
-{
+HANDLE WINAPI FindFirstFileA(LPCSTR motif, LPWIN32_FIND_DATAA donnees) {
   if (!motif || !*motif || !donnees) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
@@ -94,8 +87,7 @@ HANDLE WINAPI FindFirstFileA(LPCSTR motif, LPWIN32_FIND_DATAA donnees)
   return Enregistrer_objet_noyau(std::move(recherche));
 }
 
-BOOL WINAPI FindNextFileA(HANDLE h, LPWIN32_FIND_DATAA donnees)
-{
+BOOL WINAPI FindNextFileA(HANDLE h, LPWIN32_FIND_DATAA donnees) {
   auto* recherche = dynamic_cast<Recherche*>(Objet_de_handle(h));
   if (!recherche || !donnees) return Echec(ERROR_INVALID_HANDLE);
   if (recherche->suivante >= recherche->entrees.size()) return Echec(ERROR_NO_MORE_FILES);
@@ -103,23 +95,20 @@ BOOL WINAPI FindNextFileA(HANDLE h, LPWIN32_FIND_DATAA donnees)
   return TRUE;
 }
 
-BOOL WINAPI FindClose(HANDLE h)
-{
+BOOL WINAPI FindClose(HANDLE h) {
   if (!dynamic_cast<Recherche*>(Objet_de_handle(h))) return Echec(ERROR_INVALID_HANDLE);
   Liberer_objet(h);
   return TRUE;
 }
 
-BOOL WINAPI DeleteFileA(LPCSTR nom)
-{
+BOOL WINAPI DeleteFileA(LPCSTR nom) {
   if (!nom || !*nom) return Echec(ERROR_INVALID_PARAMETER);
   if (Est_dossier(nom)) return Echec(ERROR_ACCESS_DENIED);
   if (Supprimer_fichier(nom)) return TRUE;
   return Echec(Erreur_chemin(nom));
 }
 
-BOOL WINAPI MoveFileExA(LPCSTR ancien, LPCSTR nouveau, DWORD options)
-{
+BOOL WINAPI MoveFileExA(LPCSTR ancien, LPCSTR nouveau, DWORD options) {
   if (!ancien || !nouveau || !*ancien || !*nouveau) return Echec(ERROR_INVALID_PARAMETER);
   if (Renommer(ancien, nouveau, (options & MOVEFILE_REPLACE_EXISTING) != 0)) return TRUE;
   if (errno == EEXIST) return Echec(ERROR_ALREADY_EXISTS);
@@ -130,13 +119,9 @@ BOOL WINAPI MoveFileExA(LPCSTR ancien, LPCSTR nouveau, DWORD options)
   return Echec(Erreur_chemin(ancien));
 }
 
-BOOL WINAPI MoveFileA(LPCSTR ancien, LPCSTR nouveau)
-{
-  return MoveFileExA(ancien, nouveau, MOVEFILE_COPY_ALLOWED);
-}
+BOOL WINAPI MoveFileA(LPCSTR ancien, LPCSTR nouveau) { return MoveFileExA(ancien, nouveau, MOVEFILE_COPY_ALLOWED); }
 
-BOOL WINAPI CopyFileA(LPCSTR source, LPCSTR destination, BOOL echouer_si_existe)
-{
+BOOL WINAPI CopyFileA(LPCSTR source, LPCSTR destination, BOOL echouer_si_existe) {
   if (!source || !destination || !*source || !*destination) return Echec(ERROR_INVALID_PARAMETER);
   if (Copier_fichier(source, destination, echouer_si_existe != FALSE)) return TRUE;
   if (errno == EEXIST) return Echec(ERROR_FILE_EXISTS);
@@ -146,22 +131,19 @@ BOOL WINAPI CopyFileA(LPCSTR source, LPCSTR destination, BOOL echouer_si_existe)
   return Echec(Erreur_chemin(source));
 }
 
-BOOL WINAPI CreateDirectoryA(LPCSTR nom, LPSECURITY_ATTRIBUTES)
-{
+BOOL WINAPI CreateDirectoryA(LPCSTR nom, LPSECURITY_ATTRIBUTES) {
   if (!nom || !*nom) return Echec(ERROR_INVALID_PARAMETER);
   if (Creer_dossier(nom)) return TRUE;
   return Echec(errno == ENOENT ? ERROR_PATH_NOT_FOUND : Erreur_de_errno(errno));
 }
 
-BOOL WINAPI RemoveDirectoryA(LPCSTR nom)
-{
+BOOL WINAPI RemoveDirectoryA(LPCSTR nom) {
   if (!nom || !*nom) return Echec(ERROR_INVALID_PARAMETER);
   if (Supprimer_dossier(nom)) return TRUE;
   return Echec(Erreur_chemin(nom));
 }
 
-DWORD WINAPI GetFileAttributesA(LPCSTR nom)
-{
+DWORD WINAPI GetFileAttributesA(LPCSTR nom) {
   if (!nom || !*nom) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_FILE_ATTRIBUTES;
@@ -176,8 +158,7 @@ DWORD WINAPI GetFileAttributesA(LPCSTR nom)
   return attributs;
 }
 
-DWORD WINAPI GetCurrentDirectoryA(DWORD taille, LPSTR tampon)
-{
+DWORD WINAPI GetCurrentDirectoryA(DWORD taille, LPSTR tampon) {
   const std::string dossier = Nom_pour_systeme(Dossier_courant());
   if (dossier.empty()) {
     SetLastError(ERROR_PATH_NOT_FOUND);
@@ -189,14 +170,12 @@ DWORD WINAPI GetCurrentDirectoryA(DWORD taille, LPSTR tampon)
   return DWORD(dossier.size());
 }
 
-BOOL WINAPI SetCurrentDirectoryA(LPCSTR nom)
-{
+BOOL WINAPI SetCurrentDirectoryA(LPCSTR nom) {
   if (!nom || !*nom) return Echec(ERROR_INVALID_PARAMETER);
   return Changer_dossier_courant(nom) ? TRUE : Echec(errno == ENOENT ? ERROR_PATH_NOT_FOUND : Erreur_de_errno(errno));
 }
 
-DWORD WINAPI GetTempPathA(DWORD taille, LPSTR tampon)
-{
+DWORD WINAPI GetTempPathA(DWORD taille, LPSTR tampon) {
   std::string dossier = "/tmp/";
   if (const char* t = std::getenv("TMPDIR"); t && *t) {
     dossier = t;
@@ -209,8 +188,7 @@ DWORD WINAPI GetTempPathA(DWORD taille, LPSTR tampon)
 }
 
 BOOL WINAPI GetDiskFreeSpaceExA(LPCSTR dossier, PULARGE_INTEGER libre_pour_appelant, PULARGE_INTEGER total,
-                                PULARGE_INTEGER libre_total)
-{
+                                PULARGE_INTEGER libre_total) {
   const std::string nom = dossier ? dossier : ".";
   if (!Est_dossier(nom) && !Existe(nom)) return Echec(ERROR_PATH_NOT_FOUND);
   const auto libre = Espace_libre(nom);
@@ -222,8 +200,7 @@ BOOL WINAPI GetDiskFreeSpaceExA(LPCSTR dossier, PULARGE_INTEGER libre_pour_appel
   return TRUE;
 }
 
-HANDLE WINAPI CreateFileA(LPCSTR nom, DWORD acces, DWORD, LPSECURITY_ATTRIBUTES, DWORD creation, DWORD, HANDLE)
-{
+HANDLE WINAPI CreateFileA(LPCSTR nom, DWORD acces, DWORD, LPSECURITY_ATTRIBUTES, DWORD creation, DWORD, HANDLE) {
   if (!nom || !*nom) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
@@ -255,12 +232,11 @@ HANDLE WINAPI CreateFileA(LPCSTR nom, DWORD acces, DWORD, LPSECURITY_ATTRIBUTES,
   fichier->descripteur = fd;
   // Windows says when CREATE_ALWAYS or OPEN_ALWAYS found the file already there.
   SetLastError((existait && (creation == CREATE_ALWAYS || creation == OPEN_ALWAYS)) ? ERROR_ALREADY_EXISTS
-                                                                                   : ERROR_SUCCESS);
+                                                                                    : ERROR_SUCCESS);
   return Enregistrer_objet_noyau(std::move(fichier));
 }
 
-BOOL WINAPI ReadFile(HANDLE h, LPVOID tampon, DWORD a_lire, LPDWORD lus, LPVOID)
-{
+BOOL WINAPI ReadFile(HANDLE h, LPVOID tampon, DWORD a_lire, LPDWORD lus, LPVOID) {
   if (lus) *lus = 0;
   Fichier_ouvert* f = Fichier_de(h);
   if (!f) return Echec(ERROR_INVALID_HANDLE);
@@ -276,8 +252,7 @@ BOOL WINAPI ReadFile(HANDLE h, LPVOID tampon, DWORD a_lire, LPDWORD lus, LPVOID)
   return TRUE;
 }
 
-BOOL WINAPI WriteFile(HANDLE h, LPCVOID tampon, DWORD a_ecrire, LPDWORD ecrits, LPVOID)
-{
+BOOL WINAPI WriteFile(HANDLE h, LPCVOID tampon, DWORD a_ecrire, LPDWORD ecrits, LPVOID) {
   if (ecrits) *ecrits = 0;
   Fichier_ouvert* f = Fichier_de(h);
   if (!f) return Echec(ERROR_INVALID_HANDLE);
@@ -295,8 +270,7 @@ BOOL WINAPI WriteFile(HANDLE h, LPCVOID tampon, DWORD a_ecrire, LPDWORD ecrits, 
   return TRUE;
 }
 
-BOOL WINAPI SetFilePointerEx(HANDLE h, LARGE_INTEGER distance, PLARGE_INTEGER nouvelle, DWORD origine)
-{
+BOOL WINAPI SetFilePointerEx(HANDLE h, LARGE_INTEGER distance, PLARGE_INTEGER nouvelle, DWORD origine) {
   Fichier_ouvert* f = Fichier_de(h);
   if (!f) return Echec(ERROR_INVALID_HANDLE);
   const int depart = origine == FILE_BEGIN ? SEEK_SET : origine == FILE_CURRENT ? SEEK_CUR : SEEK_END;
@@ -306,8 +280,7 @@ BOOL WINAPI SetFilePointerEx(HANDLE h, LARGE_INTEGER distance, PLARGE_INTEGER no
   return TRUE;
 }
 
-DWORD WINAPI SetFilePointer(HANDLE h, LONG distance, LONG* distance_haute, DWORD origine)
-{
+DWORD WINAPI SetFilePointer(HANDLE h, LONG distance, LONG* distance_haute, DWORD origine) {
   LARGE_INTEGER d;
   d.QuadPart = distance_haute ? (int64_t(*distance_haute) << 32) | uint32_t(distance) : int64_t(distance);
   LARGE_INTEGER position;
@@ -317,8 +290,7 @@ DWORD WINAPI SetFilePointer(HANDLE h, LONG distance, LONG* distance_haute, DWORD
   return DWORD(position.QuadPart & 0xFFFFFFFFu);
 }
 
-BOOL WINAPI GetFileSizeEx(HANDLE h, PLARGE_INTEGER taille)
-{
+BOOL WINAPI GetFileSizeEx(HANDLE h, PLARGE_INTEGER taille) {
   Fichier_ouvert* f = Fichier_de(h);
   struct stat s;
   if (!f || fstat(f->descripteur, &s) != 0) return Echec(ERROR_INVALID_HANDLE);
@@ -326,24 +298,21 @@ BOOL WINAPI GetFileSizeEx(HANDLE h, PLARGE_INTEGER taille)
   return TRUE;
 }
 
-DWORD WINAPI GetFileSize(HANDLE h, LPDWORD taille_haute)
-{
+DWORD WINAPI GetFileSize(HANDLE h, LPDWORD taille_haute) {
   LARGE_INTEGER taille;
   if (!GetFileSizeEx(h, &taille)) return INVALID_FILE_SIZE;
   if (taille_haute) *taille_haute = DWORD(uint64_t(taille.QuadPart) >> 32);
   return DWORD(taille.QuadPart & 0xFFFFFFFFu);
 }
 
-BOOL WINAPI SetEndOfFile(HANDLE h)
-{
+BOOL WINAPI SetEndOfFile(HANDLE h) {
   Fichier_ouvert* f = Fichier_de(h);
   if (!f) return Echec(ERROR_INVALID_HANDLE);
   const off_t position = lseek(f->descripteur, 0, SEEK_CUR);
   return (position >= 0 && ftruncate(f->descripteur, position) == 0) ? TRUE : Echec_errno();
 }
 
-BOOL WINAPI FlushFileBuffers(HANDLE h)
-{
+BOOL WINAPI FlushFileBuffers(HANDLE h) {
   Fichier_ouvert* f = Fichier_de(h);
   if (!f) return Echec(ERROR_INVALID_HANDLE);
   return fsync(f->descripteur) == 0 ? TRUE : Echec_errno();

@@ -26,23 +26,21 @@ namespace {
 
 struct Texte_ini {
   std::vector<std::string> lignes;  // as in the file, without line ends
-  bool utf8 = false;                // lines hold UTF-8 with non-ASCII characters
+  bool utf8 = false;  // lines hold UTF-8 with non-ASCII characters
   bool bom = false;
   bool crlf = false;
 };
 
 bool Est_blanc(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string Rogner(std::string_view s)
-{
+std::string Rogner(std::string_view s) {
   size_t debut = 0, fin = s.size();
   while (debut < fin && Est_blanc(s[debut])) ++debut;
   while (fin > debut && Est_blanc(s[fin - 1])) --fin;
   return std::string(s.substr(debut, fin - debut));
 }
 
-bool Egal_sans_casse(std::string_view a, std::string_view b)
-{
+bool Egal_sans_casse(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
@@ -53,8 +51,7 @@ bool Egal_sans_casse(std::string_view a, std::string_view b)
   return true;
 }
 
-bool Lire_fichier(const std::string& chemin, std::string& contenu)
-{
+bool Lire_fichier(const std::string& chemin, std::string& contenu) {
   const int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char tampon[16384];
@@ -68,8 +65,7 @@ bool Lire_fichier(const std::string& chemin, std::string& contenu)
   return true;
 }
 
-Texte_ini Charger(const std::string& chemin)
-{
+Texte_ini Charger(const std::string& chemin) {
   Texte_ini texte;
   std::string contenu;
   if (!Lire_fichier(chemin, contenu)) return texte;
@@ -96,13 +92,11 @@ Texte_ini Charger(const std::string& chemin)
 }
 
 // The system's CP1252 view of a line of the file.
-std::string En_cp1252(const Texte_ini& texte, const std::string& ligne)
-{
+std::string En_cp1252(const Texte_ini& texte, const std::string& ligne) {
   return texte.utf8 ? Cp1252_de_utf8(ligne) : ligne;
 }
 
-std::string Depuis_cp1252(const Texte_ini& texte, const std::string& ligne)
-{
+std::string Depuis_cp1252(const Texte_ini& texte, const std::string& ligne) {
   return texte.utf8 ? Utf8_de_cp1252(ligne) : ligne;
 }
 
@@ -110,12 +104,11 @@ enum class Genre_ligne { autre, section, cle };
 
 struct Ligne_analysee {
   Genre_ligne genre = Genre_ligne::autre;
-  std::string nom;     // section or key, CP1252
+  std::string nom;  // section or key, CP1252
   std::string valeur;  // CP1252, trimmed
 };
 
-Ligne_analysee Analyser(const Texte_ini& texte, const std::string& brute)
-{
+Ligne_analysee Analyser(const Texte_ini& texte, const std::string& brute) {
   Ligne_analysee a;
   const std::string ligne = Rogner(En_cp1252(texte, brute));
   if (ligne.empty() || ligne[0] == ';') return a;
@@ -135,11 +128,10 @@ Ligne_analysee Analyser(const Texte_ini& texte, const std::string& brute)
 
 struct Section_trouvee {
   size_t entete = 0;  // index of the "[name]" line
-  size_t fin = 0;     // index of the next header, or the line count
+  size_t fin = 0;  // index of the next header, or the line count
 };
 
-std::optional<Section_trouvee> Trouver_section(const Texte_ini& texte, std::string_view nom)
-{
+std::optional<Section_trouvee> Trouver_section(const Texte_ini& texte, std::string_view nom) {
   for (size_t i = 0; i < texte.lignes.size(); ++i) {
     const Ligne_analysee a = Analyser(texte, texte.lignes[i]);
     if (a.genre != Genre_ligne::section || !Egal_sans_casse(a.nom, nom)) continue;
@@ -155,8 +147,7 @@ std::optional<Section_trouvee> Trouver_section(const Texte_ini& texte, std::stri
 }
 
 std::optional<size_t> Trouver_cle(const Texte_ini& texte, const Section_trouvee& s, std::string_view cle,
-                                  Ligne_analysee* analyse = nullptr)
-{
+                                  Ligne_analysee* analyse = nullptr) {
   for (size_t i = s.entete + 1; i < s.fin; ++i) {
     Ligne_analysee a = Analyser(texte, texte.lignes[i]);
     if (a.genre == Genre_ligne::cle && Egal_sans_casse(a.nom, cle)) {
@@ -167,15 +158,13 @@ std::optional<size_t> Trouver_cle(const Texte_ini& texte, const Section_trouvee&
   return std::nullopt;
 }
 
-std::string Sans_guillemets(const std::string& valeur)
-{
+std::string Sans_guillemets(const std::string& valeur) {
   if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front())
     return valeur.substr(1, valeur.size() - 2);
   return valeur;
 }
 
-DWORD Copier_texte(const std::string& texte, LPSTR tampon, DWORD taille)
-{
+DWORD Copier_texte(const std::string& texte, LPSTR tampon, DWORD taille) {
   const size_t n = std::min<size_t>(texte.size(), taille - 1);
   std::memcpy(tampon, texte.data(), n);
   tampon[n] = '\0';
@@ -184,8 +173,7 @@ DWORD Copier_texte(const std::string& texte, LPSTR tampon, DWORD taille)
 
 // Names each followed by a null, then one more null; cut to the buffer as
 // Windows does (the answer is then size - 2).
-DWORD Copier_liste(const std::vector<std::string>& noms, LPSTR tampon, DWORD taille)
-{
+DWORD Copier_liste(const std::vector<std::string>& noms, LPSTR tampon, DWORD taille) {
   if (taille < 2) {
     tampon[0] = '\0';
     return 0;
@@ -209,15 +197,13 @@ DWORD Copier_liste(const std::vector<std::string>& noms, LPSTR tampon, DWORD tai
 }
 
 // The process's umask, which a new ini file honours as open(2) would.
-mode_t Masque_creation()
-{
+mode_t Masque_creation() {
   const mode_t masque = umask(0);
   umask(masque);
   return masque;
 }
 
-bool Ecrire(const std::string& chemin_resolu, const Texte_ini& texte)
-{
+bool Ecrire(const std::string& chemin_resolu, const Texte_ini& texte) {
   // Through a symbolic link, the file it names is the one replaced.
   std::string cible = chemin_resolu;
   if (char* reel = realpath(chemin_resolu.c_str(), nullptr)) {
@@ -261,8 +247,7 @@ bool Ecrire(const std::string& chemin_resolu, const Texte_ini& texte)
 }  // namespace
 
 DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR defaut, LPSTR tampon, DWORD taille,
-                                      LPCSTR fichier)
-{
+                                      LPCSTR fichier) {
   if (!tampon || taille == 0) return 0;
   const Texte_ini texte = fichier ? Charger(Resoudre_chemin(fichier)) : Texte_ini();
   if (!section) {
@@ -296,8 +281,7 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR defaut,
   return Copier_texte(valeur_defaut, tampon, taille);
 }
 
-UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR cle, INT defaut, LPCSTR fichier)
-{
+UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR cle, INT defaut, LPCSTR fichier) {
   char tampon[256];
   if (GetPrivateProfileStringA(section, cle, "", tampon, sizeof tampon, fichier) == 0) return UINT(defaut);
   // Leading digits as Windows reads them: "12abc" is 12, "abc" is 0, "0x1F" is 31.
@@ -323,8 +307,7 @@ UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR cle, INT defaut, LPCSTR
   return UINT(negatif ? -valeur : valeur);
 }
 
-BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR valeur, LPCSTR fichier)
-{
+BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR valeur, LPCSTR fichier) {
   if (!fichier || !*fichier) return Echec(ERROR_INVALID_PARAMETER);
   if (!section) return (cle || valeur) ? Echec(ERROR_INVALID_PARAMETER) : TRUE;
   const std::string chemin = Resoudre_chemin(fichier);
@@ -354,7 +337,8 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR cle, LPCSTR valeur
     if (const auto i = Trouver_cle(texte, *s, cle, &a)) {
       lignes[*i] = Depuis_cp1252(texte, a.nom + "=" + valeur);
     } else {
-      lignes.insert(lignes.begin() + long(Derniere_utile(*s)) + 1, Depuis_cp1252(texte, std::string(cle) + "=" + valeur));
+      lignes.insert(lignes.begin() + long(Derniere_utile(*s)) + 1,
+                    Depuis_cp1252(texte, std::string(cle) + "=" + valeur));
     }
   } else {
     if (!lignes.empty() && !Rogner(lignes.back()).empty()) lignes.emplace_back();

@@ -25,7 +25,9 @@ namespace kelm_plateforme {
 namespace {
 
 // Distinct addresses stand for the modules that are not catalogues.
-struct Module_fixe { int inutilise; };
+struct Module_fixe {
+  int inutilise;
+};
 Module_fixe module_programme{0};
 Module_fixe module_comctl{0};
 
@@ -33,35 +35,30 @@ HMODULE Handle_programme() { return reinterpret_cast<HMODULE>(&module_programme)
 HMODULE Handle_comctl() { return reinterpret_cast<HMODULE>(&module_comctl); }
 
 // Loaded libraries, one per catalogue file, counted as LoadLibrary counts.
-std::map<std::string, std::unique_ptr<Catalogue>>& Bibliotheques()
-{
+std::map<std::string, std::unique_ptr<Catalogue>>& Bibliotheques() {
   static std::map<std::string, std::unique_ptr<Catalogue>> bibliotheques;
   return bibliotheques;
 }
 
-std::map<std::string, std::map<std::string, FARPROC>>& Procedures()
-{
+std::map<std::string, std::map<std::string, FARPROC>>& Procedures() {
   static std::map<std::string, std::map<std::string, FARPROC>> procedures;
   return procedures;
 }
 
-std::string En_minuscules(std::string s)
-{
+std::string En_minuscules(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
   return s;
 }
 
-std::string Souche(std::string_view nom)
-{
+std::string Souche(std::string_view nom) {
   std::string fichier = Partie_nom(nom);
   const size_t point = fichier.rfind('.');
   if (point != std::string::npos && point > 0) fichier.erase(point);
   return fichier;
 }
 
-Catalogue* Catalogue_de_handle(HMODULE module)
-{
+Catalogue* Catalogue_de_handle(HMODULE module) {
   for (auto& [chemin, catalogue] : Bibliotheques())
     if (reinterpret_cast<HMODULE>(catalogue.get()) == module) return catalogue.get();
   return nullptr;
@@ -70,8 +67,7 @@ Catalogue* Catalogue_de_handle(HMODULE module)
 // The catalogue file for a library name: the named folder, or the program
 // folder then the current one for a bare name; in each, messages/,
 // resources/ and the folder itself.
-std::string Chercher_catalogue(std::string_view nom)
-{
+std::string Chercher_catalogue(std::string_view nom) {
   const std::string linux = Chemin_linux(nom);
   const std::string souche = Souche(linux);
   if (souche.empty()) return std::string();
@@ -91,8 +87,7 @@ std::string Chercher_catalogue(std::string_view nom)
   return std::string();
 }
 
-bool Genre_de_mot(std::string_view mot, Genre_ressource& genre)
-{
+bool Genre_de_mot(std::string_view mot, Genre_ressource& genre) {
   if (mot == "curseur") genre = Genre_ressource::curseur;
   else if (mot == "icone") genre = Genre_ressource::icone;
   else if (mot == "bitmap") genre = Genre_ressource::bitmap;
@@ -100,8 +95,7 @@ bool Genre_de_mot(std::string_view mot, Genre_ressource& genre)
   return true;
 }
 
-std::vector<std::string> Champs(const std::string& ligne)
-{
+std::vector<std::string> Champs(const std::string& ligne) {
   std::vector<std::string> champs;
   size_t debut = 0;
   for (;;) {
@@ -113,8 +107,7 @@ std::vector<std::string> Champs(const std::string& ligne)
   return champs;
 }
 
-bool Est_nombre(std::string_view s)
-{
+bool Est_nombre(std::string_view s) {
   if (s.empty() || s.size() > 9) return false;
   for (char c : s)
     if (c < '0' || c > '9') return false;
@@ -123,8 +116,7 @@ bool Est_nombre(std::string_view s)
 
 }  // namespace
 
-std::string Chemin_programme()
-{
+std::string Chemin_programme() {
   std::string tampon(4096, '\0');
   const ssize_t n = readlink("/proc/self/exe", tampon.data(), tampon.size());
   if (n <= 0 || size_t(n) >= tampon.size()) return std::string();
@@ -132,13 +124,9 @@ std::string Chemin_programme()
   return tampon;
 }
 
-std::string Dossier_programme()
-{
-  return Partie_dossier(Chemin_programme());
-}
+std::string Dossier_programme() { return Partie_dossier(Chemin_programme()); }
 
-bool Lire_catalogue(const std::string& chemin, Catalogue& catalogue)
-{
+bool Lire_catalogue(const std::string& chemin, Catalogue& catalogue) {
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return false;
   std::stringstream contenu;
@@ -176,8 +164,7 @@ bool Lire_catalogue(const std::string& chemin, Catalogue& catalogue)
   return true;
 }
 
-const Catalogue* Catalogue_du_module(HMODULE module)
-{
+const Catalogue* Catalogue_du_module(HMODULE module) {
   if (!module || module == Handle_programme()) {
     // The program's own resources are those of the installed resource library.
     static const std::unique_ptr<Catalogue> du_programme = [] {
@@ -193,8 +180,7 @@ const Catalogue* Catalogue_du_module(HMODULE module)
   return Catalogue_de_handle(module);
 }
 
-const Ressource* Trouver_ressource(HMODULE module, LPCSTR nom, Genre_ressource genre)
-{
+const Ressource* Trouver_ressource(HMODULE module, LPCSTR nom, Genre_ressource genre) {
   const Catalogue* catalogue = Catalogue_du_module(module);
   if (!catalogue || !nom) return nullptr;
   const std::string cherche =
@@ -204,8 +190,7 @@ const Ressource* Trouver_ressource(HMODULE module, LPCSTR nom, Genre_ressource g
   return nullptr;
 }
 
-void Enregistrer_procedure(const std::string& module, const std::string& nom, FARPROC procedure)
-{
+void Enregistrer_procedure(const std::string& module, const std::string& nom, FARPROC procedure) {
   Hors_compte_tas hors_compte;
   Procedures()[En_minuscules(Souche(module))][nom] = procedure;
 }
@@ -214,8 +199,7 @@ void Enregistrer_procedure(const std::string& module, const std::string& nom, FA
 
 using namespace kelm_plateforme;
 
-DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR tampon, DWORD taille)
-{
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR tampon, DWORD taille) {
   std::string chemin;
   if (!module || module == Handle_programme()) {
     chemin = Chemin_programme();
@@ -243,8 +227,7 @@ DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR tampon, DWORD taille)
   return DWORD(chemin.size());
 }
 
-HMODULE WINAPI GetModuleHandleA(LPCSTR nom)
-{
+HMODULE WINAPI GetModuleHandleA(LPCSTR nom) {
   Preparer_ressources();
   if (!nom) return Handle_programme();
   const std::string souche = En_minuscules(Souche(Chemin_linux(nom)));
@@ -256,8 +239,7 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR nom)
   return nullptr;
 }
 
-HMODULE WINAPI LoadLibraryA(LPCSTR nom)
-{
+HMODULE WINAPI LoadLibraryA(LPCSTR nom) {
   if (!nom || !*nom) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -283,8 +265,7 @@ HMODULE WINAPI LoadLibraryA(LPCSTR nom)
   return reinterpret_cast<HMODULE>(place->second.get());
 }
 
-BOOL WINAPI FreeLibrary(HMODULE module)
-{
+BOOL WINAPI FreeLibrary(HMODULE module) {
   if (module == Handle_comctl() || module == Handle_programme()) return TRUE;
   auto& bibliotheques = Bibliotheques();
   for (auto it = bibliotheques.begin(); it != bibliotheques.end(); ++it) {
@@ -295,8 +276,7 @@ BOOL WINAPI FreeLibrary(HMODULE module)
   return Echec(ERROR_INVALID_HANDLE);
 }
 
-FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR nom)
-{
+FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR nom) {
   if (!nom || IS_INTRESOURCE(nom)) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
@@ -310,8 +290,7 @@ FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR nom)
   return nullptr;
 }
 
-int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR tampon, int taille)
-{
+int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR tampon, int taille) {
   if (!tampon || taille <= 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;

@@ -17,16 +17,16 @@ enum class Genre_ressource { curseur, icone, bitmap };
 
 struct Ressource {
   Genre_ressource genre = Genre_ressource::icone;
-  std::string nom;      // as written in the catalogue
+  std::string nom;  // as written in the catalogue
   std::string fichier;  // PNG file, Linux path
   int point_chaud_x = 0;
   int point_chaud_y = 0;
 };
 
 struct Catalogue {
-  std::string chemin;                   // Linux path of the catalogue file
-  std::string souche;                   // "messkelm6", "reskelm6"
-  std::map<UINT, std::string> textes;   // CP1252
+  std::string chemin;  // Linux path of the catalogue file
+  std::string souche;  // "messkelm6", "reskelm6"
+  std::map<UINT, std::string> textes;  // CP1252
   std::vector<Ressource> ressources;
   int references = 0;
 };
@@ -56,9 +56,8 @@ void Enregistrer_procedure(const std::string& module, const std::string& nom, FA
 // Any function, without a cast at the caller (through void (*)(), which
 // converts to every function pointer type without a warning).
 template <class Fonction>
-  requires std::is_function_v<Fonction>
-void Enregistrer_procedure(const std::string& module, const std::string& nom, Fonction* procedure)
-{
+requires std::is_function_v<Fonction>
+void Enregistrer_procedure(const std::string& module, const std::string& nom, Fonction* procedure) {
   Enregistrer_procedure(module, nom, reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(procedure)));
 }
 

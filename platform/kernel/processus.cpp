@@ -30,8 +30,7 @@ namespace {
 
 bool Est_blanc(char c) { return c == ' ' || c == '\t'; }
 
-std::vector<std::string> Mots(std::string_view texte)
-{
+std::vector<std::string> Mots(std::string_view texte) {
   std::vector<std::string> mots;
   std::string mot;
   bool dans_mot = false, guillemets = false;
@@ -52,30 +51,26 @@ std::vector<std::string> Mots(std::string_view texte)
   return mots;
 }
 
-bool Commence_comme_un_chemin(std::string_view mot)
-{
+bool Commence_comme_un_chemin(std::string_view mot) {
   if (mot.empty()) return false;
   if (mot[0] == '/' || mot[0] == '\\' || mot[0] == '.' || mot[0] == '~') return true;
   return mot.size() >= 2 && mot[1] == ':' && ((mot[0] >= 'A' && mot[0] <= 'Z') || (mot[0] >= 'a' && mot[0] <= 'z'));
 }
 
-std::string Sans_blancs_autour(std::string_view s)
-{
+std::string Sans_blancs_autour(std::string_view s) {
   size_t debut = 0, fin = s.size();
   while (debut < fin && Est_blanc(s[debut])) ++debut;
   while (fin > debut && Est_blanc(s[fin - 1])) --fin;
   return std::string(s.substr(debut, fin - debut));
 }
 
-std::string Fichier_pour_programme(const std::string& nom)
-{
+std::string Fichier_pour_programme(const std::string& nom) {
   if (nom.size() >= 2 && nom[0] == '~' && nom[1] == '/')
     if (const char* maison = std::getenv("HOME")) return Resoudre_chemin(std::string(maison) + nom.substr(1));
   return Resoudre_chemin(nom);
 }
 
-bool Est_adresse(std::string_view s)
-{
+bool Est_adresse(std::string_view s) {
   // "scheme:" with a scheme of two letters or more, so "C:\x" stays a path.
   size_t i = 0;
   while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '+' || s[i] == '-' || s[i] == '.'))
@@ -83,8 +78,7 @@ bool Est_adresse(std::string_view s)
   return i >= 2 && i < s.size() && s[i] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
 }
 
-std::string Adresse_fichier(const std::string& chemin)
-{
+std::string Adresse_fichier(const std::string& chemin) {
   static const char* const hexa = "0123456789ABCDEF";
   std::string adresse = "file://";
   for (unsigned char c : chemin) {
@@ -101,14 +95,12 @@ std::string Adresse_fichier(const std::string& chemin)
 
 }  // namespace
 
-std::string Programme_ouverture()
-{
+std::string Programme_ouverture() {
   if (const char* p = std::getenv("KELM_OUVRIR"); p && *p) return p;
   return "xdg-open";
 }
 
-std::vector<std::string> Arguments_de_ligne(std::string_view ligne_brute, bool* fichier_trouve)
-{
+std::vector<std::string> Arguments_de_ligne(std::string_view ligne_brute, bool* fichier_trouve) {
   const std::string ligne = Sans_blancs_autour(ligne_brute);
   if (fichier_trouve) *fichier_trouve = false;
   size_t coupure = std::string::npos;
@@ -119,8 +111,7 @@ std::vector<std::string> Arguments_de_ligne(std::string_view ligne_brute, bool* 
     }
   if (coupure == std::string::npos) {
     for (size_t i = 1; i < ligne.size() && coupure == std::string::npos; ++i)
-      if (Est_blanc(ligne[i - 1]) && !Est_blanc(ligne[i]) && Commence_comme_un_chemin(ligne.substr(i)))
-        coupure = i - 1;
+      if (Est_blanc(ligne[i - 1]) && !Est_blanc(ligne[i]) && Commence_comme_un_chemin(ligne.substr(i))) coupure = i - 1;
   }
   if (coupure == std::string::npos) return Mots(ligne);
   std::vector<std::string> argv = Mots(ligne.substr(0, coupure));
@@ -129,8 +120,7 @@ std::vector<std::string> Arguments_de_ligne(std::string_view ligne_brute, bool* 
   return argv;
 }
 
-std::string Trouver_programme(const std::string& programme)
-{
+std::string Trouver_programme(const std::string& programme) {
   if (programme.empty()) return std::string();
   auto Executable = [](const std::string& chemin) {
     struct stat s;
@@ -168,8 +158,7 @@ struct Suivi_enfant {
   int etat = 0;
 };
 
-pid_t Lancer_suivi(const std::vector<std::string>& argv, std::shared_ptr<Suivi_enfant>* suivi)
-{
+pid_t Lancer_suivi(const std::vector<std::string>& argv, std::shared_ptr<Suivi_enfant>* suivi) {
   if (argv.empty()) {
     errno = EINVAL;
     return -1;
@@ -215,8 +204,7 @@ int Programmes_lances_en_cours() { return en_cours.load(); }
 
 pid_t Lancer(const std::vector<std::string>& argv) { return Lancer_suivi(argv, nullptr); }
 
-bool Lancer_et_verifier(const std::vector<std::string>& argv)
-{
+bool Lancer_et_verifier(const std::vector<std::string>& argv) {
   std::shared_ptr<Suivi_enfant> suivi;
   if (Lancer_suivi(argv, &suivi) < 0) return false;
   std::unique_lock<std::mutex> verrou(suivi->verrou);
@@ -229,8 +217,7 @@ bool Lancer_et_verifier(const std::vector<std::string>& argv)
 
 // The HTML page of a help file: help/<stem>.html beside the help file, beside
 // the program, or the page itself.
-std::string Page_aide(std::string_view fichier_aide)
-{
+std::string Page_aide(std::string_view fichier_aide) {
   const std::string linux = Chemin_linux(fichier_aide);
   std::string souche = Partie_nom(linux);
   if (const size_t point = souche.rfind('.'); point != std::string::npos && point > 0) souche.erase(point);
@@ -246,8 +233,7 @@ std::string Page_aide(std::string_view fichier_aide)
   return std::string();
 }
 
-std::string Adresse_aide(const std::string& page, unsigned commande, unsigned long long donnees)
-{
+std::string Adresse_aide(const std::string& page, unsigned commande, unsigned long long donnees) {
   std::string adresse = Adresse_fichier(page);
   if (commande == HELP_CONTEXT) adresse += "#contexte-" + std::to_string(donnees);
   return adresse;
@@ -257,8 +243,7 @@ std::string Adresse_aide(const std::string& page, unsigned commande, unsigned lo
 
 using namespace kelm_plateforme;
 
-UINT WINAPI WinExecA(LPCSTR ligne_de_commande, UINT)
-{
+UINT WINAPI WinExecA(LPCSTR ligne_de_commande, UINT) {
   if (!ligne_de_commande) return ERROR_INVALID_PARAMETER;
   bool fichier_trouve = false;
   std::vector<std::string> argv = Arguments_de_ligne(ligne_de_commande, &fichier_trouve);
@@ -277,8 +262,7 @@ UINT WINAPI WinExecA(LPCSTR ligne_de_commande, UINT)
   return 33;
 }
 
-HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR verbe, LPCSTR fichier, LPCSTR, LPCSTR, INT)
-{
+HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR verbe, LPCSTR fichier, LPCSTR, LPCSTR, INT) {
   auto Resultat = [](ULONG_PTR code) { return reinterpret_cast<HINSTANCE>(code); };
   if (!fichier || !*fichier) return Resultat(SE_ERR_FNF);
   if (verbe && *verbe) {
@@ -297,8 +281,7 @@ HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR verbe, LPCSTR fichier, LPCSTR, LPCST
   return Resultat(42);
 }
 
-BOOL WINAPI WinHelpA(HWND, LPCSTR fichier_aide, UINT commande, ULONG_PTR donnees)
-{
+BOOL WINAPI WinHelpA(HWND, LPCSTR fichier_aide, UINT commande, ULONG_PTR donnees) {
   if (commande == HELP_QUIT) return TRUE;
   if (!fichier_aide) return Echec(ERROR_INVALID_PARAMETER);
   const std::string page = Page_aide(fichier_aide);

@@ -28,20 +28,17 @@ struct Icone {
 
 // Loaded once and shared, as Windows shares the icons of a module: a second
 // LoadIconA of the same name gives the same handle.
-std::map<std::pair<std::string, std::string>, std::unique_ptr<Icone>>& Icones()
-{
+std::map<std::pair<std::string, std::string>, std::unique_ptr<Icone>>& Icones() {
   static std::map<std::pair<std::string, std::string>, std::unique_ptr<Icone>> icones;
   return icones;
 }
 
-std::map<std::pair<std::string, std::string>, HCURSOR>& Curseurs()
-{
+std::map<std::pair<std::string, std::string>, HCURSOR>& Curseurs() {
   static std::map<std::pair<std::string, std::string>, HCURSOR> curseurs;
   return curseurs;
 }
 
-QImage Lire_png(const Ressource& r)
-{
+QImage Lire_png(const Ressource& r) {
   QImage image;
   image.load(QString::fromUtf8(r.fichier.c_str()), "PNG");
   return image;
@@ -49,14 +46,12 @@ QImage Lire_png(const Ressource& r)
 
 }  // namespace
 
-QImage Image_ressource(HMODULE module, LPCSTR nom, int genre_ressource)
-{
+QImage Image_ressource(HMODULE module, LPCSTR nom, int genre_ressource) {
   const Ressource* r = Trouver_ressource(module, nom, static_cast<Genre_ressource>(genre_ressource));
   return r ? Lire_png(*r) : QImage();
 }
 
-HCURSOR Charger_curseur_ressource(HINSTANCE module, LPCSTR nom)
-{
+HCURSOR Charger_curseur_ressource(HINSTANCE module, LPCSTR nom) {
   const Ressource* r = Trouver_ressource(module, nom, Genre_ressource::curseur);
   if (!r) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -76,15 +71,13 @@ HCURSOR Charger_curseur_ressource(HINSTANCE module, LPCSTR nom)
   return h;
 }
 
-QImage Image_icone(HICON icone)
-{
+QImage Image_icone(HICON icone) {
   for (const auto& [cle, i] : Icones())
     if (reinterpret_cast<HICON>(i.get()) == icone) return i->image;
   return QImage();
 }
 
-void Preparer_ressources()
-{
+void Preparer_ressources() {
   static bool fait = false;
   if (fait) return;
   fait = true;
@@ -95,8 +88,7 @@ void Preparer_ressources()
 
 using namespace kelm_plateforme;
 
-HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR nom)
-{
+HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR nom) {
   // Icons are kept, loaded once, for the whole process.
   Hors_compte_tas hors_compte;
   if (!nom) {
@@ -125,8 +117,7 @@ HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR nom)
   return h;
 }
 
-HBITMAP WINAPI LoadBitmapA(HINSTANCE module, LPCSTR nom)
-{
+HBITMAP WINAPI LoadBitmapA(HINSTANCE module, LPCSTR nom) {
   // The installed catalogue holds none (the programs paint their button
   // images in code), but a bitmap line of a catalogue is honoured.
   const Ressource* r = nom ? Trouver_ressource(module, nom, Genre_ressource::bitmap) : nullptr;

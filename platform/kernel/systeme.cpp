@@ -35,8 +35,7 @@ namespace {
 constexpr DWORD version_programmes_ms = (6u << 16) | 15u;
 constexpr DWORD version_comctl_ms = (6u << 16) | 0u;
 
-std::map<std::string, uint64_t> Lire_meminfo()
-{
+std::map<std::string, uint64_t> Lire_meminfo() {
   std::map<std::string, uint64_t> valeurs;
   std::ifstream f("/proc/meminfo");
   std::string ligne;
@@ -50,8 +49,7 @@ std::map<std::string, uint64_t> Lire_meminfo()
   return valeurs;
 }
 
-uint64_t Taille_virtuelle_du_processus()
-{
+uint64_t Taille_virtuelle_du_processus() {
   std::ifstream f("/proc/self/status");
   std::string ligne;
   while (std::getline(f, ligne))
@@ -64,15 +62,13 @@ uint64_t Taille_virtuelle_du_processus()
   return 0;
 }
 
-uint64_t Millisecondes_monotones()
-{
+uint64_t Millisecondes_monotones() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return uint64_t(t.tv_sec) * 1000u + uint64_t(t.tv_nsec) / 1000000u;
 }
 
-void Remplir_heure(const tm& h, long nanosecondes, LPSYSTEMTIME heure)
-{
+void Remplir_heure(const tm& h, long nanosecondes, LPSYSTEMTIME heure) {
   heure->wYear = WORD(h.tm_year + 1900);
   heure->wMonth = WORD(h.tm_mon + 1);
   heure->wDayOfWeek = WORD(h.tm_wday);
@@ -84,8 +80,7 @@ void Remplir_heure(const tm& h, long nanosecondes, LPSYSTEMTIME heure)
 }
 
 // The version resource of a file, when it has one.
-bool Version_de(LPCSTR fichier, DWORD& version_ms)
-{
+bool Version_de(LPCSTR fichier, DWORD& version_ms) {
   if (!fichier || !*fichier) return false;
   std::string nom = Partie_nom(Chemin_linux(fichier));
   for (char& c : nom)
@@ -114,8 +109,7 @@ constexpr char marque_bloc[8] = {'k', 'e', 'l', 'm', 'v', 'e', 'r', '\0'};
 
 // A CPU frequency in MHz: /proc/cpuinfo of that processor, else the
 // frequency the kernel's cpufreq reports.
-std::optional<DWORD> Frequence_processeur(int numero)
-{
+std::optional<DWORD> Frequence_processeur(int numero) {
   std::ifstream f("/proc/cpuinfo");
   std::string ligne;
   int courant = -1;
@@ -143,19 +137,16 @@ struct Cle_processeur : Objet_noyau {
   int numero = 0;
 };
 
-bool Egal_sans_casse(std::string_view a, std::string_view b)
-{
+bool Egal_sans_casse(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
 }  // namespace
 
-void WINAPI GlobalMemoryStatus(LPMEMORYSTATUS etat)
-{
+void WINAPI GlobalMemoryStatus(LPMEMORYSTATUS etat) {
   if (!etat) return;
   const auto m = Lire_meminfo();
   auto Valeur = [&](const char* cle) {
@@ -183,8 +174,7 @@ DWORD WINAPI GetTickCount() { return DWORD(Millisecondes_monotones() & 0xFFFFFFF
 
 uint64_t WINAPI GetTickCount64() { return Millisecondes_monotones(); }
 
-void WINAPI GetLocalTime(LPSYSTEMTIME heure)
-{
+void WINAPI GetLocalTime(LPSYSTEMTIME heure) {
   if (!heure) return;
   timespec t;
   clock_gettime(CLOCK_REALTIME, &t);
@@ -193,8 +183,7 @@ void WINAPI GetLocalTime(LPSYSTEMTIME heure)
   Remplir_heure(h, t.tv_nsec, heure);
 }
 
-void WINAPI GetSystemTime(LPSYSTEMTIME heure)
-{
+void WINAPI GetSystemTime(LPSYSTEMTIME heure) {
   if (!heure) return;
   timespec t;
   clock_gettime(CLOCK_REALTIME, &t);
@@ -203,13 +192,9 @@ void WINAPI GetSystemTime(LPSYSTEMTIME heure)
   Remplir_heure(h, t.tv_nsec, heure);
 }
 
-void WINAPI Sleep(DWORD millisecondes)
-{
-  std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes));
-}
+void WINAPI Sleep(DWORD millisecondes) { std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes)); }
 
-BOOL WINAPI GetVersionExA(LPOSVERSIONINFOA version)
-{
+BOOL WINAPI GetVersionExA(LPOSVERSIONINFOA version) {
   if (!version || version->dwOSVersionInfoSize < sizeof(OSVERSIONINFOA)) return Echec(ERROR_INSUFFICIENT_BUFFER);
   utsname u;
   if (uname(&u) != 0) return Echec_errno();
@@ -224,8 +209,7 @@ BOOL WINAPI GetVersionExA(LPOSVERSIONINFOA version)
   return TRUE;
 }
 
-DWORD WINAPI GetFileVersionInfoSizeA(LPCSTR fichier, LPDWORD inutilise)
-{
+DWORD WINAPI GetFileVersionInfoSizeA(LPCSTR fichier, LPDWORD inutilise) {
   if (inutilise) *inutilise = 0;
   DWORD v;
   if (!Version_de(fichier, v)) {
@@ -235,8 +219,7 @@ DWORD WINAPI GetFileVersionInfoSizeA(LPCSTR fichier, LPDWORD inutilise)
   return sizeof(Bloc_version);
 }
 
-BOOL WINAPI GetFileVersionInfoA(LPCSTR fichier, DWORD, DWORD taille, LPVOID donnees)
-{
+BOOL WINAPI GetFileVersionInfoA(LPCSTR fichier, DWORD, DWORD taille, LPVOID donnees) {
   DWORD v;
   if (!Version_de(fichier, v)) return Echec(ERROR_RESOURCE_NAME_NOT_FOUND);
   if (!donnees || taille < sizeof(Bloc_version)) return Echec(ERROR_INSUFFICIENT_BUFFER);
@@ -248,13 +231,12 @@ BOOL WINAPI GetFileVersionInfoA(LPCSTR fichier, DWORD, DWORD taille, LPVOID donn
   bloc.fixe.dwFileVersionMS = bloc.fixe.dwProductVersionMS = v;
   bloc.fixe.dwFileFlagsMask = 0x3F;
   bloc.fixe.dwFileOS = 0x00040004;  // VOS_NT_WINDOWS32
-  bloc.fixe.dwFileType = 1;         // VFT_APP
+  bloc.fixe.dwFileType = 1;  // VFT_APP
   std::memcpy(donnees, &bloc, sizeof bloc);
   return TRUE;
 }
 
-BOOL WINAPI VerQueryValueA(LPCVOID bloc, LPCSTR chemin, LPVOID* valeur, PUINT longueur)
-{
+BOOL WINAPI VerQueryValueA(LPCVOID bloc, LPCSTR chemin, LPVOID* valeur, PUINT longueur) {
   if (!bloc || !chemin || !valeur) return Echec(ERROR_INVALID_PARAMETER);
   const auto* b = static_cast<const Bloc_version*>(bloc);
   if (std::memcmp(b->marque, marque_bloc, sizeof marque_bloc) != 0 || std::strcmp(chemin, "\\") != 0)
@@ -264,8 +246,7 @@ BOOL WINAPI VerQueryValueA(LPCVOID bloc, LPCSTR chemin, LPVOID* valeur, PUINT lo
   return TRUE;
 }
 
-LSTATUS WINAPI RegOpenKeyExA(HKEY racine, LPCSTR sous_cle, DWORD, REGSAM, PHKEY resultat)
-{
+LSTATUS WINAPI RegOpenKeyExA(HKEY racine, LPCSTR sous_cle, DWORD, REGSAM, PHKEY resultat) {
   if (!resultat) return ERROR_INVALID_PARAMETER;
   *resultat = nullptr;
   const std::string prefixe = "hardware\\description\\system\\centralprocessor\\";
@@ -286,8 +267,7 @@ LSTATUS WINAPI RegOpenKeyExA(HKEY racine, LPCSTR sous_cle, DWORD, REGSAM, PHKEY 
   return ERROR_SUCCESS;
 }
 
-LSTATUS WINAPI RegQueryValueExA(HKEY cle, LPCSTR valeur, LPDWORD, LPDWORD type, LPBYTE donnees, LPDWORD taille)
-{
+LSTATUS WINAPI RegQueryValueExA(HKEY cle, LPCSTR valeur, LPDWORD, LPDWORD type, LPBYTE donnees, LPDWORD taille) {
   auto* processeur = dynamic_cast<Cle_processeur*>(Objet_de_handle(cle));
   if (!processeur) return ERROR_INVALID_HANDLE;
   if (!valeur || !Egal_sans_casse(valeur, "~MHz")) return ERROR_FILE_NOT_FOUND;
@@ -308,8 +288,7 @@ LSTATUS WINAPI RegQueryValueExA(HKEY cle, LPCSTR valeur, LPDWORD, LPDWORD type, 
   return ERROR_SUCCESS;
 }
 
-LSTATUS WINAPI RegCloseKey(HKEY cle)
-{
+LSTATUS WINAPI RegCloseKey(HKEY cle) {
   if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER || cle == HKEY_CLASSES_ROOT || cle == HKEY_USERS)
     return ERROR_SUCCESS;
   if (!dynamic_cast<Cle_processeur*>(Objet_de_handle(cle))) return ERROR_INVALID_HANDLE;

@@ -34,18 +34,16 @@ constexpr size_t taille_entete = 16;
 struct Entete {
   std::uint32_t marque;
   std::uint32_t compte;  // 1 when counted
-  size_t taille;         // what was asked
+  size_t taille;  // what was asked
 };
 static_assert(sizeof(Entete) == taille_entete);
 
-bool Du_programme(const void* appelant)
-{
+bool Du_programme(const void* appelant) {
   const char* a = static_cast<const char*>(appelant);
   return a >= &__executable_start && a < &__etext;
 }
 
-void Compter(Entete* e, size_t taille, const void* appelant)
-{
+void Compter(Entete* e, size_t taille, const void* appelant) {
   e->taille = taille;
   e->compte = hors_compte == 0 && Du_programme(appelant) ? 1 : 0;
   if (e->compte) {
@@ -54,8 +52,7 @@ void Compter(Entete* e, size_t taille, const void* appelant)
   }
 }
 
-void* Allouer(size_t taille, const void* appelant)
-{
+void* Allouer(size_t taille, const void* appelant) {
   if (taille > SIZE_MAX - taille_entete) return nullptr;
   auto* e = static_cast<Entete*>(std::malloc(taille + taille_entete));
   if (!e) return nullptr;
@@ -66,8 +63,7 @@ void* Allouer(size_t taille, const void* appelant)
 
 // The block starts one alignment in, so that its header and the pointer to
 // free fit before it.
-void* Allouer_aligne(size_t taille, std::align_val_t alignement, const void* appelant)
-{
+void* Allouer_aligne(size_t taille, std::align_val_t alignement, const void* appelant) {
   const size_t a = std::max(static_cast<size_t>(alignement), 2 * taille_entete);
   if (taille > SIZE_MAX - a) return nullptr;
   void* base = nullptr;
@@ -80,8 +76,7 @@ void* Allouer_aligne(size_t taille, std::align_val_t alignement, const void* app
   return bloc;
 }
 
-void Liberer(void* p) noexcept
-{
+void Liberer(void* p) noexcept {
   if (!p) return;
   char* bloc = static_cast<char*>(p);
   auto* e = reinterpret_cast<Entete*>(bloc - taille_entete);
@@ -93,8 +88,7 @@ void Liberer(void* p) noexcept
   else std::free(e);
 }
 
-void* Allouer_ou_lever(size_t taille, const void* appelant)
-{
+void* Allouer_ou_lever(size_t taille, const void* appelant) {
   for (;;) {
     if (void* p = Allouer(taille, appelant)) return p;
     std::new_handler gestionnaire = std::get_new_handler();
@@ -103,8 +97,7 @@ void* Allouer_ou_lever(size_t taille, const void* appelant)
   }
 }
 
-void* Allouer_aligne_ou_lever(size_t taille, std::align_val_t alignement, const void* appelant)
-{
+void* Allouer_aligne_ou_lever(size_t taille, std::align_val_t alignement, const void* appelant) {
   for (;;) {
     if (void* p = Allouer_aligne(taille, alignement, appelant)) return p;
     std::new_handler gestionnaire = std::get_new_handler();
@@ -133,12 +126,10 @@ void* operator new(size_t taille, const std::nothrow_t&) noexcept { return Allou
 void* operator new[](size_t taille, const std::nothrow_t&) noexcept { return Allouer(taille, KELM_APPELANT); }
 void* operator new(size_t taille, std::align_val_t a) { return Allouer_aligne_ou_lever(taille, a, KELM_APPELANT); }
 void* operator new[](size_t taille, std::align_val_t a) { return Allouer_aligne_ou_lever(taille, a, KELM_APPELANT); }
-void* operator new(size_t taille, std::align_val_t a, const std::nothrow_t&) noexcept
-{
+void* operator new(size_t taille, std::align_val_t a, const std::nothrow_t&) noexcept {
   return Allouer_aligne(taille, a, KELM_APPELANT);
 }
-void* operator new[](size_t taille, std::align_val_t a, const std::nothrow_t&) noexcept
-{
+void* operator new[](size_t taille, std::align_val_t a, const std::nothrow_t&) noexcept {
   return Allouer_aligne(taille, a, KELM_APPELANT);
 }
 void operator delete(void* p) noexcept { Liberer(p); }

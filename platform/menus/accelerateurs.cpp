@@ -15,14 +15,12 @@ struct Table_accelerateurs {
   std::uintptr_t prochain = 0xACC0;
 };
 
-Table_accelerateurs& Tables()
-{
+Table_accelerateurs& Tables() {
   static Table_accelerateurs t;
   return t;
 }
 
-const std::vector<ACCEL>* Entrees(HACCEL table)
-{
+const std::vector<ACCEL>* Entrees(HACCEL table) {
   auto& t = Tables();
   auto it = t.tables.find(reinterpret_cast<std::uintptr_t>(table));
   return it == t.tables.end() ? nullptr : &it->second;
@@ -30,8 +28,7 @@ const std::vector<ACCEL>* Entrees(HACCEL table)
 
 }  // namespace
 
-std::optional<WORD> Commande_accelerateur(HACCEL table, const MSG& message, Modificateurs touches)
-{
+std::optional<WORD> Commande_accelerateur(HACCEL table, const MSG& message, Modificateurs touches) {
   const std::vector<ACCEL>* entrees = Entrees(table);
   if (entrees == nullptr) return std::nullopt;
   const bool touche = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
@@ -55,8 +52,7 @@ std::optional<WORD> Commande_accelerateur(HACCEL table, const MSG& message, Modi
 
 using namespace kelm_plateforme;
 
-HACCEL WINAPI CreateAcceleratorTableA(LPACCEL entrees, int nombre)
-{
+HACCEL WINAPI CreateAcceleratorTableA(LPACCEL entrees, int nombre) {
   if (entrees == nullptr || nombre <= 0) return nullptr;
   auto& t = Tables();
   const std::uintptr_t numero = t.prochain++;
@@ -64,13 +60,11 @@ HACCEL WINAPI CreateAcceleratorTableA(LPACCEL entrees, int nombre)
   return reinterpret_cast<HACCEL>(numero);
 }
 
-BOOL WINAPI DestroyAcceleratorTable(HACCEL table)
-{
+BOOL WINAPI DestroyAcceleratorTable(HACCEL table) {
   return Tables().tables.erase(reinterpret_cast<std::uintptr_t>(table)) > 0;
 }
 
-int WINAPI CopyAcceleratorTableA(HACCEL table, LPACCEL entrees, int nombre)
-{
+int WINAPI CopyAcceleratorTableA(HACCEL table, LPACCEL entrees, int nombre) {
   const std::vector<ACCEL>* e = Entrees(table);
   if (e == nullptr) return 0;
   if (entrees == nullptr) return static_cast<int>(e->size());
@@ -79,8 +73,7 @@ int WINAPI CopyAcceleratorTableA(HACCEL table, LPACCEL entrees, int nombre)
   return n;
 }
 
-int WINAPI TranslateAcceleratorA(HWND fenetre, HACCEL table, LPMSG message)
-{
+int WINAPI TranslateAcceleratorA(HWND fenetre, HACCEL table, LPMSG message) {
   if (message == nullptr || !IsWindow(fenetre)) return 0;
   const Modificateurs touches{GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0};
   const std::optional<WORD> commande = Commande_accelerateur(table, *message, touches);

@@ -27,18 +27,15 @@ struct Table_menus {
   std::function<void(HWND)> observateur_systeme;
 };
 
-Table_menus& Table()
-{
+Table_menus& Table() {
   static Table_menus table;
   return table;
 }
 
-constexpr UINT Drapeaux_gardes = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP |
-                                 MF_MENUBREAK | MF_MENUBARBREAK | MF_HELP | MF_OWNERDRAW | MF_BITMAP |
-                                 MF_HILITE | MF_DEFAULT;
+constexpr UINT Drapeaux_gardes = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_MENUBREAK |
+                                 MF_MENUBARBREAK | MF_HELP | MF_OWNERDRAW | MF_BITMAP | MF_HILITE | MF_DEFAULT;
 
-HMENU Nouveau_menu(bool barre)
-{
+HMENU Nouveau_menu(bool barre) {
   auto& t = Table();
   const std::uintptr_t numero = t.prochain++;
   auto menu = std::make_unique<Objet_menu>();
@@ -55,15 +52,13 @@ struct Place {
 };
 
 // By command the search goes depth first through the sub-menus, as Windows does.
-bool Chercher_commande(HMENU handle, UINT commande, Place& place, int profondeur)
-{
+bool Chercher_commande(HMENU handle, UINT commande, Place& place, int profondeur) {
   Objet_menu* menu = Menu_de_handle(handle);
   if (menu == nullptr || profondeur > 16) return false;
   for (std::size_t i = 0; i < menu->elements.size(); ++i) {
     const Element_menu& e = menu->elements[i];
     if (e.drapeaux & MF_POPUP) {
-      if (Chercher_commande(reinterpret_cast<HMENU>(e.identifiant), commande, place, profondeur + 1))
-        return true;
+      if (Chercher_commande(reinterpret_cast<HMENU>(e.identifiant), commande, place, profondeur + 1)) return true;
     } else if (!(e.drapeaux & MF_SEPARATOR) && e.identifiant == commande) {
       place = {menu, handle, i};
       return true;
@@ -72,8 +67,7 @@ bool Chercher_commande(HMENU handle, UINT commande, Place& place, int profondeur
   return false;
 }
 
-bool Trouver(HMENU handle, UINT element, UINT drapeaux, Place& place)
-{
+bool Trouver(HMENU handle, UINT element, UINT drapeaux, Place& place) {
   if (drapeaux & MF_BYPOSITION) {
     Objet_menu* menu = Menu_de_handle(handle);
     if (menu == nullptr || element >= menu->elements.size()) return false;
@@ -83,8 +77,7 @@ bool Trouver(HMENU handle, UINT element, UINT drapeaux, Place& place)
   return Chercher_commande(handle, element, place, 0);
 }
 
-Element_menu Nouvel_element(UINT drapeaux, UINT_PTR identifiant, LPCSTR texte)
-{
+Element_menu Nouvel_element(UINT drapeaux, UINT_PTR identifiant, LPCSTR texte) {
   Element_menu e;
   e.drapeaux = drapeaux & Drapeaux_gardes;
   e.identifiant = (e.drapeaux & MF_SEPARATOR) ? 0 : identifiant;
@@ -92,13 +85,11 @@ Element_menu Nouvel_element(UINT drapeaux, UINT_PTR identifiant, LPCSTR texte)
   return e;
 }
 
-bool Sous_menu_valide(UINT drapeaux, UINT_PTR identifiant)
-{
+bool Sous_menu_valide(UINT drapeaux, UINT_PTR identifiant) {
   return !(drapeaux & MF_POPUP) || Menu_de_handle(reinterpret_cast<HMENU>(identifiant)) != nullptr;
 }
 
-void Detruire(HMENU handle, int profondeur)
-{
+void Detruire(HMENU handle, int profondeur) {
   auto& t = Table();
   auto it = t.menus.find(reinterpret_cast<std::uintptr_t>(handle));
   if (it == t.menus.end() || profondeur > 16) return;
@@ -106,20 +97,17 @@ void Detruire(HMENU handle, int profondeur)
   t.menus.erase(it);
   for (const Element_menu& e : menu->elements)
     if (e.drapeaux & MF_POPUP) Detruire(reinterpret_cast<HMENU>(e.identifiant), profondeur + 1);
-  for (auto b = t.barres.begin(); b != t.barres.end();)
-    b = (b->second == handle) ? t.barres.erase(b) : std::next(b);
+  for (auto b = t.barres.begin(); b != t.barres.end();) b = (b->second == handle) ? t.barres.erase(b) : std::next(b);
   for (auto s = t.systemes.begin(); s != t.systemes.end();)
     s = (s->second == handle) ? t.systemes.erase(s) : std::next(s);
 }
 
-void Signaler_changement(const Objet_menu& menu)
-{
+void Signaler_changement(const Objet_menu& menu) {
   auto& t = Table();
   if (menu.systeme && menu.fenetre != nullptr && t.observateur_systeme) t.observateur_systeme(menu.fenetre);
 }
 
-HMENU Creer_menu_systeme(HWND fenetre)
-{
+HMENU Creer_menu_systeme(HWND fenetre) {
   HMENU handle = Nouveau_menu(false);
   Objet_menu* menu = Menu_de_handle(handle);
   menu->systeme = true;
@@ -132,29 +120,25 @@ HMENU Creer_menu_systeme(HWND fenetre)
 
 }  // namespace
 
-Objet_menu* Menu_de_handle(HMENU menu)
-{
+Objet_menu* Menu_de_handle(HMENU menu) {
   auto& t = Table();
   auto it = t.menus.find(reinterpret_cast<std::uintptr_t>(menu));
   return it == t.menus.end() ? nullptr : it->second.get();
 }
 
-Libelle_menu Decouper_libelle(const std::string& texte)
-{
+Libelle_menu Decouper_libelle(const std::string& texte) {
   const auto tab = texte.find('\t');
   if (tab == std::string::npos) return {texte, {}};
   return {texte.substr(0, tab), texte.substr(tab + 1)};
 }
 
-HMENU Menu_de_fenetre(HWND fenetre)
-{
+HMENU Menu_de_fenetre(HWND fenetre) {
   auto& t = Table();
   auto it = t.barres.find(fenetre);
   return it == t.barres.end() ? nullptr : it->second;
 }
 
-bool Menu_systeme_contient(HWND fenetre, UINT commande)
-{
+bool Menu_systeme_contient(HWND fenetre, UINT commande) {
   auto& t = Table();
   auto it = t.systemes.find(fenetre);
   if (it == t.systemes.end()) return true;
@@ -162,8 +146,7 @@ bool Menu_systeme_contient(HWND fenetre, UINT commande)
   return Chercher_commande(it->second, commande, place, 0);
 }
 
-void Oublier_menus_de_fenetre(HWND fenetre)
-{
+void Oublier_menus_de_fenetre(HWND fenetre) {
   auto& t = Table();
   // The bar of a destroyed window is destroyed with it, as on Windows.
   if (auto it = t.barres.find(fenetre); it != t.barres.end()) Detruire(it->second, 0);
@@ -172,8 +155,7 @@ void Oublier_menus_de_fenetre(HWND fenetre)
   t.systemes.erase(fenetre);
 }
 
-void Definir_observateurs_menus(std::function<void(HWND)> barre, std::function<void(HWND)> systeme)
-{
+void Definir_observateurs_menus(std::function<void(HWND)> barre, std::function<void(HWND)> systeme) {
   Table().observateur_barre = std::move(barre);
   Table().observateur_systeme = std::move(systeme);
 }
@@ -182,8 +164,7 @@ void Definir_observateurs_menus(std::function<void(HWND)> barre, std::function<v
 
 using namespace kelm_plateforme;
 
-HMENU WINAPI CreateMenu()
-{
+HMENU WINAPI CreateMenu() {
   // A bar is made before any window is given it: the hooks are in place in time.
   Installer_menus_qt();
   return Nouveau_menu(true);
@@ -193,15 +174,13 @@ HMENU WINAPI CreatePopupMenu() { return Nouveau_menu(false); }
 
 BOOL WINAPI IsMenu(HMENU menu) { return Menu_de_handle(menu) != nullptr; }
 
-BOOL WINAPI DestroyMenu(HMENU menu)
-{
+BOOL WINAPI DestroyMenu(HMENU menu) {
   if (Menu_de_handle(menu) == nullptr) return FALSE;
   Detruire(menu, 0);
   return TRUE;
 }
 
-BOOL WINAPI AppendMenuA(HMENU menu, UINT drapeaux, UINT_PTR identifiant, LPCSTR texte)
-{
+BOOL WINAPI AppendMenuA(HMENU menu, UINT drapeaux, UINT_PTR identifiant, LPCSTR texte) {
   Objet_menu* m = Menu_de_handle(menu);
   if (m == nullptr || !Sous_menu_valide(drapeaux, identifiant)) return FALSE;
   m->elements.push_back(Nouvel_element(drapeaux, identifiant, texte));
@@ -209,8 +188,7 @@ BOOL WINAPI AppendMenuA(HMENU menu, UINT drapeaux, UINT_PTR identifiant, LPCSTR 
   return TRUE;
 }
 
-BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT drapeaux, UINT_PTR identifiant, LPCSTR texte)
-{
+BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT drapeaux, UINT_PTR identifiant, LPCSTR texte) {
   Objet_menu* m = Menu_de_handle(menu);
   if (m == nullptr || !Sous_menu_valide(drapeaux, identifiant)) return FALSE;
   Place place;
@@ -226,22 +204,19 @@ BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT drapeaux, UINT_PTR ident
   return TRUE;
 }
 
-BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT drapeaux, UINT_PTR identifiant, LPCSTR texte)
-{
+BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT drapeaux, UINT_PTR identifiant, LPCSTR texte) {
   Place place;
   if (!Trouver(menu, position, drapeaux, place) || !Sous_menu_valide(drapeaux, identifiant)) return FALSE;
   Element_menu ancien = place.menu->elements[place.position];
   place.menu->elements[place.position] = Nouvel_element(drapeaux, identifiant, texte);
   // The replaced sub-menu is destroyed, unless the item keeps it.
-  if ((ancien.drapeaux & MF_POPUP) &&
-      !((drapeaux & MF_POPUP) && identifiant == ancien.identifiant))
+  if ((ancien.drapeaux & MF_POPUP) && !((drapeaux & MF_POPUP) && identifiant == ancien.identifiant))
     Detruire(reinterpret_cast<HMENU>(ancien.identifiant), 0);
   Signaler_changement(*place.menu);
   return TRUE;
 }
 
-BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT drapeaux)
-{
+BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT drapeaux) {
   Place place;
   if (!Trouver(menu, position, drapeaux, place)) return FALSE;
   place.menu->elements.erase(place.menu->elements.begin() + static_cast<std::ptrdiff_t>(place.position));
@@ -249,8 +224,7 @@ BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT drapeaux)
   return TRUE;
 }
 
-BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT drapeaux)
-{
+BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT drapeaux) {
   Place place;
   if (!Trouver(menu, position, drapeaux, place)) return FALSE;
   const Element_menu ancien = place.menu->elements[place.position];
@@ -260,8 +234,7 @@ BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT drapeaux)
   return TRUE;
 }
 
-BOOL WINAPI EnableMenuItem(HMENU menu, UINT element, UINT drapeaux)
-{
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT element, UINT drapeaux) {
   Place place;
   if (!Trouver(menu, element, drapeaux, place)) return -1;
   UINT& etat = place.menu->elements[place.position].drapeaux;
@@ -271,8 +244,7 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT element, UINT drapeaux)
   return static_cast<BOOL>(ancien);
 }
 
-DWORD WINAPI CheckMenuItem(HMENU menu, UINT element, UINT drapeaux)
-{
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT element, UINT drapeaux) {
   Place place;
   if (!Trouver(menu, element, drapeaux, place)) return static_cast<DWORD>(-1);
   UINT& etat = place.menu->elements[place.position].drapeaux;
@@ -281,8 +253,7 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT element, UINT drapeaux)
   return ancien;
 }
 
-UINT WINAPI GetMenuState(HMENU menu, UINT element, UINT drapeaux)
-{
+UINT WINAPI GetMenuState(HMENU menu, UINT element, UINT drapeaux) {
   Place place;
   if (!Trouver(menu, element, drapeaux, place)) return static_cast<UINT>(-1);
   const Element_menu& e = place.menu->elements[place.position];
@@ -294,22 +265,19 @@ UINT WINAPI GetMenuState(HMENU menu, UINT element, UINT drapeaux)
   return e.drapeaux;
 }
 
-HMENU WINAPI GetSubMenu(HMENU menu, int position)
-{
+HMENU WINAPI GetSubMenu(HMENU menu, int position) {
   Objet_menu* m = Menu_de_handle(menu);
   if (m == nullptr || position < 0 || static_cast<std::size_t>(position) >= m->elements.size()) return nullptr;
   const Element_menu& e = m->elements[static_cast<std::size_t>(position)];
   return (e.drapeaux & MF_POPUP) ? reinterpret_cast<HMENU>(e.identifiant) : nullptr;
 }
 
-int WINAPI GetMenuItemCount(HMENU menu)
-{
+int WINAPI GetMenuItemCount(HMENU menu) {
   Objet_menu* m = Menu_de_handle(menu);
   return m ? static_cast<int>(m->elements.size()) : -1;
 }
 
-UINT WINAPI GetMenuItemID(HMENU menu, int position)
-{
+UINT WINAPI GetMenuItemID(HMENU menu, int position) {
   Objet_menu* m = Menu_de_handle(menu);
   if (m == nullptr || position < 0 || static_cast<std::size_t>(position) >= m->elements.size())
     return static_cast<UINT>(-1);
@@ -317,8 +285,7 @@ UINT WINAPI GetMenuItemID(HMENU menu, int position)
   return (e.drapeaux & MF_POPUP) ? static_cast<UINT>(-1) : static_cast<UINT>(e.identifiant);
 }
 
-int WINAPI GetMenuStringA(HMENU menu, UINT element, LPSTR texte, int taille, UINT drapeaux)
-{
+int WINAPI GetMenuStringA(HMENU menu, UINT element, LPSTR texte, int taille, UINT drapeaux) {
   Place place;
   if (!Trouver(menu, element, drapeaux, place)) return 0;
   const std::string& s = place.menu->elements[place.position].texte;
@@ -329,8 +296,7 @@ int WINAPI GetMenuStringA(HMENU menu, UINT element, LPSTR texte, int taille, UIN
   return static_cast<int>(n);
 }
 
-HMENU WINAPI GetSystemMenu(HWND fenetre, BOOL retablir)
-{
+HMENU WINAPI GetSystemMenu(HWND fenetre, BOOL retablir) {
   Installer_menus_qt();
   auto& t = Table();
   auto it = t.systemes.find(fenetre);
@@ -348,8 +314,7 @@ HMENU WINAPI GetSystemMenu(HWND fenetre, BOOL retablir)
   return menu;
 }
 
-BOOL WINAPI SetMenu(HWND fenetre, HMENU menu)
-{
+BOOL WINAPI SetMenu(HWND fenetre, HMENU menu) {
   Installer_menus_qt();
   auto& t = Table();
   if (!IsWindow(fenetre) || (menu != nullptr && Menu_de_handle(menu) == nullptr)) return FALSE;
@@ -368,8 +333,7 @@ BOOL WINAPI SetMenu(HWND fenetre, HMENU menu)
 
 HMENU WINAPI GetMenu(HWND fenetre) { return Menu_de_fenetre(fenetre); }
 
-BOOL WINAPI DrawMenuBar(HWND fenetre)
-{
+BOOL WINAPI DrawMenuBar(HWND fenetre) {
   auto& t = Table();
   if (fenetre == nullptr) return FALSE;
   if (t.observateur_barre) t.observateur_barre(fenetre);

@@ -11,14 +11,14 @@
 namespace kelm_plateforme {
 
 struct Element_menu {
-  UINT drapeaux = 0;        // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP...
+  UINT drapeaux = 0;  // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP...
   UINT_PTR identifiant = 0;  // the command, or the sub-menu of an MF_POPUP item
-  std::string texte;         // CP1252; "\t" separates the key label
+  std::string texte;  // CP1252; "\t" separates the key label
 };
 
 struct Objet_menu {
-  bool barre = false;     // made by CreateMenu
-  bool systeme = false;   // a window's system menu
+  bool barre = false;  // made by CreateMenu
+  bool systeme = false;  // a window's system menu
   HWND fenetre = nullptr;  // the window whose bar (or system menu) it is
   std::vector<Element_menu> elements;
 };

@@ -23,14 +23,12 @@ namespace {
 
 const char* const propriete_barre_active = "kelm_barre_active";
 
-std::map<HWND, QPointer<QMenuBar>>& Barres_qt()
-{
+std::map<HWND, QPointer<QMenuBar>>& Barres_qt() {
   static std::map<HWND, QPointer<QMenuBar>> barres;
   return barres;
 }
 
-QString Libelle_qt(const std::string& texte)
-{
+QString Libelle_qt(const std::string& texte) {
   // Qt shows what follows a tab as the key label, as Windows does.
   const Libelle_menu l = Decouper_libelle(texte);
   QString q = Qt_de_cp1252(l.texte);
@@ -41,8 +39,7 @@ QString Libelle_qt(const std::string& texte)
 void Remplir(QMenu* qmenu, HMENU menu, HWND proprietaire, const std::function<void(UINT)>& choix, int profondeur);
 
 void Ajouter_element(QWidget* conteneur, const Element_menu& e, int position, HWND proprietaire,
-                     const std::function<void(UINT)>& choix, int profondeur)
-{
+                     const std::function<void(UINT)>& choix, int profondeur) {
   auto* qmenu = qobject_cast<QMenu*>(conteneur);
   auto* barre = qobject_cast<QMenuBar*>(conteneur);
   const bool actif = !(e.drapeaux & (MF_GRAYED | MF_DISABLED));
@@ -93,8 +90,7 @@ void Ajouter_element(QWidget* conteneur, const Element_menu& e, int position, HW
   conteneur->addAction(a);
 }
 
-void Remplir(QMenu* qmenu, HMENU menu, HWND proprietaire, const std::function<void(UINT)>& choix, int profondeur)
-{
+void Remplir(QMenu* qmenu, HMENU menu, HWND proprietaire, const std::function<void(UINT)>& choix, int profondeur) {
   const Objet_menu* m = Menu_de_handle(menu);
   if (m == nullptr || profondeur > 16) return;
   const std::vector<Element_menu> elements = m->elements;
@@ -102,13 +98,11 @@ void Remplir(QMenu* qmenu, HMENU menu, HWND proprietaire, const std::function<vo
     Ajouter_element(qmenu, elements[i], static_cast<int>(i), proprietaire, choix, profondeur);
 }
 
-void Poster_commande(HWND fenetre, UINT commande)
-{
+void Poster_commande(HWND fenetre, UINT commande) {
   if (IsWindow(fenetre)) PostMessageA(fenetre, WM_COMMAND, MAKEWPARAM(commande, 0), 0);
 }
 
-void Actualiser_barre(HWND fenetre)
-{
+void Actualiser_barre(HWND fenetre) {
   auto& barres = Barres_qt();
   HMENU menu = Menu_de_fenetre(fenetre);
   if (menu == nullptr || !IsWindow(fenetre)) {
@@ -130,8 +124,7 @@ void Actualiser_barre(HWND fenetre)
   Definir_barre_menu(fenetre, barre);
 }
 
-void Actualiser_systeme(HWND fenetre)
-{
+void Actualiser_systeme(HWND fenetre) {
   Fenetre* f = Trouver_fenetre(fenetre);
   if (f == nullptr || f->Enfant() || !f->cadre) return;
   QWidget* cadre = f->cadre;
@@ -151,8 +144,7 @@ void Actualiser_systeme(HWND fenetre)
 
 }  // namespace
 
-void Installer_menus_qt()
-{
+void Installer_menus_qt() {
   static bool fait = false;
   if (fait) return;
   fait = true;
@@ -160,8 +152,7 @@ void Installer_menus_qt()
   Definir_attache_menu([](HWND fenetre, HMENU menu) { SetMenu(fenetre, menu); });
 }
 
-QMenuBar* Barre_qt_de(HWND fenetre)
-{
+QMenuBar* Barre_qt_de(HWND fenetre) {
   auto it = Barres_qt().find(fenetre);
   return it == Barres_qt().end() ? nullptr : it->second.data();
 }
@@ -170,8 +161,7 @@ QMenuBar* Barre_qt_de(HWND fenetre)
 
 using namespace kelm_plateforme;
 
-BOOL WINAPI TrackPopupMenu(HMENU menu, UINT drapeaux, int x, int y, int, HWND proprietaire, const RECT*)
-{
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT drapeaux, int x, int y, int, HWND proprietaire, const RECT*) {
   if (Menu_de_handle(menu) == nullptr || !IsWindow(proprietaire)) return FALSE;
   Assurer_application_qt();
   SendMessageA(proprietaire, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);

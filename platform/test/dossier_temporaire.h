@@ -15,13 +15,11 @@ class Dossier_temporaire {
  public:
   // prefixe names the folder for a reader of /tmp; keep it short where a
   // path must fit in a message line.
-  explicit Dossier_temporaire(const std::string& prefixe = "kelm")
-  {
+  explicit Dossier_temporaire(const std::string& prefixe = "kelm") {
     std::string modele = (std::filesystem::temp_directory_path() / (prefixe + "_XXXXXX")).string();
     if (mkdtemp(modele.data())) chemin_ = modele;
   }
-  ~Dossier_temporaire()
-  {
+  ~Dossier_temporaire() {
     std::error_code e;
     if (!chemin_.empty()) std::filesystem::remove_all(chemin_, e);
   }

@@ -15,8 +15,7 @@ extern char** environ;
 
 namespace kelm_plateforme::outils {
 
-bool Outil_present(const std::string& programme)
-{
+bool Outil_present(const std::string& programme) {
   if (programme.find('/') != std::string::npos) return ::access(programme.c_str(), X_OK) == 0;
   const char* path = std::getenv("PATH");
   std::string reste = path ? path : "/usr/bin:/bin";
@@ -36,8 +35,7 @@ bool Outil_present(const std::string& programme)
 
 namespace {
 
-Resultat_outil Lancer(const std::vector<std::string>& arguments, char** environnement, int secondes)
-{
+Resultat_outil Lancer(const std::vector<std::string>& arguments, char** environnement, int secondes) {
   Resultat_outil r;
   if (arguments.empty()) return r;
   int tube[2];
@@ -104,8 +102,7 @@ Resultat_outil Lancer(const std::vector<std::string>& arguments, char** environn
 Resultat_outil Lancer_outil(const std::vector<std::string>& arguments) { return Lancer(arguments, environ, 3600); }
 
 Resultat_outil Lancer_programme(const std::vector<std::string>& arguments,
-                                const std::map<std::string, std::string>& variables, int secondes)
-{
+                                const std::map<std::string, std::string>& variables, int secondes) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;

@@ -10,8 +10,8 @@
 namespace kelm_plateforme::outils {
 
 struct Resultat_outil {
-  int code = -1;        // exit status; -1 when it could not start or was killed
-  std::string sortie;   // what it wrote on stdout and stderr, mixed
+  int code = -1;  // exit status; -1 when it could not start or was killed
+  std::string sortie;  // what it wrote on stdout and stderr, mixed
 };
 
 // True when the program is found on PATH.

@@ -17,8 +17,7 @@ namespace kelm_plateforme::pilote {
 
 namespace {
 
-Qt::MouseButton Bouton_qt(int bouton)
-{
+Qt::MouseButton Bouton_qt(int bouton) {
   switch (bouton) {
     case VK_RBUTTON: return Qt::RightButton;
     case VK_MBUTTON: return Qt::MiddleButton;
@@ -26,8 +25,7 @@ Qt::MouseButton Bouton_qt(int bouton)
   }
 }
 
-Qt::KeyboardModifiers Modificateurs(UINT touches)
-{
+Qt::KeyboardModifiers Modificateurs(UINT touches) {
   Qt::KeyboardModifiers m;
   if (touches & MK_SHIFT) m |= Qt::ShiftModifier;
   if (touches & MK_CONTROL) m |= Qt::ControlModifier;
@@ -38,8 +36,7 @@ Qt::MouseButtons boutons_enfonces;
 
 // Sends a mouse event to the Qt window that holds the widget, so Qt routes it
 // (grabs, child widgets) as it routes input from the window system.
-bool Envoyer_souris(HWND h, QEvent::Type type, int x, int y, Qt::MouseButton bouton, UINT touches)
-{
+bool Envoyer_souris(HWND h, QEvent::Type type, int x, int y, Qt::MouseButton bouton, UINT touches) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !f->zone_client) return false;
   QWidget* w = f->zone_client;
@@ -61,8 +58,7 @@ bool Envoyer_souris(HWND h, QEvent::Type type, int x, int y, Qt::MouseButton bou
   return true;
 }
 
-QString Texte_de_touche(int vk, bool majuscule, bool controle)
-{
+QString Texte_de_touche(int vk, bool majuscule, bool controle) {
   if (vk >= 'A' && vk <= 'Z') {
     if (controle) return QString(QChar(vk - 'A' + 1));
     return QString(QChar(majuscule ? vk : vk + 32));
@@ -80,8 +76,7 @@ QString Texte_de_touche(int vk, bool majuscule, bool controle)
   }
 }
 
-bool Envoyer_touche(QEvent::Type type, int cle, Qt::KeyboardModifiers m, const QString& texte, int vk)
-{
+bool Envoyer_touche(QEvent::Type type, int cle, Qt::KeyboardModifiers m, const QString& texte, int vk) {
   HWND cible = GetFocus() ? GetFocus() : GetActiveWindow();
   Fenetre* f = Trouver_fenetre(cible);
   if (!f || !f->zone_client) return false;
@@ -89,15 +84,13 @@ bool Envoyer_touche(QEvent::Type type, int cle, Qt::KeyboardModifiers m, const Q
   QKeyEvent e(type, cle, m, 0, static_cast<quint32>(vk), 0, texte);
   if (QWindow* fenetre_qt = haut->windowHandle(); fenetre_qt && haut->isVisible())
     QCoreApplication::sendEvent(fenetre_qt, &e);
-  else
-    QCoreApplication::sendEvent(f->zone_client, &e);
+  else QCoreApplication::sendEvent(f->zone_client, &e);
   return true;
 }
 
 // A key with its modifiers as a keyboard sends it: Shift, Control and Alt go
 // down before it and up after it, so no modifier stays held.
-bool Envoyer_avec_modificateurs(Qt::KeyboardModifiers m, const std::function<bool()>& touche)
-{
+bool Envoyer_avec_modificateurs(Qt::KeyboardModifiers m, const std::function<bool()>& touche) {
   struct Modificateur {
     Qt::KeyboardModifier qt;
     int cle;
@@ -124,8 +117,7 @@ bool Envoyer_avec_modificateurs(Qt::KeyboardModifiers m, const std::function<boo
 
 }  // namespace
 
-Etat_pompe Pomper_jusqu_au_repos(int tours_max)
-{
+Etat_pompe Pomper_jusqu_au_repos(int tours_max) {
   Assurer_application_qt();
   for (int i = 0; i < tours_max; ++i) {
     MSG m;
@@ -141,8 +133,7 @@ Etat_pompe Pomper_jusqu_au_repos(int tours_max)
   return Etat_pompe{};
 }
 
-bool Pomper_jusqu_a(const std::function<bool()>& condition, int tours_max)
-{
+bool Pomper_jusqu_a(const std::function<bool()>& condition, int tours_max) {
   Assurer_application_qt();
   QTimer reveil;
   reveil.setInterval(5);
@@ -157,21 +148,18 @@ bool Pomper_jusqu_a(const std::function<bool()>& condition, int tours_max)
   return condition();
 }
 
-HWND Chercher_fenetre(const char* classe, const char* titre, HWND parent)
-{
+HWND Chercher_fenetre(const char* classe, const char* titre, HWND parent) {
   return FindWindowExA(parent, nullptr, classe, titre);
 }
 
-std::vector<HWND> Fenetres_de_classe(const char* classe)
-{
+std::vector<HWND> Fenetres_de_classe(const char* classe) {
   std::vector<HWND> v;
   for (HWND h : Toutes_les_fenetres())
     if (Fenetre* f = Trouver_fenetre(h); f && (!classe || Meme_nom_de_classe(f->classe->nom, classe))) v.push_back(h);
   return v;
 }
 
-HWND Chercher_controle(HWND parent, int identifiant)
-{
+HWND Chercher_controle(HWND parent, int identifiant) {
   Fenetre* f = Trouver_fenetre(parent);
   if (!f) return nullptr;
   for (HWND e : f->enfants)
@@ -179,8 +167,7 @@ HWND Chercher_controle(HWND parent, int identifiant)
   return nullptr;
 }
 
-HWND Fenetre_principale()
-{
+HWND Fenetre_principale() {
   if (HWND a = GetActiveWindow()) return a;
   for (HWND h : Toutes_les_fenetres())
     if (Fenetre* f = Trouver_fenetre(h); f && !f->Enfant() && (f->style & WS_VISIBLE)) return h;
@@ -189,35 +176,29 @@ HWND Fenetre_principale()
 
 bool Commande(HWND h, int numero) { return PostMessageA(h, WM_COMMAND, static_cast<WPARAM>(numero), 0) != 0; }
 
-bool Deplacer_souris(HWND h, int x, int y, UINT touches)
-{
+bool Deplacer_souris(HWND h, int x, int y, UINT touches) {
   return Envoyer_souris(h, QEvent::MouseMove, x, y, Qt::NoButton, touches);
 }
 
-bool Appuyer_bouton(HWND h, int x, int y, int bouton, UINT touches)
-{
+bool Appuyer_bouton(HWND h, int x, int y, int bouton, UINT touches) {
   return Envoyer_souris(h, QEvent::MouseButtonPress, x, y, Bouton_qt(bouton), touches);
 }
 
-bool Relacher_bouton(HWND h, int x, int y, int bouton, UINT touches)
-{
+bool Relacher_bouton(HWND h, int x, int y, int bouton, UINT touches) {
   return Envoyer_souris(h, QEvent::MouseButtonRelease, x, y, Bouton_qt(bouton), touches);
 }
 
-bool Cliquer(HWND h, int x, int y, int bouton, UINT touches)
-{
+bool Cliquer(HWND h, int x, int y, int bouton, UINT touches) {
   return Appuyer_bouton(h, x, y, bouton, touches) && Relacher_bouton(h, x, y, bouton, touches);
 }
 
-bool Double_cliquer(HWND h, int x, int y)
-{
+bool Double_cliquer(HWND h, int x, int y) {
   // The sequence Qt makes of a double click: press, release, press, double click, release.
   return Cliquer(h, x, y) && Appuyer_bouton(h, x, y) &&
          Envoyer_souris(h, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, 0) && Relacher_bouton(h, x, y);
 }
 
-bool Taper_touche(int touche, bool majuscule, bool controle, bool alt)
-{
+bool Taper_touche(int touche, bool majuscule, bool controle, bool alt) {
   Assurer_application_qt();
   const int cle = Cle_qt_de_touche_virtuelle(touche);
   if (!cle) return false;
@@ -233,16 +214,17 @@ bool Taper_touche(int touche, bool majuscule, bool controle, bool alt)
   });
 }
 
-bool Taper_texte(const std::string& texte)
-{
+bool Taper_texte(const std::string& texte) {
   Assurer_application_qt();
   const QString t = Qt_de_cp1252(texte);
   for (QChar c : t) {
     const QChar haut = c.toUpper();
     int cle = haut.unicode() < 128 ? haut.unicode() : 0;
     if (c == QLatin1Char(' ')) cle = Qt::Key_Space;
-    const int vk = (haut >= QLatin1Char('A') && haut <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                       ? haut.unicode() : 0;
+    const int vk =
+        (haut >= QLatin1Char('A') && haut <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ? haut.unicode()
+            : 0;
     const Qt::KeyboardModifiers m = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
     const bool ok = Envoyer_avec_modificateurs(m, [&] {
       return Envoyer_touche(QEvent::KeyPress, cle, m, QString(c), vk) &&
@@ -253,23 +235,20 @@ bool Taper_texte(const std::string& texte)
   return true;
 }
 
-bool Enregistrer_image(HWND h, const std::string& chemin)
-{
+bool Enregistrer_image(HWND h, const std::string& chemin) {
   QWidget* w = Widget_de(h);
   if (!w) return false;
   Assurer_application_qt();
   return w->grab().toImage().save(QString::fromStdString(chemin), "PNG");
 }
 
-bool Enregistrer_image_client(HWND h, const std::string& chemin)
-{
+bool Enregistrer_image_client(HWND h, const std::string& chemin) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || f->image.isNull()) return false;
   return f->image.save(QString::fromStdString(chemin), "PNG");
 }
 
-COLORREF Pixel(HWND h, int x, int y)
-{
+COLORREF Pixel(HWND h, int x, int y) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || f->image.isNull() || !f->image.rect().contains(x, y) || !f->Rect_client_local().contains(x, y))
     return 0xFFFFFFFFu;
@@ -277,8 +256,7 @@ COLORREF Pixel(HWND h, int x, int y)
   return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
-Image_png Lire_image_png(const std::string& chemin)
-{
+Image_png Lire_image_png(const std::string& chemin) {
   Image_png image;
   const QImage q = QImage(QString::fromStdString(chemin)).convertToFormat(QImage::Format_RGB32);
   if (q.isNull()) return image;

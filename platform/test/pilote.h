@@ -13,9 +13,9 @@
 namespace kelm_plateforme::pilote {
 
 struct Etat_pompe {
-  bool repos = false;   // nothing left to do
+  bool repos = false;  // nothing left to do
   bool quitte = false;  // WM_QUIT was taken
-  int code = 0;         // its code
+  int code = 0;  // its code
 };
 
 // Dispatches messages and Qt events until nothing waits (at most tours_max
@@ -65,7 +65,9 @@ struct Image_png {
   std::vector<COLORREF> pixels;
   bool Vide() const { return largeur <= 0 || hauteur <= 0; }
   bool Contient(int x, int y) const { return x >= 0 && y >= 0 && x < largeur && y < hauteur; }
-  COLORREF Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x)]; }
+  COLORREF Pixel(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x)];
+  }
   // The rightmost column holding a pixel of another colour than the bottom
   // right corner's (the background), or -1: how far a window's texts reach.
   int Derniere_colonne_dessinee() const {

@@ -21,21 +21,18 @@ struct Etat_reponses {
   bool actif = false;
 };
 
-Etat_reponses& Etat()
-{
+Etat_reponses& Etat() {
   static Etat_reponses etat;
   return etat;
 }
 
-std::string Decrire(Genre_dialogue genre, const std::string& titre, const std::string& texte)
-{
+std::string Decrire(Genre_dialogue genre, const std::string& titre, const std::string& texte) {
   std::string d = Nom_genre(genre) + " \"" + titre + "\"";
   if (!texte.empty()) d += " saying \"" + texte + "\"";
   return d;
 }
 
-void Echouer(const std::string& message)
-{
+void Echouer(const std::string& message) {
   // The driver's records are not the program's.
   kelm_plateforme::Hors_compte_tas hors_compte;
   auto& e = Etat();
@@ -45,8 +42,7 @@ void Echouer(const std::string& message)
 
 }  // namespace
 
-std::string Nom_genre(Genre_dialogue genre)
-{
+std::string Nom_genre(Genre_dialogue genre) {
   switch (genre) {
     case Genre_dialogue::Boite_message: return "message box";
     case Genre_dialogue::Fichier_ouvrir: return "open-file dialog";
@@ -58,8 +54,7 @@ std::string Nom_genre(Genre_dialogue genre)
   return "dialog";
 }
 
-Action_dialogue Mettre_texte(int identifiant, std::string texte)
-{
+Action_dialogue Mettre_texte(int identifiant, std::string texte) {
   Action_dialogue a;
   a.genre = Action_dialogue::Genre::Texte;
   a.identifiant = identifiant;
@@ -67,8 +62,7 @@ Action_dialogue Mettre_texte(int identifiant, std::string texte)
   return a;
 }
 
-Action_dialogue Cocher(int identifiant, int etat)
-{
+Action_dialogue Cocher(int identifiant, int etat) {
   Action_dialogue a;
   a.genre = Action_dialogue::Genre::Cocher;
   a.identifiant = identifiant;
@@ -76,8 +70,7 @@ Action_dialogue Cocher(int identifiant, int etat)
   return a;
 }
 
-Action_dialogue Choisir_ligne(int identifiant, int ligne)
-{
+Action_dialogue Choisir_ligne(int identifiant, int ligne) {
   Action_dialogue a;
   a.genre = Action_dialogue::Genre::Choisir_ligne;
   a.identifiant = identifiant;
@@ -85,39 +78,34 @@ Action_dialogue Choisir_ligne(int identifiant, int ligne)
   return a;
 }
 
-Action_dialogue Appuyer(int identifiant)
-{
+Action_dialogue Appuyer(int identifiant) {
   Action_dialogue a;
   a.genre = Action_dialogue::Genre::Appuyer;
   a.identifiant = identifiant;
   return a;
 }
 
-Action_dialogue Touche(int touche_virtuelle)
-{
+Action_dialogue Touche(int touche_virtuelle) {
   Action_dialogue a;
   a.genre = Action_dialogue::Genre::Touche;
   a.valeur = touche_virtuelle;
   return a;
 }
 
-Action_dialogue Appeler(std::function<void(HWND)> appel)
-{
+Action_dialogue Appeler(std::function<void(HWND)> appel) {
   Action_dialogue a;
   a.genre = Action_dialogue::Genre::Appeler;
   a.appel = std::move(appel);
   return a;
 }
 
-void Attendre(Reponse_dialogue reponse)
-{
+void Attendre(Reponse_dialogue reponse) {
   kelm_plateforme::Hors_compte_tas hors_compte;
   Etat().attendues.push_back(std::move(reponse));
   Etat().actif = true;
 }
 
-void Attendre_boite_message(int bouton, std::string attendu)
-{
+void Attendre_boite_message(int bouton, std::string attendu) {
   Reponse_dialogue r;
   r.genre = Genre_dialogue::Boite_message;
   r.bouton = bouton;
@@ -125,40 +113,35 @@ void Attendre_boite_message(int bouton, std::string attendu)
   Attendre(std::move(r));
 }
 
-void Attendre_fichier_ouvrir(std::string chemin)
-{
+void Attendre_fichier_ouvrir(std::string chemin) {
   Reponse_dialogue r;
   r.genre = Genre_dialogue::Fichier_ouvrir;
   r.chemin = std::move(chemin);
   Attendre(std::move(r));
 }
 
-void Attendre_fichier_enregistrer(std::string chemin)
-{
+void Attendre_fichier_enregistrer(std::string chemin) {
   Reponse_dialogue r;
   r.genre = Genre_dialogue::Fichier_enregistrer;
   r.chemin = std::move(chemin);
   Attendre(std::move(r));
 }
 
-void Attendre_impression(int bouton)
-{
+void Attendre_impression(int bouton) {
   Reponse_dialogue r;
   r.genre = Genre_dialogue::Impression;
   r.bouton = bouton;
   Attendre(std::move(r));
 }
 
-void Attendre_menu_surgissant(int commande)
-{
+void Attendre_menu_surgissant(int commande) {
   Reponse_dialogue r;
   r.genre = Genre_dialogue::Menu_surgissant;
   r.bouton = commande;
   Attendre(std::move(r));
 }
 
-void Attendre_dialogue(std::string titre, std::vector<Action_dialogue> actions)
-{
+void Attendre_dialogue(std::string titre, std::vector<Action_dialogue> actions) {
   Reponse_dialogue r;
   r.genre = Genre_dialogue::Dialogue;
   r.attendu = std::move(titre);
@@ -168,8 +151,7 @@ void Attendre_dialogue(std::string titre, std::vector<Action_dialogue> actions)
 
 namespace {
 
-std::string Sans_blancs(const std::string& s)
-{
+std::string Sans_blancs(const std::string& s) {
   const auto debut = s.find_first_not_of(" \t");
   if (debut == std::string::npos) return {};
   const auto fin = s.find_last_not_of(" \t");
@@ -177,8 +159,7 @@ std::string Sans_blancs(const std::string& s)
 }
 
 // The first word of s, s keeping the rest.
-std::string Mot(std::string& s)
-{
+std::string Mot(std::string& s) {
   s = Sans_blancs(s);
   const auto fin = s.find_first_of(" \t");
   std::string mot = s.substr(0, fin);
@@ -186,8 +167,7 @@ std::string Mot(std::string& s)
   return mot;
 }
 
-bool Nombre(const std::string& mot, int& valeur)
-{
+bool Nombre(const std::string& mot, int& valeur) {
   if (mot.empty()) return false;
   std::size_t lus = 0;
   try {
@@ -198,10 +178,10 @@ bool Nombre(const std::string& mot, int& valeur)
   return lus == mot.size();
 }
 
-bool Bouton(const std::string& mot, int& bouton)
-{
-  const std::pair<const char*, int> noms[] = {{"OK", IDOK}, {"CANCEL", IDCANCEL}, {"YES", IDYES}, {"NO", IDNO},
-                                             {"ABORT", IDABORT}, {"RETRY", IDRETRY}, {"IGNORE", IDIGNORE}};
+bool Bouton(const std::string& mot, int& bouton) {
+  const std::pair<const char*, int> noms[] = {{"OK", IDOK},        {"CANCEL", IDCANCEL}, {"YES", IDYES},
+                                              {"NO", IDNO},        {"ABORT", IDABORT},   {"RETRY", IDRETRY},
+                                              {"IGNORE", IDIGNORE}};
   for (const auto& [nom, valeur] : noms)
     if (mot == nom) {
       bouton = valeur;
@@ -210,16 +190,14 @@ bool Bouton(const std::string& mot, int& bouton)
   return Nombre(mot, bouton);
 }
 
-bool Refuser(std::string* erreur, const std::string& raison)
-{
+bool Refuser(std::string* erreur, const std::string& raison) {
   if (erreur) *erreur = raison;
   return false;
 }
 
 }  // namespace
 
-bool Attendre_selon_texte(const std::string& ligne, std::string* erreur)
-{
+bool Attendre_selon_texte(const std::string& ligne, std::string* erreur) {
   std::string reste = ligne;
   const std::string genre = Mot(reste);
   int n = 0;
@@ -273,8 +251,7 @@ bool Attendre_selon_texte(const std::string& ligne, std::string* erreur)
   return true;
 }
 
-void Reinitialiser_reponses()
-{
+void Reinitialiser_reponses() {
   auto& e = Etat();
   e.attendues.clear();
   e.vus.clear();
@@ -287,13 +264,9 @@ const std::vector<Dialogue_vu>& Dialogues_vus() { return Etat().vus; }
 
 const std::vector<std::string>& Echecs_reponses() { return Etat().echecs; }
 
-void Signaler_echecs_par(std::function<void(const std::string&)> signaler)
-{
-  Etat().signaler = std::move(signaler);
-}
+void Signaler_echecs_par(std::function<void(const std::string&)> signaler) { Etat().signaler = std::move(signaler); }
 
-bool Reponses_automatiques()
-{
+bool Reponses_automatiques() {
   if (Etat().actif) return true;
   kelm_plateforme::Assurer_application_qt();
   const QString plateforme = QGuiApplication::platformName();
@@ -303,8 +276,7 @@ bool Reponses_automatiques()
 void Activer_reponses_automatiques(bool actif) { Etat().actif = actif; }
 
 std::optional<Reponse_dialogue> Prendre_reponse(Genre_dialogue genre, const std::string& titre,
-                                                const std::string& texte)
-{
+                                                const std::string& texte) {
   kelm_plateforme::Hors_compte_tas hors_compte;
   if (!Reponses_automatiques()) return std::nullopt;
   auto& e = Etat();
@@ -317,8 +289,7 @@ std::optional<Reponse_dialogue> Prendre_reponse(Genre_dialogue genre, const std:
   const Reponse_dialogue& suivante = e.attendues.front();
   const bool meme_genre = suivante.genre == genre;
   const bool meme_titre = suivante.attendu.empty() || titre.find(suivante.attendu) != std::string::npos ||
-                          (genre == Genre_dialogue::Boite_message &&
-                           texte.find(suivante.attendu) != std::string::npos);
+                          (genre == Genre_dialogue::Boite_message && texte.find(suivante.attendu) != std::string::npos);
   if (!meme_genre || !meme_titre) {
     // The expected answer stays queued for the dialog it was meant for.
     std::string attendu = Nom_genre(suivante.genre);
@@ -331,8 +302,7 @@ std::optional<Reponse_dialogue> Prendre_reponse(Genre_dialogue genre, const std:
   return r;
 }
 
-void Noter_dialogue(Dialogue_vu vu)
-{
+void Noter_dialogue(Dialogue_vu vu) {
   // A copy made here, so that its texts too are the driver's.
   kelm_plateforme::Hors_compte_tas hors_compte;
   Dialogue_vu copie = vu;

@@ -29,12 +29,12 @@ std::string Nom_genre(Genre_dialogue genre);
 // played once the messages of the one before have been handled.
 struct Action_dialogue {
   enum class Genre {
-    Texte,          // sets the text of control identifiant
-    Cocher,         // brings check box or radio button identifiant to valeur, as a click would
+    Texte,  // sets the text of control identifiant
+    Cocher,  // brings check box or radio button identifiant to valeur, as a click would
     Choisir_ligne,  // selects line valeur (from 0) of list box identifiant
-    Appuyer,        // clicks button identifiant (IDOK and IDCANCEL work without a button)
-    Touche,         // the virtual key valeur pressed and released on the focused control
-    Appeler,        // runs appel with the dialog (a test looks inside)
+    Appuyer,  // clicks button identifiant (IDOK and IDCANCEL work without a button)
+    Touche,  // the virtual key valeur pressed and released on the focused control
+    Appeler,  // runs appel with the dialog (a test looks inside)
   } genre = Genre::Appuyer;
   int identifiant = 0;
   std::string texte;

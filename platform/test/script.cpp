@@ -33,7 +33,7 @@ constexpr int essais_max = 2000;  // idle moments an action may wait
 // Wakes a waiting loop now and then, so an action that waits is tried again
 // (and given up after essais_max) even when nothing else happens.
 QTimer* reveil = nullptr;
-HWND cible = nullptr;              // window of clicks, images, closing
+HWND cible = nullptr;  // window of clicks, images, closing
 // A whole program run from KELM_SCRIPT (not a test loading a script): its
 // script done, it must end by itself; a program still open after this much
 // idle time waits for input the script will never give.
@@ -45,28 +45,24 @@ constexpr DWORD ecart_occupe_ms = 500;
 DWORD repos_cumule = 0;
 DWORD dernier_repos = 0;
 
-HWND Cible()
-{
+HWND Cible() {
   if (cible && IsWindow(cible)) return cible;
   return pilote::Fenetre_principale();
 }
 
-bool Entier(const std::string& t, long long* v)
-{
+bool Entier(const std::string& t, long long* v) {
   if (t.empty()) return false;
   char* fin = nullptr;
   *v = std::strtoll(t.c_str(), &fin, 0);
   return fin && *fin == 0;
 }
 
-int Touche_de_nom(const std::string& nom)
-{
+int Touche_de_nom(const std::string& nom) {
   static const std::map<std::string, int> noms = {
-      {"ESCAPE", VK_ESCAPE}, {"ECHAP", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"ENTREE", VK_RETURN},
-      {"TAB", VK_TAB},       {"SPACE", VK_SPACE},  {"ESPACE", VK_SPACE},  {"BACK", VK_BACK},
-      {"DELETE", VK_DELETE}, {"INSERT", VK_INSERT}, {"HOME", VK_HOME},    {"END", VK_END},
-      {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},  {"UP", VK_UP},         {"DOWN", VK_DOWN},
-      {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},
+      {"ESCAPE", VK_ESCAPE}, {"ECHAP", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"ENTREE", VK_RETURN}, {"TAB", VK_TAB},
+      {"SPACE", VK_SPACE},   {"ESPACE", VK_SPACE}, {"BACK", VK_BACK},     {"DELETE", VK_DELETE}, {"INSERT", VK_INSERT},
+      {"HOME", VK_HOME},     {"END", VK_END},      {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},   {"UP", VK_UP},
+      {"DOWN", VK_DOWN},     {"PRIOR", VK_PRIOR},  {"NEXT", VK_NEXT},
   };
   std::string n;
   for (char c : nom) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -79,14 +75,12 @@ int Touche_de_nom(const std::string& nom)
   return 0;
 }
 
-Resultat_action Erreur(std::string* erreur, const std::string& texte)
-{
+Resultat_action Erreur(std::string* erreur, const std::string& texte) {
   if (erreur) *erreur = texte;
   return Resultat_action::erreur;
 }
 
-Resultat_action Action_commande(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_commande(const std::vector<std::string>& a, std::string* erreur) {
   long long n;
   if (a.size() != 1 || !Entier(a[0], &n)) return Erreur(erreur, "commande takes one number");
   HWND h = Cible();
@@ -94,8 +88,7 @@ Resultat_action Action_commande(const std::vector<std::string>& a, std::string* 
   return pilote::Commande(h, static_cast<int>(n)) ? Resultat_action::fait : Erreur(erreur, "no window for the command");
 }
 
-Resultat_action Action_touche(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_touche(const std::vector<std::string>& a, std::string* erreur) {
   if (a.empty()) return Erreur(erreur, "touche takes key names");
   for (const std::string& nom : a) {
     bool maj = false, ctrl = false, alt = false;
@@ -118,15 +111,13 @@ Resultat_action Action_touche(const std::vector<std::string>& a, std::string* er
   return Resultat_action::fait;
 }
 
-Resultat_action Action_texte(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_texte(const std::vector<std::string>& a, std::string* erreur) {
   std::string t;
   for (size_t i = 0; i < a.size(); ++i) t += (i ? " " : "") + a[i];
   return pilote::Taper_texte(t) ? Resultat_action::fait : Erreur(erreur, "no window has the focus");
 }
 
-Resultat_action Clic(const std::vector<std::string>& a, std::string* erreur, bool double_clic)
-{
+Resultat_action Clic(const std::vector<std::string>& a, std::string* erreur, bool double_clic) {
   long long x, y;
   if (a.size() < 2 || !Entier(a[0], &x) || !Entier(a[1], &y)) return Erreur(erreur, "clic takes x y [droit]");
   HWND h = Cible();
@@ -138,8 +129,7 @@ Resultat_action Clic(const std::vector<std::string>& a, std::string* erreur, boo
   return ok ? Resultat_action::fait : Erreur(erreur, "the window cannot be clicked");
 }
 
-Resultat_action Action_deplacer(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_deplacer(const std::vector<std::string>& a, std::string* erreur) {
   long long x, y;
   if (a.size() != 2 || !Entier(a[0], &x) || !Entier(a[1], &y)) return Erreur(erreur, "deplacer takes x y");
   HWND h = Cible();
@@ -148,8 +138,7 @@ Resultat_action Action_deplacer(const std::vector<std::string>& a, std::string* 
                                                                               : Erreur(erreur, "no window");
 }
 
-Resultat_action Action_cible(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_cible(const std::vector<std::string>& a, std::string* erreur) {
   if (a.empty()) return Erreur(erreur, "cible takes a class name or \"principale\"");
   if (a[0] == "principale") {
     cible = nullptr;
@@ -166,14 +155,12 @@ Resultat_action Action_cible(const std::vector<std::string>& a, std::string* err
   return Resultat_action::fait;
 }
 
-Resultat_action Action_attendre_fenetre(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_attendre_fenetre(const std::vector<std::string>& a, std::string* erreur) {
   if (a.empty()) return Erreur(erreur, "attendre_fenetre takes a class name");
   return pilote::Fenetres_de_classe(a[0].c_str()).empty() ? Resultat_action::attendre : Resultat_action::fait;
 }
 
-Resultat_action Action_image(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_image(const std::vector<std::string>& a, std::string* erreur) {
   if (a.size() != 1) return Erreur(erreur, "image takes a file name");
   HWND h = Cible();
   if (!h) return Resultat_action::attendre;
@@ -183,8 +170,7 @@ Resultat_action Action_image(const std::vector<std::string>& a, std::string* err
 // The texts of the target's status bar (the target itself or its first
 // status-bar child), one part a line: what a test checks where the bar's
 // picture would hang on the machine's fonts.
-Resultat_action Action_texte_barre(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_texte_barre(const std::vector<std::string>& a, std::string* erreur) {
   if (a.size() != 1) return Erreur(erreur, "texte_barre takes a file name");
   HWND h = Cible();
   if (!h) return Resultat_action::attendre;
@@ -202,8 +188,7 @@ Resultat_action Action_texte_barre(const std::vector<std::string>& a, std::strin
   return f ? Resultat_action::fait : Erreur(erreur, "cannot write " + a[0]);
 }
 
-Resultat_action Action_fermer(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_fermer(const std::vector<std::string>& a, std::string* erreur) {
   if (!a.empty()) return Erreur(erreur, "fermer takes nothing");
   HWND h = Cible();
   if (!h) return Erreur(erreur, "no window to close");
@@ -211,8 +196,7 @@ Resultat_action Action_fermer(const std::vector<std::string>& a, std::string* er
   return Resultat_action::fait;
 }
 
-Resultat_action Action_envoyer(const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_envoyer(const std::vector<std::string>& a, std::string* erreur) {
   long long m, w = 0, l = 0;
   if (a.empty() || a.size() > 3 || !Entier(a[0], &m) || (a.size() > 1 && !Entier(a[1], &w)) ||
       (a.size() > 2 && !Entier(a[2], &l)))
@@ -225,15 +209,13 @@ Resultat_action Action_envoyer(const std::vector<std::string>& a, std::string* e
 
 // The answer to the next dialog, message box, file or print dialog or pop-up
 // menu, queued before the action that opens it.
-Resultat_action Action_reponse(const std::string& genre, const std::vector<std::string>& a, std::string* erreur)
-{
+Resultat_action Action_reponse(const std::string& genre, const std::vector<std::string>& a, std::string* erreur) {
   std::string ligne = genre;
   for (const std::string& mot : a) ligne += " " + mot;
   return kelm_test::Attendre_selon_texte(ligne, erreur) ? Resultat_action::fait : Resultat_action::erreur;
 }
 
-std::map<std::string, Action_script> Actions_de_la_couche()
-{
+std::map<std::string, Action_script> Actions_de_la_couche() {
   // The script runner's tables are not the program's.
   Hors_compte_tas hors_compte;
   std::map<std::string, Action_script> actions = {
@@ -262,27 +244,23 @@ std::map<std::string, Action_script> Actions_de_la_couche()
   return actions;
 }
 
-std::map<std::string, Action_script>& Actions()
-{
+std::map<std::string, Action_script>& Actions() {
   static std::map<std::string, Action_script> actions = Actions_de_la_couche();
   return actions;
 }
 
-[[noreturn]] void Terminer_en_echec(const std::string& texte)
-{
+[[noreturn]] void Terminer_en_echec(const std::string& texte) {
   std::fprintf(stderr, "KELM_SCRIPT: %s\n", texte.c_str());
   std::fflush(stderr);
   std::_Exit(3);
 }
 
-[[noreturn]] void Echouer(int numero, const std::string& texte)
-{
+[[noreturn]] void Echouer(int numero, const std::string& texte) {
   Terminer_en_echec("line " + std::to_string(numero) + ": " + texte);
 }
 
 // The top-level windows still shown, by class and title.
-std::string Fenetres_ouvertes()
-{
+std::string Fenetres_ouvertes() {
   std::string liste;
   for (HWND h : Toutes_les_fenetres()) {
     Fenetre* f = Trouver_fenetre(h);
@@ -296,8 +274,7 @@ std::string Fenetres_ouvertes()
 
 // The script done: a whole program that stays idle instead of ending is
 // stopped, naming what is still open.
-void Surveiller_fin()
-{
+void Surveiller_fin() {
   const DWORD maintenant = Temps_courant();
   const DWORD ecart = maintenant - dernier_repos;
   repos_cumule = ecart < ecart_occupe_ms ? repos_cumule + ecart : 0;
@@ -307,8 +284,7 @@ void Surveiller_fin()
 }
 
 // One step of the script at an idle moment; true when it did something.
-bool Etape()
-{
+bool Etape() {
   if (prochaine >= lignes.size()) {
     if (programme_entier) {
       if (!lignes.empty()) {
@@ -349,8 +325,7 @@ bool Etape()
 
 void Enregistrer_action(const std::string& nom, Action_script action) { Actions()[nom] = std::move(action); }
 
-std::vector<std::string> Decouper_ligne(const std::string& ligne)
-{
+std::vector<std::string> Decouper_ligne(const std::string& ligne) {
   std::vector<std::string> mots;
   size_t i = 0;
   while (i < ligne.size()) {
@@ -369,8 +344,7 @@ std::vector<std::string> Decouper_ligne(const std::string& ligne)
   return mots;
 }
 
-Resultat_action Executer_ligne(const std::string& ligne, std::string* erreur)
-{
+Resultat_action Executer_ligne(const std::string& ligne, std::string* erreur) {
   std::vector<std::string> mots = Decouper_ligne(ligne);
   if (mots.empty() || mots[0][0] == '#') return Resultat_action::fait;
   auto it = Actions().find(mots[0]);
@@ -379,8 +353,7 @@ Resultat_action Executer_ligne(const std::string& ligne, std::string* erreur)
   return it->second(arguments, erreur);
 }
 
-bool Charger(const std::string& chemin, std::string* erreur)
-{
+bool Charger(const std::string& chemin, std::string* erreur) {
   Hors_compte_tas hors_compte;
   std::ifstream f(chemin);
   if (!f) {
@@ -417,8 +390,7 @@ bool Script_en_cours() { return prochaine < lignes.size(); }
 
 namespace kelm_plateforme {
 
-void Demarrer_script_si_demande()
-{
+void Demarrer_script_si_demande() {
   static bool fait = false;
   if (fait) return;
   fait = true;

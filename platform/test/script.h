@@ -12,9 +12,9 @@
 namespace kelm_plateforme::script {
 
 enum class Resultat_action {
-  fait,     // done, go on with the next line
-  attendre, // not possible yet: try again at the next idle moment
-  erreur,   // the script fails
+  fait,  // done, go on with the next line
+  attendre,  // not possible yet: try again at the next idle moment
+  erreur,  // the script fails
 };
 
 using Action_script = std::function<Resultat_action(const std::vector<std::string>& arguments, std::string* erreur)>;

@@ -19,21 +19,17 @@ struct Message_recu {
   LPARAM lparam;
 };
 
-inline std::vector<Message_recu>& Recus()
-{
+inline std::vector<Message_recu>& Recus() {
   static std::vector<Message_recu> recus;
   return recus;
 }
 
-inline LRESULT CALLBACK Procedure_essai(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+inline LRESULT CALLBACK Procedure_essai(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
     case WM_HSCROLL:
     case WM_VSCROLL:
-    case WM_DRAWITEM:
-      Recus().push_back({message, wparam, lparam});
-      return 0;
+    case WM_DRAWITEM: Recus().push_back({message, wparam, lparam}); return 0;
     case WM_NOTIFY: {
       auto* entete = reinterpret_cast<NMHDR*>(lparam);
       Recus().push_back({message, wparam, static_cast<LPARAM>(entete->code)});
@@ -50,8 +46,7 @@ inline LRESULT CALLBACK Procedure_essai(HWND h, UINT message, WPARAM wparam, LPA
   }
 }
 
-inline HWND Creer_fenetre_essai(int largeur = 400, int hauteur = 300, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE)
-{
+inline HWND Creer_fenetre_essai(int largeur = 400, int hauteur = 300, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE) {
   static bool enregistree = false;
   if (!enregistree) {
     WNDCLASSA c{};
@@ -62,12 +57,11 @@ inline HWND Creer_fenetre_essai(int largeur = 400, int hauteur = 300, DWORD styl
     enregistree = true;
   }
   InitCommonControls();
-  return CreateWindowExA(0, "kelm_essai_controles", "Essai", style, 10, 10, largeur, hauteur, nullptr, nullptr,
-                         nullptr, nullptr);
+  return CreateWindowExA(0, "kelm_essai_controles", "Essai", style, 10, 10, largeur, hauteur, nullptr, nullptr, nullptr,
+                         nullptr);
 }
 
-inline std::vector<Message_recu> Recus_de(UINT message)
-{
+inline std::vector<Message_recu> Recus_de(UINT message) {
   std::vector<Message_recu> r;
   for (const auto& m : Recus())
     if (m.message == message) r.push_back(m);

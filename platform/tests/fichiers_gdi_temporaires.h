@@ -15,15 +15,13 @@
 
 namespace kelm_essai {
 
-inline std::string Temporaire(const std::string& nom)
-{
+inline std::string Temporaire(const std::string& nom) {
   return testing::TempDir() + "kelm_gdi_" + std::to_string(getpid()) + "_" + nom;
 }
 
 class Nettoyage_gdi : public testing::Environment {
  public:
-  void TearDown() override
-  {
+  void TearDown() override {
     QDir dossier(QString::fromStdString(testing::TempDir()));
     const QString motif = QString("kelm_gdi_%1_*").arg(getpid());
     for (const QString& nom : dossier.entryList({motif}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -27,10 +27,8 @@ class Modele_ecrit {
 
   const void* Donnees() const { return stockage.data(); }
 
-  static Modele_ecrit Ecrire(DWORD style, short x, short y, short largeur, short hauteur,
-                             const std::string& titre, const std::string& fonte,
-                             const std::vector<Element_ecrit>& elements)
-  {
+  static Modele_ecrit Ecrire(DWORD style, short x, short y, short largeur, short hauteur, const std::string& titre,
+                             const std::string& fonte, const std::vector<Element_ecrit>& elements) {
     Modele_ecrit m;
     std::vector<BYTE> o;
     auto mot = [&](WORD w) {

@@ -10,8 +10,7 @@
 namespace kelm_essai {
 
 // -1 when it did not end normally within the bound.
-inline int Code_de_sortie(const std::string& programme, const QStringList& arguments = {})
-{
+inline int Code_de_sortie(const std::string& programme, const QStringList& arguments = {}) {
   QProcess p;
   p.start(QString::fromStdString(std::string(KELM_BIN_DIR) + "/" + programme), arguments);
   if (!p.waitForFinished(30000)) {

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-TEST(Application_qt, Les_nombres_restent_hors_de_la_langue_de_l_utilisateur)
-{
+TEST(Application_qt, Les_nombres_restent_hors_de_la_langue_de_l_utilisateur) {
   // Qt adopts the user's locale when it starts; a French one would write 1,5
   // where the files need 1.5. Numbers must stay in the "C" locale whatever
   // the user's is (C.UTF-8 is the one every machine has).
@@ -36,8 +35,7 @@ struct Recu {
 std::vector<Recu> recus_session;
 
 // The window's user data says how it answers WM_QUERYENDSESSION.
-LRESULT CALLBACK Procedure_session(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_session(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_QUERYENDSESSION || message == WM_ENDSESSION) {
     recus_session.push_back({h, message, wparam});
     return message == WM_QUERYENDSESSION ? GetWindowLongPtrA(h, GWLP_USERDATA) : 0;
@@ -47,8 +45,7 @@ LRESULT CALLBACK Procedure_session(HWND h, UINT message, WPARAM wparam, LPARAM l
 
 }  // namespace
 
-TEST(Application_qt, Fin_de_session_demande_a_chaque_fenetre_et_un_refus_l_annule)
-{
+TEST(Application_qt, Fin_de_session_demande_a_chaque_fenetre_et_un_refus_l_annule) {
   kelm_plateforme::Assurer_application_qt();
   // A session end must go through the windows, never quit Qt behind them.
   EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
@@ -56,10 +53,10 @@ TEST(Application_qt, Fin_de_session_demande_a_chaque_fenetre_et_un_refus_l_annul
   c.lpfnWndProc = Procedure_session;
   c.lpszClassName = "kelm_essai_session";
   RegisterClassA(&c);
-  HWND premiere = CreateWindowExA(0, c.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                                  nullptr, nullptr);
-  HWND seconde = CreateWindowExA(0, c.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                                 nullptr, nullptr);
+  HWND premiere =
+      CreateWindowExA(0, c.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  HWND seconde =
+      CreateWindowExA(0, c.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(premiere, nullptr);
   ASSERT_NE(seconde, nullptr);
   struct Cas {
@@ -68,8 +65,11 @@ TEST(Application_qt, Fin_de_session_demande_a_chaque_fenetre_et_un_refus_l_annul
     std::vector<Recu> attendus;
   };
   const Cas cas[] = {
-      {0, false, {{premiere, WM_QUERYENDSESSION, 0}, {seconde, WM_QUERYENDSESSION, 0}, {premiere, WM_ENDSESSION, FALSE}}},
-      {1, true,
+      {0,
+       false,
+       {{premiere, WM_QUERYENDSESSION, 0}, {seconde, WM_QUERYENDSESSION, 0}, {premiere, WM_ENDSESSION, FALSE}}},
+      {1,
+       true,
        {{premiere, WM_QUERYENDSESSION, 0},
         {seconde, WM_QUERYENDSESSION, 0},
         {premiere, WM_ENDSESSION, TRUE},

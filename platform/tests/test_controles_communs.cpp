@@ -28,8 +28,7 @@ namespace {
 constexpr int Cote = 24;  // button size; images are Cote - 10
 
 // A strip of n cells, cell i filled with colours[i].
-HBITMAP Bande(const std::vector<COLORREF>& couleurs, int cote)
-{
+HBITMAP Bande(const std::vector<COLORREF>& couleurs, int cote) {
   HDC ecran = GetDC(nullptr);
   HDC memoire = CreateCompatibleDC(ecran);
   HBITMAP bande = CreateCompatibleBitmap(ecran, cote * static_cast<int>(couleurs.size()), cote);
@@ -47,8 +46,7 @@ HBITMAP Bande(const std::vector<COLORREF>& couleurs, int cote)
 }
 
 // The bar as the system builds it (style 0x5000014E, 20-byte TBBUTTON asked).
-HWND Barre_systeme(HWND parent, int colonnes, const std::vector<int>& commandes, HBITMAP bande, int cellules)
-{
+HWND Barre_systeme(HWND parent, int colonnes, const std::vector<int>& commandes, HBITMAP bande, int cellules) {
   HWND barre = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", 0x5000014E, 0, 0, Cote * colonnes, Cote, parent,
                                reinterpret_cast<HMENU>(102), nullptr, nullptr);
   SendMessageA(barre, TB_BUTTONSTRUCTSIZE, 20, 0);
@@ -74,8 +72,7 @@ HWND Barre_systeme(HWND parent, int colonnes, const std::vector<int>& commandes,
   return barre;
 }
 
-RECT Rect_bouton(HWND barre, int index)
-{
+RECT Rect_bouton(HWND barre, int index) {
   RECT r{};
   SendMessageA(barre, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
   return r;
@@ -85,8 +82,7 @@ QRgb Pixel_widget(HWND h, int x, int y) { return kelm_plateforme::Widget_de(h)->
 
 class Controles_communs : public testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     fenetre_ = Creer_fenetre_essai(500, 300);
     ASSERT_NE(fenetre_, nullptr);
     Recus().clear();
@@ -97,8 +93,7 @@ class Controles_communs : public testing::Test {
 
 }  // namespace
 
-TEST_F(Controles_communs, Barre_outils_enroule_grise_coche_et_envoie_ses_commandes)
-{
+TEST_F(Controles_communs, Barre_outils_enroule_grise_coche_et_envoie_ses_commandes) {
   HBITMAP bande = Bande({RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255)}, Cote - 10);
   // Three columns: A, B, separator | C on the second row.
   HWND barre = Barre_systeme(fenetre_, 3, {501, 502, 0, 503}, bande, 3);
@@ -143,8 +138,7 @@ TEST_F(Controles_communs, Barre_outils_enroule_grise_coche_et_envoie_ses_command
   DeleteObject(bande);
 }
 
-TEST_F(Controles_communs, Barre_outils_demande_ses_bulles_au_parent)
-{
+TEST_F(Controles_communs, Barre_outils_demande_ses_bulles_au_parent) {
   HBITMAP bande = Bande({RGB(255, 0, 0), RGB(0, 160, 0)}, Cote - 10);
   HWND barre = Barre_systeme(fenetre_, 2, {171, 172}, bande, 2);
   QWidget* w = kelm_plateforme::Widget_de(barre);
@@ -160,8 +154,7 @@ TEST_F(Controles_communs, Barre_outils_demande_ses_bulles_au_parent)
   DeleteObject(bande);
 }
 
-TEST_F(Controles_communs, Barre_etat_parties_textes_et_bordures)
-{
+TEST_F(Controles_communs, Barre_etat_parties_textes_et_bordures) {
   HWND etat = CreateWindowExA(0, STATUSCLASSNAMEA, "", 0x50000000, 0, 0, 100, 10, fenetre_,
                               reinterpret_cast<HMENU>(101), nullptr, nullptr);
   ASSERT_NE(etat, nullptr);
@@ -185,8 +178,7 @@ TEST_F(Controles_communs, Barre_etat_parties_textes_et_bordures)
   EXPECT_EQ(SendMessageA(etat, SB_GETPARTS, 0, 0), 4);
 }
 
-TEST_F(Controles_communs, Glissiere_graduee_previent_le_parent)
-{
+TEST_F(Controles_communs, Glissiere_graduee_previent_le_parent) {
   HWND g = CreateWindowExA(0, TRACKBAR_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 10, 200, 30,
                            fenetre_, reinterpret_cast<HMENU>(9), nullptr, nullptr);
   ASSERT_NE(g, nullptr);
@@ -209,8 +201,7 @@ TEST_F(Controles_communs, Glissiere_graduee_previent_le_parent)
 
 namespace {
 
-INT_PTR CALLBACK Procedure_compteur(HWND d, UINT message, WPARAM wparam, LPARAM)
-{
+INT_PTR CALLBACK Procedure_compteur(HWND d, UINT message, WPARAM wparam, LPARAM) {
   if (message == WM_INITDIALOG) {
     SendDlgItemMessageA(d, 108, UDM_SETRANGE, 0, MAKELONG(1, 0));
     return TRUE;
@@ -224,8 +215,7 @@ INT_PTR CALLBACK Procedure_compteur(HWND d, UINT message, WPARAM wparam, LPARAM)
 
 }  // namespace
 
-TEST_F(Controles_communs, Compteur_prend_pour_copain_l_element_d_avant)
-{
+TEST_F(Controles_communs, Compteur_prend_pour_copain_l_element_d_avant) {
   kelm_test::Reinitialiser_reponses();
   // The sections palette's page field: edit 107, then up-down 108 (0x50000012).
   const auto m = kelm_essai::Modele_ecrit::Ecrire(
@@ -233,24 +223,25 @@ TEST_F(Controles_communs, Compteur_prend_pour_copain_l_element_d_avant)
       {{0x50810000, 20, 10, 30, 12, 107, "edit", "0"}, {0x50000012, 50, 8, 18, 18, 108, "msctls_updown32", ""}});
   std::string apres_haut, apres_deux;
   int copain = 0;
-  kelm_test::Attendre_dialogue("Page", {kelm_test::Appeler([&](HWND d) {
-                                          copain = GetDlgCtrlID(reinterpret_cast<HWND>(SendDlgItemMessageA(d, 108, UDM_GETBUDDY, 0, 0)));
-                                          SetFocus(GetDlgItem(d, 108));
-                                        }),
-                                        kelm_test::Touche(VK_UP), kelm_test::Appeler([&](HWND d) {
-                                          char t[8] = {};
-                                          GetDlgItemTextA(d, 107, t, sizeof t);
-                                          apres_haut = t;
-                                        }),
-                                        kelm_test::Touche(VK_UP), kelm_test::Appeler([&](HWND d) {
-                                          char t[8] = {};
-                                          GetDlgItemTextA(d, 107, t, sizeof t);
-                                          apres_deux = t;
-                                        }),
-                                        kelm_test::Appuyer(IDOK)});
-  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), fenetre_,
-                                    Procedure_compteur, 0),
-            IDOK);
+  kelm_test::Attendre_dialogue(
+      "Page", {kelm_test::Appeler([&](HWND d) {
+                 copain = GetDlgCtrlID(reinterpret_cast<HWND>(SendDlgItemMessageA(d, 108, UDM_GETBUDDY, 0, 0)));
+                 SetFocus(GetDlgItem(d, 108));
+               }),
+               kelm_test::Touche(VK_UP), kelm_test::Appeler([&](HWND d) {
+                 char t[8] = {};
+                 GetDlgItemTextA(d, 107, t, sizeof t);
+                 apres_haut = t;
+               }),
+               kelm_test::Touche(VK_UP), kelm_test::Appeler([&](HWND d) {
+                 char t[8] = {};
+                 GetDlgItemTextA(d, 107, t, sizeof t);
+                 apres_deux = t;
+               }),
+               kelm_test::Appuyer(IDOK)});
+  EXPECT_EQ(
+      DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), fenetre_, Procedure_compteur, 0),
+      IDOK);
   EXPECT_EQ(copain, 107);
   EXPECT_EQ(apres_haut, "1");
   EXPECT_EQ(apres_deux, "1");  // the range stops it at 1
@@ -258,8 +249,7 @@ TEST_F(Controles_communs, Compteur_prend_pour_copain_l_element_d_avant)
   kelm_test::Reinitialiser_reponses();
 }
 
-TEST(Controles_initialisation, InitCommonControlsEx_trouve_par_GetProcAddress)
-{
+TEST(Controles_initialisation, InitCommonControlsEx_trouve_par_GetProcAddress) {
   using Initialiser = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
   HMODULE module = GetModuleHandleA("comctl32.dll");
   ASSERT_NE(module, nullptr);

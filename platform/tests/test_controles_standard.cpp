@@ -24,8 +24,7 @@ WNDPROC procedure_saisie = nullptr;
 int refuses = 0;
 
 // The system's validators work this way: a refused character never reaches the edit.
-LRESULT CALLBACK Sans_x(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Sans_x(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_CHAR && (wparam == 'x' || wparam == 'X')) {
     ++refuses;
     return 0;
@@ -33,31 +32,27 @@ LRESULT CALLBACK Sans_x(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
   return CallWindowProcA(procedure_saisie, h, message, wparam, lparam);
 }
 
-std::string Texte(HWND h)
-{
+std::string Texte(HWND h) {
   char t[256] = {};
   GetWindowTextA(h, t, sizeof t);
   return t;
 }
 
-std::pair<int, int> Selection(HWND h)
-{
+std::pair<int, int> Selection(HWND h) {
   const auto r = SendMessageA(h, EM_GETSEL, 0, 0);
   return {LOWORD(r), HIWORD(r)};
 }
 
 class Controles_standard : public testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     fenetre_ = Creer_fenetre_essai();
     ASSERT_NE(fenetre_, nullptr);
     Recus().clear();
   }
   void TearDown() override { DestroyWindow(fenetre_); }
   HWND Enfant(const char* classe, DWORD style, int id, const char* texte = "", int x = 10, int y = 10, int l = 120,
-              int h = 24)
-  {
+              int h = 24) {
     return CreateWindowExA(0, classe, texte, WS_CHILD | WS_VISIBLE | style, x, y, l, h, fenetre_,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
   }
@@ -66,12 +61,11 @@ class Controles_standard : public testing::Test {
 
 }  // namespace
 
-TEST_F(Controles_standard, Saisie_sous_classee_refuse_un_caractere_et_EM_GETSEL_le_dit)
-{
+TEST_F(Controles_standard, Saisie_sous_classee_refuse_un_caractere_et_EM_GETSEL_le_dit) {
   HWND saisie = Enfant("Edit", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 101);
   ASSERT_NE(saisie, nullptr);
-  procedure_saisie = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(saisie, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Sans_x)));
+  procedure_saisie =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(saisie, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Sans_x)));
   refuses = 0;
   SetFocus(saisie);
   // Real keys: Qt's key events become WM_KEYDOWN, the loop's WM_CHAR, then the chain.
@@ -109,8 +103,7 @@ TEST_F(Controles_standard, Saisie_sous_classee_refuse_un_caractere_et_EM_GETSEL_
   SetWindowLongPtrA(saisie, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_saisie));
 }
 
-TEST_F(Controles_standard, Liste_ajoute_insere_supprime_et_ne_notifie_que_l_utilisateur)
-{
+TEST_F(Controles_standard, Liste_ajoute_insere_supprime_et_ne_notifie_que_l_utilisateur) {
   HWND liste = Enfant("ListBox", WS_BORDER | WS_VSCROLL | LBS_NOTIFY | WS_TABSTOP, 101, "", 10, 10, 120, 80);
   ASSERT_NE(liste, nullptr);
   EXPECT_EQ(SendMessageA(liste, LB_GETCURSEL, 0, 0), LB_ERR);
@@ -148,8 +141,7 @@ TEST_F(Controles_standard, Liste_ajoute_insere_supprime_et_ne_notifie_que_l_util
   EXPECT_EQ(SendMessageA(liste, LB_GETCOUNT, 0, 0), 0);
 }
 
-TEST_F(Controles_standard, Barre_de_defilement_laisse_le_parent_choisir_la_position)
-{
+TEST_F(Controles_standard, Barre_de_defilement_laisse_le_parent_choisir_la_position) {
   HWND barre = Enfant("ScrollBar", SBS_VERT | WS_TABSTOP, 7, "", 10, 10, 16, 120);
   ASSERT_NE(barre, nullptr);
   EXPECT_TRUE(SetScrollRange(barre, SB_CTL, 0, 50, FALSE));
@@ -171,8 +163,7 @@ TEST_F(Controles_standard, Barre_de_defilement_laisse_le_parent_choisir_la_posit
 
 namespace {
 
-LRESULT CALLBACK Parent_colore(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Parent_colore(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   static HBRUSH bleu = CreateSolidBrush(RGB(0, 0, 255));
   static HBRUSH rouge = CreateSolidBrush(RGB(255, 0, 0));
   if (message == WM_CTLCOLORSTATIC) {
@@ -187,8 +178,7 @@ LRESULT CALLBACK Parent_colore(HWND h, UINT message, WPARAM wparam, LPARAM lpara
   return kelm_essai::Procedure_essai(h, message, wparam, lparam);
 }
 
-QRgb Centre(HWND h)
-{
+QRgb Centre(HWND h) {
   QWidget* w = kelm_plateforme::Widget_de(h);
   const QImage image = w->grab().toImage();
   return image.pixel(image.width() / 2, image.height() / 2);
@@ -196,8 +186,7 @@ QRgb Centre(HWND h)
 
 }  // namespace
 
-TEST_F(Controles_standard, Bouton_dessine_et_statique_prennent_les_couleurs_du_parent)
-{
+TEST_F(Controles_standard, Bouton_dessine_et_statique_prennent_les_couleurs_du_parent) {
   SetWindowLongPtrA(fenetre_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Parent_colore));
   HWND dessine = Enfant("Button", BS_OWNERDRAW, 51, "", 10, 10, 24, 24);
   HWND statique = Enfant("Static", SS_LEFT, 0, "", 10, 50, 60, 16);
@@ -214,8 +203,7 @@ TEST_F(Controles_standard, Bouton_dessine_et_statique_prennent_les_couleurs_du_p
   SetWindowLongPtrA(fenetre_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(kelm_essai::Procedure_essai));
 }
 
-TEST_F(Controles_standard, Cases_a_cocher_et_etats_des_boutons)
-{
+TEST_F(Controles_standard, Cases_a_cocher_et_etats_des_boutons) {
   HWND c = Enfant("Button", BS_AUTOCHECKBOX | WS_TABSTOP, 301, "Garder");
   HWND b = Enfant("Button", BS_PUSHBUTTON, 302, "Ok", 10, 40);
   EXPECT_EQ(SendMessageA(c, BM_GETCHECK, 0, 0), BST_UNCHECKED);
@@ -236,8 +224,7 @@ TEST_F(Controles_standard, Cases_a_cocher_et_etats_des_boutons)
   EXPECT_EQ(clics, 2);
 }
 
-TEST(Controles_integres, Existent_des_le_premier_appel_sans_initialisation)
-{
+TEST(Controles_integres, Existent_des_le_premier_appel_sans_initialisation) {
   // A fresh process each: nothing registered the classes before.
   EXPECT_EQ(kelm_essai::Code_de_sortie("premiers_appels", {"edition"}), 0);
   EXPECT_EQ(kelm_essai::Code_de_sortie("premiers_appels", {"classe"}), 0);
@@ -248,8 +235,7 @@ namespace {
 QImage Image_de(HWND h) { return kelm_plateforme::Widget_de(h)->grab().toImage(); }
 
 // The first and last columns where two images of the same size differ.
-std::pair<int, int> Colonnes_differentes(const QImage& a, const QImage& b)
-{
+std::pair<int, int> Colonnes_differentes(const QImage& a, const QImage& b) {
   int premiere = -1, derniere = -1;
   for (int x = 0; x < a.width(); ++x)
     for (int y = 0; y < a.height(); ++y)
@@ -263,8 +249,7 @@ std::pair<int, int> Colonnes_differentes(const QImage& a, const QImage& b)
 
 }  // namespace
 
-TEST_F(Controles_standard, Case_a_texte_a_gauche_met_la_boite_au_bout_droit)
-{
+TEST_F(Controles_standard, Case_a_texte_a_gauche_met_la_boite_au_bout_droit) {
   struct Cas {
     DWORD style;
     bool texte_contre_la_boite;

@@ -25,8 +25,7 @@ namespace {
 constexpr DWORD Enfant = WS_CHILD | WS_VISIBLE;
 
 // The system's layout: caption, centred, modal frame, MS Sans Serif 8.
-Modele_ecrit Modele_unites()
-{
+Modele_ecrit Modele_unites() {
   return Modele_ecrit::Ecrire(
       0x90C808C0, 20, 20, 160, 100, "Unit\xe9s", "MS Sans Serif",
       {{Enfant | SS_LEFT, 4, 6, 40, 10, 0, "static", "Longueur"},
@@ -50,8 +49,7 @@ struct Trace {
 };
 Trace trace;
 
-INT_PTR CALLBACK Procedure(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam)
-{
+INT_PTR CALLBACK Procedure(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SETFONT: trace.police = true; return FALSE;
     case WM_INITDIALOG:
@@ -78,14 +76,12 @@ int Focus_id() { return GetDlgCtrlID(GetFocus()); }
 
 class Dialogue_boite : public testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     rep::Reinitialiser_reponses();
     rep::Signaler_echecs_par([this](const std::string& m) { echecs_.push_back(m); });
     trace = {};
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     rep::Signaler_echecs_par(nullptr);
     EXPECT_EQ(rep::Reponses_en_attente(), 0u);
     rep::Reinitialiser_reponses();
@@ -95,8 +91,7 @@ class Dialogue_boite : public testing::Test {
 
 }  // namespace
 
-TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_tabulation)
-{
+TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_tabulation) {
   HWND proprietaire = kelm_essai::Creer_fenetre_essai();
   ASSERT_NE(proprietaire, nullptr);
   const Modele_ecrit m = Modele_unites();
@@ -105,29 +100,27 @@ TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_ta
   bool proprietaire_desactive = false;
   // Each of x, y, width and height is converted on its own, as Windows does.
   RECT edition{}, attendu{50, 4, 40, 14}, client{}, taille{0, 0, 160, 100}, cadre{};
-  rep::Attendre_dialogue(
-      "Unit", {rep::Appeler([&](HWND d) {
-                 proprietaire_desactive = !IsWindowEnabled(proprietaire);
-                 GetWindowRect(GetDlgItem(d, 101), &edition);
-                 MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&edition), 2);
-                 MapDialogRect(d, &attendu);
-                 GetClientRect(d, &client);
-                 MapDialogRect(d, &taille);
-                 GetWindowRect(d, &cadre);
-                 ordre_tab[0] = Focus_id();
-                 trace.qt_actif = kelm_plateforme::Widget_de(GetDlgItem(d, 101))->isEnabled();
-               }),
-               rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[1] = Focus_id(); }),
-               rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[2] = Focus_id(); }),
-               rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[3] = Focus_id(); }),
-               rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[4] = Focus_id(); }),
-               rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[5] = Focus_id(); }),
-               // Shift+Tab goes back, through the real key path.
-               rep::Appeler([&](HWND) { kelm_plateforme::pilote::Taper_touche(VK_TAB, true); }),
-               rep::Appeler([&](HWND) { ordre_retour[0] = Focus_id(); }),
-               rep::Appeler([&](HWND) { kelm_plateforme::pilote::Taper_touche(VK_TAB, true); }),
-               rep::Appeler([&](HWND) { ordre_retour[1] = Focus_id(); }),
-               rep::Touche(VK_RETURN)});
+  rep::Attendre_dialogue("Unit", {rep::Appeler([&](HWND d) {
+                                    proprietaire_desactive = !IsWindowEnabled(proprietaire);
+                                    GetWindowRect(GetDlgItem(d, 101), &edition);
+                                    MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&edition), 2);
+                                    MapDialogRect(d, &attendu);
+                                    GetClientRect(d, &client);
+                                    MapDialogRect(d, &taille);
+                                    GetWindowRect(d, &cadre);
+                                    ordre_tab[0] = Focus_id();
+                                    trace.qt_actif = kelm_plateforme::Widget_de(GetDlgItem(d, 101))->isEnabled();
+                                  }),
+                                  rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[1] = Focus_id(); }),
+                                  rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[2] = Focus_id(); }),
+                                  rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[3] = Focus_id(); }),
+                                  rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[4] = Focus_id(); }),
+                                  rep::Touche(VK_TAB), rep::Appeler([&](HWND) { ordre_tab[5] = Focus_id(); }),
+                                  // Shift+Tab goes back, through the real key path.
+                                  rep::Appeler([&](HWND) { kelm_plateforme::pilote::Taper_touche(VK_TAB, true); }),
+                                  rep::Appeler([&](HWND) { ordre_retour[0] = Focus_id(); }),
+                                  rep::Appeler([&](HWND) { kelm_plateforme::pilote::Taper_touche(VK_TAB, true); }),
+                                  rep::Appeler([&](HWND) { ordre_retour[1] = Focus_id(); }), rep::Touche(VK_RETURN)});
   const INT_PTR resultat = DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()),
                                                    proprietaire, Procedure, static_cast<LPARAM>(0x123456789AB));
   EXPECT_TRUE(echecs_.empty()) << echecs_.front();
@@ -157,8 +150,7 @@ TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_ta
   DestroyWindow(proprietaire);
 }
 
-TEST_F(Dialogue_boite, Echap_donne_IDCANCEL_et_les_boutons_radio_automatiques_restent_exclusifs)
-{
+TEST_F(Dialogue_boite, Echap_donne_IDCANCEL_et_les_boutons_radio_automatiques_restent_exclusifs) {
   const Modele_ecrit m = Modele_unites();
   int coches[4][3] = {};
   auto lire = [&](int i) {
@@ -166,11 +158,11 @@ TEST_F(Dialogue_boite, Echap_donne_IDCANCEL_et_les_boutons_radio_automatiques_re
       for (int k = 0; k < 3; ++k) coches[i][k] = static_cast<int>(IsDlgButtonChecked(d, 201 + k));
     });
   };
-  rep::Attendre_dialogue("Unit", {rep::Cocher(202), lire(0), rep::Cocher(203), lire(1),
-                                  // Up arrow from 203 moves to 202 and chooses it.
-                                  rep::Appeler([](HWND d) { SetFocus(GetDlgItem(d, 203)); }), rep::Touche(VK_UP),
-                                  lire(2), rep::Appeler([](HWND d) { CheckRadioButton(d, 201, 203, 201); }), lire(3),
-                                  rep::Touche(VK_ESCAPE)});
+  rep::Attendre_dialogue(
+      "Unit", {rep::Cocher(202), lire(0), rep::Cocher(203), lire(1),
+               // Up arrow from 203 moves to 202 and chooses it.
+               rep::Appeler([](HWND d) { SetFocus(GetDlgItem(d, 203)); }), rep::Touche(VK_UP), lire(2),
+               rep::Appeler([](HWND d) { CheckRadioButton(d, 201, 203, 201); }), lire(3), rep::Touche(VK_ESCAPE)});
   EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr, Procedure, 0),
             IDCANCEL);
   EXPECT_TRUE(echecs_.empty());
@@ -179,13 +171,11 @@ TEST_F(Dialogue_boite, Echap_donne_IDCANCEL_et_les_boutons_radio_automatiques_re
     for (int k = 0; k < 3; ++k) EXPECT_EQ(coches[i][k], attendu[i][k]) << i << " " << k;
 }
 
-TEST_F(Dialogue_boite, Reponse_remplit_les_champs_et_appuie_sur_OK)
-{
+TEST_F(Dialogue_boite, Reponse_remplit_les_champs_et_appuie_sur_OK) {
   const Modele_ecrit m = Modele_unites();
   char lu[32] = {};
   UINT garder = 0;
-  rep::Attendre_dialogue("Unit", {rep::Mettre_texte(101, "7,25"), rep::Cocher(301),
-                                  rep::Appeler([&](HWND d) {
+  rep::Attendre_dialogue("Unit", {rep::Mettre_texte(101, "7,25"), rep::Cocher(301), rep::Appeler([&](HWND d) {
                                     GetDlgItemTextA(d, 101, lu, sizeof lu);
                                     garder = IsDlgButtonChecked(d, 301);
                                   }),
@@ -196,8 +186,7 @@ TEST_F(Dialogue_boite, Reponse_remplit_les_champs_et_appuie_sur_OK)
   EXPECT_EQ(garder, static_cast<UINT>(BST_CHECKED));
 }
 
-TEST_F(Dialogue_boite, Un_autre_dialogue_que_celui_attendu_est_annule_et_signale)
-{
+TEST_F(Dialogue_boite, Un_autre_dialogue_que_celui_attendu_est_annule_et_signale) {
   const Modele_ecrit m = Modele_unites();
   rep::Attendre_dialogue("Mat\xe9riaux", {rep::Appuyer(IDOK)});
   EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr, Procedure, 0),
@@ -214,8 +203,7 @@ TEST_F(Dialogue_boite, Un_autre_dialogue_que_celui_attendu_est_annule_et_signale
   EXPECT_EQ(echecs_.size(), 2u);  // no control 999, then still open after the answer
 }
 
-TEST_F(Dialogue_boite, Modele_refuse_ou_classe_inconnue_donnent_moins_un)
-{
+TEST_F(Dialogue_boite, Modele_refuse_ou_classe_inconnue_donnent_moins_un) {
   const Modele_ecrit m = Modele_ecrit::Ecrire(0x90C808C0, 0, 0, 50, 30, "X", "MS Sans Serif",
                                               {{Enfant, 1, 1, 10, 10, 5, "pas_une_classe", ""}});
   EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr, Procedure, 0),
@@ -224,8 +212,7 @@ TEST_F(Dialogue_boite, Modele_refuse_ou_classe_inconnue_donnent_moins_un)
   EXPECT_EQ(rep::Dialogues_vus().size(), 0u);
 }
 
-TEST_F(Dialogue_boite, Dialogue_non_modal_servi_par_IsDialogMessage)
-{
+TEST_F(Dialogue_boite, Dialogue_non_modal_servi_par_IsDialogMessage) {
   const Modele_ecrit m = Modele_unites();
   HWND d = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr, Procedure, 7);
   ASSERT_NE(d, nullptr);
@@ -248,8 +235,7 @@ TEST_F(Dialogue_boite, Dialogue_non_modal_servi_par_IsDialogMessage)
   DestroyWindow(d);
 }
 
-TEST_F(Dialogue_boite, Reponse_ecrite_comme_une_ligne_de_script)
-{
+TEST_F(Dialogue_boite, Reponse_ecrite_comme_une_ligne_de_script) {
   const Modele_ecrit m = Modele_unites();
   ASSERT_TRUE(rep::Attendre_selon_texte("dialogue Unit | texte 101 3,5 m | cocher 203 1 | appuyer 1"));
   ASSERT_TRUE(rep::Attendre_selon_texte("message YES Supprimer"));
@@ -273,14 +259,12 @@ HBRUSH Vert() {
 }
 
 WNDPROC procedure_saisie = nullptr;
-LRESULT CALLBACK Saisie_veut_tab(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Saisie_veut_tab(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   const LRESULT r = CallWindowProcA(procedure_saisie, h, message, wparam, lparam);
   return message == WM_GETDLGCODE ? (r | DLGC_WANTTAB) : r;
 }
 
-INT_PTR CALLBACK Procedure_coloree(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam)
-{
+INT_PTR CALLBACK Procedure_coloree(HWND dialogue, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
@@ -296,8 +280,7 @@ INT_PTR CALLBACK Procedure_coloree(HWND dialogue, UINT message, WPARAM wparam, L
 
 }  // namespace
 
-TEST_F(Dialogue_boite, Couleurs_du_dialogue_resultat_DWL_MSGRESULT_et_saisie_qui_veut_la_tabulation)
-{
+TEST_F(Dialogue_boite, Couleurs_du_dialogue_resultat_DWL_MSGRESULT_et_saisie_qui_veut_la_tabulation) {
   const Modele_ecrit m = Modele_unites();
   QRgb fond = 0, statique = 0;
   LRESULT notification = 0;
@@ -315,11 +298,10 @@ TEST_F(Dialogue_boite, Couleurs_du_dialogue_resultat_DWL_MSGRESULT_et_saisie_qui
                      SetWindowLongPtrA(saisie, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Saisie_veut_tab)));
                  SetFocus(saisie);
                }),
-               rep::Touche(VK_TAB), rep::Appeler([&](HWND) { focus_apres_tab = Focus_id(); }),
-               rep::Appuyer(IDCANCEL)});
-  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr,
-                                    Procedure_coloree, 0),
-            IDCANCEL);
+               rep::Touche(VK_TAB), rep::Appeler([&](HWND) { focus_apres_tab = Focus_id(); }), rep::Appuyer(IDCANCEL)});
+  EXPECT_EQ(
+      DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr, Procedure_coloree, 0),
+      IDCANCEL);
   EXPECT_EQ(fond, qRgb(0, 200, 0));
   EXPECT_EQ(statique, qRgb(0, 200, 0));
   EXPECT_EQ(notification, 5);
@@ -330,25 +312,23 @@ namespace {
 
 std::vector<int> commandes_mnemoniques;
 
-INT_PTR CALLBACK Procedure_mnemoniques(HWND, UINT message, WPARAM wparam, LPARAM)
-{
+INT_PTR CALLBACK Procedure_mnemoniques(HWND, UINT message, WPARAM wparam, LPARAM) {
   if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) commandes_mnemoniques.push_back(LOWORD(wparam));
   return message == WM_INITDIALOG;
 }
 
 }  // namespace
 
-TEST_F(Dialogue_boite, Lettre_soulignee_donne_le_focus_au_champ_de_l_etiquette_ou_clique_le_bouton)
-{
-  const Modele_ecrit m = Modele_ecrit::Ecrire(
-      0x90C808C0, 20, 20, 160, 80, "Personne", "MS Sans Serif",
-      {{Enfant | SS_LEFT, 4, 6, 40, 10, 0, "static", "&Nom"},
-       {Enfant | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 4, 60, 14, 101, "edit", ""},
-       {Enfant | SS_LEFT, 4, 24, 40, 10, 0, "static", "&Age"},
-       {Enfant | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 22, 60, 14, 102, "edit", ""},
-       {Enfant | WS_TABSTOP | BS_AUTOCHECKBOX, 4, 40, 60, 10, 301, "button", "&Garder"},
-       {Enfant | WS_TABSTOP | BS_DEFPUSHBUTTON, 17, 60, 45, 14, IDOK, "button", "&Valider"},
-       {Enfant | WS_TABSTOP | BS_PUSHBUTTON, 72, 60, 45, 14, IDCANCEL, "button", "Annuler"}});
+TEST_F(Dialogue_boite, Lettre_soulignee_donne_le_focus_au_champ_de_l_etiquette_ou_clique_le_bouton) {
+  const Modele_ecrit m =
+      Modele_ecrit::Ecrire(0x90C808C0, 20, 20, 160, 80, "Personne", "MS Sans Serif",
+                           {{Enfant | SS_LEFT, 4, 6, 40, 10, 0, "static", "&Nom"},
+                            {Enfant | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 4, 60, 14, 101, "edit", ""},
+                            {Enfant | SS_LEFT, 4, 24, 40, 10, 0, "static", "&Age"},
+                            {Enfant | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 22, 60, 14, 102, "edit", ""},
+                            {Enfant | WS_TABSTOP | BS_AUTOCHECKBOX, 4, 40, 60, 10, 301, "button", "&Garder"},
+                            {Enfant | WS_TABSTOP | BS_DEFPUSHBUTTON, 17, 60, 45, 14, IDOK, "button", "&Valider"},
+                            {Enfant | WS_TABSTOP | BS_PUSHBUTTON, 72, 60, 45, 14, IDCANCEL, "button", "Annuler"}});
   HWND d = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr,
                                       Procedure_mnemoniques, 0);
   ASSERT_NE(d, nullptr);
@@ -360,12 +340,10 @@ TEST_F(Dialogue_boite, Lettre_soulignee_donne_le_focus_au_champ_de_l_etiquette_o
     std::vector<int> commandes;
   };
   const Cas cas[] = {
-      {102, 'N', true, 101, {}},
-      {101, 'A', true, 102, {}},
+      {102, 'N', true, 101, {}},       {101, 'A', true, 102, {}},
       {IDCANCEL, 'N', false, 101, {}},  // a button takes no characters
-      {101, 'A', false, 101, {}},       // an edit does: the letter is typed
-      {101, 'G', true, 301, {301}},
-      {101, 'V', true, 101, {IDOK}},
+      {101, 'A', false, 101, {}},  // an edit does: the letter is typed
+      {101, 'G', true, 301, {301}},    {101, 'V', true, 101, {IDOK}},
       {101, 'X', true, 101, {}},  // no such label
   };
   for (const Cas& c : cas) {
@@ -391,11 +369,10 @@ TEST_F(Dialogue_boite, Lettre_soulignee_donne_le_focus_au_champ_de_l_etiquette_o
 
 // A template as large as its fields allow (32767 dialog units a side) with an
 // edit as large: the window images stay bounded and the process lives on.
-TEST_F(Dialogue_boite, Dialogue_immense_borne_sa_memoire)
-{
-  const Modele_ecrit m = Modele_ecrit::Ecrire(
-      WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT, 0, 0, 32767, 32767, "immense", "MS Sans Serif",
-      {{Enfant | ES_LEFT | WS_BORDER, 0, 0, 32767, 32767, 101, "edit", "texte"}});
+TEST_F(Dialogue_boite, Dialogue_immense_borne_sa_memoire) {
+  const Modele_ecrit m =
+      Modele_ecrit::Ecrire(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT, 0, 0, 32767, 32767, "immense",
+                           "MS Sans Serif", {{Enfant | ES_LEFT | WS_BORDER, 0, 0, 32767, 32767, 101, "edit", "texte"}});
   HWND d = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr, nullptr, 0);
   ASSERT_NE(d, nullptr);
   InvalidateRect(d, nullptr, TRUE);

@@ -23,20 +23,17 @@ constexpr DWORD Enfant = WS_CHILD | WS_VISIBLE;
 
 // Written under a name of this process, then renamed over the one kept, so
 // two runs side by side never read each other's half-written file.
-std::string Chemin_capture(const char* nom)
-{
+std::string Chemin_capture(const char* nom) {
   std::filesystem::create_directories("captures_dialogues");
   return "captures_dialogues/" + std::to_string(::getpid()) + "_" + nom;
 }
 
-void Garder_capture(const std::string& chemin, const char* nom)
-{
+void Garder_capture(const std::string& chemin, const char* nom) {
   std::error_code e;
   std::filesystem::rename(chemin, std::string("captures_dialogues/") + nom, e);
 }
 
-INT_PTR CALLBACK Procedure(HWND d, UINT message, WPARAM wparam, LPARAM)
-{
+INT_PTR CALLBACK Procedure(HWND d, UINT message, WPARAM wparam, LPARAM) {
   if (message == WM_INITDIALOG) {
     for (const char* t : {"IPE 200", "HEA 240", "HEB 300", "UPN 160"})
       SendDlgItemMessageA(d, 101, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
@@ -51,8 +48,7 @@ INT_PTR CALLBACK Procedure(HWND d, UINT message, WPARAM wparam, LPARAM)
   return FALSE;
 }
 
-HBITMAP Images(int cote, int nombre)
-{
+HBITMAP Images(int cote, int nombre) {
   HDC ecran = GetDC(nullptr);
   HDC m = CreateCompatibleDC(ecran);
   HBITMAP b = CreateCompatibleBitmap(ecran, cote * nombre, cote);
@@ -76,8 +72,7 @@ HBITMAP Images(int cote, int nombre)
 
 }  // namespace
 
-TEST(Dialogue_captures, Un_dialogue_et_une_fenetre_avec_menu_barre_d_outils_et_barre_d_etat)
-{
+TEST(Dialogue_captures, Un_dialogue_et_une_fenetre_avec_menu_barre_d_outils_et_barre_d_etat) {
   kelm_test::Reinitialiser_reponses();
   const auto modele = kelm_essai::Modele_ecrit::Ecrire(
       0x90C808C0, 20, 20, 180, 112, "Section de biblioth\xe8que", "MS Sans Serif",
@@ -99,8 +94,9 @@ TEST(Dialogue_captures, Un_dialogue_et_une_fenetre_avec_menu_barre_d_outils_et_b
                                              Garder_capture(chemin, "dialogue.png");
                                            }),
                                            kelm_test::Appuyer(IDOK)});
-  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(modele.Donnees()), nullptr, Procedure, 0),
-            IDOK);
+  EXPECT_EQ(
+      DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(modele.Donnees()), nullptr, Procedure, 0),
+      IDOK);
   EXPECT_TRUE(dialogue_enregistre);
 
   // The main window: menu bar, tool bar at the top, status bar at the bottom.
@@ -109,7 +105,8 @@ TEST(Dialogue_captures, Un_dialogue_et_une_fenetre_avec_menu_barre_d_outils_et_b
   HMENU fichier = CreatePopupMenu();
   AppendMenuA(fichier, MF_STRING, 147, "Ouvrir");
   for (const char* t : {"&Fichier", "&Mod\xe8le", "&Calcul", "&R\xe9sultats", "&Aide"})
-    AppendMenuA(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(t == std::string("&Fichier") ? fichier : CreatePopupMenu()), t);
+    AppendMenuA(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(t == std::string("&Fichier") ? fichier : CreatePopupMenu()),
+                t);
   SetMenu(fenetre, barre);
   DrawMenuBar(fenetre);
   const int cote = 26;
@@ -136,8 +133,8 @@ TEST(Dialogue_captures, Un_dialogue_et_une_fenetre_avec_menu_barre_d_outils_et_b
   SendMessageA(outils, TB_CHECKBUTTON, 171, MAKELONG(TRUE, 0));
   RECT client;
   GetClientRect(fenetre, &client);
-  HWND etat = CreateWindowExA(0, STATUSCLASSNAMEA, "", 0x50000000, 0, 0, 100, 10, fenetre,
-                              reinterpret_cast<HMENU>(101), nullptr, nullptr);
+  HWND etat = CreateWindowExA(0, STATUSCLASSNAMEA, "", 0x50000000, 0, 0, 100, 10, fenetre, reinterpret_cast<HMENU>(101),
+                              nullptr, nullptr);
   MoveWindow(etat, 0, client.bottom - 22, client.right, 22, TRUE);
   const int droites[] = {client.right - 240, client.right - 120, -1};
   SendMessageA(etat, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(droites));

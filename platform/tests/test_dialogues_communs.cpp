@@ -20,8 +20,7 @@ namespace {
 class Reponses : public testing::Test {
  protected:
   void SetUp() override { kelm_test::Reinitialiser_reponses(); }
-  void TearDown() override
-  {
+  void TearDown() override {
     EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u) << "answers left unused";
     kelm_test::Reinitialiser_reponses();
   }
@@ -43,8 +42,7 @@ class Dossier_temporaire {
 
 using Dialogue_boite_message = Reponses;
 
-TEST_F(Dialogue_boite_message, Rend_le_bouton_de_la_reponse_et_note_ce_qu_elle_dit)
-{
+TEST_F(Dialogue_boite_message, Rend_le_bouton_de_la_reponse_et_note_ce_qu_elle_dit) {
   struct Cas {
     UINT style;
     int reponse;
@@ -64,8 +62,7 @@ TEST_F(Dialogue_boite_message, Rend_le_bouton_de_la_reponse_et_note_ce_qu_elle_d
   EXPECT_EQ(kelm_test::Dialogues_vus()[1].style, 0x1023u);
 }
 
-TEST_F(Dialogue_boite_message, Une_autre_boite_que_celle_attendue_echoue_en_disant_ce_qui_est_apparu)
-{
+TEST_F(Dialogue_boite_message, Une_autre_boite_que_celle_attendue_echoue_en_disant_ce_qui_est_apparu) {
   kelm_test::Attendre_boite_message(IDYES, "Supprimer");
   // Not the box expected: cancelled (No for a yes/no box), the answer kept.
   EXPECT_EQ(MessageBoxA(nullptr, "Calcul impossible", "", MB_YESNO), IDNO);
@@ -83,8 +80,7 @@ TEST_F(Dialogue_boite_message, Une_autre_boite_que_celle_attendue_echoue_en_disa
 
 using Dialogue_fichier = Reponses;
 
-TEST_F(Dialogue_fichier, Ouvrir_rend_le_chemin_et_change_le_dossier_courant)
-{
+TEST_F(Dialogue_fichier, Ouvrir_rend_le_chemin_et_change_le_dossier_courant) {
   Dossier_temporaire dossier;
   fs::create_directories(dossier.Chemin() / "X");
   std::ofstream(dossier.Chemin() / "X" / "bati.por") << "x";
@@ -121,16 +117,14 @@ TEST_F(Dialogue_fichier, Ouvrir_rend_le_chemin_et_change_le_dossier_courant)
 namespace {
 
 int appels_crochet = 0;
-UINT_PTR CALLBACK Crochet(HWND, UINT message, WPARAM, LPARAM lparam)
-{
+UINT_PTR CALLBACK Crochet(HWND, UINT message, WPARAM, LPARAM lparam) {
   if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lparam)->code == CDN_INITDONE) ++appels_crochet;
   return 0;
 }
 
 }  // namespace
 
-TEST_F(Dialogue_fichier, Enregistrer_ajoute_l_extension_appelle_le_crochet_et_tient_compte_du_tampon)
-{
+TEST_F(Dialogue_fichier, Enregistrer_ajoute_l_extension_appelle_le_crochet_et_tient_compte_du_tampon) {
   Dossier_temporaire dossier;
   char nom[256] = "BATI.por";
   const char filtre[] = "Fichiers ( *.por )\0*.por\0";
@@ -168,8 +162,7 @@ TEST_F(Dialogue_fichier, Enregistrer_ajoute_l_extension_appelle_le_crochet_et_ti
 
 using Dialogue_impression = Reponses;
 
-TEST_F(Dialogue_impression, Imprimante_par_defaut_sans_rien_montrer_puis_reglage_garde)
-{
+TEST_F(Dialogue_impression, Imprimante_par_defaut_sans_rien_montrer_puis_reglage_garde) {
   Dossier_temporaire dossier;
   setenv("KELM_FICHIER_PDF", (dossier.Chemin() / "sortie.pdf").c_str(), 1);
   PRINTDLGA pd{};

@@ -13,8 +13,7 @@ using kelm_plateforme::Lire_modele_dialogue;
 
 namespace {
 
-Modele_ecrit Modele_type()
-{
+Modele_ecrit Modele_type() {
   return Modele_ecrit::Ecrire(0x90C808C0, 20, 20, 135, 60, "Unit\xe9s", "MS Sans Serif",
                               {{0x50000000, 4, 6, 60, 10, 0, "static", "Longueur"},
                                {0x50810000, 70, 4, 30, 14, 101, "edit", "12.5"},
@@ -23,8 +22,7 @@ Modele_ecrit Modele_type()
                                {0x50000000, 72, 30, 45, 14, 2, "button", "Annuler"}});
 }
 
-std::u16string U(const char* s)
-{
+std::u16string U(const char* s) {
   std::u16string r;
   for (; *s; ++s) r.push_back(static_cast<unsigned char>(*s));
   return r;
@@ -32,8 +30,7 @@ std::u16string U(const char* s)
 
 }  // namespace
 
-TEST(Dialogue_modele, Lit_entete_fonte_et_elements_comme_le_systeme_les_ecrit)
-{
+TEST(Dialogue_modele, Lit_entete_fonte_et_elements_comme_le_systeme_les_ecrit) {
   const Modele_ecrit m = Modele_type();
   auto d = Lire_modele_dialogue(m.Donnees(), m.taille);
   ASSERT_TRUE(d.has_value());
@@ -78,10 +75,9 @@ TEST(Dialogue_modele, Lit_entete_fonte_et_elements_comme_le_systeme_les_ecrit)
   EXPECT_FALSE(d->elements[2].classe.est_ordinal);
 }
 
-TEST(Dialogue_modele, Sans_DS_SETFONT_le_modele_n_a_pas_de_fonte)
-{
-  const Modele_ecrit m = Modele_ecrit::Ecrire(0x90C80880, 0, 0, 50, 20, "", "",
-                                              {{0x50000000, 1, 2, 3, 4, 7, "button", "x"}});
+TEST(Dialogue_modele, Sans_DS_SETFONT_le_modele_n_a_pas_de_fonte) {
+  const Modele_ecrit m =
+      Modele_ecrit::Ecrire(0x90C80880, 0, 0, 50, 20, "", "", {{0x50000000, 1, 2, 3, 4, 7, "button", "x"}});
   auto d = Lire_modele_dialogue(m.Donnees(), m.taille);
   ASSERT_TRUE(d.has_value());
   EXPECT_FALSE(d->a_fonte);
@@ -92,8 +88,7 @@ TEST(Dialogue_modele, Sans_DS_SETFONT_le_modele_n_a_pas_de_fonte)
 
 // Every template cut short is refused: no prefix of a valid template reads as
 // one, and none is read past its end.
-TEST(Dialogue_modele, Refuse_tout_modele_tronque)
-{
+TEST(Dialogue_modele, Refuse_tout_modele_tronque) {
   const Modele_ecrit m = Modele_type();
   for (std::size_t n = 0; n < m.taille; ++n) {
     std::vector<BYTE> copie(static_cast<const BYTE*>(m.Donnees()), static_cast<const BYTE*>(m.Donnees()) + n);
@@ -102,8 +97,7 @@ TEST(Dialogue_modele, Refuse_tout_modele_tronque)
   EXPECT_TRUE(Lire_modele_dialogue(m.Donnees(), m.taille).has_value());
 }
 
-TEST(Dialogue_modele, Lit_ordinaux_donnees_de_creation_et_refuse_les_formes_impossibles)
-{
+TEST(Dialogue_modele, Lit_ordinaux_donnees_de_creation_et_refuse_les_formes_impossibles) {
   // Built by hand: a named menu, an ordinal title (icon resource 32516) and
   // four bytes of creation data, whose size word counts itself.
   std::vector<WORD> mots = {0x0000, 0x90C0, 0, 0, 1, 0, 0, 40, 30, 'M', 0, 0, 'T', 0};
@@ -135,8 +129,7 @@ TEST(Dialogue_modele, Lit_ordinaux_donnees_de_creation_et_refuse_les_formes_impo
   }
 }
 
-TEST(Dialogue_modele, Refuse_une_chaine_sans_fin_et_un_nombre_d_elements_trop_grand)
-{
+TEST(Dialogue_modele, Refuse_une_chaine_sans_fin_et_un_nombre_d_elements_trop_grand) {
   Modele_ecrit m = Modele_type();
   // A title that never ends: every word of it non-zero, as far as the bytes go.
   std::vector<WORD> sans_fin(4096, 'A');
@@ -158,10 +151,9 @@ TEST(Dialogue_modele, Refuse_une_chaine_sans_fin_et_un_nombre_d_elements_trop_gr
 }
 
 // A size word of 2 counts only itself: no creation data, and nothing copied.
-TEST(Dialogue_modele, Donnees_de_creation_vides_quand_le_mot_vaut_deux)
-{
-  Modele_ecrit m = Modele_ecrit::Ecrire(0x80C80000, 0, 0, 50, 20, "t", "",
-                                        {{0x50000000, 4, 4, 40, 10, 7, "static", "x"}});
+TEST(Dialogue_modele, Donnees_de_creation_vides_quand_le_mot_vaut_deux) {
+  Modele_ecrit m =
+      Modele_ecrit::Ecrire(0x80C80000, 0, 0, 50, 20, "t", "", {{0x50000000, 4, 4, 40, 10, 7, "static", "x"}});
   auto* octets = reinterpret_cast<BYTE*>(m.stockage.data());
   octets[m.taille - 2] = 2;
   octets[m.taille - 1] = 0;

@@ -22,31 +22,27 @@ constexpr COLORREF rouge = RGB(255, 0, 0);
 
 // A white image with a DC over it, freed at the end of the test.
 struct Toile {
-  Toile(int l = 64, int h = 48) : image(l, h, QImage::Format_RGB32)
-  {
+  Toile(int l = 64, int h = 48) : image(l, h, QImage::Format_RGB32) {
     image.fill(0xffffffffu);
-    dc = Creer_dc_sur_image(&image, [this](const QRect& r) { marque |= r; }, nullptr);
+    dc = Creer_dc_sur_image(
+        &image, [this](const QRect& r) { marque |= r; }, nullptr);
   }
   ~Toile() { Liberer_dc_sur_image(dc); }
-  COLORREF Px(int x, int y) const
-  {
+  COLORREF Px(int x, int y) const {
     const QRgb v = image.pixel(x, y);
     return RGB(qRed(v), qGreen(v), qBlue(v));
   }
   // '.' white, '#' black, 'r' red, '?' any other colour.
-  char Car(int x, int y) const
-  {
+  char Car(int x, int y) const {
     const COLORREF c = Px(x, y);
     return c == blanc ? '.' : c == noir ? '#' : c == rouge ? 'r' : '?';
   }
-  std::string Rangee(int y, int x0, int x1) const
-  {
+  std::string Rangee(int y, int x0, int x1) const {
     std::string s;
     for (int x = x0; x <= x1; ++x) s += Car(x, y);
     return s;
   }
-  std::string Colonne(int x, int y0, int y1) const
-  {
+  std::string Colonne(int x, int y0, int y1) const {
     std::string s;
     for (int y = y0; y <= y1; ++y) s += Car(x, y);
     return s;
@@ -58,12 +54,10 @@ struct Toile {
 
 // Selects a new pen and frees it when done.
 struct Plume {
-  Plume(HDC dc, int style, int largeur, COLORREF c) : dc_(dc), plume(CreatePen(style, largeur, c))
-  {
+  Plume(HDC dc, int style, int largeur, COLORREF c) : dc_(dc), plume(CreatePen(style, largeur, c)) {
     ancienne = SelectObject(dc_, plume);
   }
-  ~Plume()
-  {
+  ~Plume() {
     SelectObject(dc_, ancienne);
     DeleteObject(plume);
   }
@@ -72,8 +66,7 @@ struct Plume {
   HGDIOBJ ancienne;
 };
 
-TEST(GdiDessin, Ligne_exclut_le_dernier_pixel_et_marque_la_zone)
-{
+TEST(GdiDessin, Ligne_exclut_le_dernier_pixel_et_marque_la_zone) {
   Toile t;
   Plume p(t.dc, PS_SOLID, 1, rouge);
   MoveToEx(t.dc, 2, 5, nullptr);
@@ -86,8 +79,7 @@ TEST(GdiDessin, Ligne_exclut_le_dernier_pixel_et_marque_la_zone)
   EXPECT_EQ(t.Colonne(8, 4, 10), ".rrrr..");
 }
 
-TEST(GdiDessin, Ligne_oblique_suit_les_pixels_arrondis)
-{
+TEST(GdiDessin, Ligne_oblique_suit_les_pixels_arrondis) {
   Toile t;
   MoveToEx(t.dc, 0, 0, nullptr);
   LineTo(t.dc, 10, 4);
@@ -98,8 +90,7 @@ TEST(GdiDessin, Ligne_oblique_suit_les_pixels_arrondis)
   EXPECT_EQ(t.Px(10, 4), blanc);
 }
 
-TEST(GdiDessin, Styles_de_plume_suivent_les_motifs_de_gdi)
-{
+TEST(GdiDessin, Styles_de_plume_suivent_les_motifs_de_gdi) {
   struct Cas {
     int style;
     int mode_fond;
@@ -122,8 +113,7 @@ TEST(GdiDessin, Styles_de_plume_suivent_les_motifs_de_gdi)
   }
 }
 
-TEST(GdiDessin, Fond_opaque_remplit_les_trous_des_pointilles)
-{
+TEST(GdiDessin, Fond_opaque_remplit_les_trous_des_pointilles) {
   Toile t;
   SetBkColor(t.dc, rouge);
   SetBkMode(t.dc, OPAQUE);
@@ -135,8 +125,7 @@ TEST(GdiDessin, Fond_opaque_remplit_les_trous_des_pointilles)
   EXPECT_EQ(t.Px(12, 3), blanc);
 }
 
-TEST(GdiDessin, Plume_epaisse_couvre_deux_rangees)
-{
+TEST(GdiDessin, Plume_epaisse_couvre_deux_rangees) {
   Toile t;
   Plume p(t.dc, PS_SOLID, 2, noir);
   MoveToEx(t.dc, 10, 20, nullptr);
@@ -145,8 +134,7 @@ TEST(GdiDessin, Plume_epaisse_couvre_deux_rangees)
   EXPECT_EQ(t.Rangee(19, 8, 12), "..###");
 }
 
-TEST(GdiDessin, Polygone_croise_selon_le_mode_de_remplissage)
-{
+TEST(GdiDessin, Polygone_croise_selon_le_mode_de_remplissage) {
   // A five-pointed star drawn in one stroke: its centre has winding number 2.
   const POINT etoile[] = {{32, 2}, {44, 42}, {10, 16}, {54, 16}, {20, 42}};
   for (int mode : {ALTERNATE, WINDING}) {
@@ -165,8 +153,7 @@ TEST(GdiDessin, Polygone_croise_selon_le_mode_de_remplissage)
   }
 }
 
-TEST(GdiDessin, Ellipse_et_rectangle_excluent_droite_et_bas)
-{
+TEST(GdiDessin, Ellipse_et_rectangle_excluent_droite_et_bas) {
   Toile t;
   HBRUSH b = CreateSolidBrush(rouge);
   SelectObject(t.dc, b);
@@ -193,8 +180,7 @@ TEST(GdiDessin, Ellipse_et_rectangle_excluent_droite_et_bas)
   DeleteObject(b);
 }
 
-TEST(GdiDessin, Segment_tres_lointain_coupe_sans_debordement)
-{
+TEST(GdiDessin, Segment_tres_lointain_coupe_sans_debordement) {
   struct Cas {
     POINT a, b;
   };
@@ -228,8 +214,7 @@ TEST(GdiDessin, Segment_tres_lointain_coupe_sans_debordement)
   EXPECT_EQ(t.Px(63, 32), noir);
 }
 
-TEST(GdiDessin, Formes_tres_lointaines_coupees_avant_le_trace)
-{
+TEST(GdiDessin, Formes_tres_lointaines_coupees_avant_le_trace) {
   const int g = -1000000000, d = 1000000000;
   Toile t;
   HBRUSH b = CreateSolidBrush(rouge);
@@ -261,8 +246,7 @@ TEST(GdiDessin, Formes_tres_lointaines_coupees_avant_le_trace)
   DeleteObject(b);
 }
 
-TEST(GdiDessin, Xor_et_not_se_defont_au_second_trace)
-{
+TEST(GdiDessin, Xor_et_not_se_defont_au_second_trace) {
   QImage fond(64, 48, QImage::Format_RGB32);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x) fond.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 255));
@@ -295,8 +279,7 @@ TEST(GdiDessin, Xor_et_not_se_defont_au_second_trace)
   }
 }
 
-TEST(GdiDessin, FillRect_prend_les_pinceaux_systeme_et_de_stock)
-{
+TEST(GdiDessin, FillRect_prend_les_pinceaux_systeme_et_de_stock) {
   Toile t;
   const RECT r{5, 5, 15, 10};
   FillRect(t.dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
@@ -317,8 +300,7 @@ TEST(GdiDessin, FillRect_prend_les_pinceaux_systeme_et_de_stock)
   EXPECT_EQ(t.Rangee(20, 19, 30), ".##########.");
 }
 
-TEST(GdiDessin, SelectObject_rend_l_ancien_et_la_suppression_attend_la_liberation)
-{
+TEST(GdiDessin, SelectObject_rend_l_ancien_et_la_suppression_attend_la_liberation) {
   Toile t;
   HPEN rouge_plume = CreatePen(PS_SOLID, 1, rouge);
   HGDIOBJ ancienne = SelectObject(t.dc, rouge_plume);
@@ -342,8 +324,7 @@ TEST(GdiDessin, SelectObject_rend_l_ancien_et_la_suppression_attend_la_liberatio
   DeleteObject(tiret);
 }
 
-TEST(GdiDessin, Decoupage_par_region_et_rectangle)
-{
+TEST(GdiDessin, Decoupage_par_region_et_rectangle) {
   Toile t;
   HRGN r = CreateRectRgn(30, 20, 10, 5);  // corners in either order
   EXPECT_EQ(SelectClipRgn(t.dc, r), SIMPLEREGION);
@@ -373,8 +354,7 @@ TEST(GdiDessin, Decoupage_par_region_et_rectangle)
   for (HRGN h : {r, a, b, u}) DeleteObject(h);
 }
 
-TEST(GdiDessin, SaveDC_et_RestoreDC_rendent_les_attributs)
-{
+TEST(GdiDessin, SaveDC_et_RestoreDC_rendent_les_attributs) {
   Toile t;
   const int n = SaveDC(t.dc);
   EXPECT_EQ(n, 1);
@@ -392,8 +372,7 @@ TEST(GdiDessin, SaveDC_et_RestoreDC_rendent_les_attributs)
   EXPECT_FALSE(RestoreDC(t.dc, -1));
 }
 
-TEST(GdiDessin, Bitmap_memoire_peinte_puis_copiee_dans_une_fenetre)
-{
+TEST(GdiDessin, Bitmap_memoire_peinte_puis_copiee_dans_une_fenetre) {
   Toile fenetre;
   HDC memoire = CreateCompatibleDC(fenetre.dc);
   ASSERT_NE(memoire, nullptr);
@@ -436,8 +415,7 @@ TEST(GdiDessin, Bitmap_memoire_peinte_puis_copiee_dans_une_fenetre)
   EXPECT_FALSE(DeleteDC(memoire));
 }
 
-TEST(GdiDessin, Capacites_du_peripherique)
-{
+TEST(GdiDessin, Capacites_du_peripherique) {
   Toile t;
   EXPECT_GT(GetDeviceCaps(t.dc, HORZRES), 0);
   EXPECT_GT(GetDeviceCaps(t.dc, HORZSIZE), 0);
@@ -449,8 +427,7 @@ TEST(GdiDessin, Capacites_du_peripherique)
 
 }  // namespace
 
-TEST(GdiDessin, Poignees_liberees_refusees_apres_usage)
-{
+TEST(GdiDessin, Poignees_liberees_refusees_apres_usage) {
   HPEN p = CreatePen(PS_SOLID, 1, rouge);
   {
     Toile t;

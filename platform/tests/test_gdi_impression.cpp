@@ -22,19 +22,17 @@ namespace {
 
 using kelm_essai::Temporaire;
 
-HDC Imprimante_pdf(const std::string& fichier, QPageLayout::Orientation orientation)
-{
+HDC Imprimante_pdf(const std::string& fichier, QPageLayout::Orientation orientation) {
   kelm_plateforme::Assurer_application_qt();
   auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
   p->setOutputFormat(QPrinter::PdfFormat);
   p->setOutputFileName(QString::fromStdString(fichier));
-  p->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10),
-                               QPageLayout::Millimeter));
+  p->setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
   return kelm_plateforme::Creer_dc_imprimante(std::move(p), 150);
 }
 
-TEST(GdiImpression, Capacites_en_pixels_et_millimetres_de_la_page)
-{
+TEST(GdiImpression, Capacites_en_pixels_et_millimetres_de_la_page) {
   for (auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
     HDC dc = Imprimante_pdf(Temporaire("capacites.pdf"), orientation);
     ASSERT_NE(dc, nullptr);
@@ -50,8 +48,7 @@ TEST(GdiImpression, Capacites_en_pixels_et_millimetres_de_la_page)
   }
 }
 
-TEST(GdiImpression, Ordre_des_appels_est_verifie)
-{
+TEST(GdiImpression, Ordre_des_appels_est_verifie) {
   HDC dc = Imprimante_pdf(Temporaire("ordre.pdf"), QPageLayout::Portrait);
   ASSERT_NE(dc, nullptr);
   EXPECT_LE(StartPage(dc), 0);
@@ -68,8 +65,7 @@ TEST(GdiImpression, Ordre_des_appels_est_verifie)
   DeleteDC(memoire);
 }
 
-TEST(GdiImpression, Page_pdf_porte_le_dessin)
-{
+TEST(GdiImpression, Page_pdf_porte_le_dessin) {
   if (!kelm_plateforme::outils::Outil_present("pdftoppm"))
     GTEST_SKIP() << "pdftoppm absent (Debian package poppler-utils)";
   const std::string pdf = Temporaire("page.pdf");

@@ -32,14 +32,12 @@ using kelm_essai::Temporaire;
 using kelm_plateforme::Creer_dc_sur_image;
 using kelm_plateforme::Liberer_dc_sur_image;
 
-std::vector<uint8_t> Lire(const std::string& chemin)
-{
+std::vector<uint8_t> Lire(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-uint32_t U32(const std::vector<uint8_t>& o, size_t p)
-{
+uint32_t U32(const std::vector<uint8_t>& o, size_t p) {
   uint32_t v;
   std::memcpy(&v, o.data() + p, 4);
   return v;
@@ -50,8 +48,7 @@ using kelm_plateforme::outils::Outil_present;
 
 // The drawing of these tests: a red polyline by LineTo, a blue triangle, an
 // ellipse, a green rectangle, text, and objects created and deleted on the way.
-void Dessiner(HDC dc)
-{
+void Dessiner(HDC dc) {
   HPEN rouge = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
   HGDIOBJ ancienne = SelectObject(dc, rouge);
   MoveToEx(dc, 10, 20, nullptr);
@@ -83,17 +80,17 @@ void Dessiner(HDC dc)
 }
 
 struct Reference {
-  Reference() : image(200, 100, QImage::Format_RGB32)
-  {
+  Reference() : image(200, 100, QImage::Format_RGB32) {
     kelm_plateforme::Assurer_application_qt();
     image.fill(0xffffffffu);
     dc = Creer_dc_sur_image(&image, {}, nullptr);
   }
   ~Reference() { Liberer_dc_sur_image(dc); }
   // The client rectangle in hundredths of millimetres, as the recorder asks.
-  RECT Cadre() const
-  {
-    auto mm = [&](int v, int res, int taille) { return static_cast<LONG>(std::lround(double(v) * taille * 100 / res)); };
+  RECT Cadre() const {
+    auto mm = [&](int v, int res, int taille) {
+      return static_cast<LONG>(std::lround(double(v) * taille * 100 / res));
+    };
     return {0, 0, mm(200, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, HORZSIZE)),
             mm(100, GetDeviceCaps(dc, VERTRES), GetDeviceCaps(dc, VERTSIZE))};
   }
@@ -101,8 +98,7 @@ struct Reference {
   HDC dc;
 };
 
-std::string Enregistrer(const std::string& nom, Reference& ref)
-{
+std::string Enregistrer(const std::string& nom, Reference& ref) {
   const std::string chemin = Temporaire(nom);
   const RECT cadre = ref.Cadre();
   HDC dc = CreateEnhMetaFileA(ref.dc, chemin.c_str(), &cadre, "kelm\0dessin\0\0");
@@ -115,14 +111,13 @@ std::string Enregistrer(const std::string& nom, Reference& ref)
   return chemin;
 }
 
-TEST(GdiEmf, Fichier_ecrit_a_un_entete_standard)
-{
+TEST(GdiEmf, Fichier_ecrit_a_un_entete_standard) {
   Reference ref;
   const std::vector<uint8_t> o = Lire(Enregistrer("entete.emf", ref));
   ASSERT_GE(o.size(), 108u);
-  EXPECT_EQ(U32(o, 0), 1u);                   // EMR_HEADER
-  EXPECT_EQ(U32(o, 40), 0x464D4520u);         // " EMF"
-  EXPECT_EQ(U32(o, 48), o.size());            // nBytes
+  EXPECT_EQ(U32(o, 0), 1u);  // EMR_HEADER
+  EXPECT_EQ(U32(o, 40), 0x464D4520u);  // " EMF"
+  EXPECT_EQ(U32(o, 48), o.size());  // nBytes
   EXPECT_EQ(U32(o, 72), static_cast<uint32_t>(GetDeviceCaps(ref.dc, HORZRES)));
   EXPECT_EQ(U32(o, 80), static_cast<uint32_t>(GetDeviceCaps(ref.dc, HORZSIZE)));
   // Bounds: what was drawn, inclusive.
@@ -150,8 +145,7 @@ TEST(GdiEmf, Fichier_ecrit_a_un_entete_standard)
     EXPECT_NE(std::find(types.begin(), types.end(), attendu), types.end()) << attendu;
 }
 
-TEST(GdiEmf, Relecture_reproduit_le_dessin)
-{
+TEST(GdiEmf, Relecture_reproduit_le_dessin) {
   Reference ref;
   const std::string chemin = Enregistrer("relecture.emf", ref);
   Dessiner(ref.dc);  // the same drawing straight on the image
@@ -189,8 +183,7 @@ TEST(GdiEmf, Relecture_reproduit_le_dessin)
   EXPECT_FALSE(DeleteEnhMetaFile(h));
 }
 
-TEST(GdiEmf, Records_inconnus_sont_sautes)
-{
+TEST(GdiEmf, Records_inconnus_sont_sautes) {
   Reference ref;
   std::vector<uint8_t> o = Lire(Enregistrer("inconnu.emf", ref));
   ASSERT_GT(o.size(), 128u);
@@ -212,18 +205,19 @@ TEST(GdiEmf, Records_inconnus_sont_sautes)
   DeleteEnhMetaFile(h);
 }
 
-TEST(GdiEmf, Fichiers_abimes_refuses_ou_rejoues_sans_danger)
-{
+TEST(GdiEmf, Fichiers_abimes_refuses_ou_rejoues_sans_danger) {
   kelm_plateforme::Assurer_application_qt();
   struct Cas {
     const char* fichier;
     bool ouvert;  // structure acceptable: the player then refuses the record
   };
   const Cas cas[] = {
-      {"tronque.emf", false},          {"signature.emf", false},       {"taille_nulle.emf", false},
-      {"taille_debordante.emf", false}, {"sans_eof.emf", false},        {"entete_trop_long.emf", false},
-      {"compte_polygone.emf", true},   {"indice_objet.emf", true},     {"texte_debordant.emf", true},
-      {"avances_debordantes.emf", true}, {"absent.emf", false},
+      {"tronque.emf", false},        {"signature.emf", false},
+      {"taille_nulle.emf", false},   {"taille_debordante.emf", false},
+      {"sans_eof.emf", false},       {"entete_trop_long.emf", false},
+      {"compte_polygone.emf", true}, {"indice_objet.emf", true},
+      {"texte_debordant.emf", true}, {"avances_debordantes.emf", true},
+      {"absent.emf", false},
   };
   QImage image(200, 100, QImage::Format_RGB32);
   HDC dc = Creer_dc_sur_image(&image, {}, nullptr);
@@ -240,16 +234,14 @@ TEST(GdiEmf, Fichiers_abimes_refuses_ou_rejoues_sans_danger)
   Liberer_dc_sur_image(dc);
 }
 
-TEST(GdiEmf, Toute_troncature_et_tout_octet_change_restent_sans_danger)
-{
+TEST(GdiEmf, Toute_troncature_et_tout_octet_change_restent_sans_danger) {
   Reference ref;
   const std::vector<uint8_t> bon = Lire(Enregistrer("mutations.emf", ref));
   ASSERT_FALSE(bon.empty());
   QImage image(50, 50, QImage::Format_RGB32);
   HDC dc = Creer_dc_sur_image(&image, {}, nullptr);
   const RECT r{0, 0, 50, 50};
-  for (size_t n = 1; n < bon.size(); ++n)
-    EXPECT_EQ(SetEnhMetaFileBits(static_cast<UINT>(n), bon.data()), nullptr) << n;
+  for (size_t n = 1; n < bon.size(); ++n) EXPECT_EQ(SetEnhMetaFileBits(static_cast<UINT>(n), bon.data()), nullptr) << n;
   for (size_t i = 0; i < bon.size(); ++i) {
     for (uint8_t valeur : {uint8_t(0x00), uint8_t(0xff), uint8_t(bon[i] ^ 0x80)}) {
       std::vector<uint8_t> o = bon;
@@ -263,8 +255,7 @@ TEST(GdiEmf, Toute_troncature_et_tout_octet_change_restent_sans_danger)
   Liberer_dc_sur_image(dc);
 }
 
-TEST(GdiEmf, Noms_de_fichier_sans_egard_a_la_casse)
-{
+TEST(GdiEmf, Noms_de_fichier_sans_egard_a_la_casse) {
   Reference ref;
   const QString dossier = QString::fromStdString(Temporaire("Casse"));
   QDir(dossier).removeRecursively();
@@ -289,8 +280,7 @@ TEST(GdiEmf, Noms_de_fichier_sans_egard_a_la_casse)
   QDir(dossier).removeRecursively();
 }
 
-TEST(GdiEmf, Convertisseur_exterieur_lit_les_traits_ou_ils_sont)
-{
+TEST(GdiEmf, Convertisseur_exterieur_lit_les_traits_ou_ils_sont) {
   if (!Outil_present("emf2svg-conv")) GTEST_SKIP() << "emf2svg-conv absent (Debian package emf2svg)";
   Reference ref;
   const std::string chemin = Enregistrer("exterieur.emf", ref);
@@ -307,8 +297,7 @@ TEST(GdiEmf, Convertisseur_exterieur_lit_les_traits_ou_ils_sont)
 }
 
 // The Windows metafile of the same drawing, through the calls of the export.
-std::string Ecrire_wmf(const std::string& nom, Reference& ref)
-{
+std::string Ecrire_wmf(const std::string& nom, Reference& ref) {
   const std::string emf = Enregistrer(nom + ".emf", ref);
   HENHMETAFILE h = GetEnhMetaFileA(emf.c_str());
   EXPECT_NE(h, nullptr);
@@ -328,8 +317,7 @@ std::string Ecrire_wmf(const std::string& nom, Reference& ref)
   return chemin;
 }
 
-TEST(GdiWmf, Fichier_a_entete_placable_et_metaheader)
-{
+TEST(GdiWmf, Fichier_a_entete_placable_et_metaheader) {
   Reference ref;
   const std::vector<uint8_t> o = Lire(Ecrire_wmf("entete", ref));
   ASSERT_GT(o.size(), 40u);
@@ -337,9 +325,9 @@ TEST(GdiWmf, Fichier_a_entete_placable_et_metaheader)
   uint16_t somme = 0;
   for (int i = 0; i < 10; ++i) somme ^= static_cast<uint16_t>(o[2 * i] | (o[2 * i + 1] << 8));
   EXPECT_EQ(somme, static_cast<uint16_t>(o[20] | (o[21] << 8)));
-  EXPECT_EQ(o[22], 1);                                  // memory metafile
-  EXPECT_EQ(o[24], 9);                                  // header words
-  EXPECT_EQ(U32(o, 22 + 6) * 2, o.size() - 22);         // size in words
+  EXPECT_EQ(o[22], 1);  // memory metafile
+  EXPECT_EQ(o[24], 9);  // header words
+  EXPECT_EQ(U32(o, 22 + 6) * 2, o.size() - 22);  // size in words
   EXPECT_EQ(o[o.size() - 2] | (o[o.size() - 1] << 8), 0);  // META_EOF
   // Damaged WMF bits are refused.
   const std::vector<uint8_t> bits(o.begin() + 22, o.end());
@@ -347,8 +335,7 @@ TEST(GdiWmf, Fichier_a_entete_placable_et_metaheader)
     EXPECT_EQ(SetMetaFileBitsEx(static_cast<UINT>(n), bits.data()), nullptr) << n;
 }
 
-TEST(GdiWmf, Coordonnees_hors_16_bits_sont_coupees)
-{
+TEST(GdiWmf, Coordonnees_hors_16_bits_sont_coupees) {
   Reference ref;
   HDC dc = CreateEnhMetaFileA(ref.dc, nullptr, nullptr, nullptr);
   ASSERT_NE(dc, nullptr);
@@ -387,8 +374,7 @@ TEST(GdiWmf, Coordonnees_hors_16_bits_sont_coupees)
   DeleteEnhMetaFile(h);
 }
 
-TEST(GdiWmf, Convertisseur_exterieur_lit_les_traits)
-{
+TEST(GdiWmf, Convertisseur_exterieur_lit_les_traits) {
   if (!Outil_present("wmf2svg")) GTEST_SKIP() << "wmf2svg absent (Debian package libwmf-bin)";
   Reference ref;
   const std::string chemin = Ecrire_wmf("exterieur", ref);
@@ -406,8 +392,8 @@ TEST(GdiWmf, Convertisseur_exterieur_lit_les_traits)
   std::vector<std::array<double, 4>> lignes;
   while (it.hasNext()) {
     const auto m = it.next();
-    lignes.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()});
+    lignes.push_back(
+        {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
   }
   ASSERT_EQ(lignes.size(), 2u) << texte;
   EXPECT_NEAR(lignes[0][1], lignes[0][3], 0.01);

@@ -9,23 +9,20 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using kelm_plateforme::Creer_dc_sur_image;
 using kelm_plateforme::Liberer_dc_sur_image;
 
 struct Toile {
-  Toile(int l = 200, int h = 80) : image(l, h, QImage::Format_RGB32)
-  {
+  Toile(int l = 200, int h = 80) : image(l, h, QImage::Format_RGB32) {
     kelm_plateforme::Assurer_application_qt();
     image.fill(0xffffffffu);
     dc = Creer_dc_sur_image(&image, {}, nullptr);
   }
   ~Toile() { Liberer_dc_sur_image(dc); }
   // Bounding box of the pixels that are not white.
-  QRect Encre() const
-  {
+  QRect Encre() const {
     QRect r;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
@@ -36,14 +33,12 @@ struct Toile {
   HDC dc;
 };
 
-HFONT Fonte(int hauteur, const char* nom, int jeu = ANSI_CHARSET)
-{
+HFONT Fonte(int hauteur, const char* nom, int jeu = ANSI_CHARSET) {
   return CreateFontA(hauteur, 0, 0, 0, FW_NORMAL, 0, 0, 0, static_cast<DWORD>(jeu), OUT_DEFAULT_PRECIS,
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, nom);
 }
 
-TEST(GdiTexte, Hauteurs_negative_et_positive_de_logfont)
-{
+TEST(GdiTexte, Hauteurs_negative_et_positive_de_logfont) {
   Toile t;
   HFONT em = Fonte(-20, "Arial");
   HFONT cellule = Fonte(20, "Arial");
@@ -68,8 +63,7 @@ TEST(GdiTexte, Hauteurs_negative_et_positive_de_logfont)
   DeleteObject(cellule);
 }
 
-TEST(GdiTexte, Courier_new_est_a_chasse_fixe_et_arial_non)
-{
+TEST(GdiTexte, Courier_new_est_a_chasse_fixe_et_arial_non) {
   Toile t;
   struct Cas {
     const char* nom;
@@ -94,8 +88,7 @@ TEST(GdiTexte, Courier_new_est_a_chasse_fixe_et_arial_non)
   EXPECT_LT(lf.lfHeight, 0);
 }
 
-TEST(GdiTexte, Alignements_placent_le_texte_autour_du_point)
-{
+TEST(GdiTexte, Alignements_placent_le_texte_autour_du_point) {
   const int x = 100, y = 40;
   for (UINT a : {TA_LEFT | TA_TOP, TA_CENTER | TA_BASELINE, TA_RIGHT | TA_BOTTOM, TA_CENTER | TA_TOP}) {
     Toile t;
@@ -125,8 +118,7 @@ TEST(GdiTexte, Alignements_placent_le_texte_autour_du_point)
   }
 }
 
-TEST(GdiTexte, Fond_opaque_et_couleur_du_texte)
-{
+TEST(GdiTexte, Fond_opaque_et_couleur_du_texte) {
   Toile t;
   SetBkMode(t.dc, OPAQUE);
   SetBkColor(t.dc, RGB(255, 0, 0));
@@ -145,8 +137,7 @@ TEST(GdiTexte, Fond_opaque_et_couleur_du_texte)
     }
 }
 
-TEST(GdiTexte, DrawText_centre_une_ligne_dans_le_rectangle)
-{
+TEST(GdiTexte, DrawText_centre_une_ligne_dans_le_rectangle) {
   Toile t;
   SetBkMode(t.dc, TRANSPARENT);
   RECT r{20, 10, 180, 70};
@@ -163,8 +154,7 @@ TEST(GdiTexte, DrawText_centre_une_ligne_dans_le_rectangle)
   EXPECT_GT(calcul.right, 0);
 }
 
-TEST(GdiTexte, Octets_cp1252_et_symbol_vers_unicode)
-{
+TEST(GdiTexte, Octets_cp1252_et_symbol_vers_unicode) {
   using kelm_plateforme::Texte_cp1252;
   using kelm_plateforme::Texte_symbole;
   EXPECT_EQ(Texte_cp1252("\x80\xe9\x9c", 3), QString::fromUtf8("€éœ"));
@@ -184,8 +174,7 @@ TEST(GdiTexte, Octets_cp1252_et_symbol_vers_unicode)
   DeleteObject(s);
 }
 
-TEST(GdiTexte, Texte_tourne_par_escapement)
-{
+TEST(GdiTexte, Texte_tourne_par_escapement) {
   Toile t(120, 120);
   HFONT f = CreateFontA(-16, 0, 900, 900, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   SelectObject(t.dc, f);

@@ -20,8 +20,7 @@ struct Lecture {
   std::vector<std::string> fautes;
 };
 
-Lecture Lire_catalogue(const std::string& chemin, const std::string& nom)
-{
+Lecture Lire_catalogue(const std::string& chemin, const std::string& nom) {
   Lecture l;
   std::ifstream f(chemin, std::ios::binary);
   if (!f) {
@@ -55,8 +54,7 @@ Lecture Lire_catalogue(const std::string& chemin, const std::string& nom)
   return l;
 }
 
-std::vector<std::string> Verifier_catalogues(const std::string& francais, const std::string& anglais)
-{
+std::vector<std::string> Verifier_catalogues(const std::string& francais, const std::string& anglais) {
   const Lecture fr = Lire_catalogue(francais, "fr");
   const Lecture en = Lire_catalogue(anglais, "en");
   std::vector<std::string> fautes = fr.fautes;
@@ -70,30 +68,23 @@ std::vector<std::string> Verifier_catalogues(const std::string& francais, const 
 
 }  // namespace
 
-TEST(Catalogue_messages, Les_catalogues_installes_sont_corrects)
-{
+TEST(Catalogue_messages, Les_catalogues_installes_sont_corrects) {
   const std::string dossier = std::string(KELM_SOURCE_DIR) + "/data/messages/";
   const auto fautes = Verifier_catalogues(dossier + "messkelm6.txt", dossier + "messang6.txt");
   for (const std::string& f : fautes) ADD_FAILURE() << f;
 }
 
-TEST(Catalogue_messages, La_verification_trouve_chaque_faute)
-{
+TEST(Catalogue_messages, La_verification_trouve_chaque_faute) {
   const std::string dossier = std::string(KELM_TEST_DATA) + "/kernel/catalogues/";
   const auto fautes = Verifier_catalogues(dossier + "faux_fr.txt", dossier + "faux_en.txt");
   const std::vector<std::string> attendues = {
-      "fr:4: number 10 twice",
-      "fr:5: malformed line",
-      "fr:6: text over 80 characters",
-      "fr:8: character outside CP1252",
-      "number 11 missing in English",
-      "number 15 missing in French",
+      "fr:4: number 10 twice",          "fr:5: malformed line",         "fr:6: text over 80 characters",
+      "fr:8: character outside CP1252", "number 11 missing in English", "number 15 missing in French",
   };
   EXPECT_EQ(fautes, attendues);
 }
 
-TEST(Catalogue_messages, Chaque_numero_ecrit_dans_le_code_a_son_texte)
-{
+TEST(Catalogue_messages, Chaque_numero_ecrit_dans_le_code_a_son_texte) {
   // The numbers written literally in calls that fetch a text; a number with
   // no text shows an empty line to the user.
   namespace fs = std::filesystem;

@@ -23,22 +23,19 @@ namespace {
 
 class Chemins : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::filesystem::create_directories(d / "sous/Dossier");
     for (const char* nom : {"Modele.POR", "x.por", "x.pored", "$O12$", "$O3$.tmp", "$Otemp.txt", "autre.txt",
                             "SANSPOINT", "r.e1", "sous/Dossier/Fic.txt"})
       Ecrire(d / nom, nom);
   }
-  std::string Windows(const std::string& nom) const
-  {
+  std::string Windows(const std::string& nom) const {
     std::string s = d.chemin() + "\\" + nom;
     for (char& c : s)
       if (c == '/') c = '\\';
     return s;
   }
-  std::vector<std::string> Trouver(const std::string& motif) const
-  {
+  std::vector<std::string> Trouver(const std::string& motif) const {
     std::vector<std::string> noms;
     WIN32_FIND_DATAA donnees;
     HANDLE h = FindFirstFileA(motif.c_str(), &donnees);
@@ -54,8 +51,7 @@ class Chemins : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Chemins, Noms_resolus_sans_regard_a_la_casse_ni_au_separateur)
-{
+TEST_F(Chemins, Noms_resolus_sans_regard_a_la_casse_ni_au_separateur) {
   struct Cas {
     const char* demande;
     const char* trouve;
@@ -64,7 +60,7 @@ TEST_F(Chemins, Noms_resolus_sans_regard_a_la_casse_ni_au_separateur)
       {"SOUS\\dossier\\FIC.TXT", "sous/Dossier/Fic.txt"},
       {"sous/DOSSIER\\fic.txt", "sous/Dossier/Fic.txt"},
       {"Sous\\Dossier\\", "sous/Dossier/"},
-      {"NOUVEAU.E1", "NOUVEAU.E1"},                      // absent: the case given is kept
+      {"NOUVEAU.E1", "NOUVEAU.E1"},  // absent: the case given is kept
       {"SOUS\\Nouveau\\A.TXT", "sous/Nouveau/A.TXT"},
       {"x.por", "x.por"},
   };
@@ -74,24 +70,22 @@ TEST_F(Chemins, Noms_resolus_sans_regard_a_la_casse_ni_au_separateur)
   EXPECT_TRUE(kp::Est_dossier(Windows("SOUS")));
 }
 
-TEST(Chemins_motifs, Motifs_windows_sans_regard_a_la_casse)
-{
+TEST(Chemins_motifs, Motifs_windows_sans_regard_a_la_casse) {
   struct Cas {
     const char* motif;
     const char* nom;
     bool attendu;
   } const cas[] = {
-      {"*.*", "SANSPOINT", true},  {"*.*", "a.b.c", true},     {"*.por", "X.POR", true},
-      {"*.por", "x.pored", false}, {"*.POR", "modele.por", true}, {"$O*.*", "$o12$", true},
-      {"$O*.*", "$Otemp.txt", true}, {"$O*.*", "a$O", false},  {"*.", "abc", true},
-      {"*.", "a.b", false},        {"?.por", "x.por", true},   {"?.por", "xy.por", false},
-      {"*", "n'importe", true},    {"a*b*c", "aXbYbZc", true}, {"a*b*c", "aXbYbZ", false},
+      {"*.*", "SANSPOINT", true},    {"*.*", "a.b.c", true},        {"*.por", "X.POR", true},
+      {"*.por", "x.pored", false},   {"*.POR", "modele.por", true}, {"$O*.*", "$o12$", true},
+      {"$O*.*", "$Otemp.txt", true}, {"$O*.*", "a$O", false},       {"*.", "abc", true},
+      {"*.", "a.b", false},          {"?.por", "x.por", true},      {"?.por", "xy.por", false},
+      {"*", "n'importe", true},      {"a*b*c", "aXbYbZc", true},    {"a*b*c", "aXbYbZ", false},
   };
   for (const Cas& c : cas) EXPECT_EQ(kp::Motif_correspond(c.motif, c.nom), c.attendu) << c.motif << " " << c.nom;
 }
 
-TEST_F(Chemins, Recherche_de_fichiers_par_motif)
-{
+TEST_F(Chemins, Recherche_de_fichiers_par_motif) {
   EXPECT_EQ(Trouver(Windows("$O*.*")), (std::vector<std::string>{"$O12$", "$O3$.tmp", "$Otemp.txt"}));
   EXPECT_EQ(Trouver(Windows("*.POR")), (std::vector<std::string>{"Modele.POR", "x.por"}));
   EXPECT_EQ(Trouver(Windows("SOUS\\DOSSIER\\*.*")), (std::vector<std::string>{".", "..", "Fic.txt"}));
@@ -105,8 +99,7 @@ TEST_F(Chemins, Recherche_de_fichiers_par_motif)
   EXPECT_TRUE(donnees.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-TEST_F(Chemins, Lettres_de_lecteur_vers_dossiers_linux)
-{
+TEST_F(Chemins, Lettres_de_lecteur_vers_dossiers_linux) {
   setenv("KELM_LECTEUR_D", d.chemin().c_str(), 1);
   EXPECT_EQ(kp::Resoudre_chemin("d:\\SOUS\\dossier\\fic.txt"), d / "sous/Dossier/Fic.txt");
   EXPECT_EQ(kp::Resoudre_chemin("D:modele.por"), d / "Modele.POR");
@@ -117,10 +110,9 @@ TEST_F(Chemins, Lettres_de_lecteur_vers_dossiers_linux)
   EXPECT_EQ(kp::Chemin_linux("e:\\x"), "/mnt/e/x");
 }
 
-TEST_F(Chemins, Creer_par_dessus_un_nom_de_casse_differente_remplace_ce_fichier)
-{
-  HANDLE h = CreateFileA(Windows("R.E1").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+TEST_F(Chemins, Creer_par_dessus_un_nom_de_casse_differente_remplace_ce_fichier) {
+  HANDLE h =
+      CreateFileA(Windows("R.E1").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), DWORD(ERROR_ALREADY_EXISTS));
   DWORD ecrits = 0;
@@ -131,8 +123,7 @@ TEST_F(Chemins, Creer_par_dessus_un_nom_de_casse_differente_remplace_ce_fichier)
   EXPECT_FALSE(std::filesystem::exists(d / "R.E1"));
 }
 
-TEST_F(Chemins, Creation_exclusive_refuse_un_nom_existant_ou_un_lien)
-{
+TEST_F(Chemins, Creation_exclusive_refuse_un_nom_existant_ou_un_lien) {
   Ecrire(d / "cible", "intact");
   ASSERT_EQ(symlink((d / "cible").c_str(), (d / "$O7$").c_str()), 0);
   EXPECT_EQ(CreateFileA(Windows("$o7$").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr),
@@ -155,8 +146,7 @@ TEST_F(Chemins, Creation_exclusive_refuse_un_nom_existant_ou_un_lien)
   close(fd);
 }
 
-TEST_F(Chemins, Effacer_deplacer_copier)
-{
+TEST_F(Chemins, Effacer_deplacer_copier) {
   EXPECT_TRUE(DeleteFileA(Windows("MODELE.POR").c_str()));
   EXPECT_FALSE(std::filesystem::exists(d / "Modele.POR"));
   EXPECT_FALSE(DeleteFileA(Windows("MODELE.POR").c_str()));
@@ -183,8 +173,7 @@ TEST_F(Chemins, Effacer_deplacer_copier)
   EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
 
-TEST_F(Chemins, Dossiers_courant_et_attributs)
-{
+TEST_F(Chemins, Dossiers_courant_et_attributs) {
   char avant[MAX_PATH];
   ASSERT_GT(GetCurrentDirectoryA(sizeof avant, avant), 0u);
   ASSERT_TRUE(SetCurrentDirectoryA(Windows("SOUS\\DOSSIER").c_str()));
@@ -210,8 +199,7 @@ TEST_F(Chemins, Dossiers_courant_et_attributs)
   EXPECT_LE(libre.QuadPart, total.QuadPart);
 }
 
-TEST_F(Chemins, Noms_cp1252_deviennent_utf8_sur_le_disque)
-{
+TEST_F(Chemins, Noms_cp1252_deviennent_utf8_sur_le_disque) {
   HANDLE h = CreateFileA(Windows("\xE9t\xE9.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
   CloseHandle(h);
@@ -219,8 +207,7 @@ TEST_F(Chemins, Noms_cp1252_deviennent_utf8_sur_le_disque)
   EXPECT_EQ(Trouver(Windows("*t\xE9.TXT")), (std::vector<std::string>{"\xE9t\xE9.txt"}));
 }
 
-TEST_F(Chemins, Lecture_et_position_par_handle)
-{
+TEST_F(Chemins, Lecture_et_position_par_handle) {
   HANDLE h = CreateFileA(Windows("SOUS\\DOSSIER\\FIC.TXT").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                          OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
@@ -237,8 +224,7 @@ TEST_F(Chemins, Lecture_et_position_par_handle)
 }
 
 // A caller tells a missing folder (3) from a missing file (2) by the code.
-TEST_F(Chemins, Dossier_absent_distingue_du_fichier_absent)
-{
+TEST_F(Chemins, Dossier_absent_distingue_du_fichier_absent) {
   const auto ouvrir = [&](const char* nom, DWORD creation) {
     HANDLE h = CreateFileA(Windows(nom).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, creation, 0, nullptr);
     if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
@@ -249,35 +235,35 @@ TEST_F(Chemins, Dossier_absent_distingue_du_fichier_absent)
     std::function<bool()> appel;
     DWORD code;
   } cas[] = {
-    {"ouvrir un fichier absent", [&] { return ouvrir("absent.txt", OPEN_EXISTING); }, ERROR_FILE_NOT_FOUND},
-    {"ouvrir dans un dossier absent", [&] { return ouvrir("absent\\x.txt", OPEN_EXISTING); }, ERROR_PATH_NOT_FOUND},
-    {"tronquer dans un dossier absent", [&] { return ouvrir("absent\\x.txt", TRUNCATE_EXISTING); },
-     ERROR_PATH_NOT_FOUND},
-    {"creer dans un dossier absent", [&] { return ouvrir("absent\\x.txt", CREATE_ALWAYS); }, ERROR_PATH_NOT_FOUND},
-    {"creer sous un fichier", [&] { return ouvrir("r.e1\\x.txt", CREATE_NEW); }, ERROR_PATH_NOT_FOUND},
-    {"chercher dans un dossier absent",
-     [&] {
-       WIN32_FIND_DATAA donnees;
-       return FindFirstFileA(Windows("absent\\*.*").c_str(), &donnees) != INVALID_HANDLE_VALUE;
-     },
-     ERROR_PATH_NOT_FOUND},
-    {"chercher un motif sans fichier",
-     [&] {
-       WIN32_FIND_DATAA donnees;
-       return FindFirstFileA(Windows("*.absent").c_str(), &donnees) != INVALID_HANDLE_VALUE;
-     },
-     ERROR_FILE_NOT_FOUND},
-    {"dossier sous un parent absent",
-     [&] { return CreateDirectoryA(Windows("absent\\neuf").c_str(), nullptr) != FALSE; }, ERROR_PATH_NOT_FOUND},
-    {"deplacer vers un dossier absent",
-     [&] { return MoveFileA(Windows("r.e1").c_str(), Windows("absent\\r.e1").c_str()) != FALSE; },
-     ERROR_PATH_NOT_FOUND},
-    {"deplacer un fichier absent",
-     [&] { return MoveFileA(Windows("absent.txt").c_str(), Windows("y.txt").c_str()) != FALSE; },
-     ERROR_FILE_NOT_FOUND},
-    {"copier vers un dossier absent",
-     [&] { return CopyFileA(Windows("r.e1").c_str(), Windows("absent\\r.e1").c_str(), FALSE) != FALSE; },
-     ERROR_PATH_NOT_FOUND},
+      {"ouvrir un fichier absent", [&] { return ouvrir("absent.txt", OPEN_EXISTING); }, ERROR_FILE_NOT_FOUND},
+      {"ouvrir dans un dossier absent", [&] { return ouvrir("absent\\x.txt", OPEN_EXISTING); }, ERROR_PATH_NOT_FOUND},
+      {"tronquer dans un dossier absent", [&] { return ouvrir("absent\\x.txt", TRUNCATE_EXISTING); },
+       ERROR_PATH_NOT_FOUND},
+      {"creer dans un dossier absent", [&] { return ouvrir("absent\\x.txt", CREATE_ALWAYS); }, ERROR_PATH_NOT_FOUND},
+      {"creer sous un fichier", [&] { return ouvrir("r.e1\\x.txt", CREATE_NEW); }, ERROR_PATH_NOT_FOUND},
+      {"chercher dans un dossier absent",
+       [&] {
+         WIN32_FIND_DATAA donnees;
+         return FindFirstFileA(Windows("absent\\*.*").c_str(), &donnees) != INVALID_HANDLE_VALUE;
+       },
+       ERROR_PATH_NOT_FOUND},
+      {"chercher un motif sans fichier",
+       [&] {
+         WIN32_FIND_DATAA donnees;
+         return FindFirstFileA(Windows("*.absent").c_str(), &donnees) != INVALID_HANDLE_VALUE;
+       },
+       ERROR_FILE_NOT_FOUND},
+      {"dossier sous un parent absent",
+       [&] { return CreateDirectoryA(Windows("absent\\neuf").c_str(), nullptr) != FALSE; }, ERROR_PATH_NOT_FOUND},
+      {"deplacer vers un dossier absent",
+       [&] { return MoveFileA(Windows("r.e1").c_str(), Windows("absent\\r.e1").c_str()) != FALSE; },
+       ERROR_PATH_NOT_FOUND},
+      {"deplacer un fichier absent",
+       [&] { return MoveFileA(Windows("absent.txt").c_str(), Windows("y.txt").c_str()) != FALSE; },
+       ERROR_FILE_NOT_FOUND},
+      {"copier vers un dossier absent",
+       [&] { return CopyFileA(Windows("r.e1").c_str(), Windows("absent\\r.e1").c_str(), FALSE) != FALSE; },
+       ERROR_PATH_NOT_FOUND},
   };
   for (const Cas& c : cas) {
     SetLastError(0);

@@ -27,8 +27,7 @@ const char* const fichier_exemple =
     "x=1\n";
 
 std::string Lire_texte(const std::string& fichier, const char* section, const char* cle, const char* defaut,
-                       DWORD taille = 256, DWORD* longueur = nullptr)
-{
+                       DWORD taille = 256, DWORD* longueur = nullptr) {
   std::string tampon(taille, '\x7F');
   const DWORD n = GetPrivateProfileStringA(section, cle, defaut, tampon.data(), taille, fichier.c_str());
   if (longueur) *longueur = n;
@@ -37,8 +36,7 @@ std::string Lire_texte(const std::string& fichier, const char* section, const ch
 
 }  // namespace
 
-TEST(Ini, Lecture_de_textes_selon_windows)
-{
+TEST(Ini, Lecture_de_textes_selon_windows) {
   Dossier_temporaire d;
   const std::string f = d / "kelmdat.ini";
   Ecrire(f, fichier_exemple);
@@ -48,23 +46,21 @@ TEST(Ini, Lecture_de_textes_selon_windows)
     const char* defaut;
     const char* attendu;
   } const cas[] = {
-      {"config", "EDIT", "notepad", "gedit"},          // case and trimming
+      {"config", "EDIT", "notepad", "gedit"},  // case and trimming
       {"CONFIG", "largeur_ecran", "", "320"},
-      {"config", "double", "", "premier"},             // the first match wins
-      {"config", "vide", "defaut", ""},                // present and empty
-      {"config", "guillemets", "", "  a b  "},         // quotes removed
-      {"config", "absente", "defaut  ", "defaut"},     // default without trailing blanks
+      {"config", "double", "", "premier"},  // the first match wins
+      {"config", "vide", "defaut", ""},  // present and empty
+      {"config", "guillemets", "", "  a b  "},  // quotes removed
+      {"config", "absente", "defaut  ", "defaut"},  // default without trailing blanks
       {"config", "absente", nullptr, ""},
       {"manquante", "x", "d", "d"},
       {"AUTRE", "X", "", "1"},
   };
-  for (const Cas& c : cas)
-    EXPECT_EQ(Lire_texte(f, c.section, c.cle, c.defaut), c.attendu) << c.section << "/" << c.cle;
+  for (const Cas& c : cas) EXPECT_EQ(Lire_texte(f, c.section, c.cle, c.defaut), c.attendu) << c.section << "/" << c.cle;
   EXPECT_EQ(Lire_texte(d / "absent.ini", "config", "edit", "notepad"), "notepad");
 }
 
-TEST(Ini, Valeur_coupee_au_tampon_et_longueur_rendue)
-{
+TEST(Ini, Valeur_coupee_au_tampon_et_longueur_rendue) {
   Dossier_temporaire d;
   const std::string f = d / "a.ini";
   Ecrire(f, fichier_exemple);
@@ -75,8 +71,7 @@ TEST(Ini, Valeur_coupee_au_tampon_et_longueur_rendue)
   EXPECT_EQ(n, 5u);
 }
 
-TEST(Ini, Listes_des_sections_et_des_cles)
-{
+TEST(Ini, Listes_des_sections_et_des_cles) {
   Dossier_temporaire d;
   const std::string f = d / "a.ini";
   Ecrire(f, fichier_exemple);
@@ -87,8 +82,7 @@ TEST(Ini, Listes_des_sections_et_des_cles)
   EXPECT_EQ(std::string(tampon, m), std::string("x\0", 2));
 }
 
-TEST(Ini, Entiers_selon_windows)
-{
+TEST(Ini, Entiers_selon_windows) {
   Dossier_temporaire d;
   const std::string f = d / "a.ini";
   Ecrire(f, fichier_exemple);
@@ -96,17 +90,15 @@ TEST(Ini, Entiers_selon_windows)
     const char* cle;
     int attendu;
   } const cas[] = {
-      {"largeur_ecran", 320}, {"nombre", 12}, {"hexa", 31}, {"negatif", -5},
-      {"vide", 64},  // an empty value gives the default
-      {"absente", 64}, {"edit", 0},
+      {"largeur_ecran", 320}, {"nombre", 12}, {"hexa", 31},
+      {"negatif", -5},        {"vide", 64},  // an empty value gives the default
+      {"absente", 64},        {"edit", 0},
   };
-  for (const Cas& c : cas)
-    EXPECT_EQ(int(GetPrivateProfileIntA("Config", c.cle, 64, f.c_str())), c.attendu) << c.cle;
+  for (const Cas& c : cas) EXPECT_EQ(int(GetPrivateProfileIntA("Config", c.cle, 64, f.c_str())), c.attendu) << c.cle;
   EXPECT_EQ(int(GetPrivateProfileIntA("config", "x", 7, (d / "absent.ini").c_str())), 7);
 }
 
-TEST(Ini, Ecriture_cree_et_garde_les_autres_lignes)
-{
+TEST(Ini, Ecriture_cree_et_garde_les_autres_lignes) {
   Dossier_temporaire d;
   const std::string f = d / "kelmdat.ini";
   ASSERT_TRUE(WritePrivateProfileStringA("config", "edit", "gedit", f.c_str()));
@@ -130,8 +122,7 @@ TEST(Ini, Ecriture_cree_et_garde_les_autres_lignes)
   EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
 }
 
-TEST(Ini, Fichier_utf8_reste_utf8_et_se_lit_en_cp1252)
-{
+TEST(Ini, Fichier_utf8_reste_utf8_et_se_lit_en_cp1252) {
   Dossier_temporaire d;
   const std::string f = d / "a.ini";
   Ecrire(f, "[materiau]\r\nnom=Acier trait\xC3\xA9\r\n");
@@ -140,8 +131,7 @@ TEST(Ini, Fichier_utf8_reste_utf8_et_se_lit_en_cp1252)
   EXPECT_EQ(Lire(f), "[materiau]\r\nnom=Acier trait\xC3\xA9\r\ntitre=\xC3\xA9t\xC3\xA9\r\n");
 }
 
-TEST(Ini, Nom_de_fichier_sans_regard_a_la_casse)
-{
+TEST(Ini, Nom_de_fichier_sans_regard_a_la_casse) {
   Dossier_temporaire d;
   Ecrire(d / "kelm.ini", "[config]\ntravail=/tmp/\n");
   const std::string windows = d.chemin() + "\\KELM.INI";
@@ -152,16 +142,14 @@ TEST(Ini, Nom_de_fichier_sans_regard_a_la_casse)
 
 // Lists cut at every buffer size: never a byte past the buffer, two nulls at
 // the end, and size - 2 returned when the list did not fit.
-TEST(Ini, Listes_coupees_a_chaque_taille_de_tampon)
-{
+TEST(Ini, Listes_coupees_a_chaque_taille_de_tampon) {
   Dossier_temporaire d;
   const std::string f = d / "liste.ini";
   Ecrire(f, "[Donnees]\r\n[Resultats]\r\ncle=1\r\nautre_cle=2\r\n");
   struct Cas {
     const char* section;
     std::string complete;
-  } cas[] = {{nullptr, std::string("Donnees\0Resultats\0", 18)},
-             {"Resultats", std::string("cle\0autre_cle\0", 14)}};
+  } cas[] = {{nullptr, std::string("Donnees\0Resultats\0", 18)}, {"Resultats", std::string("cle\0autre_cle\0", 14)}};
   constexpr size_t garde = 32;
   for (const Cas& c : cas)
     for (DWORD taille = 1; taille <= c.complete.size() + 2; ++taille) {

@@ -12,8 +12,7 @@ namespace {
 
 const std::string bibliotheque_essai = std::string(KELM_TEST_DATA) + "/kernel/MESSTEST6.DLL";
 
-std::string Texte(HINSTANCE module, UINT numero, int taille = 256, int* longueur = nullptr)
-{
+std::string Texte(HINSTANCE module, UINT numero, int taille = 256, int* longueur = nullptr) {
   std::string tampon(size_t(taille), '\x7F');
   const int n = LoadStringA(module, numero, tampon.data(), taille);
   if (longueur) *longueur = n;
@@ -25,8 +24,7 @@ BOOL WINAPI Procedure_typee(const int* x) { return *x == 7; }
 
 }  // namespace
 
-TEST(Kernel_modules, Texte_par_numero_present_absent_et_trop_long)
-{
+TEST(Kernel_modules, Texte_par_numero_present_absent_et_trop_long) {
   HMODULE m = LoadLibraryA(bibliotheque_essai.c_str());
   ASSERT_NE(m, nullptr);
   int n = 0;
@@ -39,12 +37,11 @@ TEST(Kernel_modules, Texte_par_numero_present_absent_et_trop_long)
   EXPECT_EQ(Texte(m, 5, 10, &n), "xxxxxxxxx");
   EXPECT_EQ(n, 9);
   EXPECT_EQ(Texte(m, 5, 256).size(), 100u);  // the catalogue keeps it; callers cut to 80
-  EXPECT_EQ(Texte(m, 3), "");                 // "3x" is not a number
+  EXPECT_EQ(Texte(m, 3), "");  // "3x" is not a number
   EXPECT_TRUE(FreeLibrary(m));
 }
 
-TEST(Kernel_modules, Bibliotheques_des_messages_du_dossier_du_programme)
-{
+TEST(Kernel_modules, Bibliotheques_des_messages_du_dossier_du_programme) {
   char programme[MAX_PATH];
   const DWORD n = GetModuleFileNameA(nullptr, programme, sizeof programme);
   char attendu[MAX_PATH] = {};
@@ -68,8 +65,7 @@ TEST(Kernel_modules, Bibliotheques_des_messages_du_dossier_du_programme)
   FreeLibrary(anglais);
 }
 
-TEST(Kernel_modules, Compter_les_chargements_et_refuser_le_reste)
-{
+TEST(Kernel_modules, Compter_les_chargements_et_refuser_le_reste) {
   HMODULE a = LoadLibraryA(bibliotheque_essai.c_str());
   HMODULE b = LoadLibraryA(bibliotheque_essai.c_str());
   EXPECT_EQ(a, b);
@@ -85,16 +81,14 @@ TEST(Kernel_modules, Compter_les_chargements_et_refuser_le_reste)
   }
 }
 
-TEST(Kernel_modules, Nom_du_programme_coupe_au_tampon)
-{
+TEST(Kernel_modules, Nom_du_programme_coupe_au_tampon) {
   char tampon[5];
   EXPECT_EQ(GetModuleFileNameA(nullptr, tampon, sizeof tampon), 5u);
   EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
   EXPECT_EQ(std::string(tampon), kelm_plateforme::Chemin_programme().substr(0, 4));
 }
 
-TEST(Kernel_modules, Controles_communs_et_leurs_procedures)
-{
+TEST(Kernel_modules, Controles_communs_et_leurs_procedures) {
   HMODULE comctl = GetModuleHandleA("COMCTL32.DLL");
   ASSERT_NE(comctl, nullptr);
   EXPECT_EQ(LoadLibraryA("comctl32.dll"), comctl);

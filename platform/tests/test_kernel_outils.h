@@ -11,14 +11,12 @@ namespace kelm_test_noyau {
 
 using kelm_test::Dossier_temporaire;
 
-inline void Ecrire(const std::string& chemin, const std::string& contenu)
-{
+inline void Ecrire(const std::string& chemin, const std::string& contenu) {
   std::ofstream f(chemin, std::ios::binary);
   f << contenu;
 }
 
-inline std::string Lire(const std::string& chemin)
-{
+inline std::string Lire(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();

@@ -20,8 +20,7 @@ const std::string enregistreur = std::string(KELM_BIN_DIR) + "/enregistreur_argu
 
 // Starts nothing itself: waits for the recorder's records, then a little more
 // so that a second, unwanted start would show too.
-std::string Attendre_enregistrement(const std::string& fichier, int appels = 1)
-{
+std::string Attendre_enregistrement(const std::string& fichier, int appels = 1) {
   const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   std::string contenu;
   for (;;) {
@@ -37,15 +36,13 @@ std::string Attendre_enregistrement(const std::string& fichier, int appels = 1)
 
 class Kernel_processus : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     ASSERT_TRUE(std::filesystem::exists(enregistreur));
     setenv("KELM_ENREGISTREMENT", journal.c_str(), 1);
     setenv("KELM_OUVRIR", enregistreur.c_str(), 1);
     Ecrire(d / "mon fichier $x.txt", "texte");
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     unsetenv("KELM_ENREGISTREMENT");
     unsetenv("KELM_OUVRIR");
   }
@@ -55,15 +52,13 @@ class Kernel_processus : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Kernel_processus, Editeur_recoit_le_nom_de_fichier_entier_une_fois)
-{
+TEST_F(Kernel_processus, Editeur_recoit_le_nom_de_fichier_entier_une_fois) {
   const std::string ligne = enregistreur + " " + d.chemin() + "\\MON FICHIER $X.TXT";
   EXPECT_GT(WinExecA(ligne.c_str(), SW_SHOWMAXIMIZED), 31u);
   EXPECT_EQ(Attendre_enregistrement(journal), "appel\n[" + (d / "mon fichier $x.txt") + "]\n");
 }
 
-TEST_F(Kernel_processus, Decoupage_de_la_ligne_de_commande)
-{
+TEST_F(Kernel_processus, Decoupage_de_la_ligne_de_commande) {
   struct Cas {
     std::string ligne;
     std::vector<std::string> attendu;
@@ -77,16 +72,14 @@ TEST_F(Kernel_processus, Decoupage_de_la_ligne_de_commande)
   for (const Cas& c : cas) EXPECT_EQ(kelm_plateforme::Arguments_de_ligne(c.ligne), c.attendu) << c.ligne;
 }
 
-TEST_F(Kernel_processus, Editeur_introuvable_passe_le_fichier_au_programme_d_ouverture)
-{
+TEST_F(Kernel_processus, Editeur_introuvable_passe_le_fichier_au_programme_d_ouverture) {
   const std::string ligne = "notepad " + (d / "mon fichier $x.txt");
   EXPECT_GT(WinExecA(ligne.c_str(), SW_SHOWMAXIMIZED), 31u);
   EXPECT_EQ(Attendre_enregistrement(journal), "appel\n[" + (d / "mon fichier $x.txt") + "]\n");
   EXPECT_EQ(WinExecA("programme_absent_de_kelm", SW_SHOW), UINT(ERROR_FILE_NOT_FOUND));
 }
 
-TEST_F(Kernel_processus, Ouvrir_un_document_ou_une_adresse)
-{
+TEST_F(Kernel_processus, Ouvrir_un_document_ou_une_adresse) {
   const std::string fichier = d.chemin() + "/MON fichier $X.txt";
   EXPECT_GT(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", fichier.c_str(), "", "", SW_SHOWDEFAULT)), 32);
   Attendre_enregistrement(journal);  // one at a time, so the records keep their order
@@ -95,12 +88,10 @@ TEST_F(Kernel_processus, Ouvrir_un_document_ou_une_adresse)
             32);
   EXPECT_EQ(Attendre_enregistrement(journal, 2),
             "appel\n[" + (d / "mon fichier $x.txt") + "]\nappel\n[https://exemple.org/a?b=1&c]\n");
-  EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", (d / "absent").c_str(), "", "", 10)),
-            SE_ERR_FNF);
+  EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", (d / "absent").c_str(), "", "", 10)), SE_ERR_FNF);
 }
 
-TEST_F(Kernel_processus, Aide_ouvre_la_page_a_l_ancre_du_contexte)
-{
+TEST_F(Kernel_processus, Aide_ouvre_la_page_a_l_ancre_du_contexte) {
   const std::string dossier = std::string(KELM_BIN_DIR) + "/";
   EXPECT_TRUE(WinHelpA(nullptr, (dossier + "KELMFRAME.HLP").c_str(), HELP_CONTEXT, 130));
   Attendre_enregistrement(journal);
@@ -112,8 +103,7 @@ TEST_F(Kernel_processus, Aide_ouvre_la_page_a_l_ancre_du_contexte)
 
 // A started program may outlive the one that started it: waiting for it is
 // the layer's business and weighs nothing on the program's heap count.
-TEST_F(Kernel_processus, Programme_lance_ne_pese_pas_sur_le_tas_compte)
-{
+TEST_F(Kernel_processus, Programme_lance_ne_pese_pas_sur_le_tas_compte) {
   const SIZE_T octets = Octets_tas_en_usage();
   const pid_t pid = kelm_plateforme::Lancer({"/bin/sleep", "1"});
   ASSERT_GT(pid, 0);
@@ -122,8 +112,7 @@ TEST_F(Kernel_processus, Programme_lance_ne_pese_pas_sur_le_tas_compte)
 
 // A program that cannot run, or that fails at once (an opener with no
 // application for the file), is a failed launch, not a silent success.
-TEST_F(Kernel_processus, Lancement_qui_echoue_aussitot_est_un_echec)
-{
+TEST_F(Kernel_processus, Lancement_qui_echoue_aussitot_est_un_echec) {
   const std::string fichier = d / "mon fichier $x.txt";
   setenv("KELM_OUVRIR", "/bin/false", 1);
   EXPECT_LE(WinExecA(("/bin/false " + fichier).c_str(), SW_SHOWMAXIMIZED), 31u);

@@ -7,8 +7,7 @@
 
 #include <QImage>
 
-TEST(Kernel_ressources, Curseur_et_icones_du_catalogue)
-{
+TEST(Kernel_ressources, Curseur_et_icones_du_catalogue) {
   HMODULE ressources = LoadLibraryA((kelm_plateforme::Dossier_programme() + "RESKELM6.DLL").c_str());
   ASSERT_NE(ressources, nullptr);
   for (const char* nom : {"mainicon", "PROFILE", "isoval"}) {
@@ -23,7 +22,8 @@ TEST(Kernel_ressources, Curseur_et_icones_du_catalogue)
   EXPECT_EQ(GetLastError(), DWORD(ERROR_RESOURCE_NAME_NOT_FOUND));
   EXPECT_EQ(LoadIconA(ressources, "saisir"), nullptr);  // a cursor, not an icon
 
-  const auto* saisir = kelm_plateforme::Trouver_ressource(ressources, "Saisir", kelm_plateforme::Genre_ressource::curseur);
+  const auto* saisir =
+      kelm_plateforme::Trouver_ressource(ressources, "Saisir", kelm_plateforme::Genre_ressource::curseur);
   ASSERT_NE(saisir, nullptr);
   EXPECT_EQ(saisir->point_chaud_x, 15);
   EXPECT_EQ(saisir->point_chaud_y, 15);
@@ -35,16 +35,14 @@ TEST(Kernel_ressources, Curseur_et_icones_du_catalogue)
   FreeLibrary(ressources);
 }
 
-TEST(Kernel_ressources, Le_programme_porte_les_ressources_installees)
-{
+TEST(Kernel_ressources, Le_programme_porte_les_ressources_installees) {
   const HICON principale = LoadIconA(GetModuleHandleA(nullptr), "MainIcon");
   ASSERT_NE(principale, nullptr);
   EXPECT_EQ(LoadIconA(nullptr, IDI_APPLICATION), principale);
   EXPECT_NE(LoadCursorA(GetModuleHandleA(nullptr), "saisir"), nullptr);
 }
 
-TEST(Kernel_ressources, Bitmap_et_ressources_defaillantes_d_un_catalogue)
-{
+TEST(Kernel_ressources, Bitmap_et_ressources_defaillantes_d_un_catalogue) {
   HMODULE m = LoadLibraryA((std::string(KELM_TEST_DATA) + "/kernel/restest6.dll").c_str());
   ASSERT_NE(m, nullptr);
   const HBITMAP bitmap = LoadBitmapA(m, "ESSAI");
@@ -56,7 +54,8 @@ TEST(Kernel_ressources, Bitmap_et_ressources_defaillantes_d_un_catalogue)
   EXPECT_TRUE(DeleteObject(bitmap));
   EXPECT_EQ(LoadIconA(m, "absente"), nullptr);  // its PNG file is missing
   EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_DATA));
-  const auto* sans_point = kelm_plateforme::Trouver_ressource(m, "sans_point", kelm_plateforme::Genre_ressource::curseur);
+  const auto* sans_point =
+      kelm_plateforme::Trouver_ressource(m, "sans_point", kelm_plateforme::Genre_ressource::curseur);
   ASSERT_NE(sans_point, nullptr);
   EXPECT_EQ(sans_point->point_chaud_x, 0);
   FreeLibrary(m);

@@ -19,8 +19,7 @@ namespace {
 const char* const cle_processeur = "Hardware\\Description\\System\\CentralProcessor\\0";
 
 // The first processor's frequency, read here on its own from /proc/cpuinfo.
-long Frequence_de_cpuinfo()
-{
+long Frequence_de_cpuinfo() {
   std::ifstream f("/proc/cpuinfo");
   std::string ligne;
   while (std::getline(f, ligne))
@@ -30,8 +29,7 @@ long Frequence_de_cpuinfo()
 
 }  // namespace
 
-TEST(Kernel_registre, Frequence_du_processeur_et_rien_d_autre)
-{
+TEST(Kernel_registre, Frequence_du_processeur_et_rien_d_autre) {
   HKEY cle = nullptr;
   ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, cle_processeur, 0, KEY_QUERY_VALUE, &cle), ERROR_SUCCESS);
   const long attendue = Frequence_de_cpuinfo();
@@ -71,8 +69,7 @@ TEST(Kernel_registre, Frequence_du_processeur_et_rien_d_autre)
   }
 }
 
-TEST(Kernel_systeme, Memoire_selon_le_noyau)
-{
+TEST(Kernel_systeme, Memoire_selon_le_noyau) {
   MEMORYSTATUS etat{};
   etat.dwLength = sizeof etat;
   GlobalMemoryStatus(&etat);
@@ -88,8 +85,7 @@ TEST(Kernel_systeme, Memoire_selon_le_noyau)
   EXPECT_LT(etat.dwAvailVirtual, etat.dwTotalVirtual);
 }
 
-TEST(Kernel_systeme, Tas_compte_les_allocations)
-{
+TEST(Kernel_systeme, Tas_compte_les_allocations) {
   const SIZE_T octets = Octets_tas_en_usage();
   const SIZE_T blocs = Blocs_tas_en_usage();
   auto bloc = std::make_unique<char[]>(1 << 20);
@@ -99,8 +95,7 @@ TEST(Kernel_systeme, Tas_compte_les_allocations)
   EXPECT_LT(std::llabs(static_cast<long long>(Octets_tas_en_usage()) - static_cast<long long>(octets)), 4096);
 }
 
-TEST(Kernel_systeme, Horloges)
-{
+TEST(Kernel_systeme, Horloges) {
   const DWORD avant = GetTickCount();
   Sleep(30);
   const DWORD ecoule = GetTickCount() - avant;
@@ -119,8 +114,7 @@ TEST(Kernel_systeme, Horloges)
   EXPECT_LT(maintenant.wMilliseconds, 1000);
 }
 
-TEST(Kernel_systeme, Versions_du_noyau_et_des_fichiers)
-{
+TEST(Kernel_systeme, Versions_du_noyau_et_des_fichiers) {
   OSVERSIONINFOA version{};
   version.dwOSVersionInfoSize = sizeof version;
   ASSERT_TRUE(GetVersionExA(&version));
@@ -155,8 +149,7 @@ TEST(Kernel_systeme, Versions_du_noyau_et_des_fichiers)
   EXPECT_EQ(GetFileVersionInfoSizeA("/etc/hostname", nullptr), 0u);
 }
 
-TEST(Kernel_pages_de_codes, Ansi_et_oem)
-{
+TEST(Kernel_pages_de_codes, Ansi_et_oem) {
   // CP850 positions of the code page's published table.
   struct Cas {
     const char* ansi;
@@ -164,7 +157,7 @@ TEST(Kernel_pages_de_codes, Ansi_et_oem)
   } const cas[] = {
       {"abc XYZ 019", "abc XYZ 019"},
       {"\xE9\xE8\xEA\xE0\xE7\xF9", "\x82\x8A\x88\x85\x87\x97"},  // é è ê à ç ù
-      {"\xC9\xC7\xD6\xDC\xDF", "\x90\x80\x99\x9A\xE1"},          // É Ç Ö Ü ß
+      {"\xC9\xC7\xD6\xDC\xDF", "\x90\x80\x99\x9A\xE1"},  // É Ç Ö Ü ß
       {"\xB0\xB1\xB2\xB5\xA3\xA7", "\xF8\xF1\xFD\xE6\x9C\xF5"},  // ° ± ² µ £ §
   };
   for (const Cas& c : cas) {
@@ -183,8 +176,7 @@ TEST(Kernel_pages_de_codes, Ansi_et_oem)
   EXPECT_STREQ(ansi, "??");
 }
 
-TEST(Kernel_pages_de_codes, Multioctet_vers_large)
-{
+TEST(Kernel_pages_de_codes, Multioctet_vers_large) {
   uint16_t large[8] = {};
   EXPECT_EQ(MultiByteToWideChar(1252, 0, "\x80\xE9\x9C", 3, nullptr, 0), 3);
   EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "\x80\xE9\x9C", 3, large, 8), 3);
@@ -209,8 +201,7 @@ TEST(Kernel_pages_de_codes, Multioctet_vers_large)
 
 // What the layer keeps for the process is made outside the count, and a
 // block freed by other code than the one that made it still balances.
-TEST(Kernel_systeme, Tas_hors_compte_et_liberation_croisee)
-{
+TEST(Kernel_systeme, Tas_hors_compte_et_liberation_croisee) {
   const SIZE_T octets = Octets_tas_en_usage();
   char* garde = nullptr;
   {

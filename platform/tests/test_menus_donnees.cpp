@@ -17,8 +17,7 @@ struct Menu_fichier {
   HMENU barre = CreateMenu();
   HMENU fichier = CreatePopupMenu();
   HMENU exporter = CreatePopupMenu();
-  Menu_fichier()
-  {
+  Menu_fichier() {
     for (UINT c : {150u, 151u, 152u, 153u, 154u}) AppendMenuA(exporter, MF_STRING, c, "Export");
     AppendMenuA(fichier, MF_STRING, 147, "Ouvrir\tCtrl+O");
     AppendMenuA(fichier, MF_STRING, 148, "Enregistrer");
@@ -31,8 +30,7 @@ struct Menu_fichier {
   ~Menu_fichier() { DestroyMenu(barre); }
 };
 
-std::vector<UINT> Identifiants(HMENU menu)
-{
+std::vector<UINT> Identifiants(HMENU menu) {
   std::vector<UINT> r;
   for (int i = 0; i < GetMenuItemCount(menu); ++i) r.push_back(GetMenuItemID(menu, i));
   return r;
@@ -40,8 +38,7 @@ std::vector<UINT> Identifiants(HMENU menu)
 
 }  // namespace
 
-TEST(Menu_donnees, Construit_le_menu_fichier_et_le_parcourt)
-{
+TEST(Menu_donnees, Construit_le_menu_fichier_et_le_parcourt) {
   Menu_fichier m;
   EXPECT_EQ(GetMenuItemCount(m.barre), 1);
   EXPECT_EQ(GetSubMenu(m.barre, 0), m.fichier);
@@ -51,14 +48,12 @@ TEST(Menu_donnees, Construit_le_menu_fichier_et_le_parcourt)
   EXPECT_EQ(GetMenuState(m.fichier, 2, MF_BYPOSITION), MF_SEPARATOR);
   // A pop-up item tells its item count in the high byte.
   EXPECT_EQ(GetMenuState(m.fichier, 3, MF_BYPOSITION), (5u << 8) | MF_POPUP);
-  const auto libelle = kelm_plateforme::Decouper_libelle(
-      kelm_plateforme::Menu_de_handle(m.fichier)->elements[0].texte);
+  const auto libelle = kelm_plateforme::Decouper_libelle(kelm_plateforme::Menu_de_handle(m.fichier)->elements[0].texte);
   EXPECT_EQ(libelle.texte, "Ouvrir");
   EXPECT_EQ(libelle.touche, "Ctrl+O");
 }
 
-TEST(Menu_donnees, Etats_par_commande_jusque_dans_les_sous_menus_et_par_position)
-{
+TEST(Menu_donnees, Etats_par_commande_jusque_dans_les_sous_menus_et_par_position) {
   Menu_fichier m;
   // By command the search reaches the Export sub-menu from the bar.
   EXPECT_EQ(EnableMenuItem(m.barre, 152, MF_BYCOMMAND | MF_GRAYED), static_cast<BOOL>(MF_ENABLED));
@@ -73,8 +68,7 @@ TEST(Menu_donnees, Etats_par_commande_jusque_dans_les_sous_menus_et_par_position
   EXPECT_EQ(CheckMenuItem(m.fichier, 999, MF_CHECKED), DWORD(-1));
 }
 
-TEST(Menu_donnees, Insere_modifie_supprime_et_retire)
-{
+TEST(Menu_donnees, Insere_modifie_supprime_et_retire) {
   Menu_fichier m;
   EXPECT_TRUE(InsertMenuA(m.fichier, 0, MF_BYPOSITION | MF_STRING, 146, "Nouveau"));
   EXPECT_TRUE(InsertMenuA(m.fichier, 142, MF_BYCOMMAND | MF_GRAYED, 143, "Imprimer"));
@@ -101,8 +95,7 @@ TEST(Menu_donnees, Insere_modifie_supprime_et_retire)
   EXPECT_EQ(Identifiants(m.fichier), (std::vector<UINT>{147, 149, 0, 0, 143, 142, 101}));
 }
 
-TEST(Menu_donnees, Handles_nuls_detruits_ou_inventes_sont_refuses)
-{
+TEST(Menu_donnees, Handles_nuls_detruits_ou_inventes_sont_refuses) {
   HMENU menu = CreatePopupMenu();
   HMENU sous = CreatePopupMenu();
   ASSERT_TRUE(AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sous), "s"));
@@ -120,8 +113,7 @@ TEST(Menu_donnees, Handles_nuls_detruits_ou_inventes_sont_refuses)
   DestroyMenu(autre);
 }
 
-TEST(Menu_donnees, Menu_systeme_perd_ses_elements_par_position)
-{
+TEST(Menu_donnees, Menu_systeme_perd_ses_elements_par_position) {
   HWND fenetre = kelm_essai::Creer_fenetre_essai();
   HMENU systeme = GetSystemMenu(fenetre, FALSE);
   ASSERT_EQ(GetMenuItemCount(systeme), 7);
@@ -147,18 +139,16 @@ TEST(Menu_donnees, Menu_systeme_perd_ses_elements_par_position)
 namespace {
 
 // The accelerators of the frame program, in the order the application builds them.
-HACCEL Table_ossatures()
-{
-  ACCEL entrees[] = {{FVIRTKEY, VK_F1, 108}, {FVIRTKEY, VK_F5, 171},           {FVIRTKEY, VK_F9, 175},
-                     {FVIRTKEY | FCONTROL, VK_F8, 174}, {FVIRTKEY, VK_F6, 177}, {FVIRTKEY, VK_F7, 172},
-                     {FVIRTKEY, VK_F8, 173}, {FVIRTKEY | FCONTROL, VK_F9, 176}};
+HACCEL Table_ossatures() {
+  ACCEL entrees[] = {
+      {FVIRTKEY, VK_F1, 108}, {FVIRTKEY, VK_F5, 171}, {FVIRTKEY, VK_F9, 175}, {FVIRTKEY | FCONTROL, VK_F8, 174},
+      {FVIRTKEY, VK_F6, 177}, {FVIRTKEY, VK_F7, 172}, {FVIRTKEY, VK_F8, 173}, {FVIRTKEY | FCONTROL, VK_F9, 176}};
   return CreateAcceleratorTableA(entrees, 8);
 }
 
 }  // namespace
 
-TEST(Menu_accelerateurs, Touches_de_fonction_et_controle)
-{
+TEST(Menu_accelerateurs, Touches_de_fonction_et_controle) {
   using kelm_plateforme::Commande_accelerateur;
   using kelm_plateforme::Modificateurs;
   HACCEL table = Table_ossatures();

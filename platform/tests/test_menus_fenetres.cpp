@@ -23,8 +23,7 @@ namespace pilote = kelm_plateforme::pilote;
 
 namespace {
 
-HMENU Barre_programme()
-{
+HMENU Barre_programme() {
   HMENU barre = CreateMenu();
   HMENU fichier = CreatePopupMenu();
   AppendMenuA(fichier, MF_STRING, 147, "Ouvrir");
@@ -38,8 +37,7 @@ HMENU Barre_programme()
   return barre;
 }
 
-QAction* Action(QMenuBar* barre, const QString& debut)
-{
+QAction* Action(QMenuBar* barre, const QString& debut) {
   for (QAction* menu : barre->actions())
     if (menu->menu())
       for (QAction* a : menu->menu()->actions())
@@ -47,8 +45,7 @@ QAction* Action(QMenuBar* barre, const QString& debut)
   return nullptr;
 }
 
-std::vector<std::pair<int, int>> Commandes()
-{
+std::vector<std::pair<int, int>> Commandes() {
   std::vector<std::pair<int, int>> r;
   for (const auto& m : Recus_de(WM_COMMAND)) r.emplace_back(LOWORD(m.wparam), HIWORD(m.wparam));
   return r;
@@ -56,15 +53,13 @@ std::vector<std::pair<int, int>> Commandes()
 
 class Menus_fenetres : public testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     fenetre_ = Creer_fenetre_essai();
     ASSERT_NE(fenetre_, nullptr);
     Recus().clear();
     kelm_test::Reinitialiser_reponses();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     DestroyWindow(fenetre_);
     kelm_test::Reinitialiser_reponses();
   }
@@ -73,8 +68,7 @@ class Menus_fenetres : public testing::Test {
 
 }  // namespace
 
-TEST_F(Menus_fenetres, Barre_au_dessus_du_client_et_commandes_du_menu_et_des_accelerateurs)
-{
+TEST_F(Menus_fenetres, Barre_au_dessus_du_client_et_commandes_du_menu_et_des_accelerateurs) {
   RECT avant{}, apres{};
   GetClientRect(fenetre_, &avant);
   HMENU barre = Barre_programme();
@@ -124,8 +118,7 @@ TEST_F(Menus_fenetres, Barre_au_dessus_du_client_et_commandes_du_menu_et_des_acc
   DestroyMenu(barre);
 }
 
-TEST_F(Menus_fenetres, Menu_surgissant_rend_la_commande_choisie)
-{
+TEST_F(Menus_fenetres, Menu_surgissant_rend_la_commande_choisie) {
   HMENU menu = CreatePopupMenu();
   AppendMenuA(menu, MF_STRING, 61, "Noeud");
   AppendMenuA(menu, MF_STRING | MF_GRAYED, 62, "Poutre");
@@ -146,8 +139,7 @@ TEST_F(Menus_fenetres, Menu_surgissant_rend_la_commande_choisie)
   DestroyMenu(menu);
 }
 
-TEST_F(Menus_fenetres, Menu_systeme_reduit_retire_les_boutons_du_cadre)
-{
+TEST_F(Menus_fenetres, Menu_systeme_reduit_retire_les_boutons_du_cadre) {
   QWidget* cadre = kelm_plateforme::Widget_de(fenetre_);
   ASSERT_NE(cadre, nullptr);
   EXPECT_TRUE(cadre->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -165,8 +157,7 @@ namespace {
 
 std::vector<std::pair<UINT, WPARAM>> initialisations;
 
-LRESULT CALLBACK Procedure_initialisations(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT CALLBACK Procedure_initialisations(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITMENU || message == WM_INITMENUPOPUP) initialisations.emplace_back(message, wparam);
   return kelm_essai::Procedure_essai(h, message, wparam, lparam);
 }
@@ -176,8 +167,7 @@ WPARAM W(HMENU m) { return reinterpret_cast<WPARAM>(m); }
 
 }  // namespace
 
-TEST_F(Menus_fenetres, WM_INITMENU_precede_WM_INITMENUPOPUP)
-{
+TEST_F(Menus_fenetres, WM_INITMENU_precede_WM_INITMENUPOPUP) {
   SetWindowLongPtrA(fenetre_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure_initialisations));
   HMENU menu = CreatePopupMenu();
   AppendMenuA(menu, MF_STRING, 61, "Noeud");

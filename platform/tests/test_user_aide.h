@@ -27,8 +27,7 @@ using Reaction = std::function<bool(HWND, WPARAM, LPARAM, LRESULT*)>;
 inline std::vector<Message_recu> journal;
 inline std::map<UINT, Reaction> reactions;
 
-inline LRESULT CALLBACK Procedure_essai(HWND h, UINT m, WPARAM w, LPARAM l)
-{
+inline LRESULT CALLBACK Procedure_essai(HWND h, UINT m, WPARAM w, LPARAM l) {
   journal.push_back(Message_recu{h, m, w, l});
   if (auto it = reactions.find(m); it != reactions.end()) {
     LRESULT r = 0;
@@ -38,8 +37,7 @@ inline LRESULT CALLBACK Procedure_essai(HWND h, UINT m, WPARAM w, LPARAM l)
 }
 
 // Registers a class once (style and brush of the first registration stay).
-inline const char* Classe(const char* nom, UINT style = CS_HREDRAW | CS_VREDRAW, HBRUSH fond = nullptr)
-{
+inline const char* Classe(const char* nom, UINT style = CS_HREDRAW | CS_VREDRAW, HBRUSH fond = nullptr) {
   WNDCLASSA wc{};
   if (!GetClassInfoA(nullptr, nom, &wc)) {
     wc.style = style;
@@ -53,20 +51,17 @@ inline const char* Classe(const char* nom, UINT style = CS_HREDRAW | CS_VREDRAW,
   return nom;
 }
 
-inline HWND Principale(const char* classe = Classe("essai_principale"), int l = 400, int h = 300)
-{
-  return CreateWindowExA(0, classe, "Essai", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, l, h, nullptr, nullptr,
-                         nullptr, nullptr);
+inline HWND Principale(const char* classe = Classe("essai_principale"), int l = 400, int h = 300) {
+  return CreateWindowExA(0, classe, "Essai", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, l, h, nullptr, nullptr, nullptr,
+                         nullptr);
 }
 
-inline HWND Enfant(HWND parent, int id, int x, int y, int l, int h, const char* classe = Classe("essai_enfant"))
-{
+inline HWND Enfant(HWND parent, int id, int x, int y, int l, int h, const char* classe = Classe("essai_enfant")) {
   return CreateWindowExA(0, classe, "", WS_CHILD | WS_VISIBLE, x, y, l, h, parent,
                          reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
 }
 
-inline std::vector<UINT> Messages_de(HWND h, const std::vector<UINT>& parmi = {})
-{
+inline std::vector<UINT> Messages_de(HWND h, const std::vector<UINT>& parmi = {}) {
   std::vector<UINT> v;
   for (const auto& m : journal) {
     if (m.hwnd != h) continue;
@@ -77,16 +72,14 @@ inline std::vector<UINT> Messages_de(HWND h, const std::vector<UINT>& parmi = {}
   return v;
 }
 
-inline const Message_recu* Premier(HWND h, UINT message)
-{
+inline const Message_recu* Premier(HWND h, UINT message) {
   for (const auto& m : journal)
     if (m.hwnd == h && m.message == message) return &m;
   return nullptr;
 }
 
 // Starts each test with no window left, an empty journal and no reactions.
-inline void Remettre_a_zero()
-{
+inline void Remettre_a_zero() {
   reactions.clear();
   for (HWND h : kelm_plateforme::pilote::Fenetres_de_classe(nullptr))
     if (IsWindow(h) && !GetParent(h)) DestroyWindow(h);

@@ -22,8 +22,7 @@ class Fenetre : public ::testing::Test {
 WNDPROC procedure_precedente = nullptr;
 std::vector<std::string> ordre_sous_classe;
 
-LRESULT CALLBACK Sous_classe(HWND h, UINT m, WPARAM w, LPARAM l)
-{
+LRESULT CALLBACK Sous_classe(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_USER + 1) {
     ordre_sous_classe.push_back("sous-classe");
     if (w == 1) return 77;  // refused here, never reaches the class procedure
@@ -33,8 +32,7 @@ LRESULT CALLBACK Sous_classe(HWND h, UINT m, WPARAM w, LPARAM l)
 
 }  // namespace
 
-TEST_F(Fenetre, Creation_envoie_nccreate_create_puis_taille_et_position)
-{
+TEST_F(Fenetre, Creation_envoie_nccreate_create_puis_taille_et_position) {
   HWND h = Principale();
   ASSERT_NE(h, nullptr);
   const auto v = Messages_de(h, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE});
@@ -65,8 +63,7 @@ TEST_F(Fenetre, Creation_envoie_nccreate_create_puis_taille_et_position)
   EXPECT_EQ(apres.bottom, 310);
 }
 
-TEST_F(Fenetre, Wm_create_refuse_ne_laisse_aucune_fenetre)
-{
+TEST_F(Fenetre, Wm_create_refuse_ne_laisse_aucune_fenetre) {
   HWND refusee = nullptr;
   reactions[WM_CREATE] = [&](HWND h, WPARAM, LPARAM, LRESULT* r) {
     refusee = h;
@@ -79,9 +76,9 @@ TEST_F(Fenetre, Wm_create_refuse_ne_laisse_aucune_fenetre)
   EXPECT_NE(Premier(refusee, WM_NCDESTROY), nullptr);
 }
 
-TEST_F(Fenetre, Classe_inconnue_ou_deja_enregistree)
-{
-  EXPECT_EQ(CreateWindowExA(0, "pas_de_telle_classe", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+TEST_F(Fenetre, Classe_inconnue_ou_deja_enregistree) {
+  EXPECT_EQ(CreateWindowExA(0, "pas_de_telle_classe", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+            nullptr);
   Classe("essai_double");
   WNDCLASSA wc{};
   wc.lpfnWndProc = Procedure_essai;
@@ -92,10 +89,10 @@ TEST_F(Fenetre, Classe_inconnue_ou_deja_enregistree)
   EXPECT_EQ(lu.lpfnWndProc, &Procedure_essai);
 }
 
-TEST_F(Fenetre, Sous_classe_voit_le_message_d_abord_et_le_passe)
-{
+TEST_F(Fenetre, Sous_classe_voit_le_message_d_abord_et_le_passe) {
   HWND h = Principale();
-  procedure_precedente = reinterpret_cast<WNDPROC>(SetWindowLongA(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Sous_classe)));
+  procedure_precedente =
+      reinterpret_cast<WNDPROC>(SetWindowLongA(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Sous_classe)));
   EXPECT_EQ(procedure_precedente, &Procedure_essai);
   EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongA(h, GWL_WNDPROC)), &Sous_classe);
   ordre_sous_classe.clear();
@@ -111,8 +108,7 @@ TEST_F(Fenetre, Sous_classe_voit_le_message_d_abord_et_le_passe)
   EXPECT_EQ(ordre_sous_classe, (std::vector<std::string>{"sous-classe"}));
 }
 
-TEST_F(Fenetre, Longs_de_fenetre)
-{
+TEST_F(Fenetre, Longs_de_fenetre) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 42, 5, 6, 50, 40);
   struct Cas {
@@ -137,8 +133,7 @@ TEST_F(Fenetre, Longs_de_fenetre)
   EXPECT_EQ(reinterpret_cast<HWND>(GetWindowLongPtrA(h, GWL_HWNDPARENT)), parent);
 }
 
-TEST_F(Fenetre, Parents_enfants_et_recherche)
-{
+TEST_F(Fenetre, Parents_enfants_et_recherche) {
   HWND parent = Principale(Classe("essai_cherchee"));
   HWND a = Enfant(parent, 1, 10, 20, 50, 40);
   HWND b = Enfant(parent, 2, 70, 20, 50, 40, Classe("essai_autre_enfant"));
@@ -165,8 +160,7 @@ TEST_F(Fenetre, Parents_enfants_et_recherche)
   EXPECT_EQ(q.y, 4);
 }
 
-TEST_F(Fenetre, Destruction_envoie_destroy_parent_d_abord_et_ncdestroy_enfant_d_abord)
-{
+TEST_F(Fenetre, Destruction_envoie_destroy_parent_d_abord_et_ncdestroy_enfant_d_abord) {
   HWND parent = Principale();
   HWND enfant = Enfant(parent, 1, 0, 0, 20, 20);
   journal.clear();
@@ -182,8 +176,7 @@ TEST_F(Fenetre, Destruction_envoie_destroy_parent_d_abord_et_ncdestroy_enfant_d_
   EXPECT_FALSE(DestroyWindow(parent));
 }
 
-TEST_F(Fenetre, Detruite_dans_son_propre_gestionnaire_sans_acces_liberes)
-{
+TEST_F(Fenetre, Detruite_dans_son_propre_gestionnaire_sans_acces_liberes) {
   HWND h = Principale();
   HWND enfant = Enfant(h, 1, 0, 0, 20, 20);
   bool apres = false;
@@ -202,8 +195,7 @@ TEST_F(Fenetre, Detruite_dans_son_propre_gestionnaire_sans_acces_liberes)
   EXPECT_EQ(Premier(h, WM_USER + 5), nullptr);
 }
 
-TEST_F(Fenetre, Fermee_depuis_son_wm_paint)
-{
+TEST_F(Fenetre, Fermee_depuis_son_wm_paint) {
   HWND h = Principale();
   reactions[WM_PAINT] = [](HWND moi, WPARAM, LPARAM, LRESULT*) {
     PAINTSTRUCT ps;
@@ -219,8 +211,7 @@ TEST_F(Fenetre, Fermee_depuis_son_wm_paint)
   EXPECT_NE(Premier(h, WM_NCDESTROY), nullptr);
 }
 
-TEST_F(Fenetre, Bouton_fermer_du_gestionnaire_donne_wm_close)
-{
+TEST_F(Fenetre, Bouton_fermer_du_gestionnaire_donne_wm_close) {
   HWND h = Principale();
   bool refuser = true;
   reactions[WM_CLOSE] = [&](HWND, WPARAM, LPARAM, LRESULT*) { return refuser; };
@@ -234,8 +225,7 @@ TEST_F(Fenetre, Bouton_fermer_du_gestionnaire_donne_wm_close)
   EXPECT_FALSE(IsWindow(h));
 }
 
-TEST_F(Fenetre, Etats_montrer_minimiser_maximiser_restaurer)
-{
+TEST_F(Fenetre, Etats_montrer_minimiser_maximiser_restaurer) {
   HWND h = Principale();
   RECT normal;
   GetWindowRect(h, &normal);
@@ -273,8 +263,7 @@ TEST_F(Fenetre, Etats_montrer_minimiser_maximiser_restaurer)
   EXPECT_EQ(r.right - r.left, normal.right - normal.left);
 }
 
-TEST_F(Fenetre, Maximisee_puis_replacee_par_son_gestionnaire)
-{
+TEST_F(Fenetre, Maximisee_puis_replacee_par_son_gestionnaire) {
   // A main window that puts itself back at its own size when maximised.
   reactions[WM_SIZE] = [](HWND h, WPARAM w, LPARAM, LRESULT*) {
     if (w == SIZE_MAXIMIZED) MoveWindow(h, 0, 0, 400, 300, TRUE);
@@ -290,8 +279,7 @@ TEST_F(Fenetre, Maximisee_puis_replacee_par_son_gestionnaire)
   EXPECT_FALSE(IsZoomed(h));
 }
 
-TEST_F(Fenetre, Deplacement_et_taille_envoient_wm_move_et_wm_size)
-{
+TEST_F(Fenetre, Deplacement_et_taille_envoient_wm_move_et_wm_size) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 1, 0, 0, 100, 80);
   journal.clear();
@@ -311,8 +299,7 @@ TEST_F(Fenetre, Deplacement_et_taille_envoient_wm_move_et_wm_size)
   EXPECT_EQ(kelm_plateforme::Widget_de(h)->geometry(), QRect(30, 30, 120, 90));
 }
 
-TEST_F(Fenetre, Texte_de_fenetre_coupe_et_titre_qt)
-{
+TEST_F(Fenetre, Texte_de_fenetre_coupe_et_titre_qt) {
   HWND h = Principale();
   EXPECT_TRUE(SetWindowTextA(h, "Ossature \xE9tudi\xE9"));  // CP1252
   char tampon[9];
@@ -322,8 +309,7 @@ TEST_F(Fenetre, Texte_de_fenetre_coupe_et_titre_qt)
   EXPECT_EQ(kelm_plateforme::Widget_de(h)->windowTitle(), QString::fromUtf8("Ossature étudié"));
 }
 
-TEST_F(Fenetre, Desactivee_perd_le_focus_et_le_signale)
-{
+TEST_F(Fenetre, Desactivee_perd_le_focus_et_le_signale) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 1, 0, 0, 20, 20);
   SetFocus(h);
@@ -337,8 +323,7 @@ TEST_F(Fenetre, Desactivee_perd_le_focus_et_le_signale)
   EXPECT_TRUE(IsWindowEnabled(h));
 }
 
-TEST_F(Fenetre, Fenetre_possedee_reste_active_quand_son_proprietaire_est_desactive)
-{
+TEST_F(Fenetre, Fenetre_possedee_reste_active_quand_son_proprietaire_est_desactive) {
   HWND proprietaire = Principale();
   HWND possedee = CreateWindowExA(0, Classe("essai_principale"), "Boite", WS_POPUP | WS_CAPTION | WS_VISIBLE, 20, 20,
                                   200, 100, proprietaire, nullptr, nullptr, nullptr);
@@ -352,8 +337,8 @@ TEST_F(Fenetre, Fenetre_possedee_reste_active_quand_son_proprietaire_est_desacti
   EXPECT_TRUE(kelm_plateforme::Widget_de(controle)->isEnabled());
   EXPECT_FALSE(kelm_plateforme::Zone_client_de(proprietaire)->isEnabled());
   // A nested modal disables the owned window in turn; what it owns stays usable.
-  HWND seconde = CreateWindowExA(0, Classe("essai_principale"), "Seconde", WS_POPUP | WS_CAPTION | WS_VISIBLE, 40,
-                                 40, 100, 60, possedee, nullptr, nullptr, nullptr);
+  HWND seconde = CreateWindowExA(0, Classe("essai_principale"), "Seconde", WS_POPUP | WS_CAPTION | WS_VISIBLE, 40, 40,
+                                 100, 60, possedee, nullptr, nullptr, nullptr);
   EnableWindow(possedee, FALSE);
   EXPECT_FALSE(kelm_plateforme::Widget_de(controle)->isEnabled());
   EXPECT_TRUE(kelm_plateforme::Widget_de(seconde)->isEnabled());
@@ -373,8 +358,7 @@ TEST_F(Fenetre, Fenetre_possedee_reste_active_quand_son_proprietaire_est_desacti
   EXPECT_FALSE(IsWindow(possedee));  // owned windows go with their owner
 }
 
-TEST_F(Fenetre, Style_change_puis_swp_framechanged_remesure_le_cadre)
-{
+TEST_F(Fenetre, Style_change_puis_swp_framechanged_remesure_le_cadre) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 1, 0, 0, 100, 80);
   SetWindowLongA(h, GWL_STYLE, GetWindowLongA(h, GWL_STYLE) | WS_BORDER);

@@ -24,8 +24,7 @@ class Instance : public ::testing::Test {
 // A class name of this run only, so parallel runs do not meet.
 std::string Nom_unique(const char* base) { return std::string(base) + "_" + std::to_string(::getpid()); }
 
-int Lancer_seconde(const std::string& classe, bool* fini)
-{
+int Lancer_seconde(const std::string& classe, bool* fini) {
   QProcess p;
   p.start(QString::fromUtf8(KELM_BIN_DIR "/instance_seconde"), {QString::fromStdString(classe)});
   if (!p.waitForStarted(5000)) return -1;
@@ -36,8 +35,7 @@ int Lancer_seconde(const std::string& classe, bool* fini)
 
 }  // namespace
 
-TEST_F(Instance, Seconde_trouve_la_premiere_la_restaure_et_la_releve_puis_finit)
-{
+TEST_F(Instance, Seconde_trouve_la_premiere_la_restaure_et_la_releve_puis_finit) {
   const std::string classe = Nom_unique("kelm_essai_instance");
   HWND premiere = Principale(Classe(classe.c_str()));
   HWND autre = Principale();
@@ -55,16 +53,14 @@ TEST_F(Instance, Seconde_trouve_la_premiere_la_restaure_et_la_releve_puis_finit)
   EXPECT_EQ(taille->wparam, WPARAM(SIZE_RESTORED));
 }
 
-TEST_F(Instance, Sans_premiere_la_seconde_ne_trouve_rien)
-{
+TEST_F(Instance, Sans_premiere_la_seconde_ne_trouve_rien) {
   bool fini = false;
   EXPECT_EQ(Lancer_seconde(Nom_unique("kelm_essai_absente"), &fini), 1);
   EXPECT_TRUE(fini);
   EXPECT_EQ(FindWindowA(Nom_unique("kelm_essai_absente").c_str(), nullptr), nullptr);
 }
 
-TEST_F(Instance, Fenetre_detruite_n_est_plus_annoncee)
-{
+TEST_F(Instance, Fenetre_detruite_n_est_plus_annoncee) {
   const std::string classe = Nom_unique("kelm_essai_partie");
   HWND h = Principale(Classe(classe.c_str()));
   DestroyWindow(h);
@@ -73,8 +69,7 @@ TEST_F(Instance, Fenetre_detruite_n_est_plus_annoncee)
   EXPECT_EQ(Lancer_seconde(classe, &fini), 1);
 }
 
-TEST_F(Instance, Requete_inconnue_ou_trop_longue_ferme_la_connexion)
-{
+TEST_F(Instance, Requete_inconnue_ou_trop_longue_ferme_la_connexion) {
   const std::string classe = Nom_unique("kelm_essai_requete");
   HWND h = Principale(Classe(classe.c_str()));
   ShowWindow(h, SW_MINIMIZE);
@@ -89,10 +84,12 @@ TEST_F(Instance, Requete_inconnue_ou_trop_longue_ferme_la_connexion)
     ASSERT_TRUE(s.waitForConnected(1000)) << chemin;
     s.write(requete);
     s.flush();
-    const bool ferme = pilote::Pomper_jusqu_a([&] {
-      QCoreApplication::processEvents();
-      return s.state() == QLocalSocket::UnconnectedState;
-    }, 2000);
+    const bool ferme = pilote::Pomper_jusqu_a(
+        [&] {
+          QCoreApplication::processEvents();
+          return s.state() == QLocalSocket::UnconnectedState;
+        },
+        2000);
     EXPECT_TRUE(ferme) << requete.constData();
     EXPECT_TRUE(s.readAll().isEmpty()) << requete.constData();
     EXPECT_TRUE(IsIconic(h));

@@ -15,8 +15,7 @@ class Message : public ::testing::Test {
   void TearDown() override { Remettre_a_zero(); }
 };
 
-std::vector<UINT> Ordre(HWND h, UINT premier, UINT dernier)
-{
+std::vector<UINT> Ordre(HWND h, UINT premier, UINT dernier) {
   std::vector<UINT> v;
   for (const auto& m : journal)
     if (m.hwnd == h && m.message >= premier && m.message <= dernier) v.push_back(m.message);
@@ -25,8 +24,7 @@ std::vector<UINT> Ordre(HWND h, UINT premier, UINT dernier)
 
 }  // namespace
 
-TEST_F(Message, Envoye_appelle_la_procedure_et_reentre)
-{
+TEST_F(Message, Envoye_appelle_la_procedure_et_reentre) {
   HWND a = Principale();
   HWND b = Principale();
   reactions[WM_USER] = [&](HWND h, WPARAM w, LPARAM, LRESULT* r) {
@@ -38,8 +36,7 @@ TEST_F(Message, Envoye_appelle_la_procedure_et_reentre)
   EXPECT_EQ(SendMessageA(nullptr, WM_USER, 4, 0), 0);
 }
 
-TEST_F(Message, Poste_attend_la_file_dans_l_ordre)
-{
+TEST_F(Message, Poste_attend_la_file_dans_l_ordre) {
   HWND h = Principale();
   pilote::Pomper_jusqu_au_repos();
   journal.clear();
@@ -50,8 +47,7 @@ TEST_F(Message, Poste_attend_la_file_dans_l_ordre)
   EXPECT_EQ(Ordre(h, WM_USER, WM_USER + 10), (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
 }
 
-TEST_F(Message, Peinture_vient_apres_les_messages_et_les_entrees)
-{
+TEST_F(Message, Peinture_vient_apres_les_messages_et_les_entrees) {
   HWND h = Principale();
   pilote::Pomper_jusqu_au_repos();
   journal.clear();
@@ -64,8 +60,7 @@ TEST_F(Message, Peinture_vient_apres_les_messages_et_les_entrees)
   EXPECT_EQ(v, (std::vector<UINT>{WM_USER, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_USER + 1, WM_PAINT}));
 }
 
-TEST_F(Message, Updatewindow_peint_avant_de_rendre)
-{
+TEST_F(Message, Updatewindow_peint_avant_de_rendre) {
   HWND h = Principale();
   pilote::Pomper_jusqu_au_repos();
   journal.clear();
@@ -78,8 +73,7 @@ TEST_F(Message, Updatewindow_peint_avant_de_rendre)
   EXPECT_FALSE(PeekMessageA(&m, h, WM_PAINT, WM_PAINT, PM_NOREMOVE));  // DefWindowProc validated it
 }
 
-TEST_F(Message, Boucle_imbriquee_continue_de_distribuer_aux_autres_fenetres)
-{
+TEST_F(Message, Boucle_imbriquee_continue_de_distribuer_aux_autres_fenetres) {
   HWND a = Principale();
   HWND b = Principale();
   pilote::Pomper_jusqu_au_repos();
@@ -108,8 +102,7 @@ TEST_F(Message, Boucle_imbriquee_continue_de_distribuer_aux_autres_fenetres)
   EXPECT_TRUE(b_servie_pendant_la_boucle);
 }
 
-TEST_F(Message, Quit_termine_la_boucle_avec_son_code_apres_les_messages_postes)
-{
+TEST_F(Message, Quit_termine_la_boucle_avec_son_code_apres_les_messages_postes) {
   HWND h = Principale();
   PostQuitMessage(7);
   PostMessageA(h, WM_USER, 0, 0);
@@ -127,8 +120,7 @@ TEST_F(Message, Quit_termine_la_boucle_avec_son_code_apres_les_messages_postes)
   EXPECT_EQ(m.wParam, 7u);
 }
 
-TEST_F(Message, Peek_sans_retrait_laisse_le_message_et_filtre)
-{
+TEST_F(Message, Peek_sans_retrait_laisse_le_message_et_filtre) {
   HWND a = Principale();
   HWND b = Principale();
   pilote::Pomper_jusqu_au_repos();
@@ -148,8 +140,7 @@ TEST_F(Message, Peek_sans_retrait_laisse_le_message_et_filtre)
   EXPECT_EQ(m.hwnd, a);
 }
 
-TEST_F(Message, Vers_une_fenetre_detruite_est_ignore)
-{
+TEST_F(Message, Vers_une_fenetre_detruite_est_ignore) {
   HWND h = Principale();
   PostMessageA(h, WM_USER, 0, 0);
   DestroyWindow(h);
@@ -161,8 +152,7 @@ TEST_F(Message, Vers_une_fenetre_detruite_est_ignore)
   EXPECT_EQ(Premier(h, WM_USER + 1), nullptr);
 }
 
-TEST_F(Message, Wm_timer_poste_avec_une_adresse_inventee_n_appelle_rien)
-{
+TEST_F(Message, Wm_timer_poste_avec_une_adresse_inventee_n_appelle_rien) {
   HWND h = Principale();
   pilote::Pomper_jusqu_au_repos();
   PostMessageA(h, WM_TIMER, 3, static_cast<LPARAM>(0x1234));
@@ -170,8 +160,7 @@ TEST_F(Message, Wm_timer_poste_avec_une_adresse_inventee_n_appelle_rien)
   SUCCEED();
 }
 
-TEST_F(Message, Wm_quit_avant_un_pompage_est_rendu)
-{
+TEST_F(Message, Wm_quit_avant_un_pompage_est_rendu) {
   PostQuitMessage(3);
   const auto e = pilote::Pomper_jusqu_au_repos();
   EXPECT_TRUE(e.quitte);

@@ -17,8 +17,7 @@ class Minuterie : public ::testing::Test {
 int appels_procedure = 0;
 void CALLBACK Procedure_minuterie(HWND, UINT, UINT_PTR, DWORD) { ++appels_procedure; }
 
-size_t Nombre(HWND h, UINT message, WPARAM w)
-{
+size_t Nombre(HWND h, UINT message, WPARAM w) {
   size_t n = 0;
   for (const auto& m : journal) n += m.hwnd == h && m.message == message && m.wparam == w;
   return n;
@@ -26,8 +25,7 @@ size_t Nombre(HWND h, UINT message, WPARAM w)
 
 }  // namespace
 
-TEST_F(Minuterie, Poste_wm_timer_jusqu_a_killtimer)
-{
+TEST_F(Minuterie, Poste_wm_timer_jusqu_a_killtimer) {
   HWND h = Principale();
   EXPECT_EQ(SetTimer(h, 5, 10, nullptr), 5u);
   EXPECT_TRUE(pilote::Pomper_jusqu_a([&] { return Nombre(h, WM_TIMER, 5) >= 2; }));
@@ -38,8 +36,7 @@ TEST_F(Minuterie, Poste_wm_timer_jusqu_a_killtimer)
   EXPECT_EQ(Nombre(h, WM_TIMER, 5), recus);
 }
 
-TEST_F(Minuterie, Procedure_de_minuterie_appelee_par_dispatchmessage)
-{
+TEST_F(Minuterie, Procedure_de_minuterie_appelee_par_dispatchmessage) {
   appels_procedure = 0;
   const UINT_PTR id = SetTimer(nullptr, 0, 10, Procedure_minuterie);
   EXPECT_NE(id, 0u);
@@ -47,8 +44,7 @@ TEST_F(Minuterie, Procedure_de_minuterie_appelee_par_dispatchmessage)
   EXPECT_TRUE(KillTimer(nullptr, id));
 }
 
-TEST_F(Minuterie, Passe_apres_les_messages_postes_et_meurt_avec_sa_fenetre)
-{
+TEST_F(Minuterie, Passe_apres_les_messages_postes_et_meurt_avec_sa_fenetre) {
   HWND h = Principale();
   SetTimer(h, 1, 10, nullptr);
   ASSERT_TRUE(pilote::Pomper_jusqu_a([&] { return Nombre(h, WM_TIMER, 1) >= 1; }));
@@ -69,8 +65,7 @@ TEST_F(Minuterie, Passe_apres_les_messages_postes_et_meurt_avec_sa_fenetre)
   EXPECT_FALSE(KillTimer(h, 1));
 }
 
-TEST_F(Minuterie, Getmessage_attend_en_traitant_qt_jusqu_a_la_minuterie)
-{
+TEST_F(Minuterie, Getmessage_attend_en_traitant_qt_jusqu_a_la_minuterie) {
   HWND h = Principale();
   pilote::Pomper_jusqu_au_repos();
   SetTimer(h, 9, 10, nullptr);

@@ -24,29 +24,25 @@ class Peinture : public ::testing::Test {
 constexpr COLORREF vert = RGB(0, 128, 0);
 constexpr COLORREF rouge = RGB(255, 0, 0);
 
-HBRUSH Pinceau_vert()
-{
+HBRUSH Pinceau_vert() {
   static HBRUSH p = CreateSolidBrush(vert);
   return p;
 }
 
-void Remplir(HDC dc, int g, int h, int d, int b, COLORREF couleur)
-{
+void Remplir(HDC dc, int g, int h, int d, int b, COLORREF couleur) {
   HBRUSH p = CreateSolidBrush(couleur);
   RECT r{g, h, d, b};
   FillRect(dc, &r, p);
   DeleteObject(p);
 }
 
-std::string Fichier(const char* nom)
-{
+std::string Fichier(const char* nom) {
   return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + nom)).string();
 }
 
 }  // namespace
 
-TEST_F(Peinture, Wm_paint_efface_avec_le_pinceau_de_classe_puis_dessine)
-{
+TEST_F(Peinture, Wm_paint_efface_avec_le_pinceau_de_classe_puis_dessine) {
   HWND h = Principale(Classe("essai_peinte", CS_HREDRAW | CS_VREDRAW, Pinceau_vert()));
   reactions[WM_PAINT] = [](HWND moi, WPARAM, LPARAM, LRESULT*) {
     PAINTSTRUCT ps;
@@ -65,8 +61,7 @@ TEST_F(Peinture, Wm_paint_efface_avec_le_pinceau_de_classe_puis_dessine)
   EXPECT_EQ(pilote::Pixel(h, -1, 0), 0xFFFFFFFFu);
 }
 
-TEST_F(Peinture, Dessin_hors_wm_paint_reste_dans_l_image)
-{
+TEST_F(Peinture, Dessin_hors_wm_paint_reste_dans_l_image) {
   HWND h = Principale(Classe("essai_peinte", CS_HREDRAW | CS_VREDRAW, Pinceau_vert()));
   pilote::Pomper_jusqu_au_repos();
   HDC dc = GetDC(h);
@@ -81,8 +76,7 @@ TEST_F(Peinture, Dessin_hors_wm_paint_reste_dans_l_image)
   EXPECT_EQ(pilote::Pixel(h, 55, 55), vert);
 }
 
-TEST_F(Peinture, Ligne_xor_tracee_deux_fois_rend_l_image_intacte)
-{
+TEST_F(Peinture, Ligne_xor_tracee_deux_fois_rend_l_image_intacte) {
   HWND h = Principale(Classe("essai_peinte", CS_HREDRAW | CS_VREDRAW, Pinceau_vert()));
   pilote::Pomper_jusqu_au_repos();
   const std::string avant = Fichier("kelm_xor_avant.png"), apres = Fichier("kelm_xor_apres.png");
@@ -107,8 +101,7 @@ TEST_F(Peinture, Ligne_xor_tracee_deux_fois_rend_l_image_intacte)
   EXPECT_EQ(QImage(QString::fromStdString(avant)), QImage(QString::fromStdString(apres)));
 }
 
-TEST_F(Peinture, Agrandie_garde_l_ancien_contenu_et_invalide_selon_la_classe)
-{
+TEST_F(Peinture, Agrandie_garde_l_ancien_contenu_et_invalide_selon_la_classe) {
   struct Cas {
     UINT style;
     bool tout_invalide;
@@ -134,8 +127,7 @@ TEST_F(Peinture, Agrandie_garde_l_ancien_contenu_et_invalide_selon_la_classe)
   }
 }
 
-TEST_F(Peinture, Scrollwindow_deplace_l_image_et_invalide_ce_qui_est_decouvert)
-{
+TEST_F(Peinture, Scrollwindow_deplace_l_image_et_invalide_ce_qui_est_decouvert) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 1, 0, 0, 100, 80, Classe("essai_defilee", 0, Pinceau_vert()));
   HWND petit = Enfant(h, 2, 10, 10, 5, 5);
@@ -156,10 +148,10 @@ TEST_F(Peinture, Scrollwindow_deplace_l_image_et_invalide_ce_qui_est_decouvert)
   EXPECT_EQ(p.x, 30);  // children move along
 }
 
-TEST_F(Peinture, Image_enregistree_en_png_montre_la_fenetre)
-{
+TEST_F(Peinture, Image_enregistree_en_png_montre_la_fenetre) {
   HWND h = Principale(Classe("essai_peinte", CS_HREDRAW | CS_VREDRAW, Pinceau_vert()));
-  HWND enfant = Enfant(h, 1, 100, 50, 80, 60, Classe("essai_enfant_blanc", 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))));
+  HWND enfant =
+      Enfant(h, 1, 100, 50, 80, 60, Classe("essai_enfant_blanc", 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))));
   reactions[WM_PAINT] = [&](HWND moi, WPARAM, LPARAM, LRESULT*) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(moi, &ps);
@@ -184,11 +176,10 @@ TEST_F(Peinture, Image_enregistree_en_png_montre_la_fenetre)
   EXPECT_EQ(image.pixel(5, 5), qRgb(0, 128, 0));
   EXPECT_EQ(image.pixel(20, 20), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(170, 100), qRgb(255, 255, 255));  // the child, drawn over
-  EXPECT_EQ(image.pixel(140, 80), qRgb(0, 0, 0));        // its diagonal line
+  EXPECT_EQ(image.pixel(140, 80), qRgb(0, 0, 0));  // its diagonal line
 }
 
-TEST_F(Peinture, Invalidatergn_ajoute_la_region_et_beginpaint_la_donne)
-{
+TEST_F(Peinture, Invalidatergn_ajoute_la_region_et_beginpaint_la_donne) {
   HWND h = Principale(Classe("essai_peinte", CS_HREDRAW | CS_VREDRAW, Pinceau_vert()));
   pilote::Pomper_jusqu_au_repos();
   HRGN region = CreateRectRgn(10, 20, 30, 40);

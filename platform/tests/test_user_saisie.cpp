@@ -21,8 +21,7 @@ class Saisie : public ::testing::Test {
 std::vector<MSG> messages_pris;
 
 // Takes the waiting messages the way a loop does, keeping each one.
-void Prendre_tout()
-{
+void Prendre_tout() {
   MSG m;
   for (int i = 0; i < 1000 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++i) {
     if (m.message >= WM_KEYFIRST && m.message <= WM_MOUSELAST) messages_pris.push_back(m);
@@ -33,8 +32,7 @@ void Prendre_tout()
 
 }  // namespace
 
-TEST_F(Saisie, Clic_donne_coordonnees_client_et_point_ecran)
-{
+TEST_F(Saisie, Clic_donne_coordonnees_client_et_point_ecran) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 1, 20, 30, 200, 100);
   pilote::Pomper_jusqu_au_repos();
@@ -60,8 +58,7 @@ TEST_F(Saisie, Clic_donne_coordonnees_client_et_point_ecran)
   EXPECT_EQ(GetActiveWindow(), parent);  // the click activated its window
 }
 
-TEST_F(Saisie, Boutons_droit_et_double_clic_selon_la_classe)
-{
+TEST_F(Saisie, Boutons_droit_et_double_clic_selon_la_classe) {
   HWND parent = Principale();
   HWND simple = Enfant(parent, 1, 0, 0, 50, 50);
   HWND double_clic = Enfant(parent, 2, 60, 0, 50, 50, Classe("essai_double_clic", CS_DBLCLKS));
@@ -72,14 +69,13 @@ TEST_F(Saisie, Boutons_droit_et_double_clic_selon_la_classe)
   pilote::Double_cliquer(double_clic, 5, 5);
   pilote::Pomper_jusqu_au_repos();
   const std::vector<UINT> souris = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP};
-  EXPECT_EQ(Messages_de(simple, souris), (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN,
-                                                            WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(Messages_de(simple, souris), (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                                            WM_LBUTTONDOWN, WM_LBUTTONUP}));
   EXPECT_EQ(Messages_de(double_clic, souris),
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
 }
 
-TEST_F(Saisie, Capture_dirige_les_mouvements_vers_la_fenetre_qui_capture)
-{
+TEST_F(Saisie, Capture_dirige_les_mouvements_vers_la_fenetre_qui_capture) {
   HWND parent = Principale();
   HWND a = Enfant(parent, 1, 0, 0, 50, 50);
   HWND b = Enfant(parent, 2, 100, 0, 50, 50);
@@ -102,8 +98,7 @@ TEST_F(Saisie, Capture_dirige_les_mouvements_vers_la_fenetre_qui_capture)
   EXPECT_EQ(messages_pris[0].hwnd, b);
 }
 
-TEST_F(Saisie, Touche_donne_keydown_puis_char)
-{
+TEST_F(Saisie, Touche_donne_keydown_puis_char) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 1, 0, 0, 50, 50);
   SetFocus(h);
@@ -114,7 +109,10 @@ TEST_F(Saisie, Touche_donne_keydown_puis_char)
   };
   const Cas cas[] = {
       {'A', false, false, {{WM_KEYDOWN, 'A'}, {WM_CHAR, 'a'}, {WM_KEYUP, 'A'}}},
-      {'A', true, false, {{WM_KEYDOWN, VK_SHIFT}, {WM_KEYDOWN, 'A'}, {WM_CHAR, 'A'}, {WM_KEYUP, 'A'}, {WM_KEYUP, VK_SHIFT}}},
+      {'A',
+       true,
+       false,
+       {{WM_KEYDOWN, VK_SHIFT}, {WM_KEYDOWN, 'A'}, {WM_CHAR, 'A'}, {WM_KEYUP, 'A'}, {WM_KEYUP, VK_SHIFT}}},
       {VK_F5, false, false, {{WM_KEYDOWN, VK_F5}, {WM_KEYUP, VK_F5}}},
       {VK_RETURN, false, false, {{WM_KEYDOWN, VK_RETURN}, {WM_CHAR, '\r'}, {WM_KEYUP, VK_RETURN}}},
       {VK_ESCAPE, false, false, {{WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 27}, {WM_KEYUP, VK_ESCAPE}}},
@@ -134,8 +132,7 @@ TEST_F(Saisie, Touche_donne_keydown_puis_char)
   }
 }
 
-TEST_F(Saisie, Etat_des_touches_suit_le_message_pris_et_ne_reste_pas_enfonce)
-{
+TEST_F(Saisie, Etat_des_touches_suit_le_message_pris_et_ne_reste_pas_enfonce) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 1, 0, 0, 50, 50);
   SetFocus(h);
@@ -170,8 +167,7 @@ TEST_F(Saisie, Etat_des_touches_suit_le_message_pris_et_ne_reste_pas_enfonce)
 
 // The characters a key gives go to the front of the queue, whose room the
 // layer keeps for the process: typing leaves the program's heap count as it was.
-TEST_F(Saisie, Touches_tapees_laissent_le_tas_compte_intact)
-{
+TEST_F(Saisie, Touches_tapees_laissent_le_tas_compte_intact) {
   HWND parent = Principale();
   HWND h = Enfant(parent, 1, 0, 0, 50, 50);
   SetFocus(h);
@@ -195,8 +191,7 @@ TEST_F(Saisie, Touches_tapees_laissent_le_tas_compte_intact)
   EXPECT_EQ(compter(), octets);
 }
 
-TEST_F(Saisie, Focus_porte_la_fenetre_precedente_et_la_suivante)
-{
+TEST_F(Saisie, Focus_porte_la_fenetre_precedente_et_la_suivante) {
   HWND parent = Principale();
   HWND a = Enfant(parent, 1, 0, 0, 50, 50);
   HWND b = Enfant(parent, 2, 60, 0, 50, 50);
@@ -214,8 +209,7 @@ TEST_F(Saisie, Focus_porte_la_fenetre_precedente_et_la_suivante)
   EXPECT_EQ(GetFocus(), nullptr);
 }
 
-TEST_F(Saisie, Activation_envoie_wm_activate_avec_l_autre_fenetre)
-{
+TEST_F(Saisie, Activation_envoie_wm_activate_avec_l_autre_fenetre) {
   HWND a = Principale();
   HWND b = Principale();
   SetForegroundWindow(a);
@@ -234,8 +228,7 @@ TEST_F(Saisie, Activation_envoie_wm_activate_avec_l_autre_fenetre)
   EXPECT_EQ(GetFocus(), b);  // DefWindowProc gave it the focus
 }
 
-TEST_F(Saisie, Boucle_de_pointage_suit_la_souris_jusqu_au_clic)
-{
+TEST_F(Saisie, Boucle_de_pointage_suit_la_souris_jusqu_au_clic) {
   HWND parent = Principale();
   HWND dessin = Enfant(parent, 1, 0, 0, 300, 200);
   pilote::Pomper_jusqu_au_repos();
@@ -274,8 +267,7 @@ TEST_F(Saisie, Boucle_de_pointage_suit_la_souris_jusqu_au_clic)
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(Saisie, Curseurs_standards_et_compteur_d_affichage)
-{
+TEST_F(Saisie, Curseurs_standards_et_compteur_d_affichage) {
   HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
   HCURSOR attente = LoadCursorA(nullptr, IDC_WAIT);
   HCURSOR croix = LoadCursorA(nullptr, IDC_CROSS);
@@ -295,8 +287,7 @@ TEST_F(Saisie, Curseurs_standards_et_compteur_d_affichage)
   SetCursor(fleche);
 }
 
-TEST_F(Saisie, Curseur_charge_avant_tout_autre_appel)
-{
+TEST_F(Saisie, Curseur_charge_avant_tout_autre_appel) {
   // A window class is often filled in first thing, before any window exists.
   EXPECT_EQ(kelm_essai::Code_de_sortie("premiers_appels", {"curseur"}), 0);
 }

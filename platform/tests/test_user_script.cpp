@@ -23,8 +23,7 @@ using script::Resultat_action;
 namespace {
 
 // Files of this process and test only: ctest runs tests side by side.
-std::string Temporaire(const std::string& nom)
-{
+std::string Temporaire(const std::string& nom) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   return (std::filesystem::temp_directory_path() /
           (std::string(test ? test->name() : "x") + "_" + std::to_string(::getpid()) + "_" + nom))
@@ -34,8 +33,7 @@ std::string Temporaire(const std::string& nom)
 class Script : public ::testing::Test {
  protected:
   void SetUp() override { Remettre_a_zero(); }
-  void TearDown() override
-  {
+  void TearDown() override {
     kelm_plateforme::Definir_crochet_repos(nullptr);
     Remettre_a_zero();
   }
@@ -43,15 +41,13 @@ class Script : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Script, Decoupe_les_mots_et_garde_les_guillemets)
-{
+TEST_F(Script, Decoupe_les_mots_et_garde_les_guillemets) {
   EXPECT_EQ(script::Decouper_ligne("  clic 10\t20 \"bouton droit\"\r"),
             (std::vector<std::string>{"clic", "10", "20", "bouton droit"}));
   EXPECT_TRUE(script::Decouper_ligne("   ").empty());
 }
 
-TEST_F(Script, Actions_de_la_couche_fenetres)
-{
+TEST_F(Script, Actions_de_la_couche_fenetres) {
   HWND h = Principale();
   SetFocus(h);
   pilote::Pomper_jusqu_au_repos();
@@ -62,18 +58,12 @@ TEST_F(Script, Actions_de_la_couche_fenetres)
     Resultat_action attendu;
   };
   const Cas cas[] = {
-      {"commande 171", Resultat_action::fait},
-      {"touche F5 ctrl+F8", Resultat_action::fait},
-      {"texte \"ab\"", Resultat_action::fait},
-      {"clic 15 25", Resultat_action::fait},
-      {"image " + image, Resultat_action::fait},
-      {"attendre", Resultat_action::fait},
-      {"# a comment", Resultat_action::fait},
-      {"attendre_fenetre kelm_pas_encore_la", Resultat_action::attendre},
-      {"commande", Resultat_action::erreur},
-      {"touche hyper+F5", Resultat_action::erreur},
-      {"sauter 3", Resultat_action::erreur},
-      {"dialogue X | cocher abc", Resultat_action::erreur},
+      {"commande 171", Resultat_action::fait},   {"touche F5 ctrl+F8", Resultat_action::fait},
+      {"texte \"ab\"", Resultat_action::fait},   {"clic 15 25", Resultat_action::fait},
+      {"image " + image, Resultat_action::fait}, {"attendre", Resultat_action::fait},
+      {"# a comment", Resultat_action::fait},    {"attendre_fenetre kelm_pas_encore_la", Resultat_action::attendre},
+      {"commande", Resultat_action::erreur},     {"touche hyper+F5", Resultat_action::erreur},
+      {"sauter 3", Resultat_action::erreur},     {"dialogue X | cocher abc", Resultat_action::erreur},
   };
   for (const auto& c : cas) {
     std::string erreur;
@@ -101,8 +91,7 @@ TEST_F(Script, Actions_de_la_couche_fenetres)
   std::filesystem::remove(image);
 }
 
-TEST_F(Script, Execute_au_repos_une_action_apres_l_autre)
-{
+TEST_F(Script, Execute_au_repos_une_action_apres_l_autre) {
   HWND h = Principale(Classe("essai_script_principale"));
   std::vector<WPARAM> commandes;
   reactions[WM_COMMAND] = [&](HWND, WPARAM w, LPARAM, LRESULT*) {
@@ -139,8 +128,7 @@ struct Sortie {
   std::string erreurs;
 };
 
-Sortie Lancer_avec_script(const std::string& texte)
-{
+Sortie Lancer_avec_script(const std::string& texte) {
   const std::string chemin = Temporaire("boucle.script");
   std::ofstream(chemin) << texte;
   QProcess p;
@@ -163,8 +151,7 @@ Sortie Lancer_avec_script(const std::string& texte)
 
 }  // namespace
 
-TEST_F(Script, Conduit_un_programme_entier_jusqu_a_sa_fermeture)
-{
+TEST_F(Script, Conduit_un_programme_entier_jusqu_a_sa_fermeture) {
   const std::string image = Temporaire("boucle.png");
   std::filesystem::remove(image);
   const Sortie s = Lancer_avec_script("commande 5\nimage " + image + "\nfermer\n");
@@ -175,15 +162,13 @@ TEST_F(Script, Conduit_un_programme_entier_jusqu_a_sa_fermeture)
   EXPECT_EQ(lue.pixel(lue.width() / 2, lue.height() / 2), qRgb(255, 0, 0));
 }
 
-TEST_F(Script, Une_action_inconnue_arrete_le_programme_en_le_disant)
-{
+TEST_F(Script, Une_action_inconnue_arrete_le_programme_en_le_disant) {
   const Sortie s = Lancer_avec_script("commande 5\nsauter 3\nfermer\n");
   EXPECT_EQ(s.code, 3);
   EXPECT_NE(s.erreurs.find("KELM_SCRIPT: line 2: unknown action sauter"), std::string::npos) << s.erreurs;
 }
 
-TEST_F(Script, Repond_a_la_boite_de_message_qui_suit)
-{
+TEST_F(Script, Repond_a_la_boite_de_message_qui_suit) {
   struct Cas {
     const char* reponse;
     int code;  // the program quits with the answer it got
@@ -194,8 +179,7 @@ TEST_F(Script, Repond_a_la_boite_de_message_qui_suit)
   }
 }
 
-TEST_F(Script, Une_boite_inattendue_fait_echouer_le_programme)
-{
+TEST_F(Script, Une_boite_inattendue_fait_echouer_le_programme) {
   struct Cas {
     const char* script;
     const char* dit;
@@ -213,8 +197,7 @@ TEST_F(Script, Une_boite_inattendue_fait_echouer_le_programme)
   }
 }
 
-TEST_F(Script, Un_script_fini_sans_fermer_arrete_le_programme_en_nommant_la_fenetre)
-{
+TEST_F(Script, Un_script_fini_sans_fermer_arrete_le_programme_en_nommant_la_fenetre) {
   const Sortie s = Lancer_avec_script("commande 5\n");
   EXPECT_EQ(s.code, 3) << s.erreurs;
   EXPECT_NE(s.erreurs.find("the script is done but the program still runs, waiting for input: "

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Types_windows, Mots_et_couleurs_se_composent_et_se_decomposent)
-{
+TEST(Types_windows, Mots_et_couleurs_se_composent_et_se_decomposent) {
   const LPARAM lp = MAKELPARAM(-3, 40);
   EXPECT_EQ(GET_X_LPARAM(lp), -3);
   EXPECT_EQ(GET_Y_LPARAM(lp), 40);
@@ -16,8 +15,7 @@ TEST(Types_windows, Mots_et_couleurs_se_composent_et_se_decomposent)
   EXPECT_EQ(GetBValue(c), 30);
 }
 
-TEST(Types_windows, Parametres_de_message_portent_un_pointeur)
-{
+TEST(Types_windows, Parametres_de_message_portent_un_pointeur) {
   int valeur = 0;
   const LPARAM lp = reinterpret_cast<LPARAM>(&valeur);
   EXPECT_EQ(reinterpret_cast<int*>(lp), &valeur);

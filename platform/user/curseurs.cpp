@@ -24,15 +24,13 @@ Chargeur_curseurs chargeur;
 
 HCURSOR Handle(Curseur* c) { return reinterpret_cast<HCURSOR>(c); }
 
-Curseur* Valide(HCURSOR h)
-{
+Curseur* Valide(HCURSOR h) {
   for (auto& c : curseurs)
     if (Handle(c.get()) == h) return c.get();
   return nullptr;
 }
 
-HCURSOR Standard(int identifiant)
-{
+HCURSOR Standard(int identifiant) {
   // Cursors are kept, made once, for the whole process.
   Hors_compte_tas hors_compte;
   static std::map<int, HCURSOR> charges;
@@ -63,22 +61,19 @@ HCURSOR Standard(int identifiant)
 
 }  // namespace
 
-HCURSOR Creer_curseur(const QCursor& curseur)
-{
+HCURSOR Creer_curseur(const QCursor& curseur) {
   curseurs.push_back(std::make_unique<Curseur>(Curseur{curseur}));
   return Handle(curseurs.back().get());
 }
 
-QCursor Curseur_qt(HCURSOR h)
-{
+QCursor Curseur_qt(HCURSOR h) {
   if (Curseur* c = Valide(h)) return c->qt;
   return QCursor(Qt::ArrowCursor);
 }
 
 void Installer_chargeur_curseurs(Chargeur_curseurs c) { chargeur = std::move(c); }
 
-void Appliquer_curseur(HWND h)
-{
+void Appliquer_curseur(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !f->zone_client) return;
   if (compteur_affichage < 0 || !courant) f->zone_client->setCursor(Qt::BlankCursor);
@@ -89,8 +84,7 @@ void Appliquer_curseur(HWND h)
 
 using namespace kelm_plateforme;
 
-HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR nom)
-{
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR nom) {
   Hors_compte_tas hors_compte;
   if (!nom) return nullptr;
   // A window class is often filled in before anything else of the layer runs,
@@ -104,8 +98,7 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR nom)
   return standard;
 }
 
-HCURSOR WINAPI SetCursor(HCURSOR curseur)
-{
+HCURSOR WINAPI SetCursor(HCURSOR curseur) {
   const HCURSOR ancien = courant;
   courant = curseur;
   Appliquer_curseur(Fenetre_capture() ? Fenetre_capture() : Fenetre_sous_souris());
@@ -114,8 +107,7 @@ HCURSOR WINAPI SetCursor(HCURSOR curseur)
 
 HCURSOR WINAPI GetCursor() { return courant; }
 
-int WINAPI ShowCursor(BOOL montrer)
-{
+int WINAPI ShowCursor(BOOL montrer) {
   compteur_affichage += montrer ? 1 : -1;
   Appliquer_curseur(Fenetre_capture() ? Fenetre_capture() : Fenetre_sous_souris());
   return compteur_affichage;

@@ -56,13 +56,13 @@ struct Fenetre {
   UINT_PTR identifiant = 0;  // control identifier, or the menu of a top-level window
   HINSTANCE instance = nullptr;
   LPVOID parametre_creation = nullptr;
-  HWND parent = nullptr;       // WS_CHILD windows only
+  HWND parent = nullptr;  // WS_CHILD windows only
   HWND proprietaire = nullptr;  // owner of a top-level window
-  std::vector<HWND> enfants;    // creation order
+  std::vector<HWND> enfants;  // creation order
   // Window rectangle: in the parent's client coordinates for a child, in
   // screen coordinates for a top-level window.
   QRect rect;
-  QMargins marges;       // non-client area, the menu bar included
+  QMargins marges;  // non-client area, the menu bar included
   int hauteur_menu = 0;  // part of marges.top()
   std::string texte;
   bool minimisee = false;
@@ -70,18 +70,18 @@ struct Fenetre {
   QRect rect_normal;  // window rectangle to restore to
   LONG_PTR donnees_utilisateur = 0;
   std::map<int, LONG_PTR> longs;  // the cbWndExtra slots
-  QRegion region_maj;             // client coordinates
+  QRegion region_maj;  // client coordinates
   bool effacer = false;
   QImage image;  // retained client image
   // Told to Qt since the client widget last painted: the bounding box of
   // what the drawing calls changed.
   QRect zone_signalee;
   std::vector<HDC> dc_ouverts;
-  QPointer<QWidget> cadre;                // top-level frame, or the child's widget
-  QPointer<QWidget> zone_client;          // holds the children and shows the image
-  QPointer<QWidget> barre_menu;           // set by the menu part
-  void* donnees_controle = nullptr;       // free for the window procedure of a control
-  int appels = 0;                         // window procedures of this window on the stack
+  QPointer<QWidget> cadre;  // top-level frame, or the child's widget
+  QPointer<QWidget> zone_client;  // holds the children and shows the image
+  QPointer<QWidget> barre_menu;  // set by the menu part
+  void* donnees_controle = nullptr;  // free for the window procedure of a control
+  int appels = 0;  // window procedures of this window on the stack
   bool detruite = false;
   bool en_destruction = false;
 
@@ -90,10 +90,10 @@ struct Fenetre {
 };
 
 // Table.
-Fenetre* Trouver_fenetre(HWND fenetre);               // live windows only
+Fenetre* Trouver_fenetre(HWND fenetre);  // live windows only
 Fenetre* Trouver_fenetre_meme_detruite(HWND fenetre);  // also destroyed, still referenced
-std::vector<HWND> Toutes_les_fenetres();               // live windows, creation order
-HWND Fenetre_du_widget(const QWidget* widget);         // the window a widget belongs to
+std::vector<HWND> Toutes_les_fenetres();  // live windows, creation order
+HWND Fenetre_du_widget(const QWidget* widget);  // the window a widget belongs to
 QWidget* Widget_de(HWND fenetre);
 QWidget* Zone_client_de(HWND fenetre);
 std::shared_ptr<Classe_fenetre> Trouver_classe(LPCSTR nom);

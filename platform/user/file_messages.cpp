@@ -32,20 +32,16 @@ int peeks_vides = 0;
 std::function<bool()> crochet_repos;
 bool dans_crochet = false;
 
-bool Meme_msg(const MSG& a, const MSG& b)
-{
-  return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam &&
-         a.time == b.time;
+bool Meme_msg(const MSG& a, const MSG& b) {
+  return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam && a.time == b.time;
 }
 
-bool Dans_plage(UINT message, UINT premier, UINT dernier)
-{
+bool Dans_plage(UINT message, UINT premier, UINT dernier) {
   if (premier == 0 && dernier == 0) return true;
   return message >= premier && message <= dernier;
 }
 
-bool Pour_fenetre(HWND cible, HWND filtre)
-{
+bool Pour_fenetre(HWND cible, HWND filtre) {
   if (!filtre) return true;
   if (filtre == reinterpret_cast<HWND>(-1)) return cible == nullptr;
   return cible == filtre || IsChild(filtre, cible);
@@ -53,8 +49,7 @@ bool Pour_fenetre(HWND cible, HWND filtre)
 
 bool Est_souris(UINT m) { return m >= WM_MOUSEFIRST && m <= WM_MOUSELAST; }
 
-bool Prendre_message(MSG* msg, HWND filtre, UINT premier, UINT dernier, bool retirer)
-{
+bool Prendre_message(MSG* msg, HWND filtre, UINT premier, UINT dernier, bool retirer) {
   for (auto it = file.begin(); it != file.end();) {
     if (it->msg.hwnd && !Trouver_fenetre(it->msg.hwnd)) {
       it = file.erase(it);  // its window is gone
@@ -91,23 +86,20 @@ bool Prendre_message(MSG* msg, HWND filtre, UINT premier, UINT dernier, bool ret
   return false;
 }
 
-void Liberer_widgets_differes()
-{
+void Liberer_widgets_differes() {
   // Widgets of destroyed windows go once no window procedure is on the stack.
   if (Profondeur_procedures() == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
 
-DWORD Temps_courant()
-{
+DWORD Temps_courant() {
   static QElapsedTimer depart;
   if (!depart.isValid()) depart.start();
   return static_cast<DWORD>(depart.elapsed());
 }
 
-void Traiter_evenements_qt(bool attendre)
-{
+void Traiter_evenements_qt(bool attendre) {
   Assurer_application_qt();
   Liberer_widgets_differes();
   QCoreApplication::processEvents(attendre ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
@@ -116,8 +108,7 @@ void Traiter_evenements_qt(bool attendre)
 
 void Definir_crochet_repos(std::function<bool()> crochet) { crochet_repos = std::move(crochet); }
 
-bool Appeler_crochet_repos()
-{
+bool Appeler_crochet_repos() {
   if (!crochet_repos || dans_crochet) return false;
   dans_crochet = true;
   const bool agi = crochet_repos();
@@ -125,8 +116,7 @@ bool Appeler_crochet_repos()
   return agi;
 }
 
-void Poster_entree(const MSG& msg, std::shared_ptr<Donnees_touche> touche)
-{
+void Poster_entree(const MSG& msg, std::shared_ptr<Donnees_touche> touche) {
   // Mouse moves coalesce, as Windows keeps only the latest one waiting.
   if (msg.message == WM_MOUSEMOVE && !file.empty() && file.back().msg.message == WM_MOUSEMOVE &&
       file.back().msg.hwnd == msg.hwnd) {
@@ -142,8 +132,7 @@ void Poster_entree(const MSG& msg, std::shared_ptr<Donnees_touche> touche)
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
-bool Changer_dernier_message(HWND h, UINT ancien, UINT nouveau)
-{
+bool Changer_dernier_message(HWND h, UINT ancien, UINT nouveau) {
   for (auto it = file.rbegin(); it != file.rend(); ++it) {
     if (it->msg.hwnd != h) continue;
     if (it->msg.message != ancien) return false;
@@ -153,13 +142,11 @@ bool Changer_dernier_message(HWND h, UINT ancien, UINT nouveau)
   return false;
 }
 
-void Supprimer_messages_de(HWND h)
-{
+void Supprimer_messages_de(HWND h) {
   for (auto it = file.begin(); it != file.end();) it = it->msg.hwnd == h ? file.erase(it) : it + 1;
 }
 
-bool File_vide()
-{
+bool File_vide() {
   for (auto it = file.begin(); it != file.end(); ++it)
     if (!it->msg.hwnd || Trouver_fenetre(it->msg.hwnd)) return false;
   HWND h;
@@ -172,15 +159,13 @@ const Donnees_touche* Touche_en_cours() { return touche_en_cours; }
 
 using namespace kelm_plateforme;
 
-LRESULT WINAPI SendMessageA(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT WINAPI SendMessageA(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return 0;
   return Appeler_procedure(f, message, wparam, lparam);
 }
 
-BOOL WINAPI PostMessageA(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+BOOL WINAPI PostMessageA(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   if (h && !Trouver_fenetre(h)) return FALSE;
   MSG m{h, message, wparam, lparam, Temps_courant(), {0, 0}};
   GetCursorPos(&m.pt);
@@ -192,14 +177,12 @@ BOOL WINAPI PostMessageA(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
   return TRUE;
 }
 
-void WINAPI PostQuitMessage(int code)
-{
+void WINAPI PostQuitMessage(int code) {
   quitter = true;
   code_quitter = code;
 }
 
-BOOL WINAPI GetMessageA(LPMSG msg, HWND filtre, UINT premier, UINT dernier)
-{
+BOOL WINAPI GetMessageA(LPMSG msg, HWND filtre, UINT premier, UINT dernier) {
   if (!msg) return -1;
   Assurer_application_qt();
   Demarrer_script_si_demande();
@@ -213,8 +196,7 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND filtre, UINT premier, UINT dernier)
   }
 }
 
-BOOL WINAPI PeekMessageA(LPMSG msg, HWND filtre, UINT premier, UINT dernier, UINT retrait)
-{
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND filtre, UINT premier, UINT dernier, UINT retrait) {
   if (!msg) return FALSE;
   Assurer_application_qt();
   Demarrer_script_si_demande();
@@ -237,8 +219,7 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND filtre, UINT premier, UINT dernier, UIN
   return FALSE;
 }
 
-BOOL WINAPI WaitMessage()
-{
+BOOL WINAPI WaitMessage() {
   Assurer_application_qt();
   Demarrer_script_si_demande();
   if (!File_vide()) return TRUE;
@@ -249,8 +230,7 @@ BOOL WINAPI WaitMessage()
   return TRUE;
 }
 
-LRESULT WINAPI DispatchMessageA(const MSG* msg)
-{
+LRESULT WINAPI DispatchMessageA(const MSG* msg) {
   if (!msg) return 0;
   peeks_vides = 0;  // something happens: the loops are not idle
   if (msg->message == WM_TIMER && msg->lParam) {
@@ -272,8 +252,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg)
   return r;
 }
 
-BOOL WINAPI TranslateMessage(const MSG* msg)
-{
+BOOL WINAPI TranslateMessage(const MSG* msg) {
   if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
   std::string caracteres;
   std::shared_ptr<Donnees_touche> touche;
@@ -286,7 +265,8 @@ BOOL WINAPI TranslateMessage(const MSG* msg)
   if (caracteres.empty() && (!touche || msg->message == WM_SYSKEYDOWN)) {
     const int vk = static_cast<int>(msg->wParam);
     const bool maj = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
-    if (vk >= 'A' && vk <= 'Z') caracteres = ctrl ? std::string(1, char(vk - 'A' + 1)) : std::string(1, char(maj ? vk : vk + 32));
+    if (vk >= 'A' && vk <= 'Z')
+      caracteres = ctrl ? std::string(1, char(vk - 'A' + 1)) : std::string(1, char(maj ? vk : vk + 32));
     else if (vk >= '0' && vk <= '9' && !maj) caracteres = std::string(1, char(vk));
     else if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) caracteres = std::string(1, char('0' + vk - VK_NUMPAD0));
     else if (vk == VK_SPACE) caracteres = " ";
@@ -308,16 +288,14 @@ BOOL WINAPI TranslateMessage(const MSG* msg)
   return TRUE;
 }
 
-DWORD WINAPI GetMessagePos()
-{
+DWORD WINAPI GetMessagePos() {
   const POINT p = derniere_recuperee.msg.pt;
   return static_cast<DWORD>(MAKELONG(p.x, p.y));
 }
 
 LONG WINAPI GetMessageTime() { return static_cast<LONG>(derniere_recuperee.msg.time); }
 
-void Liberer_reliquats_de_la_couche()
-{
+void Liberer_reliquats_de_la_couche() {
   if (!QCoreApplication::instance()) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -14,13 +14,9 @@ namespace {
 // the window manager's doing.
 int geometrie_en_cours = 0;
 
-QRect Zone_de_travail()
-{
-  return QGuiApplication::primaryScreen()->availableGeometry();
-}
+QRect Zone_de_travail() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-QRect Rect_qt_attendu(const Fenetre* f)
-{
+QRect Rect_qt_attendu(const Fenetre* f) {
   if (f->Enfant()) {
     // Children draw into their parent's surface: bounded there.
     return QRect(f->rect.topLeft(), Taille_pixels_bornee(f->rect.width(), f->rect.height()));
@@ -33,8 +29,7 @@ QRect Rect_qt_attendu(const Fenetre* f)
                                     f->rect.height() - m.top() - m.bottom() + f->hauteur_menu));
 }
 
-void Envoyer_taille_et_position(Fenetre* f, bool taille, bool position)
-{
+void Envoyer_taille_et_position(Fenetre* f, bool taille, bool position) {
   Garde_fenetre g(f);
   if (taille) {
     const QRect c = f->Rect_client_local();
@@ -42,14 +37,13 @@ void Envoyer_taille_et_position(Fenetre* f, bool taille, bool position)
     Appeler_procedure(f, WM_SIZE, type, MAKELPARAM(c.width(), c.height()));
   }
   if (position && !f->detruite) {
-    const QPoint o = f->Enfant() ? f->rect.topLeft() + QPoint(f->marges.left(), f->marges.top())
-                                 : Origine_client_ecran(f);
+    const QPoint o =
+        f->Enfant() ? f->rect.topLeft() + QPoint(f->marges.left(), f->marges.top()) : Origine_client_ecran(f);
     Appeler_procedure(f, WM_MOVE, 0, MAKELPARAM(o.x(), o.y()));
   }
 }
 
-void Rendre_visible(Fenetre* f, bool activer)
-{
+void Rendre_visible(Fenetre* f, bool activer) {
   Garde_fenetre g(f);
   if (!(f->style & WS_VISIBLE)) {
     Appeler_procedure(f, WM_SHOWWINDOW, TRUE, 0);
@@ -66,8 +60,7 @@ void Rendre_visible(Fenetre* f, bool activer)
   if (activer && !f->Enfant()) Changer_activation(f->hwnd, true);
 }
 
-void Cacher(Fenetre* f)
-{
+void Cacher(Fenetre* f) {
   if (!(f->style & WS_VISIBLE)) return;
   Garde_fenetre g(f);
   Appeler_procedure(f, WM_SHOWWINDOW, FALSE, 0);
@@ -83,8 +76,7 @@ void Cacher(Fenetre* f)
 }
 
 // The minimised state, in the record and in Qt's window state.
-void Regler_minimisation(Fenetre* f, bool minimisee)
-{
+void Regler_minimisation(Fenetre* f, bool minimisee) {
   f->minimisee = minimisee;
   if (minimisee) f->style |= WS_MINIMIZE;
   else f->style &= ~WS_MINIMIZE;
@@ -95,15 +87,13 @@ void Regler_minimisation(Fenetre* f, bool minimisee)
   --geometrie_en_cours;
 }
 
-void Minimiser(Fenetre* f)
-{
+void Minimiser(Fenetre* f) {
   if (f->Enfant() || f->minimisee) return;
   Regler_minimisation(f, true);
   Envoyer_taille_et_position(f, true, false);
 }
 
-void Maximiser(Fenetre* f)
-{
+void Maximiser(Fenetre* f) {
   if (f->Enfant()) return;
   if (f->minimisee) Regler_minimisation(f, false);
   if (!f->maximisee) f->rect_normal = f->rect;
@@ -113,8 +103,7 @@ void Maximiser(Fenetre* f)
   Changer_rect(f, Zone_de_travail().adjusted(-b, -b, b, b), true);
 }
 
-void Restaurer(Fenetre* f)
-{
+void Restaurer(Fenetre* f) {
   if (f->minimisee) {
     Regler_minimisation(f, false);
     Invalider(f, QRegion(f->Rect_client_local()), true);
@@ -132,8 +121,7 @@ void Restaurer(Fenetre* f)
 
 bool Geometrie_interne() { return geometrie_en_cours > 0; }
 
-void Appliquer_geometrie_qt(Fenetre* f)
-{
+void Appliquer_geometrie_qt(Fenetre* f) {
   if (!f->cadre) return;
   ++geometrie_en_cours;
   f->cadre->setGeometry(Rect_qt_attendu(f));
@@ -141,8 +129,7 @@ void Appliquer_geometrie_qt(Fenetre* f)
   --geometrie_en_cours;
 }
 
-void Changer_rect(Fenetre* f, const QRect& nouveau, bool redessiner)
-{
+void Changer_rect(Fenetre* f, const QRect& nouveau, bool redessiner) {
   const QRect ancien_client = f->Rect_client_local();
   const QPoint ancienne_position = f->rect.topLeft();
   f->rect = QRect(nouveau.topLeft(), QSize(std::max(0, nouveau.width()), std::max(0, nouveau.height())));
@@ -162,8 +149,7 @@ void Changer_rect(Fenetre* f, const QRect& nouveau, bool redessiner)
   Envoyer_taille_et_position(f, taille, f->rect.topLeft() != ancienne_position);
 }
 
-void Geometrie_changee_par_qt(HWND h)
-{
+void Geometrie_changee_par_qt(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !f->cadre || geometrie_en_cours || f->minimisee) return;
   const QRect qt = f->cadre->geometry();
@@ -177,8 +163,7 @@ void Geometrie_changee_par_qt(HWND h)
   Changer_rect(f, r, true);
 }
 
-void Definir_barre_menu(HWND h, QWidget* barre)
-{
+void Definir_barre_menu(HWND h, QWidget* barre) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || f->Enfant()) return;
   auto* cadre = dynamic_cast<Cadre_fenetre*>(f->cadre.data());
@@ -207,8 +192,7 @@ void Definir_barre_menu(HWND h, QWidget* barre)
 
 using namespace kelm_plateforme;
 
-BOOL WINAPI ShowWindow(HWND h, int commande)
-{
+BOOL WINAPI ShowWindow(HWND h, int commande) {
   if (Est_mandataire(h)) {
     if (commande == SW_RESTORE || commande == SW_SHOWNORMAL || commande == SW_SHOW)
       return Demander_a_distance(h, "RESTORE") ? TRUE : FALSE;
@@ -243,8 +227,7 @@ BOOL WINAPI ShowWindow(HWND h, int commande)
   return etait_visible;
 }
 
-BOOL WINAPI IsIconic(HWND h)
-{
+BOOL WINAPI IsIconic(HWND h) {
   if (Est_mandataire(h)) {
     std::string reponse;
     return Demander_a_distance(h, "ICONIC", &reponse) && reponse == "1";
@@ -253,19 +236,17 @@ BOOL WINAPI IsIconic(HWND h)
   return f && f->minimisee;
 }
 
-BOOL WINAPI IsZoomed(HWND h)
-{
+BOOL WINAPI IsZoomed(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   return f && f->maximisee;
 }
 
-BOOL WINAPI MoveWindow(HWND h, int x, int y, int largeur, int hauteur, BOOL redessiner)
-{
-  return SetWindowPos(h, nullptr, x, y, largeur, hauteur, SWP_NOZORDER | SWP_NOACTIVATE | (redessiner ? 0 : SWP_NOREDRAW));
+BOOL WINAPI MoveWindow(HWND h, int x, int y, int largeur, int hauteur, BOOL redessiner) {
+  return SetWindowPos(h, nullptr, x, y, largeur, hauteur,
+                      SWP_NOZORDER | SWP_NOACTIVATE | (redessiner ? 0 : SWP_NOREDRAW));
 }
 
-BOOL WINAPI SetWindowPos(HWND h, HWND apres, int x, int y, int largeur, int hauteur, UINT drapeaux)
-{
+BOOL WINAPI SetWindowPos(HWND h, HWND apres, int x, int y, int largeur, int hauteur, UINT drapeaux) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
   Garde_fenetre g(f);
@@ -301,8 +282,7 @@ BOOL WINAPI SetWindowPos(HWND h, HWND apres, int x, int y, int largeur, int haut
   return TRUE;
 }
 
-BOOL WINAPI GetWindowRect(HWND h, LPRECT rect)
-{
+BOOL WINAPI GetWindowRect(HWND h, LPRECT rect) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !rect) return FALSE;
   QRect r = f->rect;
@@ -312,8 +292,7 @@ BOOL WINAPI GetWindowRect(HWND h, LPRECT rect)
   return TRUE;
 }
 
-BOOL WINAPI GetClientRect(HWND h, LPRECT rect)
-{
+BOOL WINAPI GetClientRect(HWND h, LPRECT rect) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !rect) return FALSE;
   const QRect c = f->Rect_client_local();
@@ -321,8 +300,7 @@ BOOL WINAPI GetClientRect(HWND h, LPRECT rect)
   return TRUE;
 }
 
-BOOL WINAPI ScreenToClient(HWND h, LPPOINT p)
-{
+BOOL WINAPI ScreenToClient(HWND h, LPPOINT p) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !p) return FALSE;
   const QPoint o = Origine_client_ecran(f);
@@ -331,8 +309,7 @@ BOOL WINAPI ScreenToClient(HWND h, LPPOINT p)
   return TRUE;
 }
 
-BOOL WINAPI ClientToScreen(HWND h, LPPOINT p)
-{
+BOOL WINAPI ClientToScreen(HWND h, LPPOINT p) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !p) return FALSE;
   const QPoint o = Origine_client_ecran(f);
@@ -341,8 +318,7 @@ BOOL WINAPI ClientToScreen(HWND h, LPPOINT p)
   return TRUE;
 }
 
-int WINAPI MapWindowPoints(HWND de, HWND vers, LPPOINT points, UINT nombre)
-{
+int WINAPI MapWindowPoints(HWND de, HWND vers, LPPOINT points, UINT nombre) {
   QPoint d(0, 0);
   if (Fenetre* f = Trouver_fenetre(de)) d += Origine_client_ecran(f);
   if (Fenetre* f = Trouver_fenetre(vers)) d -= Origine_client_ecran(f);

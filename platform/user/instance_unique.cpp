@@ -39,8 +39,7 @@ constexpr int attente_connexion_ms = 1000;
 constexpr int attente_reponse_ms = 3000;
 constexpr qint64 longueur_requete_max = 32;
 
-bool Dossier_prive(const std::string& chemin, bool creer)
-{
+bool Dossier_prive(const std::string& chemin, bool creer) {
   if (creer && ::mkdir(chemin.c_str(), 0700) != 0 && errno != EEXIST) return false;
   struct stat s {};
   if (::lstat(chemin.c_str(), &s) != 0) return false;
@@ -48,8 +47,7 @@ bool Dossier_prive(const std::string& chemin, bool creer)
   return S_ISDIR(s.st_mode) && s.st_uid == ::getuid() && (s.st_mode & 077) == 0;
 }
 
-std::string Dossier_sockets()
-{
+std::string Dossier_sockets() {
   if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && Dossier_prive(xdg, false)) {
     const std::string d = std::string(xdg) + "/kelm";
     if (Dossier_prive(d, true)) return d;
@@ -58,8 +56,7 @@ std::string Dossier_sockets()
   return Dossier_prive(d, true) ? d : std::string();
 }
 
-QString Chemin_socket(const std::string& classe)
-{
+QString Chemin_socket(const std::string& classe) {
   const std::string dossier = Dossier_sockets();
   if (dossier.empty()) return QString();
   std::string nom;
@@ -72,16 +69,14 @@ QString Chemin_socket(const std::string& classe)
   return QString::fromStdString(dossier + "/" + nom);
 }
 
-bool Pair_du_meme_utilisateur(QLocalSocket* s)
-{
+bool Pair_du_meme_utilisateur(QLocalSocket* s) {
   struct ucred pair {};
   socklen_t taille = sizeof pair;
   if (::getsockopt(static_cast<int>(s->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &pair, &taille) != 0) return false;
   return pair.uid == ::getuid();
 }
 
-QByteArray Repondre(HWND fenetre, const QByteArray& requete)
-{
+QByteArray Repondre(HWND fenetre, const QByteArray& requete) {
   if (!Trouver_fenetre(fenetre)) return QByteArray();
   if (requete == "PING") return "OK";
   if (requete == "ICONIC") return IsIconic(fenetre) ? "1" : "0";
@@ -96,8 +91,7 @@ QByteArray Repondre(HWND fenetre, const QByteArray& requete)
   return QByteArray();
 }
 
-void Accepter(QLocalServer* serveur, HWND fenetre)
-{
+void Accepter(QLocalServer* serveur, HWND fenetre) {
   while (QLocalSocket* s = serveur->nextPendingConnection()) {
     QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
     if (!Pair_du_meme_utilisateur(s)) {
@@ -122,8 +116,7 @@ void Accepter(QLocalServer* serveur, HWND fenetre)
   }
 }
 
-bool Echanger(const QString& chemin, const char* requete, std::string* reponse)
-{
+bool Echanger(const QString& chemin, const char* requete, std::string* reponse) {
   if (chemin.isEmpty()) return false;
   Assurer_application_qt();
   QLocalSocket s;
@@ -142,8 +135,7 @@ bool Echanger(const QString& chemin, const char* requete, std::string* reponse)
 
 }  // namespace
 
-void Annoncer_fenetre_principale(Fenetre* f)
-{
+void Annoncer_fenetre_principale(Fenetre* f) {
   const std::string& classe = f->classe->nom;
   for (const auto& a : annonces)
     if (Meme_nom_de_classe(a.classe, classe)) return;
@@ -169,8 +161,7 @@ void Annoncer_fenetre_principale(Fenetre* f)
   annonces.push_back(Annonce{classe, h, serveur});
 }
 
-void Retirer_annonce(Fenetre* f)
-{
+void Retirer_annonce(Fenetre* f) {
   for (auto it = annonces.begin(); it != annonces.end(); ++it) {
     if (it->fenetre != f->hwnd) continue;
     it->serveur->close();
@@ -182,8 +173,7 @@ void Retirer_annonce(Fenetre* f)
 
 bool Est_mandataire(HWND h) { return h && mandataires.count(h) != 0; }
 
-HWND Chercher_instance_distante(const std::string& classe)
-{
+HWND Chercher_instance_distante(const std::string& classe) {
   const QString chemin = Chemin_socket(classe);
   if (!Echanger(chemin, "PING", nullptr)) return nullptr;
   for (const auto& [h, c] : mandataires)
@@ -194,8 +184,7 @@ HWND Chercher_instance_distante(const std::string& classe)
   return h;
 }
 
-bool Demander_a_distance(HWND h, const char* requete, std::string* reponse)
-{
+bool Demander_a_distance(HWND h, const char* requete, std::string* reponse) {
   auto it = mandataires.find(h);
   if (it == mandataires.end()) return false;
   return Echanger(Chemin_socket(it->second), requete, reponse);

@@ -10,15 +10,13 @@
 
 namespace {
 
-QRect Ecran()
-{
+QRect Ecran() {
   kelm_plateforme::Assurer_application_qt();
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
 
-QRect Zone_de_travail()
-{
+QRect Zone_de_travail() {
   kelm_plateforme::Assurer_application_qt();
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -36,8 +34,7 @@ constexpr int barre_defilement = 17;
 
 }  // namespace
 
-int WINAPI GetSystemMetrics(int index)
-{
+int WINAPI GetSystemMetrics(int index) {
   const QRect ecran = Ecran();
   const QRect travail = Zone_de_travail();
   switch (index) {
@@ -89,16 +86,14 @@ int WINAPI GetSystemMetrics(int index)
   }
 }
 
-BOOL WINAPI SystemParametersInfoA(UINT action, UINT, LPVOID valeur, UINT)
-{
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT, LPVOID valeur, UINT) {
   if (action != SPI_GETWORKAREA || !valeur) return FALSE;
   const QRect t = Zone_de_travail();
   *static_cast<RECT*>(valeur) = RECT{t.left(), t.top(), t.left() + t.width(), t.top() + t.height()};
   return TRUE;
 }
 
-BOOL WINAPI SetRect(LPRECT r, int gauche, int haut, int droite, int bas)
-{
+BOOL WINAPI SetRect(LPRECT r, int gauche, int haut, int droite, int bas) {
   if (!r) return FALSE;
   *r = RECT{gauche, haut, droite, bas};
   return TRUE;
@@ -106,8 +101,7 @@ BOOL WINAPI SetRect(LPRECT r, int gauche, int haut, int droite, int bas)
 
 BOOL WINAPI SetRectEmpty(LPRECT r) { return SetRect(r, 0, 0, 0, 0); }
 
-BOOL WINAPI CopyRect(LPRECT d, const RECT* s)
-{
+BOOL WINAPI CopyRect(LPRECT d, const RECT* s) {
   if (!d || !s) return FALSE;
   *d = *s;
   return TRUE;
@@ -115,13 +109,11 @@ BOOL WINAPI CopyRect(LPRECT d, const RECT* s)
 
 BOOL WINAPI IsRectEmpty(const RECT* r) { return !r || r->right <= r->left || r->bottom <= r->top; }
 
-BOOL WINAPI PtInRect(const RECT* r, POINT p)
-{
+BOOL WINAPI PtInRect(const RECT* r, POINT p) {
   return r && p.x >= r->left && p.x < r->right && p.y >= r->top && p.y < r->bottom;
 }
 
-BOOL WINAPI OffsetRect(LPRECT r, int dx, int dy)
-{
+BOOL WINAPI OffsetRect(LPRECT r, int dx, int dy) {
   if (!r) return FALSE;
   r->left += dx;
   r->right += dx;
@@ -130,8 +122,7 @@ BOOL WINAPI OffsetRect(LPRECT r, int dx, int dy)
   return TRUE;
 }
 
-BOOL WINAPI InflateRect(LPRECT r, int dx, int dy)
-{
+BOOL WINAPI InflateRect(LPRECT r, int dx, int dy) {
   if (!r) return FALSE;
   r->left -= dx;
   r->right += dx;
@@ -140,8 +131,7 @@ BOOL WINAPI InflateRect(LPRECT r, int dx, int dy)
   return TRUE;
 }
 
-BOOL WINAPI IntersectRect(LPRECT d, const RECT* a, const RECT* b)
-{
+BOOL WINAPI IntersectRect(LPRECT d, const RECT* a, const RECT* b) {
   if (!d || !a || !b) return FALSE;
   RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
          std::min(a->bottom, b->bottom)};
@@ -150,8 +140,7 @@ BOOL WINAPI IntersectRect(LPRECT d, const RECT* a, const RECT* b)
   return !IsRectEmpty(d);
 }
 
-BOOL WINAPI UnionRect(LPRECT d, const RECT* a, const RECT* b)
-{
+BOOL WINAPI UnionRect(LPRECT d, const RECT* a, const RECT* b) {
   if (!d || !a || !b) return FALSE;
   if (IsRectEmpty(a)) *d = *b;
   else if (IsRectEmpty(b)) *d = *a;
@@ -161,7 +150,6 @@ BOOL WINAPI UnionRect(LPRECT d, const RECT* a, const RECT* b)
   return !IsRectEmpty(d);
 }
 
-BOOL WINAPI EqualRect(const RECT* a, const RECT* b)
-{
+BOOL WINAPI EqualRect(const RECT* a, const RECT* b) {
   return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
 }

@@ -24,8 +24,7 @@ struct Minuterie {
 std::vector<std::unique_ptr<Minuterie>> minuteries;
 UINT_PTR prochain_identifiant = 0x7F01;
 
-void Arreter(Minuterie& m)
-{
+void Arreter(Minuterie& m) {
   if (!m.qt) return;
   m.qt->stop();
   m.qt->deleteLater();
@@ -34,8 +33,7 @@ void Arreter(Minuterie& m)
 
 }  // namespace
 
-void Oublier_minuteries_de(HWND h)
-{
+void Oublier_minuteries_de(HWND h) {
   for (auto it = minuteries.begin(); it != minuteries.end();) {
     if ((*it)->fenetre == h) {
       Arreter(**it);
@@ -46,13 +44,11 @@ void Oublier_minuteries_de(HWND h)
   }
 }
 
-bool Minuterie_due()
-{
+bool Minuterie_due() {
   return std::any_of(minuteries.begin(), minuteries.end(), [](auto& m) { return m->due; });
 }
 
-bool Prendre_minuterie(HWND filtre, MSG* msg, bool retirer)
-{
+bool Prendre_minuterie(HWND filtre, MSG* msg, bool retirer) {
   for (auto& m : minuteries) {
     if (!m->due) continue;
     if (filtre && m->fenetre != filtre && !IsChild(filtre, m->fenetre)) continue;
@@ -64,8 +60,7 @@ bool Prendre_minuterie(HWND filtre, MSG* msg, bool retirer)
   return false;
 }
 
-bool Procedure_minuterie_valide(HWND h, UINT_PTR identifiant, TIMERPROC procedure)
-{
+bool Procedure_minuterie_valide(HWND h, UINT_PTR identifiant, TIMERPROC procedure) {
   return std::any_of(minuteries.begin(), minuteries.end(), [&](auto& m) {
     return m->fenetre == h && m->identifiant == identifiant && m->procedure == procedure;
   });
@@ -75,8 +70,7 @@ bool Procedure_minuterie_valide(HWND h, UINT_PTR identifiant, TIMERPROC procedur
 
 using namespace kelm_plateforme;
 
-UINT_PTR WINAPI SetTimer(HWND h, UINT_PTR identifiant, UINT delai, TIMERPROC procedure)
-{
+UINT_PTR WINAPI SetTimer(HWND h, UINT_PTR identifiant, UINT delai, TIMERPROC procedure) {
   Assurer_application_qt();
   if (h && !Trouver_fenetre(h)) return 0;
   if (!h) identifiant = prochain_identifiant++;
@@ -103,8 +97,7 @@ UINT_PTR WINAPI SetTimer(HWND h, UINT_PTR identifiant, UINT delai, TIMERPROC pro
   return identifiant ? identifiant : 1;
 }
 
-BOOL WINAPI KillTimer(HWND h, UINT_PTR identifiant)
-{
+BOOL WINAPI KillTimer(HWND h, UINT_PTR identifiant) {
   for (auto it = minuteries.begin(); it != minuteries.end(); ++it) {
     if ((*it)->fenetre == h && (*it)->identifiant == identifiant) {
       Arreter(**it);

@@ -19,8 +19,7 @@ namespace {
 // Every DC handed out on a window image (or the screen, window 0).
 std::map<HDC, HWND> dc_fenetres;
 
-QPoint Decalage_image(const Fenetre* f)
-{
+QPoint Decalage_image(const Fenetre* f) {
   return f->Enfant() ? QPoint(f->marges.left(), f->marges.top()) : QPoint(0, 0);
 }
 
@@ -29,15 +28,13 @@ RECT Vers_rect(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.wid
 QRect De_rect(const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 // A blank image of that size; a null one when memory cannot be had.
-QImage Image_blanche(const QSize& taille)
-{
+QImage Image_blanche(const QSize& taille) {
   QImage image(taille, QImage::Format_RGB32);
   if (!image.isNull()) image.fill(0xffffffffu);
   return image;
 }
 
-HDC Ouvrir_dc(Fenetre* f)
-{
+HDC Ouvrir_dc(Fenetre* f) {
   if (f->image.isNull()) {
     // Controls get an image only when somebody draws into them.
     f->image = Image_blanche(Taille_pixels_bornee(f->Rect_client_local().width(), f->Rect_client_local().height()));
@@ -47,21 +44,24 @@ HDC Ouvrir_dc(Fenetre* f)
     }
   }
   HWND h = f->hwnd;
-  HDC dc = Creer_dc_sur_image(&f->image, [h](const QRect& zone) {
-    Fenetre* g = Trouver_fenetre_meme_detruite(h);
-    if (!g || !g->zone_client) return;
-    // A paint of a large drawing changes thousands of small rectangles:
-    // Qt hears of their box as it grows, not of each one (until the client
-    // widget paints; a built-in control's widget is told of each).
-    const QRect z = zone.translated(Decalage_image(g));
-    if (g->classe->fabrique) {
-      g->zone_client->update(z);
-      return;
-    }
-    if (g->zone_signalee.contains(z)) return;
-    g->zone_signalee |= z;
-    g->zone_client->update(g->zone_signalee);
-  }, h);
+  HDC dc = Creer_dc_sur_image(
+      &f->image,
+      [h](const QRect& zone) {
+        Fenetre* g = Trouver_fenetre_meme_detruite(h);
+        if (!g || !g->zone_client) return;
+        // A paint of a large drawing changes thousands of small rectangles:
+        // Qt hears of their box as it grows, not of each one (until the client
+        // widget paints; a built-in control's widget is told of each).
+        const QRect z = zone.translated(Decalage_image(g));
+        if (g->classe->fabrique) {
+          g->zone_client->update(z);
+          return;
+        }
+        if (g->zone_signalee.contains(z)) return;
+        g->zone_signalee |= z;
+        g->zone_client->update(g->zone_signalee);
+      },
+      h);
   if (dc) {
     dc_fenetres[dc] = h;
     f->dc_ouverts.push_back(dc);
@@ -69,8 +69,7 @@ HDC Ouvrir_dc(Fenetre* f)
   return dc;
 }
 
-void Fermer_dc(HDC dc)
-{
+void Fermer_dc(HDC dc) {
   auto it = dc_fenetres.find(dc);
   if (it == dc_fenetres.end()) return;
   if (Fenetre* f = Trouver_fenetre_meme_detruite(it->second)) {
@@ -82,8 +81,7 @@ void Fermer_dc(HDC dc)
 }
 
 // A paint DC draws only where the window was invalid, as on Windows.
-void Limiter_a_la_region(HDC dc, const QRegion& region)
-{
+void Limiter_a_la_region(HDC dc, const QRegion& region) {
   HRGN total = CreateRectRgn(0, 0, 0, 0);
   for (const QRect& r : region) {
     HRGN morceau = CreateRectRgn(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
@@ -96,8 +94,7 @@ void Limiter_a_la_region(HDC dc, const QRegion& region)
 
 }  // namespace
 
-QSize Taille_pixels_bornee(int largeur, int hauteur)
-{
+QSize Taille_pixels_bornee(int largeur, int hauteur) {
   constexpr int cote_max = 16384;
   constexpr qint64 pixels_max = qint64(1) << 24;
   const int l = std::clamp(largeur, 1, cote_max);
@@ -106,8 +103,7 @@ QSize Taille_pixels_bornee(int largeur, int hauteur)
   return QSize(l, h);
 }
 
-void Redimensionner_image(Fenetre* f)
-{
+void Redimensionner_image(Fenetre* f) {
   if (f->classe->fabrique && f->image.isNull()) return;
   const QRect c = f->Rect_client_local();
   if (f->minimisee) return;
@@ -128,14 +124,12 @@ void Redimensionner_image(Fenetre* f)
   for (HDC dc : f->dc_ouverts) Changer_image_du_dc(dc, &f->image);
 }
 
-void Liberer_dc_de(Fenetre* f)
-{
+void Liberer_dc_de(Fenetre* f) {
   const std::vector<HDC> dcs = f->dc_ouverts;
   for (HDC dc : dcs) Fermer_dc(dc);
 }
 
-void Invalider(Fenetre* f, const QRegion& region, bool effacer)
-{
+void Invalider(Fenetre* f, const QRegion& region, bool effacer) {
   const QRegion r = region.intersected(f->Rect_client_local());
   if (r.isEmpty()) return;
   f->region_maj += r;
@@ -143,8 +137,7 @@ void Invalider(Fenetre* f, const QRegion& region, bool effacer)
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
-bool Fenetre_a_peindre(HWND filtre, HWND* fenetre)
-{
+bool Fenetre_a_peindre(HWND filtre, HWND* fenetre) {
   for (HWND h : Toutes_les_fenetres()) {
     Fenetre* f = Trouver_fenetre(h);
     if (f->region_maj.isEmpty() || f->minimisee || !IsWindowVisible(h)) continue;
@@ -159,8 +152,7 @@ bool Fenetre_a_peindre(HWND filtre, HWND* fenetre)
 
 using namespace kelm_plateforme;
 
-BOOL WINAPI InvalidateRect(HWND h, const RECT* rect, BOOL effacer)
-{
+BOOL WINAPI InvalidateRect(HWND h, const RECT* rect, BOOL effacer) {
   if (!h) {
     for (HWND t : Toutes_les_fenetres())
       if (Fenetre* f = Trouver_fenetre(t)) Invalider(f, QRegion(f->Rect_client_local()), effacer != 0);
@@ -172,8 +164,7 @@ BOOL WINAPI InvalidateRect(HWND h, const RECT* rect, BOOL effacer)
   return TRUE;
 }
 
-BOOL WINAPI InvalidateRgn(HWND h, HRGN region, BOOL effacer)
-{
+BOOL WINAPI InvalidateRgn(HWND h, HRGN region, BOOL effacer) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
   if (!region) return InvalidateRect(h, nullptr, effacer);
@@ -185,8 +176,7 @@ BOOL WINAPI InvalidateRgn(HWND h, HRGN region, BOOL effacer)
 
 HWND WINAPI WindowFromDC(HDC dc) { return Fenetre_du_dc(dc); }
 
-BOOL WINAPI ValidateRect(HWND h, const RECT* rect)
-{
+BOOL WINAPI ValidateRect(HWND h, const RECT* rect) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
   if (rect) f->region_maj -= QRegion(De_rect(*rect));
@@ -195,24 +185,21 @@ BOOL WINAPI ValidateRect(HWND h, const RECT* rect)
   return TRUE;
 }
 
-BOOL WINAPI GetUpdateRect(HWND h, LPRECT rect, BOOL)
-{
+BOOL WINAPI GetUpdateRect(HWND h, LPRECT rect, BOOL) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
   if (rect) *rect = f->region_maj.isEmpty() ? RECT{0, 0, 0, 0} : Vers_rect(f->region_maj.boundingRect());
   return !f->region_maj.isEmpty();
 }
 
-BOOL WINAPI UpdateWindow(HWND h)
-{
+BOOL WINAPI UpdateWindow(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
   if (!f->region_maj.isEmpty()) SendMessageA(h, WM_PAINT, 0, 0);
   return TRUE;
 }
 
-HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps)
-{
+HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !ps) return nullptr;
   Garde_fenetre garde(f);
@@ -229,15 +216,13 @@ HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps)
   return dc;
 }
 
-BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* ps)
-{
+BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* ps) {
   if (!ps || !ps->hdc) return FALSE;
   Fermer_dc(ps->hdc);
   return TRUE;
 }
 
-HDC WINAPI GetDC(HWND h)
-{
+HDC WINAPI GetDC(HWND h) {
   if (!h) {
     HDC dc = Creer_dc_ecran();
     if (dc) dc_fenetres[dc] = nullptr;
@@ -247,15 +232,13 @@ HDC WINAPI GetDC(HWND h)
   return f ? Ouvrir_dc(f) : nullptr;
 }
 
-int WINAPI ReleaseDC(HWND, HDC dc)
-{
+int WINAPI ReleaseDC(HWND, HDC dc) {
   if (!dc_fenetres.count(dc)) return 0;
   Fermer_dc(dc);
   return 1;
 }
 
-BOOL WINAPI ScrollWindow(HWND h, int dx, int dy, const RECT* defile, const RECT* coupe)
-{
+BOOL WINAPI ScrollWindow(HWND h, int dx, int dy, const RECT* defile, const RECT* coupe) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
   const QRect client = f->Rect_client_local();

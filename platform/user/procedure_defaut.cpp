@@ -21,8 +21,7 @@ void Definir_complement_procedure_defaut(Complement_procedure_defaut c) { comple
 
 using namespace kelm_plateforme;
 
-LRESULT WINAPI DefWindowProcA(HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT WINAPI DefWindowProcA(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return 0;
   if (complement) {

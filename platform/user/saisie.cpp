@@ -26,19 +26,19 @@ struct Correspondance {
   int vk;
 };
 constexpr Correspondance correspondances[] = {
-    {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_TAB},
-    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN},
-    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Pause, VK_PAUSE},
-    {Qt::Key_Print, VK_SNAPSHOT},  {Qt::Key_Clear, VK_CLEAR},     {Qt::Key_Home, VK_HOME},
-    {Qt::Key_End, VK_END},         {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},
-    {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},       {Qt::Key_PageUp, VK_PRIOR},
-    {Qt::Key_PageDown, VK_NEXT},   {Qt::Key_Shift, VK_SHIFT},     {Qt::Key_Control, VK_CONTROL},
-    {Qt::Key_Alt, VK_MENU},        {Qt::Key_CapsLock, VK_CAPITAL}, {Qt::Key_NumLock, VK_NUMLOCK},
-    {Qt::Key_ScrollLock, VK_SCROLL}, {Qt::Key_Space, VK_SPACE},   {Qt::Key_Help, VK_HELP},
-    {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, 0xBB},        {Qt::Key_Equal, 0xBB},
-    {Qt::Key_Comma, 0xBC},         {Qt::Key_Minus, 0xBD},         {Qt::Key_Period, 0xBE},
-    {Qt::Key_Slash, 0xBF},         {Qt::Key_Semicolon, 0xBA},     {Qt::Key_QuoteLeft, 0xC0},
-    {Qt::Key_BracketLeft, 0xDB},   {Qt::Key_Backslash, 0xDC},     {Qt::Key_BracketRight, 0xDD},
+    {Qt::Key_Escape, VK_ESCAPE},     {Qt::Key_Tab, VK_TAB},          {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Backspace, VK_BACK},    {Qt::Key_Return, VK_RETURN},    {Qt::Key_Enter, VK_RETURN},
+    {Qt::Key_Insert, VK_INSERT},     {Qt::Key_Delete, VK_DELETE},    {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_Print, VK_SNAPSHOT},    {Qt::Key_Clear, VK_CLEAR},      {Qt::Key_Home, VK_HOME},
+    {Qt::Key_End, VK_END},           {Qt::Key_Left, VK_LEFT},        {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},       {Qt::Key_Down, VK_DOWN},        {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT},     {Qt::Key_Shift, VK_SHIFT},      {Qt::Key_Control, VK_CONTROL},
+    {Qt::Key_Alt, VK_MENU},          {Qt::Key_CapsLock, VK_CAPITAL}, {Qt::Key_NumLock, VK_NUMLOCK},
+    {Qt::Key_ScrollLock, VK_SCROLL}, {Qt::Key_Space, VK_SPACE},      {Qt::Key_Help, VK_HELP},
+    {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, 0xBB},           {Qt::Key_Equal, 0xBB},
+    {Qt::Key_Comma, 0xBC},           {Qt::Key_Minus, 0xBD},          {Qt::Key_Period, 0xBE},
+    {Qt::Key_Slash, 0xBF},           {Qt::Key_Semicolon, 0xBA},      {Qt::Key_QuoteLeft, 0xC0},
+    {Qt::Key_BracketLeft, 0xDB},     {Qt::Key_Backslash, 0xDC},      {Qt::Key_BracketRight, 0xDD},
     {Qt::Key_Apostrophe, 0xDE},
 };
 
@@ -46,8 +46,7 @@ class Filtre_touches : public QObject {
  public:
   Filtre_touches(QObject* parent, HWND fenetre) : QObject(parent), fenetre_(fenetre) {}
 
-  bool eventFilter(QObject*, QEvent* e) override
-  {
+  bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::ShortcutOverride && !rejeu && Dans_un_dialogue()) {
       // The dialog manager handles the labels' letters, as Windows does:
       // Qt's own mnemonics must not take the key first.
@@ -61,8 +60,7 @@ class Filtre_touches : public QObject {
   }
 
  private:
-  bool Dans_un_dialogue() const
-  {
+  bool Dans_un_dialogue() const {
     Fenetre* f = Trouver_fenetre(Fenetre_de_premier_niveau(fenetre_));
     return f && f->classe && Meme_nom_de_classe(f->classe->nom, "#32770");
   }
@@ -73,8 +71,7 @@ class Filtre_touches : public QObject {
 
 bool Affichage_reel() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
-int Touche_virtuelle_de_qt(int cle)
-{
+int Touche_virtuelle_de_qt(int cle) {
   if (cle >= Qt::Key_A && cle <= Qt::Key_Z) return 'A' + (cle - Qt::Key_A);
   if (cle >= Qt::Key_0 && cle <= Qt::Key_9) return '0' + (cle - Qt::Key_0);
   if (cle >= Qt::Key_F1 && cle <= Qt::Key_F24) return VK_F1 + (cle - Qt::Key_F1);
@@ -83,8 +80,7 @@ int Touche_virtuelle_de_qt(int cle)
   return 0;
 }
 
-int Cle_qt_de_touche_virtuelle(int vk)
-{
+int Cle_qt_de_touche_virtuelle(int vk) {
   if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + (vk - 'A');
   if (vk >= '0' && vk <= '9') return Qt::Key_0 + (vk - '0');
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return Qt::Key_0 + (vk - VK_NUMPAD0);
@@ -94,20 +90,17 @@ int Cle_qt_de_touche_virtuelle(int vk)
   return 0;
 }
 
-void Noter_etat_touche(int touche, bool enfoncee)
-{
+void Noter_etat_touche(int touche, bool enfoncee) {
   if (touche > 0 && touche < 256) touches_enfoncees[static_cast<size_t>(touche)] = enfoncee;
 }
 
-int Modificateurs_physiques()
-{
+int Modificateurs_physiques() {
   return (touches_enfoncees[VK_SHIFT] ? Modificateur_majuscule : 0) |
          (touches_enfoncees[VK_CONTROL] ? Modificateur_controle : 0) |
          (touches_enfoncees[VK_MENU] ? Modificateur_alt : 0);
 }
 
-void Suivre_message_pris(const Message_en_file& e)
-{
+void Suivre_message_pris(const Message_en_file& e) {
   if (e.modificateurs < 0) return;
   touches_du_message[VK_SHIFT] = e.modificateurs & Modificateur_majuscule;
   touches_du_message[VK_CONTROL] = e.modificateurs & Modificateur_controle;
@@ -124,8 +117,7 @@ void Suivre_message_pris(const Message_en_file& e)
   }
 }
 
-void Convertir_touche(HWND h, const QKeyEvent& e, bool appui)
-{
+void Convertir_touche(HWND h, const QKeyEvent& e, bool appui) {
   HWND cible = focus && Trouver_fenetre(focus) ? focus : h;
   if (!Trouver_fenetre(cible)) return;
   int vk = Touche_virtuelle_de_qt(e.key());
@@ -150,30 +142,26 @@ void Convertir_touche(HWND h, const QKeyEvent& e, bool appui)
   Poster_entree(m, touche);
 }
 
-void Router_touches_par_procedure(QWidget* widget, HWND h)
-{
+void Router_touches_par_procedure(QWidget* widget, HWND h) {
   if (widget) widget->installEventFilter(new Filtre_touches(widget, h));
 }
 
-void Rejouer_touche(QWidget* widget, const Donnees_touche& t, bool appui)
-{
+void Rejouer_touche(QWidget* widget, const Donnees_touche& t, bool appui) {
   if (!widget) return;
-  QKeyEvent e(appui ? QEvent::KeyPress : QEvent::KeyRelease, t.cle_qt,
-              Qt::KeyboardModifiers(t.modificateurs), t.texte, t.repetition);
+  QKeyEvent e(appui ? QEvent::KeyPress : QEvent::KeyRelease, t.cle_qt, Qt::KeyboardModifiers(t.modificateurs), t.texte,
+              t.repetition);
   const bool ancien = rejeu;
   rejeu = true;
   QCoreApplication::sendEvent(widget, &e);
   rejeu = ancien;
 }
 
-void Noter_position_souris(const QPoint& ecran, HWND h)
-{
+void Noter_position_souris(const QPoint& ecran, HWND h) {
   position_souris = ecran;
   if (h) fenetre_souris = h;
 }
 
-void Oublier_fenetre_saisie(HWND h)
-{
+void Oublier_fenetre_saisie(HWND h) {
   if (capture == h || IsChild(h, capture)) ReleaseCapture();
   if (focus == h || IsChild(h, focus)) Changer_focus(nullptr);
   if (actif == h) {
@@ -184,8 +172,7 @@ void Oublier_fenetre_saisie(HWND h)
   if (fenetre_souris == h) fenetre_souris = nullptr;
 }
 
-void Changer_focus(HWND nouvelle)
-{
+void Changer_focus(HWND nouvelle) {
   const HWND ancienne = focus;
   if (ancienne == nouvelle) return;
   focus = nouvelle;
@@ -197,8 +184,7 @@ void Changer_focus(HWND nouvelle)
   }
 }
 
-void Changer_activation(HWND nouvelle, bool demander_a_qt)
-{
+void Changer_activation(HWND nouvelle, bool demander_a_qt) {
   Fenetre* fn = Trouver_fenetre(nouvelle);
   if (demander_a_qt && Affichage_reel() && fn && fn->cadre && (fn->style & WS_VISIBLE)) {
     fn->cadre->raise();
@@ -229,8 +215,7 @@ HWND Fenetre_sous_souris() { return fenetre_souris; }
 
 using namespace kelm_plateforme;
 
-HWND WINAPI SetFocus(HWND h)
-{
+HWND WINAPI SetFocus(HWND h) {
   const HWND ancienne = focus;
   if (h) {
     Fenetre* f = Trouver_fenetre(h);
@@ -246,8 +231,7 @@ HWND WINAPI GetFocus() { return Trouver_fenetre(focus) ? focus : nullptr; }
 HWND WINAPI GetActiveWindow() { return Trouver_fenetre(actif) ? actif : nullptr; }
 HWND WINAPI GetForegroundWindow() { return GetActiveWindow(); }
 
-HWND WINAPI SetActiveWindow(HWND h)
-{
+HWND WINAPI SetActiveWindow(HWND h) {
   const HWND ancienne = actif;
   Fenetre* f = Trouver_fenetre(h);
   if (!f || f->Enfant()) return nullptr;
@@ -255,8 +239,7 @@ HWND WINAPI SetActiveWindow(HWND h)
   return ancienne;
 }
 
-BOOL WINAPI SetForegroundWindow(HWND h)
-{
+BOOL WINAPI SetForegroundWindow(HWND h) {
   if (Est_mandataire(h)) return Demander_a_distance(h, "RAISE") ? TRUE : FALSE;
   Fenetre* f = Trouver_fenetre(Fenetre_de_premier_niveau(h));
   if (!f) return FALSE;
@@ -264,8 +247,7 @@ BOOL WINAPI SetForegroundWindow(HWND h)
   return TRUE;
 }
 
-BOOL WINAPI BringWindowToTop(HWND h)
-{
+BOOL WINAPI BringWindowToTop(HWND h) {
   if (Est_mandataire(h)) return Demander_a_distance(h, "RAISE") ? TRUE : FALSE;
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
@@ -274,8 +256,7 @@ BOOL WINAPI BringWindowToTop(HWND h)
   return TRUE;
 }
 
-HWND WINAPI SetCapture(HWND h)
-{
+HWND WINAPI SetCapture(HWND h) {
   const HWND ancienne = capture;
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return ancienne;
@@ -286,8 +267,7 @@ HWND WINAPI SetCapture(HWND h)
   return ancienne;
 }
 
-BOOL WINAPI ReleaseCapture()
-{
+BOOL WINAPI ReleaseCapture() {
   const HWND ancienne = capture;
   if (!ancienne) return TRUE;
   capture = nullptr;
@@ -300,29 +280,25 @@ BOOL WINAPI ReleaseCapture()
 
 HWND WINAPI GetCapture() { return Trouver_fenetre(capture) ? capture : nullptr; }
 
-BOOL WINAPI GetCursorPos(LPPOINT p)
-{
+BOOL WINAPI GetCursorPos(LPPOINT p) {
   if (!p) return FALSE;
   p->x = position_souris.x();
   p->y = position_souris.y();
   return TRUE;
 }
 
-BOOL WINAPI SetCursorPos(int x, int y)
-{
+BOOL WINAPI SetCursorPos(int x, int y) {
   position_souris = QPoint(x, y);
   QCursor::setPos(x, y);
   return TRUE;
 }
 
-SHORT WINAPI GetKeyState(int touche)
-{
+SHORT WINAPI GetKeyState(int touche) {
   if (touche <= 0 || touche >= 256) return 0;
   return touches_du_message[static_cast<size_t>(touche)] ? static_cast<SHORT>(0x8000) : 0;
 }
 
-SHORT WINAPI GetAsyncKeyState(int touche)
-{
+SHORT WINAPI GetAsyncKeyState(int touche) {
   if (touche <= 0 || touche >= 256) return 0;
   return touches_enfoncees[static_cast<size_t>(touche)] ? static_cast<SHORT>(0x8000) : 0;
 }

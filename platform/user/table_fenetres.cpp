@@ -29,8 +29,7 @@ std::function<void(HWND, HMENU)> attache_menu;
 
 uintptr_t Cle(HWND h) { return reinterpret_cast<uintptr_t>(h); }
 
-bool Egal_sans_casse(const std::string& a, const char* b)
-{
+bool Egal_sans_casse(const std::string& a, const char* b) {
   const size_t n = std::strlen(b);
   if (a.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
@@ -42,8 +41,7 @@ bool Egal_sans_casse(const std::string& a, const char* b)
   return true;
 }
 
-std::shared_ptr<Classe_fenetre> Classe_enregistree(LPCSTR nom)
-{
+std::shared_ptr<Classe_fenetre> Classe_enregistree(LPCSTR nom) {
   if (!nom) return nullptr;
   if (IS_INTRESOURCE(nom)) {
     const ATOM atome = static_cast<ATOM>(reinterpret_cast<uintptr_t>(nom));
@@ -57,29 +55,25 @@ std::shared_ptr<Classe_fenetre> Classe_enregistree(LPCSTR nom)
   return nullptr;
 }
 
-ATOM Ajouter_classe(std::shared_ptr<Classe_fenetre> c)
-{
+ATOM Ajouter_classe(std::shared_ptr<Classe_fenetre> c) {
   if (!c->procedure || c->nom.empty() || Classe_enregistree(c->nom.c_str())) return 0;
   c->atome = static_cast<ATOM>(0xC000 + classes.size());
   classes.push_back(c);
   return c->atome;
 }
 
-QPoint Position_par_defaut()
-{
+QPoint Position_par_defaut() {
   const int pas = 26 * (fenetres_en_cascade++ % 8);
   return QPoint(20 + pas, 20 + pas);
 }
 
-QSize Taille_par_defaut()
-{
+QSize Taille_par_defaut() {
   Assurer_application_qt();
   const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
   return QSize(ecran.width() * 3 / 4, ecran.height() * 3 / 4);
 }
 
-void Envoyer_destruction(Fenetre* f)
-{
+void Envoyer_destruction(Fenetre* f) {
   Garde_fenetre g(f);
   Appeler_procedure(f, WM_DESTROY, 0, 0);
   const std::vector<HWND> enfants = f->enfants;
@@ -90,8 +84,7 @@ void Envoyer_destruction(Fenetre* f)
     }
 }
 
-void Envoyer_fin(Fenetre* f)
-{
+void Envoyer_fin(Fenetre* f) {
   Garde_fenetre g(f);
   const std::vector<HWND> enfants = f->enfants;
   for (HWND e : enfants)
@@ -117,37 +110,32 @@ void Envoyer_fin(Fenetre* f)
 QString Qt_de_cp1252(const std::string& texte) { return QString::fromStdString(Utf8_de_cp1252(texte)); }
 std::string Cp1252_de_qt(const QString& texte) { return Cp1252_de_utf8(texte.toStdString()); }
 
-QRect Fenetre::Rect_client_local() const
-{
+QRect Fenetre::Rect_client_local() const {
   if (minimisee) return QRect(0, 0, 0, 0);
   const int l = std::max(0, rect.width() - marges.left() - marges.right());
   const int h = std::max(0, rect.height() - marges.top() - marges.bottom());
   return QRect(0, 0, l, h);
 }
 
-Fenetre* Trouver_fenetre(HWND h)
-{
+Fenetre* Trouver_fenetre(HWND h) {
   auto it = table.find(Cle(h));
   if (it == table.end() || it->second->detruite) return nullptr;
   return it->second.get();
 }
 
-Fenetre* Trouver_fenetre_meme_detruite(HWND h)
-{
+Fenetre* Trouver_fenetre_meme_detruite(HWND h) {
   auto it = table.find(Cle(h));
   return it == table.end() ? nullptr : it->second.get();
 }
 
-std::vector<HWND> Toutes_les_fenetres()
-{
+std::vector<HWND> Toutes_les_fenetres() {
   std::vector<HWND> v;
   for (auto& [cle, f] : table)
     if (!f->detruite) v.push_back(f->hwnd);
   return v;
 }
 
-HWND Fenetre_du_widget(const QWidget* w)
-{
+HWND Fenetre_du_widget(const QWidget* w) {
   for (; w; w = w->parentWidget()) {
     for (auto& [cle, f] : table)
       if (!f->detruite && (f->cadre == w || f->zone_client == w)) return f->hwnd;
@@ -155,22 +143,19 @@ HWND Fenetre_du_widget(const QWidget* w)
   return nullptr;
 }
 
-QWidget* Widget_de(HWND h)
-{
+QWidget* Widget_de(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   return f ? f->cadre.data() : nullptr;
 }
 
-QWidget* Zone_client_de(HWND h)
-{
+QWidget* Zone_client_de(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   return f ? f->zone_client.data() : nullptr;
 }
 
 bool Meme_nom_de_classe(const std::string& a, const std::string& b) { return Egal_sans_casse(a, b.c_str()); }
 
-std::shared_ptr<Classe_fenetre> Trouver_classe(LPCSTR nom)
-{
+std::shared_ptr<Classe_fenetre> Trouver_classe(LPCSTR nom) {
   if (auto c = Classe_enregistree(nom)) return c;
   // The built-in classes exist from the start on Windows: an EDIT made with
   // CreateWindowExA needs no InitCommonControls first.
@@ -178,8 +163,7 @@ std::shared_ptr<Classe_fenetre> Trouver_classe(LPCSTR nom)
   return Classe_enregistree(nom);
 }
 
-ATOM Enregistrer_classe_integree(const Classe_fenetre& classe)
-{
+ATOM Enregistrer_classe_integree(const Classe_fenetre& classe) {
   // Classes stay registered for the whole process, as on Windows.
   Hors_compte_tas hors_compte;
   auto c = std::make_shared<Classe_fenetre>(classe);
@@ -187,27 +171,23 @@ ATOM Enregistrer_classe_integree(const Classe_fenetre& classe)
   return Ajouter_classe(c);
 }
 
-Garde_fenetre::Garde_fenetre(Fenetre* f) : f_(f)
-{
+Garde_fenetre::Garde_fenetre(Fenetre* f) : f_(f) {
   if (f_) ++f_->appels;
 }
 
-Garde_fenetre::~Garde_fenetre()
-{
+Garde_fenetre::~Garde_fenetre() {
   if (!f_) return;
   --f_->appels;
   Liberer_si_possible(f_);
 }
 
-void Liberer_si_possible(Fenetre* f)
-{
+void Liberer_si_possible(Fenetre* f) {
   if (!f || !f->detruite || f->appels > 0) return;
   Liberer_dc_de(f);
   table.erase(Cle(f->hwnd));
 }
 
-LRESULT Appeler_procedure(Fenetre* f, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT Appeler_procedure(Fenetre* f, UINT message, WPARAM wparam, LPARAM lparam) {
   if (!f || f->detruite || !f->procedure) return 0;
   Garde_fenetre g(f);
   ++profondeur;
@@ -220,15 +200,11 @@ int Profondeur_procedures() { return profondeur; }
 
 void Definir_attache_menu(std::function<void(HWND, HMENU)> attacher) { attache_menu = std::move(attacher); }
 
-QMargins Marges_non_client(DWORD style, DWORD style_etendu, bool enfant, int hauteur_menu)
-{
+QMargins Marges_non_client(DWORD style, DWORD style_etendu, bool enfant, int hauteur_menu) {
   int bord = 0;
-  if (style & WS_THICKFRAME)
-    bord = GetSystemMetrics(SM_CXFRAME);
-  else if ((style & WS_DLGFRAME) || (style_etendu & WS_EX_DLGMODALFRAME))
-    bord = GetSystemMetrics(SM_CXDLGFRAME);
-  else if (style & WS_BORDER)
-    bord = GetSystemMetrics(SM_CXBORDER);
+  if (style & WS_THICKFRAME) bord = GetSystemMetrics(SM_CXFRAME);
+  else if ((style & WS_DLGFRAME) || (style_etendu & WS_EX_DLGMODALFRAME)) bord = GetSystemMetrics(SM_CXDLGFRAME);
+  else if (style & WS_BORDER) bord = GetSystemMetrics(SM_CXBORDER);
   else if (!enfant && !(style & WS_POPUP))
     bord = GetSystemMetrics(SM_CXFRAME);  // an overlapped window always has a frame
   if (style_etendu & WS_EX_CLIENTEDGE) bord += GetSystemMetrics(SM_CXEDGE);
@@ -238,8 +214,7 @@ QMargins Marges_non_client(DWORD style, DWORD style_etendu, bool enfant, int hau
   return QMargins(bord, bord + titre + hauteur_menu, bord, bord);
 }
 
-QPoint Origine_client_ecran(const Fenetre* f)
-{
+QPoint Origine_client_ecran(const Fenetre* f) {
   QPoint p = f->rect.topLeft() + QPoint(f->marges.left(), f->marges.top());
   if (f->Enfant())
     if (Fenetre* parent = Trouver_fenetre_meme_detruite(f->parent)) p += Origine_client_ecran(parent);
@@ -252,8 +227,7 @@ using namespace kelm_plateforme;
 
 // ---- Classes ----------------------------------------------------------------
 
-ATOM WINAPI RegisterClassA(const WNDCLASSA* wc)
-{
+ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) {
   if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName)) return 0;
   Hors_compte_tas hors_compte;
   auto c = std::make_shared<Classe_fenetre>();
@@ -270,16 +244,14 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* wc)
   return Ajouter_classe(c);
 }
 
-ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc)
-{
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc) {
   if (!wc) return 0;
-  WNDCLASSA a{wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance, wc->hIcon,
-              wc->hCursor, wc->hbrBackground, wc->lpszMenuName, wc->lpszClassName};
+  WNDCLASSA a{wc->style, wc->lpfnWndProc, wc->cbClsExtra,    wc->cbWndExtra,   wc->hInstance,
+              wc->hIcon, wc->hCursor,     wc->hbrBackground, wc->lpszMenuName, wc->lpszClassName};
   return RegisterClassA(&a);
 }
 
-BOOL WINAPI UnregisterClassA(LPCSTR nom, HINSTANCE)
-{
+BOOL WINAPI UnregisterClassA(LPCSTR nom, HINSTANCE) {
   auto c = Trouver_classe(nom);
   if (!c) return FALSE;
   for (auto& [cle, f] : table)
@@ -288,8 +260,7 @@ BOOL WINAPI UnregisterClassA(LPCSTR nom, HINSTANCE)
   return TRUE;
 }
 
-BOOL WINAPI GetClassInfoA(HINSTANCE, LPCSTR nom, LPWNDCLASSA wc)
-{
+BOOL WINAPI GetClassInfoA(HINSTANCE, LPCSTR nom, LPWNDCLASSA wc) {
   auto c = Trouver_classe(nom);
   if (!c || !wc) return FALSE;
   wc->style = c->style;
@@ -305,8 +276,7 @@ BOOL WINAPI GetClassInfoA(HINSTANCE, LPCSTR nom, LPWNDCLASSA wc)
   return TRUE;
 }
 
-int WINAPI GetClassNameA(HWND h, LPSTR nom, int taille)
-{
+int WINAPI GetClassNameA(HWND h, LPSTR nom, int taille) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || !nom || taille <= 0) return 0;
   const int n = std::min<int>(taille - 1, static_cast<int>(f->classe->nom.size()));
@@ -315,8 +285,7 @@ int WINAPI GetClassNameA(HWND h, LPSTR nom, int taille)
   return n;
 }
 
-ULONG_PTR WINAPI GetClassLongPtrA(HWND h, int index)
-{
+ULONG_PTR WINAPI GetClassLongPtrA(HWND h, int index) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return 0;
   switch (index) {
@@ -328,8 +297,7 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND h, int index)
   }
 }
 
-ULONG_PTR WINAPI SetClassLongPtrA(HWND h, int index, LONG_PTR valeur)
-{
+ULONG_PTR WINAPI SetClassLongPtrA(HWND h, int index, LONG_PTR valeur) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return 0;
   const ULONG_PTR ancien = GetClassLongPtrA(h, index);
@@ -345,10 +313,8 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND h, int index, LONG_PTR valeur)
 
 // ---- Creation and destruction ----------------------------------------------
 
-HWND WINAPI CreateWindowExA(DWORD style_etendu, LPCSTR nom_classe, LPCSTR titre, DWORD style, int x, int y,
-                            int largeur, int hauteur, HWND parent, HMENU menu, HINSTANCE instance,
-                            LPVOID parametre)
-{
+HWND WINAPI CreateWindowExA(DWORD style_etendu, LPCSTR nom_classe, LPCSTR titre, DWORD style, int x, int y, int largeur,
+                            int hauteur, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parametre) {
   Assurer_application_qt();
   auto classe = Trouver_classe(nom_classe);
   if (!classe) return nullptr;
@@ -422,8 +388,18 @@ HWND WINAPI CreateWindowExA(DWORD style_etendu, LPCSTR nom_classe, LPCSTR titre,
   Appliquer_geometrie_qt(f);
   if (!enfant && menu && attache_menu) attache_menu(f->hwnd, menu);
 
-  CREATESTRUCTA cs{parametre, instance, menu, parent, largeur, hauteur, y, x, static_cast<LONG>(style),
-                   titre, IS_INTRESOURCE(nom_classe) ? classe->nom.c_str() : nom_classe, style_etendu};
+  CREATESTRUCTA cs{parametre,
+                   instance,
+                   menu,
+                   parent,
+                   largeur,
+                   hauteur,
+                   y,
+                   x,
+                   static_cast<LONG>(style),
+                   titre,
+                   IS_INTRESOURCE(nom_classe) ? classe->nom.c_str() : nom_classe,
+                   style_etendu};
   if (!Appeler_procedure(f, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || f->detruite) {
     DestroyWindow(f->hwnd);
     return nullptr;
@@ -434,8 +410,8 @@ HWND WINAPI CreateWindowExA(DWORD style_etendu, LPCSTR nom_classe, LPCSTR titre,
   }
   const QRect client = f->Rect_client_local();
   Appeler_procedure(f, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.width(), client.height()));
-  const QPoint origine = enfant ? f->rect.topLeft() + QPoint(f->marges.left(), f->marges.top())
-                                : Origine_client_ecran(f);
+  const QPoint origine =
+      enfant ? f->rect.topLeft() + QPoint(f->marges.left(), f->marges.top()) : Origine_client_ecran(f);
   Appeler_procedure(f, WM_MOVE, 0, MAKELPARAM(origine.x(), origine.y()));
   if (f->detruite) return nullptr;
   Invalider(f, QRegion(f->Rect_client_local()), true);
@@ -448,8 +424,7 @@ HWND WINAPI CreateWindowExA(DWORD style_etendu, LPCSTR nom_classe, LPCSTR titre,
   return f->detruite ? nullptr : f->hwnd;
 }
 
-BOOL WINAPI DestroyWindow(HWND h)
-{
+BOOL WINAPI DestroyWindow(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f || f->en_destruction) return FALSE;
   Garde_fenetre garde(f);
@@ -470,8 +445,7 @@ BOOL WINAPI DestroyWindow(HWND h)
 
 BOOL WINAPI IsWindow(HWND h) { return Trouver_fenetre(h) != nullptr || Est_mandataire(h); }
 
-BOOL WINAPI IsWindowVisible(HWND h)
-{
+BOOL WINAPI IsWindowVisible(HWND h) {
   for (Fenetre* f = Trouver_fenetre(h); f; f = f->Enfant() ? Trouver_fenetre(f->parent) : nullptr) {
     if (!(f->style & WS_VISIBLE)) return FALSE;
     if (!f->Enfant()) return TRUE;
@@ -479,23 +453,20 @@ BOOL WINAPI IsWindowVisible(HWND h)
   return FALSE;
 }
 
-BOOL WINAPI IsChild(HWND parent, HWND h)
-{
+BOOL WINAPI IsChild(HWND parent, HWND h) {
   for (Fenetre* f = Trouver_fenetre(h); f && f->Enfant(); f = Trouver_fenetre(f->parent))
     if (f->parent == parent) return TRUE;
   return FALSE;
 }
 
-HWND WINAPI GetParent(HWND h)
-{
+HWND WINAPI GetParent(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return nullptr;
   if (f->Enfant()) return f->parent;
   return (f->style & WS_POPUP) ? f->proprietaire : nullptr;
 }
 
-HWND kelm_plateforme::Fenetre_de_premier_niveau(HWND h)
-{
+HWND kelm_plateforme::Fenetre_de_premier_niveau(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   while (f && f->Enfant()) f = Trouver_fenetre(f->parent);
   return f ? f->hwnd : nullptr;
@@ -503,8 +474,7 @@ HWND kelm_plateforme::Fenetre_de_premier_niveau(HWND h)
 
 HWND WINAPI GetDesktopWindow() { return nullptr; }
 
-HWND WINAPI GetWindow(HWND h, UINT relation)
-{
+HWND WINAPI GetWindow(HWND h, UINT relation) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return nullptr;
   if (relation == GW_CHILD) return f->enfants.empty() ? nullptr : f->enfants.front();
@@ -526,16 +496,14 @@ HWND WINAPI GetWindow(HWND h, UINT relation)
   }
 }
 
-int WINAPI GetDlgCtrlID(HWND h)
-{
+int WINAPI GetDlgCtrlID(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   return (f && f->Enfant()) ? static_cast<int>(f->identifiant) : 0;
 }
 
 // ---- Window longs -----------------------------------------------------------
 
-LONG_PTR WINAPI GetWindowLongPtrA(HWND h, int index)
-{
+LONG_PTR WINAPI GetWindowLongPtrA(HWND h, int index) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return 0;
   switch (index) {
@@ -553,8 +521,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND h, int index)
   }
 }
 
-LONG_PTR WINAPI SetWindowLongPtrA(HWND h, int index, LONG_PTR valeur)
-{
+LONG_PTR WINAPI SetWindowLongPtrA(HWND h, int index, LONG_PTR valeur) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return 0;
   const LONG_PTR ancien = GetWindowLongPtrA(h, index);
@@ -585,38 +552,33 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND h, int index, LONG_PTR valeur)
 LONG_PTR WINAPI GetWindowLongA(HWND h, int index) { return GetWindowLongPtrA(h, index); }
 LONG_PTR WINAPI SetWindowLongA(HWND h, int index, LONG_PTR valeur) { return SetWindowLongPtrA(h, index, valeur); }
 
-LRESULT WINAPI CallWindowProcA(WNDPROC procedure, HWND h, UINT message, WPARAM wparam, LPARAM lparam)
-{
+LRESULT WINAPI CallWindowProcA(WNDPROC procedure, HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
   if (!procedure) return 0;
   return procedure(h, message, wparam, lparam);
 }
 
 // ---- Texts --------------------------------------------------------------------
 
-BOOL WINAPI SetWindowTextA(HWND h, LPCSTR texte)
-{
+BOOL WINAPI SetWindowTextA(HWND h, LPCSTR texte) {
   if (!Trouver_fenetre(h)) return FALSE;
   return SendMessageA(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texte ? texte : "")) != 0;
 }
 
-int WINAPI GetWindowTextA(HWND h, LPSTR texte, int taille)
-{
+int WINAPI GetWindowTextA(HWND h, LPSTR texte, int taille) {
   if (!texte || taille <= 0) return 0;
   texte[0] = 0;
   if (!Trouver_fenetre(h)) return 0;
   return static_cast<int>(SendMessageA(h, WM_GETTEXT, static_cast<WPARAM>(taille), reinterpret_cast<LPARAM>(texte)));
 }
 
-int WINAPI GetWindowTextLengthA(HWND h)
-{
+int WINAPI GetWindowTextLengthA(HWND h) {
   if (!Trouver_fenetre(h)) return 0;
   return static_cast<int>(SendMessageA(h, WM_GETTEXTLENGTH, 0, 0));
 }
 
 // ---- Enabling -----------------------------------------------------------------
 
-BOOL WINAPI EnableWindow(HWND h, BOOL activer)
-{
+BOOL WINAPI EnableWindow(HWND h, BOOL activer) {
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
   const BOOL etait_desactivee = (f->style & WS_DISABLED) ? TRUE : FALSE;
@@ -637,8 +599,7 @@ BOOL WINAPI EnableWindow(HWND h, BOOL activer)
   return etait_desactivee;
 }
 
-BOOL WINAPI IsWindowEnabled(HWND h)
-{
+BOOL WINAPI IsWindowEnabled(HWND h) {
   Fenetre* f = Trouver_fenetre(h);
   return f && !(f->style & WS_DISABLED);
 }
@@ -647,8 +608,7 @@ BOOL WINAPI IsWindowEnabled(HWND h)
 
 namespace {
 
-bool Correspond(Fenetre* f, LPCSTR classe, LPCSTR titre)
-{
+bool Correspond(Fenetre* f, LPCSTR classe, LPCSTR titre) {
   if (classe) {
     if (IS_INTRESOURCE(classe)) {
       if (Trouver_classe(classe) != f->classe) return false;
@@ -661,8 +621,7 @@ bool Correspond(Fenetre* f, LPCSTR classe, LPCSTR titre)
 
 }  // namespace
 
-HWND WINAPI FindWindowExA(HWND parent, HWND apres, LPCSTR classe, LPCSTR titre)
-{
+HWND WINAPI FindWindowExA(HWND parent, HWND apres, LPCSTR classe, LPCSTR titre) {
   std::vector<HWND> candidats;
   if (parent) {
     Fenetre* fp = Trouver_fenetre(parent);
@@ -683,8 +642,7 @@ HWND WINAPI FindWindowExA(HWND parent, HWND apres, LPCSTR classe, LPCSTR titre)
   return nullptr;
 }
 
-HWND WINAPI FindWindowA(LPCSTR classe, LPCSTR titre)
-{
+HWND WINAPI FindWindowA(LPCSTR classe, LPCSTR titre) {
   if (HWND h = FindWindowExA(nullptr, nullptr, classe, titre)) return h;
   // A running copy of the program is found by its main window's class.
   if (classe && !IS_INTRESOURCE(classe) && !titre && *classe) return Chercher_instance_distante(classe);

@@ -14,13 +14,11 @@ namespace kelm_plateforme {
 
 namespace {
 
-QPoint Decalage_image(const Fenetre* f)
-{
+QPoint Decalage_image(const Fenetre* f) {
   return f->Enfant() ? QPoint(f->marges.left(), f->marges.top()) : QPoint(0, 0);
 }
 
-WPARAM Drapeaux_souris(Qt::MouseButtons boutons, Qt::KeyboardModifiers modificateurs)
-{
+WPARAM Drapeaux_souris(Qt::MouseButtons boutons, Qt::KeyboardModifiers modificateurs) {
   WPARAM d = 0;
   if (boutons & Qt::LeftButton) d |= MK_LBUTTON;
   if (boutons & Qt::RightButton) d |= MK_RBUTTON;
@@ -30,8 +28,7 @@ WPARAM Drapeaux_souris(Qt::MouseButtons boutons, Qt::KeyboardModifiers modificat
   return d;
 }
 
-UINT Message_bouton(Qt::MouseButton bouton, QEvent::Type type)
-{
+UINT Message_bouton(Qt::MouseButton bouton, QEvent::Type type) {
   const int decalage = type == QEvent::MouseButtonRelease ? 1 : type == QEvent::MouseButtonDblClick ? 2 : 0;
   switch (bouton) {
     case Qt::LeftButton: return WM_LBUTTONDOWN + decalage;
@@ -41,9 +38,7 @@ UINT Message_bouton(Qt::MouseButton bouton, QEvent::Type type)
   }
 }
 
-
-void Convertir_souris(HWND recepteur, const QMouseEvent& e)
-{
+void Convertir_souris(HWND recepteur, const QMouseEvent& e) {
   Fenetre* f = Trouver_fenetre(recepteur);
   if (!f) return;
   const QPoint client_recepteur = e.position().toPoint() - Decalage_image(f);
@@ -84,8 +79,7 @@ void Convertir_souris(HWND recepteur, const QMouseEvent& e)
 
 }  // namespace
 
-Widget_client::Widget_client(HWND fenetre, QWidget* parent) : QWidget(parent), fenetre_(fenetre)
-{
+Widget_client::Widget_client(HWND fenetre, QWidget* parent) : QWidget(parent), fenetre_(fenetre) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
@@ -93,19 +87,17 @@ Widget_client::Widget_client(HWND fenetre, QWidget* parent) : QWidget(parent), f
   if (Fenetre* f = Trouver_fenetre(fenetre); f && f->classe->curseur) setCursor(Curseur_qt(f->classe->curseur));
 }
 
-bool Widget_client::event(QEvent* e)
-{
+bool Widget_client::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-      Convertir_souris(fenetre_, *static_cast<QMouseEvent*>(e));
-      return true;
+    case QEvent::MouseMove: Convertir_souris(fenetre_, *static_cast<QMouseEvent*>(e)); return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       // Before QWidget::event, which would move the focus on Tab.
-      if (Trouver_fenetre(fenetre_)) Convertir_touche(fenetre_, *static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
+      if (Trouver_fenetre(fenetre_))
+        Convertir_touche(fenetre_, *static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
       return true;
     case QEvent::FocusIn:
       if (Trouver_fenetre(fenetre_) && GetFocus() != fenetre_) Changer_focus(fenetre_);
@@ -114,8 +106,7 @@ bool Widget_client::event(QEvent* e)
   }
 }
 
-void Widget_client::paintEvent(QPaintEvent* e)
-{
+void Widget_client::paintEvent(QPaintEvent* e) {
   Fenetre* f = Trouver_fenetre_meme_detruite(fenetre_);
   if (!f) return;
   f->zone_signalee = QRect();
@@ -133,24 +124,20 @@ void Widget_client::paintEvent(QPaintEvent* e)
   }
 }
 
-void Widget_client::resizeEvent(QResizeEvent*)
-{
+void Widget_client::resizeEvent(QResizeEvent*) {
   if (Fenetre* f = Trouver_fenetre(fenetre_); f && f->Enfant() && f->cadre == this) Geometrie_changee_par_qt(fenetre_);
 }
 
-void Widget_client::moveEvent(QMoveEvent*)
-{
+void Widget_client::moveEvent(QMoveEvent*) {
   if (Fenetre* f = Trouver_fenetre(fenetre_); f && f->Enfant() && f->cadre == this) Geometrie_changee_par_qt(fenetre_);
 }
 
 Cadre_fenetre::Cadre_fenetre(HWND fenetre, QWidget* proprietaire, Qt::WindowFlags drapeaux)
-    : QWidget(proprietaire, drapeaux), fenetre_(fenetre)
-{
+    : QWidget(proprietaire, drapeaux), fenetre_(fenetre) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void Cadre_fenetre::Disposer()
-{
+void Cadre_fenetre::Disposer() {
   Fenetre* f = Trouver_fenetre_meme_detruite(fenetre_);
   if (!f) return;
   const int menu = f->hauteur_menu;
@@ -158,8 +145,7 @@ void Cadre_fenetre::Disposer()
   if (f->zone_client) f->zone_client->setGeometry(0, menu, width(), std::max(0, height() - menu));
 }
 
-bool Cadre_fenetre::event(QEvent* e)
-{
+bool Cadre_fenetre::event(QEvent* e) {
   if (Affichage_reel() && Trouver_fenetre(fenetre_) && !Geometrie_interne()) {
     if (e->type() == QEvent::WindowActivate && GetActiveWindow() != fenetre_) Changer_activation(fenetre_, false);
     if (e->type() == QEvent::WindowDeactivate && GetActiveWindow() == fenetre_ && !QApplication::activeWindow())
@@ -168,23 +154,20 @@ bool Cadre_fenetre::event(QEvent* e)
   return QWidget::event(e);
 }
 
-void Cadre_fenetre::resizeEvent(QResizeEvent*)
-{
+void Cadre_fenetre::resizeEvent(QResizeEvent*) {
   Disposer();
   Geometrie_changee_par_qt(fenetre_);
 }
 
 void Cadre_fenetre::moveEvent(QMoveEvent*) { Geometrie_changee_par_qt(fenetre_); }
 
-void Cadre_fenetre::closeEvent(QCloseEvent* e)
-{
+void Cadre_fenetre::closeEvent(QCloseEvent* e) {
   // The window manager's close button: the program decides, as with WM_CLOSE.
   e->ignore();
   if (IsWindowEnabled(fenetre_)) SendMessageA(fenetre_, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-void Cadre_fenetre::changeEvent(QEvent* e)
-{
+void Cadre_fenetre::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::WindowStateChange || Geometrie_interne()) return;
   Fenetre* f = Trouver_fenetre(fenetre_);

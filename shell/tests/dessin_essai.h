@@ -30,15 +30,13 @@ class Dessin_essai : public TFenetre_dessin {
  public:
   using TFenetre_dessin::TFenetre_dessin;
 
-  void Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2,
-                      double y2) override {
+  void Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) override {
     traces.push_back(Trace{code, x1, y1, x2, y2});
     TFenetre_dessin::Tracer_segment(dc, code, x1, y1, x2, y2);
   }
-  void Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n,
-                      const double* xs, const double* ys) override {
-    if (n >= 1 && n <= sommets_polygone)
-      polygones.push_back(Polygone{couleur, contour, {xs, xs + n}, {ys, ys + n}});
+  void Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n, const double* xs,
+                      const double* ys) override {
+    if (n >= 1 && n <= sommets_polygone) polygones.push_back(Polygone{couleur, contour, {xs, xs + n}, {ys, ys + n}});
     TFenetre_dessin::Polygone_plein(dc, couleur, contour, n, xs, ys);
   }
   void Traiter_message(TMessage_fenetre& m) override {

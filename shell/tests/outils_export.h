@@ -92,8 +92,7 @@ struct Image_encre {
     return bool(f);
   }
   bool Encre(int x, int y) const {
-    return x >= 0 && y >= 0 && x < largeur && y < hauteur &&
-           encre[static_cast<std::size_t>(y) * largeur + x];
+    return x >= 0 && y >= 0 && x < largeur && y < hauteur && encre[static_cast<std::size_t>(y) * largeur + x];
   }
   // Ink within r pixels of (x, y).
   bool Encre_pres(int x, int y, int r = 2) const {

@@ -184,10 +184,9 @@ TEST_F(Barre_outils, Choisir_case_hors_de_la_bande) {
 TEST(Contour_profil, Profil_en_I_de_cote_1_et_d_epaisseur_0_2) {
   double xs[16], ys[16];
   ASSERT_EQ(TFenetre_bitmaps::Contour_profil(xs, ys, 1, 0.2), 16);
-  const double attendu[16][2] = {{0, -0.5},  {-0.5, -0.5}, {-0.5, -0.3}, {-0.1, -0.3},
-                                 {-0.1, 0},  {-0.1, 0.3},  {-0.5, 0.3},  {-0.5, 0.5},
-                                 {0, 0.5},   {0.5, 0.5},   {0.5, 0.3},   {0.1, 0.3},
-                                 {0.1, 0},   {0.1, -0.3},  {0.5, -0.3},  {0.5, -0.5}};
+  const double attendu[16][2] = {{0, -0.5},   {-0.5, -0.5}, {-0.5, -0.3}, {-0.1, -0.3}, {-0.1, 0},  {-0.1, 0.3},
+                                 {-0.5, 0.3}, {-0.5, 0.5},  {0, 0.5},     {0.5, 0.5},   {0.5, 0.3}, {0.1, 0.3},
+                                 {0.1, 0},    {0.1, -0.3},  {0.5, -0.3},  {0.5, -0.5}};
   for (int i = 0; i < 16; ++i) {
     EXPECT_NEAR(xs[i], attendu[i][0], 1e-12) << i;
     EXPECT_NEAR(ys[i], attendu[i][1], 1e-12) << i;

@@ -69,7 +69,10 @@ class Entete_fichier : public Catalogue_reponses_et_application {
 };
 
 TEST_F(Entete_fichier, Chaque_modele_ecrit_puis_relu_en_version_6_15) {
-  struct Cas { const char* extension; int message; } cas[] = {
+  struct Cas {
+    const char* extension;
+    int message;
+  } cas[] = {
       {".CAL", 666}, {".PLA", 672}, {".GEO", 682}, {".POR", 665}, {".FLE", 664}, {".SEC", 0},
   };
   for (const auto& c : cas) {
@@ -90,9 +93,15 @@ TEST_F(Entete_fichier, Chaque_modele_ecrit_puis_relu_en_version_6_15) {
       EXPECT_EQ(lignes[5] + lignes[6], "");
       debut = 7;
     }
-    const std::vector<std::string> attendu = {"$debut du fichier", "$version", "6.15", "$SI unites",
-                                              "$nom du fichier", "MODELE" + std::string(c.extension),
-                                              "$date", Date_texte(), "$fin du fichier"};
+    const std::vector<std::string> attendu = {"$debut du fichier",
+                                              "$version",
+                                              "6.15",
+                                              "$SI unites",
+                                              "$nom du fichier",
+                                              "MODELE" + std::string(c.extension),
+                                              "$date",
+                                              Date_texte(),
+                                              "$fin du fichier"};
     EXPECT_EQ(std::vector<std::string>(lignes.begin() + static_cast<long>(debut), lignes.end()), attendu)
         << c.extension;
     EXPECT_EQ(fenetre->Nom_fichier, modele);
@@ -108,15 +117,20 @@ TEST_F(Entete_fichier, Chaque_modele_ecrit_puis_relu_en_version_6_15) {
 }
 
 TEST_F(Entete_fichier, Regle_des_versions) {
-  struct Cas { const char* version; double attendu; int octet; } cas[] = {
-      {"3.49", 0, 0}, {"3.5", 3.5, 4}, {"4.5", 4.5, 4}, {"6.15", 6.15, 6},
-      {"6.151", 6.151, 6}, {"6.152", 0, 0}, {"abc", 0, 0}, {"", 0, 0},
+  struct Cas {
+    const char* version;
+    double attendu;
+    int octet;
+  } cas[] = {
+      {"3.49", 0, 0},      {"3.5", 3.5, 4}, {"4.5", 4.5, 4}, {"6.15", 6.15, 6},
+      {"6.151", 6.151, 6}, {"6.152", 0, 0}, {"abc", 0, 0},   {"", 0, 0},
   };
   for (const auto& c : cas) {
     std::uint8_t octet = 99;
     TFichier_texte f;
-    const double v = Lire("   commentaire\n$debut du fichier\n$version\n\n  " + std::string(c.version) + "  reste\n$SI unites\n",
-                          octet, f);
+    const double v =
+        Lire("   commentaire\n$debut du fichier\n$version\n\n  " + std::string(c.version) + "  reste\n$SI unites\n",
+             octet, f);
     EXPECT_DOUBLE_EQ(v, c.attendu) << c.version;
     EXPECT_EQ(octet, c.octet) << c.version;
     // A refused file is left closed.
@@ -126,7 +140,10 @@ TEST_F(Entete_fichier, Regle_des_versions) {
 }
 
 TEST_F(Entete_fichier, Lignes_avant_le_debut) {
-  struct Cas { const char* debut; double attendu; } cas[] = {
+  struct Cas {
+    const char* debut;
+    double attendu;
+  } cas[] = {
       {"quoi que ce soit\n\n   KELM\n$debut du fichier\n", 6.15},
       {"$ DEBUT du fichier\n", 6.15},
       {"// pas d'entete\n$debut du fichier\n", 0},
@@ -210,7 +227,7 @@ TEST_F(Enregistrement, Remplace_le_meme_nom_sans_regard_a_la_casse) {
 }
 
 TEST_F(Enregistrement, Ecriture_interrompue_garde_l_ancien_fichier) {
-  struct rlimit avant{};
+  struct rlimit avant {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
   auto* signal_avant = signal(SIGXFSZ, SIG_IGN);
   TFichier_texte f;
@@ -281,7 +298,12 @@ namespace {
 
 TEST_F(Entete_fichier, Sans_nom_le_dialogue_choisit_le_fichier) {
   Ecrire(racine / "CHOISI.POR", "$debut du fichier\n$version\n6.1\n");
-  struct Cas { std::string chemin; double attendu; std::string nom; bool erreur; } cas[] = {
+  struct Cas {
+    std::string chemin;
+    double attendu;
+    std::string nom;
+    bool erreur;
+  } cas[] = {
       {(racine / "CHOISI.POR").string(), 6.1, (racine / "CHOISI").string(), false},
       {"", 0, "", true},
   };

@@ -133,7 +133,7 @@ TEST_F(Fenetre_outils, Legende_reste_active) {
 
 TEST_F(Fenetre_outils, Bulles_des_commandes_communes) {
   Palette* p = Creer_palette();
-  const std::pair<int, int> cas[] = {{330, 506}, {331, 508}, {664, 509}, {665, 510},
+  const std::pair<int, int> cas[] = {{330, 506},  {331, 508},  {664, 509},  {665, 510},
                                      {3000, 331}, {3001, 331}, {3002, 332}, {3003, 332}};
   for (const auto& [commande, message] : cas) {
     EXPECT_EQ(p->Texte_bulle(commande), Message_numero(message)) << commande;

@@ -16,8 +16,9 @@ namespace {
 namespace pilote = kelm_plateforme::pilote;
 
 TEST_F(Fenetre_principale_essai, Disposition_des_barres_et_du_dessin) {
-  struct Cas { Enfants_essai enfants; } cas[] = {{{false, false, false}}, {{false, true, false}}, {{true, false, false}},
-                                                 {{true, true, true}}};
+  struct Cas {
+    Enfants_essai enfants;
+  } cas[] = {{{false, false, false}}, {{false, true, false}}, {{true, false, false}}, {{true, true, true}}};
   for (const auto& c : cas) {
     Principale_essai* f = Creer(c.enfants);
     const RECT client = Client(f->handle);
@@ -114,7 +115,10 @@ TEST_F(Fenetre_principale_essai, Titre_sans_nom_de_fichier) {
 
 TEST_F(Fenetre_principale_essai, Dialogue_enregistrer_refuse_les_noms_de_travail) {
   Principale_essai* f = Creer();
-  struct Cas { std::string choisi; std::string attendu; } cas[] = {
+  struct Cas {
+    std::string choisi;
+    std::string attendu;
+  } cas[] = {
       {(racine / "bati.POR").string(), (racine / "bati").string()},
       {(racine / "$$$.POR").string(), ""},
       {"", ""},
@@ -187,7 +191,11 @@ TEST_F(Pointage_fenetre_principale, Centrer_vue_efface_son_invite) {
 
 TEST_F(Fenetre_principale_essai, Table_des_commandes) {
   Principale_essai* f = Creer();
-  struct Cas { int commande; LRESULT resultat; std::int32_t mode; } cas[] = {
+  struct Cas {
+    int commande;
+    LRESULT resultat;
+    std::int32_t mode;
+  } cas[] = {
       {999, 1, 0}, {453, 1, 0}, {470, 1, 0}, {451, 0, 33}, {478, 0, 32}, {467, 0, 1}, {175, 0, 1},
   };
   for (const auto& c : cas) {
@@ -222,8 +230,14 @@ namespace {
 
 TEST_F(Fenetre_principale_essai, Exports_traceur_et_postscript_du_dessin) {
   Principale_essai* f = Creer();
-  struct Cas { int commande; const char* nom; const char* debut; } cas[] = {
-      {150, "dessin.HGL", "IN"}, {151, "dessin2.HGL", "IN"}, {152, "dessin.EPS", "%!PS"},
+  struct Cas {
+    int commande;
+    const char* nom;
+    const char* debut;
+  } cas[] = {
+      {150, "dessin.HGL", "IN"},
+      {151, "dessin2.HGL", "IN"},
+      {152, "dessin.EPS", "%!PS"},
   };
   for (const auto& c : cas) {
     const std::filesystem::path sortie = racine / c.nom;

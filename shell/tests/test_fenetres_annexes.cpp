@@ -64,8 +64,7 @@ TEST_F(Fenetres_annexes, Image_en_unites_de_dessin_placee_sous_le_menu) {
   EXPECT_EQ(r.right - r.left, 400 + GetSystemMetrics(SM_CXBORDER));
   EXPECT_EQ(r.bottom - r.top, 200 + 2 * GetSystemMetrics(SM_CYBORDER) + ::Hauteur_caractere());
   EXPECT_EQ(image->x, GetSystemMetrics(SM_CXSIZEFRAME));
-  EXPECT_EQ(image->y, GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-                          GetSystemMetrics(SM_CYSIZEFRAME));
+  EXPECT_EQ(image->y, GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYSIZEFRAME));
   // Without a title the caption's height is added.
   TFenetre_image sans_titre(nullptr, "", 100, 50);
   EXPECT_EQ(sans_titre.hauteur, image->hauteur + GetSystemMetrics(SM_CYCAPTION));
@@ -76,8 +75,7 @@ TEST_F(Fenetres_annexes, Analyse_cachee_a_la_fermeture_puis_redimensionnee_en_pl
   auto* analyse = new TFenetre_analyse(f);
   ASSERT_TRUE(f->Ouvrir_fenetre(analyse));
   pilote::Pomper_jusqu_au_repos();
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(analyse->handle, GWL_STYLE)) & 0xFFFF0000u,
-            0x80CC0000u | WS_VISIBLE);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(analyse->handle, GWL_STYLE)) & 0xFFFF0000u, 0x80CC0000u | WS_VISIBLE);
   Verifier_menu_reduit(analyse->handle);
   const RECT avant = Rectangle(analyse->handle);
 
@@ -147,7 +145,9 @@ TEST_F(Fenetres_annexes, Titre_entier_dans_sa_fenetre_a_toute_taille_d_ecran) {
   LOGFONTA stock{};
   GetObjectA(GetStockObject(ANSI_VAR_FONT), sizeof stock, &stock);
   const std::string titres[] = {Message_numero(661), Message_numero(663), Message_numero(688),
-                                "Rosette de jauges - contraintes et d\xE9" "formations", "KELM"};
+                                "Rosette de jauges - contraintes et d\xE9"
+                                "formations",
+                                "KELM"};
   // Screen widths; the window takes two thirds of them, less its margins.
   for (const std::int32_t ecran : {640, 800, 1024, 1280, 1920}) {
     const std::int32_t largeur = 2 * (ecran / 3) - 2 * 8;
@@ -206,9 +206,9 @@ TEST_F(Fenetres_annexes, Volet_de_messages_en_cases_colorees_et_rendu_a_son_prop
         if (pilote::Pixel(volet->handle, px, py) == c) return true;
     return false;
   };
-  EXPECT_TRUE(Present(3, 2, Couleur(9)));    // the later line over the first
+  EXPECT_TRUE(Present(3, 2, Couleur(9)));  // the later line over the first
   EXPECT_FALSE(Present(3, 2, Couleur(12)));
-  EXPECT_TRUE(Present(6, 2, Couleur(12)));   // the first line beyond it
+  EXPECT_TRUE(Present(6, 2, Couleur(12)));  // the first line beyond it
   EXPECT_TRUE(Present(40, 10, Couleur(10)));
   EXPECT_FALSE(Present(3, 3, Couleur(12)));
 
@@ -274,8 +274,7 @@ namespace {
 
 // The title application started with a file closes on its short timer.
 TEST(Application_titre, Avec_un_fichier_se_ferme_sur_sa_minuterie_courte) {
-  const auto r = kelm_plateforme::outils::Lancer_outil(
-      {std::string(KELM_BIN_DIR) + "/titre_ossature", "MODELE.POR"});
+  const auto r = kelm_plateforme::outils::Lancer_outil({std::string(KELM_BIN_DIR) + "/titre_ossature", "MODELE.POR"});
   ASSERT_EQ(r.code, 0) << r.sortie;
   long long ms = -1;
   // Qt may warn on the same output first.

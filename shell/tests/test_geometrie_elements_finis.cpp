@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-TEST(Geometrie_elements_finis, Droites_cercles_et_arcs)
-{
+TEST(Geometrie_elements_finis, Droites_cercles_et_arcs) {
   bool trouve = false;
   EXPECT_DOUBLE_EQ(Distance_point_droite(trouve, 1, 2, 0, 0, 3, 0), 2);
   EXPECT_TRUE(trouve);
@@ -41,8 +40,7 @@ TEST(Geometrie_elements_finis, Droites_cercles_et_arcs)
   EXPECT_NEAR(x1, -x2, 1e-12);
 }
 
-TEST(Geometrie_elements_finis, Inverse_3x3_et_textes)
-{
+TEST(Geometrie_elements_finis, Inverse_3x3_et_textes) {
   double M[9] = {2, 0, 1, 1, 3, 0, 0, 1, 4};
   const double A[9] = {2, 0, 1, 1, 3, 0, 0, 1, 4};
   ASSERT_TRUE(Inverser_matrice_3x3(M));

@@ -144,15 +144,13 @@ class Trace_graphe : public Fixture_dessin {
     if (!j.empty()) j.erase(j.begin());  // the view
     return j;
   }
-  static std::vector<Ligne_journal> De_code(const std::vector<Ligne_journal>& j, char genre,
-                                            std::int32_t code) {
+  static std::vector<Ligne_journal> De_code(const std::vector<Ligne_journal>& j, char genre, std::int32_t code) {
     std::vector<Ligne_journal> r;
     for (const auto& l : j)
       if (l.genre == genre && l.code == code) r.push_back(l);
     return r;
   }
-  static bool Contient(const std::vector<Ligne_journal>& j, double x1, double y1, double x2,
-                       double y2) {
+  static bool Contient(const std::vector<Ligne_journal>& j, double x1, double y1, double x2, double y2) {
     for (const auto& l : j)
       if (l.genre == 'S' && std::fabs(l.v[0] - x1) < 1e-3 && std::fabs(l.v[1] - y1) < 1e-3 &&
           std::fabs(l.v[2] - x2) < 1e-3 && std::fabs(l.v[3] - y2) < 1e-3)
@@ -247,8 +245,7 @@ TEST_F(Trace_graphe, Vingt_cinq_points_petites_croix_courbe_constante_et_deux_po
   EXPECT_TRUE(Contient(De_code(j, 'S', 151), X - 0.8, Y + 0.8, X + 0.8, Y - 0.8));
   if (const char* d = std::getenv("KELM_IMAGES")) {
     graphe->Mettre_a_jour();
-    EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(graphe->handle,
-                                                                  std::string(d) + "/courbe.png"));
+    EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(graphe->handle, std::string(d) + "/courbe.png"));
   }
 
   // Every ordinate 5: the range becomes 4.5 to 5.5, the points on the middle line.

@@ -30,21 +30,19 @@ std::map<int, Painter> Peintres() {
     p[k++] = std::move(f);
   };
   using F = TFenetre_bitmaps;
-  for (auto f : {&F::Icone_bascule_1, &F::Icone_bascule_2, &F::Icone_bascule_3,
-                 &F::Icone_bascule_4, &F::Icone_nouveau, &F::Icone_ouvrir, &F::Icone_enregistrer,
-                 &F::Icone_aide, &F::Icone_imprimer, &F::Icone_editions, &F::Icone_redessiner,
-                 &F::Icone_unites, &F::Icone_calcul_statique, &F::Icone_calcul_modal,
-                 &F::Icone_noeuds_poutres, &F::Icone_materiaux, &F::Icone_sections,
-                 &F::Icone_relaxations, &F::Icone_liaisons, &F::Icone_charges,
-                 &F::Icone_section_droite, &F::Icone_masses, &F::Icone_liaisons_1,
-                 &F::Icone_liaisons_2, &F::Icone_liaisons_3, &F::Icone_liaisons_4,
-                 &F::Icone_liaisons_5, &F::Icone_charges_1, &F::Icone_charges_2,
-                 &F::Icone_charges_3, &F::Icone_charges_6, &F::Icone_charges_7,
-                 &F::Icone_charges_8, &F::Icone_charges_9, &F::Icone_charges_10,
-                 &F::Icone_effort_normal, &F::Icone_effort_tranchant, &F::Icone_moment_torsion,
-                 &F::Icone_moment_flechissant, &F::Axes_graphe, &F::Icone_histogramme,
-                 &F::Icone_traits_couleurs, &F::Icone_fleches_cotes, &F::Icone_fleches_simples,
-                 &F::Icone_cercles}) {
+  for (auto f :
+       {&F::Icone_bascule_1,        &F::Icone_bascule_2,       &F::Icone_bascule_3,          &F::Icone_bascule_4,
+        &F::Icone_nouveau,          &F::Icone_ouvrir,          &F::Icone_enregistrer,        &F::Icone_aide,
+        &F::Icone_imprimer,         &F::Icone_editions,        &F::Icone_redessiner,         &F::Icone_unites,
+        &F::Icone_calcul_statique,  &F::Icone_calcul_modal,    &F::Icone_noeuds_poutres,     &F::Icone_materiaux,
+        &F::Icone_sections,         &F::Icone_relaxations,     &F::Icone_liaisons,           &F::Icone_charges,
+        &F::Icone_section_droite,   &F::Icone_masses,          &F::Icone_liaisons_1,         &F::Icone_liaisons_2,
+        &F::Icone_liaisons_3,       &F::Icone_liaisons_4,      &F::Icone_liaisons_5,         &F::Icone_charges_1,
+        &F::Icone_charges_2,        &F::Icone_charges_3,       &F::Icone_charges_6,          &F::Icone_charges_7,
+        &F::Icone_charges_8,        &F::Icone_charges_9,       &F::Icone_charges_10,         &F::Icone_effort_normal,
+        &F::Icone_effort_tranchant, &F::Icone_moment_torsion,  &F::Icone_moment_flechissant, &F::Axes_graphe,
+        &F::Icone_histogramme,      &F::Icone_traits_couleurs, &F::Icone_fleches_cotes,      &F::Icone_fleches_simples,
+        &F::Icone_cercles}) {
     ajouter([f](F& b) { (b.*f)(); });
   }
   for (int i = 1; i <= 4; ++i) ajouter([i](F& b) { b.Icone_loupe(i); });
@@ -112,8 +110,8 @@ TEST_F(Icones, Chaque_peintre_encre_sa_case_aux_deux_tailles) {
     const int cote = source->Cote_case;
     HDC dc_planche = GetDC(planche->handle);
     for (int r = 0; r < rangs; ++r) {
-      StretchBlt(dc_planche, 0, r * (cote + 2) * loupe, par_rang * cote * loupe, cote * loupe,
-                 memoire, r * par_rang * cote, 0, par_rang * cote, cote, SRCCOPY);
+      StretchBlt(dc_planche, 0, r * (cote + 2) * loupe, par_rang * cote * loupe, cote * loupe, memoire,
+                 r * par_rang * cote, 0, par_rang * cote, cote, SRCCOPY);
     }
     ReleaseDC(planche->handle, dc_planche);
     SelectObject(memoire, ancien);

@@ -84,13 +84,15 @@ class Impression : public Fenetre_principale_essai {
 };
 
 TEST_F(Impression, Page_portrait_centree_et_tournee) {
-  struct Cas { bool couleur; } cas[] = {{true}, {false}};
+  struct Cas {
+    bool couleur;
+  } cas[] = {{true}, {false}};
   for (const auto& c : cas) {
     Principale_essai* f = Creer();
     f->Dessin->Cadrer(0, 0, 100, 50);
     fs::remove(pdf);
-    kelm_test::Attendre_dialogue("", {kelm_test::Cocher(100, c.couleur ? 1 : 0), kelm_test::Mettre_texte(200, "10"),
-                                      kelm_test::Appuyer(IDOK)});
+    kelm_test::Attendre_dialogue(
+        "", {kelm_test::Cocher(100, c.couleur ? 1 : 0), kelm_test::Mettre_texte(200, "10"), kelm_test::Appuyer(IDOK)});
     kelm_test::Attendre_impression(IDOK);
     f->Imprimer_dessin();
     f->Liberer();
@@ -163,9 +165,7 @@ TEST_F(Impression, Dessin_trop_grand_pour_la_page_reduit_pour_y_tenir) {
   ReleaseDC(nullptr, ecran);
   HGDIOBJ ancienne = SelectObject(dc, image);
   const double largeur_mm = GetDeviceCaps(dc, HORZSIZE);
-  const struct {
-    double longueur_mm, ymax;
-  } cas[] = {{0.5 * largeur_mm, 300}, {3 * largeur_mm, 50}};
+  const struct { double longueur_mm, ymax; } cas[] = {{0.5 * largeur_mm, 300}, {3 * largeur_mm, 50}};
   for (const auto& c : cas) {
     RECT tout{0, 0, l, h};
     FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -211,7 +211,11 @@ TEST_F(Impression, Journal_rejoue_tel_qu_il_est_lu) {
     return p;
   };
   const std::string cadre = "F 0.0000E+00 1.0000E+02 0.0000E+00 5.0000E+01\n";
-  struct Cas { std::string journal; bool imprime; bool encre; } cas[] = {
+  struct Cas {
+    std::string journal;
+    bool imprime;
+    bool encre;
+  } cas[] = {
       // Colours outside the table print in colour 0.
       {cadre + polygone(99, 4), true, true},
       // More vertices than a record holds: skipped.

@@ -30,8 +30,8 @@ bool Contient(const std::vector<std::string>& textes, const std::string& t) {
 TEST_F(Fenetre_principale_essai, Informations_systeme_en_mo_de_1048576_octets) {
   Principale_essai* f = Creer();
   std::vector<std::string> vus;
-  kelm_test::Attendre_dialogue(Message_numero(26), {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }),
-                                                    kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(Message_numero(26),
+                               {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }), kelm_test::Appuyer(IDOK)});
   MEMORYSTATUS avant{};
   Etat_memoire(avant);
   f->Informations_systeme();
@@ -58,8 +58,8 @@ TEST_F(Fenetre_principale_essai, A_propos_montre_les_auteurs_des_reglages) {
                                         "adresse=alice@example.org\n";
   Principale_essai* f = Creer();
   std::vector<std::string> vus;
-  kelm_test::Attendre_dialogue("Kelm", {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }),
-                                        kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("Kelm",
+                               {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }), kelm_test::Appuyer(IDOK)});
   Afficher_a_propos(f, "Kelm");
   for (const char* t : {"Alice", "Institut", "Structures", "alice@example.org"}) EXPECT_TRUE(Contient(vus, t)) << t;
   EXPECT_TRUE(Contient(vus, Message_numero(145)));
@@ -73,8 +73,8 @@ TEST_F(Fenetre_principale_essai, A_propos_porte_l_avis_sauf_pour_les_rosettes) {
   for (const auto& [programme, montre] : {std::pair{'O', true}, std::pair{'R', false}}) {
     Lettre_programme = programme;
     std::vector<std::string> vus;
-    kelm_test::Attendre_dialogue("Kelm", {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }),
-                                          kelm_test::Appuyer(IDOK)});
+    kelm_test::Attendre_dialogue("Kelm",
+                                 {kelm_test::Appeler([&](HWND h) { vus = Textes(h); }), kelm_test::Appuyer(IDOK)});
     Afficher_a_propos(f, "Kelm");
     EXPECT_EQ(Contient(vus, Message_numero(152)), montre) << programme;
   }

@@ -32,7 +32,7 @@ TEST_F(Journal_dessin, Petit_dessin_enregistre_tel_qu_ecrit) {
   f.dessin = [&](TFenetre_dessin& d, HDC dc) {
     ++peintures;
     d.Segment(dc, 12, 1, 1, 1.45, 1);  // 0.45 / 0.1: 5 parts, 3 written
-    d.Segment(dc, 23, -5, 2, 5, 2);    // half outside: written unclipped
+    d.Segment(dc, 23, -5, 2, 5, 2);  // half outside: written unclipped
     d.Segment(dc, 11, 20, 20, 30, 30);  // outside: not written
     d.Noir_et_blanc();
     d.Triangle_plein(dc, 12, 13, 1, 1, 2, 1, 1, 2);
@@ -45,8 +45,8 @@ TEST_F(Journal_dessin, Petit_dessin_enregistre_tel_qu_ecrit) {
     d.Limiter(dc, 0, 0, 10, 5);
     d.Liberer_region();
     d.Rectangle_plein(dc, 3, 3, -100, -100, 100, 100);  // covers the view
-    d.Cercle(dc, 2, 2, -0.2, 2, 0.5);                     // centre outside, disc inside
-    d.Cercle(dc, 2, 2, -0.6, 2, 0.5);                     // wholly outside
+    d.Cercle(dc, 2, 2, -0.2, 2, 0.5);  // centre outside, disc inside
+    d.Cercle(dc, 2, 2, -0.6, 2, 0.5);  // wholly outside
     d.Segment(dc, 33, 0, 4, 8, 4);
   };
   ASSERT_TRUE(f.Exporter(Nom("dessin.jnl")));
@@ -62,7 +62,9 @@ TEST_F(Journal_dessin, Petit_dessin_enregistre_tel_qu_ecrit) {
       "1.0000E+00 1.0000E+00\n"
       "2.0000E+00 1.0000E+00\n"
       "1.0000E+00 2.0000E+00\n"
-      "T 1.0000E+00 3.0000E+00 5.0000E-01 1.5000E-01 9.0000E-02 11 " + std::string(80, 'x') + "\n"
+      "T 1.0000E+00 3.0000E+00 5.0000E-01 1.5000E-01 9.0000E-02 11 " +
+      std::string(80, 'x') +
+      "\n"
       "C 5.0000E+00 2.0000E+00 6.0000E+00 2.0000E+00 21\n"
       "A 5.0000E+00 2.0000E+00 6.0000E+00 2.0000E+00 5.0000E+00 3.0000E+00 31\n"
       "E 4 5 2.0000E+00 2.0000E+00 5.0000E-01\n"

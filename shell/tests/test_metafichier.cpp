@@ -52,9 +52,8 @@ std::vector<Record> Records(const std::vector<std::uint8_t>& o) {
   return r;
 }
 
-constexpr std::uint32_t emr_polygone = 3, emr_polygone16 = 86, emr_selection = 37,
-                        emr_brosse = 39, emr_lineto = 54, emr_deplacement = 27,
-                        emr_eof = 14;
+constexpr std::uint32_t emr_polygone = 3, emr_polygone16 = 86, emr_selection = 37, emr_brosse = 39, emr_lineto = 54,
+                        emr_deplacement = 27, emr_eof = 14;
 
 // One shape of the converter's SVG: its kind, geometry and paints.
 struct Forme {
@@ -70,11 +69,9 @@ std::vector<Forme> Formes_svg(const std::string& svg) {
     if (std::regex_search(s, m, std::regex("\\b" + nom + "=\"([^\"]*)\""))) return m[1].str();
     return std::string();
   };
-  for (auto i = std::sregex_iterator(svg.begin(), svg.end(), element); i != std::sregex_iterator();
-       ++i) {
+  for (auto i = std::sregex_iterator(svg.begin(), svg.end(), element); i != std::sregex_iterator(); ++i) {
     const std::string a = (*i)[2].str();
-    formes.push_back({(*i)[1].str(), attribut(a, "d"), attribut(a, "stroke"), attribut(a, "fill"),
-                      a});
+    formes.push_back({(*i)[1].str(), attribut(a, "d"), attribut(a, "stroke"), attribut(a, "fill"), a});
   }
   return formes;
 }
@@ -93,8 +90,7 @@ class Metafichier_essai : public Fixture_dessin {
   }
 
   // One repaint of the window recorded into nom.
-  std::string Enregistrer(kelm_essai::Dessin_essai& f, const std::string& nom,
-                          bool blanc_en_noir = false) {
+  std::string Enregistrer(kelm_essai::Dessin_essai& f, const std::string& nom, bool blanc_en_noir = false) {
     const std::string chemin = dossier.chemin() + "/" + nom;
     Description_metafichier d;
     d.Fenetre = f.handle;
@@ -131,9 +127,9 @@ class Metafichier_essai : public Fixture_dessin {
 // Colours 9 (blue), 10 (green) and 12 (red) in turn over a 40 x 25 grid.
 void Dessin_complet(TFenetre_dessin& f, HDC dc) {
   f.Segment(dc, 121, 10, 290, 390, 290);  // thin red
-  f.Segment(dc, 94, 10, 280, 390, 280);   // thick blue
-  f.Segment(dc, 23, 10, 270, 390, 270);   // dash-dot green
-  f.Segment(dc, 42, 10, 260, 390, 260);   // dashed
+  f.Segment(dc, 94, 10, 280, 390, 280);  // thick blue
+  f.Segment(dc, 23, 10, 270, 390, 270);  // dash-dot green
+  f.Segment(dc, 42, 10, 260, 390, 260);  // dashed
   f.Segment(dc, 116, 10, 250, 390, 250);  // thick dashes
   const std::int32_t couleurs[3] = {9, 10, 12};
   for (int i = 0; i < 1000; ++i) {
@@ -144,7 +140,7 @@ void Dessin_complet(TFenetre_dessin& f, HDC dc) {
   const double hy[6] = {100, 100, 117, 134, 134, 117};
   f.Polygone_plein(dc, 14, 0, 6, hx, hy);
   f.Cercle(dc, 11, 0, 340, 200, 20);
-  f.Segment(dc, 1, 15, 80, 230, 80);       // over the triangles
+  f.Segment(dc, 1, 15, 80, 230, 80);  // over the triangles
   f.Segment(dc, 131, -100, 230, 100, 230);  // half outside
 }
 
@@ -279,9 +275,9 @@ TEST_F(Metafichier_essai, Refus_et_bornes_du_recorder) {
       xs[i] = 200 + 50 * std::cos(i * 0.314);
       ys[i] = 150 + 50 * std::sin(i * 0.314);
     }
-    m.Polygone(9, 0, 20, xs, ys);   // too many vertices
-    m.Polygone(9, 0, 19, xs, ys);   // drawn at once
-    m.Polygone(77, 0, 3, xs, ys);   // deferred, colour out of the table
+    m.Polygone(9, 0, 20, xs, ys);  // too many vertices
+    m.Polygone(9, 0, 19, xs, ys);  // drawn at once
+    m.Polygone(77, 0, 3, xs, ys);  // deferred, colour out of the table
     const double loin_x[3] = {500, 600, 550}, loin_y[3] = {10, 10, 50};
     m.Polygone(9, 0, 3, loin_x, loin_y);  // outside
     EXPECT_EQ(m.Nombre_differes, 1);
@@ -311,7 +307,7 @@ TEST_F(Metafichier_essai, Plumes_changees_seulement_quand_le_code_change_traits_
   {
     TMetafichier m;
     ASSERT_TRUE(m.Commencer(d));
-    m.Segment(91, 0, 300, 10, 290);   // a new pen, from the origin: no move
+    m.Segment(91, 0, 300, 10, 290);  // a new pen, from the origin: no move
     m.Segment(96, 10, 290, 20, 300);  // style 6 keeps the pen; connected
     m.Segment(91, 30, 300, 40, 300);  // code changed: the same thin pen again, a move
     m.Segment(94, 40, 300, 50, 300);  // thick pen, connected

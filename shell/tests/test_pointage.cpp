@@ -40,8 +40,8 @@ TEST_F(Pointage_dessin, Fin_par_clic_bouton_droit_ou_echappement) {
       {"echappement", true, true, "deplacer 50 60\ntouche ESCAPE\n", false, 50, 60},
       {"echappement petit curseur", false, false, "deplacer 30 30\ntouche ESCAPE\n", false, 30, 30},
       // A move whose WParam happens to be 27 is no Escape.
-      {"mouvement de WParam 27", true, false,
-       "deplacer 10 10\nenvoyer 512 27 0x00140014\nclic 200 100\n", true, 200, 100},
+      {"mouvement de WParam 27", true, false, "deplacer 10 10\nenvoyer 512 27 0x00140014\nclic 200 100\n", true, 200,
+       100},
   };
   for (const auto& c : cas) {
     Script(c.script);

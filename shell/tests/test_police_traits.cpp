@@ -24,13 +24,13 @@ TEST(Police_traits, Lettre_hors_de_la_police_dessinee_comme_sa_lettre_de_base) {
     std::string cp1252;
     std::vector<std::int32_t> glyphes;
   } cas[] = {
-      {"\xC9nergie", Glyphes("Energie")},       // É
-      {"MOD\xC8LE", Glyphes("MODELE")},         // È
-      {"\xC0 \xD4", Glyphes("A O")},            // À, Ô
-      {"c\x9Cur", Glyphes("coeur")},            // œ takes two cells
-      {"\xEE\xEF\xFB\xF4", Glyphes("iiuo")},    // î ï û ô
+      {"\xC9nergie", Glyphes("Energie")},  // É
+      {"MOD\xC8LE", Glyphes("MODELE")},  // È
+      {"\xC0 \xD4", Glyphes("A O")},  // À, Ô
+      {"c\x9Cur", Glyphes("coeur")},  // œ takes two cells
+      {"\xEE\xEF\xFB\xF4", Glyphes("iiuo")},  // î ï û ô
       {"\xE9\xE8\xEA\xE0\xE2\xE7\xB0", {98, 99, 100, 97, 96, 101, 102}},  // the font's own
-      {"a\x81z", {66, 0, 91}},                  // no likeness: one blank cell
+      {"a\x81z", {66, 0, 91}},  // no likeness: one blank cell
   };
   for (const auto& c : cas) EXPECT_EQ(Glyphes_texte(c.cp1252), c.glyphes) << c.cp1252;
 }

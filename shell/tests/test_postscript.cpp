@@ -101,17 +101,15 @@ TEST_F(Postscript, Texte_protege_echappe_sans_couper_un_echappement) {
 }
 
 TEST_F(Postscript, Texte_tourne_entre_gs_et_gr_et_police_a_l_echelle) {
-  const std::string journal =
-      Ecrire("j",
-             "F 0 10 0 10\n"
-             "T 1 1 0 0.5 0.5 11  a b\n"
-             "T 1 1 1e-6 0.5 0.5 11 c\n"
-             "T 1 1 1.5707963 0.25 0.25 11 d\n");
+  const std::string journal = Ecrire("j",
+                                     "F 0 10 0 10\n"
+                                     "T 1 1 0 0.5 0.5 11  a b\n"
+                                     "T 1 1 1e-6 0.5 0.5 11 c\n"
+                                     "T 1 1 1.5707963 0.25 0.25 11 d\n");
   TPostscript ps;
   ASSERT_TRUE(ps.Convertir(10, journal, dossier / "t.eps"));
   const std::string eps = Lire(dossier / "t.eps");
-  EXPECT_NE(eps.find(TPostscript::Nombre(2 * 0.5 * echelle_10_cm) + " scalefont\n"),
-            std::string::npos);
+  EXPECT_NE(eps.find(TPostscript::Nombre(2 * 0.5 * echelle_10_cm) + " scalefont\n"), std::string::npos);
   EXPECT_EQ(Compter(eps, "scalefont"), 2u);
   EXPECT_NE(eps.find("( a b) sh\n"), std::string::npos);  // one blank only is the separator
   EXPECT_EQ(Compter(eps, "\ngs\n90.00 rotate\n(d) sh\ngr\n"), 1u);
@@ -154,8 +152,7 @@ TEST_F(Postscript, Ghostscript_rend_le_dessin_dans_sa_boite) {
   ASSERT_TRUE(ps.Convertir(10, Ecrire("d.jnl", journal_complet), eps));
 
   std::string sortie;
-  ASSERT_EQ(Executer({"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=bbox", eps}, sortie), 0)
-      << sortie;
+  ASSERT_EQ(Executer({"gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=bbox", eps}, sortie), 0) << sortie;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   const auto p = sortie.find("%%HiResBoundingBox:");
   ASSERT_NE(p, std::string::npos) << sortie;
@@ -177,9 +174,7 @@ TEST_F(Postscript, Ghostscript_rend_le_dessin_dans_sa_boite) {
   Image_encre image;
   ASSERT_TRUE(image.Lire(pgm));
   const auto px = [](double x) { return static_cast<int>(std::lround(2 * (x * echelle_10_cm + 18))); };
-  const auto py = [](double y) {
-    return 640 - static_cast<int>(std::lround(2 * (y * echelle_10_cm + 18)));
-  };
+  const auto py = [](double y) { return 640 - static_cast<int>(std::lround(2 * (y * echelle_10_cm + 18))); };
   for (double x = 1.5; x < 9; x += 1) {
     EXPECT_TRUE(image.Encre_pres(px(x), py(1))) << "solid, x = " << x;
     EXPECT_TRUE(image.Encre_pres(px(x), py(4))) << "thick, x = " << x;
@@ -192,12 +187,12 @@ TEST_F(Postscript, Ghostscript_rend_le_dessin_dans_sa_boite) {
   }
   EXPECT_GT(encres_tirets, points / 4);
   EXPECT_LT(encres_tirets, points * 3 / 4);
-  EXPECT_TRUE(image.Encre_pres(px(3), py(5.5)));    // circle of radius 1 about (2, 5.5)
-  EXPECT_TRUE(image.Encre_pres(px(5), py(7)));      // the arc's end
+  EXPECT_TRUE(image.Encre_pres(px(3), py(5.5)));  // circle of radius 1 about (2, 5.5)
+  EXPECT_TRUE(image.Encre_pres(px(5), py(7)));  // the arc's end
   EXPECT_FALSE(image.Encre_pres(px(3), py(5), 4));  // the arc turned counter-clockwise only
-  EXPECT_TRUE(image.Encre_pres(px(7), py(6)));      // polygon outline
-  EXPECT_TRUE(image.Encre_pres(px(9), py(5)));      // disc outline
-  EXPECT_TRUE(image.Encre_pres(px(2), py(9.5)));    // inside the clip
+  EXPECT_TRUE(image.Encre_pres(px(7), py(6)));  // polygon outline
+  EXPECT_TRUE(image.Encre_pres(px(9), py(5)));  // disc outline
+  EXPECT_TRUE(image.Encre_pres(px(2), py(9.5)));  // inside the clip
   EXPECT_FALSE(image.Encre_pres(px(8), py(9.5), 4));
 
   // Capitals stand about 0.72 of the font size, twice the character width.

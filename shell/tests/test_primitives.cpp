@@ -26,8 +26,8 @@ TEST_F(Primitives, Pieces_des_tirets_a_l_echelle_de_l_ecran) {
     std::vector<int> pieces;  // index of the first end, in pieces
     std::int32_t code_trace;
   } cas[] = {
-      {12, 5, {0}, 11},             // Round(2.5) = 2 pieces
-      {12, 1, {0}, 11},             // one piece, whole
+      {12, 5, {0}, 11},  // Round(2.5) = 2 pieces
+      {12, 1, {0}, 11},  // one piece, whole
       {32, 24, {0, 2, 4, 6, 8, 10}, 31},
       {33, 24, {0, 1, 2, 4, 6, 7, 8, 10}, 31},
       {36, 12, {0, 2, 4}, 34},
@@ -170,7 +170,7 @@ TEST_F(Primitives, Texte_ajuste_a_sa_place_sans_grandir) {
     std::string texte;
     double place, largeur;  // the characters' width once drawn
   } cas[] = {
-      {"AB", 100, 4},                       // fits: as asked
+      {"AB", 100, 4},  // fits: as asked
       {std::string(40, 'H'), 100, 100 / ((39 * 1.4 + 1.25) * 4) * 4},
       {"MZ ( N.m )", 20, 20 / ((9 * 1.4 + 1.25) * 4) * 4},
   };

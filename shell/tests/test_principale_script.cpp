@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -93,7 +92,8 @@ fermer
   EXPECT_GE(apres[2], x2 - 1e-9);
   EXPECT_LE(apres[1], y1 + 1e-9);
   EXPECT_GE(apres[3], y2 - 1e-9);
-  EXPECT_TRUE(std::fabs((apres[2] - apres[0]) - (x2 - x1)) < 1e-6 || std::fabs((apres[3] - apres[1]) - (y2 - y1)) < 1e-6);
+  EXPECT_TRUE(std::fabs((apres[2] - apres[0]) - (x2 - x1)) < 1e-6 ||
+              std::fabs((apres[3] - apres[1]) - (y2 - y1)) < 1e-6);
 
   EXPECT_EQ(lignes[2], "enregistre 1 " + (racine / "MODELE").string());
   const std::vector<double> relu = Nombres(lignes[3]);

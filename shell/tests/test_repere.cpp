@@ -49,16 +49,12 @@ TEST(Repere, Boite_de_l_espace) {
     double p[6];
     bool dedans;
   } cas[] = {
-      {"dedans", {0.2, 0.2, 0.2, 0.8, 0.8, 0.8}, true},
-      {"sur le bord", {0, 0, 0, 1, 1, 1}, true},
-      {"traverse", {-1, 0.5, 0.5, 2, 0.5, 0.5}, true},
-      {"diagonale traversante", {-1, -1, -1, 2, 2, 2}, true},
-      {"manque dans z", {-1, 0.5, 2, 2, 0.5, 2}, false},
-      {"a cote", {2, 2, 2, 3, 3, 3}, false},
+      {"dedans", {0.2, 0.2, 0.2, 0.8, 0.8, 0.8}, true},  {"sur le bord", {0, 0, 0, 1, 1, 1}, true},
+      {"traverse", {-1, 0.5, 0.5, 2, 0.5, 0.5}, true},   {"diagonale traversante", {-1, -1, -1, 2, 2, 2}, true},
+      {"manque dans z", {-1, 0.5, 2, 2, 0.5, 2}, false}, {"a cote", {2, 2, 2, 3, 3, 3}, false},
   };
   for (const auto& k : cas)
-    EXPECT_EQ(b.Contient_element(k.p[0], k.p[1], k.p[2], k.p[3], k.p[4], k.p[5]), k.dedans)
-        << k.nom;
+    EXPECT_EQ(b.Contient_element(k.p[0], k.p[1], k.p[2], k.p[3], k.p[4], k.p[5]), k.dedans) << k.nom;
   EXPECT_TRUE(b.Contient_triangle(1, 1, 1));
   EXPECT_FALSE(b.Contient_triangle(1, 1, 1.01));
   b.Reinitialiser();

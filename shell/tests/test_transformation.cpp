@@ -12,36 +12,31 @@ struct Cas_image {
   double x, y, xr, yr;
 };
 
-TTransformation rotation(double xa, double ya, double c, double s)
-{
+TTransformation rotation(double xa, double ya, double c, double s) {
   TTransformation t;
   t.Rotation(xa, ya, c, s);
   return t;
 }
 
-TTransformation symetrie(double x1, double y1, double x2, double y2)
-{
+TTransformation symetrie(double x1, double y1, double x2, double y2) {
   TTransformation t;
   t.Symetrie(x1, y1, x2, y2);
   return t;
 }
 
-TTransformation rotation_translation(double c, double s, double tx, double ty)
-{
+TTransformation rotation_translation(double c, double s, double tx, double ty) {
   TTransformation t;
   t.Rotation_translation(c, s, tx, ty);
   return t;
 }
 
-TTransformation translation_rotation(double tx, double ty, double c, double s)
-{
+TTransformation translation_rotation(double tx, double ty, double c, double s) {
   TTransformation t;
   t.Translation_rotation(tx, ty, c, s);
   return t;
 }
 
-TTransformation translation(double tx, double ty)
-{
+TTransformation translation(double tx, double ty) {
   TTransformation t;
   t.Genre = TTransformation::translation;
   t.Tx = tx;
@@ -51,8 +46,7 @@ TTransformation translation(double tx, double ty)
 
 }  // namespace
 
-TEST(Transformation, Chaque_genre_donne_l_image_attendue)
-{
+TEST(Transformation, Chaque_genre_donne_l_image_attendue) {
   const Cas_image cas[] = {
       {"identite", TTransformation(), 7.5, -2.0, 7.5, -2.0},
       {"translation", translation(1, -2), 3, 4, 4, 2},
@@ -72,8 +66,7 @@ TEST(Transformation, Chaque_genre_donne_l_image_attendue)
   }
 }
 
-TEST(Transformation, Genre_5_defait_le_genre_4)
-{
+TEST(Transformation, Genre_5_defait_le_genre_4) {
   const double c = 0.6, s = 0.8;
   TTransformation aller = rotation_translation(c, s, 2.5, -1.25);
   TTransformation retour = translation_rotation(-2.5, 1.25, c, s);

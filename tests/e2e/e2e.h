@@ -22,8 +22,7 @@ namespace kelm_e2e {
 
 namespace fs = std::filesystem;
 
-inline std::string Lire(const fs::path& p)
-{
+inline std::string Lire(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -57,8 +56,7 @@ class Programme : public ::testing::Test {
  protected:
   // The data folder as the first start would make it, with an editor that
   // keeps a copy of the report it is given (the programs erase theirs).
-  void SetUp() override
-  {
+  void SetUp() override {
     racine = dossier.chemin();
     donnees = racine / "kelm6" / "donnees";
     fs::create_directories(donnees);
@@ -69,8 +67,7 @@ class Programme : public ::testing::Test {
   }
   // A runtime folder of this run alone: the single-instance sockets live
   // there, so runs of one program side by side do not find each other.
-  std::string Dossier_execution()
-  {
+  std::string Dossier_execution() {
     const fs::path d = racine / "execution";
     fs::create_directories(d);
     fs::permissions(d, fs::perms::owner_all, fs::perm_options::replace);
@@ -78,8 +75,7 @@ class Programme : public ::testing::Test {
   }
   // What every run is given: the scratch home, its own runtime folder, the
   // script, the offscreen display and where the editor copies reports.
-  std::map<std::string, std::string> Environnement(const fs::path& script)
-  {
+  std::map<std::string, std::string> Environnement(const fs::path& script) {
     return {{"HOME", racine.string()},
             {"KELM_SCRIPT", script.string()},
             {"QT_QPA_PLATFORM", "offscreen"},
@@ -88,8 +84,7 @@ class Programme : public ::testing::Test {
   }
   // Runs the program on the script; its exit code and output.
   kelm_plateforme::outils::Resultat_outil Lancer(const std::string& programme, const std::string& script,
-                                                 int secondes = 120)
-  {
+                                                 int secondes = 120) {
     const fs::path chemin = racine / "script.txt";
     std::ofstream(chemin) << script;
     return kelm_plateforme::outils::Lancer_programme({std::string(KELM_BIN_DIR) + "/" + programme},
@@ -105,18 +100,17 @@ class Programme : public ::testing::Test {
 class Programme_cas : public Programme {
  protected:
   explicit Programme_cas(fs::path source_ = {}) : source(std::move(source_)) {}
-  void SetUp() override
-  {
+  void SetUp() override {
     Programme::SetUp();
     sortie = racine / "sortie";
     fs::create_directories(sortie);
     if (!source.empty() && fs::is_directory(source / "data"))
-      for (const auto& e : fs::directory_iterator(source / "data")) fs::copy_file(e.path(), sortie / e.path().filename());
+      for (const auto& e : fs::directory_iterator(source / "data"))
+        fs::copy_file(e.path(), sortie / e.path().filename());
   }
   // The script with @SORTIE@ and the other place-holders filled, written as
   // NAME.script in the home folder.
-  fs::path Ecrire_script(const std::string& nom, std::string texte, std::map<std::string, std::string> valeurs = {})
-  {
+  fs::path Ecrire_script(const std::string& nom, std::string texte, std::map<std::string, std::string> valeurs = {}) {
     valeurs["SORTIE"] = sortie.string();
     for (const auto& [cle, valeur] : valeurs) texte = std::regex_replace(texte, std::regex("@" + cle + "@"), valeur);
     const fs::path chemin = racine / (nom + ".script");
@@ -126,16 +120,14 @@ class Programme_cas : public Programme {
   // The program started under the script on a file of the output folder
   // (none: no argument).
   kelm_plateforme::outils::Resultat_outil Lancer_script(const std::string& programme, const fs::path& script,
-                                                       const std::string& fichier = {}, int secondes = 60)
-  {
+                                                        const std::string& fichier = {}, int secondes = 60) {
     std::vector<std::string> ligne{std::string(KELM_BIN_DIR) + "/" + programme};
     if (!fichier.empty()) ligne.push_back((sortie / fichier).string());
     return kelm_plateforme::outils::Lancer_programme(ligne, Environnement(script), secondes);
   }
   // The case's script CASE.txt of the case folder, run on the file given.
   kelm_plateforme::outils::Resultat_outil Lancer_cas(const std::string& programme, const std::string& cas,
-                                                     const std::string& fichier, int secondes = 60)
-  {
+                                                     const std::string& fichier, int secondes = 60) {
     return Lancer_script(programme, Ecrire_script(cas, Lire(source / (cas + ".txt"))), fichier, secondes);
   }
 
@@ -144,29 +136,24 @@ class Programme_cas : public Programme {
 
 // The scripts are read one byte a character, as the programs' texts are:
 // two-byte UTF-8 letters become one CP1252 byte.
-inline std::string Cp1252(const std::string& utf8)
-{
+inline std::string Cp1252(const std::string& utf8) {
   std::string r;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c == 0xC3 && i + 1 < utf8.size())
-      r += static_cast<char>(static_cast<unsigned char>(utf8[++i]) + 0x40);
-    else
-      r += utf8[i];
+    if (c == 0xC3 && i + 1 < utf8.size()) r += static_cast<char>(static_cast<unsigned char>(utf8[++i]) + 0x40);
+    else r += utf8[i];
   }
   return r;
 }
 
-inline std::vector<std::string> Lignes(const std::string& texte)
-{
+inline std::vector<std::string> Lignes(const std::string& texte) {
   std::vector<std::string> l;
   std::istringstream in(texte);
   for (std::string s; std::getline(in, s);) l.push_back(s);
   return l;
 }
 
-inline std::vector<double> Reels(const std::string& ligne)
-{
+inline std::vector<double> Reels(const std::string& ligne) {
   std::vector<double> v;
   std::istringstream in(ligne);
   for (double x; in >> x;) v.push_back(x);
@@ -183,33 +170,28 @@ class Kelmsolid_cas : public Programme_cas {
  protected:
   // The files of the folder that `garder` accepts, copied to the output folder.
   template <class Filtre>
-  void Copier(const fs::path& dossier_modeles, Filtre garder)
-  {
+  void Copier(const fs::path& dossier_modeles, Filtre garder) {
     for (const auto& e : fs::directory_iterator(dossier_modeles))
       if (garder(e.path())) fs::copy_file(e.path(), sortie / e.path().filename());
   }
   // The script alone, @S@ filled, run on the file given.
-  kelm_plateforme::outils::Resultat_outil Lancer_seul(const std::string& fichier, const std::string& script)
-  {
+  kelm_plateforme::outils::Resultat_outil Lancer_seul(const std::string& fichier, const std::string& script) {
     return Lancer_script("kelmsolid", Ecrire_script("script", Cp1252(script), {{"S", sortie.string()}}), fichier);
   }
   // avant: the answers to boxes that reading the model shows.
   kelm_plateforme::outils::Resultat_outil Lancer_sur(const std::string& modele, const std::string& script,
-                                                     const std::string& avant = std::string())
-  {
+                                                     const std::string& avant = std::string()) {
     return Lancer_seul(modele, avant + "attendre_fenetre " + fenetre + "\ncible " + fenetre + "\n" + script +
                                    "attendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n");
   }
-  static void Sans_surprise(const kelm_plateforme::outils::Resultat_outil& r)
-  {
+  static void Sans_surprise(const kelm_plateforme::outils::Resultat_outil& r) {
     EXPECT_EQ(r.code, 0) << r.sortie;
     // Any box or dialog the script did not expect is reported on the output.
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   }
   std::string Rapport() const { return Lire(racine / "rapport.txt"); }
   // The report's lines but those that carry the day or the folder.
-  std::string Rapport_masque() const
-  {
+  std::string Rapport_masque() const {
     std::string r;
     for (const std::string& l : Lignes(Rapport())) {
       const bool variable = l.find(sortie.string()) != std::string::npos || l.rfind("Date", 0) == 0;
@@ -219,8 +201,7 @@ class Kelmsolid_cas : public Programme_cas {
   }
   // Values that round-off alone makes (sums of balanced reactions) written
   // as zero, so the copies do not hang on the order of the sums.
-  std::string Sans_bruit(const std::string& ligne) const
-  {
+  std::string Sans_bruit(const std::string& ligne) const {
     static const std::regex reel("-?[0-9]\\.[0-9]+E[-+][0-9]+");
     std::string r;
     std::size_t debut = 0;
@@ -233,19 +214,18 @@ class Kelmsolid_cas : public Programme_cas {
   }
   // The masked report against its golden copy among the models
   // (KELM_REGENERER rewrites the copy).
-  void Comparer_au_modele(const std::string& attendu)
-  {
+  void Comparer_au_modele(const std::string& attendu) {
     const std::string obtenu = Rapport_masque();
     const fs::path reference = modeles_kelmsolid / attendu;
     if (std::getenv("KELM_REGENERER")) std::ofstream(reference, std::ios::binary) << obtenu;
     EXPECT_EQ(obtenu, Lire(reference)) << attendu;
   }
   // Node k's line of a result file's "$noeuds" block.
-  static std::vector<double> Resultat_noeud(const std::string& fichier, int k)
-  {
+  static std::vector<double> Resultat_noeud(const std::string& fichier, int k) {
     const std::vector<std::string> l = Lignes(fichier);
     for (std::size_t i = 0; i < l.size(); ++i)
-      if (l[i] == "$noeuds" && i + static_cast<std::size_t>(k) < l.size()) return Reels(l[i + static_cast<std::size_t>(k)]);
+      if (l[i] == "$noeuds" && i + static_cast<std::size_t>(k) < l.size())
+        return Reels(l[i + static_cast<std::size_t>(k)]);
     return {};
   }
 

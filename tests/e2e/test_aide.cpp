@@ -10,9 +10,9 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 const path installes = path(KELM_BIN_DIR);
@@ -27,8 +27,7 @@ const std::map<std::string, std::vector<int>> rubriques_ouvertes = {
     {"elas", {10, 20, 210}},
 };
 
-std::set<std::string> Ancres(const std::string& page)
-{
+std::set<std::string> Ancres(const std::string& page) {
   std::set<std::string> a;
   static const std::regex id("id=\"([^\"]+)\"");
   for (auto it = std::sregex_iterator(page.begin(), page.end(), id); it != std::sregex_iterator(); ++it)
@@ -37,8 +36,7 @@ std::set<std::string> Ancres(const std::string& page)
 }
 
 // A recorded "file://PATH#ANCHOR" or PATH: the file exists and holds the anchor.
-void Rubrique_installee(const std::string& adresse)
-{
+void Rubrique_installee(const std::string& adresse) {
   std::string chemin = adresse.rfind("file://", 0) == 0 ? adresse.substr(7) : adresse;
   std::string ancre;
   if (const auto diese = chemin.find('#'); diese != std::string::npos) {
@@ -55,10 +53,10 @@ void Rubrique_installee(const std::string& adresse)
 
 }  // namespace
 
-TEST(Aide_installee, Chaque_rubrique_ouverte_existe_en_francais_et_en_anglais)
-{
+TEST(Aide_installee, Chaque_rubrique_ouverte_existe_en_francais_et_en_anglais) {
   for (const auto& [souche, rubriques] : rubriques_ouvertes) {
-    const path francais = installes / "help" / (souche + ".html"), anglais = installes / "help" / "en" / (souche + ".html");
+    const path francais = installes / "help" / (souche + ".html"),
+               anglais = installes / "help" / "en" / (souche + ".html");
     ASSERT_TRUE(fs::is_regular_file(francais)) << francais;
     ASSERT_TRUE(fs::is_regular_file(anglais)) << anglais;
     const std::set<std::string> ancres = Ancres(Lire(francais));
@@ -73,8 +71,7 @@ TEST(Aide_installee, Chaque_rubrique_ouverte_existe_en_francais_et_en_anglais)
 
 // Every local link of the installed pages names an installed file and, when
 // it has one, an anchor of that file.
-TEST(Aide_installee, Les_liens_des_pages_menent_a_une_rubrique)
-{
+TEST(Aide_installee, Les_liens_des_pages_menent_a_une_rubrique) {
   std::vector<path> pages{installes / "kelm.htm"};
   for (const auto& e : fs::recursive_directory_iterator(installes / "help"))
     if (e.path().extension() == ".html") pages.push_back(e.path());
@@ -107,8 +104,7 @@ namespace {
 // line of a journal, in place of the desktop's.
 class Aide_ouverte : public kelm_e2e::Programme_cas {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Programme_cas::SetUp();
     ouvreur = racine / "ouvreur";
     std::ofstream(ouvreur) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (racine / "journal.txt").string() << "'\n";
@@ -117,9 +113,9 @@ class Aide_ouverte : public kelm_e2e::Programme_cas {
   // The program started on an installed example (none: no argument) runs the
   // commands in its window; the addresses it had opened.
   std::vector<std::string> Ouvrir(const std::string& programme, const std::string& exemple, const std::string& fenetre,
-                                  const std::string& commandes)
-  {
-    std::string script = "attendre_fenetre " + fenetre + "\ncible " + fenetre + "\n" + commandes + "attendre_programmes\n";
+                                  const std::string& commandes) {
+    std::string script =
+        "attendre_fenetre " + fenetre + "\ncible " + fenetre + "\n" + commandes + "attendre_programmes\n";
     if (programme == "kelmsolid") script += "cible kelm_vx_6.15_elements_finis\n";
     script += "fermer\n";
     std::vector<std::string> ligne{(installes / programme).string()};
@@ -148,8 +144,7 @@ struct Ouverture {
 
 // F1 (108) in each program's window and the elasticity help (121) open
 // installed topics of the right page.
-TEST_F(Aide_ouverte, F1_ouvre_une_rubrique_installee_de_la_page_du_programme)
-{
+TEST_F(Aide_ouverte, F1_ouvre_une_rubrique_installee_de_la_page_du_programme) {
   const Ouverture cas[] = {
       {"kelmframe", "portique_plan.por", "kelm_vx_6.15_ossatures", "help/kelmframe.html"},
       {"kelmsolid", "plaque_trouee.cal", "kelm_vx_6.15_elasticite", "help/kelmsolid.html"},
@@ -175,8 +170,7 @@ TEST_F(Aide_ouverte, F1_ouvre_une_rubrique_installee_de_la_page_du_programme)
 
 // The installed kelm.ini names no site: the web command (126) opens the
 // local page, as the local page command (119) does.
-TEST_F(Aide_ouverte, Sans_site_configure_la_commande_du_site_ouvre_la_page_locale)
-{
+TEST_F(Aide_ouverte, Sans_site_configure_la_commande_du_site_ouvre_la_page_locale) {
   const std::string page_locale = (installes / "kelm.htm").string();
   EXPECT_EQ(Ouvrir("kelmframe", "", "kelm_vx_6.15_ossatures", "commande 126\n"), std::vector<std::string>{page_locale});
   fs::remove(racine / "journal.txt");

@@ -10,8 +10,7 @@ class Dideded : public kelm_e2e::Programme {};
 
 }  // namespace
 
-TEST_F(Dideded, Rosette_tenseur_facette_rapport_et_image)
-{
+TEST_F(Dideded, Rosette_tenseur_facette_rapport_et_image) {
   const std::string image_rosette = (racine / "rosette.png").string();
   const std::string image_tenseur = (racine / "tenseur.png").string();
   const auto r = Lancer("dideded", R"(attendre_fenetre kelm_vx_6.15_didededs
@@ -37,9 +36,9 @@ fermer
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   const std::string rapport = Lire(racine / "rapport.txt");
   EXPECT_NE(rapport.find("Von Mises = 80.00 MPa"), std::string::npos) << rapport;
-  EXPECT_NE(rapport.find("= 34.00 MPa"), std::string::npos) << rapport;     // normal stress on (3, 4, 0)
-  EXPECT_NE(rapport.find("= 42.00 MPa"), std::string::npos) << rapport;     // shear on it
-  EXPECT_EQ(rapport.find(" E-6"), std::string::npos);                        // a tensor has no readings
+  EXPECT_NE(rapport.find("= 34.00 MPa"), std::string::npos) << rapport;  // normal stress on (3, 4, 0)
+  EXPECT_NE(rapport.find("= 42.00 MPa"), std::string::npos) << rapport;  // shear on it
+  EXPECT_EQ(rapport.find(" E-6"), std::string::npos);  // a tensor has no readings
   // Drawn windows: a blank one compresses to a few hundred bytes.
   for (const std::string& chemin : {image_rosette, image_tenseur}) {
     ASSERT_TRUE(kelm_e2e::fs::exists(chemin)) << chemin;

@@ -26,7 +26,7 @@ struct Document {
   path modele;
   const char* fenetre;
   const char* resultats;  // a results file of the model, which the save erases once in place
-  const char* fin;        // how the program is closed
+  const char* fin;  // how the program is closed
 };
 
 const char* const fin_kelmsolid = "cible kelm_vx_6.15_elements_finis\nfermer\n";
@@ -45,7 +45,7 @@ const Document documents[] = {
 };
 
 enum class Panne {
-  limite_d_ecriture,    // the new file cannot grow past half the old one's size
+  limite_d_ecriture,  // the new file cannot grow past half the old one's size
   nom_pris_par_dossier  // a folder holds the file's name
 };
 
@@ -54,17 +54,14 @@ struct Cas {
   Panne panne;
 };
 
-std::vector<Cas> Tous_les_cas()
-{
+std::vector<Cas> Tous_les_cas() {
   std::vector<Cas> cas;
   for (const Document& d : documents)
-    for (Panne p : {Panne::limite_d_ecriture, Panne::nom_pris_par_dossier})
-      cas.push_back({&d, p});
+    for (Panne p : {Panne::limite_d_ecriture, Panne::nom_pris_par_dossier}) cas.push_back({&d, p});
   return cas;
 }
 
-std::set<std::string> Contenu(const path& dossier)
-{
+std::set<std::string> Contenu(const path& dossier) {
   std::set<std::string> noms;
   for (const auto& e : fs::recursive_directory_iterator(dossier)) noms.insert(fs::relative(e.path(), dossier).string());
   return noms;
@@ -74,16 +71,14 @@ std::set<std::string> Contenu(const path& dossier)
 // (and inherited so) makes a write past it fail with EFBIG.
 class Limite_d_ecriture {
  public:
-  explicit Limite_d_ecriture(rlim_t octets)
-  {
+  explicit Limite_d_ecriture(rlim_t octets) {
     getrlimit(RLIMIT_FSIZE, &avant);
     signal_avant = std::signal(SIGXFSZ, SIG_IGN);
     rlimit petite = avant;
     petite.rlim_cur = octets;
     bonne = setrlimit(RLIMIT_FSIZE, &petite) == 0;
   }
-  ~Limite_d_ecriture()
-  {
+  ~Limite_d_ecriture() {
     setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, signal_avant);
   }
@@ -98,8 +93,7 @@ class Limite_d_ecriture {
 
 class Enregistrement_echoue : public kelm_e2e::Programme, public ::testing::WithParamInterface<Cas> {};
 
-TEST_P(Enregistrement_echoue, Garde_l_ancien_fichier_et_le_dit)
-{
+TEST_P(Enregistrement_echoue, Garde_l_ancien_fichier_et_le_dit) {
   const Document& d = *GetParam().document;
   const Panne panne = GetParam().panne;
   const path sortie = racine / "sortie";
@@ -141,8 +135,7 @@ TEST_P(Enregistrement_echoue, Garde_l_ancien_fichier_et_le_dit)
   EXPECT_EQ(Contenu(sortie), avant);
 }
 
-std::string Nom_du_cas(const ::testing::TestParamInfo<Cas>& i)
-{
+std::string Nom_du_cas(const ::testing::TestParamInfo<Cas>& i) {
   static const char* const pannes[] = {"limite_d_ecriture", "nom_pris_par_dossier"};
   return std::string(i.param.document->nom) + "_" + pannes[static_cast<int>(i.param.panne)];
 }
@@ -150,8 +143,7 @@ std::string Nom_du_cas(const ::testing::TestParamInfo<Cas>& i)
 INSTANTIATE_TEST_SUITE_P(Programmes, Enregistrement_echoue, ::testing::ValuesIn(Tous_les_cas()), Nom_du_cas);
 
 // The lines of the "$symetrie" block, none when there is no block.
-std::string Symetries(const std::string& modele)
-{
+std::string Symetries(const std::string& modele) {
   const std::size_t debut = modele.find("$symetrie\n");
   if (debut == std::string::npos) return {};
   return modele.substr(debut, modele.find("////", debut) - debut);
@@ -161,8 +153,7 @@ std::string Symetries(const std::string& modele)
 // off and the changes are still there to be saved elsewhere.
 class Fermeture_apres_echec : public kelm_e2e::Programme, public ::testing::WithParamInterface<const Document*> {};
 
-TEST_P(Fermeture_apres_echec, Garde_le_modele_modifie)
-{
+TEST_P(Fermeture_apres_echec, Garde_le_modele_modifie) {
   const Document& d = *GetParam();
   const path sortie = racine / "sortie";
   const path pris = sortie / "pris" / d.modele.filename();
@@ -177,8 +168,7 @@ TEST_P(Fermeture_apres_echec, Garde_le_modele_modifie)
                         << "cible " << d.fenetre << "\nenregistrer " << sauve.string() << "\ncommande 143\n"
                         << fin_kelmsolid;
   const auto r = kelm_plateforme::outils::Lancer_programme(
-      {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / d.modele.filename()).string()}, Environnement(script),
-      120);
+      {std::string(KELM_BIN_DIR) + "/kelmsolid", (sortie / d.modele.filename()).string()}, Environnement(script), 120);
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   EXPECT_TRUE(fs::is_directory(pris / "dedans"));
@@ -190,8 +180,6 @@ TEST_P(Fermeture_apres_echec, Garde_le_modele_modifie)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kelmsolid, Fermeture_apres_echec, ::testing::Values(&documents[2], &documents[3]),
-                         [](const ::testing::TestParamInfo<const Document*>& i) {
-                           return std::string(i.param->nom);
-                         });
+                         [](const ::testing::TestParamInfo<const Document*>& i) { return std::string(i.param->nom); });
 
 }  // namespace

@@ -11,17 +11,16 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
 using kelm_e2e::Reels;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 const path exemples = path(KELM_BIN_DIR) / "exemples";
 
 // The lines of values that follow a block keyword, up to the next keyword.
-std::vector<std::vector<double>> Bloc(const std::string& texte, const std::string& cle)
-{
+std::vector<std::vector<double>> Bloc(const std::string& texte, const std::string& cle) {
   std::vector<std::vector<double>> lignes;
   bool dedans = false;
   for (const std::string& l : Lignes(texte)) {
@@ -35,8 +34,7 @@ std::vector<std::vector<double>> Bloc(const std::string& texte, const std::strin
 }
 
 // The mesh node of a model file at (x, y), counted from 1; 0 when none.
-int Noeud_en(const std::string& modele, double x, double y)
-{
+int Noeud_en(const std::string& modele, double x, double y) {
   const auto noeuds = Bloc(modele, "$NOEUDS");
   for (std::size_t k = 1; k < noeuds.size(); ++k)
     if (noeuds[k].size() >= 3 && std::fabs(noeuds[k][1] - x) < 1e-9 && std::fabs(noeuds[k][2] - y) < 1e-9)
@@ -45,16 +43,14 @@ int Noeud_en(const std::string& modele, double x, double y)
 }
 
 // Line k (from 1) of a result file's node block; empty when there is none.
-std::vector<double> Noeud(const std::string& resultats, int k)
-{
+std::vector<double> Noeud(const std::string& resultats, int k) {
   const auto noeuds = Bloc(resultats, "$noeuds");
   return k >= 1 && static_cast<std::size_t>(k) <= noeuds.size() ? noeuds[static_cast<std::size_t>(k) - 1]
-                                                                  : std::vector<double>{};
+                                                                : std::vector<double>{};
 }
 
 // The value after "label = " on the report line that starts with it.
-double Valeur_rapport(const std::string& rapport, const std::string& debut)
-{
+double Valeur_rapport(const std::string& rapport, const std::string& debut) {
   for (const std::string& l : Lignes(rapport))
     if (l.rfind(debut, 0) == 0) return std::stod(l.substr(l.find('=', debut.size() - 1) + 1));
   ADD_FAILURE() << "no line " << debut << " in\n" << rapport;
@@ -74,7 +70,7 @@ struct Exemple {
   const char* fichier;
   const char* programme;
   const char* fenetre;  // the window the program opens on the file
-  const char* script;   // what is done there; the report goes to the editor
+  const char* script;  // what is done there; the report goes to the editor
   std::function<void(const Sortie&)> verifier;
 };
 
@@ -174,8 +170,7 @@ class Exemple_calcule : public kelm_e2e::Programme_cas, public ::testing::WithPa
 // Every example that ships is computed below (each run takes its file from
 // the installed copy); results the programs wrote beside the installed
 // copies do not count.
-TEST(Exemples_installes, Chacun_est_calcule)
-{
+TEST(Exemples_installes, Chacun_est_calcule) {
   std::set<std::string> livres, calcules;
   for (const auto& e : fs::directory_iterator(path(KELM_SOURCE_DIR) / "data" / "exemples"))
     livres.insert(e.path().filename().string());
@@ -183,8 +178,7 @@ TEST(Exemples_installes, Chacun_est_calcule)
   EXPECT_EQ(livres, calcules);
 }
 
-TEST_P(Exemple_calcule, Valeur_de_reference)
-{
+TEST_P(Exemple_calcule, Valeur_de_reference) {
   const Exemple& e = GetParam();
   fs::copy_file(exemples / e.fichier, sortie / e.fichier);
   const std::string programme = e.programme;
@@ -203,6 +197,7 @@ TEST_P(Exemple_calcule, Valeur_de_reference)
 INSTANTIATE_TEST_SUITE_P(Exemples, Exemple_calcule, ::testing::ValuesIn(exemples_installes),
                          [](const ::testing::TestParamInfo<Exemple>& i) {
                            std::string nom = i.param.fichier;
-                           std::replace_if(nom.begin(), nom.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+                           std::replace_if(
+                               nom.begin(), nom.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
                            return nom;
                          });

@@ -8,8 +8,8 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 class Fichiers_refuses : public kelm_e2e::Programme_cas {
@@ -36,7 +36,10 @@ TEST_F(Fichiers_refuses, Kelmbeam_garde_la_poutre_ouverte) {
     std::string boite;
   } cas[] = {
       {"vide", "", "Lecture impossible du fichier " + (sortie / "vide.fle").string()},
-      {"binaire", std::string("\x7f" "ELF\x02\x01\0\0\xff\xfe\n\x01\x02", 13),
+      {"binaire",
+       std::string("\x7f"
+                   "ELF\x02\x01\0\0\xff\xfe\n\x01\x02",
+                   13),
        "Lecture impossible du fichier " + (sortie / "binaire.fle").string()},
       {"coupe", entete_fle + "$noeuds\n3\n1 0\n2 2.5\n", "Fichier coupe.fle non ouvert : il s"},
       {"noeuds_2_31", entete_fle + "$noeuds\n2147483648\n1 0\n2 5\n$fin du fichier\n",
@@ -49,19 +52,24 @@ TEST_F(Fichiers_refuses, Kelmbeam_garde_la_poutre_ouverte) {
     const std::string fichier = std::string(c.nom) + ".fle";
     Ecrire(fichier, c.texte);
     // Saved first, so that both pictures show the same window title.
-    const auto script = Ecrire_script(c.nom, "attendre_fenetre kelm_vx_6.15_flexion\n"
-                                             "cible kelm_vx_6.15_flexion\n"
-                                             "commande 218\n"
-                                             "enregistrer @SORTIE@/avant.fle\n"
-                                             "commande 143\n"
-                                             "image @SORTIE@/avant.png\n"
-                                             "ouvrir @SORTIE@/" + fichier + "\n"
-                                             "message OK \"" + c.boite + "\"\n"
-                                             "commande 145\n"
-                                             "image @SORTIE@/apres.png\n"
-                                             "enregistrer @SORTIE@/apres.fle\n"
-                                             "commande 143\n"
-                                             "fermer\n");
+    const auto script = Ecrire_script(c.nom,
+                                      "attendre_fenetre kelm_vx_6.15_flexion\n"
+                                      "cible kelm_vx_6.15_flexion\n"
+                                      "commande 218\n"
+                                      "enregistrer @SORTIE@/avant.fle\n"
+                                      "commande 143\n"
+                                      "image @SORTIE@/avant.png\n"
+                                      "ouvrir @SORTIE@/" +
+                                          fichier +
+                                          "\n"
+                                          "message OK \"" +
+                                          c.boite +
+                                          "\"\n"
+                                          "commande 145\n"
+                                          "image @SORTIE@/apres.png\n"
+                                          "enregistrer @SORTIE@/apres.fle\n"
+                                          "commande 143\n"
+                                          "fermer\n");
     const auto r = Lancer_script("kelmbeam", script, "travee.fle");
     EXPECT_EQ(r.code, 0) << r.sortie;
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
@@ -86,18 +94,18 @@ TEST_F(Fichiers_refuses, Kelmsolid_refuse_une_geometrie_vide_ou_binaire) {
     SCOPED_TRACE(c.nom);
     const std::string fichier = std::string(c.nom) + ".geo";
     Ecrire(fichier, c.texte);
-    const auto script = Ecrire_script(
-        c.nom, std::string("attendre_fenetre kelm_vx_6.15_elements_finis\n"
-                           "cible kelm_vx_6.15_elements_finis\n"
-                           "commande 420\n"
-                           "attendre_fenetre kelm_vx_6.15_geometrie\n"
-                           "cible kelm_vx_6.15_geometrie\n"
-                           "ouvrir @SORTIE@/") +
-                   fichier + "\nmessage OK \"Lecture impossible du fichier @SORTIE@/" + fichier +
-                   "\"\ncommande 145\n"
-                   "commande 142\n"
-                   "cible kelm_vx_6.15_elements_finis\n"
-                   "commande 142\n");
+    const auto script =
+        Ecrire_script(c.nom, std::string("attendre_fenetre kelm_vx_6.15_elements_finis\n"
+                                         "cible kelm_vx_6.15_elements_finis\n"
+                                         "commande 420\n"
+                                         "attendre_fenetre kelm_vx_6.15_geometrie\n"
+                                         "cible kelm_vx_6.15_geometrie\n"
+                                         "ouvrir @SORTIE@/") +
+                                 fichier + "\nmessage OK \"Lecture impossible du fichier @SORTIE@/" + fichier +
+                                 "\"\ncommande 145\n"
+                                 "commande 142\n"
+                                 "cible kelm_vx_6.15_elements_finis\n"
+                                 "commande 142\n");
     const auto r = Lancer_script("kelmsolid", script);
     EXPECT_EQ(r.code, 0) << r.sortie;
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;

@@ -10,8 +10,8 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 const path source = path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmbeam";
@@ -24,8 +24,8 @@ class Kelmbeam : public kelm_e2e::Programme {
     sortie = racine / "sortie";
     fs::create_directories(sortie);
     for (const auto& e : fs::directory_iterator(source / "data")) fs::copy_file(e.path(), sortie / e.path().filename());
-    const std::string script = std::regex_replace(Lire(source / (cas + ".txt")), std::regex("@SORTIE@"),
-                                                  sortie.string());
+    const std::string script =
+        std::regex_replace(Lire(source / (cas + ".txt")), std::regex("@SORTIE@"), sortie.string());
     const path chemin = racine / "script.txt";
     std::ofstream(chemin) << script;
     std::vector<std::string> arguments = {std::string(KELM_BIN_DIR) + "/kelmbeam"};

@@ -7,8 +7,8 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 class Kelmframe : public kelm_e2e::Programme_cas {
@@ -48,8 +48,9 @@ TEST_F(Kelmframe, Ouvert_dessine_enregistre_et_relu_a_l_identique) {
                           "$FIN DU FICHIER\n"}) {
     EXPECT_NE(copie.find(cle), std::string::npos) << cle;
   }
-  for (const char* image : {"mode65.png", "mode5.png", "mode6.png", "mode7.png", "mode1.png", "mode10.png",
-                            "mode60.png", "mode61.png", "mode62.png", "mode63.png", "mode64.png", "mode8.png", "mode12.png", "mode14.png"}) {
+  for (const char* image :
+       {"mode65.png", "mode5.png", "mode6.png", "mode7.png", "mode1.png", "mode10.png", "mode60.png", "mode61.png",
+        "mode62.png", "mode63.png", "mode64.png", "mode8.png", "mode12.png", "mode14.png"}) {
     ASSERT_TRUE(fs::exists(sortie / image)) << image;
     EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
   }

@@ -10,8 +10,8 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 class Kelmframe_calculs : public kelm_e2e::Programme_cas {
@@ -81,9 +81,9 @@ TEST_F(Kelmframe_calculs, Statique_puis_modes_et_dessins_des_resultats) {
   // The modal report went to the editor.
   const std::string rapport = Lire(racine / "rapport.txt");
   EXPECT_NE(rapport.find("Mode propre 3"), std::string::npos) << rapport << r.sortie;
-  for (const char* image : {"deformee.png", "moment.png", "tranchant.png", "normal.png", "energie.png",
-                            "von_mises.png", "inspection.png", "poutre.png", "poutre_efforts.png", "mode1.png",
-                            "mode30.png", "mode38.png"}) {
+  for (const char* image :
+       {"deformee.png", "moment.png", "tranchant.png", "normal.png", "energie.png", "von_mises.png", "inspection.png",
+        "poutre.png", "poutre_efforts.png", "mode1.png", "mode30.png", "mode38.png"}) {
     ASSERT_TRUE(fs::exists(sortie / image)) << image;
     EXPECT_GT(fs::file_size(sortie / image), 600u) << image;
   }

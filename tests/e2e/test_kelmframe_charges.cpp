@@ -66,9 +66,8 @@ TEST_F(Kelmframe_charges, Palettes_ajoutent_liaison_charge_et_masse_enregistrees
   script = std::regex_replace(script, std::regex("@E@"), "\xe9");
   const fs::path chemin = racine / "palettes.txt";
   std::ofstream(chemin, std::ios::binary) << script;
-  auto r = kelm_plateforme::outils::Lancer_programme({std::string(KELM_BIN_DIR) + "/kelmframe",
-                                                      (sortie / "portique.por").string()},
-                                                     Environnement(chemin), 60);
+  auto r = kelm_plateforme::outils::Lancer_programme(
+      {std::string(KELM_BIN_DIR) + "/kelmframe", (sortie / "portique.por").string()}, Environnement(chemin), 60);
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   const std::string por = Lire(sortie / "charges.por");

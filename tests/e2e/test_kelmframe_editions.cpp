@@ -10,8 +10,8 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 const path goldens = path(KELM_SOURCE_DIR) / "frame" / "app" / "tests" / "data" / "editions";
@@ -61,15 +61,18 @@ TEST_F(Kelmframe_editions, Donnees_resultats_et_efforts_de_toutes_les_etudes) {
     std::string script;
     const char* golden;
   } cas[] = {
-      {"donnees_plancher", debut + "dialogue \"Rapport des donn\" | appuyer 1\ncommande 147\nattendre_programmes\nfermer\n",
+      {"donnees_plancher",
+       debut + "dialogue \"Rapport des donn\" | appuyer 1\ncommande 147\nattendre_programmes\nfermer\n",
        "donnees_plancher_fr.txt"},
       {"resultats_plan",
-       debut + calcul + "dialogue \"Choix des r\" | ligne 101 0 | appuyer 1\ncommande 214\n"
-                        "dialogue \"Rapport des r\" | appuyer 1\ncommande 563\nattendre_programmes\nfermer\n",
+       debut + calcul +
+           "dialogue \"Choix des r\" | ligne 101 0 | appuyer 1\ncommande 214\n"
+           "dialogue \"Rapport des r\" | appuyer 1\ncommande 563\nattendre_programmes\nfermer\n",
        "resultats_plan_1_fr.txt"},
       {"resultats_plan",
-       debut + calcul + "dialogue \"Choix des r\" | ligne 101 2 | appuyer 1\ncommande 214\n"
-                        "dialogue \"Efforts aux extr\" | appuyer 1\ncommande 564\nattendre_programmes\nfermer\n",
+       debut + calcul +
+           "dialogue \"Choix des r\" | ligne 101 2 | appuyer 1\ncommande 214\n"
+           "dialogue \"Efforts aux extr\" | appuyer 1\ncommande 564\nattendre_programmes\nfermer\n",
        "elements_plan_fr.txt"},
   };
   for (const Cas& c : cas) {

@@ -6,8 +6,8 @@
 
 namespace {
 
-using kelm_e2e::Lire;
 using kelm_e2e::Lignes;
+using kelm_e2e::Lire;
 namespace fs = kelm_e2e::fs;
 
 // A plane cantilever of one beam, a support, a load case and modal
@@ -214,7 +214,8 @@ TEST_F(Kelmframe_fichiers, Import_de_dessin_dit_ce_qu_il_laisse_de_cote) {
     fs::remove(sortie / "importe.por");
     const auto r = Lancer(std::string("dialogue Type de | appuyer 51 | appuyer 1\nouvrir @SORTIE@/") + c.fichier +
                           "\ndialogue Param | appuyer 1\ndialogue Entités du dessin laissées de côté | appuyer 1\n"
-                          "commande " + c.commande + "\nenregistrer @SORTIE@/importe.por\ncommande 143\n");
+                          "commande " +
+                          c.commande + "\nenregistrer @SORTIE@/importe.por\ncommande 143\n");
     EXPECT_EQ(r.code, 0) << r.sortie;
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
     EXPECT_NE(Lire(sortie / "importe.por").find(c.poutres), std::string::npos);

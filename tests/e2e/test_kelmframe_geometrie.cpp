@@ -9,15 +9,16 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 // The shared portal, its bay copied along x by 5. The script also runs
 // inside a command's dialogs and picks: a command that starts a pick is
 // followed by a step, so that the pick runs before the first click, and the
 // model's counts are awaited before the next command.
-const std::string script = std::string(kelm_e2e::portique_kelmframe) + R"(cible kelm_vx_6.15_outils_flottants "Noeuds et poutres"
+const std::string script =
+    std::string(kelm_e2e::portique_kelmframe) + R"(cible kelm_vx_6.15_outils_flottants "Noeuds et poutres"
 image @SORTIE@/palette_noeuds_poutres.png
 cible kelm_vx_6.15_ossatures
 commande 118
@@ -97,9 +98,11 @@ TEST_F(Kelmframe_geometrie, Portique_construit_par_les_palettes_puis_enregistre)
                             "  10  2.00000000000E+01  0.00000000000E+00  0.00000000000E+00\n"}) {
     EXPECT_NE(por.find(noeud), std::string::npos) << noeud;
   }
-  for (const char* image : {"palette_noeuds_poutres.png", "transformations.png", "relaxations.png", "materiaux.png", "portail.png"}) {
+  for (const char* image :
+       {"palette_noeuds_poutres.png", "transformations.png", "relaxations.png", "materiaux.png", "portail.png"}) {
     ASSERT_TRUE(fs::exists(sortie / image)) << image;
     // KELM_IMAGES keeps the pictures for a look.
-    if (const char* d = std::getenv("KELM_IMAGES")) fs::copy_file(sortie / image, path(d) / image, fs::copy_options::overwrite_existing);
+    if (const char* d = std::getenv("KELM_IMAGES"))
+      fs::copy_file(sortie / image, path(d) / image, fs::copy_options::overwrite_existing);
   }
 }

@@ -9,15 +9,15 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 class Kelmframe_profils : public kelm_e2e::Programme_cas {
  protected:
   kelm_plateforme::outils::Resultat_outil Executer(const std::string& script) {
-    return Lancer_script("kelmframe", Ecrire_script("script", script, {{"BIBLI", (racine / "kelm6" / "bibli").string()}}),
-                         {}, 120);
+    return Lancer_script("kelmframe",
+                         Ecrire_script("script", script, {{"BIBLI", (racine / "kelm6" / "bibli").string()}}), {}, 120);
   }
 };
 

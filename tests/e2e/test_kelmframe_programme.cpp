@@ -12,8 +12,8 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 class Kelmframe_programme : public kelm_e2e::Programme_cas {
@@ -72,10 +72,11 @@ TEST_F(Kelmframe_programme, Cadre_plan_dans_chaque_mode_et_poutre_retournee) {
 }
 
 TEST_F(Kelmframe_programme, Cadre_spatial_dans_chaque_mode_et_poutre_tournee) {
-  const auto r = Lancer_cas("modes", "spatial.por",
-                            {{"CADRE", "spatial"},
-                             {"ORIENTER", "dialogue \"Orientation des poutres\" | cocher 102 0 | cocher 103 1 | appuyer 1"},
-                             {"POUTRE", "5"}});
+  const auto r =
+      Lancer_cas("modes", "spatial.por",
+                 {{"CADRE", "spatial"},
+                  {"ORIENTER", "dialogue \"Orientation des poutres\" | cocher 102 0 | cocher 103 1 | appuyer 1"},
+                  {"POUTRE", "5"}});
   Sans_surprise(r);
   for (const char* m : modes) {
     const path image = sortie / (std::string("spatial_") + m + ".png");

@@ -9,8 +9,8 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 // The shared portal, its beams on the palette's section 11;
@@ -73,6 +73,7 @@ TEST_F(Kelmframe_sections, I_lamine_defini_par_la_palette_et_analyse) {
   EXPECT_NEAR(Valeur(por, "WPY") * 1e6, 44.61, 0.03 * 44.61);
   for (const char* image : {"palette_sections.png", "section_poutre.png"}) {
     ASSERT_TRUE(fs::exists(sortie / image)) << image;
-    if (const char* d = std::getenv("KELM_IMAGES")) fs::copy_file(sortie / image, path(d) / image, fs::copy_options::overwrite_existing);
+    if (const char* d = std::getenv("KELM_IMAGES"))
+      fs::copy_file(sortie / image, path(d) / image, fs::copy_options::overwrite_existing);
   }
 }

@@ -13,18 +13,17 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Cp1252;
 using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
 using kelm_e2e::Reels;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 const path& modeles = kelm_e2e::modeles_kelmsolid;
 
 // The lines that change from one save to the next (date, time) masked.
-std::string Masquer(const std::string& texte)
-{
+std::string Masquer(const std::string& texte) {
   std::string r;
   bool masque = false;
   for (const std::string& l : Lignes(texte)) {
@@ -35,8 +34,7 @@ std::string Masquer(const std::string& texte)
 }
 
 // A node of the "$NOEUDS" block at (x, y); 0 when none.
-int Noeud_en(const std::string& cal, double x, double y)
-{
+int Noeud_en(const std::string& cal, double x, double y) {
   const std::vector<std::string> l = Lignes(cal);
   for (std::size_t i = 0; i < l.size(); ++i)
     if (l[i] == "$NOEUDS") {
@@ -49,8 +47,7 @@ int Noeud_en(const std::string& cal, double x, double y)
   return 0;
 }
 
-std::size_t Compter(const std::string& texte, const std::string& motif)
-{
+std::size_t Compter(const std::string& texte, const std::string& motif) {
   std::size_t n = 0;
   for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
   return n;
@@ -58,8 +55,7 @@ std::size_t Compter(const std::string& texte, const std::string& motif)
 
 class Kelmsolid : public kelm_e2e::Kelmsolid_cas {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Kelmsolid_cas::SetUp();
     Copier(modeles, [](const path& p) { return p.extension() == ".cal"; });
   }
@@ -70,8 +66,7 @@ class Kelmsolid : public kelm_e2e::Kelmsolid_cas {
 // Thick cylinder a = 1, b = 2 under p = 1 MPa, ends held: u(a) = (1 + nu)
 // p a^2 / (E (b^2 - a^2)) ((1 - 2 nu) + b^2 / a^2), s_r(a) = -p,
 // s_t(a) = 5p/3, s_t(b) = 2p/3.
-TEST_F(Kelmsolid, Cylindre_de_Lame_calcule_lu_et_rapporte)
-{
+TEST_F(Kelmsolid, Cylindre_de_Lame_calcule_lu_et_rapporte) {
   const auto r = Lancer_sur("lame.cal",
                             "enregistrer @S@/lame.cal\ncommande 216\ncommande 214\nimage @S@/deformee.png\n"
                             "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n");
@@ -98,8 +93,7 @@ TEST_F(Kelmsolid, Cylindre_de_Lame_calcule_lu_et_rapporte)
 
 // L = 10, H = 0.5 steel cantilever: f1 = 1.8751^2 / (2 pi L^2) sqrt(EI / rho A),
 // f2 = 4.6941^2 / (2 pi L^2) sqrt(EI / rho A).
-TEST_F(Kelmsolid, Modes_d_une_console_et_leur_rapport)
-{
+TEST_F(Kelmsolid, Modes_d_une_console_et_leur_rapport) {
   const auto r = Lancer_sur("console.cal",
                             "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/console.cal\n"
                             "commande 217\ndialogue \"Choix des résultats\" | ligne 101 1 | appuyer 1\ncommande 214\n"
@@ -115,7 +109,8 @@ TEST_F(Kelmsolid, Modes_d_une_console_et_leur_rapport)
   EXPECT_NEAR(f[1], 4.6941 * 4.6941 * c, 0.02 * 4.6941 * 4.6941 * c);
   EXPECT_TRUE(fs::exists(sortie / "console.eam"));
   const std::string rapport = Rapport();
-  for (int m = 1; m <= 3; ++m) EXPECT_NE(rapport.find("Mode propre " + std::to_string(m)), std::string::npos) << rapport;
+  for (int m = 1; m <= 3; ++m)
+    EXPECT_NE(rapport.find("Mode propre " + std::to_string(m)), std::string::npos) << rapport;
   char frequence[32];
   std::snprintf(frequence, sizeof frequence, "%10.3f Hz", f[0]);
   EXPECT_NE(rapport.find(Cp1252("Fréquence = ") + frequence), std::string::npos) << rapport;
@@ -123,15 +118,13 @@ TEST_F(Kelmsolid, Modes_d_une_console_et_leur_rapport)
 
 // Every block of each kind: saved, read back and saved again, the file is
 // the same but its time lines.
-TEST_F(Kelmsolid, Aller_retour_des_quatre_types)
-{
+TEST_F(Kelmsolid, Aller_retour_des_quatre_types) {
   for (const char* type : {"1", "3", "5", "11"}) {
     SCOPED_TRACE(type);
     const std::string n = type;
-    const auto r = Lancer_sur("complet" + n + ".cal", "enregistrer @S@/copie" + n +
-                                                          ".cal\ncommande 143\nouvrir @S@/copie" + n +
-                                                          ".cal\ncommande 145\nenregistrer @S@/copie" + n +
-                                                          "_2.cal\ncommande 143\n");
+    const auto r = Lancer_sur("complet" + n + ".cal",
+                              "enregistrer @S@/copie" + n + ".cal\ncommande 143\nouvrir @S@/copie" + n +
+                                  ".cal\ncommande 145\nenregistrer @S@/copie" + n + "_2.cal\ncommande 143\n");
     Sans_surprise(r);
     const std::string copie = Lire(sortie / ("copie" + n + ".cal"));
     ASSERT_FALSE(copie.empty());
@@ -148,8 +141,7 @@ TEST_F(Kelmsolid, Aller_retour_des_quatre_types)
 
 // Cases 1 (empty), 2 and 3 become 1 and 2, and the combination of 2 and 3
 // follows them.
-TEST_F(Kelmsolid, Cas_vides_compactes)
-{
+TEST_F(Kelmsolid, Cas_vides_compactes) {
   Sans_surprise(Lancer_sur("cas.cal", "commande 114\nenregistrer @S@/compacte.cal\ncommande 143\n"));
   const std::string t = Lire(sortie / "compacte.cal");
   EXPECT_EQ(Compter(t, "$cas de charges"), 2u);
@@ -163,8 +155,7 @@ TEST_F(Kelmsolid, Cas_vides_compactes)
 
 // The 21st case is refused with message 271; with 20 cases a new case
 // changes nothing.
-TEST_F(Kelmsolid, Vingt_cas_au_plus)
-{
+TEST_F(Kelmsolid, Vingt_cas_au_plus) {
   Sans_surprise(Lancer_sur("vingt_et_un.cal", "commande 227\nenregistrer @S@/vingt.cal\ncommande 143\n",
                            "message OK \"Erreur de lecture du fichier : $cas de charges\"\n"));
   const std::string t = Lire(sortie / "vingt.cal");
@@ -174,8 +165,7 @@ TEST_F(Kelmsolid, Vingt_cas_au_plus)
 
 // A file without "$SI unites" holds millimetres; a version-4 file's
 // eigenvalue block is not read.
-TEST_F(Kelmsolid, Fichiers_anciens)
-{
+TEST_F(Kelmsolid, Fichiers_anciens) {
   Sans_surprise(Lancer_sur("millimetres.cal", "enregistrer @S@/metres.cal\ncommande 143\n"));
   EXPECT_EQ(Noeud_en(Lire(sortie / "metres.cal"), 2, 1), Noeud_en(Lire(sortie / "millimetres.cal"), 2000, 1000));
   Sans_surprise(Lancer_sur("version4.cal", "enregistrer @S@/version6.cal\ncommande 143\n"));
@@ -185,8 +175,7 @@ TEST_F(Kelmsolid, Fichiers_anciens)
 
 // A save that cannot be put in place says so and keeps the old file with
 // its results.
-TEST_F(Kelmsolid, Dossier_en_lecture_seule)
-{
+TEST_F(Kelmsolid, Dossier_en_lecture_seule) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold this user";
   const path dossier = sortie / "lecture_seule";
   fs::create_directories(dossier);
@@ -195,8 +184,7 @@ TEST_F(Kelmsolid, Dossier_en_lecture_seule)
   const std::string avant = Lire(dossier / "sept.cal");
   fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
   const auto r = kelm_plateforme::outils::Lancer_programme(
-      {std::string(KELM_BIN_DIR) + "/kelmsolid", (dossier / "sept.cal").string()},
-      Environnement([&] {
+      {std::string(KELM_BIN_DIR) + "/kelmsolid", (dossier / "sept.cal").string()}, Environnement([&] {
         const path s = racine / "script.txt";
         std::ofstream(s) << "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n"
                          << "message OK\nenregistrer " << (dossier / "sept.cal").string()
@@ -213,8 +201,7 @@ TEST_F(Kelmsolid, Dossier_en_lecture_seule)
 // The reports against their golden copies: the model with a spring line,
 // the units of axisymmetry and the data of a cross-section; the results of
 // seven nodes.
-TEST_F(Kelmsolid, Rapports_du_modele)
-{
+TEST_F(Kelmsolid, Rapports_du_modele) {
   for (const char* type : {"1", "3", "11"}) {
     SCOPED_TRACE(type);
     Sans_surprise(Lancer_sur(std::string("complet") + type + ".cal",
@@ -226,19 +213,18 @@ TEST_F(Kelmsolid, Rapports_du_modele)
   Comparer_au_modele("rapport_modele_chauffee.txt");
 }
 
-TEST_F(Kelmsolid, Rapports_des_resultats)
-{
+TEST_F(Kelmsolid, Rapports_des_resultats) {
   Sans_surprise(Lancer_sur("sept.cal", "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
   Comparer_au_modele("rapport_modele_sept.txt");
-  Sans_surprise(Lancer_sur("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n"
-                                       "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
+  Sans_surprise(Lancer_sur("sept.cal",
+                           "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n"
+                           "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
   Comparer_au_modele("rapport_resultats_sept.txt");
 }
 
 // A plate held at every node and heated by 50 K: the heat run, then the
 // static case on its temperatures, sigma = -E alpha dT / (1 - nu) both ways.
-TEST_F(Kelmsolid, Thermo_elasticite_d_une_plaque_tenue)
-{
+TEST_F(Kelmsolid, Thermo_elasticite_d_une_plaque_tenue) {
   Sans_surprise(Lancer_sur("chauffee.cal", "enregistrer @S@/chauffee.cal\ncommande 216\n"));
   EXPECT_TRUE(fs::exists(sortie / "chauffee.et"));
   const std::string E1 = Lire(sortie / "chauffee.E1");
@@ -253,8 +239,7 @@ TEST_F(Kelmsolid, Thermo_elasticite_d_une_plaque_tenue)
 }
 
 // A heat run that fails starts no static run: no ".E1".
-TEST_F(Kelmsolid, Echec_du_calcul_thermique_sans_statique)
-{
+TEST_F(Kelmsolid, Echec_du_calcul_thermique_sans_statique) {
   Sans_surprise(Lancer_sur("chauffee_echec.cal",
                            "enregistrer @S@/chauffee_echec.cal\nmessage OK \"Charge thermique sur le noeud 99, "
                            "absent du maillage\"\ncommande 216\n"));
@@ -264,8 +249,7 @@ TEST_F(Kelmsolid, Echec_du_calcul_thermique_sans_statique)
 
 // A square section of side a: J = 0.140577 a^4, I = a^4 / 12; the
 // properties report after the section run.
-TEST_F(Kelmsolid, Proprietes_d_une_section_carree)
-{
+TEST_F(Kelmsolid, Proprietes_d_une_section_carree) {
   Sans_surprise(Lancer_sur("carre.cal", "enregistrer @S@/carre.cal\ncommande 216\ncommande 214\ncommande 147\n"));
   const double a = 0.1, G = 2e11 / 2.6;
   const std::vector<std::string> es = Lignes(Lire(sortie / "carre.es"));
@@ -276,7 +260,8 @@ TEST_F(Kelmsolid, Proprietes_d_une_section_carree)
   const std::string rapport = Rapport();
   const std::size_t j = rapport.find("Constante de torsion J");
   ASSERT_NE(j, std::string::npos) << rapport;
-  EXPECT_NEAR(std::stod(rapport.substr(rapport.find('=', j) + 1)), 0.140577 * std::pow(a, 4), 0.005 * 0.140577 * std::pow(a, 4));
+  EXPECT_NEAR(std::stod(rapport.substr(rapport.find('=', j) + 1)), 0.140577 * std::pow(a, 4),
+              0.005 * 0.140577 * std::pow(a, 4));
   const std::size_t i = rapport.find("IYY  = ");
   ASSERT_NE(i, std::string::npos) << rapport;
   EXPECT_NEAR(std::stod(rapport.substr(i + 7)), std::pow(a, 4) / 12, 1e-4 * std::pow(a, 4) / 12);
@@ -284,9 +269,9 @@ TEST_F(Kelmsolid, Proprietes_d_une_section_carree)
 
 // A transient run of a slab: ".ett" holds the start and each of the ten
 // steps, the left side reaches 400 K; the thermal results report follows.
-TEST_F(Kelmsolid, Plaque_en_regime_transitoire)
-{
-  Sans_surprise(Lancer_sur("transitoire.cal", "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\ncommande 147\n"));
+TEST_F(Kelmsolid, Plaque_en_regime_transitoire) {
+  Sans_surprise(
+      Lancer_sur("transitoire.cal", "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\ncommande 147\n"));
   const std::string ett = Lire(sortie / "transitoire.ett");
   EXPECT_EQ(Compter(ett, "\n$pas "), 11u);
   const std::size_t dernier = ett.find("$pas 10 ");
@@ -300,8 +285,7 @@ TEST_F(Kelmsolid, Plaque_en_regime_transitoire)
 
 // A model file that names no problem: the problem dialog asks it, each
 // click setting the kind.
-TEST_F(Kelmsolid, Probleme_demande_a_la_lecture)
-{
+TEST_F(Kelmsolid, Probleme_demande_a_la_lecture) {
   std::string t = Lire(sortie / "sept.cal");
   const std::string mot = "$PROBLEME\nCONTRAINTES PLANES\n";
   ASSERT_NE(t.find(mot), std::string::npos);
@@ -314,8 +298,7 @@ TEST_F(Kelmsolid, Probleme_demande_a_la_lecture)
 
 // A fin with an insulated tip: T(x) = Ta + (Tb - Ta) cosh(m (L - x)) /
 // cosh(m L), m^2 = 2 h / (k H).
-TEST_F(Kelmsolid, Profil_de_temperature_d_une_ailette)
-{
+TEST_F(Kelmsolid, Profil_de_temperature_d_une_ailette) {
   Sans_surprise(Lancer_sur("ailette.cal", "enregistrer @S@/ailette.cal\ncommande 216\n"));
   const std::string cal = Lire(sortie / "ailette.cal"), et = Lire(sortie / "ailette.et");
   ASSERT_FALSE(et.empty());

@@ -11,8 +11,7 @@ namespace fs = kelm_e2e::fs;
 using kelm_e2e::Lire;
 
 // The count written after a block's heading line.
-int Nombre_apres(const std::string& texte, const std::string& bloc)
-{
+int Nombre_apres(const std::string& texte, const std::string& bloc) {
   const std::size_t p = texte.find("\n" + bloc + "\n");
   if (p == std::string::npos) return -1;
   return std::stoi(texte.substr(p + bloc.size() + 2));
@@ -29,19 +28,18 @@ using Kelmsolid_blocs = kelm_e2e::Kelmsolid_cas;
 
 }  // namespace
 
-TEST_F(Kelmsolid_blocs, Palette_rouverte_par_le_menu_puis_bloc_maille)
-{
+TEST_F(Kelmsolid_blocs, Palette_rouverte_par_le_menu_puis_bloc_maille) {
   std::ofstream(sortie / "carre.geo", std::ios::binary) << carre_geo;
-  const auto r = Lancer_seul(
-      "carre.geo",
-      "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\ncommande 437\n"
-      "cible kelm_vx_6.15_outils_flottants \"Maillage par blocs\"\nfermer\n"
-      "cible kelm_vx_6.15_geometrie\ncommande 465\n"
-      "cible kelm_vx_6.15_outils_flottants \"Maillage par blocs\"\n"
-      "commande 483\n"
-      "cible kelm_vx_6.15_geometrie\nmessage NO\ndialogue \"finir le probl\" | appuyer 1\ncommande 660\n"
-      "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n"
-      "enregistrer @S@/carre.cal\ncommande 143\ncible kelm_vx_6.15_elements_finis\nfermer\n");
+  const auto r =
+      Lancer_seul("carre.geo",
+                  "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\ncommande 437\n"
+                  "cible kelm_vx_6.15_outils_flottants \"Maillage par blocs\"\nfermer\n"
+                  "cible kelm_vx_6.15_geometrie\ncommande 465\n"
+                  "cible kelm_vx_6.15_outils_flottants \"Maillage par blocs\"\n"
+                  "commande 483\n"
+                  "cible kelm_vx_6.15_geometrie\nmessage NO\ndialogue \"finir le probl\" | appuyer 1\ncommande 660\n"
+                  "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n"
+                  "enregistrer @S@/carre.cal\ncommande 143\ncible kelm_vx_6.15_elements_finis\nfermer\n");
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   const std::string cal = Lire(sortie / "carre.cal");

@@ -15,8 +15,7 @@ const fs::path geometries = fs::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "
 class Kelmsolid_dessins : public kelm_e2e::Programme {};
 
 // How many lines of the text, but the first, begin with the key.
-int Lignes_commencant(const std::string& texte, const std::string& cle)
-{
+int Lignes_commencant(const std::string& texte, const std::string& cle) {
   int n = 0;
   for (std::size_t p = 0; (p = texte.find("\n" + cle, p)) != std::string::npos; ++p) ++n;
   return n;
@@ -24,8 +23,7 @@ int Lignes_commencant(const std::string& texte, const std::string& cle)
 
 }  // namespace
 
-TEST_F(Kelmsolid_dessins, Dessin_dxf_importe_maille_et_exporte_en_femap)
-{
+TEST_F(Kelmsolid_dessins, Dessin_dxf_importe_maille_et_exporte_en_femap) {
   const fs::path sortie = racine / "sortie";
   fs::create_directories(sortie);
   fs::copy_file(geometries / "plaque.geo", sortie / "plaque.geo");
@@ -55,7 +53,8 @@ attendre_programmes
 message NO
 cible kelm_vx_6.15_elements_finis
 fermer
-)"), std::regex("@S@"), sortie.string());
+)"),
+                                                std::regex("@S@"), sortie.string());
   const fs::path chemin = racine / "script.txt";
   std::ofstream(chemin, std::ios::binary) << script;
   const auto r = kelm_plateforme::outils::Lancer_programme(

@@ -15,19 +15,17 @@ class Kelmsolid_dxf_abime : public kelm_e2e::Programme {};
 
 }  // namespace
 
-TEST_F(Kelmsolid_dxf_abime, Dessin_coupe_importe_jusqu_a_sa_ligne)
-{
+TEST_F(Kelmsolid_dxf_abime, Dessin_coupe_importe_jusqu_a_sa_ligne) {
   const fs::path sortie = racine / "sortie";
   fs::create_directories(sortie);
   fs::copy_file(fs::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / "plaque.geo",
                 sortie / "plaque.geo");
   // A dashed line, a line of a type the program does not know (it keeps the
   // dashes), then a circle cut before its radius.
-  std::ofstream(sortie / "coupe.dxf", std::ios::binary)
-      << "0\nSECTION\n2\nENTITIES\n"
-         "0\nLINE\n8\n0\n6\nDASHED\n10\n0\n20\n0\n11\n100\n21\n0\n"
-         "0\nLINE\n8\n0\n6\nCENTER\n10\n0\n20\n10\n11\n100\n21\n10\n"
-         "0\nCIRCLE\n8\n0\n10\n50\n20\n";
+  std::ofstream(sortie / "coupe.dxf", std::ios::binary) << "0\nSECTION\n2\nENTITIES\n"
+                                                           "0\nLINE\n8\n0\n6\nDASHED\n10\n0\n20\n0\n11\n100\n21\n0\n"
+                                                           "0\nLINE\n8\n0\n6\nCENTER\n10\n0\n20\n10\n11\n100\n21\n10\n"
+                                                           "0\nCIRCLE\n8\n0\n10\n50\n20\n";
   const std::string script = std::regex_replace(std::string(R"(attendre_fenetre kelm_vx_6.15_geometrie
 cible kelm_vx_6.15_geometrie
 ouvrir @S@/coupe.dxf
@@ -40,7 +38,8 @@ commande 143
 attendre
 cible kelm_vx_6.15_elements_finis
 fermer
-)"), std::regex("@S@"), sortie.string());
+)"),
+                                                std::regex("@S@"), sortie.string());
   const fs::path chemin = racine / "script.txt";
   std::ofstream(chemin, std::ios::binary) << script;
   const auto r = kelm_plateforme::outils::Lancer_programme(

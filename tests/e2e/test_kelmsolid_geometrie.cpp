@@ -11,11 +11,11 @@ namespace {
 // How the run ends once the editor is open.
 class Kelmsolid_geometrie : public kelm_e2e::Programme, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(Kelmsolid_geometrie, Editeur_ouvert_puis_programme_ferme_sans_objet_restant)
-{
+TEST_P(Kelmsolid_geometrie, Editeur_ouvert_puis_programme_ferme_sans_objet_restant) {
   const std::string script =
-      std::string("attendre_fenetre kelm_vx_6.15_elements_finis\ncible kelm_vx_6.15_elements_finis\ncommande 420\n"
-                  "attendre_fenetre kelm_vx_6.15_geometrie\n") +
+      std::string(
+          "attendre_fenetre kelm_vx_6.15_elements_finis\ncible kelm_vx_6.15_elements_finis\ncommande 420\n"
+          "attendre_fenetre kelm_vx_6.15_geometrie\n") +
       GetParam();
   const auto r = Lancer("kelmsolid", script, 60);
   EXPECT_EQ(r.code, 0) << r.sortie;

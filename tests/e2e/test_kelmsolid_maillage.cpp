@@ -15,8 +15,7 @@ using kelm_e2e::Lire;
 const fs::path donnees_geo = fs::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data";
 
 // The count written after a block's heading line.
-int Nombre_apres(const std::string& texte, const std::string& bloc)
-{
+int Nombre_apres(const std::string& texte, const std::string& bloc) {
   const std::size_t p = texte.find("\n" + bloc + "\n");
   if (p == std::string::npos) return -1;
   return std::stoi(texte.substr(p + bloc.size() + 2));
@@ -24,19 +23,16 @@ int Nombre_apres(const std::string& texte, const std::string& bloc)
 
 class Kelmsolid_maillage : public kelm_e2e::Kelmsolid_cas {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Kelmsolid_cas::SetUp();
     fs::copy_file(donnees_geo / "plaque.geo", sortie / "plaque.geo");
   }
-  kelm_plateforme::outils::Resultat_outil Lancer_sur_geo(const std::string& script)
-  {
+  kelm_plateforme::outils::Resultat_outil Lancer_sur_geo(const std::string& script) {
     return Lancer_seul("plaque.geo", script);
   }
 };
 
-TEST_F(Kelmsolid_maillage, Plaque_trouee_maillee_en_tri6_puis_transmise_a_l_elasticite)
-{
+TEST_F(Kelmsolid_maillage, Plaque_trouee_maillee_en_tri6_puis_transmise_a_l_elasticite) {
   const auto r = Lancer_sur_geo(
       "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\n"
       "commande 213\nattendre_fenetre kelm_vx_6.15_surface\ncible kelm_vx_6.15_surface\n"
@@ -76,8 +72,7 @@ const char* const equerre_geo =
     "segment 2 5 102 0\nsegment 5 8 102 0\n////\n"
     "$fenetre\n-0.1 2.1 -0.1 2.1\n$fin du fichier\n";
 
-TEST_F(Kelmsolid_maillage, Equerre_maillee_par_blocs_en_qua8_puis_transmise)
-{
+TEST_F(Kelmsolid_maillage, Equerre_maillee_par_blocs_en_qua8_puis_transmise) {
   std::ofstream(sortie / "plaque.geo", std::ios::binary | std::ios::trunc) << equerre_geo;
   const auto r = Lancer_sur_geo(
       "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\n"

@@ -14,17 +14,16 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
 using kelm_e2e::Reels;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 const path& modeles = kelm_e2e::modeles_kelmsolid;
 
 // The model's blocks from "$HEURE" on, its time stamp masked.
-std::string Blocs(const std::string& texte)
-{
+std::string Blocs(const std::string& texte) {
   const std::size_t debut = texte.find("$HEURE");
   if (debut == std::string::npos) return std::string();
   std::string r;
@@ -38,13 +37,11 @@ std::string Blocs(const std::string& texte)
 
 class Kelmsolid_plaques : public kelm_e2e::Kelmsolid_cas {
  protected:
-  Kelmsolid_plaques()
-  {
+  Kelmsolid_plaques() {
     fenetre = "kelm_vx_6.15_plaques";
     bruit = 1e-6;
   }
-  void SetUp() override
-  {
+  void SetUp() override {
     Kelmsolid_cas::SetUp();
     Copier(modeles, [](const path& p) {
       return (p.extension() == ".pla" || p.stem() == "non_si" || p.extension() == ".txt") &&
@@ -63,10 +60,10 @@ constexpr int centre = 81;
 
 // Every block saved, read back and saved again: the same blocks but the
 // time stamp, and the same as the file first read.
-TEST_F(Kelmsolid_plaques, Aller_retour_du_fichier_pla)
-{
-  Sans_surprise(Lancer_sur("complet.pla", "enregistrer @S@/copie.pla\ncommande 143\nouvrir @S@/copie.pla\n"
-                                          "commande 145\nenregistrer @S@/copie_2.pla\ncommande 143\n"));
+TEST_F(Kelmsolid_plaques, Aller_retour_du_fichier_pla) {
+  Sans_surprise(Lancer_sur("complet.pla",
+                           "enregistrer @S@/copie.pla\ncommande 143\nouvrir @S@/copie.pla\n"
+                           "commande 145\nenregistrer @S@/copie_2.pla\ncommande 143\n"));
   const std::string copie = Lire(sortie / "copie.pla");
   ASSERT_FALSE(copie.empty());
   EXPECT_EQ(Blocs(Lire(sortie / "copie_2.pla")), Blocs(copie));
@@ -79,8 +76,7 @@ TEST_F(Kelmsolid_plaques, Aller_retour_du_fichier_pla)
 
 // A file ending "$FIN" reads whole; a version-4 file's eigenvalue block is
 // passed over.
-TEST_F(Kelmsolid_plaques, Fichiers_anciens)
-{
+TEST_F(Kelmsolid_plaques, Fichiers_anciens) {
   Sans_surprise(Lancer_sur("ancien.pla", "enregistrer @S@/ancien_lu.pla\ncommande 143\n"));
   EXPECT_EQ(Blocs(Lire(sortie / "ancien_lu.pla")), Blocs(Lire(sortie / "complet.pla")));
   Sans_surprise(Lancer_sur("version4.pla", "enregistrer @S@/version6.pla\ncommande 143\n"));
@@ -90,8 +86,7 @@ TEST_F(Kelmsolid_plaques, Fichiers_anciens)
 }
 
 // A save that cannot be put in place keeps the old file and its results.
-TEST_F(Kelmsolid_plaques, Dossier_en_lecture_seule)
-{
+TEST_F(Kelmsolid_plaques, Dossier_en_lecture_seule) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold this user";
   const path dossier = sortie / "lecture_seule";
   fs::create_directories(dossier);
@@ -109,12 +104,12 @@ TEST_F(Kelmsolid_plaques, Dossier_en_lecture_seule)
 
 // Whoever runs it: a save whose file cannot take the place of what holds
 // its name fails, and the results of that name stay.
-TEST_F(Kelmsolid_plaques, Enregistrement_impossible)
-{
+TEST_F(Kelmsolid_plaques, Enregistrement_impossible) {
   fs::create_directories(sortie / "occupe.pla" / "dedans");
   std::ofstream(sortie / "occupe.p1") << "$debut\n";
-  Sans_surprise(Lancer_sur("plaque.pla", "enregistrer @S@/occupe.pla\nmessage OK\ncommande 143\n"
-                                         "enregistrer @S@/apres.pla\ncommande 143\n"));
+  Sans_surprise(Lancer_sur("plaque.pla",
+                           "enregistrer @S@/occupe.pla\nmessage OK\ncommande 143\n"
+                           "enregistrer @S@/apres.pla\ncommande 143\n"));
   EXPECT_TRUE(fs::is_directory(sortie / "occupe.pla"));
   EXPECT_TRUE(fs::exists(sortie / "occupe.p1"));
   // The model was not saved: it is still the document to save.
@@ -125,10 +120,9 @@ TEST_F(Kelmsolid_plaques, Enregistrement_impossible)
 // results read back draw the oblique view. The modal run then keeps ".p1",
 // writes ".pd" with f1 = (pi / a^2) sqrt(D / rho h) and ".pam", which
 // command 693 opens.
-TEST_F(Kelmsolid_plaques, Carre_appuye_statique_et_modal)
-{
-  Sans_surprise(Lancer_sur("plaque.pla",
-                           "enregistrer @S@/plaque.pla\ncommande 216\ncommande 214\nimage @S@/oblique.png\n"));
+TEST_F(Kelmsolid_plaques, Carre_appuye_statique_et_modal) {
+  Sans_surprise(
+      Lancer_sur("plaque.pla", "enregistrer @S@/plaque.pla\ncommande 216\ncommande 214\nimage @S@/oblique.png\n"));
   const std::vector<double> r = Resultat_noeud(Lire(sortie / "plaque.p1"), centre);
   ASSERT_GE(r.size(), 3u);
   const double w = 0.00406 * q * a * a * a * a / D;
@@ -152,26 +146,27 @@ TEST_F(Kelmsolid_plaques, Carre_appuye_statique_et_modal)
 }
 
 // The model, static and modal reports of a nine-node plate.
-TEST_F(Kelmsolid_plaques, Rapports)
-{
+TEST_F(Kelmsolid_plaques, Rapports) {
   Sans_surprise(Lancer_sur("petite.pla", "dialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"));
   Comparer_au_modele("rapport_plaque_modele.txt");
-  Sans_surprise(Lancer_sur("petite.pla", "enregistrer @S@/petite.pla\ncommande 216\ncommande 214\n"
-                                         "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
+  Sans_surprise(Lancer_sur("petite.pla",
+                           "enregistrer @S@/petite.pla\ncommande 216\ncommande 214\n"
+                           "dialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
   Comparer_au_modele("rapport_plaque_resultats.txt");
-  Sans_surprise(Lancer_sur("petite.pla", "dialogue \"Paramètres des modes propres\" | appuyer 1\ncommande 217\n"
-                                         "dialogue \"Choix des résultats\" | ligne 101 1 | appuyer 1\n"
-                                         "commande 214\ncommande 147\n"));
+  Sans_surprise(Lancer_sur("petite.pla",
+                           "dialogue \"Paramètres des modes propres\" | appuyer 1\ncommande 217\n"
+                           "dialogue \"Choix des résultats\" | ligne 101 1 | appuyer 1\n"
+                           "commande 214\ncommande 147\n"));
   Comparer_au_modele("rapport_plaque_modes.txt");
 }
 
 // The Kirchhoff command: the report names the elements DKT, and the
 // deflection of the thicker plate changes, shear strain being left out.
-TEST_F(Kelmsolid_plaques, Elements_de_Kirchhoff)
-{
+TEST_F(Kelmsolid_plaques, Elements_de_Kirchhoff) {
   Sans_surprise(Lancer_sur("petite.pla", "enregistrer @S@/dst.pla\ncommande 216\n"));
-  Sans_surprise(Lancer_sur("petite.pla", "commande 395\ndialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"
-                                         "enregistrer @S@/dkt.pla\ncommande 216\n"));
+  Sans_surprise(Lancer_sur("petite.pla",
+                           "commande 395\ndialogue \"Rapport des données\" | appuyer 1\ncommande 147\n"
+                           "enregistrer @S@/dkt.pla\ncommande 216\n"));
   const std::string rapport = Lire(racine / "rapport.txt");
   EXPECT_NE(rapport.find("DKT"), std::string::npos) << rapport;
   EXPECT_EQ(rapport.find("DST"), std::string::npos) << rapport;
@@ -188,8 +183,7 @@ TEST_F(Kelmsolid_plaques, Elements_de_Kirchhoff)
 // The oblique pictures (loads in mode 13, a mode in 22, its animation in 31)
 // leave every node where it was: the file saved after them has the nodes
 // read (their ranks aside: the run numbers a mesh read without them).
-TEST_F(Kelmsolid_plaques, Vues_obliques_sans_deplacer_les_noeuds)
-{
+TEST_F(Kelmsolid_plaques, Vues_obliques_sans_deplacer_les_noeuds) {
   Sans_surprise(Lancer_sur("plaque.pla",
                            "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/plaque.pla\n"
                            "commande 217\ndialogue \"Choix des résultats\" | ligne 101 0 | appuyer 1\ncommande 214\n"
@@ -218,16 +212,16 @@ TEST_F(Kelmsolid_plaques, Vues_obliques_sans_deplacer_les_noeuds)
 
 // The results of a model written without SI units: the reactions' moments
 // Mx and My and the sums of the moments come in N.mm, the forces in N.
-TEST_F(Kelmsolid_plaques, Resultats_d_un_modele_ancien)
-{
-  Sans_surprise(Lancer_sur("non_si.pla", "commande 214\ndialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
+TEST_F(Kelmsolid_plaques, Resultats_d_un_modele_ancien) {
+  Sans_surprise(
+      Lancer_sur("non_si.pla", "commande 214\ndialogue \"Rapport des résultats\" | appuyer 1\ncommande 147\n"));
   const std::string rapport = Lire(racine / "rapport.txt");
   EXPECT_NE(rapport.find("   1  1.0000E+03  2.0000E+00  3.0000E+00"), std::string::npos) << rapport;
   EXPECT_NE(rapport.find("   2 -1.0000E+03 -2.0000E+00 -3.0000E+00"), std::string::npos) << rapport;
   const std::size_t sommes = rapport.find("  Fz = ");
   ASSERT_NE(sommes, std::string::npos) << rapport;
-  const std::vector<double> v = Reels(std::regex_replace(rapport.substr(sommes, rapport.find('\n', sommes) - sommes),
-                                                           std::regex("[A-Za-z=.]+ "), " "));
+  const std::vector<double> v = Reels(
+      std::regex_replace(rapport.substr(sommes, rapport.find('\n', sommes) - sommes), std::regex("[A-Za-z=.]+ "), " "));
   ASSERT_EQ(v.size(), 3u) << rapport;
   EXPECT_DOUBLE_EQ(v[0], 10);
   EXPECT_DOUBLE_EQ(v[1], 4);

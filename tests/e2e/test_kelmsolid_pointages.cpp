@@ -14,10 +14,10 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
 using kelm_e2e::Reels;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 const path& modeles = kelm_e2e::modeles_kelmsolid;
@@ -28,8 +28,7 @@ const path images = path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmsolid_pointag
 // each way.
 struct Vue {
   double xmin, ymin, xmax, ymax;
-  std::string Pixel(double x, double y) const
-  {
+  std::string Pixel(double x, double y) const {
     const double pas = std::max((xmax - xmin) / 652, (ymax - ymin) / 590);
     const long px = std::lround(376 + (x - (xmin + xmax) / 2) / pas);
     const long py = std::lround(345 - (y - (ymin + ymax) / 2) / pas);
@@ -39,8 +38,7 @@ struct Vue {
 
 // A right click on (x, y) in the drawing, then the probe's picture and its
 // lines (IMAGE.txt).
-std::string Sonder(const Vue& v, double x, double y, const std::string& image)
-{
+std::string Sonder(const Vue& v, double x, double y, const std::string& image) {
   const std::string p = v.Pixel(x, y);
   return "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
          " droit\nattendre\ncible kelm_vx_6.15_analyse\nimage @S@/" + image + "\ntexte_sonde @S@/" +
@@ -49,15 +47,13 @@ std::string Sonder(const Vue& v, double x, double y, const std::string& image)
 
 class Kelmsolid_pointages : public kelm_e2e::Kelmsolid_cas {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Kelmsolid_cas::SetUp();
     Copier(modeles, [](const path& p) { return p.extension() == ".cal"; });
   }
   // Unexpected boxes fail the run.
   void Lancer(const std::string& modele, const std::string& script) { Sans_surprise(Lancer_sur(modele, script)); }
-  void Comparer_image(const std::string& nom)
-  {
+  void Comparer_image(const std::string& nom) {
     const std::string obtenue = Lire(sortie / nom);
     ASSERT_GT(obtenue.size(), 600u) << nom;
     if (std::getenv("KELM_REGENERER")) std::ofstream(images / nom, std::ios::binary) << obtenue;
@@ -68,7 +64,6 @@ class Kelmsolid_pointages : public kelm_e2e::Kelmsolid_cas {
       EXPECT_TRUE(obtenue == Lire(images / nom)) << nom << " differs from its copy in " << images;
     }
   }
-
 };
 
 }  // namespace
@@ -77,13 +72,11 @@ class Kelmsolid_pointages : public kelm_e2e::Kelmsolid_cas {
 // shows its displacements (4.8956E-07 and 4.9489E-07 m) on the deformed
 // shape and its stresses on the arrows view; the probe of the clamped left
 // corner shows its reaction (-999.0140 N, 1.7078 N) on the reactions view.
-TEST_F(Kelmsolid_pointages, Sonde_d_un_noeud_apres_un_calcul_statique)
-{
+TEST_F(Kelmsolid_pointages, Sonde_d_un_noeud_apres_un_calcul_statique) {
   const Vue v{-1, -std::sqrt(0.75), 1, std::sqrt(0.75)};
-  Lancer("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n" +
-                             Sonder(v, 0, 0, "sonde_deformee.png") + "commande 384\n" +
-                             Sonder(v, 0, 0, "sonde_contraintes.png") + "commande 506\n" +
-                             Sonder(v, -1, 0, "sonde_reactions.png"));
+  Lancer("sept.cal", "enregistrer @S@/sept.cal\ncommande 216\ncommande 214\n" + Sonder(v, 0, 0, "sonde_deformee.png") +
+                         "commande 384\n" + Sonder(v, 0, 0, "sonde_contraintes.png") + "commande 506\n" +
+                         Sonder(v, -1, 0, "sonde_reactions.png"));
   // The probe's lines, as it paints them.
   const auto tient = [](const std::vector<std::string>& l, const std::string& ligne) {
     return std::find(l.begin(), l.end(), ligne) != l.end();
@@ -103,14 +96,15 @@ TEST_F(Kelmsolid_pointages, Sonde_d_un_noeud_apres_un_calcul_statique)
 
 // qx = 100 W/m2 through the plate's right side, from (0, 0) to (0, 2), 0.01
 // thick: the status bar says -2.00 W (the heat leaves the body).
-TEST_F(Kelmsolid_pointages, Flux_a_travers_une_limite)
-{
+TEST_F(Kelmsolid_pointages, Flux_a_travers_une_limite) {
   const Vue v{-1, 0, 0, 2};
   const std::string p = v.Pixel(0, 0.6);
-  Lancer("flux.cal", "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n"
-                         "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
-                             "\nattendre\nclic 5 5 droit\nattendre\ncible msctls_statusbar32\nimage @S@/flux.png\n"
-                             "texte_barre @S@/flux.txt\ncible kelm_vx_6.15_elasticite\n");
+  Lancer("flux.cal",
+         "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n"
+         "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " +
+             p + "\nclic " + p +
+             "\nattendre\nclic 5 5 droit\nattendre\ncible msctls_statusbar32\nimage @S@/flux.png\n"
+             "texte_barre @S@/flux.txt\ncible kelm_vx_6.15_elasticite\n");
   Comparer_image("flux.png");
   // The first part of the bar, its number right-aligned in ten places.
   const std::string barre = Lire(sortie / "flux.txt");
@@ -122,20 +116,20 @@ TEST_F(Kelmsolid_pointages, Flux_a_travers_une_limite)
 // temperature curve, and its table holds the node's line of every step of
 // ".ett". A second pick, node 10 at (0.04, 0.01), replaces the window: its
 // flux along x rises to 30300.71 W/m2 at 18 s and falls to 12933.56.
-TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud)
-{
+TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud) {
   const Vue v{0, 0, 0.04, 0.01};
   const std::string p = v.Pixel(0.02, 0), q = v.Pixel(0.04, 0.01);
   Lancer("transitoire.cal",
-             "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\n"
-             "dialogue \"Pas de temps\" | appuyer 1\ncommande 673\nattendre\n" +
-                 Sonder(v, 0.02, 0, "sonde_pas.png") +
-                 "commande 674\nattendre\ncible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
-                 "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
-                 "image @S@/reponse.png\ncommande 147\nattendre_programmes\ncible kelm_vx_6.15_elasticite\n"
-                 "commande 674\nattendre\ncible kelm_vx_6.15_fenetre_dessin\ndeplacer " + q + "\nclic " + q +
-                 "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
-                 "commande 380\nimage @S@/reponse_flux.png\ncible kelm_vx_6.15_elasticite\n");
+         "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\n"
+         "dialogue \"Pas de temps\" | appuyer 1\ncommande 673\nattendre\n" +
+             Sonder(v, 0.02, 0, "sonde_pas.png") +
+             "commande 674\nattendre\ncible kelm_vx_6.15_fenetre_dessin\ndeplacer " + p + "\nclic " + p +
+             "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
+             "image @S@/reponse.png\ncommande 147\nattendre_programmes\ncible kelm_vx_6.15_elasticite\n"
+             "commande 674\nattendre\ncible kelm_vx_6.15_fenetre_dessin\ndeplacer " +
+             q + "\nclic " + q +
+             "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
+             "commande 380\nimage @S@/reponse_flux.png\ncible kelm_vx_6.15_elasticite\n");
   Comparer_image("sonde_pas.png");
   Comparer_image("reponse.png");
   Comparer_image("reponse_flux.png");
@@ -168,14 +162,13 @@ TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud)
 // empty; node 9 and the zone limit x = 0 (picked just outside the mesh,
 // between its nodes 9 and 10) each fill it with their own lines, and the
 // limit again in the load-case view with other lines.
-TEST_F(Kelmsolid_pointages, Sonde_des_vues_de_charges)
-{
+TEST_F(Kelmsolid_pointages, Sonde_des_vues_de_charges) {
   const Vue v{-1, 0, 0, 2};
   // Three pixels right of the side x = 0: within the pick tolerance.
   const double d = 3 * std::max(1.0 / 652, 2.0 / 590);
   Lancer("flux.cal", "commande 191\n" + Sonder(v, 0.5, 1.5, "vide_thermique.png") +
-                             Sonder(v, 0, 0, "noeud_thermique.png") + Sonder(v, d, 0.6, "limite_thermique.png") +
-                             "commande 192\n" + Sonder(v, d, 0.6, "limite_cas.png"));
+                         Sonder(v, 0, 0, "noeud_thermique.png") + Sonder(v, d, 0.6, "limite_thermique.png") +
+                         "commande 192\n" + Sonder(v, d, 0.6, "limite_cas.png"));
   const std::string vide = Lire(sortie / "vide_thermique.png"), noeud = Lire(sortie / "noeud_thermique.png"),
                     limite = Lire(sortie / "limite_thermique.png"), cas = Lire(sortie / "limite_cas.png");
   ASSERT_FALSE(vide.empty());

@@ -9,15 +9,14 @@
 
 namespace {
 
-using kelm_e2e::fs::path;
 using kelm_e2e::Cp1252;
 using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
+using kelm_e2e::fs::path;
 namespace fs = kelm_e2e::fs;
 
 // The colours of a picture that cover more than a few text strokes.
-int Couleurs_etendues(const fs::path& image)
-{
+int Couleurs_etendues(const fs::path& image) {
   const auto q = kelm_plateforme::pilote::Lire_image_png(image.string());
   std::map<COLORREF, int> pixels;
   for (const COLORREF c : q.pixels) ++pixels[c];
@@ -28,8 +27,7 @@ int Couleurs_etendues(const fs::path& image)
 
 class Kelmsolid_resultats : public kelm_e2e::Kelmsolid_cas {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Kelmsolid_cas::SetUp();
     Copier(kelm_e2e::modeles_kelmsolid,
            [](const path& p) { return p.stem() == "lame" || p.stem() == "plaque" || p.stem() == "transitoire"; });
@@ -41,8 +39,7 @@ class Kelmsolid_resultats : public kelm_e2e::Kelmsolid_cas {
 // The modes dialog confirmed as it stands leaves the model unmodified: the
 // modal run writes no model again (which would erase the static results)
 // and closing asks nothing.
-TEST_F(Kelmsolid_resultats, Calcul_modal_apres_statique_garde_les_resultats_statiques)
-{
+TEST_F(Kelmsolid_resultats, Calcul_modal_apres_statique_garde_les_resultats_statiques) {
   struct Cas {
     const char *fenetre, *modele, *statique, *modal;
   };
@@ -61,10 +58,10 @@ TEST_F(Kelmsolid_resultats, Calcul_modal_apres_statique_garde_les_resultats_stat
 // Closing the structure from the modes' menu (one mode: shown without a
 // choice) leaves the window empty: the model saved next holds no element,
 // and the files of the closed model stay.
-TEST_F(Kelmsolid_resultats, Fermer_la_structure_depuis_les_modes)
-{
-  Sans_surprise(Lancer_sur("lame.cal", "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/lame.cal\n"
-                                       "commande 217\ncommande 214\ncommande 141\nenregistrer @S@/vide.cal\ncommande 143\n"));
+TEST_F(Kelmsolid_resultats, Fermer_la_structure_depuis_les_modes) {
+  Sans_surprise(Lancer_sur("lame.cal",
+                           "dialogue \"Paramètres des modes propres\" | appuyer 1\nenregistrer @S@/lame.cal\n"
+                           "commande 217\ncommande 214\ncommande 141\nenregistrer @S@/vide.cal\ncommande 143\n"));
   EXPECT_NE(Lire(sortie / "lame.cal").find("$NOEUDS"), std::string::npos);
   EXPECT_NE(Lire(sortie / "lame.ed").find("frequence"), std::string::npos);
   const std::string vide = Lire(sortie / "vide.cal");
@@ -75,8 +72,7 @@ TEST_F(Kelmsolid_resultats, Fermer_la_structure_depuis_les_modes)
 // The slab's transient run of 10 steps over one minute: its results open
 // on the last step, not on the uniform start, and the status bar says which
 // step is on view, also after another step is chosen.
-TEST_F(Kelmsolid_resultats, Resultats_transitoires_ouverts_sur_le_dernier_pas)
-{
+TEST_F(Kelmsolid_resultats, Resultats_transitoires_ouverts_sur_le_dernier_pas) {
   Sans_surprise(Lancer_sur("transitoire.cal",
                            "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\ncible msctls_statusbar32\n"
                            "texte_barre @S@/dernier.txt\ncible kelm_vx_6.15_elasticite\n"
@@ -89,13 +85,13 @@ TEST_F(Kelmsolid_resultats, Resultats_transitoires_ouverts_sur_le_dernier_pas)
 // The heat flux of the slab's uniform start is round-off (about 1e-9 W/m2):
 // it is drawn as one uniform zero (the background, one colour and the
 // lines), where the flux of the last step fills its ten bands.
-TEST_F(Kelmsolid_resultats, Flux_du_depart_uniforme_dessine_uniforme)
-{
+TEST_F(Kelmsolid_resultats, Flux_du_depart_uniforme_dessine_uniforme) {
   std::string script = "enregistrer @S@/transitoire.cal\ncommande 216\ncommande 214\n";
   for (const char* pas : {"0", "10"})
     script += std::string("cible kelm_vx_6.15_elasticite\ndialogue \"Pas de temps\" | texte 100 ") + pas +
               " | appuyer 1\ncommande 673\nmenu 379\ncommande 330\nattendre\ncible kelm_vx_6.15_fenetre_dessin\n"
-              "image @S@/flux_" + pas + ".png\n";
+              "image @S@/flux_" +
+              pas + ".png\n";
   Sans_surprise(Lancer_sur("transitoire.cal", script + "cible kelm_vx_6.15_elasticite\n"));
   EXPECT_LE(Couleurs_etendues(sortie / "flux_0.png"), 3);
   EXPECT_GE(Couleurs_etendues(sortie / "flux_10.png"), 11);

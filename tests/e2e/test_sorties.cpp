@@ -39,8 +39,7 @@ commande 575
 struct Image_grise {
   int largeur = 0, hauteur = 0;
   std::string pixels;
-  bool Lire(const fs::path& chemin)
-  {
+  bool Lire(const fs::path& chemin) {
     std::istringstream in(kelm_e2e::Lire(chemin));
     // Header words, skipping the comments some writers put between them.
     auto Mot = [&in] {
@@ -57,8 +56,7 @@ struct Image_grise {
     return magie == "P5" && maximum == 255 && pixels.size() == static_cast<std::size_t>(largeur) * hauteur;
   }
   // Inked pixels in the band given as fractions of the width and height.
-  int Encre(double x0, double x1, double y0, double y1) const
-  {
+  int Encre(double x0, double x1, double y0, double y1) const {
     int n = 0;
     for (int y = static_cast<int>(y0 * hauteur); y < static_cast<int>(y1 * hauteur); ++y)
       for (int x = static_cast<int>(x0 * largeur); x < static_cast<int>(x1 * largeur); ++x)
@@ -69,8 +67,7 @@ struct Image_grise {
 
 class Sorties : public kelm_e2e::Programme {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Programme::SetUp();
     sortie = racine / "sortie";
     fs::create_directories(sortie);
@@ -78,11 +75,9 @@ class Sorties : public kelm_e2e::Programme {
   // The program on the script (@S@: the output folder), with more settings
   // in its environment.
   Resultat_outil Executer(const std::string& programme, const std::string& script,
-                          const std::map<std::string, std::string>& en_plus = {}, const std::string& fichier = {})
-  {
+                          const std::map<std::string, std::string>& en_plus = {}, const std::string& fichier = {}) {
     const fs::path chemin = racine / "script.txt";
-    std::ofstream(chemin, std::ios::binary)
-        << Cp1252(std::regex_replace(script, std::regex("@S@"), sortie.string()));
+    std::ofstream(chemin, std::ios::binary) << Cp1252(std::regex_replace(script, std::regex("@S@"), sortie.string()));
     auto variables = Environnement(chemin);
     for (const auto& [cle, valeur] : en_plus) variables[cle] = valeur;
     std::vector<std::string> ligne{std::string(KELM_BIN_DIR) + "/" + programme};
@@ -90,15 +85,13 @@ class Sorties : public kelm_e2e::Programme {
     return kelm_plateforme::outils::Lancer_programme(ligne, variables, 120);
   }
   // The installed settings' editor replaced by another command.
-  void Editeur(const std::string& commande)
-  {
+  void Editeur(const std::string& commande) {
     std::istringstream lu(Lire(donnees / "kelmdat.ini"));
     std::string ini;
     for (std::string l; std::getline(lu, l);) ini += (l.rfind("edit=", 0) == 0 ? "edit=" + commande : l) + "\n";
     std::ofstream(donnees / "kelmdat.ini", std::ios::binary) << ini;
   }
-  static void Sans_surprise(const Resultat_outil& r)
-  {
+  static void Sans_surprise(const Resultat_outil& r) {
     EXPECT_EQ(r.code, 0) << r.sortie;
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   }
@@ -110,12 +103,12 @@ class Sorties : public kelm_e2e::Programme {
 
 // Each program's view exported as EMF then WMF, and the program quit: no box
 // about memory left behind (a box the script did not expect fails the run).
-TEST_F(Sorties, Exports_emf_et_wmf_puis_fin_sans_memoire_perdue)
-{
+TEST_F(Sorties, Exports_emf_et_wmf_puis_fin_sans_memoire_perdue) {
   fs::copy_file(fs::path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe" / "data" / "portique.por",
                 sortie / "portique.por");
   fs::copy_file(kelm_e2e::modeles_kelmsolid / "carre.cal", sortie / "carre.cal");
-  const std::string exports = "enregistrer @S@/vue\ncommande 154\nattendre\nenregistrer @S@/vue\ncommande 153\nattendre\n";
+  const std::string exports =
+      "enregistrer @S@/vue\ncommande 154\nattendre\nenregistrer @S@/vue\ncommande 153\nattendre\n";
   struct Cas {
     const char* programme;
     std::string script;
@@ -143,8 +136,7 @@ TEST_F(Sorties, Exports_emf_et_wmf_puis_fin_sans_memoire_perdue)
 // The bending moment printed to PDF (no printer: the PDF file stands in)
 // keeps its caption: the page, rasterised, has the caption's strokes in
 // its band, as the EPS export of the same view has them.
-TEST_F(Sorties, Impression_pdf_d_un_resultat_garde_sa_legende)
-{
+TEST_F(Sorties, Impression_pdf_d_un_resultat_garde_sa_legende) {
   if (!kelm_plateforme::outils::Outil_present("pdftoppm") || !kelm_plateforme::outils::Outil_present("gs"))
     GTEST_SKIP() << "pdftoppm or gs missing";
   fs::copy_file(fs::path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe_calculs" / "data" / "console.por",
@@ -158,10 +150,9 @@ TEST_F(Sorties, Impression_pdf_d_un_resultat_garde_sa_legende)
   const auto page = kelm_plateforme::outils::Lancer_outil(
       {"pdftoppm", "-gray", "-r", "50", "-singlefile", pdf.string(), (sortie / "page").string()});
   ASSERT_EQ(page.code, 0) << page.sortie;
-  const auto eps = kelm_plateforme::outils::Lancer_outil({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE",
-                                                          "-sDEVICE=pgmraw", "-r50", "-dEPSCrop",
-                                                          "-sOutputFile=" + (sortie / "eps.pgm").string(),
-                                                          (sortie / "moment.EPS").string()});
+  const auto eps = kelm_plateforme::outils::Lancer_outil(
+      {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pgmraw", "-r50", "-dEPSCrop",
+       "-sOutputFile=" + (sortie / "eps.pgm").string(), (sortie / "moment.EPS").string()});
   ASSERT_EQ(eps.code, 0) << eps.sortie;
   Image_grise imprimee, exportee;
   ASSERT_TRUE(imprimee.Lire(sortie / "page.pgm"));
@@ -179,9 +170,9 @@ TEST_F(Sorties, Impression_pdf_d_un_resultat_garde_sa_legende)
 // A reading that is no number: the error says a real number is expected,
 // without the forms' "no bound" printed as a bound; a length of the model
 // library's form must be above 0, and the error says just that.
-TEST_F(Sorties, Erreur_de_plage_sans_borne_dans_une_lecture)
-{
-  Sans_surprise(Executer("kelmframe", std::string(kelm_e2e::portique_kelmframe) + R"(dialogue Bibliothèque de modèles | texte 100 1 | appuyer 1
+TEST_F(Sorties, Erreur_de_plage_sans_borne_dans_une_lecture) {
+  Sans_surprise(Executer("kelmframe", std::string(kelm_e2e::portique_kelmframe) +
+                                          R"(dialogue Bibliothèque de modèles | texte 100 1 | appuyer 1
 dialogue Bibliothèque de modèles : 1 | texte 200 3 | texte 100 abc | appuyer 1 | texte 100 4 | appuyer 2
 message OK Valeur supérieure à 0 attendue
 cible kelm_vx_6.15_outils_flottants "Noeuds et poutres"
@@ -206,42 +197,38 @@ fermer
 // The configured editor is not installed and the desktop's opener fails:
 // the report is not opened, and a box says with which editor and which file
 // (the file lies in a folder with blanks, and is named whole).
-TEST_F(Sorties, Editeur_qui_ne_demarre_pas_le_dit)
-{
+TEST_F(Sorties, Editeur_qui_ne_demarre_pas_le_dit) {
   Editeur("gedit");
   for (const std::string& ouvrir : {(racine / "absent").string(), std::string("/bin/false")}) {
-    Sans_surprise(Executer("dideded",
-                           std::string(rosette_dideded) +
-                               "message OK avec l'éditeur gedit\ncommande 147\nattendre\nfermer\n",
-                           {{"KELM_OUVRIR", ouvrir}, {"PATH", "/nonexistent"}}));
+    Sans_surprise(Executer(
+        "dideded", std::string(rosette_dideded) + "message OK avec l'éditeur gedit\ncommande 147\nattendre\nfermer\n",
+        {{"KELM_OUVRIR", ouvrir}, {"PATH", "/nonexistent"}}));
   }
   EXPECT_FALSE(fs::exists(racine / "rapport.txt"));
 }
 
 // The editor gets the report's name whole though the folder has blanks.
-TEST_F(Sorties, Rapport_dans_un_dossier_a_blancs_ouvert_dans_l_editeur)
-{
+TEST_F(Sorties, Rapport_dans_un_dossier_a_blancs_ouvert_dans_l_editeur) {
   const fs::path ancien = racine;
   racine = ancien / "mon dossier";
   donnees = racine / "kelm6" / "donnees";
   fs::create_directories(donnees);
   fs::copy_file(ancien / "kelm6" / "donnees" / "kelmdat.ini", donnees / "kelmdat.ini");
-  Sans_surprise(Executer("dideded", std::string(rosette_dideded) + "commande 147\nattendre\nattendre_programmes\nfermer\n"));
+  Sans_surprise(
+      Executer("dideded", std::string(rosette_dideded) + "commande 147\nattendre\nattendre_programmes\nfermer\n"));
   EXPECT_NE(Lire(racine / "rapport.txt").find("MPa"), std::string::npos);
 }
 
 // Help that cannot be shown says so rather than doing nothing.
-TEST_F(Sorties, Aide_qui_ne_s_ouvre_pas_le_dit)
-{
-  Sans_surprise(Executer("dideded", std::string(rosette_dideded) +
-                                        "message OK Impossible d'ouvrir\ncommande 108\nattendre\nfermer\n",
-                         {{"KELM_OUVRIR", "/bin/false"}}));
+TEST_F(Sorties, Aide_qui_ne_s_ouvre_pas_le_dit) {
+  Sans_surprise(Executer(
+      "dideded", std::string(rosette_dideded) + "message OK Impossible d'ouvrir\ncommande 108\nattendre\nfermer\n",
+      {{"KELM_OUVRIR", "/bin/false"}}));
 }
 
 // A run that met a box it did not expect, or whose script ends while the
 // program waits for input, fails, saying why.
-TEST_F(Sorties, Script_qui_ne_va_pas_comme_ecrit_fait_echouer_le_programme)
-{
+TEST_F(Sorties, Script_qui_ne_va_pas_comme_ecrit_fait_echouer_le_programme) {
   struct Cas {
     std::string script;
     const char* dit;

@@ -22,11 +22,11 @@ struct Rectangle {
 class Textes_entiers : public kelm_e2e::Kelmsolid_cas {
  protected:
   // The picture, kept when asked; fails the test when it is missing.
-  Image_png Image(const std::string& nom)
-  {
+  Image_png Image(const std::string& nom) {
     const fs::path chemin = sortie / nom;
     EXPECT_TRUE(fs::exists(chemin)) << chemin;
-    if (const char* d = std::getenv("KELM_IMAGES")) fs::copy_file(chemin, fs::path(d) / nom, fs::copy_options::overwrite_existing);
+    if (const char* d = std::getenv("KELM_IMAGES"))
+      fs::copy_file(chemin, fs::path(d) / nom, fs::copy_options::overwrite_existing);
     return kelm_plateforme::pilote::Lire_image_png(chemin.string());
   }
 };
@@ -34,8 +34,7 @@ class Textes_entiers : public kelm_e2e::Kelmsolid_cas {
 bool Couleur(const Image_png& i, int x, int y, COLORREF c) { return i.Contient(x, y) && i.Pixel(x, y) == c; }
 
 // The pixels of the colour in the rectangle, counted.
-int Compter(const Image_png& i, Rectangle r, const std::function<bool(int, int)>& garder)
-{
+int Compter(const Image_png& i, Rectangle r, const std::function<bool(int, int)>& garder) {
   int n = 0;
   const int x1 = std::min(i.largeur, r.gauche + r.largeur), y1 = std::min(i.hauteur, r.haut + r.hauteur);
   for (int y = std::max(0, r.haut); y < y1; ++y)
@@ -45,8 +44,7 @@ int Compter(const Image_png& i, Rectangle r, const std::function<bool(int, int)>
 
 }  // namespace
 
-TEST_F(Textes_entiers, Etat_hydrostatique_sur_ses_axes_et_direction_principale_avec_son_degre)
-{
+TEST_F(Textes_entiers, Etat_hydrostatique_sur_ses_axes_et_direction_principale_avec_son_degre) {
   const auto r = Lancer_script("dideded", Ecrire_script("dideded", R"(attendre_fenetre kelm_vx_6.15_didededs
 cible kelm_vx_6.15_didededs
 dialogue Tenseur | texte 101 100 | texte 104 100 | texte 106 100 | appuyer 1
@@ -81,11 +79,11 @@ fermer
   EXPECT_FALSE(Image("rosette.png").Vide());
 }
 
-TEST_F(Textes_entiers, Etiquettes_des_isolignes_sur_un_fond_contraste)
-{
+TEST_F(Textes_entiers, Etiquettes_des_isolignes_sur_un_fond_contraste) {
   fs::copy_file(kelm_e2e::modeles_kelmsolid / "lame.cal", sortie / "lame.cal");
-  const auto r = Lancer_sur("lame.cal", "enregistrer @S@/lame.cal\ncommande 216\ncommande 214\nmenu 362\n"
-                                        "commande 331\nattendre\nimage @S@/isolignes.png\n");
+  const auto r = Lancer_sur("lame.cal",
+                            "enregistrer @S@/lame.cal\ncommande 216\ncommande 214\nmenu 362\n"
+                            "commande 331\nattendre\nimage @S@/isolignes.png\n");
   Sans_surprise(r);
   const Image_png i = Image("isolignes.png");
   ASSERT_FALSE(i.Vide());
@@ -99,22 +97,25 @@ TEST_F(Textes_entiers, Etiquettes_des_isolignes_sur_un_fond_contraste)
   EXPECT_GT(bleu_sur_blanc, 10);
 }
 
-TEST_F(Textes_entiers, Editeur_de_geometrie_maille_avec_son_libelle_et_ses_comptes)
-{
-  fs::copy_file(fs::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / "plaque.geo", sortie / "plaque.geo");
-  const auto r = Lancer_seul("plaque.geo", "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\n"
-                                           "commande 450\ncommande 480\nimage @S@/maillage.png\nmessage NO\n"
-                                           "cible kelm_vx_6.15_elements_finis\nfermer\n");
+TEST_F(Textes_entiers, Editeur_de_geometrie_maille_avec_son_libelle_et_ses_comptes) {
+  fs::copy_file(fs::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / "plaque.geo",
+                sortie / "plaque.geo");
+  const auto r = Lancer_seul("plaque.geo",
+                             "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\n"
+                             "commande 450\ncommande 480\nimage @S@/maillage.png\nmessage NO\n"
+                             "cible kelm_vx_6.15_elements_finis\nfermer\n");
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_FALSE(Image("maillage.png").Vide());
 }
 
-TEST_F(Textes_entiers, Diagramme_des_moments_de_kelmbeam_titre_avec_son_unite)
-{
-  fs::copy_file(fs::path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmbeam" / "data" / "travee.fle", sortie / "travee.fle");
-  const auto r = Lancer_script("kelmbeam", Ecrire_script("kelmbeam", "attendre_fenetre kelm_vx_6.15_flexion\n"
-                                                                     "cible kelm_vx_6.15_flexion\ncommande 559\n"
-                                                                     "image @SORTIE@/moments.png\nfermer\n"),
+TEST_F(Textes_entiers, Diagramme_des_moments_de_kelmbeam_titre_avec_son_unite) {
+  fs::copy_file(fs::path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmbeam" / "data" / "travee.fle",
+                sortie / "travee.fle");
+  const auto r = Lancer_script("kelmbeam",
+                               Ecrire_script("kelmbeam",
+                                             "attendre_fenetre kelm_vx_6.15_flexion\n"
+                                             "cible kelm_vx_6.15_flexion\ncommande 559\n"
+                                             "image @SORTIE@/moments.png\nfermer\n"),
                                "travee.fle");
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_FALSE(Image("moments.png").Vide());

@@ -25,10 +25,9 @@ class TApplication_kelm : public TApplication {
 
 }  // namespace
 
-int main()
-{
+int main() {
   Enregistrer_actions_script_ossature();
   Enregistrer_actions_script_programme();
-  return Executer_programme('O', "kelm_vx_6.15_ossatures", 4096000,
-                            Executer_application<TApplication_titre>, Executer_application<TApplication_kelm>);
+  return Executer_programme('O', "kelm_vx_6.15_ossatures", 4096000, Executer_application<TApplication_titre>,
+                            Executer_application<TApplication_kelm>);
 }

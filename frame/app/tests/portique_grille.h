@@ -34,8 +34,7 @@ inline bool Ecrire_portique_grille(const std::string& dossier, int travees, int 
       f << "   " << ++n << " RIRI " << noeud(t, e + 1) << ' ' << noeud(t + 1, e + 1) << "  0 0 1  2 11\n";
   }
   f << "   0\n$SECTIONS\n";
-  for (int s = 1; s <= 3; ++s)
-    f << s << "\nTYPE QUELCONQUE\nAIRE 0.01\nIYY 1e-4\nIZZ 1e-4\nTORSION 1e-5\n///\n";
+  for (int s = 1; s <= 3; ++s) f << s << "\nTYPE QUELCONQUE\nAIRE 0.01\nIYY 1e-4\nIZZ 1e-4\nTORSION 1e-5\n///\n";
   f << "0\n$MATERIAUX\n 11\nNOM acier\nMOD 2.1e11\nPOI 0.3\nMAS 7850\nDIL 1.2e-5\nLIM 2.35e8\n///\n0\n";
   f << "$LIAISONS ( " << par_niveau << " )\n";
   for (int t = 0; t <= travees; ++t) f << "encastrement " << noeud(t, 0) << "\n";

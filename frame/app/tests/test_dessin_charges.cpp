@@ -25,14 +25,14 @@ std::string Contenu(const std::string& chemin) {
 TEST_F(Essai_palettes, Maxima_du_cas_valeurs_a_la_main) {
   Creer_cadre(7);
   TCas_de_charges& cas = cadre->cas;
-  cas.Ajouter(TCharge::Create_nodale(charge_force_noeud, {3, 4, 0}, 2));             // |F| = 5
-  cas.Ajouter(TCharge::Create_en_travee(charge_force_travee, {0, -12, 5}, 1, 2));     // 13
-  cas.Ajouter(TCharge::Create_nodale(charge_couple_noeud, {0, 0, 500}, 3));           // no scale
-  cas.Ajouter(TCharge::Create_uniforme(1, {0, -2, 0}));                               // 2
-  cas.Ajouter(TCharge::Create_lineaire(2, {0, -1, 0}, {0, 0, -6}));                   // 6
-  cas.Ajouter(TCharge::Create_partielle(3, {3, 4, 0}, {0, 0, 0}, 0.5, 1));            // 5
-  cas.Ajouter(TCharge::Create_verticale(2, -7));                                      // 7
-  cas.Ajouter(TCharge::Create_couple_reparti(2, {90, 0, 0}, {90, 0, 0}, 0, 1));       // no scale
+  cas.Ajouter(TCharge::Create_nodale(charge_force_noeud, {3, 4, 0}, 2));  // |F| = 5
+  cas.Ajouter(TCharge::Create_en_travee(charge_force_travee, {0, -12, 5}, 1, 2));  // 13
+  cas.Ajouter(TCharge::Create_nodale(charge_couple_noeud, {0, 0, 500}, 3));  // no scale
+  cas.Ajouter(TCharge::Create_uniforme(1, {0, -2, 0}));  // 2
+  cas.Ajouter(TCharge::Create_lineaire(2, {0, -1, 0}, {0, 0, -6}));  // 6
+  cas.Ajouter(TCharge::Create_partielle(3, {3, 4, 0}, {0, 0, 0}, 0.5, 1));  // 5
+  cas.Ajouter(TCharge::Create_verticale(2, -7));  // 7
+  cas.Ajouter(TCharge::Create_couple_reparti(2, {90, 0, 0}, {90, 0, 0}, 0, 1));  // no scale
   cas.Dessiner(nullptr);
   EXPECT_DOUBLE_EQ(Dessin_charges(cadre)->Force_maximale, 13);
   EXPECT_DOUBLE_EQ(Dessin_charges(cadre)->Intensite_maximale, 7);
@@ -60,8 +60,8 @@ TEST_F(Essai_palettes, Force_sous_1e_7_ne_dessine_rien) {
 TEST_F(Essai_palettes, Image_de_chaque_charge_liaison_et_masse) {
   Creer_cadre(7);
   // Two more bays: beams 4 (top), 5 (column x = 8), 6 (top), 7 (column x = 12).
-  const double p[][2][3] = {{{4, 3, 0}, {8, 3, 0}}, {{8, 3, 0}, {8, 0, 0}}, {{8, 3, 0}, {12, 3, 0}},
-                            {{12, 3, 0}, {12, 0, 0}}};
+  const double p[][2][3] = {
+      {{4, 3, 0}, {8, 3, 0}}, {{8, 3, 0}, {8, 0, 0}}, {{8, 3, 0}, {12, 3, 0}}, {{12, 3, 0}, {12, 0, 0}}};
   for (const auto& b : p) ASSERT_GT(ossature.Poutres->Ajouter_entre_points(1e-4, b[0], b[1]), 0);
   for (std::int32_t i = 1; i <= ossature.Poutres->nombre; ++i) {
     ossature.Poutres->Poutre(i)->Axe_local_defaut();
@@ -113,12 +113,14 @@ TEST_F(Essai_palettes, Image_de_chaque_charge_liaison_et_masse) {
 
 TEST_F(Essai_palettes, Croquis_des_charges_en_travee_et_partielle) {
   Creer_cadre(7);
-  for (const auto& [bouton, nom] : {std::pair{4, "croquis_force_en_travee.png"}, std::pair{11, "croquis_partielle.png"}}) {
+  for (const auto& [bouton, nom] :
+       {std::pair{4, "croquis_force_en_travee.png"}, std::pair{11, "croquis_partielle.png"}}) {
     Designer(Poutres({2}), false);
     bool vu = false;
     const std::string image = ::testing::TempDir() + nom;
     kelm_test::Attendre_dialogue("", {kelm_test::Appeler([&](HWND) {
-                                        const auto v = kelm_plateforme::pilote::Fenetres_de_classe("kelm_vx_6.15_image");
+                                        const auto v =
+                                            kelm_plateforme::pilote::Fenetres_de_classe("kelm_vx_6.15_image");
                                         ASSERT_EQ(v.size(), 1u);
                                         vu = kelm_plateforme::pilote::Enregistrer_image_client(v.front(), image);
                                       }),

@@ -48,8 +48,8 @@ std::string Sans_fichier_ni_date(const std::string& texte) {
   std::istringstream in(texte);
   std::string ligne, r;
   while (std::getline(in, ligne)) {
-    if (ligne.rfind("Fichier de donn", 0) == 0 || ligne.rfind("Data file:", 0) == 0 ||
-        ligne.rfind("Date :", 0) == 0 || ligne.rfind("Date:", 0) == 0)
+    if (ligne.rfind("Fichier de donn", 0) == 0 || ligne.rfind("Data file:", 0) == 0 || ligne.rfind("Date :", 0) == 0 ||
+        ligne.rfind("Date:", 0) == 0)
       continue;
     r += ligne + "\n";
   }
@@ -307,8 +307,9 @@ TEST_F(Editions_ossature, Resultats_d_une_console_de_plancher_contre_les_valeurs
   Comparer(r, "resultats_plancher_fr.txt");
   // P L^3 / 3 EI with P = 1000 N, L = 4 m, EI = 2.1e6 N.m2, as a size.
   const std::string fleche = Format_reel_compact(11, -1, 1000.0 * 64 / (3 * 2.1e6));
-  EXPECT_EQ(Ligne_commencant(r, Substituer(Message_numero(1550), "z")),
-            notation::Avec_blanc(Substituer(Message_numero(1550), "z")) + fleche + " m [ " + Message_numero(761) + " 2 ]");
+  EXPECT_EQ(
+      Ligne_commencant(r, Substituer(Message_numero(1550), "z")),
+      notation::Avec_blanc(Substituer(Message_numero(1550), "z")) + fleche + " m [ " + Message_numero(761) + " 2 ]");
   // The shear P all along, the moment P L at the clamp and 0 at the tip.
   EXPECT_NE(r.find("\n   1   1     -1000.0       0.0   -4000.0\n       2     -1000.0       0.0       0.0\n"
                    "              1000.0              4000.0\n"),

@@ -142,9 +142,9 @@ TEST_F(Fenetre_ossature, Etats_du_menu_et_regles_d_activation) {
   };
   // One load case, no combination: no 223; 216 needs a load case or an
   // imposed displacement.
-  const Cas cas[] = {{143, true, false}, {241, true, false}, {227, true, false}, {223, false, false},
-                     {228, true, false}, {216, true, false}, {579, true, false}, {214, true, true},
-                     {242, false, false}};
+  const Cas cas[] = {{143, true, false},  {241, true, false}, {227, true, false},
+                     {223, false, false}, {228, true, false}, {216, true, false},
+                     {579, true, false},  {214, true, true},  {242, false, false}};
   for (const Cas& c : cas) {
     EXPECT_EQ(Present(c.commande), c.present) << c.commande;
     if (c.present) {

@@ -196,8 +196,7 @@ TEST_F(Fenetre_profils, Lignes_refusees_et_familles_vides_gardent_l_ancienne_fic
     SCOPED_TRACE(c.nom);
     std::ofstream(bibli / "R.pro") << "ancienne fiche\n";
     Famille("R.SEC", c.texte);
-    if (c.boite)
-      Attendre_boite_message(IDOK, Message_numero(231) + " - " + Message_numero(1197) + c.boite);
+    if (c.boite) Attendre_boite_message(IDOK, Message_numero(231) + " - " + Message_numero(1197) + c.boite);
     EXPECT_EQ(fenetre->Calculer_famille("R"), c.tailles);
     EXPECT_EQ(Lire(bibli / "R.pro"), "ancienne fiche\n");
     EXPECT_EQ(Reponses_en_attente(), 0u);
@@ -210,8 +209,7 @@ TEST_F(Fenetre_profils, Code_negatif_et_maillage_borne) {
     std::int32_t elements;
   };
   double aire = 0;
-  for (const Cas& c : {Cas{"$for\n5\n$mail\n50\n", 200}, Cas{"$for\n-5\n$mail\n5000\n", 3000},
-                       Cas{"$for\n5\n", 400}}) {
+  for (const Cas& c : {Cas{"$for\n5\n$mail\n50\n", 200}, Cas{"$for\n-5\n$mail\n5000\n", 3000}, Cas{"$for\n5\n", 400}}) {
     SCOPED_TRACE(c.entete);
     Famille("R.SEC", Rectangle(std::string("$ver\n1\n") + c.entete, "40 20 *R\n"));
     EXPECT_EQ(fenetre->Calculer_famille("R"), 1);
@@ -308,7 +306,8 @@ TEST_F(Fenetre_profils, Export_d_une_famille_choisie_dans_l_index) {
   std::vector<std::string> lignes;
   for (std::string l; std::getline(s, l);) lignes.push_back(l);
   ASSERT_EQ(lignes.size(), 20u);
-  EXPECT_EQ(lignes[0].rfind(Cp1252("Désignation;h;b;tw;tf;r;Périmètre;Aire;IY;IZ;Ysup;Zsup;WplY;WplZ;kY;kZ;J;Iw"), 0), 0u)
+  EXPECT_EQ(lignes[0].rfind(Cp1252("Désignation;h;b;tw;tf;r;Périmètre;Aire;IY;IZ;Ysup;Zsup;WplY;WplZ;kY;kZ;J;Iw"), 0),
+            0u)
       << lignes[0];
   EXPECT_EQ(lignes[2].rfind("IPE 80;80,000;46,000;3,800;5,200;5,000;", 0), 0u) << lignes[2];
 }
@@ -330,13 +329,22 @@ TEST_F(Fenetre_profils, Verification_des_references) {
   std::vector<std::string> lignes;
   std::istringstream s(Lire(rapport));
   for (std::string l; std::getline(s, l);) lignes.push_back(l);
-  const std::vector<std::string> attendu = {
-      "", "sec 3 100 833.33333333 833.33333333 * exact", "",
-      "iyy = 833.3333 cm4   erreur = 0.000000 %", "izz = 833.3333 cm4   erreur = 0.000000 %",
-      "", "sec 3 100 0 833.33333333", "",
-      "iyy = 833.3333 cm4   erreur = 100.000000 %", "izz = 833.3333 cm4   erreur = 0.000000 %",
-      "", "sec 3 100 833.3", "",
-      "", "sec 2 50 30 1 1", ""};
+  const std::vector<std::string> attendu = {"",
+                                            "sec 3 100 833.33333333 833.33333333 * exact",
+                                            "",
+                                            "iyy = 833.3333 cm4   erreur = 0.000000 %",
+                                            "izz = 833.3333 cm4   erreur = 0.000000 %",
+                                            "",
+                                            "sec 3 100 0 833.33333333",
+                                            "",
+                                            "iyy = 833.3333 cm4   erreur = 100.000000 %",
+                                            "izz = 833.3333 cm4   erreur = 0.000000 %",
+                                            "",
+                                            "sec 3 100 833.3",
+                                            "",
+                                            "",
+                                            "sec 2 50 30 1 1",
+                                            ""};
   EXPECT_EQ(lignes, attendu);
   EXPECT_FALSE(Verifier_profiles((bibli / "absente.ver").string(), rapport, fenetre));
 }

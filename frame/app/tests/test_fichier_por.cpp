@@ -131,10 +131,9 @@ TEST_F(Fichier_por, Modele_complet_relu_et_recrit_octet_pour_octet) {
   const std::string golden = std::string(KELM_SOURCE_DIR) + "/frame/app/tests/data/modele_complet.txt";
   if (std::getenv("KELM_REECRIRE")) Ecrire_octets(golden, ecrit);
   EXPECT_EQ(ecrit, Lire_octets(golden));
-  for (const char* cle : {"$HEURE\n10/20/30\n$OSSATURE\nspatiale\n", "$symetrie", "$poutres", "$ressorts",
-                          "$repere", "$LIAISONS", "$CAS DE CHARGES\n3\nNOM thermique", "$masses",
-                          "$cisaillement", "$combinaisons", "$modes propres", "$flambement",
-                          "$maillage\n40\n$FIN DU FICHIER\n", "NOM bois"}) {
+  for (const char* cle : {"$HEURE\n10/20/30\n$OSSATURE\nspatiale\n", "$symetrie", "$poutres", "$ressorts", "$repere",
+                          "$LIAISONS", "$CAS DE CHARGES\n3\nNOM thermique", "$masses", "$cisaillement", "$combinaisons",
+                          "$modes propres", "$flambement", "$maillage\n40\n$FIN DU FICHIER\n", "NOM bois"}) {
     EXPECT_NE(ecrit.find(cle), std::string::npos) << cle;
   }
 
@@ -239,8 +238,8 @@ TEST_F(Fichier_por, Fichier_accepte_relu_a_l_identique_ou_refuse) {
       {"section de type inconnu", 6, "$SECTIONS\n1\nTYPE COQUE\nAIRE 1\n///\n0\n", false},
       {"ancienne section de type inconnu", 4, "$SECTIONS\n1\nTYP COQUE\nAIR 1\n///\n0\n", false},
       {"type apres une valeur", 6, "$SECTIONS\n1\nAIRE 1\nTYPE PARAMETREE\n///\n0\n", false},
-      {"forme apres ses dimensions", 6,
-       "$SECTIONS\n2\nTYPE PARAMETREE\nDIMENSIONS 2\n0.3\n0.5\nLOGO 5\n///\n0\n", false},
+      {"forme apres ses dimensions", 6, "$SECTIONS\n2\nTYPE PARAMETREE\nDIMENSIONS 2\n0.3\n0.5\nLOGO 5\n///\n0\n",
+       false},
       {"section dans l'ordre ecrit", 6,
        "$SECTIONS\n2\nTYPE PARAMETREE\nNOM *a\nLOGO 5\nDIMENSIONS 2\n0.3\n0.5\nTORSION 1e-3\n///\n"
        "3\nNOM *b\nTYPE QUELCONQUE\nAIRE 2e-3\nYCISAILLEMENT 0.01\n///\n0\n",
@@ -295,8 +294,8 @@ TEST_F(Fichier_por, Refus_nomme_la_ligne_fautive) {
     std::int32_t message, bloc, ligne;
     const char* contenu;
   } cas[] = {
-      {"poutre vers un noeud absent", debut + "$poutres\n1 RIRI 1 2 0 0 1 1 1\n   2 RIRI 1 9 0 0 1 1 1\n0\n", 6850, 7, 9,
-       "2 RIRI 1 9 0 0 1 1 1"},
+      {"poutre vers un noeud absent", debut + "$poutres\n1 RIRI 1 2 0 0 1 1 1\n   2 RIRI 1 9 0 0 1 1 1\n0\n", 6850, 7,
+       9, "2 RIRI 1 9 0 0 1 1 1"},
       {"section hors des 80", debut + "$SECTIONS\n1\nTYPE QUELCONQUE\n///\n81\nTYPE QUELCONQUE\n///\n0\n", 6850, 7, 11,
        "81"},
       {"type apres une valeur", debut + "$SECTIONS\n1\nTYPE QUELCONQUE\n///\n2\nAIRE 1\nTYPE QUELCONQUE\n///\n0\n",
@@ -316,7 +315,7 @@ TEST_F(Fichier_por, Refus_nomme_la_ligne_fautive) {
     TRefus_por r;
     ASSERT_FALSE(Lire_blocs_por(f, 6, d, &r));
     f.Fermer();
-    EXPECT_EQ(Texte_refus_por(chemin, r), Message_formate(c.message, {"abime.por", std::to_string(c.bloc),
-                                                                     std::to_string(c.ligne), c.contenu}));
+    EXPECT_EQ(Texte_refus_por(chemin, r),
+              Message_formate(c.message, {"abime.por", std::to_string(c.bloc), std::to_string(c.ligne), c.contenu}));
   }
 }

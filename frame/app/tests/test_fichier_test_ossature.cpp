@@ -55,7 +55,8 @@ class Fichier_test_ossature : public Catalogue_reponses_et_application {
     std::vector<std::pair<std::string, std::string>> lignes;
     if (!fenetre->Volet_messages) return lignes;
     const TMessages_ecran& m = *fenetre->Volet_messages->Lignes;
-    for (std::int32_t i = 1; i + 1 <= m.nombre; i += 2) lignes.emplace_back(m.Message(i)->Texte, m.Message(i + 1)->Texte);
+    for (std::int32_t i = 1; i + 1 <= m.nombre; i += 2)
+      lignes.emplace_back(m.Message(i)->Texte, m.Message(i + 1)->Texte);
     return lignes;
   }
 

@@ -70,10 +70,10 @@ TEST_F(Formes_sections, Une_forme_hors_table_est_signalee_et_l_ancienne_table_ga
   };
   std::string trop;
   for (int k = 0; k < 50; ++k) trop += "$forme 1\n100\n";
-  for (const Cas& c : {Cas{"code 111", "$forme 1\n100\n$forme 111\n10\n", "forme : 111 10"},
-                       Cas{"trop de points", trop, "forme : 1 100"},
-                       Cas{"dimension manquante", "$forme 2\n100\n", "forme : 2 100"},
-                       Cas{"fichier absent", "", "Fichier absent"}}) {
+  for (const Cas& c :
+       {Cas{"code 111", "$forme 1\n100\n$forme 111\n10\n", "forme : 111 10"},
+        Cas{"trop de points", trop, "forme : 1 100"}, Cas{"dimension manquante", "$forme 2\n100\n", "forme : 2 100"},
+        Cas{"fichier absent", "", "Fichier absent"}}) {
     SCOPED_TRACE(c.nom);
     std::ofstream(dossier / "WProfils.dat") << "ancienne table";
     fs::remove(dossier / "formes_profils.txt");

@@ -72,9 +72,9 @@ class Image_ossature : public Catalogue_reponses_et_application {
   static COLORREF Fond(const kelm_plateforme::pilote::Image_png& image) {
     std::map<COLORREF, int> nombres;
     for (const COLORREF c : image.pixels) ++nombres[c];
-    return std::max_element(nombres.begin(), nombres.end(), [](const auto& a, const auto& b) {
-             return a.second < b.second;
-           })->first;
+    return std::max_element(nombres.begin(), nombres.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
   }
 
   kelm_test::Dossier_temporaire dossier{"kelm_image_ossature"};

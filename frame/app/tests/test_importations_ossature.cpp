@@ -44,15 +44,11 @@ void Ligne(Groupes& g, const std::string& couche, double x1, double y1, double x
            const std::string& type = "") {
   g.insert(g.end(), {{0, "LINE"}, {8, couche}});
   if (!type.empty()) g.push_back({6, type});
-  g.insert(g.end(), {{10, std::to_string(x1)}, {20, std::to_string(y1)}, {11, std::to_string(x2)},
-                     {21, std::to_string(y2)}});
+  g.insert(g.end(),
+           {{10, std::to_string(x1)}, {20, std::to_string(y1)}, {11, std::to_string(x2)}, {21, std::to_string(y2)}});
 }
-Groupes Debut_tables() {
-  return {{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "60"}};
-}
-void Entites(Groupes& g) {
-  g.insert(g.end(), {{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
-}
+Groupes Debut_tables() { return {{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "60"}}; }
+void Entites(Groupes& g) { g.insert(g.end(), {{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}); }
 void Fin(Groupes& g) { g.insert(g.end(), {{0, "ENDSEC"}, {0, "EOF"}}); }
 
 class Importation : public Catalogue_et_reponses {
@@ -249,8 +245,16 @@ TEST_F(Importation, Dxf_dit_ce_qu_il_laisse_de_cote_par_genre_et_raison) {
   Entites(g);
   Ligne(g, "0", 0, 0, 1, 0);
   Ligne(g, "TIRETS", 0, 1, 1, 1);
-  g.insert(g.end(), {{0, "POLYLINE"}, {8, "TIRETS"}, {66, "1"}, {0, "VERTEX"}, {10, "0"}, {20, "2"},
-                     {0, "VERTEX"}, {10, "1"}, {20, "2"}, {0, "SEQEND"}});
+  g.insert(g.end(), {{0, "POLYLINE"},
+                     {8, "TIRETS"},
+                     {66, "1"},
+                     {0, "VERTEX"},
+                     {10, "0"},
+                     {20, "2"},
+                     {0, "VERTEX"},
+                     {10, "1"},
+                     {20, "2"},
+                     {0, "SEQEND"}});
   g.insert(g.end(), {{0, "ARC"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "0"}, {51, "90"}});
   for (int k = 0; k < 2; ++k) g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}, {10, "5"}, {20, "5"}, {40, "1"}});
   g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2"}, {10, "0"}, {20, "3"}, {10, "1"}, {20, "3"}});
@@ -260,8 +264,8 @@ TEST_F(Importation, Dxf_dit_ce_qu_il_laisse_de_cote_par_genre_et_raison) {
   // The objects after the entities are no drawing.
   g.insert(g.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {0, "LAYOUT"}});
   Fin(g);
-  const auto ecartees = Importer(Ecrire("melange.dxf", Texte_dxf(g)), TOssature::portique_plan,
-                                 &TImporter_dessin::Lire_dxf);
+  const auto ecartees =
+      Importer(Ecrire("melange.dxf", Texte_dxf(g)), TOssature::portique_plan, &TImporter_dessin::Lire_dxf);
   EXPECT_EQ(Poutres(), 1);
   EXPECT_EQ(ecartees, (std::set<std::string>{"ARC 6011 1", "CIRCLE 6011 2", "LWPOLYLINE 6012 1", "TEXT 6012 1",
                                              "INSERT 6012 1", "LINE 6013 1", "POLYLINE 6013 1"}));
@@ -282,11 +286,11 @@ TEST_F(Importation, Iges_lignes_a_plat_ou_en_espace_l_arc_ignore) {
     EXPECT_EQ(Importer(chemin, TOssature::portique_plan, &TImporter_dessin::Lire_iges),
               std::set<std::string>{"IGES 100 6011 1"});
     EXPECT_EQ(Noeuds(), 5);
-    EXPECT_EQ(Barres(), (std::set<std::vector<long>>{Barre(0, 0, 0, 1, 0, 0), Barre(1, 0, 0, 1, 2, 0),
-                                                      Barre(5, 0, 0, 5, 1, 0)}));
+    EXPECT_EQ(Barres(),
+              (std::set<std::vector<long>>{Barre(0, 0, 0, 1, 0, 0), Barre(1, 0, 0, 1, 2, 0), Barre(5, 0, 0, 5, 1, 0)}));
     Importer(chemin, TOssature::portique_spatial, &TImporter_dessin::Lire_iges);
     EXPECT_EQ(Barres(), (std::set<std::vector<long>>{Barre(0, 0, 0, 1, 0, 0), Barre(1, 0, 0, 1, 2, 0.5),
-                                                      Barre(5, 0, 0, 5, 1, 0)}));
+                                                     Barre(5, 0, 0, 5, 1, 0)}));
   }
   EXPECT_FALSE(fs::exists(TImporter_iges().Nom_fichier_contours()));
 }

@@ -26,7 +26,8 @@ std::vector<Action_dialogue> Ok(std::vector<Action_dialogue> actions) {
 // The supports as (node, code, value) in list order.
 std::vector<std::tuple<std::int32_t, std::int32_t, double>> Lues(const TLiaisons_ossature& l) {
   std::vector<std::tuple<std::int32_t, std::int32_t, double>> v;
-  for (std::int32_t i = 1; i <= l.nombre; ++i) v.emplace_back(l.Liaison(i)->noeud, l.Liaison(i)->genre, l.Liaison(i)->valeur);
+  for (std::int32_t i = 1; i <= l.nombre; ++i)
+    v.emplace_back(l.Liaison(i)->noeud, l.Liaison(i)->genre, l.Liaison(i)->valeur);
   return v;
 }
 

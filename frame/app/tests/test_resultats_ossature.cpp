@@ -660,7 +660,8 @@ class Vue_3d_portique : public Resultats_ossature {
     fenetre->Dessin->Vers_ecran(u, v, px, py);
     int n = 0;
     for (int dx = -4; dx <= 4; ++dx)
-      for (int dy = -4; dy <= 4; ++dy) n += kelm_plateforme::pilote::Pixel(fenetre->Dessin->handle, px + dx, py + dy) == couleur;
+      for (int dy = -4; dy <= 4; ++dy)
+        n += kelm_plateforme::pilote::Pixel(fenetre->Dessin->handle, px + dx, py + dy) == couleur;
     return n;
   }
 };

@@ -18,22 +18,19 @@ class Calcul_essai : public Ossature_essai {
   };
   explicit Calcul_essai(Poutre_type p) : type(p) {}
 
-  void SetUp() override
-  {
+  void SetUp() override {
     Ossature_essai::SetUp();
     Preparer();
   }
   // A fresh model, as a new file would give.
-  void Nouveau()
-  {
+  void Nouveau() {
     calcul.reset();
     courante.reset();
     ossature = std::make_unique<TOssature>();
     courante = std::make_unique<TOssature_courante>(*ossature);
     Preparer();
   }
-  virtual void Preparer()
-  {
+  virtual void Preparer() {
     ossature->Sans_cisaillement = true;
     TMateriau* m = ossature->Materiaux->Materiau(11);
     m->propriete[0] = type.E;
@@ -48,20 +45,16 @@ class Calcul_essai : public Ossature_essai {
     s.Definir_propriete_constante(TSection_poutre::KZZ, 1);
     liaisons = std::make_unique<TLiaisons_ossature>(nullptr, ossature.get());
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     calcul.reset();
     liaisons.reset();
     Ossature_essai::TearDown();
   }
-  void Liaison(std::int32_t noeud, std::int32_t genre, double valeur = 0)
-  {
+  void Liaison(std::int32_t noeud, std::int32_t genre, double valeur = 0) {
     liaisons->Ajouter(new TLiaison_ossature(noeud, genre, valeur));
   }
-  virtual std::unique_ptr<TCalcul_ossature> Nouveau_calcul()
-  {
-    auto c = std::make_unique<TCalcul_ossature>(sortie, dossier / "portique", dossier / "$KC",
-                                                ossature.get());
+  virtual std::unique_ptr<TCalcul_ossature> Nouveau_calcul() {
+    auto c = std::make_unique<TCalcul_ossature>(sortie, dossier / "portique", dossier / "$KC", ossature.get());
     c->Liaisons = liaisons.get();
     return c;
   }

@@ -11,8 +11,7 @@ struct Element_essai {
   TSection_prismatique section;
   TElement_poutre e;
 
-  Element_essai(std::int32_t type, std::int32_t code, double longueur)
-  {
+  Element_essai(std::int32_t type, std::int32_t code, double longueur) {
     e.materiau = &materiau;
     e.section = &section;
     e.type_de_probleme = type;

@@ -14,16 +14,13 @@ namespace {
 
 class Blocs : public Ossature_essai {
  protected:
-  std::string Cas_relu(const std::string& texte, std::int32_t version, TCas_de_charges& cas)
-  {
+  std::string Cas_relu(const std::string& texte, std::int32_t version, TCas_de_charges& cas) {
     TFichier_texte f;
     EXPECT_TRUE(Ouvrir_apres_cle(dossier, texte, f));
     cas.Lire(f, version, 2);
     return Ecrit(dossier, [&](TFichier_texte& s) { cas.Ecrire(s, 2); });
   }
-  std::string Liaisons_relues(const std::string& texte, std::int32_t version,
-                              TLiaisons_ossature& l)
-  {
+  std::string Liaisons_relues(const std::string& texte, std::int32_t version, TLiaisons_ossature& l) {
     TFichier_texte f;
     EXPECT_TRUE(Ouvrir_apres_cle(dossier, texte, f));
     l.Lire(f, version);
@@ -35,8 +32,7 @@ std::string R(double x) { return " " + Reel_en_texte_18(x); }
 
 }  // namespace
 
-TEST_F(Blocs, Cas_de_charges_relu_sans_changement)
-{
+TEST_F(Blocs, Cas_de_charges_relu_sans_changement) {
   TCas_de_charges cas;
   cas.Nom = "vent";
   cas.Ajouter(TCharge::Create_nodale(charge_force_noeud, {1e3, -2e3, 0}, 3));
@@ -58,20 +54,40 @@ TEST_F(Blocs, Cas_de_charges_relu_sans_changement)
   const std::string ecrit = Ecrit(dossier, [&](TFichier_texte& f) { cas.Ecrire(f, 2); });
   const std::string attendu =
       "$CAS DE CHARGES\n2\nNOM vent\n"
-      "FNOD    3" + R(1e3) + R(-2e3) + R(0) + "\n"
-      "CNOD    1" + R(0) + R(0) + R(5e2) + "\n"
-      "FUNL   12" + R(0) + R(-1.5e3) + R(0) + "\n"
-      "FLIN    2" + R(1) + R(2) + R(3) + R(4) + R(5) + R(6) + "\n"
-      "FTRA    4" + R(1.25) + R(0) + R(-7e3) + R(0) + "\n"
-      "CTRA    4" + R(0.5) + R(0) + R(0) + R(2e3) + "\n"
-      "FPAR    5 " + Format_reel(13, -1, 0.5) + R(2.5) + R(0) + R(-1) + R(0) + R(0) + R(-3) +
-      R(0) + "\n"
-      "crel    6 " + Format_reel(13, -1, 0) + R(1) + R(1) + R(0) + R(0) + R(2) + R(0) + R(0) +
+      "FNOD    3" +
+      R(1e3) + R(-2e3) + R(0) +
       "\n"
-      "FVER    7" + R(-4e3) + "\n"
+      "CNOD    1" +
+      R(0) + R(0) + R(5e2) +
+      "\n"
+      "FUNL   12" +
+      R(0) + R(-1.5e3) + R(0) +
+      "\n"
+      "FLIN    2" +
+      R(1) + R(2) + R(3) + R(4) + R(5) + R(6) +
+      "\n"
+      "FTRA    4" +
+      R(1.25) + R(0) + R(-7e3) + R(0) +
+      "\n"
+      "CTRA    4" +
+      R(0.5) + R(0) + R(0) + R(2e3) +
+      "\n"
+      "FPAR    5 " +
+      Format_reel(13, -1, 0.5) + R(2.5) + R(0) + R(-1) + R(0) + R(0) + R(-3) + R(0) +
+      "\n"
+      "crel    6 " +
+      Format_reel(13, -1, 0) + R(1) + R(1) + R(0) + R(0) + R(2) + R(0) + R(0) +
+      "\n"
+      "FVER    7" +
+      R(-4e3) +
+      "\n"
       "poids    0\n"
-      "TEMP " + Reel_en_texte_18(25) + "    0\n"
-      "THPO " + Reel_en_texte_18(-10) + "    3\n"
+      "TEMP " +
+      Reel_en_texte_18(25) +
+      "    0\n"
+      "THPO " +
+      Reel_en_texte_18(-10) +
+      "    3\n"
       "////\n";
   EXPECT_EQ(ecrit, attendu);
   TCas_de_charges relu;
@@ -83,20 +99,19 @@ TEST_F(Blocs, Cas_de_charges_relu_sans_changement)
   EXPECT_EQ(relu.Temperature(), 25);
 }
 
-TEST_F(Blocs, Cas_vide_et_lignes_particulieres)
-{
+TEST_F(Blocs, Cas_vide_et_lignes_particulieres) {
   TCas_de_charges vide;
-  EXPECT_EQ(Ecrit(dossier, [&](TFichier_texte& f) { vide.Ecrire(f, 4); }),
-            "$CAS DE CHARGES\n4\n////\n");
+  EXPECT_EQ(Ecrit(dossier, [&](TFichier_texte& f) { vide.Ecrire(f, 4); }), "$CAS DE CHARGES\n4\n////\n");
   TCas_de_charges relu;
   EXPECT_EQ(Cas_relu("$CAS DE CHARGES\n4\n////\n", 6, relu), "$CAS DE CHARGES\n2\n////\n");
   EXPECT_EQ(relu.nombre, 0);
   // Two weights give one; the old beam temperature; a lower-case local key;
   // an unknown line is skipped.
   TCas_de_charges c;
-  Cas_relu("$CAS DE CHARGES\n1\nPOIDS\npoids    0\nTHEL 12.5 4\nFUNl 3 1 2 3\nXYZW 1 2\n"
-           "TEMP 5 0\nTEMP 7 0\n////\nFNOD 1 1 1 1\n",
-           6, c);
+  Cas_relu(
+      "$CAS DE CHARGES\n1\nPOIDS\npoids    0\nTHEL 12.5 4\nFUNl 3 1 2 3\nXYZW 1 2\n"
+      "TEMP 5 0\nTEMP 7 0\n////\nFNOD 1 1 1 1\n",
+      6, c);
   ASSERT_EQ(c.nombre, 4);
   EXPECT_EQ(c.Nombre_de_type(charge_poids), 1);
   EXPECT_EQ(c.Charge(1)->d[0], 1.0);
@@ -108,12 +123,12 @@ TEST_F(Blocs, Cas_vide_et_lignes_particulieres)
   EXPECT_EQ(c.Temperature(), 7);
 }
 
-TEST_F(Blocs, Version_3_decuple_les_forces_seules)
-{
+TEST_F(Blocs, Version_3_decuple_les_forces_seules) {
   TCas_de_charges c;
-  Cas_relu("$CAS DE CHARGES\n1\nFNOD 2 1 2 3\nFPAR 1 0.5 1.5 1 1 1 2 2 2\nFVER 3 4\nTEMP 20 0\n"
-           "THPO 5 2\n////\n",
-           3, c);
+  Cas_relu(
+      "$CAS DE CHARGES\n1\nFNOD 2 1 2 3\nFPAR 1 0.5 1.5 1 1 1 2 2 2\nFVER 3 4\nTEMP 20 0\n"
+      "THPO 5 2\n////\n",
+      3, c);
   ASSERT_EQ(c.nombre, 5);
   EXPECT_EQ(c.Charge(1)->d[2], 30);
   EXPECT_EQ(c.Charge(2)->d[5], 20);
@@ -124,8 +139,7 @@ TEST_F(Blocs, Version_3_decuple_les_forces_seules)
   EXPECT_EQ(c.Charge(5)->d[0], 5);
 }
 
-TEST_F(Blocs, Fichier_temporaire_du_cas)
-{
+TEST_F(Blocs, Fichier_temporaire_du_cas) {
   TCas_de_charges cas;
   cas.Numero = 7;
   cas.Nom = "neige";
@@ -148,8 +162,7 @@ TEST_F(Blocs, Fichier_temporaire_du_cas)
   EXPECT_EQ(relu.nombre, 0);
 }
 
-TEST_F(Blocs, Charges_en_axes_locaux)
-{
+TEST_F(Blocs, Charges_en_axes_locaux) {
   // A beam along global y: local x = y, local y = -x, local z = z.
   const double R[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
   TCharge* l = TCharge::Create_lineaire(1, {1, 2, 3}, {4, 5, 6});
@@ -178,8 +191,7 @@ TEST_F(Blocs, Charges_en_axes_locaux)
   delete s;
 }
 
-TEST_F(Blocs, Resume_du_cas)
-{
+TEST_F(Blocs, Resume_du_cas) {
   TCas_de_charges cas;
   cas.Numero = 3;
   EXPECT_EQ(cas.Texte_resume(), Message_numero(904) + "  3 :");
@@ -188,12 +200,11 @@ TEST_F(Blocs, Resume_du_cas)
   cas.Ajouter(TCharge::Create_uniforme(1, {1, 0, 0}));
   cas.Ajouter(TCharge::Create_temperature_poutre(1, 3));
   cas.Imposer_temperature(4);
-  EXPECT_EQ(cas.Texte_resume(), Message_numero(904) + "  3 :   2 " + Message_numero(907) +
-                                    "   1 " + Message_numero(908) + "   " + Message_numero(861));
+  EXPECT_EQ(cas.Texte_resume(), Message_numero(904) + "  3 :   2 " + Message_numero(907) + "   1 " +
+                                    Message_numero(908) + "   " + Message_numero(861));
 }
 
-TEST_F(Blocs, Liaisons_relues_sans_changement)
-{
+TEST_F(Blocs, Liaisons_relues_sans_changement) {
   TLiaisons_ossature vide;
   EXPECT_EQ(Ecrit(dossier, [&](TFichier_texte& f) { vide.Ecrire(f); }), "");
   TLiaisons_ossature l;
@@ -203,17 +214,15 @@ TEST_F(Blocs, Liaisons_relues_sans_changement)
   l.Ajouter(new TLiaison_ossature(1, 30, 0));
   l.Ajouter(new TLiaison_ossature(1, 3, 0));
   const std::string ecrit = Ecrit(dossier, [&](TFichier_texte& f) { l.Ecrire(f); });
-  EXPECT_EQ(ecrit, "$LIAISONS ( 5 )\nencastrement 7\nimposer 5 " + Format_reel(13, -1, 0.5) +
-                       " 3\nelastique 2 " + Format_reel(13, -1, 4e6) +
-                       " 2\nrotule 1\nsupprimer 3 1\n///\n");
+  EXPECT_EQ(ecrit, "$LIAISONS ( 5 )\nencastrement 7\nimposer 5 " + Format_reel(13, -1, 0.5) + " 3\nelastique 2 " +
+                       Format_reel(13, -1, 4e6) + " 2\nrotule 1\nsupprimer 3 1\n///\n");
   TLiaisons_ossature relu;
   EXPECT_EQ(Liaisons_relues(ecrit, 6, relu), ecrit);
   EXPECT_EQ(relu.Liaison(2)->genre, 15);
   EXPECT_EQ(relu.Liaison(2)->valeur, 0.5);
 }
 
-TEST_F(Blocs, Liaisons_des_anciens_fichiers)
-{
+TEST_F(Blocs, Liaisons_des_anciens_fichiers) {
   ossature->Type_de_probleme = 7;
   for (int i = 0; i < 6; ++i) Noeud(i, 0);
   TLiaisons_ossature l;
@@ -246,16 +255,15 @@ TEST_F(Blocs, Liaisons_des_anciens_fichiers)
   EXPECT_NEAR(r->Axe_y[1], std::sqrt(0.5), 1e-12);
 }
 
-TEST_F(Blocs, Masses_relues_sans_changement)
-{
+TEST_F(Blocs, Masses_relues_sans_changement) {
   TMasses vide;
   EXPECT_EQ(Ecrit(dossier, [&](TFichier_texte& f) { vide.Ecrire(f); }), "");
   TMasses m;
   m.Ajouter(new TMasse(1, 10, 2));
   m.Ajouter(new TMasse(2, 2, 1));
   const std::string ecrit = Ecrit(dossier, [&](TFichier_texte& f) { m.Ecrire(f); });
-  EXPECT_EQ(ecrit, "$masses ( 2 )\nnodale 2 " + Format_reel(12, -1, 10) + "\nuniforme 1 " +
-                       Format_reel(12, -1, 2) + "\n///\n");
+  EXPECT_EQ(ecrit, "$masses ( 2 )\nnodale 2 " + Format_reel(12, -1, 10) + "\nuniforme 1 " + Format_reel(12, -1, 2) +
+                       "\n///\n");
   TMasses relu;
   TFichier_texte f;
   ASSERT_TRUE(Ouvrir_apres_cle(dossier, ecrit, f));

@@ -42,8 +42,7 @@ struct Resultat {
   bool lu = false;
 };
 
-Resultat Lire_resultat(const std::string& nom)
-{
+Resultat Lire_resultat(const std::string& nom) {
   Resultat r;
   std::ifstream f(nom);
   std::string ligne;
@@ -90,14 +89,12 @@ Resultat Lire_resultat(const std::string& nom)
 class Calcul : public Calcul_essai {
  protected:
   Calcul() : Calcul_essai({E, nu, 7850, A, Izz, Iyy, J}) {}
-  void Preparer() override
-  {
+  void Preparer() override {
     Calcul_essai::Preparer();
     ossature->Materiaux->Materiau(11)->propriete[3] = 1.2e-5;
   }
   // Case n of the model from its loads.
-  void Cas(std::int32_t n, std::initializer_list<TCharge*> charges)
-  {
+  void Cas(std::int32_t n, std::initializer_list<TCharge*> charges) {
     TCas_de_charges cas;
     cas.Numero = static_cast<std::uint8_t>(n);
     for (TCharge* c : charges) cas.Ajouter(c);
@@ -105,8 +102,7 @@ class Calcul : public Calcul_essai {
     ossature->Nombre_de_cas = std::max<std::uint8_t>(ossature->Nombre_de_cas, static_cast<std::uint8_t>(n));
   }
   // Runs the static analysis; the result of study s.
-  Resultat Lancer(std::int32_t s = 1)
-  {
+  Resultat Lancer(std::int32_t s = 1) {
     ossature->Etudes->Initialiser(liaisons->Nombre_deplacements_imposes() > 0);
     calcul = Nouveau_calcul();
     calcul->Calcul_statique();
@@ -114,8 +110,7 @@ class Calcul : public Calcul_essai {
     return Lire_resultat(calcul->Nom_resultats(s));
   }
   // The sums of a study stay below 1e-9 of its load.
-  static void Equilibre(const Resultat& r, double charge)
-  {
+  static void Equilibre(const Resultat& r, double charge) {
     ASSERT_TRUE(r.lu);
     for (double s : r.somme) EXPECT_LE(std::fabs(s), 1e-9 * charge);
   }
@@ -125,8 +120,7 @@ double Relatif(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 
 }  // namespace
 
-TEST_F(Calcul, Console_chargee_en_bout_dans_les_deux_plans)
-{
+TEST_F(Calcul, Console_chargee_en_bout_dans_les_deux_plans) {
   const double L = 3, P = 1e4;
   struct Cas_console {
     std::int32_t type;
@@ -151,16 +145,15 @@ TEST_F(Calcul, Console_chargee_en_bout_dans_les_deux_plans)
     ASSERT_EQ(r.noeuds.size(), 2u);
     const double EI = E * c.I;
     EXPECT_LT(Relatif(r.noeuds[1][static_cast<std::size_t>(c.d_fleche)], -P * L * L * L / (3 * EI)), 1e-9);
-    EXPECT_LT(Relatif(r.noeuds[1][static_cast<std::size_t>(c.d_rotation)],
-                      c.signe_rotation * P * L * L / (2 * EI)), 1e-9);
+    EXPECT_LT(Relatif(r.noeuds[1][static_cast<std::size_t>(c.d_rotation)], c.signe_rotation * P * L * L / (2 * EI)),
+              1e-9);
     Equilibre(r, P);
     ASSERT_EQ(r.reactions.count(1), 1u);
     EXPECT_LT(Relatif(r.reactions.at(1)[static_cast<std::size_t>(c.d_fleche)], P), 1e-9);
   }
 }
 
-TEST_F(Calcul, Poutre_bi_encastree_sous_charge_repartie)
-{
+TEST_F(Calcul, Poutre_bi_encastree_sous_charge_repartie) {
   const double L = 4, q = 2e4;
   ossature->Type_de_probleme = 7;
   Poutre({0, 0, 0}, {L / 2, 0, 0});
@@ -178,8 +171,7 @@ TEST_F(Calcul, Poutre_bi_encastree_sous_charge_repartie)
   EXPECT_LT(Relatif(r.reactions.at(1)[1], q * L / 2), 1e-9);
 }
 
-TEST_F(Calcul, Portique_encastre_sous_force_horizontale)
-{
+TEST_F(Calcul, Portique_encastre_sous_force_horizontale) {
   const double h = 3, H = 1e4;
   ossature->Type_de_probleme = 7;
   Section(1).Definir_propriete_constante(TSection_poutre::AIRE, A * 1e6);
@@ -196,8 +188,7 @@ TEST_F(Calcul, Portique_encastre_sous_force_horizontale)
   Equilibre(r, H);
 }
 
-TEST_F(Calcul, Treillis_de_deux_barres)
-{
+TEST_F(Calcul, Treillis_de_deux_barres) {
   const double P = 5e4, a = 2, hauteur = 1.5;
   ossature->Type_de_probleme = 7;
   Poutre({0, 0, 0}, {a, hauteur, 0}, code_roro);
@@ -213,8 +204,7 @@ TEST_F(Calcul, Treillis_de_deux_barres)
   Equilibre(r, P);
 }
 
-TEST_F(Calcul, Travee_appuyee_par_articulation_a_cote_d_une_seconde_travee)
-{
+TEST_F(Calcul, Travee_appuyee_par_articulation_a_cote_d_une_seconde_travee) {
   const double L = 5, q = 1e4;
   for (std::uint8_t code : {std::uint8_t(code_riro), std::uint8_t(code_ripz)}) {
     SCOPED_TRACE(int(code));
@@ -235,8 +225,7 @@ TEST_F(Calcul, Travee_appuyee_par_articulation_a_cote_d_une_seconde_travee)
   }
 }
 
-TEST_F(Calcul, Barre_encastree_chauffee)
-{
+TEST_F(Calcul, Barre_encastree_chauffee) {
   const double L = 2, T = 40;
   for (bool de_poutre : {false, true}) {
     Nouveau();
@@ -244,10 +233,8 @@ TEST_F(Calcul, Barre_encastree_chauffee)
     Poutre({0, 0, 0}, {L, 0, 0});
     Liaison(1, 31);
     Liaison(2, 31);
-    if (de_poutre)
-      Cas(1, {TCharge::Create_temperature_poutre(1, T)});
-    else
-      Cas(1, {TCharge::Create_temperature(T)});
+    if (de_poutre) Cas(1, {TCharge::Create_temperature_poutre(1, T)});
+    else Cas(1, {TCharge::Create_temperature(T)});
     const Resultat r = Lancer();
     const double N = E * A * 1.2e-5 * T;
     EXPECT_LT(Relatif(r.elements[0][6], -N), 1e-9);
@@ -257,8 +244,7 @@ TEST_F(Calcul, Barre_encastree_chauffee)
   }
 }
 
-TEST_F(Calcul, Tassement_d_appui_seul)
-{
+TEST_F(Calcul, Tassement_d_appui_seul) {
   const double L = 4, delta = -0.01;
   ossature->Type_de_probleme = 7;
   Poutre({0, 0, 0}, {L, 0, 0});
@@ -269,13 +255,11 @@ TEST_F(Calcul, Tassement_d_appui_seul)
   const Resultat r = Lancer(0);
   EXPECT_EQ(r.noeuds[1][1], delta);
   EXPECT_LT(Relatif(std::fabs(r.elements[0][5]), 6 * E * Izz * std::fabs(delta) / (L * L)), 1e-9);
-  EXPECT_LT(Relatif(std::fabs(r.elements[0][1]), 12 * E * Izz * std::fabs(delta) / (L * L * L)),
-            1e-9);
+  EXPECT_LT(Relatif(std::fabs(r.elements[0][1]), 12 * E * Izz * std::fabs(delta) / (L * L * L)), 1e-9);
   Equilibre(r, 12 * E * Izz * std::fabs(delta) / (L * L * L));
 }
 
-TEST_F(Calcul, Appui_elastique_et_ressort_en_bout)
-{
+TEST_F(Calcul, Appui_elastique_et_ressort_en_bout) {
   const double L = 3, P = 1e4, k = 2e6;
   const double attendu = -P / (k + 3 * E * Izz / (L * L * L));
   for (bool ressort : {false, true}) {
@@ -302,8 +286,7 @@ TEST_F(Calcul, Appui_elastique_et_ressort_en_bout)
   }
 }
 
-TEST_F(Calcul, Cisaillement_de_la_console)
-{
+TEST_F(Calcul, Cisaillement_de_la_console) {
   const double L = 1, P = 1e5;
   ossature->Type_de_probleme = 7;
   ossature->Sans_cisaillement = false;
@@ -313,12 +296,10 @@ TEST_F(Calcul, Cisaillement_de_la_console)
   Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -P, 0}, 2)});
   const Resultat r = Lancer();
   const double G = E / (2 * (1 + nu));
-  EXPECT_LT(Relatif(r.noeuds[1][1], -(P * L * L * L / (3 * E * Izz) + P * L / (G * A * 0.8))),
-            1e-9);
+  EXPECT_LT(Relatif(r.noeuds[1][1], -(P * L * L * L / (3 * E * Izz) + P * L / (G * A * 0.8))), 1e-9);
 }
 
-TEST_F(Calcul, Console_en_L_dans_l_espace_et_en_plancher)
-{
+TEST_F(Calcul, Console_en_L_dans_l_espace_et_en_plancher) {
   const double a = 2, b = 1.5, P = 1e4;
   const double G = E / (2 * (1 + nu));
   for (std::int32_t type : {8, 9}) {
@@ -331,15 +312,13 @@ TEST_F(Calcul, Console_en_L_dans_l_espace_et_en_plancher)
     Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, 0, -P}, 3)});
     const Resultat r = Lancer();
     // Bending of both arms (local y vertical), twist of the first.
-    const double w = P * a * a * a / (3 * E * Izz) + P * b * b * b / (3 * E * Izz) +
-                     P * a * b * b / (G * J);
+    const double w = P * a * a * a / (3 * E * Izz) + P * b * b * b / (3 * E * Izz) + P * a * b * b / (G * J);
     EXPECT_LT(Relatif(r.noeuds[2][2], -w), 1e-9);
     Equilibre(r, P);
   }
 }
 
-TEST_F(Calcul, Portique_plan_et_le_meme_dans_l_espace)
-{
+TEST_F(Calcul, Portique_plan_et_le_meme_dans_l_espace) {
   const double h = 3, L = 5, H = 1e4, q = 2e3;
   Resultat plans[2];
   for (int i = 0; i < 2; ++i) {
@@ -353,8 +332,7 @@ TEST_F(Calcul, Portique_plan_et_le_meme_dans_l_espace)
     Liaison(1, 31);
     Liaison(4, 30);
     if (i == 1) Liaison(4, 4), Liaison(4, 5);
-    Cas(1, {TCharge::Create_nodale(charge_force_noeud, {H, 0, 0}, 2),
-            TCharge::Create_uniforme(2, {0, -q, 0})});
+    Cas(1, {TCharge::Create_nodale(charge_force_noeud, {H, 0, 0}, 2), TCharge::Create_uniforme(2, {0, -q, 0})});
     plans[i] = Lancer();
   }
   for (std::size_t n = 0; n < 4; ++n)
@@ -365,17 +343,14 @@ TEST_F(Calcul, Portique_plan_et_le_meme_dans_l_espace)
   for (std::size_t e = 0; e < 3; ++e)
     for (std::size_t bout : {0u, 6u}) {
       EXPECT_NEAR(plans[1].elements[e][bout], plans[0].elements[e][bout], 1e-9 * H);
-      EXPECT_NEAR(std::fabs(plans[1].elements[e][bout + 2]), std::fabs(plans[0].elements[e][bout + 1]),
-                  1e-9 * H);
-      EXPECT_NEAR(std::fabs(plans[1].elements[e][bout + 4]), std::fabs(plans[0].elements[e][bout + 5]),
-                  1e-9 * H * h);
+      EXPECT_NEAR(std::fabs(plans[1].elements[e][bout + 2]), std::fabs(plans[0].elements[e][bout + 1]), 1e-9 * H);
+      EXPECT_NEAR(std::fabs(plans[1].elements[e][bout + 4]), std::fabs(plans[0].elements[e][bout + 5]), 1e-9 * H * h);
     }
   Equilibre(plans[0], H + q * L);
   Equilibre(plans[1], H + q * L);
 }
 
-TEST_F(Calcul, Combinaison_avec_tassement)
-{
+TEST_F(Calcul, Combinaison_avec_tassement) {
   const double L = 4, P = 1e4, q = 3e3, delta = -0.002;
   ossature->Type_de_probleme = 7;
   Poutre({0, 0, 0}, {L, 0, 0});
@@ -404,14 +379,16 @@ TEST_F(Calcul, Combinaison_avec_tassement)
   for (int s = 0; s <= 3; ++s) Equilibre(r[s], 1e6);
 }
 
-TEST_F(Calcul, Modele_refuse_avec_l_element_nomme)
-{
+TEST_F(Calcul, Modele_refuse_avec_l_element_nomme) {
   struct Refus {
     const char* message;
     std::function<void()> gater;
   };
   const Refus refus[] = {
-      {"5247", [this] { Cas(1, {TCharge::Create_uniforme(7, {0, -1, 0})}); }},
+      {"5247",
+       [this] {
+         Cas(1, {TCharge::Create_uniforme(7, {0, -1, 0})});
+       }},
       {"5245", [this] { Liaison(9, 31); }},
       {"5246", [this] { Liaison(2, 17); }},
       {"5244", [this] { Section(1).Definir_propriete_constante(TSection_poutre::IZZ, 0); }},
@@ -442,13 +419,12 @@ TEST_F(Calcul, Modele_refuse_avec_l_element_nomme)
   }
 }
 
-TEST_F(Calcul, Appui_incline_a_30_degres_ecrit_dans_son_repere)
-{
+TEST_F(Calcul, Appui_incline_a_30_degres_ecrit_dans_son_repere) {
   const double L = 4, c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
   const double F[2] = {2e3, -5e3}, q = 1e3;
   // The model, then the same turned by -30 degrees so that the incline's
   // normal is global y.
-  auto tourner = [&](double x, double y, double (&r)[2]) {
+  auto tourner = [&](double x, double y, double(&r)[2]) {
     r[0] = c * x + s * y;
     r[1] = -s * x + c * y;
   };
@@ -471,8 +447,8 @@ TEST_F(Calcul, Appui_incline_a_30_degres_ecrit_dans_son_repere)
     } else {
       Liaison(2, 2);
     }
-    Cas(1, {TCharge::Create_nodale(charge_force_noeud, {f[0], f[1], 0}, 2),
-            TCharge::Create_uniforme(1, {g[0], g[1], 0})});
+    Cas(1,
+        {TCharge::Create_nodale(charge_force_noeud, {f[0], f[1], 0}, 2), TCharge::Create_uniforme(1, {g[0], g[1], 0})});
     r[i] = Lancer();
     Equilibre(r[i], 1e4);
   }
@@ -491,12 +467,10 @@ TEST_F(Calcul, Appui_incline_a_30_degres_ecrit_dans_son_repere)
   EXPECT_NEAR(u[5], -v[5], 1e-9 * std::fabs(v[5]));
   // Reactions are written with 13 characters.
   EXPECT_NEAR(R[0], r[1].reactions.at(2)[1], 1e-6 * 1e4);
-  for (std::size_t k = 0; k < 12; ++k)
-    EXPECT_NEAR(r[0].elements[0][k], r[1].elements[0][k], 1e-9 * 1e4 * L);
+  for (std::size_t k = 0; k < 12; ++k) EXPECT_NEAR(r[0].elements[0][k], r[1].elements[0][k], 1e-9 * 1e4 * L);
 }
 
-TEST_F(Calcul, Charges_par_poutre_d_une_combinaison)
-{
+TEST_F(Calcul, Charges_par_poutre_d_une_combinaison) {
   ossature->Type_de_probleme = 7;
   // A beam at 60 degrees from x.
   Poutre({0, 0, 0}, {1, std::sqrt(3.0), 0});
@@ -551,8 +525,7 @@ TEST_F(Calcul, Charges_par_poutre_d_une_combinaison)
   EXPECT_EQ(charges.Nombre_de_type(charge_temperature), 0);
 }
 
-TEST_F(Calcul, Magasin_des_efforts_et_poids_de_l_ossature)
-{
+TEST_F(Calcul, Magasin_des_efforts_et_poids_de_l_ossature) {
   ossature->Type_de_probleme = 7;
   for (int i = 0; i < 4; ++i) Poutre({double(i), 0, 0}, {double(i + 1), 0, 0});
   TForces_elementaires store;
@@ -574,8 +547,7 @@ TEST_F(Calcul, Magasin_des_efforts_et_poids_de_l_ossature)
   EXPECT_NEAR(G[1], 0, 1e-12);
 }
 
-TEST_F(Calcul, Diagrammes_et_deformee_de_la_console_vue)
-{
+TEST_F(Calcul, Diagrammes_et_deformee_de_la_console_vue) {
   const double L = 3, P = 1e4;
   ossature->Type_de_probleme = 7;
   Poutre({0, 0, 0}, {L, 0, 0});
@@ -606,8 +578,7 @@ TEST_F(Calcul, Diagrammes_et_deformee_de_la_console_vue)
   }
 }
 
-TEST_F(Calcul, Fichier_de_resultats_d_un_cas_sans_charge)
-{
+TEST_F(Calcul, Fichier_de_resultats_d_un_cas_sans_charge) {
   ossature->Type_de_probleme = 7;
   ossature->Heure = "12:34:56";
   Poutre({0, 0, 0}, {2, 0, 0});
@@ -619,8 +590,8 @@ TEST_F(Calcul, Fichier_de_resultats_d_un_cas_sans_charge)
   const std::string noeud = z + z + z + z + z + z + "0\n";
   const std::string bout = noeud;
   const std::string maxima = z + z + z + z + "\n";
-  std::string attendu = "$debut\n$heure\n12:34:56\n$version\n" + Version_texte() + "\n$noeuds\n" +
-                        noeud + noeud + noeud + "$elements\n";
+  std::string attendu =
+      "$debut\n$heure\n12:34:56\n$version\n" + Version_texte() + "\n$noeuds\n" + noeud + noeud + noeud + "$elements\n";
   for (int e = 0; e < 2; ++e) attendu += bout + bout + maxima;
   std::string reaction = "1 ";
   for (int k = 0; k < 6; ++k) reaction += Format_reel(13, -1, 0) + " ";
@@ -632,8 +603,7 @@ TEST_F(Calcul, Fichier_de_resultats_d_un_cas_sans_charge)
   EXPECT_EQ(ecrit.substr(ecrit.size() - 10), "////\n$fin\n");
 }
 
-TEST_F(Calcul, Poutre_supprimee_garde_sa_place_sans_rien_ajouter)
-{
+TEST_F(Calcul, Poutre_supprimee_garde_sa_place_sans_rien_ajouter) {
   const double L = 3, P = 1e4;
   ossature->Type_de_probleme = 7;
   // The deleted beam lies under the live one.
@@ -641,8 +611,7 @@ TEST_F(Calcul, Poutre_supprimee_garde_sa_place_sans_rien_ajouter)
   ossature->Poutres->Ajouter_direct(new TPoutre(1, 2));
   ossature->Poutres->Poutre(1)->Liaison = 0;
   Liaison(1, 31);
-  Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -P, 0}, 2),
-          TCharge::Create_uniforme(1, {0, -P, 0})});
+  Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -P, 0}, 2), TCharge::Create_uniforme(1, {0, -P, 0})});
   const Resultat r = Lancer();
   ASSERT_EQ(r.elements.size(), 2u);
   for (double x : r.elements[0]) EXPECT_EQ(x, 0);

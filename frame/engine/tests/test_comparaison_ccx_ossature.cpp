@@ -28,8 +28,7 @@ constexpr int pieces = 8;
 
 // The values of the table that follows a title in a .dat file: the second
 // column for buckling, the fourth (cycles per time) for frequencies.
-std::vector<double> Table_ccx(const std::string& chemin, const std::string& titre, int colonne)
-{
+std::vector<double> Table_ccx(const std::string& chemin, const std::string& titre, int colonne) {
   std::ifstream f(chemin);
   std::vector<double> r;
   bool table = false;
@@ -50,8 +49,7 @@ std::vector<double> Table_ccx(const std::string& chemin, const std::string& titr
 }
 
 // Modes, then the last line of the ".f" or ".od" file read by keyword.
-std::vector<double> Valeurs(const std::string& nom)
-{
+std::vector<double> Valeurs(const std::string& nom) {
   std::ifstream f(nom);
   std::vector<double> r;
   for (std::string l; std::getline(f, l);)
@@ -62,13 +60,11 @@ std::vector<double> Valeurs(const std::string& nom)
 class Comparaison_ccx_ossature : public Ossature_essai {
  protected:
   // Corners of a 4 x 3 plan, 3 high; z is up.
-  const std::array<std::array<double, 3>, 8> coins = {{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0},
-                                                       {0, 0, 3}, {4, 0, 3}, {4, 3, 3}, {0, 3, 3}}};
-  const std::array<std::array<int, 2>, 8> barres = {
-      {{0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 5}, {5, 6}, {6, 7}, {7, 4}}};
+  const std::array<std::array<double, 3>, 8> coins = {
+      {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}, {0, 0, 3}, {4, 0, 3}, {4, 3, 3}, {0, 3, 3}}};
+  const std::array<std::array<int, 2>, 8> barres = {{{0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 5}, {5, 6}, {6, 7}, {7, 4}}};
 
-  void Modele()
-  {
+  void Modele() {
     ossature->Type_de_probleme = 8;
     TMateriau* m = ossature->Materiaux->Materiau(11);
     m->propriete[0] = E;
@@ -96,8 +92,7 @@ class Comparaison_ccx_ossature : public Ossature_essai {
   }
 
   // The same frame for CalculiX, with a step of its own.
-  void Ecrire_ccx(const std::string& nom, const std::string& etape)
-  {
+  void Ecrire_ccx(const std::string& nom, const std::string& etape) {
     std::ofstream f(nom);
     f << "*NODE, NSET=NALL\n";
     for (std::size_t i = 0; i < coins.size(); ++i)
@@ -125,12 +120,11 @@ class Comparaison_ccx_ossature : public Ossature_essai {
           f << ++e << ", " << chaines[b][k] << ", " << chaines[b][k + 1] << "\n";
     }
     f << "*NSET, NSET=PIEDS\n1, 2, 3, 4\n*NSET, NSET=TETES\n5, 6, 7, 8\n";
-    f << "*BOUNDARY\nPIEDS, 1, 6\n*MATERIAL, NAME=ACIER\n*ELASTIC\n" << E << ", " << nu
-      << "\n*DENSITY\n" << rho << "\n";
-    f << "*BEAM SECTION, ELSET=POTEAUX, MATERIAL=ACIER, SECTION=RECT\n" << a << ", " << a
-      << "\n1, 0, 0\n";
-    f << "*BEAM SECTION, ELSET=POUTRES, MATERIAL=ACIER, SECTION=RECT\n" << a << ", " << a
-      << "\n0, 0, 1\n";
+    f << "*BOUNDARY\nPIEDS, 1, 6\n*MATERIAL, NAME=ACIER\n*ELASTIC\n"
+      << E << ", " << nu << "\n*DENSITY\n"
+      << rho << "\n";
+    f << "*BEAM SECTION, ELSET=POTEAUX, MATERIAL=ACIER, SECTION=RECT\n" << a << ", " << a << "\n1, 0, 0\n";
+    f << "*BEAM SECTION, ELSET=POUTRES, MATERIAL=ACIER, SECTION=RECT\n" << a << ", " << a << "\n0, 0, 1\n";
     f << "*STEP\n" << etape << "*END STEP\n";
   }
 
@@ -140,8 +134,7 @@ class Comparaison_ccx_ossature : public Ossature_essai {
 
 }  // namespace
 
-TEST_F(Comparaison_ccx_ossature, Cadre_spatial_frequences_et_flambement)
-{
+TEST_F(Comparaison_ccx_ossature, Cadre_spatial_frequences_et_flambement) {
   if (!outils::Outil_present("ccx")) GTEST_SKIP() << "ccx is not installed";
   Modele();
   const std::string nom = dossier / "cadre";
@@ -161,8 +154,7 @@ TEST_F(Comparaison_ccx_ossature, Cadre_spatial_frequences_et_flambement)
     TCas_de_charges cas;
     cas.Numero = 1;
     for (std::int32_t n = 1; n <= ossature->Noeuds->nombre; ++n)
-      if (ossature->Noeuds->Noeud(n)->z > 1)
-        cas.Ajouter(TCharge::Create_nodale(charge_force_noeud, {0, 0, -1000}, n));
+      if (ossature->Noeuds->Noeud(n)->z > 1) cas.Ajouter(TCharge::Create_nodale(charge_force_noeud, {0, 0, -1000}, n));
     ASSERT_TRUE(cas.Sauver());
     ossature->Nombre_de_cas = 1;
     ossature->Etudes->Initialiser(false);
@@ -182,8 +174,7 @@ TEST_F(Comparaison_ccx_ossature, Cadre_spatial_frequences_et_flambement)
   }
   const std::string d = dossier.chemin();
   Ecrire_ccx(d + "/modes.inp", "*FREQUENCY\n5\n");
-  Ecrire_ccx(d + "/flambement.inp",
-             "*BUCKLE\n2\n*CLOAD\nTETES, 3, -1000\n");
+  Ecrire_ccx(d + "/flambement.inp", "*BUCKLE\n2\n*CLOAD\nTETES, 3, -1000\n");
   for (const char* job : {"modes", "flambement"}) {
     const outils::Resultat_outil r = outils::Lancer_outil({"ccx", "-i", d + "/" + job});
     ASSERT_EQ(r.code, 0) << r.sortie;

@@ -20,8 +20,7 @@ constexpr double L = 4.0;
 constexpr double E = 2.0e11;
 
 struct Poutre : Element_essai {
-  explicit Poutre(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L)
-  {
+  explicit Poutre(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L) {
     materiau.propriete[0] = E;
     materiau.propriete[1] = 0.25;
     materiau.propriete[2] = 7800;
@@ -36,8 +35,7 @@ struct Poutre : Element_essai {
 
 // Generalised forces of the 12 dofs for a unit force (qx, qy, qz) and couple
 // (mx, my, mz) at x, through the linear and cubic shapes.
-void Travail(double x, const double (&q)[6], double (&f)[12])
-{
+void Travail(double x, const double (&q)[6], double (&f)[12]) {
   const double s = x / L;
   const double N1 = 1 - 3 * s * s + 2 * s * s * s, N3 = 3 * s * s - 2 * s * s * s;
   const double N2 = L * (s - 2 * s * s + s * s * s), N4 = L * (-s * s + s * s * s);
@@ -61,9 +59,7 @@ void Travail(double x, const double (&q)[6], double (&f)[12])
 }
 
 // Simpson over [a, b] of the work of a distributed load q(x).
-void Travail_reparti(double a, double b, const std::function<void(double, double (&)[6])>& q,
-                     double (&f)[12])
-{
+void Travail_reparti(double a, double b, const std::function<void(double, double (&)[6])>& q, double (&f)[12]) {
   const int n = 2000;
   for (int i = 0; i <= n; ++i) {
     const double x = a + (b - a) * i / n;
@@ -77,8 +73,7 @@ void Travail_reparti(double a, double b, const std::function<void(double, double
 
 }  // namespace
 
-TEST(Charges_poutre, Forces_d_encastrement_egales_au_travail_des_formes_cubiques)
-{
+TEST(Charges_poutre, Forces_d_encastrement_egales_au_travail_des_formes_cubiques) {
   const double q1[3] = {1.5e3, -2e3, 3e3}, q2[3] = {-0.5e3, 5e3, 1e3};
   struct Cas {
     const char* nom;
@@ -87,35 +82,47 @@ TEST(Charges_poutre, Forces_d_encastrement_egales_au_travail_des_formes_cubiques
   };
   const double a1 = 0.2 * L, a2 = 0.7 * L, a = 0.3 * L;
   auto lineaire = [&](double x0, double x1_) {
-    return [&, x0, x1_](double x, double (&v)[6]) {
+    return [&, x0, x1_](double x, double(&v)[6]) {
       for (int k = 0; k < 3; ++k) v[k] = q1[k] + (q2[k] - q1[k]) * (x - x0) / (x1_ - x0);
       v[3] = v[4] = v[5] = 0;
     };
   };
   Cas cas[] = {
       {"uniform", TCharge::Create_uniforme(1, q1),
-       [&](double (&f)[12]) {
-         Travail_reparti(0, L, [&](double, double (&v)[6]) {
-           for (int k = 0; k < 3; ++k) v[k] = q1[k];
-           v[3] = v[4] = v[5] = 0;
-         }, f);
+       [&](double(&f)[12]) {
+         Travail_reparti(
+             0, L,
+             [&](double, double(&v)[6]) {
+               for (int k = 0; k < 3; ++k) v[k] = q1[k];
+               v[3] = v[4] = v[5] = 0;
+             },
+             f);
        }},
       {"linear", TCharge::Create_lineaire(1, q1, q2),
-       [&](double (&f)[12]) { Travail_reparti(0, L, lineaire(0, L), f); }},
+       [&](double(&f)[12]) { Travail_reparti(0, L, lineaire(0, L), f); }},
       {"partial", TCharge::Create_partielle(1, q1, q2, a1, a2),
-       [&](double (&f)[12]) { Travail_reparti(a1, a2, lineaire(a1, a2), f); }},
+       [&](double(&f)[12]) { Travail_reparti(a1, a2, lineaire(a1, a2), f); }},
       {"point force", TCharge::Create_en_travee(charge_force_travee, q1, a, 1),
-       [&](double (&f)[12]) { Travail(a, {q1[0], q1[1], q1[2], 0, 0, 0}, f); }},
+       [&](double(&f)[12]) {
+         Travail(a, {q1[0], q1[1], q1[2], 0, 0, 0}, f);
+       }},
       {"point force at 0", TCharge::Create_en_travee(charge_force_travee, q1, 0, 1),
-       [&](double (&f)[12]) { Travail(0, {q1[0], q1[1], q1[2], 0, 0, 0}, f); }},
+       [&](double(&f)[12]) {
+         Travail(0, {q1[0], q1[1], q1[2], 0, 0, 0}, f);
+       }},
       {"point couple", TCharge::Create_en_travee(charge_couple_travee, q1, a, 1),
-       [&](double (&f)[12]) { Travail(a, {0, 0, 0, q1[0], q1[1], q1[2]}, f); }},
+       [&](double(&f)[12]) {
+         Travail(a, {0, 0, 0, q1[0], q1[1], q1[2]}, f);
+       }},
       {"distributed couple", TCharge::Create_couple_reparti(1, q1, q2, a1, a2),
-       [&](double (&f)[12]) {
-         Travail_reparti(a1, a2, [&](double x, double (&v)[6]) {
-           for (int k = 0; k < 3; ++k) v[3 + k] = q1[k] + (q2[k] - q1[k]) * (x - a1) / (a2 - a1);
-           v[0] = v[1] = v[2] = 0;
-         }, f);
+       [&](double(&f)[12]) {
+         Travail_reparti(
+             a1, a2,
+             [&](double x, double(&v)[6]) {
+               for (int k = 0; k < 3; ++k) v[3 + k] = q1[k] + (q2[k] - q1[k]) * (x - a1) / (a2 - a1);
+               v[0] = v[1] = v[2] = 0;
+             },
+             f);
        }},
   };
   for (Cas& c : cas) {
@@ -133,8 +140,7 @@ TEST(Charges_poutre, Forces_d_encastrement_egales_au_travail_des_formes_cubiques
   }
 }
 
-TEST(Charges_poutre, Cas_classiques_de_poutres_encastrees_et_articulees)
-{
+TEST(Charges_poutre, Cas_classiques_de_poutres_encastrees_et_articulees) {
   const double q = 1e4;
   struct Cas {
     std::int32_t code;
@@ -170,8 +176,7 @@ TEST(Charges_poutre, Cas_classiques_de_poutres_encastrees_et_articulees)
   EXPECT_NEAR(F[10], -q * L * L / 12, 1e-9 * q * L * L);
 }
 
-TEST(Charges_poutre, Temperature_donne_la_seule_force_axiale)
-{
+TEST(Charges_poutre, Temperature_donne_la_seule_force_axiale) {
   for (std::int32_t type : {7, 8}) {
     for (std::int32_t genre : {charge_temperature, charge_temperature_poutre}) {
       Poutre p(type);
@@ -190,8 +195,7 @@ TEST(Charges_poutre, Temperature_donne_la_seule_force_axiale)
   }
 }
 
-TEST(Charges_poutre, Poids_propre_d_une_poutre_horizontale)
-{
+TEST(Charges_poutre, Poids_propre_d_une_poutre_horizontale) {
   Poutre p(7);
   TListe_charges poids, uniforme;
   poids.Ajouter(TCharge::Create_poids(1));
@@ -204,8 +208,7 @@ TEST(Charges_poutre, Poids_propre_d_une_poutre_horizontale)
   for (int i = 0; i < 12; ++i) EXPECT_NEAR(F1[i], F2[i], 1e-9 * std::fabs(q) * L * L);
 }
 
-TEST(Charges_poutre, Efforts_en_un_point_de_la_poutre_bi_encastree)
-{
+TEST(Charges_poutre, Efforts_en_un_point_de_la_poutre_bi_encastree) {
   const double q = 1e4;
   Poutre p(8);
   TListe_charges liste;
@@ -231,8 +234,7 @@ TEST(Charges_poutre, Efforts_en_un_point_de_la_poutre_bi_encastree)
   }
 }
 
-TEST(Charges_poutre, Troncons_vides_et_bras_nul_n_ajoutent_rien_d_indefini)
-{
+TEST(Charges_poutre, Troncons_vides_et_bras_nul_n_ajoutent_rien_d_indefini) {
   Poutre p(8);
   const double q1[3] = {0, 1e3, 0}, q2[3] = {0, -1e3, 0};
   struct Cas {
@@ -262,8 +264,7 @@ TEST(Charges_poutre, Troncons_vides_et_bras_nul_n_ajoutent_rien_d_indefini)
 
 // 80 point loads on one beam: 60 intervals and two stations about each load
 // point, 221 in all, none dropped; the fixed-size table stops at 201.
-TEST(Charges_poutre, Stations_le_long_au_dela_de_la_table)
-{
+TEST(Charges_poutre, Stations_le_long_au_dela_de_la_table) {
   Poutre p(7);
   TListe_charges liste;
   liste.Ajouter(TCharge::Create_uniforme(1, {0, -2e3, 0}));
@@ -291,8 +292,7 @@ TEST(Charges_poutre, Stations_le_long_au_dela_de_la_table)
 }
 
 // Under the table's size both give the same stations.
-TEST(Charges_poutre, Stations_le_long_egales_a_la_table_sous_sa_taille)
-{
+TEST(Charges_poutre, Stations_le_long_egales_a_la_table_sous_sa_taille) {
   Poutre p(8);
   TListe_charges liste;
   liste.Ajouter(TCharge::Create_uniforme(1, {0, 1e4, -3e3}));

@@ -17,8 +17,7 @@ constexpr double L = 2.5;
 constexpr double rho = 7850;
 
 struct Piece : Element_essai {
-  explicit Piece(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L)
-  {
+  explicit Piece(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L) {
     materiau.propriete[0] = 2.1e11;
     materiau.propriete[1] = 0.3;
     materiau.propriete[2] = rho;
@@ -31,24 +30,21 @@ struct Piece : Element_essai {
 
 using Matrice12 = double[12][12];
 
-void Vider(Matrice12& R)
-{
+void Vider(Matrice12& R) {
   for (auto& l : R)
     for (double& x : l) x = 0;
 }
 
 // Adds a 4 x 4 bending matrix (v1, t1, v2, t2) on the dofs d, with the
 // rotations' sign s (-1 where the rotation is minus the slope).
-void Poser_plan(Matrice12& R, const std::int32_t (&d)[4], double s, const double (&P)[4][4])
-{
+void Poser_plan(Matrice12& R, const std::int32_t (&d)[4], double s, const double (&P)[4][4]) {
   const double signe[4] = {1, s, 1, s};
   for (int a = 0; a < 4; ++a)
     for (int b = 0; b < 4; ++b) R[d[a] - 1][d[b] - 1] += signe[a] * signe[b] * P[a][b];
 }
 
 // (v1, t1, v2, t2) matrices times their factor.
-void Masse_flexion(double f, double (&P)[4][4])
-{
+void Masse_flexion(double f, double (&P)[4][4]) {
   const double M[4][4] = {{156, 22 * L, 54, -13 * L},
                           {22 * L, 4 * L * L, 13 * L, -3 * L * L},
                           {54, 13 * L, 156, -22 * L},
@@ -56,8 +52,7 @@ void Masse_flexion(double f, double (&P)[4][4])
   for (int a = 0; a < 4; ++a)
     for (int b = 0; b < 4; ++b) P[a][b] = f * M[a][b];
 }
-void Matrice_30(double f, double (&P)[4][4])
-{
+void Matrice_30(double f, double (&P)[4][4]) {
   const double M[4][4] = {{36, 3 * L, -36, 3 * L},
                           {3 * L, 4 * L * L, -3 * L, -L * L},
                           {-36, -3 * L, 36, -3 * L},
@@ -65,37 +60,32 @@ void Matrice_30(double f, double (&P)[4][4])
   for (int a = 0; a < 4; ++a)
     for (int b = 0; b < 4; ++b) P[a][b] = f * M[a][b];
 }
-void Poser_lineaire(Matrice12& R, std::int32_t d, double f)
-{
+void Poser_lineaire(Matrice12& R, std::int32_t d, double f) {
   R[d - 1][d - 1] += 2 * f;
   R[d + 5][d + 5] += 2 * f;
   R[d - 1][d + 5] += f;
   R[d + 5][d - 1] += f;
 }
 
-void Comparer(const Matrice_element& K, const Matrice12& R)
-{
+void Comparer(const Matrice_element& K, const Matrice12& R) {
   double echelle = 0;
   for (const auto& l : R)
     for (double x : l) echelle = std::max(echelle, std::fabs(x));
   for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j)
-      EXPECT_NEAR(Terme(K, i, j), R[i - 1][j - 1], 1e-12 * echelle) << i << ", " << j;
+    for (int j = 1; j <= 12; ++j) EXPECT_NEAR(Terme(K, i, j), R[i - 1][j - 1], 1e-12 * echelle) << i << ", " << j;
 }
 
 constexpr std::int32_t plan_1[4] = {2, 6, 8, 12};
 constexpr std::int32_t plan_2[4] = {3, 5, 9, 11};
 
 // End forces of a beam under an axial force P (tension positive).
-void Effort_normal(double P, Vecteur_element& F)
-{
+void Effort_normal(double P, Vecteur_element& F) {
   for (double& x : F) x = 0;
   F[0] = -P;
   F[6] = P;
 }
 
-double Forme_quadratique(const Matrice_element& M, const double (&u)[12])
-{
+double Forme_quadratique(const Matrice_element& M, const double (&u)[12]) {
   double s = 0;
   for (int i = 1; i <= 12; ++i)
     for (int j = 1; j <= 12; ++j) s += u[i - 1] * Terme(M, i, j) * u[j - 1];
@@ -104,8 +94,7 @@ double Forme_quadratique(const Matrice_element& M, const double (&u)[12])
 
 }  // namespace
 
-TEST(Masse_element, Riri_egale_la_masse_coherente_classique)
-{
+TEST(Masse_element, Riri_egale_la_masse_coherente_classique) {
   Piece p(8);
   Matrice_element M;
   p.e.Masse_locale(M);
@@ -125,8 +114,7 @@ TEST(Masse_element, Riri_egale_la_masse_coherente_classique)
   Comparer(M, R);
 }
 
-TEST(Masse_element, Barres_et_cables_portent_une_masse_lineaire_transversale)
-{
+TEST(Masse_element, Barres_et_cables_portent_une_masse_lineaire_transversale) {
   for (std::int32_t code : {code_roro, code_cabl}) {
     SCOPED_TRACE(code);
     Piece p(8, code);
@@ -139,8 +127,7 @@ TEST(Masse_element, Barres_et_cables_portent_une_masse_lineaire_transversale)
   }
 }
 
-TEST(Masse_element, Cadre_plan_sans_torsion_ni_second_plan)
-{
+TEST(Masse_element, Cadre_plan_sans_torsion_ni_second_plan) {
   Piece p(7);
   Matrice_element M;
   p.e.Masse_locale(M);
@@ -148,8 +135,7 @@ TEST(Masse_element, Cadre_plan_sans_torsion_ni_second_plan)
     for (int j = 1; j <= 12; ++j) EXPECT_EQ(Terme(M, d, j), 0) << d << ", " << j;
 }
 
-TEST(Rigidite_geometrique_element, Riri_sous_effort_normal)
-{
+TEST(Rigidite_geometrique_element, Riri_sous_effort_normal) {
   const double P = -3.7e5;
   Piece p(8);
   Vecteur_element F;
@@ -169,8 +155,7 @@ TEST(Rigidite_geometrique_element, Riri_sous_effort_normal)
   Comparer(K, R);
 }
 
-TEST(Rigidite_geometrique_element, Sans_effort_elle_est_nulle)
-{
+TEST(Rigidite_geometrique_element, Sans_effort_elle_est_nulle) {
   Piece p(8);
   Vecteur_element F = {};
   TListe_charges aucune;
@@ -182,8 +167,7 @@ TEST(Rigidite_geometrique_element, Sans_effort_elle_est_nulle)
 
 // A piece released at one end turned rigidly about its first node by a
 // unit angle: kinetic energy of the rigid rotation, and P L of the slope.
-TEST(Masse_element, Piece_liberee_tourne_rigidement)
-{
+TEST(Masse_element, Piece_liberee_tourne_rigidement) {
   struct Cas {
     std::int32_t code;
     int plan;  // 1: v, tz; 2: w, ty
@@ -215,8 +199,7 @@ TEST(Masse_element, Piece_liberee_tourne_rigidement)
   }
 }
 
-TEST(Rigidite_geometrique_element, Ressort_selon_son_allongement)
-{
+TEST(Rigidite_geometrique_element, Ressort_selon_son_allongement) {
   Piece p(8, code_resl);
   p.e.raideur_ressort = 2e6;
   p.e.allongement_ressort = 1e-3;

@@ -17,8 +17,7 @@ constexpr double E = 2.1e11;
 constexpr double nu = 0.3;
 
 struct Poutre_essai : Element_essai {
-  explicit Poutre_essai(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L)
-  {
+  explicit Poutre_essai(std::int32_t type, std::int32_t code = code_riri) : Element_essai(type, code, L) {
     materiau.propriete[0] = E;
     materiau.propriete[1] = nu;
     materiau.propriete[2] = 7850;
@@ -35,40 +34,50 @@ struct Poutre_essai : Element_essai {
 
 // The classical 12 x 12 matrix of a prismatic beam in local axes, with the
 // shear parameters phi_y (first plane) and phi_z (second plane).
-void Matrice_classique(double A, double J, double Iyy, double Izz, double G, double phy,
-                       double phz, double (&K)[12][12])
-{
+void Matrice_classique(double A, double J, double Iyy, double Izz, double G, double phy, double phz,
+                       double (&K)[12][12]) {
   for (auto& l : K)
     for (double& x : l) x = 0;
   auto poser = [&K](int i, int j, double v) { K[i - 1][j - 1] = K[j - 1][i - 1] = v; };
   const double a = E * A / L;
-  poser(1, 1, a); poser(7, 7, a); poser(1, 7, -a);
+  poser(1, 1, a);
+  poser(7, 7, a);
+  poser(1, 7, -a);
   const double t = G * J / L;
-  poser(4, 4, t); poser(10, 10, t); poser(4, 10, -t);
+  poser(4, 4, t);
+  poser(10, 10, t);
+  poser(4, 10, -t);
   // First plane: v (2, 8), tz (6, 12).
   {
     const double c = E * Izz / (1 + phy);
-    poser(2, 2, 12 * c / (L * L * L)); poser(8, 8, 12 * c / (L * L * L));
+    poser(2, 2, 12 * c / (L * L * L));
+    poser(8, 8, 12 * c / (L * L * L));
     poser(2, 8, -12 * c / (L * L * L));
-    poser(2, 6, 6 * c / (L * L)); poser(2, 12, 6 * c / (L * L));
-    poser(6, 8, -6 * c / (L * L)); poser(8, 12, -6 * c / (L * L));
-    poser(6, 6, (4 + phy) * c / L); poser(12, 12, (4 + phy) * c / L);
+    poser(2, 6, 6 * c / (L * L));
+    poser(2, 12, 6 * c / (L * L));
+    poser(6, 8, -6 * c / (L * L));
+    poser(8, 12, -6 * c / (L * L));
+    poser(6, 6, (4 + phy) * c / L);
+    poser(12, 12, (4 + phy) * c / L);
     poser(6, 12, (2 - phy) * c / L);
   }
   // Second plane: w (3, 9), ty (5, 11), opposite coupling.
   {
     const double c = E * Iyy / (1 + phz);
-    poser(3, 3, 12 * c / (L * L * L)); poser(9, 9, 12 * c / (L * L * L));
+    poser(3, 3, 12 * c / (L * L * L));
+    poser(9, 9, 12 * c / (L * L * L));
     poser(3, 9, -12 * c / (L * L * L));
-    poser(3, 5, -6 * c / (L * L)); poser(3, 11, -6 * c / (L * L));
-    poser(5, 9, 6 * c / (L * L)); poser(9, 11, 6 * c / (L * L));
-    poser(5, 5, (4 + phz) * c / L); poser(11, 11, (4 + phz) * c / L);
+    poser(3, 5, -6 * c / (L * L));
+    poser(3, 11, -6 * c / (L * L));
+    poser(5, 9, 6 * c / (L * L));
+    poser(9, 11, 6 * c / (L * L));
+    poser(5, 5, (4 + phz) * c / L);
+    poser(11, 11, (4 + phz) * c / L);
     poser(5, 11, (2 - phz) * c / L);
   }
 }
 
-void Comparer(const Matrice_element& K, const double (&R)[12][12], double tol)
-{
+void Comparer(const Matrice_element& K, const double (&R)[12][12], double tol) {
   double echelle = 0;
   for (auto& l : R)
     for (double x : l) echelle = std::max(echelle, std::fabs(x));
@@ -82,8 +91,7 @@ void Comparer(const Matrice_element& K, const double (&R)[12][12], double tol)
 
 }  // namespace
 
-TEST(Element_poutre, Rigidite_egale_la_matrice_d_euler_bernoulli)
-{
+TEST(Element_poutre, Rigidite_egale_la_matrice_d_euler_bernoulli) {
   Poutre_essai p(8);
   Matrice_element K;
   p.e.Rigidite_locale(K);
@@ -94,8 +102,7 @@ TEST(Element_poutre, Rigidite_egale_la_matrice_d_euler_bernoulli)
   EXPECT_NEAR(Terme(K, 9, 11), 6 * E * p.section.Iyy / (L * L), 1e-3);
 }
 
-TEST(Element_poutre, Rigidite_egale_la_matrice_de_timoshenko)
-{
+TEST(Element_poutre, Rigidite_egale_la_matrice_de_timoshenko) {
   Poutre_essai p(8);
   p.e.negliger_cisaillement = false;
   p.section.kzz = 0.5;
@@ -109,8 +116,7 @@ TEST(Element_poutre, Rigidite_egale_la_matrice_de_timoshenko)
   Comparer(K, R, 1e-10);
 }
 
-TEST(Element_poutre, Coefficient_de_cisaillement_minuscule_ignore_le_cisaillement)
-{
+TEST(Element_poutre, Coefficient_de_cisaillement_minuscule_ignore_le_cisaillement) {
   Poutre_essai p(8);
   p.e.negliger_cisaillement = false;
   p.section.kyy = p.section.kzz = 1e-7;
@@ -121,18 +127,15 @@ TEST(Element_poutre, Coefficient_de_cisaillement_minuscule_ignore_le_cisaillemen
   Comparer(K, R, 1e-10);
 }
 
-TEST(Element_poutre, Types_plans_n_ont_que_leurs_termes)
-{
+TEST(Element_poutre, Types_plans_n_ont_que_leurs_termes) {
   struct Cas {
     std::int32_t type;
     std::int32_t code;
     int nuls[8];
   };
   const Cas cas[] = {
-      {7, code_riri, {3, 4, 5, 9, 10, 11, 0, 0}},
-      {9, code_riri, {1, 7, 3, 5, 9, 11, 0, 0}},
-      {8, code_roro, {2, 3, 4, 5, 6, 8, 9, 10}},
-      {8, code_cabl, {2, 3, 4, 5, 6, 8, 9, 10}},
+      {7, code_riri, {3, 4, 5, 9, 10, 11, 0, 0}}, {9, code_riri, {1, 7, 3, 5, 9, 11, 0, 0}},
+      {8, code_roro, {2, 3, 4, 5, 6, 8, 9, 10}},  {8, code_cabl, {2, 3, 4, 5, 6, 8, 9, 10}},
       {9, code_roro, {1, 2, 3, 4, 5, 6, 7, 8}},
   };
   for (const Cas& c : cas) {
@@ -156,8 +159,7 @@ TEST(Element_poutre, Types_plans_n_ont_que_leurs_termes)
   }
 }
 
-TEST(Element_poutre, Liberations_d_une_extremite_par_condensation)
-{
+TEST(Element_poutre, Liberations_d_une_extremite_par_condensation) {
   // A beam pinned at one end about one axis: 3EI/L^3, 3EI/L^2, 3EI/L.
   Poutre_essai base(8);
   const double Iyy = base.section.Iyy, Izz = base.section.Izz;
@@ -166,7 +168,7 @@ TEST(Element_poutre, Liberations_d_une_extremite_par_condensation)
     int libere;
     int v1, v2, t;  // translations of the plane, the kept rotation
     double I;
-    double signe;   // sign of the coupling term (v2, t)
+    double signe;  // sign of the coupling term (v2, t)
   };
   const Attendu cas[] = {
       {code_pyri, 5, 3, 9, 11, Iyy, +1},
@@ -200,8 +202,7 @@ TEST(Element_poutre, Liberations_d_une_extremite_par_condensation)
   for (int i = 0; i < 18 * 18; ++i) EXPECT_EQ(K1[i], K2[i]);
 }
 
-TEST(Element_poutre, Ressort_axial_seul)
-{
+TEST(Element_poutre, Ressort_axial_seul) {
   for (std::int32_t type : {7, 8, 9}) {
     TElement_poutre e;
     e.code = code_resl;
@@ -218,15 +219,13 @@ TEST(Element_poutre, Ressort_axial_seul)
   }
 }
 
-TEST(Element_poutre, Matrice_globale_triangle_superieur_et_mouvement_rigide)
-{
+TEST(Element_poutre, Matrice_globale_triangle_superieur_et_mouvement_rigide) {
   // A beam along (1, 2, 2)/3 with a turned frame: the full global matrix
   // gives no force under any rigid-body motion.
   Poutre_essai p(8);
   const double x[3] = {1 / 3.0, 2 / 3.0, 2 / 3.0};
   double y[3] = {-2 / 3.0, -1 / 3.0, 2 / 3.0};
-  const double z[3] = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2],
-                       x[0] * y[1] - x[1] * y[0]};
+  const double z[3] = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
   for (int k = 0; k < 3; ++k) {
     p.e.repere[k] = x[k];
     p.e.repere[3 + k] = y[k];
@@ -260,8 +259,7 @@ TEST(Element_poutre, Matrice_globale_triangle_superieur_et_mouvement_rigide)
   }
 }
 
-TEST(Element_poutre, Repere_nodal_change_les_translations_seules_au_noeud_charniere)
-{
+TEST(Element_poutre, Repere_nodal_change_les_translations_seules_au_noeud_charniere) {
   Poutre_essai p(8);
   // Nodal frame turned by 90 degrees about z: columns are its axes.
   const double N[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
@@ -296,9 +294,7 @@ namespace {
 class TSection_effilee : public TSection_element {
  public:
   bool Constante() const override { return false; }
-  void Caracteristiques_en(double s, double& A, double& J, double& Iyy,
-                           double& Izz) const override
-  {
+  void Caracteristiques_en(double s, double& A, double& J, double& Iyy, double& Izz) const override {
     A = 4e-3 * (1 - 0.5 * s);
     J = 1e-6;
     Iyy = 2e-5;
@@ -309,8 +305,7 @@ class TSection_effilee : public TSection_element {
 
 }  // namespace
 
-TEST(Element_poutre, Console_effilee_contre_une_integrale_de_simpson)
-{
+TEST(Element_poutre, Console_effilee_contre_une_integrale_de_simpson) {
   Poutre_essai p(7);
   TSection_effilee section;
   p.e.section = &section;
@@ -338,8 +333,7 @@ namespace {
 class Section_evasee : public TSection_element {
  public:
   bool Constante() const override { return false; }
-  void Caracteristiques_en(double s, double& a, double& j, double& iyy, double& izz) const override
-  {
+  void Caracteristiques_en(double s, double& a, double& j, double& iyy, double& izz) const override {
     a = 0.01 * (1 + s);
     j = 2e-5 * (1 + s);
     iyy = 1e-5 * (1 + s);
@@ -352,8 +346,7 @@ class Section_evasee : public TSection_element {
 
 // Over the whole of a piece of a tapered beam, the partial integrals are the
 // element's own, wherever the piece lies along the beam.
-TEST(Element_poutre, Integrales_partielles_d_une_piece_de_poutre_evasee)
-{
+TEST(Element_poutre, Integrales_partielles_d_une_piece_de_poutre_evasee) {
   Element_essai essai(8, code_riri, 4);
   Section_evasee section;
   essai.e.section = &section;

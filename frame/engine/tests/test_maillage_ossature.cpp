@@ -7,8 +7,7 @@
 #include "model/ossature/ressorts.h"
 #include "model/tests/ossature_essai.h"
 
-TEST_F(Ossature_essai, Maillage_entier_noeuds_de_charniere_et_ressort)
-{
+TEST_F(Ossature_essai, Maillage_entier_noeuds_de_charniere_et_ressort) {
   ossature->Type_de_probleme = 7;
   Poutre({0, 0, 0}, {1, 0, 0});
   Poutre({1, 0, 0}, {2, 0, 0}, code_rori);
@@ -27,8 +26,7 @@ TEST_F(Ossature_essai, Maillage_entier_noeuds_de_charniere_et_ressort)
   EXPECT_EQ(m.Noeud_du_modele(3), 3);
 }
 
-TEST_F(Ossature_essai, Maillage_coupe_codes_des_morceaux_et_bloc_relu)
-{
+TEST_F(Ossature_essai, Maillage_coupe_codes_des_morceaux_et_bloc_relu) {
   ossature->Type_de_probleme = 8;
   const std::int32_t a = Poutre({0, 0, 0}, {4, 0, 0}, code_roro);
   const std::int32_t b = Poutre({4, 0, 0}, {4, 3, 0}, code_pyri);
@@ -73,14 +71,15 @@ TEST_F(Ossature_essai, Maillage_coupe_codes_des_morceaux_et_bloc_relu)
   EXPECT_EQ(relu.Elements->nombre, 0);
 }
 
-TEST_F(Ossature_essai, Maillage_coupe_liberations_aux_pieces_d_extremite_et_cable_entier)
-{
+TEST_F(Ossature_essai, Maillage_coupe_liberations_aux_pieces_d_extremite_et_cable_entier) {
   ossature->Type_de_probleme = 8;
   const struct {
     std::uint8_t code;
     std::int32_t premiere, derniere;
-  } cas[] = {{code_pypy, code_pyri, code_ripy}, {code_pzpz, code_pzri, code_ripz},
-             {code_ripz, code_riri, code_ripz}, {code_pzri, code_pzri, code_riri}};
+  } cas[] = {{code_pypy, code_pyri, code_ripy},
+             {code_pzpz, code_pzri, code_ripz},
+             {code_ripz, code_riri, code_ripz},
+             {code_pzri, code_pzri, code_riri}};
   for (const auto& c : cas) {
     SCOPED_TRACE(static_cast<int>(c.code));
     ossature->Poutres->Vider();
@@ -102,8 +101,7 @@ TEST_F(Ossature_essai, Maillage_coupe_liberations_aux_pieces_d_extremite_et_cabl
   EXPECT_EQ(m.Elements->Element(1)->code, code_cabl);
 }
 
-TEST_F(Ossature_essai, Ordre_initial_par_tranches)
-{
+TEST_F(Ossature_essai, Ordre_initial_par_tranches) {
   for (double x : {0.0, 10.0, 5.0, 0.5}) Noeud(x, 0);
   TMaillage_ossature m(ossature.get());
   m.Vider();

@@ -50,8 +50,7 @@ struct Fichier_modes {
   std::string fin;
 };
 
-bool Cle(const std::string& ligne, const std::string& cle)
-{
+bool Cle(const std::string& ligne, const std::string& cle) {
   if (ligne.size() < cle.size()) return false;
   for (std::size_t i = 0; i < cle.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(ligne[i])) != cle[i]) return false;
@@ -59,8 +58,7 @@ bool Cle(const std::string& ligne, const std::string& cle)
 }
 
 // Read as the result windows do: by the leading characters of each line.
-Fichier_modes Lire_modes(const std::string& nom)
-{
+Fichier_modes Lire_modes(const std::string& nom) {
   Fichier_modes r;
   std::ifstream f(nom);
   std::string l;
@@ -101,27 +99,22 @@ double Relatif(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 class Modes : public Calcul_essai {
  protected:
   Modes() : Calcul_essai({E, 0.3, rho, A, I, I, 2 * I}) {}
-  void Preparer() override
-  {
+  void Preparer() override {
     Calcul_essai::Preparer();
     masses = std::make_unique<TMasses>();
   }
   // A straight member from a to b in n pieces.
-  std::int32_t Barre(const double (&a)[3], const double (&b)[3], std::int32_t n,
-                     std::uint8_t code = code_riri)
-  {
+  std::int32_t Barre(const double (&a)[3], const double (&b)[3], std::int32_t n, std::uint8_t code = code_riri) {
     const std::int32_t k = Poutre(a, b, code);
     ossature->Poutres->Poutre(k)->Subdivisions = static_cast<std::uint8_t>(n);
     return k;
   }
-  std::unique_ptr<TCalcul_ossature> Nouveau_calcul() override
-  {
+  std::unique_ptr<TCalcul_ossature> Nouveau_calcul() override {
     auto c = Calcul_essai::Nouveau_calcul();
     c->Masses = masses.get();
     return c;
   }
-  Fichier_modes Modal(std::int32_t nombre, bool energie = false)
-  {
+  Fichier_modes Modal(std::int32_t nombre, bool energie = false) {
     ossature->Modes_propres->Nombre = nombre;
     ossature->Modes_propres->Energie = energie;
     calcul = Nouveau_calcul();
@@ -130,8 +123,7 @@ class Modes : public Calcul_essai {
     return Lire_modes(calcul->Nom_modes());
   }
   // The static run of case 1 (unit loads), then buckling of study 1.
-  Fichier_modes Flambement(std::initializer_list<TCharge*> charges, std::int32_t nombre = 1)
-  {
+  Fichier_modes Flambement(std::initializer_list<TCharge*> charges, std::int32_t nombre = 1) {
     TCas_de_charges cas;
     cas.Numero = 1;
     for (TCharge* c : charges) cas.Ajouter(c);
@@ -157,8 +149,7 @@ double Frequence_flexion(double bL, double L) { return bL * bL * std::sqrt(E * I
 
 }  // namespace
 
-TEST_F(Modes, Poutre_sur_deux_appuis_trois_premieres_frequences)
-{
+TEST_F(Modes, Poutre_sur_deux_appuis_trois_premieres_frequences) {
   const double L = 5;  // L / r = 500
   ossature->Type_de_probleme = 7;
   Barre({0, 0, 0}, {L, 0, 0}, 20);
@@ -181,8 +172,7 @@ TEST_F(Modes, Poutre_sur_deux_appuis_trois_premieres_frequences)
   EXPECT_EQ(r.fin, "$fin");
 }
 
-TEST_F(Modes, Console_convergence_avec_le_nombre_de_pieces)
-{
+TEST_F(Modes, Console_convergence_avec_le_nombre_de_pieces) {
   const double L = 4;
   double ecart_precedent = 1;
   for (std::int32_t n : {2, 5, 10}) {
@@ -203,8 +193,7 @@ TEST_F(Modes, Console_convergence_avec_le_nombre_de_pieces)
   EXPECT_LT(ecart_precedent, 1e-3);
 }
 
-TEST_F(Modes, Poutre_libre_avec_decalage_spectral)
-{
+TEST_F(Modes, Poutre_libre_avec_decalage_spectral) {
   const double L = 4;
   ossature->Type_de_probleme = 7;
   Barre({0, 0, 0}, {L, 0, 0}, 12);
@@ -216,8 +205,7 @@ TEST_F(Modes, Poutre_libre_avec_decalage_spectral)
   EXPECT_LT(Relatif(r.modes[3].valeur, f1), 1e-3);
 }
 
-TEST_F(Modes, Travee_appuyee_par_articulation_a_cote_d_une_seconde_travee)
-{
+TEST_F(Modes, Travee_appuyee_par_articulation_a_cote_d_une_seconde_travee) {
   // The first span is pinned where it meets the second: it vibrates as a
   // propped cantilever, clamped at its left end.
   const double L = 4;
@@ -235,8 +223,7 @@ TEST_F(Modes, Travee_appuyee_par_articulation_a_cote_d_une_seconde_travee)
 }
 
 // The first mode whose largest term is component k of the nodes.
-const Mode_lu* Mode_selon(const Fichier_modes& r, int k)
-{
+const Mode_lu* Mode_selon(const Fichier_modes& r, int k) {
   for (const Mode_lu& m : r.modes) {
     int plus_grand = 0;
     double v = 0;
@@ -251,12 +238,10 @@ const Mode_lu* Mode_selon(const Fichier_modes& r, int k)
   return nullptr;
 }
 
-TEST_F(Modes, Barre_axiale_et_arbre_en_torsion)
-{
+TEST_F(Modes, Barre_axiale_et_arbre_en_torsion) {
   const double L = 3;
   // Stiff in bending, so that few bending modes come first.
-  for (auto p : {TSection_poutre::IZZ, TSection_poutre::IYY})
-    Section(1).Definir_propriete_constante(p, 1e-4);
+  for (auto p : {TSection_poutre::IZZ, TSection_poutre::IYY}) Section(1).Definir_propriete_constante(p, 1e-4);
   Section(1).Definir_propriete_constante(TSection_poutre::TORSION, 2e-4);
   struct Cas {
     std::int32_t type;
@@ -275,14 +260,12 @@ TEST_F(Modes, Barre_axiale_et_arbre_en_torsion)
     ASSERT_NE(m, nullptr);
     EXPECT_LT(Relatif(m->valeur, c.f), 1e-3);
     Nouveau();
-    for (auto p : {TSection_poutre::IZZ, TSection_poutre::IYY})
-      Section(1).Definir_propriete_constante(p, 1e-4);
+    for (auto p : {TSection_poutre::IZZ, TSection_poutre::IYY}) Section(1).Definir_propriete_constante(p, 1e-4);
     Section(1).Definir_propriete_constante(TSection_poutre::TORSION, 2e-4);
   }
 }
 
-TEST_F(Modes, Ressort_et_masse)
-{
+TEST_F(Modes, Ressort_et_masse) {
   const double k = 4e5, m = 250;
   ossature->Type_de_probleme = 7;
   const std::int32_t a = Noeud(0, 0), b = Noeud(1, 0);
@@ -311,8 +294,7 @@ TEST_F(Modes, Ressort_et_masse)
   EXPECT_EQ(texte.find(sortie.Message(1354) + " : z"), std::string::npos);
 }
 
-TEST_F(Modes, Energies_ecrites_seulement_sur_demande)
-{
+TEST_F(Modes, Energies_ecrites_seulement_sur_demande) {
   const double L = 4;
   ossature->Type_de_probleme = 7;
   Barre({0, 0, 0}, {L, 0, 0}, 10);
@@ -339,8 +321,7 @@ TEST_F(Modes, Energies_ecrites_seulement_sur_demande)
   EXPECT_NEAR(r.modes[0].energies.back()[1], 100, 1e-9);
 }
 
-TEST_F(Modes, Trop_peu_de_masses_pour_les_modes_demandes)
-{
+TEST_F(Modes, Trop_peu_de_masses_pour_les_modes_demandes) {
   ossature->Type_de_probleme = 7;
   ossature->Materiaux->Materiau(11)->propriete[2] = 0;
   Barre({0, 0, 0}, {3, 0, 0}, 4);
@@ -351,13 +332,11 @@ TEST_F(Modes, Trop_peu_de_masses_pour_les_modes_demandes)
   calcul->Calcul_modal();
   EXPECT_TRUE(calcul->erreur);
   ASSERT_FALSE(sortie.erreurs.empty());
-  EXPECT_NE(sortie.erreurs.back().find(sortie.Message(1518) + "2"), std::string::npos)
-      << sortie.erreurs.back();
+  EXPECT_NE(sortie.erreurs.back().find(sortie.Message(1518) + "2"), std::string::npos) << sortie.erreurs.back();
   EXPECT_FALSE(std::ifstream(calcul->Nom_modes()).good());
 }
 
-TEST_F(Modes, Rapport_reduit_a_son_en_tete_sans_masse)
-{
+TEST_F(Modes, Rapport_reduit_a_son_en_tete_sans_masse) {
   ossature->Type_de_probleme = 7;
   const std::int32_t a = Noeud(0, 0), b = Noeud(1, 0);
   ossature->Ressorts->Ajouter(new TRessort(a, b, 1, 1, 0));
@@ -373,8 +352,7 @@ TEST_F(Modes, Rapport_reduit_a_son_en_tete_sans_masse)
   EXPECT_EQ(lignes.back(), Majuscules_sans_accents(sortie.Message(837)) + " :");
 }
 
-TEST_F(Modes, Treillis_de_cables_comme_treillis_de_barres)
-{
+TEST_F(Modes, Treillis_de_cables_comme_treillis_de_barres) {
   std::vector<double> frequences[2];
   for (int k = 0; k < 2; ++k) {
     Nouveau();
@@ -394,8 +372,7 @@ TEST_F(Modes, Treillis_de_cables_comme_treillis_de_barres)
 }
 
 // Buckling of columns from a unit load: P_cr = c EI / L^2.
-TEST_F(Modes, Flambement_de_poteaux)
-{
+TEST_F(Modes, Flambement_de_poteaux) {
   const double L = 5;
   struct Cas {
     std::int32_t pied;
@@ -410,8 +387,7 @@ TEST_F(Modes, Flambement_de_poteaux)
     Barre({0, 0, 0}, {0, L, 0}, 10);
     Liaison(1, c.pied);
     if (c.tete_guidee) Liaison(2, 1);
-    const Fichier_modes r =
-        Flambement({TCharge::Create_nodale(charge_force_noeud, {0, -1, 0}, 2)});
+    const Fichier_modes r = Flambement({TCharge::Create_nodale(charge_force_noeud, {0, -1, 0}, 2)});
     ASSERT_EQ(r.modes.size(), 1u);
     EXPECT_LT(Relatif(r.modes[0].valeur, c.c * E * I / (L * L)), 1e-3);
     EXPECT_EQ(r.nombre, 1);
@@ -421,8 +397,7 @@ TEST_F(Modes, Flambement_de_poteaux)
   }
 }
 
-TEST_F(Modes, Flambement_d_un_portique_a_pieds_articules)
-{
+TEST_F(Modes, Flambement_d_un_portique_a_pieds_articules) {
   // kh tan kh = 6: P = 1.8215 EI / h^2 on each column, sway mode.
   const double h = 4;
   ossature->Type_de_probleme = 7;
@@ -431,10 +406,9 @@ TEST_F(Modes, Flambement_d_un_portique_a_pieds_articules)
   Barre({h, h, 0}, {h, 0, 0}, 10);
   Liaison(1, 30);
   Liaison(4, 30);
-  const Fichier_modes r =
-      Flambement({TCharge::Create_nodale(charge_force_noeud, {0, -1, 0}, 2),
-                  TCharge::Create_nodale(charge_force_noeud, {0, -1, 0}, 3)},
-                 3);
+  const Fichier_modes r = Flambement({TCharge::Create_nodale(charge_force_noeud, {0, -1, 0}, 2),
+                                      TCharge::Create_nodale(charge_force_noeud, {0, -1, 0}, 3)},
+                                     3);
   ASSERT_EQ(r.modes.size(), 3u);
   EXPECT_EQ(r.nombre, 3);
   EXPECT_LT(Relatif(r.modes[0].valeur, 1.8215 * E * I / (h * h)), 1e-3);
@@ -446,8 +420,7 @@ TEST_F(Modes, Flambement_d_un_portique_a_pieds_articules)
   EXPECT_LT(r.modes[0].valeur, r.modes[1].valeur);
 }
 
-TEST_F(Modes, Poteau_pypy_coupe_flambe_comme_bi_articule)
-{
+TEST_F(Modes, Poteau_pypy_coupe_flambe_comme_bi_articule) {
   const double L = 5;
   ossature->Type_de_probleme = 8;
   Section(1).Definir_propriete_constante(TSection_poutre::IZZ, 4 * I);
@@ -462,8 +435,7 @@ TEST_F(Modes, Poteau_pypy_coupe_flambe_comme_bi_articule)
   EXPECT_LT(Relatif(r.modes[0].valeur, pi * pi * E * I / (L * L)), 1e-3);
 }
 
-TEST_F(Modes, Flambement_sans_effort_normal_refuse_avec_le_compte)
-{
+TEST_F(Modes, Flambement_sans_effort_normal_refuse_avec_le_compte) {
   ossature->Type_de_probleme = 7;
   Barre({0, 0, 0}, {4, 0, 0}, 4);
   Liaison(1, 30);
@@ -487,8 +459,7 @@ TEST_F(Modes, Flambement_sans_effort_normal_refuse_avec_le_compte)
   EXPECT_FALSE(std::ifstream(calcul->Nom_flambement()).good());
 }
 
-TEST_F(Modes, Flambement_sans_etude_statique_refuse)
-{
+TEST_F(Modes, Flambement_sans_etude_statique_refuse) {
   ossature->Type_de_probleme = 7;
   Barre({0, 0, 0}, {0, 5, 0}, 10);
   Liaison(1, 30);
@@ -511,8 +482,7 @@ struct Masses_modales {
 };
 
 Masses_modales Lire_masses_modales(const std::string& nom, const std::string& direction,
-                                   const std::string& masse_totale)
-{
+                                   const std::string& masse_totale) {
   Masses_modales r;
   std::ifstream f(nom);
   char d = 0;
@@ -532,8 +502,7 @@ Masses_modales Lire_masses_modales(const std::string& nom, const std::string& di
 
 }  // namespace
 
-TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere)
-{
+TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere) {
   const double h = 3, c = std::cos(pi / 6), s = std::sin(pi / 6);
   Fichier_modes r[2];
   Masses_modales mm[2];
@@ -550,8 +519,7 @@ TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere)
     // Tight, so that the two runs' modes agree closely.
     ossature->Modes_propres->Precision = 1e-5;
     r[i] = Modal(3);
-    mm[i] = Lire_masses_modales(calcul->Nom_masses_modales(), sortie.Message(1354),
-                                sortie.Message(1522));
+    mm[i] = Lire_masses_modales(calcul->Nom_masses_modales(), sortie.Message(1354), sortie.Message(1522));
   }
   ASSERT_EQ(r[0].modes.size(), 3u);
   ASSERT_EQ(r[1].modes.size(), 3u);
@@ -585,8 +553,7 @@ TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere)
   EXPECT_GT(mm[0].effectives['x'][0], 0.7 * mm[0].totale);
 }
 
-TEST_F(Modes, Masses_effectives_tendent_vers_la_masse_totale)
-{
+TEST_F(Modes, Masses_effectives_tendent_vers_la_masse_totale) {
   const double L = 4;
   ossature->Type_de_probleme = 7;
   Barre({0, 0, 0}, {L, 0, 0}, 12);
@@ -611,8 +578,7 @@ TEST_F(Modes, Masses_effectives_tendent_vers_la_masse_totale)
 
 // The line layout of both files of a two-beam cantilever in 3 pieces, and
 // their "$maillage" block read back.
-TEST_F(Modes, Fichiers_des_modes_et_du_flambement_ligne_par_ligne)
-{
+TEST_F(Modes, Fichiers_des_modes_et_du_flambement_ligne_par_ligne) {
   ossature->Type_de_probleme = 7;
   Barre({0, 0, 0}, {2, 0, 0}, 2);
   Barre({2, 0, 0}, {3, 0, 0}, 1);
@@ -679,8 +645,7 @@ TEST_F(Modes, Fichiers_des_modes_et_du_flambement_ligne_par_ligne)
   EXPECT_LT(Relatif(f1.modes[0].valeur, pi * pi * E * I / 36), 5e-3);
 }
 
-TEST_F(Modes, Masse_du_ressort_moitie_a_chaque_noeud_et_masse_repartie_aux_pieces)
-{
+TEST_F(Modes, Masse_du_ressort_moitie_a_chaque_noeud_et_masse_repartie_aux_pieces) {
   const double k = 4e5, ms = 20;
   ossature->Type_de_probleme = 7;
   const std::int32_t a = Noeud(0, 0), b = Noeud(1, 0);
@@ -710,8 +675,7 @@ TEST_F(Modes, Masse_du_ressort_moitie_a_chaque_noeud_et_masse_repartie_aux_piece
   EXPECT_NEAR(mm.totale, q * L, 1e-3);
 }
 
-TEST_F(Modes, Iteration_inverse_comme_sous_espace)
-{
+TEST_F(Modes, Iteration_inverse_comme_sous_espace) {
   const double L = 4;
   ossature->Type_de_probleme = 7;
   Barre({0, 0, 0}, {L, 0, 0}, 10);

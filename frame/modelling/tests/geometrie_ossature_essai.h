@@ -78,9 +78,7 @@ class Geometrie_ossature : public Fenetre_principale_essai {
     geometrie->Dessin->Mettre_a_jour();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
-  std::int32_t Noeud(double x, double y, double z = 0) {
-    return ossature.Noeuds->Ajouter_noeud(1e-4, x, y, z);
-  }
+  std::int32_t Noeud(double x, double y, double z = 0) { return ossature.Noeuds->Ajouter_noeud(1e-4, x, y, z); }
   std::int32_t Poutre(const double (&a)[3], const double (&b)[3]) {
     return ossature.Poutres->Ajouter_entre_points(1e-4, a, b);
   }
@@ -109,8 +107,8 @@ class Geometrie_ossature : public Fenetre_principale_essai {
       }
       std::int32_t px = 0, py = 0;
       Pixel(x, y, z, px, py);
-      texte += "deplacer " + std::to_string(px) + " " + std::to_string(py) + "\nclic " + std::to_string(px) +
-               " " + std::to_string(py) + "\n";
+      texte += "deplacer " + std::to_string(px) + " " + std::to_string(py) + "\nclic " + std::to_string(px) + " " +
+               std::to_string(py) + "\n";
     }
     if (fin) texte += "clic 5 5 droit\n";
     Charger(texte);
@@ -120,9 +118,9 @@ class Geometrie_ossature : public Fenetre_principale_essai {
     std::int32_t a = 0, b = 0, c = 0, d = 0;
     Pixel(x1, y1, 0, a, b);
     Pixel(x2, y2, 0, c, d);
-    Charger("cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + std::to_string(a) + " " + std::to_string(b) +
-            "\nclic " + std::to_string(a) + " " + std::to_string(b) + "\ndeplacer " + std::to_string(c) + " " +
-            std::to_string(d) + "\nclic " + std::to_string(c) + " " + std::to_string(d) + "\n");
+    Charger("cible kelm_vx_6.15_fenetre_dessin\ndeplacer " + std::to_string(a) + " " + std::to_string(b) + "\nclic " +
+            std::to_string(a) + " " + std::to_string(b) + "\ndeplacer " + std::to_string(c) + " " + std::to_string(d) +
+            "\nclic " + std::to_string(c) + " " + std::to_string(d) + "\n");
   }
   void Charger(const std::string& texte) {
     const std::string nom = racine.string() + "/clics" + std::to_string(++scripts) + ".txt";

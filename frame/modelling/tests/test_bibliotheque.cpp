@@ -67,9 +67,7 @@ class Bibliotheque : public Ossature_essai {
   std::int32_t Noeuds() const { return ossature->Noeuds->nombre; }
   std::int32_t Poutres() const { return ossature->Poutres->nombre; }
   // The node at a point, 0 when none lies within the tolerance.
-  std::int32_t A(double x, double y, double z = 0) const {
-    return ossature->Noeuds->Chercher(1e-4, x, y, z);
-  }
+  std::int32_t A(double x, double y, double z = 0) const { return ossature->Noeuds->Chercher(1e-4, x, y, z); }
   void Point(std::int32_t i, double (&p)[3]) const { ossature->Noeuds->Noeud(i)->Coordonnees(p[0], p[1], p[2]); }
 
   // No two nodes merged, no zero-length or repeated beam, every node on a
@@ -195,8 +193,7 @@ TEST_F(Bibliotheque, Ordre_des_noeuds_du_treillis_arque_et_de_la_poutre_caisson)
   ossature->Noeuds->Vider();
   ossature->Poutres->Vider();
   Construire(99, {8, 2, 1, 2});
-  const double boite[8][3] = {{0, 0, 0}, {0, 0, 1}, {2, 0, 1}, {2, 0, 0},
-                              {0, 4, 0}, {2, 4, 0}, {2, 4, 1}, {0, 4, 1}};
+  const double boite[8][3] = {{0, 0, 0}, {0, 0, 1}, {2, 0, 1}, {2, 0, 0}, {0, 4, 0}, {2, 4, 0}, {2, 4, 1}, {0, 4, 1}};
   for (std::int32_t i = 1; i <= 8; ++i) EXPECT_EQ(A(boite[i - 1][0], boite[i - 1][1], boite[i - 1][2]), i) << i;
 }
 
@@ -325,8 +322,7 @@ TEST_F(Bibliotheque, Fusion_avec_une_ossature_existante) {
 
 TEST_F(Bibliotheque, Modele_plan_selon_le_type_de_probleme) {
   Construire(2, {4, 3}, 8);
-  for (auto p : {std::array<double, 3>{0, 0, 0}, {0, 0, 3}, {0, 4, 3}, {0, 4, 0}})
-    EXPECT_GT(A(p[0], p[1], p[2]), 0);
+  for (auto p : {std::array<double, 3>{0, 0, 0}, {0, 0, 3}, {0, 4, 3}, {0, 4, 0}}) EXPECT_GT(A(p[0], p[1], p[2]), 0);
   for (std::int32_t type : {7, 9}) {
     ossature->Noeuds->Vider();
     ossature->Poutres->Vider();
@@ -370,11 +366,11 @@ TEST_F(Bibliotheque, Cercles_complets_fermes_sans_doublon) {
 
 TEST_F(Bibliotheque, Conditions_non_remplies_ne_construisent_rien) {
   const Cas_modele cas[] = {
-      {57, 7, {4, 10, 8, 0.001}, 0, 0},   // rise beyond half the chord
-      {57, 7, {4, 10, 3, 3}, 0, 0},       // no rise
-      {58, 7, {4, 12, 6, 1}, 0, 0},       // rise 5 over a chord of 9
-      {59, 7, {4, 10, 3, 4}, 0, 0},       // lower chord above the top chord
-      {59, 7, {4, 10, 9, 6}, 0, 0},       // rise beyond half the span
+      {57, 7, {4, 10, 8, 0.001}, 0, 0},  // rise beyond half the chord
+      {57, 7, {4, 10, 3, 3}, 0, 0},  // no rise
+      {58, 7, {4, 12, 6, 1}, 0, 0},  // rise 5 over a chord of 9
+      {59, 7, {4, 10, 3, 4}, 0, 0},  // lower chord above the top chord
+      {59, 7, {4, 10, 9, 6}, 0, 0},  // rise beyond half the span
       {60, 7, {20, 11, 2, 1, 4}, 0, 0},
       {3, 7, {4, 3, 5}, 0, 0},
       {14, 7, {4, 3, 5}, 0, 0},

@@ -49,8 +49,7 @@ TEST_F(Dessin_bibliotheque, Coupole_et_tour_en_perspective) {
     std::int32_t code;
     std::vector<double> valeurs;
   };
-  const Cas cas[] = {{"coupole_decalee.png", 127, {16, 5, 5, 10, 3}},
-                     {"tour_carree.png", 102, {4, 4, 16, 4}}};
+  const Cas cas[] = {{"coupole_decalee.png", 127, {16, 5, 5, 10, 3}}, {"tour_carree.png", 102, {4, 4, 16, 4}}};
   outils.facteur_ecran = 2;
   auto& f = Dessin(500, 500, true);
   TFenetre_principale principale(nullptr, "essai", 500, 500);

@@ -49,9 +49,8 @@ void Axe(const double (&a)[3], double x, double y, double z) {
 TEST_F(Fenetre_geometrie, Commandes_de_modes) {
   Noeud(0, 0);
   Creer_geometrie();
-  const std::pair<std::int32_t, std::int32_t> cas[] = {{181, 60}, {182, 61}, {183, 62}, {184, 63}, {185, 64},
-                                                       {186, 65}, {188, 10}, {190, 8},  {192, 13}, {474, 7},
-                                                       {476, 6},  {477, 5}};
+  const std::pair<std::int32_t, std::int32_t> cas[] = {{181, 60}, {182, 61}, {183, 62}, {184, 63}, {185, 64}, {186, 65},
+                                                       {188, 10}, {190, 8},  {192, 13}, {474, 7},  {476, 6},  {477, 5}};
   for (auto [commande, mode] : cas) {
     Commande(commande);
     EXPECT_EQ(Mode(), mode) << commande;

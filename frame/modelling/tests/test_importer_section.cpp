@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 std::string Points(std::initializer_list<std::pair<double, double>> p) {
   std::string t = "$points\n" + std::to_string(p.size()) + "\n";
   int i = 0;
-  for (auto [x, y] : p) t += "   " + std::to_string(++i) + " " + std::to_string(x) + " " + std::to_string(y) + " 1 1.00\n";
+  for (auto [x, y] : p)
+    t += "   " + std::to_string(++i) + " " + std::to_string(x) + " " + std::to_string(y) + " 1 1.00\n";
   return t;
 }
 
@@ -76,21 +77,20 @@ TEST_F(Importer_section, Fichiers_geo) {
     std::int32_t points, lignes;
   };
   const Cas cas[] = {
-      {"millimetres par defaut", entete + rectangle + "$courbes\n" + cotes + "//// fin\n$fin du fichier\n", true,
-       0.005, 4, 4},
+      {"millimetres par defaut", entete + rectangle + "$courbes\n" + cotes + "//// fin\n$fin du fichier\n", true, 0.005,
+       4, 4},
       {"metres apres $SI unites",
        entete + "$SI unites\n" + Points({{0, 0}, {0.1, 0}, {0.1, 0.05}, {0, 0.05}}) + "$courbes\n" + cotes + "////\n",
        true, 0.005, 4, 4},
       {"version 3 refusee", "$version\n3\n" + rectangle + "$courbes\n" + cotes + "////\n", false, -1, 0, 0},
-      {"version hors des entiers refusee", "$version\n6e13\n" + rectangle + "$courbes\n" + cotes + "////\n", false,
-       -1, 0, 0},
+      {"version hors des entiers refusee", "$version\n6e13\n" + rectangle + "$courbes\n" + cotes + "////\n", false, -1,
+       0, 0},
       {"version negative hors des entiers refusee", "$version\n-6E13\n" + rectangle + "$courbes\n" + cotes + "////\n",
        false, -1, 0, 0},
       {"version plus recente que le programme refusee", "$version\n6.2\n" + rectangle + "$courbes\n" + cotes + "////\n",
        false, -1, 0, 0},
-      {"ancien bloc $SEG",
-       entete + rectangle + Points({{200, 0}}) + "$SEG\n4\n1 1 2\n2 2 3\n3 3 4\n4 4 1\n",
-       true, 0.005, 4, 4},
+      {"ancien bloc $SEG", entete + rectangle + Points({{200, 0}}) + "$SEG\n4\n1 1 2\n2 2 3\n3 3 4\n4 4 1\n", true,
+       0.005, 4, 4},
       {"cote repete et inverse ajoute une fois",
        entete + rectangle + "$courbes\n" + cotes + "segment 2 1 1 0\nsegment 1 2 1 0\n////\n", true, 0.005, 4, 4},
       {"points confondus a la tolerance",
@@ -120,8 +120,8 @@ TEST_F(Importer_section, Fichiers_geo) {
     EXPECT_EQ(r.lignes, c.lignes);
   }
   // A circle given as an arc from a point to itself, a hole in the square.
-  const std::string troue = entete + Points({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {60, 50}}) + "$courbes\n" +
-                            cotes + "arc 5 5 50 50 1 0\narc 5 5 50 50 1 0\n////\n";
+  const std::string troue = entete + Points({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {60, 50}}) + "$courbes\n" + cotes +
+                            "arc 5 5 50 50 1 0\narc 5 5 50 50 1 0\n////\n";
   const std::string ancien = entete + Points({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {60, 50}}) +
                              "$SEG\n4\n1 1 2\n2 2 3\n3 3 4\n4 4 1\n$ARC\n1\n1 5 5 50 50\n";
   for (const std::string& t : {troue, ancien}) {

@@ -23,7 +23,6 @@ class Palette_noeuds_poutres : public Geometrie_ossature {
   TMenu_noeuds_poutres& Palette() { return *geometrie->Menu_noeuds_poutres; }
 };
 
-
 }  // namespace
 
 TEST_F(Palette_noeuds_poutres, Tableau_de_noeuds_ignore_les_lignes_vides_et_change_d_unite) {

@@ -90,9 +90,9 @@ TEST_F(Menu_sections, Definitions_sur_une_seule_section_sans_designation) {
   Poutre({0, 0, 0}, {3, 0, 0});
   Poutre({3, 0, 0}, {3, 0, 3});
   // Values only: the record of beam 1's section is replaced.
-  Attendre_dialogue(Message_numero(1114), {Mettre_texte(100, "Poteau"), Mettre_texte(300, "12.5"),
-                                           Mettre_texte(400, "3"), Mettre_texte(500, "200"),
-                                           Mettre_texte(600, "50"), Appuyer(IDOK)});
+  Attendre_dialogue(Message_numero(1114),
+                    {Mettre_texte(100, "Poteau"), Mettre_texte(300, "12.5"), Mettre_texte(400, "3"),
+                     Mettre_texte(500, "200"), Mettre_texte(600, "50"), Appuyer(IDOK)});
   Commande(97);
   EXPECT_EQ(Section(1).Nom, "Poteau");
   EXPECT_EQ(Section(1).Type_section, P::quelconque);
@@ -110,9 +110,9 @@ TEST_F(Menu_sections, I_lamine_parametre_analyse_par_la_fenetre_de_section) {
   Poutre({0, 0, 0}, {3, 0, 0});
   // Button 90: shape 102, the parallel-flange I; IPE 200 typed in mm.
   Attendre_dialogue(Message_numero(1112), {Appuyer(90), Appuyer(IDOK)});
-  Attendre_dialogue(Message_numero(1071) + " 1 : ", {Mettre_texte(100, "200"), Mettre_texte(200, "100"),
-                                                    Mettre_texte(300, "5.6"), Mettre_texte(400, "8.5"),
-                                                    Mettre_texte(500, "12"), Appuyer(IDOK)});
+  Attendre_dialogue(Message_numero(1071) + " 1 : ",
+                    {Mettre_texte(100, "200"), Mettre_texte(200, "100"), Mettre_texte(300, "5.6"),
+                     Mettre_texte(400, "8.5"), Mettre_texte(500, "12"), Appuyer(IDOK)});
   Commande(98);
   const TSection_poutre& s = Section(1);
   EXPECT_EQ(s.Code_forme(), 102);

@@ -252,8 +252,7 @@ class Section_poutre : public Section_droite {
     std::fclose(fichier);
     Tourner_resultats_nodaux(r);
     const TNoeud* n = m.noeuds->Noeud(proche);
-    return Valeur_grandeur_section(commande, f.Efforts, f.Section->aire, f.Section->I1, f.Section->I2, n->x,
-                                   n->y, r);
+    return Valeur_grandeur_section(commande, f.Efforts, f.Section->aire, f.Section->I1, f.Section->I2, n->x, n->y, r);
   }
   static bool Grise(const TMenu_popup& m, std::int32_t c) {
     return (GetMenuState(m.handle, static_cast<UINT>(c), MF_BYCOMMAND) & MF_GRAYED) != 0;
@@ -362,8 +361,8 @@ TEST_F(Section_poutre, Carte_de_couleurs_et_donnees_principales_en_images) {
 // ---------------------------------------------------------------- drawing and cut
 
 TEST(Dessin_section_droite, Classes_de_qualite_aux_seuils) {
-  const std::pair<double, std::int32_t> cas[] = {{0.49, 6}, {0.5, 5}, {0.59, 5}, {0.6, 4}, {0.7, 3},
-                                                 {0.8, 2}, {0.9, 1}, {1.0, 1}};
+  const std::pair<double, std::int32_t> cas[] = {{0.49, 6}, {0.5, 5}, {0.59, 5}, {0.6, 4},
+                                                 {0.7, 3},  {0.8, 2}, {0.9, 1},  {1.0, 1}};
   for (auto [q, classe] : cas) EXPECT_EQ(Classe_par_seuils(q), classe) << q;
 }
 
@@ -564,8 +563,7 @@ TEST_F(Section_poutre, Parametres_de_maillage_et_abscisse_par_dialogue) {
   // TRI3, 600 elements, level 2, quality 0.6: the mesh is emptied.
   kelm_test::Attendre_dialogue(Message_numero(75), {kelm_test::Cocher(100, 0), kelm_test::Mettre_texte(200, "600"),
                                                     kelm_test::Mettre_texte(300, "2"),
-                                                    kelm_test::Mettre_texte(400, "0.6"),
-                                                    kelm_test::Appuyer(IDOK)});
+                                                    kelm_test::Mettre_texte(400, "0.6"), kelm_test::Appuyer(IDOK)});
   f->Dialogue_maillage();
   EXPECT_EQ(f->Parametres->type_element, 10);
   EXPECT_EQ(f->Parametres->nombre_elements, 600);

@@ -32,32 +32,28 @@ struct Fichier_iges {
   bool terminer = true;
   std::string fin_de_ligne = "\n";
 
-  static std::string Colonnes(std::string texte, char section, std::size_t numero)
-  {
+  static std::string Colonnes(std::string texte, char section, std::size_t numero) {
     texte.resize(72, ' ');
     std::string n = std::to_string(numero);
     return texte + section + std::string(7 - n.size(), '0') + n;
   }
-  static std::string Champ(std::int32_t v)
-  {
+  static std::string Champ(std::int32_t v) {
     std::string s = std::to_string(v);
     return std::string(8 - s.size(), ' ') + s;
   }
   // One entry: type, its parameters, line font, transformation entry, colour.
-  void Entite(std::int32_t type, const std::string& parametres, std::int32_t motif = 1,
-              std::int32_t transformation = 0, std::int32_t couleur = 0)
-  {
+  void Entite(std::int32_t type, const std::string& parametres, std::int32_t motif = 1, std::int32_t transformation = 0,
+              std::int32_t couleur = 0) {
     const std::int32_t pointeur = static_cast<std::int32_t>(P.size()) + 1;
     const std::int32_t de = static_cast<std::int32_t>(D.size()) + 1;
-    D.push_back(Champ(type) + Champ(pointeur) + Champ(0) + Champ(motif) + Champ(0) + Champ(0) +
-                Champ(transformation) + Champ(0) + "00000000");
+    D.push_back(Champ(type) + Champ(pointeur) + Champ(0) + Champ(motif) + Champ(0) + Champ(0) + Champ(transformation) +
+                Champ(0) + "00000000");
     D.push_back(Champ(type) + Champ(0) + Champ(couleur) + Champ(1) + Champ(0));
     std::string p = parametres;
     p.resize(64, ' ');
     P.push_back(p + Champ(de));
   }
-  std::string Texte() const
-  {
+  std::string Texte() const {
     std::string t;
     std::size_t k = 0;
     t += Colonnes("", 'S', 1) + fin_de_ligne;
@@ -65,8 +61,8 @@ struct Fichier_iges {
     for (k = 0; k < D.size(); ++k) t += Colonnes(D[k], 'D', k + 1) + fin_de_ligne;
     for (k = 0; k < P.size(); ++k) t += Colonnes(P[k], 'P', k + 1) + fin_de_ligne;
     if (terminer)
-      t += Colonnes("S      1G      1D" + Champ(static_cast<std::int32_t>(D.size())).substr(1) +
-                        "P" + Champ(static_cast<std::int32_t>(P.size())).substr(1),
+      t += Colonnes("S      1G      1D" + Champ(static_cast<std::int32_t>(D.size())).substr(1) + "P" +
+                        Champ(static_cast<std::int32_t>(P.size())).substr(1),
                     'T', 1) +
            fin_de_ligne;
     return t;
@@ -75,13 +71,11 @@ struct Fichier_iges {
 
 class Iges : public Catalogue_essai {
  protected:
-  std::string Ecrire(const std::string& texte, const std::string& nom = "dessin.igs")
-  {
+  std::string Ecrire(const std::string& texte, const std::string& nom = "dessin.igs") {
     Ecrire_donnees(nom, texte);
     return (dossier / nom).string();
   }
-  std::vector<Trace> Lire_contours() const
-  {
+  std::vector<Trace> Lire_contours() const {
     std::ifstream f(importeur.Nom_fichier_contours());
     std::vector<Trace> traces;
     std::string ligne;
@@ -107,8 +101,7 @@ class Iges : public Catalogue_essai {
   TImporter_iges importeur;
 };
 
-void Attendre_valeurs(const Trace& t, std::initializer_list<double> attendu, double tolerance = 1e-9)
-{
+void Attendre_valeurs(const Trace& t, std::initializer_list<double> attendu, double tolerance = 1e-9) {
   ASSERT_EQ(t.v.size(), attendu.size());
   std::size_t k = 0;
   for (double a : attendu) EXPECT_NEAR(t.v[k++], a, tolerance) << k;
@@ -116,8 +109,7 @@ void Attendre_valeurs(const Trace& t, std::initializer_list<double> attendu, dou
 
 }  // namespace
 
-TEST_F(Iges, Virgules_doublees_et_code_de_trace)
-{
+TEST_F(Iges, Virgules_doublees_et_code_de_trace) {
   Fichier_iges f;
   f.Entite(110, "110,1.,2.,0.,11.,2.,0.;", 5, 0, 2);
   f.Entite(116, "116,3.,4.,0.;");
@@ -133,8 +125,7 @@ TEST_F(Iges, Virgules_doublees_et_code_de_trace)
   EXPECT_EQ(t[2].genre, "fin");
 }
 
-TEST_F(Iges, Delimiteurs_hollerith_point_virgule_et_barre)
-{
+TEST_F(Iges, Delimiteurs_hollerith_point_virgule_et_barre) {
   Fichier_iges f;
   f.G = "1H;;1H/;";
   f.Entite(110, "110;1.;2.;0.;3.;4.;0./");
@@ -144,8 +135,7 @@ TEST_F(Iges, Delimiteurs_hollerith_point_virgule_et_barre)
   Attendre_valeurs(t[0], {1, 2, 0, 3, 4, 0});
 }
 
-TEST_F(Iges, Quart_de_tour_et_echelle)
-{
+TEST_F(Iges, Quart_de_tour_et_echelle) {
   Fichier_iges f;
   f.Entite(124, "124,0.,-1.,0.,0.,1.,0.,0.,0.,0.,0.,1.,0.;");
   f.Entite(110, "110,1.,0.,0.,2.,5.E-8,0.;", 1, 1);
@@ -161,8 +151,7 @@ TEST_F(Iges, Quart_de_tour_et_echelle)
   EXPECT_NEAR(t[0].v[4], 0.002, 1e-15);
 }
 
-TEST_F(Iges, Fin_de_ligne_crlf_et_enregistrements_courts)
-{
+TEST_F(Iges, Fin_de_ligne_crlf_et_enregistrements_courts) {
   Fichier_iges f;
   f.Entite(110, "110,1.,2.,0.,3.,4.,0.;");
   f.fin_de_ligne = "\r\n";
@@ -175,8 +164,7 @@ TEST_F(Iges, Fin_de_ligne_crlf_et_enregistrements_courts)
   EXPECT_EQ(Lire_contours().size(), 2u);
 }
 
-TEST_F(Iges, Sans_enregistrement_T_erreur_277_et_pas_de_contours)
-{
+TEST_F(Iges, Sans_enregistrement_T_erreur_277_et_pas_de_contours) {
   Fichier_iges f;
   f.Entite(110, "110,1.,2.,0.,3.,4.,0.;");
   f.terminer = false;
@@ -187,8 +175,7 @@ TEST_F(Iges, Sans_enregistrement_T_erreur_277_et_pas_de_contours)
   EXPECT_EQ(Derniere_boite().rfind(Message_numero(277), 0), 0u) << Derniere_boite();
 }
 
-TEST_F(Iges, Erreurs_de_lecture)
-{
+TEST_F(Iges, Erreurs_de_lecture) {
   struct Cas {
     const char* nom;
     std::string parametres;
@@ -230,8 +217,7 @@ TEST_F(Iges, Erreurs_de_lecture)
   EXPECT_EQ(importeur.erreur, 271);
 }
 
-TEST_F(Iges, Fichier_de_opencascade_lignes_et_cercles)
-{
+TEST_F(Iges, Fichier_de_opencascade_lignes_et_cercles) {
   ASSERT_TRUE(importeur.Importer(std::string(KELM_TEST_DATA) + "/lignes_cercles.igs", 0.001));
   const auto t = Lire_contours();
   ASSERT_EQ(t.size(), 5u);
@@ -246,8 +232,7 @@ TEST_F(Iges, Fichier_de_opencascade_lignes_et_cercles)
   EXPECT_EQ(t[4].genre, "fin");
 }
 
-TEST_F(Iges, Arc_vu_de_dessous_garde_son_cote)
-{
+TEST_F(Iges, Arc_vu_de_dessous_garde_son_cote) {
   // A quarter circle about (10, 0) whose plane faces -z: from (20, 0) down
   // to (10, -10). Read back counterclockwise, it must pass below the centre.
   ASSERT_TRUE(importeur.Importer(std::string(KELM_TEST_DATA) + "/arc_dessous.igs", 1.0));

@@ -13,15 +13,13 @@ namespace {
 
 class Coupes_pointees : public Fenetre_principale_essai {
  protected:
-  void Script(const std::string& lignes)
-  {
+  void Script(const std::string& lignes) {
     const std::string nom = (racine / "pointage.txt").string();
     std::ofstream(nom) << "cible kelm_vx_6.15_fenetre_dessin\n" << lignes;
     std::string erreur;
     ASSERT_TRUE(kelm_plateforme::script::Charger(nom, &erreur)) << erreur;
   }
-  std::string Clic(TFenetre_dessin& d, double x, double y)
-  {
+  std::string Clic(TFenetre_dessin& d, double x, double y) {
     std::int32_t px = 0, py = 0;
     d.Vers_ecran(x, y, px, py);
     return "clic " + std::to_string(px) + " " + std::to_string(py) + "\n";
@@ -30,8 +28,7 @@ class Coupes_pointees : public Fenetre_principale_essai {
 
 }  // namespace
 
-TEST_F(Coupes_pointees, Second_point_trop_proche_repris_puis_trois_points)
-{
+TEST_F(Coupes_pointees, Second_point_trop_proche_repris_puis_trois_points) {
   Principale_essai* f = Creer();
   TFenetre_dessin& d = *f->Dessin;
   const double x0 = d.Xmin, y0 = d.Ymin, lx = d.Xmax - d.Xmin, ly = d.Ymax - d.Ymin;
@@ -43,8 +40,7 @@ TEST_F(Coupes_pointees, Second_point_trop_proche_repris_puis_trois_points)
   const std::int32_t n[9] = {1, 2, 3, 4};
   maillage.elements->Ajouter(new TElement_maille(&maillage, 12, 1, n));
   TMaillage_frontiere frontiere;
-  for (int i = 1; i <= 4; ++i)
-    frontiere.elements->Ajouter(new TElement_frontiere(&frontiere, i, i % 4 + 1, 0, 1));
+  for (int i = 1; i <= 4; ++i) frontiere.elements->Ajouter(new TElement_frontiere(&frontiere, i, i % 4 + 1, 0, 1));
   ASSERT_TRUE(maillage.contours->Construire_cotes(frontiere));
 
   const double y = y0 + 0.45 * ly;
@@ -69,16 +65,13 @@ TEST_F(Coupes_pointees, Second_point_trop_proche_repris_puis_trois_points)
   Erreur_globale = false;
 }
 
-TEST_F(Coupes_pointees, Coupe_contour_par_trois_noeuds_pointes)
-{
+TEST_F(Coupes_pointees, Coupe_contour_par_trois_noeuds_pointes) {
   Principale_essai* f = Creer();
   TFenetre_dessin& d = *f->Dessin;
   const double x0 = d.Xmin, y0 = d.Ymin, lx = d.Xmax - d.Xmin, ly = d.Ymax - d.Ymin;
   // A strip of four squares across the view; boundary nodes 1 to 10 in turn.
   TMaillage maillage;
-  auto point = [&](int i, int j) {
-    return std::pair{x0 + lx * (0.1 + 0.2 * i), y0 + ly * (0.4 + 0.2 * j)};
-  };
+  auto point = [&](int i, int j) { return std::pair{x0 + lx * (0.1 + 0.2 * i), y0 + ly * (0.4 + 0.2 * j)}; };
   for (int i = 0; i <= 4; ++i) {
     const auto [x, y] = point(i, 0);
     maillage.noeuds->Ajouter(new TNoeud(&maillage, x, y, 0));
@@ -92,8 +85,7 @@ TEST_F(Coupes_pointees, Coupe_contour_par_trois_noeuds_pointes)
     maillage.elements->Ajouter(new TElement_maille(&maillage, 12, 1, n));
   }
   TMaillage_frontiere frontiere;
-  for (int i = 1; i <= 10; ++i)
-    frontiere.elements->Ajouter(new TElement_frontiere(&frontiere, i, i % 10 + 1, 0, 1));
+  for (int i = 1; i <= 10; ++i) frontiere.elements->Ajouter(new TElement_frontiere(&frontiere, i, i % 10 + 1, 0, 1));
   ASSERT_TRUE(maillage.contours->Construire_cotes(frontiere));
   auto clic_noeud = [&](std::int32_t k) {
     const TNoeud* p = maillage.noeuds->Noeud(k);

@@ -13,32 +13,25 @@ namespace {
 
 class Dessin_maillage : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     installation.dossier_donnees = dossier.chemin() + "/";
     precedente = Installation;
     Installation = &installation;
     maillage = std::make_unique<TMaillage>();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     maillage.reset();
     Installation = precedente;
     Fixture_dessin::TearDown();
   }
-  std::int32_t Noeud(double x, double y)
-  {
-    return maillage->noeuds->Ajouter(new TNoeud(maillage.get(), x, y, 0));
-  }
-  void Element(std::uint8_t type, std::initializer_list<std::int32_t> liste)
-  {
+  std::int32_t Noeud(double x, double y) { return maillage->noeuds->Ajouter(new TNoeud(maillage.get(), x, y, 0)); }
+  void Element(std::uint8_t type, std::initializer_list<std::int32_t> liste) {
     std::int32_t n[9] = {};
     std::copy(liste.begin(), liste.end(), n);
     maillage->elements->Ajouter(new TElement_maille(maillage.get(), type, 1, n));
   }
-  std::size_t Traces_de_code(std::int32_t code) const
-  {
+  std::size_t Traces_de_code(std::int32_t code) const {
     return static_cast<std::size_t>(std::count_if(fenetre->traces.begin(), fenetre->traces.end(),
                                                   [code](const auto& t) { return t.code == code; }));
   }
@@ -51,8 +44,7 @@ class Dessin_maillage : public kelm_essai::Fixture_dessin {
 
 }  // namespace
 
-TEST_F(Dessin_maillage, Cote_commun_une_fois_dans_le_journal)
-{
+TEST_F(Dessin_maillage, Cote_commun_une_fois_dans_le_journal) {
   // Two TRI6 on the square (0,0)-(2,2), sharing the diagonal and its
   // mid-side node 9.
   const std::int32_t a = Noeud(0, 0), b = Noeud(2, 0), c = Noeud(2, 2), d = Noeud(0, 2);
@@ -73,8 +65,7 @@ TEST_F(Dessin_maillage, Cote_commun_une_fois_dans_le_journal)
   EXPECT_EQ(Traces_de_code(121), 10u);
 }
 
-TEST_F(Dessin_maillage, Contour_reduit_reste_dans_l_element)
-{
+TEST_F(Dessin_maillage, Contour_reduit_reste_dans_l_element) {
   const std::int32_t a = Noeud(0, 0), b = Noeud(10, 0), c = Noeud(10, 10), d = Noeud(0, 10);
   Element(12, {a, b, c, d});
   auto& f = Dessin(400, 300, true);

@@ -13,8 +13,7 @@
 #include <fstream>
 #include <map>
 
-TEST_F(Maillage_essai, Maillage_neuf_et_vide)
-{
+TEST_F(Maillage_essai, Maillage_neuf_et_vide) {
   EXPECT_EQ(maillage->lettre_coupe, 64);
   EXPECT_EQ(maillage->zone_affichee, 0);
   for (double h : maillage->epaisseurs) EXPECT_EQ(h, 0);
@@ -28,8 +27,7 @@ TEST_F(Maillage_essai, Maillage_neuf_et_vide)
   EXPECT_FALSE(std::filesystem::exists(nom));
 }
 
-TEST_F(Maillage_essai, Deuxieme_liste_numerotee_apres_la_premiere)
-{
+TEST_F(Maillage_essai, Deuxieme_liste_numerotee_apres_la_premiere) {
   for (int i = 0; i < 5; ++i) Noeud(i, 2 * i);
   maillage->noeuds->noeuds_supplementaires->Ajouter(new TNoeud(maillage.get(), 100, -50, 0));
   maillage->noeuds->noeuds_supplementaires->Ajouter(new TNoeud(maillage.get(), 200, 50, 0));
@@ -47,8 +45,7 @@ TEST_F(Maillage_essai, Deuxieme_liste_numerotee_apres_la_premiere)
   EXPECT_EQ(maillage->noeuds->Chercher(2.1, 4, 0.1), 0);
 }
 
-TEST_F(Maillage_essai, Fichier_des_noeuds_fait_l_aller_retour)
-{
+TEST_F(Maillage_essai, Fichier_des_noeuds_fait_l_aller_retour) {
   Noeud(1.25, -3.5);
   Noeud(1e-300, 7);
   maillage->noeuds->Noeud(2)->nouveau_numero = 12;
@@ -74,8 +71,7 @@ TEST_F(Maillage_essai, Fichier_des_noeuds_fait_l_aller_retour)
   EXPECT_EQ(maillage->noeuds->Noeud(1)->marque, 1);
 }
 
-TEST_F(Maillage_essai, Fichier_des_noeuds_aux_comptes_faux_est_refuse)
-{
+TEST_F(Maillage_essai, Fichier_des_noeuds_aux_comptes_faux_est_refuse) {
   Noeud(0, 0);
   ASSERT_TRUE(maillage->noeuds->Ecrire_fichier());
   // Counts that claim more nodes than the file holds, or a negative count.
@@ -90,8 +86,7 @@ TEST_F(Maillage_essai, Fichier_des_noeuds_aux_comptes_faux_est_refuse)
   EXPECT_FALSE(maillage->noeuds->Lire_fichier());
 }
 
-TEST_F(Maillage_essai, Deux_tri6_voisins_partagent_un_nouveau_noeud)
-{
+TEST_F(Maillage_essai, Deux_tri6_voisins_partagent_un_nouveau_noeud) {
   // Square (0,0)-(2,2) cut along its diagonal 1-3; outer mid-sides given.
   const std::int32_t a = Noeud(0, 0), b = Noeud(2, 0), c = Noeud(2, 2), d = Noeud(0, 2);
   const std::int32_t ab = Noeud(1, 0), bc = Noeud(2, 1), cd = Noeud(1, 2), da = Noeud(0, 1);
@@ -109,16 +104,14 @@ TEST_F(Maillage_essai, Deux_tri6_voisins_partagent_un_nouveau_noeud)
   EXPECT_EQ(maillage->elements->Element_du_cote(bc, c), 1);
 }
 
-TEST_F(Maillage_essai, Tri6_seul_sans_voisin_echoue)
-{
+TEST_F(Maillage_essai, Tri6_seul_sans_voisin_echoue) {
   const std::int32_t a = Noeud(0, 0), b = Noeud(1, 0), c = Noeud(0, 1);
   Element(11, {a, 0, b, 0, c, 0});
   EXPECT_FALSE(maillage->elements->Ajouter_noeuds_milieux());
   EXPECT_EQ(maillage->noeuds->nombre, 4);
 }
 
-TEST_F(Maillage_essai, Controle_ramene_le_noeud_milieu_vers_le_milieu)
-{
+TEST_F(Maillage_essai, Controle_ramene_le_noeud_milieu_vers_le_milieu) {
   const std::int32_t a = Noeud(0, 0), b = Noeud(2, 0), c = Noeud(0, 2);
   const std::int32_t m1 = Noeud(1, 0.9), m2 = Noeud(1, 1), m3 = Noeud(0, 1);
   Element(11, {a, m1, b, m2, c, m3});
@@ -146,8 +139,7 @@ TEST_F(Maillage_essai, Controle_ramene_le_noeud_milieu_vers_le_milieu)
   EXPECT_LT(r_min, 0.7);
 }
 
-TEST_F(Maillage_essai, Element_plie_reste_signale)
-{
+TEST_F(Maillage_essai, Element_plie_reste_signale) {
   const std::int32_t a = Noeud(0, 0), b = Noeud(2, 0), c = Noeud(1, 0);
   Element(10, {a, b, c});
   std::int32_t mauvais = 0;
@@ -155,8 +147,7 @@ TEST_F(Maillage_essai, Element_plie_reste_signale)
   EXPECT_EQ(mauvais, 1);
 }
 
-TEST_F(Maillage_essai, Conversion_en_element_plan)
-{
+TEST_F(Maillage_essai, Conversion_en_element_plan) {
   maillage->Type_de_probleme = 1;
   maillage->epaisseurs[4] = 0.015;
   const std::int32_t a = Noeud(0, 0), b = Noeud(1, 0), c = Noeud(1, 1), d = Noeud(0, 1);
@@ -189,16 +180,13 @@ TEST_F(Maillage_essai, Conversion_en_element_plan)
   EXPECT_EQ(e->Position_noeud(99), 0);
 }
 
-TEST_F(Maillage_essai, Parametres_du_maillage_lus_dans_l_ini)
-{
+TEST_F(Maillage_essai, Parametres_du_maillage_lus_dans_l_ini) {
   struct Cas {
     const char* valeur;
     std::int32_t attendu;
   };
-  for (const Cas& c : {Cas{"1200", 1200}, Cas{"99", 300}, Cas{"3001", 300}, Cas{"beaucoup", 300},
-                       Cas{nullptr, 300}}) {
-    Ecrire_donnees("kelmdat.ini",
-                   c.valeur ? std::string("[maillage]\nnelements=") + c.valeur + "\n" : "");
+  for (const Cas& c : {Cas{"1200", 1200}, Cas{"99", 300}, Cas{"3001", 300}, Cas{"beaucoup", 300}, Cas{nullptr, 300}}) {
+    Ecrire_donnees("kelmdat.ini", c.valeur ? std::string("[maillage]\nnelements=") + c.valeur + "\n" : "");
     TParametres_du_maillage p;
     EXPECT_EQ(p.nombre_elements, c.attendu) << (c.valeur ? c.valeur : "absent");
     EXPECT_EQ(p.type_element, 11);
@@ -206,8 +194,7 @@ TEST_F(Maillage_essai, Parametres_du_maillage_lus_dans_l_ini)
   }
 }
 
-TEST_F(Maillage_essai, Grille_de_tri6_partage_chaque_cote_interieur)
-{
+TEST_F(Maillage_essai, Grille_de_tri6_partage_chaque_cote_interieur) {
   // 4 x 3 squares, each cut along a diagonal; the boundary sides carry
   // their mid-side node, the interior ones 0.
   const int nx = 4, ny = 3;
@@ -218,8 +205,8 @@ TEST_F(Maillage_essai, Grille_de_tri6_partage_chaque_cote_interieur)
   auto milieu = [&](std::int32_t a, std::int32_t b) -> std::int32_t {
     const TNoeud* pa = maillage->noeuds->Noeud(a);
     const TNoeud* pb = maillage->noeuds->Noeud(b);
-    const bool bord = (pa->x == pb->x && (pa->x == 0 || pa->x == nx)) ||
-                      (pa->y == pb->y && (pa->y == 0 || pa->y == ny));
+    const bool bord =
+        (pa->x == pb->x && (pa->x == 0 || pa->x == nx)) || (pa->y == pb->y && (pa->y == 0 || pa->y == ny));
     if (!bord) return 0;
     auto& m = milieux[{std::min(a, b), std::max(a, b)}];
     if (m == 0) m = Noeud((pa->x + pb->x) / 2, (pa->y + pb->y) / 2);

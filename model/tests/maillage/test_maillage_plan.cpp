@@ -52,8 +52,8 @@ class Maillage_plan : public Maillage_essai {
   }
   // A 2 by 1 grid of QUA8 elements over (0..2) x (0..1).
   void Grille_qua8() {
-    const double xy[13][2] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5},
-                              {1.5, 0}, {2, 0}, {2, 0.5}, {2, 1}, {1.5, 1}};
+    const double xy[13][2] = {{0, 0},   {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0.5, 1}, {0, 1},
+                              {0, 0.5}, {1.5, 0}, {2, 0}, {2, 0.5}, {2, 1}, {1.5, 1}};
     for (const auto& p : xy) Noeud(p[0], p[1]);
     Element(13, {1, 2, 3, 4, 5, 6, 7, 8});
     Element(13, {3, 9, 10, 11, 12, 13, 5, 4});
@@ -173,11 +173,12 @@ TEST_F(Maillage_plan, Materiaux_epaisseurs_et_reperes_relus_a_l_identique) {
   EXPECT_DOUBLE_EQ(relu.epaisseurs[2], 0.015);
   EXPECT_EQ(relu.reperes->nombre, 2);
   EXPECT_DOUBLE_EQ(relu.reperes->Repere(1)->c, 0.6);
-  EXPECT_EQ(Ecrire("b.txt", [&](TFichier_texte& g) {
-              relu.Ecrire_materiaux(g);
-              relu.Ecrire_epaisseurs(g);
-              relu.reperes->Ecrire(g);
-            }),
+  EXPECT_EQ(Ecrire("b.txt",
+                   [&](TFichier_texte& g) {
+                     relu.Ecrire_materiaux(g);
+                     relu.Ecrire_epaisseurs(g);
+                     relu.reperes->Ecrire(g);
+                   }),
             texte);
 }
 
@@ -286,8 +287,8 @@ TEST_F(Maillage_plan, Deux_parties_donnent_deux_structures) {
   EXPECT_EQ(maillage->elements->Element(3)->zone, 2);
   EXPECT_EQ(maillage->noeuds->Noeud(3)->marque, 1);
   EXPECT_EQ(maillage->noeuds->Noeud(6)->marque, 2);
-  EXPECT_EQ(maillage->Texte_bilan(), "2 " + Message_numero(787) + "  - 7 " + Message_numero(780) + "  - 3 " +
-                                         Message_numero(792));
+  EXPECT_EQ(maillage->Texte_bilan(),
+            "2 " + Message_numero(787) + "  - 7 " + Message_numero(780) + "  - 3 " + Message_numero(792));
 }
 
 TEST_F(Maillage_plan, Table_des_cotes_et_cote_d_une_limite) {
@@ -373,8 +374,7 @@ TEST_F(Maillage_plan, Noeud_visible_et_ses_coordonnees) {
   EXPECT_TRUE(maillage->noeuds->Noeud(1)->Visible());
   maillage->zone_affichee = 1;
   EXPECT_FALSE(maillage->noeuds->Noeud(1)->Visible());
-  EXPECT_EQ(maillage->noeuds->Noeud(1)->Texte_coordonnees(),
-            " [ 1.500 , -0.250 " + unites.Nom_longueur() + " ]");
+  EXPECT_EQ(maillage->noeuds->Noeud(1)->Texte_coordonnees(), " [ 1.500 , -0.250 " + unites.Nom_longueur() + " ]");
 }
 
 }  // namespace

@@ -18,16 +18,14 @@ namespace {
 
 class Ordres : public Maillage_essai {
  protected:
-  std::vector<std::int32_t> Numeros() const
-  {
+  std::vector<std::int32_t> Numeros() const {
     std::vector<std::int32_t> v;
     for (std::int32_t i = 1; i <= maillage->noeuds->nombre; ++i)
       v.push_back(maillage->noeuds->Noeud(i)->nouveau_numero);
     return v;
   }
   // Nodes listed in a scrambled order along a line.
-  void Bande(bool selon_x)
-  {
+  void Bande(bool selon_x) {
     for (int k : {3, 0, 7, 9, 1, 5, 2, 8, 4, 6}) selon_x ? Noeud(k, 0.25) : Noeud(0.5, k);
     Element(10, {1, 2, 3});
   }
@@ -35,8 +33,7 @@ class Ordres : public Maillage_essai {
 
 }  // namespace
 
-TEST_F(Ordres, Tranches_suivant_la_plus_grande_etendue)
-{
+TEST_F(Ordres, Tranches_suivant_la_plus_grande_etendue) {
   const std::vector<std::int32_t> attendu = {4, 1, 8, 10, 2, 6, 3, 9, 5, 7};
   Bande(true);
   maillage->Numeroter_par_tranches();
@@ -47,8 +44,7 @@ TEST_F(Ordres, Tranches_suivant_la_plus_grande_etendue)
   EXPECT_EQ(Numeros(), attendu);
 }
 
-TEST_F(Ordres, Tranches_gardent_l_ordre_de_la_liste_et_finissent_toujours)
-{
+TEST_F(Ordres, Tranches_gardent_l_ordre_de_la_liste_et_finissent_toujours) {
   // Two nodes in one slice keep their list order.
   Noeud(10, 0);
   Noeud(0.01, 0);
@@ -73,8 +69,7 @@ TEST_F(Ordres, Tranches_gardent_l_ordre_de_la_liste_et_finissent_toujours)
 // empty), and the profile of the node ranks over the element pairs.
 class Rangs_de_fichier : public Ordres {
  protected:
-  void Grille(int nx, int ny, double angle, const std::vector<int>& ordre)
-  {
+  void Grille(int nx, int ny, double angle, const std::vector<int>& ordre) {
     const int points = (nx + 1) * (ny + 1);
     std::vector<std::int32_t> indice(static_cast<std::size_t>(points));
     for (int k = 0; k < points; ++k) {
@@ -87,8 +82,7 @@ class Rangs_de_fichier : public Ordres {
     for (int i = 0; i < nx; ++i)
       for (int j = 0; j < ny; ++j) Element(12, {en(i, j), en(i + 1, j), en(i + 1, j + 1), en(i, j + 1)});
   }
-  std::int64_t Profil() const
-  {
+  std::int64_t Profil() const {
     TConnexions c;
     for (std::int32_t e = 1; e <= maillage->elements->nombre; ++e) {
       const TElement_maille* el = maillage->elements->Element(e);
@@ -100,8 +94,7 @@ class Rangs_de_fichier : public Ordres {
   }
 };
 
-TEST_F(Rangs_de_fichier, Rangs_absents_renumerotes_pres_du_meilleur_profil)
-{
+TEST_F(Rangs_de_fichier, Rangs_absents_renumerotes_pres_du_meilleur_profil) {
   struct Cas {
     int nx, ny;
     double angle;
@@ -133,8 +126,7 @@ TEST_F(Rangs_de_fichier, Rangs_absents_renumerotes_pres_du_meilleur_profil)
   }
 }
 
-TEST_F(Rangs_de_fichier, Rangs_repetes_ou_hors_bornes_renumerotes)
-{
+TEST_F(Rangs_de_fichier, Rangs_repetes_ou_hors_bornes_renumerotes) {
   for (std::int32_t faux : {0, 2, 10, -1}) {
     maillage = std::make_unique<TMaillage>();
     Grille(2, 1, 0, {});
@@ -147,8 +139,7 @@ TEST_F(Rangs_de_fichier, Rangs_repetes_ou_hors_bornes_renumerotes)
   }
 }
 
-TEST_F(Ordres, Balayage_par_distance_dans_les_deux_sens)
-{
+TEST_F(Ordres, Balayage_par_distance_dans_les_deux_sens) {
   // Fronts advance by 9 / sqrt(40) = 1.42: nodes 6 and 7 (from the left),
   // 5 and 6, 2 and 3 (from the right) share a front and keep list order.
   Bande(true);
@@ -161,8 +152,7 @@ TEST_F(Ordres, Balayage_par_distance_dans_les_deux_sens)
   EXPECT_EQ(Numeros(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
-TEST_F(Ordres, Balayage_angulaire_autour_de_P2)
-{
+TEST_F(Ordres, Balayage_angulaire_autour_de_P2) {
   // Around the origin, from the direction of +x, counter-clockwise; the
   // last node lies 1 degree clockwise of +x, in the last sector.
   const double angles[] = {-1, 90, 10, 180, 270, 45};
@@ -175,8 +165,7 @@ TEST_F(Ordres, Balayage_angulaire_autour_de_P2)
   EXPECT_EQ(Numeros(), (std::vector<std::int32_t>{6, 3, 1, 4, 5, 2}));
 }
 
-TEST_F(Ordres, Sans_element_rien_ne_change)
-{
+TEST_F(Ordres, Sans_element_rien_ne_change) {
   Noeud(0, 0);
   Noeud(1, 0);
   maillage->noeuds->Noeud(1)->nouveau_numero = 5;
@@ -191,8 +180,7 @@ namespace {
 class Coupes : public Maillage_essai {
  protected:
   // A 4 x 1 strip of QUA4 of side 1; boundary nodes 1..10 around it.
-  void Bande_de_carres()
-  {
+  void Bande_de_carres() {
     for (int i = 0; i <= 4; ++i) Noeud(i, 0);
     for (int i = 4; i >= 0; --i) Noeud(i, 1);
     // Bottom nodes 1..5 (x = 0..4), top nodes 6..10 (x = 4..0).
@@ -203,8 +191,7 @@ class Coupes : public Maillage_essai {
       frontiere->noeuds->Ajouter(new TNoeud_frontiere(p->x, p->y));
     }
     for (int i = 1; i <= 10; ++i)
-      frontiere->elements->Ajouter(
-          new TElement_frontiere(frontiere.get(), i, i % 10 + 1, 0, 1));
+      frontiere->elements->Ajouter(new TElement_frontiere(frontiere.get(), i, i % 10 + 1, 0, 1));
     ASSERT_TRUE(maillage->contours->Construire_cotes(*frontiere));
   }
   std::unique_ptr<TMaillage_frontiere> frontiere;
@@ -212,8 +199,7 @@ class Coupes : public Maillage_essai {
 
 }  // namespace
 
-TEST_F(Coupes, Coupe_droite_d_un_qua4_donne_trois_points)
-{
+TEST_F(Coupes, Coupe_droite_d_un_qua4_donne_trois_points) {
   const std::int32_t a = Noeud(0, 0), b = Noeud(1, 0), c = Noeud(1, 1), d = Noeud(0, 1);
   Element(12, {a, b, c, d});
   TCoupe coupe;
@@ -238,8 +224,7 @@ TEST_F(Coupes, Coupe_droite_d_un_qua4_donne_trois_points)
   EXPECT_NEAR(coupe.Segment(3)->parametre, 1 - 0.325, 1e-12);
 }
 
-TEST_F(Coupes, Coupe_par_un_noeud_n_y_met_pas_de_point)
-{
+TEST_F(Coupes, Coupe_par_un_noeud_n_y_met_pas_de_point) {
   Bande_de_carres();
   // y = (x - 1) / 4 runs through node 2 at (1, 0): no point lands there;
   // it crosses the sides x = 2, 3, 4 and the diagonals of elements 3 and 4.
@@ -261,13 +246,12 @@ TEST_F(Coupes, Coupe_par_un_noeud_n_y_met_pas_de_point)
   // A neighbour's side is one point with both elements.
   bool partage = false;
   for (std::int32_t i = 1; i <= coupe.nombre; ++i)
-    partage = partage || (coupe.Segment(i)->element_2 != 0 &&
-                          coupe.Segment(i)->element_2 != coupe.Segment(i)->element_1);
+    partage =
+        partage || (coupe.Segment(i)->element_2 != 0 && coupe.Segment(i)->element_2 != coupe.Segment(i)->element_1);
   EXPECT_TRUE(partage);
 }
 
-TEST_F(Coupes, Cotes_charges_par_mode_et_segments_exterieurs)
-{
+TEST_F(Coupes, Cotes_charges_par_mode_et_segments_exterieurs) {
   Bande_de_carres();
   maillage->contours->Charger(1);
   ASSERT_EQ(maillage->contours->nombre, 10);
@@ -295,8 +279,7 @@ TEST_F(Coupes, Cotes_charges_par_mode_et_segments_exterieurs)
   EXPECT_EQ(maillage->contours->nombre, 9);
 }
 
-TEST_F(Coupes, Coupe_contour_dans_les_deux_sens)
-{
+TEST_F(Coupes, Coupe_contour_dans_les_deux_sens) {
   Bande_de_carres();
   TCoupe coupe;
   // From node 2 to node 4 through node 3: the first direction.
@@ -321,8 +304,7 @@ TEST_F(Coupes, Coupe_contour_dans_les_deux_sens)
   EXPECT_EQ(autre.Segment(5)->element_1, 3);
 }
 
-TEST_F(Coupes, Chaine_ouverte_donne_une_coupe_vide)
-{
+TEST_F(Coupes, Chaine_ouverte_donne_une_coupe_vide) {
   Bande_de_carres();
   // Drop the side 6-7 from the boundary: the walk from 5 cannot reach 8.
   frontiere->elements->Supprimer(6);
@@ -334,8 +316,7 @@ TEST_F(Coupes, Chaine_ouverte_donne_une_coupe_vide)
   EXPECT_EQ(coupe.nombre, 0);
 }
 
-TEST_F(Coupes, Valeurs_des_elements_relues_par_numero)
-{
+TEST_F(Coupes, Valeurs_des_elements_relues_par_numero) {
   TGrandeur_elements& g = *maillage->grandeurs;
   g.Ouvrir();
   ASSERT_TRUE(g.ouvert);

@@ -19,29 +19,25 @@
 
 namespace {
 
-std::unique_ptr<TConnexions> Connexions(const std::vector<std::pair<int, int>>& paires)
-{
+std::unique_ptr<TConnexions> Connexions(const std::vector<std::pair<int, int>>& paires) {
   auto c = std::make_unique<TConnexions>();
   for (const auto& [a, b] : paires) c->Ajouter(new TConnexion(a, b));
   return c;
 }
 
-TEntiers Numerotation(const std::vector<std::int32_t>& valeurs)
-{
+TEntiers Numerotation(const std::vector<std::int32_t>& valeurs) {
   TEntiers t(static_cast<std::int32_t>(valeurs.size()));
   for (std::int32_t v : valeurs) t.Ajouter(v);
   return t;
 }
 
-std::vector<std::int32_t> Valeurs(const TEntiers& t, std::int32_t n)
-{
+std::vector<std::int32_t> Valeurs(const TEntiers& t, std::int32_t n) {
   return std::vector<std::int32_t>(t.Donnees(), t.Donnees() + n);
 }
 
 // The selection as the scan makes it, one full scan per number.
-std::vector<std::int32_t> Balayage(const std::vector<double>& cles,
-                                   const std::vector<std::int32_t>& tailles, bool reference)
-{
+std::vector<std::int32_t> Balayage(const std::vector<double>& cles, const std::vector<std::int32_t>& tailles,
+                                   bool reference) {
   const std::size_t n = cles.size();
   std::vector<std::int32_t> numero(n, 0);
   const double borne = std::max(1e6, *std::max_element(cles.begin(), cles.end()) + 1);
@@ -68,8 +64,7 @@ struct Graphe {
 
 // A random planar-like graph: a jittered grid with random diagonals, nodes
 // shuffled so that the given numbering is poor (or numbered row by row).
-Graphe Graphe_aleatoire(std::mt19937& alea, int nx, int ny, bool melanger = true)
-{
+Graphe Graphe_aleatoire(std::mt19937& alea, int nx, int ny, bool melanger = true) {
   const std::int32_t n = nx * ny;
   std::vector<std::int32_t> melange(static_cast<std::size_t>(n));
   std::iota(melange.begin(), melange.end(), 1);
@@ -82,10 +77,8 @@ Graphe Graphe_aleatoire(std::mt19937& alea, int nx, int ny, bool melanger = true
       if (i + 1 < nx) paires.push_back({id(i, j), id(i + 1, j)});
       if (j + 1 < ny) paires.push_back({id(i, j), id(i, j + 1)});
       if (i + 1 < nx && j + 1 < ny) {
-        if (diagonale(alea))
-          paires.push_back({id(i, j), id(i + 1, j + 1)});
-        else
-          paires.push_back({id(i + 1, j), id(i, j + 1)});
+        if (diagonale(alea)) paires.push_back({id(i, j), id(i + 1, j + 1)});
+        else paires.push_back({id(i + 1, j), id(i, j + 1)});
       }
     }
   return {n, Connexions(paires)};
@@ -93,8 +86,7 @@ Graphe Graphe_aleatoire(std::mt19937& alea, int nx, int ny, bool melanger = true
 
 // m random connections among n nodes, a fifth of them repeated, some
 // joining a node to itself: several components, uneven degrees.
-Graphe Graphe_epars(std::mt19937& alea, std::int32_t n, int m)
-{
+Graphe Graphe_epars(std::mt19937& alea, std::int32_t n, int m) {
   std::uniform_int_distribution<std::int32_t> noeud(1, n);
   std::vector<std::pair<int, int>> paires;
   for (int k = 0; k < m; ++k) {
@@ -109,8 +101,7 @@ Graphe Graphe_epars(std::mt19937& alea, std::int32_t n, int m)
 // every repeat, keys as reals, one selection scan per number, the profile
 // from the connections.
 std::vector<std::int32_t> Passes_litterales(std::int32_t n, const TConnexions& connexions,
-                                            std::vector<std::int32_t> p)
-{
+                                            std::vector<std::int32_t> p) {
   std::vector<std::vector<std::int32_t>> voisinage(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) voisinage[static_cast<std::size_t>(i)] = {i};
   for (std::int32_t k = 1; k <= connexions.nombre; ++k) {
@@ -167,8 +158,7 @@ std::vector<std::int32_t> Passes_litterales(std::int32_t n, const TConnexions& c
 
 }  // namespace
 
-TEST(Renumerotation, Chaine_mal_numerotee_devient_1_4_2_5_3)
-{
+TEST(Renumerotation, Chaine_mal_numerotee_devient_1_4_2_5_3) {
   auto c = Connexions({{1, 3}, {3, 5}, {5, 2}, {2, 4}});
   TEntiers p = Numerotation({1, 2, 3, 4, 5});
   EXPECT_EQ(Profil_numerotation(5, *c, p.Donnees()), 7);
@@ -177,8 +167,7 @@ TEST(Renumerotation, Chaine_mal_numerotee_devient_1_4_2_5_3)
   EXPECT_EQ(Profil_numerotation(5, *c, p.Donnees()), 4);
 }
 
-TEST(Renumerotation, Chaine_deja_bonne_et_noeud_seul_restent)
-{
+TEST(Renumerotation, Chaine_deja_bonne_et_noeud_seul_restent) {
   auto c = Connexions({{1, 2}, {2, 3}, {3, 4}, {4, 5}});
   TEntiers p = Numerotation({1, 2, 3, 4, 5});
   ASSERT_TRUE(Renumeroter_noeuds(5, *c, p));
@@ -190,8 +179,7 @@ TEST(Renumerotation, Chaine_deja_bonne_et_noeud_seul_restent)
   EXPECT_EQ(seul.Valeur(1), 1);
 }
 
-TEST(Renumerotation, Erreur_globale_laisse_la_numerotation)
-{
+TEST(Renumerotation, Erreur_globale_laisse_la_numerotation) {
   auto c = Connexions({{1, 3}, {3, 5}, {5, 2}, {2, 4}});
   TEntiers p = Numerotation({1, 2, 3, 4, 5});
   Erreur_globale = true;
@@ -200,8 +188,7 @@ TEST(Renumerotation, Erreur_globale_laisse_la_numerotation)
   EXPECT_EQ(Valeurs(p, 5), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
 }
 
-TEST(Renumerotation, Tri_par_cle_donne_le_choix_du_balayage)
-{
+TEST(Renumerotation, Tri_par_cle_donne_le_choix_du_balayage) {
   std::mt19937 alea(7);
   std::uniform_int_distribution<int> somme(1, 60), taille(1, 6);
   // Means of small integers repeat and round up or down in single
@@ -220,15 +207,13 @@ TEST(Renumerotation, Tri_par_cle_donne_le_choix_du_balayage)
     for (const auto& [cles, reference] :
          {std::pair{moyennes, false}, std::pair{sommes, false}, std::pair{sommes, true}}) {
       std::vector<std::int32_t> numero(n);
-      Numeroter_par_cle(static_cast<std::int32_t>(n), cles.data(), tailles.data(), reference,
-                        numero.data());
+      Numeroter_par_cle(static_cast<std::int32_t>(n), cles.data(), tailles.data(), reference, numero.data());
       ASSERT_EQ(numero, Balayage(cles, tailles, reference)) << essai << " " << reference;
     }
   }
 }
 
-TEST(Renumerotation, Jamais_au_dessus_de_cuthill_mckee_inverse)
-{
+TEST(Renumerotation, Jamais_au_dessus_de_cuthill_mckee_inverse) {
   std::mt19937 alea(2024);
   for (int essai = 0; essai < 12; ++essai) {
     Graphe g = Graphe_aleatoire(alea, 4 + essai, 3 + essai % 5);
@@ -251,8 +236,7 @@ TEST(Renumerotation, Jamais_au_dessus_de_cuthill_mckee_inverse)
   }
 }
 
-TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_si_meilleur)
-{
+TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_si_meilleur) {
   // Shuffled graphs change every number from pass to pass; graphs numbered
   // row by row settle, a few numbers changing, or none; sparse graphs end
   // on the second family and refuse some orders; repeated and out-of-range
@@ -273,8 +257,7 @@ TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_si_mei
     std::vector<std::int32_t> attendu = Passes_litterales(g.n, *g.connexions, depart);
     std::vector<std::int32_t> rcm(static_cast<std::size_t>(g.n));
     Numeroter_cuthill_mckee_inverse(g.n, *g.connexions, rcm.data());
-    if (Profil_numerotation(g.n, *g.connexions, rcm.data()) <
-        Profil_numerotation(g.n, *g.connexions, attendu.data()))
+    if (Profil_numerotation(g.n, *g.connexions, rcm.data()) < Profil_numerotation(g.n, *g.connexions, attendu.data()))
       attendu = rcm;
     TEntiers p = Numerotation(depart);
     ASSERT_TRUE(Renumeroter_noeuds(g.n, *g.connexions, p));
@@ -282,8 +265,7 @@ TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_si_mei
   }
 }
 
-TEST(Renumerotation, Depart_hors_des_numeros_1_a_n_donne_une_permutation)
-{
+TEST(Renumerotation, Depart_hors_des_numeros_1_a_n_donne_une_permutation) {
   // A number beyond n at the start: the keys leave the range the counting
   // sorts tabulate, and the first kept order is a permutation again.
   auto c = Connexions({{1, 3}, {3, 5}, {5, 2}, {2, 4}});
@@ -295,16 +277,14 @@ TEST(Renumerotation, Depart_hors_des_numeros_1_a_n_donne_une_permutation)
   EXPECT_EQ(Profil_numerotation(5, *c, p.Donnees()), 4);
 }
 
-TEST(Renumerotation, Cuthill_mckee_inverse_du_manuel_quelle_que_soit_la_numerotation_des_noeuds)
-{
+TEST(Renumerotation, Cuthill_mckee_inverse_du_manuel_quelle_que_soit_la_numerotation_des_noeuds) {
   // A 3 x 3 grid (nodes 1-9 row by row, each linked right then down) and
   // a path 10-11-12. Worked by hand: from node 1, the corner 9 of the last
   // level goes no deeper, so the walk starts there; neighbours by degree,
   // equal degrees in the connections' order: 9 6 8 3 5 7 2 4 1, then the
   // path from its far end 12; numbers reversed. Profile 19 + 2.
-  const std::vector<std::pair<int, int>> paires = {{1, 2},  {1, 4}, {2, 3}, {2, 5}, {3, 6},
-                                                   {4, 5},  {4, 7}, {5, 6}, {5, 8}, {6, 9},
-                                                   {7, 8},  {8, 9}, {10, 11}, {11, 12}};
+  const std::vector<std::pair<int, int>> paires = {{1, 2}, {1, 4}, {2, 3}, {2, 5}, {3, 6}, {4, 5},   {4, 7},
+                                                   {5, 6}, {5, 8}, {6, 9}, {7, 8}, {8, 9}, {10, 11}, {11, 12}};
   const std::vector<std::int32_t> attendu = {4, 6, 9, 5, 8, 11, 7, 10, 12, 1, 2, 3};
   // Relabelled nodes keep the connections' order; 1 and 10 stay the
   // lowest of their parts, so the walks start alike.
@@ -317,12 +297,14 @@ TEST(Renumerotation, Cuthill_mckee_inverse_du_manuel_quelle_que_soit_la_numerota
       std::shuffle(nom.begin() + 11, nom.end(), alea);
     }
     std::vector<std::pair<int, int>> renommees;
-    for (const auto& [a, b] : paires) renommees.push_back({nom[static_cast<std::size_t>(a)], nom[static_cast<std::size_t>(b)]});
+    for (const auto& [a, b] : paires)
+      renommees.push_back({nom[static_cast<std::size_t>(a)], nom[static_cast<std::size_t>(b)]});
     auto c = Connexions(renommees);
     std::vector<std::int32_t> numero(12);
     Numeroter_cuthill_mckee_inverse(12, *c, numero.data());
     for (std::int32_t i = 1; i <= 12; ++i)
-      EXPECT_EQ(numero[static_cast<std::size_t>(nom[static_cast<std::size_t>(i)] - 1)], attendu[static_cast<std::size_t>(i - 1)])
+      EXPECT_EQ(numero[static_cast<std::size_t>(nom[static_cast<std::size_t>(i)] - 1)],
+                attendu[static_cast<std::size_t>(i - 1)])
           << essai << " node " << i;
     EXPECT_EQ(Profil_numerotation(12, *c, numero.data()), 21) << essai;
   }

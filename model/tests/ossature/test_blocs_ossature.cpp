@@ -41,9 +41,7 @@ struct Cas_bloc {
 };
 
 auto Section_lue = [](TOssature& o, TFichier_texte& f) { return o.Sections->Lire(6, f); };
-auto Section_ecrite = [](std::int32_t n) {
-  return [n](TOssature& o, TFichier_texte& f) { o.Sections->Ecrire(f, n); };
-};
+auto Section_ecrite = [](std::int32_t n) { return [n](TOssature& o, TFichier_texte& f) { o.Sections->Ecrire(f, n); }; };
 
 }  // namespace
 
@@ -66,11 +64,13 @@ TEST_F(Blocs_ossature, Chaque_bloc_se_relit_octet_pour_octet) {
        true, [](TOssature& o, TFichier_texte& f) { return o.Ressorts->Lire(f); },
        [](TOssature& o, TFichier_texte& f) { o.Ressorts->Ecrire(f); }},
       {"reperes",
-       "$repere\n  2   7.071067812E-01  7.071067812E-01  0.000000000E+00 -7.071067812E-01  7.071067812E-01  0.000000000E+00\n  0\n",
+       "$repere\n  2   7.071067812E-01  7.071067812E-01  0.000000000E+00 -7.071067812E-01  7.071067812E-01  "
+       "0.000000000E+00\n  0\n",
        true, [](TOssature& o, TFichier_texte& f) { return o.Reperes->Lire(f); },
        [](TOssature& o, TFichier_texte& f) { o.Reperes->Ecrire(f); }},
       {"section_quelconque",
-       "$SECTIONS\n3\nTYPE QUELCONQUE\nNOM *Tap\xE9" "e\nDESIGNATION *Valeurs du catalogue\nLOGO 0\n"
+       "$SECTIONS\n3\nTYPE QUELCONQUE\nNOM *Tap\xE9"
+       "e\nDESIGNATION *Valeurs du catalogue\nLOGO 0\n"
        "AIRE  1.00000000000E-02\nIYY  2.00000000000E-05\nIZZ  3.00000000000E-05\n"
        "alpha  0.00000000000E+00\nWPY  0.00000000000E+00\nWPZ  0.00000000000E+00\n"
        "TORSION  4.00000000000E-06\nKYY  0.8333333\nKZZ  1.0000000\nIWW  0.00000000000E+00\n"
@@ -111,12 +111,13 @@ TEST_F(Blocs_ossature, Chaque_bloc_se_relit_octet_pour_octet) {
     ossature->Effacer();
     if (c.avec_noeuds) Trois_noeuds();
     bool lu = false;
-    const std::string ecrit = Relire(c.texte, [&](TFichier_texte& f) { return c.lire(*ossature, f); },
-                                     [&](TFichier_texte& f) {
-                                       if (c.texte.rfind("$SECTIONS", 0) == 0) f.Ecrire_ligne("$SECTIONS");
-                                       c.ecrire(*ossature, f);
-                                     },
-                                     &lu);
+    const std::string ecrit = Relire(
+        c.texte, [&](TFichier_texte& f) { return c.lire(*ossature, f); },
+        [&](TFichier_texte& f) {
+          if (c.texte.rfind("$SECTIONS", 0) == 0) f.Ecrire_ligne("$SECTIONS");
+          c.ecrire(*ossature, f);
+        },
+        &lu);
     EXPECT_TRUE(lu);
     EXPECT_EQ(ecrit, c.texte);
   }
@@ -175,9 +176,8 @@ TEST_F(Blocs_ossature, Lignes_hors_du_modele_sont_refusees) {
       {"section_hors_liste", "$SECTIONS\n81\nTYPE QUELCONQUE\nAIRE 1\n///\n2\nAIRE 2\n///\n0\n",
        [this](TFichier_texte& f) { return ossature->Sections->Lire(6, f); }, 2,
        [this] { return static_cast<std::int32_t>(Section(2).Valeur(TSection_poutre::AIRE, 1)); }},
-      {"noeud_illisible", "$noeuds\n1 0 0 x\n0\n",
-       [this](TFichier_texte& f) { return ossature->Noeuds->Lire(f, 6); }, 0,
-       [this] { return ossature->Noeuds->nombre; }},
+      {"noeud_illisible", "$noeuds\n1 0 0 x\n0\n", [this](TFichier_texte& f) { return ossature->Noeuds->Lire(f, 6); },
+       0, [this] { return ossature->Noeuds->nombre; }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -254,12 +254,13 @@ TEST_F(Blocs_ossature, Ancien_enregistrement_de_section) {
 }
 
 TEST_F(Blocs_ossature, Listes_vides_n_ecrivent_rien) {
-  EXPECT_EQ(Ecrit(dossier, [&](TFichier_texte& f) {
-              ossature->Noeuds->Ecrire(f);
-              ossature->Poutres->Ecrire(f);
-              ossature->Ressorts->Ecrire(f);
-              ossature->Reperes->Ecrire(f);
-            }),
+  EXPECT_EQ(Ecrit(dossier,
+                  [&](TFichier_texte& f) {
+                    ossature->Noeuds->Ecrire(f);
+                    ossature->Poutres->Ecrire(f);
+                    ossature->Ressorts->Ecrire(f);
+                    ossature->Reperes->Ecrire(f);
+                  }),
             "");
 }
 

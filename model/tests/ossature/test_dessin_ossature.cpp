@@ -84,7 +84,8 @@ TEST_F(Dessin_ossature, Portique_avec_rotules_sections_et_reperes) {
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image_client(f.handle, Chemin("portique.png")));
   auto compte = [&](std::int32_t code) {
-    return std::count_if(f.traces.begin(), f.traces.end(), [code](const kelm_essai::Trace& t) { return t.code == code; });
+    return std::count_if(f.traces.begin(), f.traces.end(),
+                         [code](const kelm_essai::Trace& t) { return t.code == code; });
   };
   // Section outlines, the PYPY beam's two pin bars, the first beam's I pen.
   EXPECT_GT(compte(131), 30);

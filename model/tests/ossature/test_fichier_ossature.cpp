@@ -61,7 +61,10 @@ bool Lire_modele(TOssature& o, TFichier_texte& f, std::int32_t version) {
       o.Heure = Couper(suivante(), 9);
     } else if (cle("$OSS")) {
       const std::string t = suivante();
-      o.Type_de_probleme = Commence_par(t, "PLANE") ? 7 : Commence_par(t, "SPATI") ? 8 : Commence_par(t, "PLANC") ? 9 : 0;
+      o.Type_de_probleme = Commence_par(t, "PLANE")   ? 7
+                           : Commence_par(t, "SPATI") ? 8
+                           : Commence_par(t, "PLANC") ? 9
+                                                      : 0;
       if (o.Type_de_probleme == 0) break;
     } else if (cle("$NOE")) {
       valide &= o.Noeuds->Lire(f, version);

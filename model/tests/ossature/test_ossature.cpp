@@ -147,10 +147,8 @@ TEST_F(Ossature, Axes_locaux_par_defaut) {
     double y[3];
   };
   const Cas cas[] = {
-      {7, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-      {7, {0, 2, 0}, {0, 0, 1}, {-1, 0, 0}},
-      {8, {1, 0, 0}, {0, -1, 0}, {0, 0, 1}},
-      {8, {0, 0, 3}, {0, -1, 0}, {-1, 0, 0}},
+      {7, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {7, {0, 2, 0}, {0, 0, 1}, {-1, 0, 0}},
+      {8, {1, 0, 0}, {0, -1, 0}, {0, 0, 1}}, {8, {0, 0, 3}, {0, -1, 0}, {-1, 0, 0}},
       {8, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
   };
   for (const Cas& c : cas) {
@@ -257,7 +255,7 @@ TEST_F(Ossature, Couper_a_l_abscisse_garde_les_liaisons_des_bouts) {
   struct Cas {
     std::uint8_t code, premier, second;
   };
-  const Cas cas[] = {{1, 1, 1}, {2, 7, 9}, {3, 3, 1}, {4, 3, 10}, {5, 5, 1}, {6, 5, 11},
+  const Cas cas[] = {{1, 1, 1}, {2, 7, 9}, {3, 3, 1}, {4, 3, 10},  {5, 5, 1},  {6, 5, 11},
                      {7, 7, 1}, {8, 8, 8}, {9, 1, 9}, {10, 1, 10}, {11, 1, 11}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(static_cast<int>(c.code));
@@ -305,11 +303,9 @@ TEST_F(Ossature, Diviser_garde_les_liaisons_des_extremites) {
     std::vector<const char*> morceaux;
   };
   const Cas cas[] = {
-      {4, 2, {"PYRI", "RIPY"}},         {4, 3, {"PYRI", "RIRI", "RIPY"}},
-      {2, 3, {"RORI", "RIRI", "RIRO"}}, {6, 2, {"PZRI", "RIPZ"}},
-      {7, 3, {"RORI", "RIRI", "RIRI"}}, {10, 2, {"RIRI", "RIPY"}},
-      {1, 2, {"RIRI", "RIRI"}},         {8, 3, {"CABL", "CABL", "CABL"}},
-      {12, 2, {"RESL", "RESL"}},
+      {4, 2, {"PYRI", "RIPY"}}, {4, 3, {"PYRI", "RIRI", "RIPY"}}, {2, 3, {"RORI", "RIRI", "RIRO"}},
+      {6, 2, {"PZRI", "RIPZ"}}, {7, 3, {"RORI", "RIRI", "RIRI"}}, {10, 2, {"RIRI", "RIPY"}},
+      {1, 2, {"RIRI", "RIRI"}}, {8, 3, {"CABL", "CABL", "CABL"}}, {12, 2, {"RESL", "RESL"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(Code_liaison_texte(c.code) + " / " + std::to_string(c.n));

@@ -21,9 +21,7 @@ class Parametres_dessin : public Catalogue_reponses_et_application {
     Catalogue_reponses_et_application::SetUp();
     installation.dossier_donnees = dossier.chemin() + "/";
   }
-  void Ini(const std::string& ossatures) {
-    Ecrire_octets(dossier / "kelmdat.ini", "[ossatures]\n" + ossatures);
-  }
+  void Ini(const std::string& ossatures) { Ecrire_octets(dossier / "kelmdat.ini", "[ossatures]\n" + ossatures); }
   kelm_test::Dossier_temporaire dossier{"kelm_dessin"};
 };
 
@@ -66,9 +64,8 @@ TEST_F(Parametres_dessin, Ecrire_arrondit_et_se_relit) {
   p.Sections_visibles = false;
   p.Ecrire();
   const std::string ecrit = Lire_octets(dossier / "kelmdat.ini");
-  for (const char* ligne : {"force=N\n", "longueur=m\n", "angle=radian\n", "trait_poutre=fin\n",
-                            "echelle_logo=12\n", "echelle_effort=22\n", "npoints_deformee=333\n",
-                            "sections_visibles=non\n"}) {
+  for (const char* ligne : {"force=N\n", "longueur=m\n", "angle=radian\n", "trait_poutre=fin\n", "echelle_logo=12\n",
+                            "echelle_effort=22\n", "npoints_deformee=333\n", "sections_visibles=non\n"}) {
     EXPECT_NE(ecrit.find(ligne), std::string::npos) << ligne;
   }
   const TParametres_dessin relu;
@@ -96,8 +93,8 @@ TEST_F(Parametres_dessin, Page_des_diagrammes_annulee) {
   kelm_test::Attendre_dialogue(Cp1252("Paramètres"), {Mettre_texte(100, "400"), Appuyer(IDCANCEL)});
   EXPECT_FALSE(p.Modifier(nullptr, 1));
   EXPECT_EQ(p.Npoints_deformee, 100);
-  kelm_test::Attendre_dialogue(Cp1252("Paramètres"), {Mettre_texte(100, "400"), Mettre_texte(500, "60"),
-                                                      Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(Cp1252("Paramètres"),
+                               {Mettre_texte(100, "400"), Mettre_texte(500, "60"), Appuyer(IDOK)});
   EXPECT_TRUE(p.Modifier(nullptr, 1));
   EXPECT_EQ(p.Npoints_deformee, 400);
   EXPECT_EQ(p.Echelle_deformee_angulaire, 60);

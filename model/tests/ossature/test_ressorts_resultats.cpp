@@ -105,8 +105,7 @@ TEST_F(Ressorts_resultats, Maxima_des_deplacements) {
     double valeur;
     std::int32_t noeud;
   };
-  for (const Cas& c : {Cas{3, 0.003, 2}, Cas{1, 0.001, 2}, Cas{5, 0.01, 2}, Cas{7, 0, 0},
-                       Cas{8, std::sqrt(1e-5), 2}}) {
+  for (const Cas& c : {Cas{3, 0.003, 2}, Cas{1, 0.001, 2}, Cas{5, 0.01, 2}, Cas{7, 0, 0}, Cas{8, std::sqrt(1e-5), 2}}) {
     double v;
     std::int32_t n;
     d.Maximum(c.k, v, n);
@@ -222,13 +221,11 @@ TEST_F(Ressorts_resultats, Dialogue_de_raideur_dans_les_unites_choisies) {
   Unites = &unites;
   TRessort r(1, 2, 0, 1000, 0);
   kelm_test::Attendre_dialogue(Message_numero(1025), {kelm_test::Mettre_texte(100, "2.5"),
-                                                      kelm_test::Mettre_texte(200, "12"),
-                                                      kelm_test::Appuyer(IDOK)});
+                                                      kelm_test::Mettre_texte(200, "12"), kelm_test::Appuyer(IDOK)});
   EXPECT_TRUE(r.Dialogue(nullptr));
   EXPECT_NEAR(r.Raideur, 2.5 * unites.Facteur_force_lineique(), 1e-9);
   EXPECT_EQ(r.Masse, 12);
-  kelm_test::Attendre_dialogue(Message_numero(1025), {kelm_test::Mettre_texte(100, "7"),
-                                                      kelm_test::Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue(Message_numero(1025), {kelm_test::Mettre_texte(100, "7"), kelm_test::Appuyer(IDCANCEL)});
   EXPECT_FALSE(r.Dialogue(nullptr));
   EXPECT_EQ(r.Masse, 12);
   Unites = precedentes;

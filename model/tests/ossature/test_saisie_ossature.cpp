@@ -25,8 +25,8 @@ class Saisie_ossature : public Fenetre_principale_essai {
       const TNoeud_ossature& p = *ossature.Noeuds->Noeud(n);
       std::int32_t px = 0, py = 0;
       fenetre->Dessin->Vers_ecran(p.x, p.y, px, py);
-      texte += "deplacer " + std::to_string(px) + " " + std::to_string(py) + "\nclic " +
-               std::to_string(px) + " " + std::to_string(py) + "\n";
+      texte += "deplacer " + std::to_string(px) + " " + std::to_string(py) + "\nclic " + std::to_string(px) + " " +
+               std::to_string(py) + "\n";
     }
     texte += "clic 5 5 droit\n";
     const std::string nom = racine.string() + "/saisie.txt";
@@ -64,8 +64,8 @@ TEST_F(Saisie_ossature, Poutres_designees_supprimees) {
   std::int32_t px = 0, py = 0;
   fenetre->Dessin->Vers_ecran(60, 40, px, py);
   const std::string nom = racine.string() + "/suppression.txt";
-  std::ofstream(nom) << "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " << px << " " << py << "\nclic "
-                     << px << " " << py << "\nclic 5 5 droit\n";
+  std::ofstream(nom) << "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " << px << " " << py << "\nclic " << px << " "
+                     << py << "\nclic 5 5 droit\n";
   std::string erreur;
   ASSERT_TRUE(kelm_plateforme::script::Charger(nom, &erreur)) << erreur;
   ossature.Poutres->Supprimer_designees(*fenetre);

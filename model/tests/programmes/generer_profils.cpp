@@ -48,8 +48,7 @@ class TSortie_analyse : public TSortie_calcul {
   void Nouvelle_ligne() override {}
   void Ecrire_ligne(int, const std::string&) override {}
   void Ecrire_texte(int, const std::string&) override {}
-  void Boite_erreur(const std::string& texte, const std::string&) override
-  {
+  void Boite_erreur(const std::string& texte, const std::string&) override {
     std::fprintf(stderr, "%s\n", texte.c_str());
   }
   void Message_erreur(const std::string& texte) override { std::fprintf(stderr, "%s\n", texte.c_str()); }
@@ -62,13 +61,11 @@ class TSortie_analyse : public TSortie_calcul {
 // The work files of the solver, in a folder of their own removed at exit.
 class TDossier_travail {
  public:
-  TDossier_travail()
-  {
+  TDossier_travail() {
     std::string modele = (std::filesystem::temp_directory_path() / "kelm_profils_XXXXXX").string();
     if (mkdtemp(modele.data()) != nullptr) chemin = modele;
   }
-  ~TDossier_travail()
-  {
+  ~TDossier_travail() {
     std::error_code e;
     if (!chemin.empty()) std::filesystem::remove_all(chemin, e);
   }
@@ -80,8 +77,7 @@ class TDossier_travail {
 // analyses it with the full section's area and moments.
 bool Analyser_profile(const std::string& travail, std::int32_t code, const Dimensions_forme& d,
                       const TSection_droite& complete, std::int32_t nombre_elements,
-                      TResultats_analyse_section& resultats)
-{
+                      TResultats_analyse_section& resultats) {
   TSection_droite section;
   section.Definir(code, d);
   section.Utiliser_symetrie();
@@ -104,8 +100,8 @@ bool Analyser_profile(const std::string& travail, std::int32_t code, const Dimen
   TSortie_maillage sortie_maillage;
   {
     TTriangulation_de_Delaunay mailleur(sortie_maillage, frontiere, &maillage,
-                                        static_cast<std::uint8_t>(parametres.type_element),
-                                        parametres.lissage, parametres.limite_jacobien);
+                                        static_cast<std::uint8_t>(parametres.type_element), parametres.lissage,
+                                        parametres.limite_jacobien);
     mailleur.Executer();
   }
   if (maillage.elements->nombre == 0) {
@@ -115,8 +111,7 @@ bool Analyser_profile(const std::string& travail, std::int32_t code, const Dimen
   double x1, y1, x2, y2;
   if (const std::int32_t genre = section.Axe_de_symetrie(8, x1, y1, x2, y2); genre != 0)
     maillage.Ordonner_noeuds(genre, x1, y1, x2, y2);
-  else
-    maillage.Numeroter_par_tranches();
+  else maillage.Numeroter_par_tranches();
   resultats.noeuds = maillage.noeuds->Nombre_total();
   resultats.elements = maillage.elements->nombre;
 
@@ -130,8 +125,7 @@ bool Analyser_profile(const std::string& travail, std::int32_t code, const Dimen
   acier.Fixer_propriete(2, 0.3);
   TSortie_analyse sortie;
   TSolveur_calcul solveur(sortie, travail + "/section", travail + "/$TC");
-  TCalcul_section calcul(solveur, maillage, complete.aire, complete.I1, complete.I2, symetries,
-                         &acier);
+  TCalcul_section calcul(solveur, maillage, complete.aire, complete.I1, complete.I2, symetries, &acier);
   TResultats_section r;
   if (!calcul.Executer(8, r)) return false;
   resultats.y_cisaillement = r.x_centre;
@@ -148,11 +142,9 @@ bool Analyser_profile(const std::string& travail, std::int32_t code, const Dimen
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   const std::string commande = argc > 1 ? argv[1] : "";
-  if (argc < 3 || (commande != "fiches" && commande != "formes") ||
-      (commande == "formes" && argc < 4)) {
+  if (argc < 3 || (commande != "fiches" && commande != "formes") || (commande == "formes" && argc < 4)) {
     std::fprintf(stderr, "generer_profils fiches FOLDER/ [DATE] | formes SHAPES.txt OUTLINE.dat\n");
     return 2;
   }
@@ -177,9 +169,8 @@ int main(int argc, char** argv)
     options.date = argc > 3 ? argv[3] : "26/12/2026";
     options.duree_ms = 0;
     options.avertir = false;
-    options.analyse = [&travail](std::int32_t c, const Dimensions_forme& d,
-                                 const TSection_droite& complete, std::int32_t n,
-                                 TResultats_analyse_section& r) {
+    options.analyse = [&travail](std::int32_t c, const Dimensions_forme& d, const TSection_droite& complete,
+                                 std::int32_t n, TResultats_analyse_section& r) {
       return Analyser_profile(travail.chemin, c, d, complete, n, r);
     };
     std::string dossier = argv[2];

@@ -16,8 +16,7 @@
 
 namespace {
 
-std::string Contenu(const std::string& chemin)
-{
+std::string Contenu(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -26,8 +25,7 @@ std::string Contenu(const std::string& chemin)
 
 std::string Donnee(const char* nom) { return std::string(KELM_TEST_DATA) + "/" + nom; }
 
-std::string Temporaire(const char* nom)
-{
+std::string Temporaire(const char* nom) {
   // One folder for the process, removed at its end.
   static const kelm_test::Dossier_temporaire dossier{"kelm_sections"};
   return dossier / nom;
@@ -35,8 +33,7 @@ std::string Temporaire(const char* nom)
 
 // Opens a block file and reads past its keyword line, as the section
 // records do.
-bool Ouvrir_bloc(TFichier_texte& f, const std::string& chemin)
-{
+bool Ouvrir_bloc(TFichier_texte& f, const std::string& chemin) {
   if (!f.Ouvrir_lecture(chemin)) return false;
   TLigne_fichier_texte ligne;
   ligne.Lire(f);
@@ -45,8 +42,7 @@ bool Ouvrir_bloc(TFichier_texte& f, const std::string& chemin)
 
 }  // namespace
 
-TEST(Bloc_geometrie, Bloc_lu_puis_reecrit_a_l_identique)
-{
+TEST(Bloc_geometrie, Bloc_lu_puis_reecrit_a_l_identique) {
   TFichier_texte f;
   ASSERT_TRUE(Ouvrir_bloc(f, Donnee("geometrie_libre.txt")));
   TSection_droite s;
@@ -80,8 +76,7 @@ TEST(Bloc_geometrie, Bloc_lu_puis_reecrit_a_l_identique)
   EXPECT_NEAR(s.aire, 0.01 + pi * 0.0025 / 2 - pi * 0.0004, 1e-15);
 }
 
-TEST(Bloc_geometrie, Mots_cles_en_toute_casse_et_fin_abregee)
-{
+TEST(Bloc_geometrie, Mots_cles_en_toute_casse_et_fin_abregee) {
   TFichier_texte f;
   ASSERT_TRUE(Ouvrir_bloc(f, Donnee("geometrie_casse.txt")));
   TSection_droite s;
@@ -102,8 +97,7 @@ TEST(Bloc_geometrie, Mots_cles_en_toute_casse_et_fin_abregee)
   EXPECT_NEAR(s.Aire_contour(1), 1, 1e-15);
 }
 
-TEST(Bloc_geometrie, Forme_parametree_relue_comme_contour_libre)
-{
+TEST(Bloc_geometrie, Forme_parametree_relue_comme_contour_libre) {
   auto i = Section_mm(8, {200, 100, 6, 9});
   const std::string chemin = Temporaire("geometrie_i.txt");
   TFichier_texte g;
@@ -124,8 +118,7 @@ TEST(Bloc_geometrie, Forme_parametree_relue_comme_contour_libre)
   EXPECT_NEAR(s.aire, i->aire, 1e-15);
 }
 
-TEST(Bloc_geometrie, Bloc_tronque_garde_ce_qui_a_ete_lu)
-{
+TEST(Bloc_geometrie, Bloc_tronque_garde_ce_qui_a_ete_lu) {
   const std::string chemin = Temporaire("geometrie_tronquee.txt");
   {
     std::ofstream o(chemin, std::ios::binary);
@@ -140,8 +133,7 @@ TEST(Bloc_geometrie, Bloc_tronque_garde_ce_qui_a_ete_lu)
   EXPECT_EQ(s.Ligne(2)->second_point, 0);  // a word that is no number reads 0
 }
 
-TEST(Bloc_geometrie, Liste_du_rapport)
-{
+TEST(Bloc_geometrie, Liste_du_rapport) {
   TSection_droite s;
   s.Vider();
   s.Ajouter_point(0.1, -0.2);
@@ -155,12 +147,10 @@ TEST(Bloc_geometrie, Liste_du_rapport)
   g.Fermer();
   const std::string attendu =
       "points\n"
-      " 1 " + Format_reel(14, -1, 0.1) + " " + Format_reel(14, -1, -0.2) + "\n" +
-      " 2 " + Format_reel(14, -1, 0.3) + " " + Format_reel(14, -1, 0.0) + "\n" +
-      " 3 " + Format_reel(14, -1, 0.05) + " " + Format_reel(14, -1, 0.0) + "\n" +
-      "lignes\n" +
-      " 1 arc     1     2 " + Format_reel(14, -1, 0.2) + " " + Format_reel(14, -1, -0.1) +
-      "  1  2  1\n" +
+      " 1 " +
+      Format_reel(14, -1, 0.1) + " " + Format_reel(14, -1, -0.2) + "\n" + " 2 " + Format_reel(14, -1, 0.3) + " " +
+      Format_reel(14, -1, 0.0) + "\n" + " 3 " + Format_reel(14, -1, 0.05) + " " + Format_reel(14, -1, 0.0) + "\n" +
+      "lignes\n" + " 1 arc     1     2 " + Format_reel(14, -1, 0.2) + " " + Format_reel(14, -1, -0.1) + "  1  2  1\n" +
       " 2 cer     3 " + Format_reel(14, -1, 0.0) + " " + Format_reel(14, -1, 0.0) + "  1  1  2\n";
   EXPECT_EQ(Contenu(chemin), attendu);
 }

@@ -18,8 +18,7 @@ constexpr double pi = std::numbers::pi;
 // silent failure.
 class Contours : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     kelm_test::Reinitialiser_reponses();
     kelm_test::Activer_reponses_automatiques(true);
   }
@@ -32,8 +31,7 @@ struct Segment {
   int p1, p2;
 };
 
-void Ajouter_segments(TGeometrie_section_droite& g, std::initializer_list<Segment> segments)
-{
+void Ajouter_segments(TGeometrie_section_droite& g, std::initializer_list<Segment> segments) {
   for (const Segment& s : segments) {
     g.Nouvelle_ligne();
     g.Ajouter_ligne(TLigne_frontiere::segment, s.p1, s.p2, 0, 0, 1);
@@ -41,16 +39,14 @@ void Ajouter_segments(TGeometrie_section_droite& g, std::initializer_list<Segmen
 }
 
 // Travel start and end of line i.
-void Parcours(TGeometrie_section_droite& g, int i, int& debut, int& fin)
-{
+void Parcours(TGeometrie_section_droite& g, int i, int& debut, int& fin) {
   const TLigne_frontiere& l = *g.Ligne(i);
   debut = l.sens == 1 ? l.premier_point : l.second_point;
   fin = l.sens == 1 ? l.second_point : l.premier_point;
 }
 
 // Each contour is one closed chain in list order, numbered 1, 2, 3 ...
-void Verifier_chaines(TGeometrie_section_droite& g)
-{
+void Verifier_chaines(TGeometrie_section_droite& g) {
   int debut_contour = 0, fin_precedente = 0, contour = 0;
   for (int i = 1; i <= g.Nombre_lignes(); ++i) {
     int debut, fin;
@@ -74,8 +70,7 @@ void Verifier_chaines(TGeometrie_section_droite& g)
 
 }  // namespace
 
-TEST_F(Contours, Rectangle_en_desordre_devient_contour_direct)
-{
+TEST_F(Contours, Rectangle_en_desordre_devient_contour_direct) {
   TGeometrie_section_droite g;
   g.Vider();
   g.Ajouter_point(0, 0);
@@ -90,8 +85,7 @@ TEST_F(Contours, Rectangle_en_desordre_devient_contour_direct)
   EXPECT_EQ(g.compteur_lignes, 4);
 }
 
-TEST_F(Contours, Trou_trace_direct_est_retourne)
-{
+TEST_F(Contours, Trou_trace_direct_est_retourne) {
   TGeometrie_section_droite g;
   g.Vider();
   // The hole first: the outer contour must still end as contour 1.
@@ -117,8 +111,7 @@ TEST_F(Contours, Trou_trace_direct_est_retourne)
   EXPECT_EQ(g.Ligne(5)->second_point, 1);
 }
 
-TEST_F(Contours, Lignes_mal_jointes_sont_refusees)
-{
+TEST_F(Contours, Lignes_mal_jointes_sont_refusees) {
   {
     // Four points, three lines.
     TGeometrie_section_droite g;
@@ -166,8 +159,7 @@ TEST_F(Contours, Lignes_mal_jointes_sont_refusees)
   EXPECT_TRUE(kelm_test::Echecs_reponses().empty());
 }
 
-TEST_F(Contours, Un_cercle_seul_est_un_contour_exterieur)
-{
+TEST_F(Contours, Un_cercle_seul_est_un_contour_exterieur) {
   TGeometrie_section_droite g;
   g.Vider();
   g.Ajouter_cercle(2, 0, 0, 1);  // drawn as a hole: turned round
@@ -178,8 +170,7 @@ TEST_F(Contours, Un_cercle_seul_est_un_contour_exterieur)
   EXPECT_NEAR(g.Aire_contour(1), pi, 1e-14);
 }
 
-TEST_F(Contours, Contours_d_aires_egales_rendent_faux)
-{
+TEST_F(Contours, Contours_d_aires_egales_rendent_faux) {
   TGeometrie_section_droite g;
   g.Vider();
   for (double dx : {0.0, 5.0}) {
@@ -195,8 +186,7 @@ TEST_F(Contours, Contours_d_aires_egales_rendent_faux)
   EXPECT_NEAR(g.Aire_contour(2), -0.5, 1e-15);
 }
 
-TEST_F(Contours, Aires_longueurs_et_boite_des_arcs)
-{
+TEST_F(Contours, Aires_longueurs_et_boite_des_arcs) {
   TGeometrie_section_droite g;
   g.Vider();
   g.Ajouter_point(1, 0);
@@ -231,8 +221,7 @@ TEST_F(Contours, Aires_longueurs_et_boite_des_arcs)
   EXPECT_EQ(zc, -2);
 }
 
-TEST_F(Contours, Listes_pleines_refusent_le_point_et_la_ligne)
-{
+TEST_F(Contours, Listes_pleines_refusent_le_point_et_la_ligne) {
   TGeometrie_section_droite g;
   g.Vider();
   for (int i = 1; i <= 1000; ++i) ASSERT_EQ(g.Ajouter_point(i, 0), i);
@@ -242,8 +231,7 @@ TEST_F(Contours, Listes_pleines_refusent_le_point_et_la_ligne)
   EXPECT_EQ(g.Nombre_lignes(), 1000);
 }
 
-TEST_F(Contours, Copie_et_quart_de_tour)
-{
+TEST_F(Contours, Copie_et_quart_de_tour) {
   TGeometrie_section_droite g;
   g.Vider();
   g.Ajouter_rectangle(1, 1, 0, 1, 0.5);

@@ -16,8 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Texte_reel_adapte, DecimalesAjouteesEtZerosOtes)
-{
+TEST(Texte_reel_adapte, DecimalesAjouteesEtZerosOtes) {
   struct Cas {
     std::int32_t largeur, decimales;
     double valeur;
@@ -27,12 +26,10 @@ TEST(Texte_reel_adapte, DecimalesAjouteesEtZerosOtes)
       {18, 6, 0.000000001, "0.0"}, {18, 6, 0.0123, "0.0123"}, {18, 6, 0.012345678, "0.01234568"},
       {18, 3, 12.5, "12.5"},       {18, 3, -2.0, "-2.0"},     {12, 3, 80, "80.0"},
   };
-  for (const Cas& c : cas)
-    EXPECT_EQ(Texte_reel_adapte(c.largeur, c.decimales, c.valeur), c.texte) << c.valeur;
+  for (const Cas& c : cas) EXPECT_EQ(Texte_reel_adapte(c.largeur, c.decimales, c.valeur), c.texte) << c.valeur;
 }
 
-TEST(Designation_profile, SelonLaForme)
-{
+TEST(Designation_profile, SelonLaForme) {
   EXPECT_EQ(Designation_profile(102, {300, 150}), "300");
   EXPECT_EQ(Designation_profile(2, {168.3, 8}), "d=168.3 e=8.0");
   EXPECT_EQ(Designation_profile(110, {200, 100, 8}), "[200,100,8.0]");
@@ -44,8 +41,7 @@ class Calcul_famille : public Bibliotheque_essai {
  protected:
   // Computes the family text; the number of sizes, the sheet text (empty
   // when none was written) and the error.
-  std::int32_t Calculer(const std::string& texte, std::string& fiche, std::string& erreur)
-  {
+  std::int32_t Calculer(const std::string& texte, std::string& fiche, std::string& erreur) {
     const fs::path sec = dossier / "F.SEC";
     Ecrire(sec, texte);
     fs::remove(dossier / "F.pro");
@@ -65,8 +61,7 @@ class Calcul_famille : public Bibliotheque_essai {
   }
 };
 
-TEST_F(Calcul_famille, LignesAccepteesEtRefusees)
-{
+TEST_F(Calcul_famille, LignesAccepteesEtRefusees) {
   struct Cas {
     const char* texte;
     std::int32_t tailles;
@@ -95,8 +90,7 @@ TEST_F(Calcul_famille, LignesAccepteesEtRefusees)
   EXPECT_TRUE(Boites().empty());
 }
 
-TEST_F(Calcul_famille, LaFicheSeRelitAvecSesEcarts)
-{
+TEST_F(Calcul_famille, LaFicheSeRelitAvecSesEcarts) {
   // A round tube: A = pi (D^2 - d^2) / 4, I = pi (D^4 - d^4) / 64, J = 2 I.
   std::string fiche, erreur;
   ASSERT_EQ(Calculer("$ver\n1\n$nom\nTubes\n$ref\nessai\n$for\n2\n$con\n$dim\n"
@@ -129,12 +123,9 @@ TEST_F(Calcul_famille, LaFicheSeRelitAvecSesEcarts)
   EXPECT_EQ(t[0].Dimensions[1], 10);
 }
 
-TEST_F(Calcul_famille, LesMomentsDeReferenceDonnentLEcartMaximal)
-{
+TEST_F(Calcul_famille, LesMomentsDeReferenceDonnentLEcartMaximal) {
   std::string fiche, erreur;
-  ASSERT_EQ(Calculer("$ver\n1\n$for\n2\n$ciz\n$dim\n100 10 289.8\n100 10 300\n100 10 280\n",
-                     fiche, erreur),
-            3);
+  ASSERT_EQ(Calculer("$ver\n1\n$for\n2\n$ciz\n$dim\n100 10 289.8\n100 10 300\n100 10 280\n", fiche, erreur), 3);
   // (300 - 289.81) / 289.81 is the largest relative difference.
   const auto p = fiche.find(Message_numero(1254) + " : ");
   EXPECT_EQ(p, std::string::npos);
@@ -143,15 +134,14 @@ TEST_F(Calcul_famille, LesMomentsDeReferenceDonnentLEcartMaximal)
   EXPECT_EQ(fiche.find("DIY"), std::string::npos);
 }
 
-TEST_F(Calcul_famille, LAnalyseBrancheeRemplitSesColonnes)
-{
+TEST_F(Calcul_famille, LAnalyseBrancheeRemplitSesColonnes) {
   std::vector<std::int32_t> cibles;
   TOptions_fiche options;
   options.date = "1/1/2027";
   options.duree_ms = 0;
   options.avertir = false;
-  options.analyse = [&](std::int32_t code, const Dimensions_forme& d, const TSection_droite& s,
-                        std::int32_t elements, TResultats_analyse_section& r) {
+  options.analyse = [&](std::int32_t code, const Dimensions_forme& d, const TSection_droite& s, std::int32_t elements,
+                        TResultats_analyse_section& r) {
     cibles.push_back(elements);
     EXPECT_EQ(code, 102);
     EXPECT_DOUBLE_EQ(d[0], 0.2);
@@ -171,8 +161,8 @@ TEST_F(Calcul_famille, LAnalyseBrancheeRemplitSesColonnes)
     return true;
   };
   for (const char* maillage : {"50", "5000", "x"}) {
-    Ecrire(dossier / "F.SEC", std::string("$ver\n1\n$mail\n") + maillage +
-                                  "\n$for\n102\n$dim\n200 100 5.6 8.5 12 *I 200\n");
+    Ecrire(dossier / "F.SEC",
+           std::string("$ver\n1\n$mail\n") + maillage + "\n$for\n102\n$dim\n200 100 5.6 8.5 12 *I 200\n");
     std::string erreur;
     EXPECT_EQ(Calculer_famille_profiles((dossier / "F.SEC").string(), options, erreur), 1);
     EXPECT_EQ(erreur, "");
@@ -195,8 +185,7 @@ TEST_F(Calcul_famille, LAnalyseBrancheeRemplitSesColonnes)
   std::ifstream f(dossier / "F.pro", std::ios::binary);
   std::ostringstream texte;
   texte << f.rdbuf();
-  EXPECT_NE(texte.str().find(Message_numero(683) + " : 120 " + Message_numero(780) + "  200 " +
-                             Message_numero(792)),
+  EXPECT_NE(texte.str().find(Message_numero(683) + " : 120 " + Message_numero(780) + "  200 " + Message_numero(792)),
             std::string::npos);
 
   // A failed analysis fails its row: no sheet.
@@ -212,27 +201,22 @@ TEST_F(Calcul_famille, LAnalyseBrancheeRemplitSesColonnes)
 
 class Formes_parametrees : public Bibliotheque_essai {};
 
-TEST_F(Formes_parametrees, ConversionsEtTables)
-{
+TEST_F(Formes_parametrees, ConversionsEtTables) {
   struct Cas {
     const char* formes;
     std::int32_t points;
     bool reussi;
   };
   const Cas cas[] = {
-      {"rien\n$fin\n", 0, true},
-      {"$forme 1\n80\n", 70, true},
-      {"$forme 2\n80 8\n", 140, true},
-      {"$forme 2\n80\n$forme 1\n80\n", 0, false},
-      {"$forme x\n80\n", 0, false},
-      {"$forme 102\n100 55 4 6 7\n$forme 102\n100 55 4 6 7\n", -1, true},
+      {"rien\n$fin\n", 0, true},       {"$forme 1\n80\n", 70, true},
+      {"$forme 2\n80 8\n", 140, true}, {"$forme 2\n80\n$forme 1\n80\n", 0, false},
+      {"$forme x\n80\n", 0, false},    {"$forme 102\n100 55 4 6 7\n$forme 102\n100 55 4 6 7\n", -1, true},
   };
   for (const Cas& c : cas) {
     Ecrire(dossier / "formes.txt", c.formes);
     TFormes_section_parametrees f;
     std::string erreur;
-    EXPECT_EQ(f.Convertir((dossier / "formes.txt").string(), (dossier / "W.dat").string(), erreur),
-              c.reussi)
+    EXPECT_EQ(f.Convertir((dossier / "formes.txt").string(), (dossier / "W.dat").string(), erreur), c.reussi)
         << c.formes;
     TFormes_section_profils lu;
     ASSERT_TRUE(lu.Charger_fichier((dossier / "W.dat").string())) << c.formes;

@@ -20,8 +20,7 @@ constexpr double pi = std::numbers::pi;
 // theirs in the order their points were added, so the chain is followed by
 // travel, not by list order); the outer contour runs counterclockwise and
 // the holes clockwise.
-void Verifier_contours_orientes(TGeometrie_section_droite& g, const char* nom)
-{
+void Verifier_contours_orientes(TGeometrie_section_droite& g, const char* nom) {
   std::map<int, std::vector<std::pair<int, int>>> contours;
   for (int i = 1; i <= g.Nombre_lignes(); ++i) {
     const TLigne_frontiere& l = *g.Ligne(i);
@@ -54,8 +53,7 @@ struct Cas_forme {
 
 }  // namespace
 
-TEST(Formes_section, Nombre_et_noms_des_dimensions)
-{
+TEST(Formes_section, Nombre_et_noms_des_dimensions) {
   EXPECT_EQ(Nombre_dimensions_forme(-8), 4);
   EXPECT_EQ(Nombre_dimensions_forme(20), 0);
   EXPECT_EQ(Nombre_dimensions_forme(47), 0);
@@ -82,8 +80,7 @@ TEST(Formes_section, Nombre_et_noms_des_dimensions)
   }
 }
 
-TEST(Formes_section, Conversion_des_unites)
-{
+TEST(Formes_section, Conversion_des_unites) {
   Dimensions_forme d{100, 10, 90};
   Dimensions_en_metres(-32, d);
   EXPECT_DOUBLE_EQ(d[0], 0.1);
@@ -99,8 +96,7 @@ TEST(Formes_section, Conversion_des_unites)
   EXPECT_DOUBLE_EQ(e[5], 7);  // beyond the code's five dimensions
 }
 
-TEST(Formes_section, Validite_des_dimensions)
-{
+TEST(Formes_section, Validite_des_dimensions) {
   struct {
     int code;
     Dimensions_forme d;
@@ -120,8 +116,7 @@ TEST(Formes_section, Validite_des_dimensions)
   for (const auto& c : cas) EXPECT_EQ(Dimensions_valides(c.code, c.d), c.valide) << c.code;
 }
 
-TEST(Formes_section, Symetries_selon_le_code)
-{
+TEST(Formes_section, Symetries_selon_le_code) {
   TGeometrie_section_droite g;
   g.Definir(-12, {});
   EXPECT_FALSE(g.Symetrique_selon_Y());
@@ -137,25 +132,56 @@ TEST(Formes_section, Symetries_selon_le_code)
   EXPECT_FALSE(g.Symetrique_selon_Z());
 }
 
-TEST(Formes_section, Chaque_forme_donne_des_contours_fermes_et_orientes)
-{
+TEST(Formes_section, Chaque_forme_donne_des_contours_fermes_et_orientes) {
   const Cas_forme cas[] = {
-      {1, {100}}, {2, {100, 10}}, {3, {50}}, {4, {50, 5}}, {5, {100, 60}},
-      {6, {100, 60, 5, 8}}, {7, {100, 60, 5}}, {8, {200, 100, 6, 9}},
-      {9, {300, 150, 200, 8, 10, 14}}, {10, {100, 10}}, {11, {100, 80, 8, 10}},
-      {12, {200, 75, 8, 11}}, {13, {100, 50, 10, 8}}, {14, {200, 80, 6, 9}}, {15, {50}},
-      {16, {50, 5}}, {17, {100, 60}}, {18, {100, 60, 5}}, {19, {50, 40, 60}}, {21, {60, 5}},
-      {22, {200, 200, 80, 12, 8}}, {23, {200, 150, 80, 12, 10, 8, 6}},
-      {26, {100, 200, 80, 5, 6, 4}}, {32, {100, 10, 60}}, {33, {100, 60, 20, 4}},
-      {34, {60}}, {35, {100, 40, 20}}, {36, {100, 80, 10}}, {37, {200, 150, 10, 12}},
-      {38, {100, 20}}, {39, {100, 80}}, {40, {100, 30}}, {41, {100, 60, 20, 4, 15, 4}},
-      {42, {200, 120, 10, 8, 6}}, {43, {100, 200, 80, 12, 10, 8}}, {44, {100, 60, 30}},
-      {45, {200, 300, 100, 10, 8, 6}}, {46, {200, 100, 8, 12, 10}},
-      {101, {200, 90, 7.5, 11.3, 7.5, 4.5}}, {102, {200, 100, 5.6, 8.5, 12}},
-      {103, {200, 75, 8.5, 11.5, 11.5, 6}}, {104, {200, 75, 8.5, 11.5, 12}},
-      {105, {100, 10, 12, 6}}, {106, {100, 50, 8, 8, 4}},
-      {107, {100, 100, 11, 11, 11, 6, 3}}, {108, {100, 100, 6, 10, 12}},
-      {109, {100, 5, 7.5, 5}}, {110, {200, 100, 8, 12, 8}},
+      {1, {100}},
+      {2, {100, 10}},
+      {3, {50}},
+      {4, {50, 5}},
+      {5, {100, 60}},
+      {6, {100, 60, 5, 8}},
+      {7, {100, 60, 5}},
+      {8, {200, 100, 6, 9}},
+      {9, {300, 150, 200, 8, 10, 14}},
+      {10, {100, 10}},
+      {11, {100, 80, 8, 10}},
+      {12, {200, 75, 8, 11}},
+      {13, {100, 50, 10, 8}},
+      {14, {200, 80, 6, 9}},
+      {15, {50}},
+      {16, {50, 5}},
+      {17, {100, 60}},
+      {18, {100, 60, 5}},
+      {19, {50, 40, 60}},
+      {21, {60, 5}},
+      {22, {200, 200, 80, 12, 8}},
+      {23, {200, 150, 80, 12, 10, 8, 6}},
+      {26, {100, 200, 80, 5, 6, 4}},
+      {32, {100, 10, 60}},
+      {33, {100, 60, 20, 4}},
+      {34, {60}},
+      {35, {100, 40, 20}},
+      {36, {100, 80, 10}},
+      {37, {200, 150, 10, 12}},
+      {38, {100, 20}},
+      {39, {100, 80}},
+      {40, {100, 30}},
+      {41, {100, 60, 20, 4, 15, 4}},
+      {42, {200, 120, 10, 8, 6}},
+      {43, {100, 200, 80, 12, 10, 8}},
+      {44, {100, 60, 30}},
+      {45, {200, 300, 100, 10, 8, 6}},
+      {46, {200, 100, 8, 12, 10}},
+      {101, {200, 90, 7.5, 11.3, 7.5, 4.5}},
+      {102, {200, 100, 5.6, 8.5, 12}},
+      {103, {200, 75, 8.5, 11.5, 11.5, 6}},
+      {104, {200, 75, 8.5, 11.5, 12}},
+      {105, {100, 10, 12, 6}},
+      {106, {100, 50, 8, 8, 4}},
+      {107, {100, 100, 11, 11, 11, 6, 3}},
+      {108, {100, 100, 6, 10, 12}},
+      {109, {100, 5, 7.5, 5}},
+      {110, {200, 100, 8, 12, 8}},
   };
   for (const auto& c : cas) {
     TSection_droite s;
@@ -173,8 +199,7 @@ TEST(Formes_section, Chaque_forme_donne_des_contours_fermes_et_orientes)
   }
 }
 
-TEST(Formes_section, Points_des_contours_cites)
-{
+TEST(Formes_section, Points_des_contours_cites) {
   struct {
     int code;
     std::vector<double> mm;
@@ -222,8 +247,7 @@ TEST(Formes_section, Points_des_contours_cites)
   EXPECT_EQ(tube->Ligne(2)->sens, 2);
 }
 
-TEST(Formes_section, Demi_et_quart_de_section_gardent_leur_part_d_aire)
-{
+TEST(Formes_section, Demi_et_quart_de_section_gardent_leur_part_d_aire) {
   const struct {
     int code;
     std::vector<double> mm;
@@ -256,8 +280,7 @@ TEST(Formes_section, Demi_et_quart_de_section_gardent_leur_part_d_aire)
   }
 }
 
-TEST(Formes_section, Conges_tangents_aux_faces)
-{
+TEST(Formes_section, Conges_tangents_aux_faces) {
   // IPN 200: the toe fillet's end on the flange face lies at r1 from its
   // centre, in the full and in the quarter outline alike.
   for (bool reduit : {false, true}) {
@@ -293,8 +316,7 @@ TEST(Formes_section, Conges_tangents_aux_faces)
   }
 }
 
-TEST(Formes_section, Tourner_selon_code_change_le_signe)
-{
+TEST(Formes_section, Tourner_selon_code_change_le_signe) {
   auto r = Section_mm(5, {100, 60});
   r->Tourner_selon_code();
   EXPECT_EQ(r->code_forme, 5);
@@ -316,8 +338,7 @@ TEST(Formes_section, Tourner_selon_code_change_le_signe)
   EXPECT_EQ(libre.code_forme, 125);
 }
 
-TEST(Formes_section, Formes_degenerees_videes)
-{
+TEST(Formes_section, Formes_degenerees_videes) {
   struct {
     int code;
     std::vector<double> mm;

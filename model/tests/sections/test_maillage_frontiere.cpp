@@ -14,16 +14,14 @@
 
 namespace {
 
-std::unique_ptr<TSection_droite> Preparer(int code, std::initializer_list<double> mm)
-{
+std::unique_ptr<TSection_droite> Preparer(int code, std::initializer_list<double> mm) {
   auto s = Section_mm(code, mm);
   s->Calculer_proprietes(true);
   return s;
 }
 
 // Consecutive edges share their end nodes and every contour closes.
-void Verifier_chaine_fermee(const TMaillage_frontiere& f)
-{
+void Verifier_chaine_fermee(const TMaillage_frontiere& f) {
   std::int32_t debut = 0;
   for (std::int32_t i = 1; i <= f.elements->nombre; ++i) {
     const TElement_frontiere& e = *f.elements->Element(i);
@@ -41,8 +39,7 @@ void Verifier_chaine_fermee(const TMaillage_frontiere& f)
 
 }  // namespace
 
-TEST(Maillage_frontiere, Rectangle_coins_puis_cotes)
-{
+TEST(Maillage_frontiere, Rectangle_coins_puis_cotes) {
   // 100 x 60, N = 300: h = 6.796 mm; sides of 100 in 15 parts, of 60 in 9.
   auto s = Preparer(5, {100, 60});
   TMaillage_frontiere f;
@@ -81,8 +78,7 @@ TEST(Maillage_frontiere, Rectangle_coins_puis_cotes)
   EXPECT_EQ(types->Valeur(1), 2);
 }
 
-TEST(Maillage_frontiere, Cercle_et_petit_cercle)
-{
+TEST(Maillage_frontiere, Cercle_et_petit_cercle) {
   // Diameter 100, N = 300: h = 7.776 mm, 100 pi / h = 40.4, so 40 parts.
   auto s = Preparer(1, {100});
   TMaillage_frontiere f;
@@ -107,8 +103,7 @@ TEST(Maillage_frontiere, Cercle_et_petit_cercle)
   EXPECT_EQ(f.noeuds->nombre, 4 + 2 * 29 + 2 * 17 + 6);
 }
 
-TEST(Maillage_frontiere, Ligne_longue_limitee_a_250_parties)
-{
+TEST(Maillage_frontiere, Ligne_longue_limitee_a_250_parties) {
   // A 10 m x 1 mm strip: its long sides would take far more than 250 parts.
   TSection_droite s;
   s.Vider();
@@ -121,8 +116,7 @@ TEST(Maillage_frontiere, Ligne_longue_limitee_a_250_parties)
   Verifier_chaine_fermee(f);
 }
 
-TEST(Maillage_frontiere, Ligne_composee_sans_noeud_au_point_de_tangence)
-{
+TEST(Maillage_frontiere, Ligne_composee_sans_noeud_au_point_de_tangence) {
   auto s = Preparer(101, {200, 90, 7.5, 11.3, 7.5, 4.5});
   TMaillage_frontiere f;
   s->Construire_maillage_frontiere(10, 300, f);
@@ -180,8 +174,7 @@ TEST(Maillage_frontiere, Ligne_composee_sans_noeud_au_point_de_tangence)
   EXPECT_EQ(y, zp);
 }
 
-TEST(Maillage_frontiere, Limites_vides_et_axes_de_symetrie)
-{
+TEST(Maillage_frontiere, Limites_vides_et_axes_de_symetrie) {
   TMaillage_frontiere f;
   double xmin, ymin, xmax, ymax;
   f.Limites(xmin, ymin, xmax, ymax);

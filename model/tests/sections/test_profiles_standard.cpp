@@ -18,8 +18,7 @@ using kelm_test::Appuyer;
 using kelm_test::Choisir_ligne;
 
 // The lines of the family list box of a shown dialog.
-std::vector<std::string> Lignes_liste(HWND dialogue, int id)
-{
+std::vector<std::string> Lignes_liste(HWND dialogue, int id) {
   std::vector<std::string> lignes;
   HWND liste = GetDlgItem(dialogue, id);
   const auto n = SendMessageA(liste, LB_GETCOUNT, 0, 0);
@@ -33,8 +32,7 @@ std::vector<std::string> Lignes_liste(HWND dialogue, int id)
 
 class Index_profiles : public Bibliotheque_essai {};
 
-TEST_F(Index_profiles, TitresNomsEtFinDeListe)
-{
+TEST_F(Index_profiles, TitresNomsEtFinDeListe) {
   struct Cas {
     const char* index;
     std::vector<std::string> titres;
@@ -42,8 +40,7 @@ TEST_F(Index_profiles, TitresNomsEtFinDeListe)
     std::string nom;
   };
   const std::vector<Cas> cas = {
-      {"x\n$DEB\n$Family one\nfam1 12\n$Family two\nfam2\n$fin\n", {"Family one", "Family two"}, 1,
-       "FAM2"},
+      {"x\n$DEB\n$Family one\nfam1 12\n$Family two\nfam2\n$fin\n", {"Family one", "Family two"}, 1, "FAM2"},
       {"$DEB\n$Family one\nfam1 12\n$Family two\nfam2\n", {"Family one"}, 0, "FAM1"},
       {"$DEB\n$A\n$B\nb\n$fin\n", {}, 0, "avant"},
       {"$DEB\n$A\nh e a 2\n$Fin\n$B\nb\n", {"A"}, 0, "H"},
@@ -52,8 +49,7 @@ TEST_F(Index_profiles, TitresNomsEtFinDeListe)
   for (const Cas& c : cas) {
     Ecrire(dossier / "bibli" / "profiles.bib", c.index);
     std::vector<std::string> vues;
-    std::vector<kelm_test::Action_dialogue> actions = {
-        Appeler([&](HWND h) { vues = Lignes_liste(h, 501); })};
+    std::vector<kelm_test::Action_dialogue> actions = {Appeler([&](HWND h) { vues = Lignes_liste(h, 501); })};
     if (!c.titres.empty()) actions.push_back(Choisir_ligne(501, c.ligne));
     actions.push_back(Appuyer(IDOK));
     // "WProfils.dat" is missing here: its box comes first.
@@ -69,8 +65,7 @@ TEST_F(Index_profiles, TitresNomsEtFinDeListe)
   }
 }
 
-TEST_F(Index_profiles, SansIndexOuSansDebut)
-{
+TEST_F(Index_profiles, SansIndexOuSansDebut) {
   std::int32_t angle = 90;
   std::string nom = "X";
   kelm_test::Attendre_boite_message(IDOK, "profiles.bib");
@@ -86,8 +81,7 @@ TEST_F(Index_profiles, SansIndexOuSansDebut)
 
 class Fiche_profiles : public Bibliotheque_essai {
  protected:
-  std::vector<TSection_profile> Lire(const std::string& texte, std::int32_t angle, bool attendu = true)
-  {
+  std::vector<TSection_profile> Lire(const std::string& texte, std::int32_t angle, bool attendu = true) {
     const std::string chemin = (dossier / "F.pro").string();
     Ecrire(chemin, texte);
     const std::string temporaire = (dossier / "tailles").string();
@@ -101,8 +95,7 @@ const char* const en_tete =
     "titre\n$debut\n$version\n1\n$nom\nEssai\n$forme\n\n 102 reste\n$dimensions\n2\n"
     "$caracteristiques\nIYY\nIZZ\nYSU\nYIN\nZSU\nZIN\nAIR\n///\n";
 
-TEST_F(Fiche_profiles, ModulesEtOrientations)
-{
+TEST_F(Fiche_profiles, ModulesEtOrientations) {
   struct Cas {
     const char* proprietes;
     std::int32_t angle;
@@ -116,9 +109,7 @@ TEST_F(Fiche_profiles, ModulesEtOrientations)
       {"100 20 0 0 0 0", 0, 100, 20, 0, 0, 0, 0, 0, 0},
   };
   for (const Cas& c : cas) {
-    const auto tailles = Lire(std::string(en_tete) + "$sec\n80 46 *S 1\n" + c.proprietes +
-                                  " 7.5\n$fin\n",
-                              c.angle);
+    const auto tailles = Lire(std::string(en_tete) + "$sec\n80 46 *S 1\n" + c.proprietes + " 7.5\n$fin\n", c.angle);
     ASSERT_EQ(tailles.size(), 1u) << c.proprietes;
     const TSection_profile& p = tailles[0];
     EXPECT_DOUBLE_EQ(p.IYY, c.IYY) << c.proprietes;
@@ -142,10 +133,9 @@ TEST_F(Fiche_profiles, ModulesEtOrientations)
   EXPECT_EQ(famille.Nombre_dimensions, 2);
 }
 
-TEST_F(Fiche_profiles, SectionsAvantLaVersionEtSansDebut)
-{
-  const auto avant = Lire(
-      "$deb\n$dim\n1\n$cara\nAIR\n///\n$sec\n10\n1\n$ver\n1\n$sec\n20\n2 *B\n$fin\n$sec\n30\n3\n", 0);
+TEST_F(Fiche_profiles, SectionsAvantLaVersionEtSansDebut) {
+  const auto avant =
+      Lire("$deb\n$dim\n1\n$cara\nAIR\n///\n$sec\n10\n1\n$ver\n1\n$sec\n20\n2 *B\n$fin\n$sec\n30\n3\n", 0);
   ASSERT_EQ(avant.size(), 1u);
   EXPECT_EQ(avant[0].Dimensions[0], 20);
   EXPECT_EQ(avant[0].Texte_nom(), "B");
@@ -153,8 +143,7 @@ TEST_F(Fiche_profiles, SectionsAvantLaVersionEtSansDebut)
   EXPECT_TRUE(Boites().empty());
 }
 
-TEST_F(Fiche_profiles, AuDelaDesLimitesRefuse)
-{
+TEST_F(Fiche_profiles, AuDelaDesLimitesRefuse) {
   std::string codes;
   for (int i = 0; i < 21; ++i) codes += "AIR\n";
   const std::string textes[] = {
@@ -168,8 +157,7 @@ TEST_F(Fiche_profiles, AuDelaDesLimitesRefuse)
   }
 }
 
-TEST(Ligne_liste_profile, Mode2EtMode1)
-{
+TEST(Ligne_liste_profile, Mode2EtMode1) {
   TSection_profile p;
   p.Fixer_nom("S 100");
   p.AIR = 10.3;
@@ -181,8 +169,7 @@ TEST(Ligne_liste_profile, Mode2EtMode1)
 
 // ---------------------------------------------------------------- outlines
 
-TEST(Formes_section_profils, EtendueEtDessin)
-{
+TEST(Formes_section_profils, EtendueEtDessin) {
   TFormes_section_profils f;
   f.Nombre_points = 17;
   f.Premiers[3] = 11;
@@ -226,8 +213,7 @@ struct Table_essai {
   double x[8] = {}, y[8] = {};
   std::int32_t c[8] = {};
 
-  Table_essai()
-  {
+  Table_essai() {
     n = 7;
     premiers[1] = 1;
     derniers[1] = 3;
@@ -244,8 +230,7 @@ struct Table_essai {
       c[i] = pc[i];
     }
   }
-  std::string Fichier()
-  {
+  std::string Fichier() {
     Brouiller(premiers, derniers, n, x, y, c);
     std::string t(444 + 16 * static_cast<std::size_t>(n), '\0');
     std::memcpy(t.data(), premiers + 1, 220);
@@ -261,8 +246,7 @@ struct Table_essai {
 
 class Fichier_formes : public Bibliotheque_essai {};
 
-TEST_F(Fichier_formes, RestituerDefaitBrouiller)
-{
+TEST_F(Fichier_formes, RestituerDefaitBrouiller) {
   Table_essai t;
   const Table_essai original;
   Ecrire(dossier / "WProfils.dat", t.Fichier());
@@ -281,8 +265,7 @@ TEST_F(Fichier_formes, RestituerDefaitBrouiller)
   EXPECT_TRUE(Boites().empty());
 }
 
-TEST_F(Fichier_formes, FichierEndommageRefuse)
-{
+TEST_F(Fichier_formes, FichierEndommageRefuse) {
   struct Cas {
     const char* quoi;
     std::function<void(Table_essai&)> abimer;
@@ -293,7 +276,12 @@ TEST_F(Fichier_formes, FichierEndommageRefuse)
       {"bytes after the points", nullptr, [](std::string& s) { s += "x"; }},
       {"header only", nullptr, [](std::string& s) { s.resize(300); }},
       {"index beyond the count", [](Table_essai& t) { t.derniers[50] = 8; }, nullptr},
-      {"first after last", [](Table_essai& t) { t.premiers[50] = 6; t.derniers[50] = 5; }, nullptr},
+      {"first after last",
+       [](Table_essai& t) {
+         t.premiers[50] = 6;
+         t.derniers[50] = 5;
+       },
+       nullptr},
       {"contour 6", [](Table_essai& t) { t.c[5] = 6; }, nullptr},
       {"contour 0", [](Table_essai& t) { t.c[2] = 0; }, nullptr},
       {"count too large", [](Table_essai& t) { t.n = 2901; }, nullptr},
@@ -320,8 +308,7 @@ TEST_F(Fichier_formes, FichierEndommageRefuse)
   }
 }
 
-TEST_F(Fichier_formes, PlusDeCinqContoursRefuse)
-{
+TEST_F(Fichier_formes, PlusDeCinqContoursRefuse) {
   Table_essai t;
   t.premiers[1] = 1;
   t.derniers[1] = 7;

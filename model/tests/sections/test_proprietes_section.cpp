@@ -16,15 +16,13 @@ constexpr double pi = std::numbers::pi;
 constexpr double cm2 = 1e-4;
 constexpr double cm4 = 1e-8;
 
-void Attendre_proche(double valeur, double attendu, double relatif, const std::string& nom)
-{
+void Attendre_proche(double valeur, double attendu, double relatif, const std::string& nom) {
   EXPECT_NEAR(valeur, attendu, std::fabs(attendu) * relatif) << nom;
 }
 
 }  // namespace
 
-TEST(Proprietes_section, Formes_fermees)
-{
+TEST(Proprietes_section, Formes_fermees) {
   struct Cas {
     const char* nom;
     int code;
@@ -36,14 +34,29 @@ TEST(Proprietes_section, Formes_fermees)
   const Cas cas[] = {
       {"rectangle", 5, {100, 60}, 0.006, 1.8e-6, 5e-6},
       {"cercle", 1, {100}, pi * R * R, pi * std::pow(R, 4) / 4, pi * std::pow(R, 4) / 4},
-      {"tube", 2, {100, 10}, pi * (R * R - r * r), pi * (std::pow(R, 4) - std::pow(r, 4)) / 4,
+      {"tube",
+       2,
+       {100, 10},
+       pi * (R * R - r * r),
+       pi * (std::pow(R, 4) - std::pow(r, 4)) / 4,
        pi * (std::pow(R, 4) - std::pow(r, 4)) / 4},
-      {"poutre en I", 8, {200, 100, 6, 9}, 2 * b * tf + hw * tw,
-       2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12, (b * h * h * h - (b - tw) * std::pow(hw, 3)) / 12},
-      {"carre creux", 4, {100, 10}, 0.01 - 0.0064, (std::pow(0.1, 4) - std::pow(0.08, 4)) / 12,
+      {"poutre en I",
+       8,
+       {200, 100, 6, 9},
+       2 * b * tf + hw * tw,
+       2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12,
+       (b * h * h * h - (b - tw) * std::pow(hw, 3)) / 12},
+      {"carre creux",
+       4,
+       {100, 10},
+       0.01 - 0.0064,
+       (std::pow(0.1, 4) - std::pow(0.08, 4)) / 12,
        (std::pow(0.1, 4) - std::pow(0.08, 4)) / 12},
-      {"rectangle perce d'un trou rond", 44, {100, 60, 30},
-       0.006 - pi * 0.015 * 0.015, 0.1 * std::pow(0.06, 3) / 12 - pi * std::pow(0.03, 4) / 64,
+      {"rectangle perce d'un trou rond",
+       44,
+       {100, 60, 30},
+       0.006 - pi * 0.015 * 0.015,
+       0.1 * std::pow(0.06, 3) / 12 - pi * std::pow(0.03, 4) / 64,
        0.06 * std::pow(0.1, 3) / 12 - pi * std::pow(0.03, 4) / 64},
       {"triangle", 17, {100, 60}, 0.003, std::pow(0.06, 3) * 0.1 / 48, 0.06 * std::pow(0.1, 3) / 36},
   };
@@ -62,8 +75,7 @@ TEST(Proprietes_section, Formes_fermees)
   EXPECT_NEAR(t->z_centre, 0, 1e-18);
 }
 
-TEST(Proprietes_section, Arcs_en_forme_fermee)
-{
+TEST(Proprietes_section, Arcs_en_forme_fermee) {
   // Circular segment of height 20 in a 100 bar: R^2 acos(0.6) - 0.03 x 0.04.
   auto seg = Section_mm(38, {100, 20});
   seg->Calculer_proprietes(false);
@@ -78,8 +90,7 @@ TEST(Proprietes_section, Arcs_en_forme_fermee)
   sect->Calculer_proprietes(false);
   const double a = pi / 6, Re = 0.1, Ri = 0.09;
   EXPECT_NEAR(sect->aire, a * (Re * Re - Ri * Ri), 1e-14);
-  EXPECT_NEAR(sect->y_centre,
-              2 * std::sin(a) * (std::pow(Re, 3) - std::pow(Ri, 3)) / (3 * a * (Re * Re - Ri * Ri)),
+  EXPECT_NEAR(sect->y_centre, 2 * std::sin(a) * (std::pow(Re, 3) - std::pow(Ri, 3)) / (3 * a * (Re * Re - Ri * Ri)),
               1e-12);
 
   // Semicircle from code 38 with the segment as high as the radius.
@@ -87,12 +98,10 @@ TEST(Proprietes_section, Arcs_en_forme_fermee)
   demi->Calculer_proprietes(true);
   EXPECT_NEAR(demi->aire, pi * 0.0025 / 2, 1e-14);
   EXPECT_NEAR(demi->I1, pi * std::pow(0.05, 4) / 8, 1e-14);
-  EXPECT_NEAR(demi->I2, pi * std::pow(0.05, 4) / 8 - demi->aire * std::pow(4 * 0.05 / (3 * pi), 2),
-              1e-14);
+  EXPECT_NEAR(demi->I2, pi * std::pow(0.05, 4) / 8 - demi->aire * std::pow(4 * 0.05 / (3 * pi), 2), 1e-14);
 }
 
-TEST(Proprietes_section, Profiles_lamines_selon_les_tables)
-{
+TEST(Proprietes_section, Profiles_lamines_selon_les_tables) {
   // Table values of the European rolled profiles (cm2, cm4), compared within
   // the tables' rounding.
   struct Cas {
@@ -120,8 +129,7 @@ TEST(Proprietes_section, Profiles_lamines_selon_les_tables)
   }
 }
 
-TEST(Proprietes_section, Axes_principaux_de_la_corniere_a_45_degres)
-{
+TEST(Proprietes_section, Axes_principaux_de_la_corniere_a_45_degres) {
   // A sharp L 100 x 100 x 10 with its legs along y and z, as a drawn contour.
   TSection_droite s;
   s.Vider();
@@ -156,8 +164,7 @@ TEST(Proprietes_section, Axes_principaux_de_la_corniere_a_45_degres)
   EXPECT_NEAR(y, 0, 1e-15);
 }
 
-TEST(Proprietes_section, Angle_principal_d_un_rectangle_incline)
-{
+TEST(Proprietes_section, Angle_principal_d_un_rectangle_incline) {
   // A 100 x 20 rectangle whose long side makes 30 degrees with y.
   const double L = 0.1, e = 0.02, a = pi / 6;
   TSection_droite s;
@@ -181,8 +188,7 @@ TEST(Proprietes_section, Angle_principal_d_un_rectangle_incline)
   EXPECT_NEAR(s.y_max, L / 2, 1e-12);
 }
 
-TEST(Proprietes_section, Corniere_inegale_deplacee_au_centre)
-{
+TEST(Proprietes_section, Corniere_inegale_deplacee_au_centre) {
   auto s = Section_mm(13, {100, 50, 10, 8});
   const Rectangles ref({{0, 0.1, -0.01, 0}, {0, 0.008, -0.05, -0.01}});
   s->Calculer_proprietes(true);
@@ -201,8 +207,7 @@ TEST(Proprietes_section, Corniere_inegale_deplacee_au_centre)
   EXPECT_NEAR(s->alpha, 0, 1e-9);
 }
 
-TEST(Proprietes_section, Section_tournee_calculee_deux_fois)
-{
+TEST(Proprietes_section, Section_tournee_calculee_deux_fois) {
   auto droite = Section_mm(8, {200, 100, 6, 9});
   droite->Calculer_proprietes(true);
   auto tournee = Section_mm(-8, {200, 100, 6, 9});
@@ -238,8 +243,7 @@ TEST(Proprietes_section, Section_tournee_calculee_deux_fois)
   EXPECT_NEAR(droite->I1, I2, 1e-15);
 }
 
-TEST(Proprietes_section, Caisson_110_tourne_par_ses_dimensions)
-{
+TEST(Proprietes_section, Caisson_110_tourne_par_ses_dimensions) {
   // A turned code-110 section carries its turn in its exchanged sizes.
   auto debout = Section_mm(110, {200, 100, 8, 12, 8});
   debout->Calculer_proprietes(true);
@@ -251,8 +255,7 @@ TEST(Proprietes_section, Caisson_110_tourne_par_ses_dimensions)
   EXPECT_NEAR(couche->z_max - couche->z_min, 0.2, 1e-12);
 }
 
-TEST(Proprietes_section, Moments_du_troisieme_ordre)
-{
+TEST(Proprietes_section, Moments_du_troisieme_ordre) {
   // Offset rectangle: integrals of y^3 + y z^2 and z y^2 + z^3 in closed form.
   TSection_droite r;
   r.Vider();
@@ -284,10 +287,9 @@ TEST(Proprietes_section, Moments_du_troisieme_ordre)
   EXPECT_EQ(Cz, 0);
 }
 
-TEST(Proprietes_section, Symetrie_des_proprietes_et_copie)
-{
+TEST(Proprietes_section, Symetrie_des_proprietes_et_copie) {
   auto u = Section_mm(12, {200, 75, 8, 11});
-  EXPECT_TRUE(u->Symetrie_propriete(6));   // shear centre off the web
+  EXPECT_TRUE(u->Symetrie_propriete(6));  // shear centre off the web
   EXPECT_FALSE(u->Symetrie_propriete(7));
   EXPECT_FALSE(u->Symetrie_propriete(14));
   auto c = Section_mm(1, {100});

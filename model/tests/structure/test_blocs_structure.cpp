@@ -61,8 +61,7 @@ std::vector<Cas_bloc> Cas_blocs() {
     };
   };
   return {
-      {"combinaisons",
-       "$combinaisons\n2\n2  1 1.3500  2 1.5000\n1  3 -1.0000\n",
+      {"combinaisons", "$combinaisons\n2\n2  1 1.3500  2 1.5000\n1  3 -1.0000\n",
        [](TStructure& s, TFichier_texte& e, TFichier_texte* sortie) {
          const bool ok = s.Combinaisons->Lire(e, 6.15);
          if (sortie) s.Combinaisons->Ecrire(*sortie);
@@ -88,8 +87,7 @@ std::vector<Cas_bloc> Cas_blocs() {
        "  0.000000E+00 \n",
        reactions(7)},
       {"reactions_plane", "$reactions\n1\n12  3.000000E+02 -4.000000E+02 \n", reactions(1)},
-      {"reactions_plaque", "$reactions\n1\n3  1.000000E+00  2.000000E-01 -3.000000E-01 \n",
-       reactions(4)},
+      {"reactions_plaque", "$reactions\n1\n3  1.000000E+00  2.000000E-01 -3.000000E-01 \n", reactions(4)},
       {"materiaux_ossature",
        "$MATERIAUX\n 1\nNOM Acier S235\nMOD  2.100E+11\nPOI 0.3000\nMAS 7850.00\nDIL  1.2000E-05\n"
        "LIM  2.350E+08\n///\n 3\nNOM Alu\nMOD  7.000E+10\nPOI 0.3000\nMAS 2700.00\nDIL  2.3000E-05\n"
@@ -137,8 +135,7 @@ TEST(Blocs_structure, Lignes_refusees_par_les_lecteurs) {
   };
   auto combinaisons = [](TStructure& s, TFichier_texte& f) { return s.Combinaisons->Lire(f); };
   const Cas cas[] = {
-      {"onze_termes", "$combinaisons\n1\n11  1 1  2 1  3 1  4 1  5 1  6 1  7 1  8 1  9 1 10 1 11 1\n",
-       combinaisons},
+      {"onze_termes", "$combinaisons\n1\n11  1 1  2 1  3 1  4 1  5 1  6 1  7 1  8 1  9 1 10 1 11 1\n", combinaisons},
       {"terme_negatif", "$combinaisons\n1\n-1  1 1.0\n", combinaisons},
       {"cas_21", "$combinaisons\n1\n1 21 1.5\n", combinaisons},
       {"cas_0", "$combinaisons\n1\n1  0 1.5\n", combinaisons},
@@ -172,8 +169,8 @@ TEST(Blocs_structure, Materiau_hors_liste_est_saute_jusqu_a_sa_fin) {
   kelm_test::Dossier_temporaire dossier("kelm_blocs");
   TStructure structure;
   TFichier_texte f;
-  ASSERT_TRUE(Ouvrir_apres_cle(
-      dossier, "$MATERIAUX\n25\nNOM Perdu\nMOD 1.0E+09\n///\n2\nNOM Garde\nPOI 0.25\n///\n0\n", f));
+  ASSERT_TRUE(
+      Ouvrir_apres_cle(dossier, "$MATERIAUX\n25\nNOM Perdu\nMOD 1.0E+09\n///\n2\nNOM Garde\nPOI 0.25\n///\n0\n", f));
   EXPECT_FALSE(structure.Materiaux->Lire(f, 6.15));
   EXPECT_EQ(structure.Materiaux->Materiau(2)->nom, "Garde");
   EXPECT_DOUBLE_EQ(structure.Materiaux->Materiau(2)->propriete[1], 0.25);
@@ -211,10 +208,8 @@ TEST(Blocs_structure, Capacite_volumique_des_anciens_fichiers) {
     SCOPED_TRACE(c.version);
     TStructure structure;
     TFichier_texte f;
-    ASSERT_TRUE(Ouvrir_apres_cle(dossier,
-                                 "$MATERIAUX\n1\nMAS " + Format_reel(13, -1, c.masse) +
-                                     "\nCAP 3.6\n///\n0\n",
-                                 f));
+    ASSERT_TRUE(
+        Ouvrir_apres_cle(dossier, "$MATERIAUX\n1\nMAS " + Format_reel(13, -1, c.masse) + "\nCAP 3.6\n///\n0\n", f));
     structure.Materiaux->Lire(f, c.version);
     EXPECT_NEAR(structure.Materiaux->Materiau(1)->propriete[6], c.capacite_attendue, 1e-9);
   }

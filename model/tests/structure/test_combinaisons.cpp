@@ -97,8 +97,7 @@ TEST_F(Combinaisons, Saisie_garde_les_lignes_valables) {
 TEST_F(Combinaisons, Saisie_modifie_et_annulation_ne_change_rien) {
   TCombinaisons combinaisons;
   combinaisons.Ajouter(new TCombinaison(0, Termes({{1, 1.35}, {2, 1.5}})));
-  kelm_test::Attendre_dialogue(Cp1252("Combinaison n°  1"),
-                               {Mettre_texte(200, "1.2"), Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(Cp1252("Combinaison n°  1"), {Mettre_texte(200, "1.2"), Appuyer(IDOK)});
   EXPECT_TRUE(combinaisons.Saisir(nullptr, true, 2, 1));
   EXPECT_DOUBLE_EQ(combinaisons.Combinaison(1)->Coefficient(1), 1.2);
   EXPECT_DOUBLE_EQ(combinaisons.Combinaison(1)->Coefficient(2), 1.5);
@@ -173,8 +172,7 @@ TEST_F(Combinaisons, Dialogue_ajoute_supprime_puis_valide) {
   std::vector<std::string> lignes;
   kelm_test::Attendre_dialogue(
       "Combinaisons de charges",
-      {kelm_test::Choisir_ligne(81, 0), Appuyer(33), Appuyer(32),
-       kelm_test::Appeler([&](HWND d) {
+      {kelm_test::Choisir_ligne(81, 0), Appuyer(33), Appuyer(32), kelm_test::Appeler([&](HWND d) {
          const int n = static_cast<int>(SendDlgItemMessageA(d, 81, LB_GETCOUNT, 0, 0));
          for (int i = 0; i < n; ++i) {
            char t[128] = {};
@@ -184,14 +182,12 @@ TEST_F(Combinaisons, Dialogue_ajoute_supprime_puis_valide) {
          EXPECT_EQ(SendDlgItemMessageA(d, 81, LB_GETCURSEL, 0, 0), 1);
        }),
        Appuyer(IDOK)});
-  kelm_test::Attendre_dialogue("Nouvelle combinaison",
-                               {Mettre_texte(100, "2"), Mettre_texte(200, "-1"),
-                                Mettre_texte(300, "1"), Mettre_texte(400, "2"), Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("Nouvelle combinaison", {Mettre_texte(100, "2"), Mettre_texte(200, "-1"),
+                                                        Mettre_texte(300, "1"), Mettre_texte(400, "2"), Appuyer(IDOK)});
   auto* dialogue = new TDialogue_combinaisons(&principale, &structure);
   EXPECT_EQ(dialogue->Executer(), IDOK);
   dialogue->Liberer();
-  EXPECT_EQ(lignes, (std::vector<std::string>{"Cas de charges 2",
-                                              "Combinaison 2 =  - 1.00 Cas 2 + 2.00 Cas 1"}));
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Cas de charges 2", "Combinaison 2 =  - 1.00 Cas 2 + 2.00 Cas 1"}));
   ASSERT_EQ(structure.Combinaisons->nombre, 2);
   EXPECT_EQ(structure.Combinaisons->Combinaison(1)->Cas(1), 2);
   EXPECT_DOUBLE_EQ(structure.Combinaisons->Combinaison(2)->Coefficient(1), -1);

@@ -17,9 +17,7 @@
 namespace {
 
 // An element of the type on its reference nodes moved by x = a + A xi.
-TElement_plan Element_affine(std::int32_t type, double a11 = 2, double a12 = 0.5, double a21 = 0.3,
-                             double a22 = 1.5)
-{
+TElement_plan Element_affine(std::int32_t type, double a11 = 2, double a12 = 0.5, double a21 = 0.3, double a22 = 1.5) {
   TElement_plan e;
   e.type_element = type;
   const std::int32_t n[] = {3, 6, 4, 8, 9};
@@ -41,18 +39,14 @@ struct Cas_type {
 };
 
 const Cas_type types[] = {
-    {10, 3, {{1, 1}, {3, 2}, {6, 4}}},
-    {11, 6, {{1, 1}, {3, 2}, {6, 4}}},
-    {12, 4, {{1, 1}, {4, 3}, {9, 5}}},
-    {13, 8, {{1, 1}, {4, 3}, {9, 5}}},
-    {14, 9, {{1, 1}, {4, 3}, {9, 5}}},
+    {10, 3, {{1, 1}, {3, 2}, {6, 4}}}, {11, 6, {{1, 1}, {3, 2}, {6, 4}}}, {12, 4, {{1, 1}, {4, 3}, {9, 5}}},
+    {13, 8, {{1, 1}, {4, 3}, {9, 5}}}, {14, 9, {{1, 1}, {4, 3}, {9, 5}}},
 };
 
 double Factorielle(int n) { return n <= 1 ? 1 : n * Factorielle(n - 1); }
 
 // Integral of xi^a eta^b over the reference element.
-double Integrale_exacte(std::int32_t type, int a, int b)
-{
+double Integrale_exacte(std::int32_t type, int a, int b) {
   if (type <= 11) return Factorielle(a) * Factorielle(b) / Factorielle(a + b + 2);
   auto une = [](int p) { return p % 2 == 1 ? 0.0 : 2.0 / (p + 1); };
   return une(a) * une(b);
@@ -60,8 +54,7 @@ double Integrale_exacte(std::int32_t type, int a, int b)
 
 }  // namespace
 
-TEST(Element_plan, Fonctions_de_forme_partition_kronecker_et_derivees)
-{
+TEST(Element_plan, Fonctions_de_forme_partition_kronecker_et_derivees) {
   const double points[][2] = {{0.1, 0.2}, {0.3, 0.25}, {0.6, 0.1}, {-0.7, 0.4}, {0.45, -0.9}};
   for (const Cas_type& c : types) {
     SCOPED_TRACE(c.type);
@@ -97,8 +90,7 @@ TEST(Element_plan, Fonctions_de_forme_partition_kronecker_et_derivees)
   }
 }
 
-TEST(Element_plan, Regles_exactes_sur_les_monomes_de_leur_degre)
-{
+TEST(Element_plan, Regles_exactes_sur_les_monomes_de_leur_degre) {
   for (const Cas_type& c : types) {
     TElement_plan e = Element_affine(c.type);
     for (const auto& [nombre, degre] : c.regles) {
@@ -119,8 +111,7 @@ TEST(Element_plan, Regles_exactes_sur_les_monomes_de_leur_degre)
 
 using Element_plan_messages = Catalogue_essai;
 
-TEST_F(Element_plan_messages, Regle_quatre_points_dans_l_ordre_et_regle_absente)
-{
+TEST_F(Element_plan_messages, Regle_quatre_points_dans_l_ordre_et_regle_absente) {
   TElement_plan e;
   e.type_element = 12;
   Points_regle xi, eta, w;
@@ -137,8 +128,7 @@ TEST_F(Element_plan_messages, Regle_quatre_points_dans_l_ordre_et_regle_absente)
   EXPECT_NE(Derniere_boite().find("Points d"), std::string::npos);
 }
 
-TEST(Element_plan, Surface_et_jacobiens_relatifs_affines_puis_distordus)
-{
+TEST(Element_plan, Surface_et_jacobiens_relatifs_affines_puis_distordus) {
   for (const Cas_type& c : types) {
     SCOPED_TRACE(c.type);
     TElement_plan e = Element_affine(c.type);
@@ -155,15 +145,12 @@ TEST(Element_plan, Surface_et_jacobiens_relatifs_affines_puis_distordus)
     d.Extremes_nodaux(r_min, r_max);
     EXPECT_EQ(d.erreur, 0);
     // A three-node triangle stays affine whatever its corners.
-    if (c.type == 10)
-      EXPECT_NEAR(r_min, 1, 1e-12);
-    else
-      EXPECT_LT(r_min, 1 - 1e-3);
+    if (c.type == 10) EXPECT_NEAR(r_min, 1, 1e-12);
+    else EXPECT_LT(r_min, 1 - 1e-3);
   }
 }
 
-TEST(Element_plan, Qualites_des_formes_simples)
-{
+TEST(Element_plan, Qualites_des_formes_simples) {
   auto tri3 = [](double x2, double y2, double x3, double y3) {
     TElement_plan e;
     e.type_element = 10;
@@ -190,8 +177,7 @@ TEST(Element_plan, Qualites_des_formes_simples)
   EXPECT_NEAR(qua4(2, 1).Qualite(), std::sqrt(2.0) / std::sqrt(5.0), 1e-14);
 }
 
-TEST_F(Element_plan_messages, Triangle_horaire_echoue_avec_son_numero)
-{
+TEST_F(Element_plan_messages, Triangle_horaire_echoue_avec_son_numero) {
   TElement_plan e;
   e.type_element = 10;
   e.nombre_de_noeuds = 3;
@@ -212,8 +198,7 @@ TEST_F(Element_plan_messages, Triangle_horaire_echoue_avec_son_numero)
   EXPECT_EQ(inconnu.erreur, 279);
 }
 
-TEST(Element_plan, Matrice_de_comportement_par_type_de_probleme)
-{
+TEST(Element_plan, Matrice_de_comportement_par_type_de_probleme) {
   TMateriau m;
   m.Fixer_propriete(1, 200e9);
   m.Fixer_propriete(2, 0.3);
@@ -227,10 +212,23 @@ TEST(Element_plan, Matrice_de_comportement_par_type_de_probleme)
     std::vector<std::vector<double>> D;
   };
   const Cas cas[] = {
-      {1, 3, {{E / (1 - nu * nu), nu * E / (1 - nu * nu), 0}, {nu * E / (1 - nu * nu), E / (1 - nu * nu), 0}, {0, 0, G}}},
+      {1,
+       3,
+       {{E / (1 - nu * nu), nu * E / (1 - nu * nu), 0}, {nu * E / (1 - nu * nu), E / (1 - nu * nu), 0}, {0, 0, G}}},
       {2, 3, {{a, a * nu / (1 - nu), 0}, {a * nu / (1 - nu), a, 0}, {0, 0, G}}},
-      {3, 4, {{a, a * nu / (1 - nu), 0, a * nu / (1 - nu)}, {a * nu / (1 - nu), a, 0, a * nu / (1 - nu)}, {0, 0, G, 0}, {a * nu / (1 - nu), a * nu / (1 - nu), 0, a}}},
-      {4, 5, {{Db, nu * Db, 0, 0, 0}, {nu * Db, Db, 0, 0, 0}, {0, 0, (1 - nu) * Db / 2, 0, 0}, {0, 0, 0, 5.0 / 6 * G * h, 0}, {0, 0, 0, 0, 5.0 / 6 * G * h}}},
+      {3,
+       4,
+       {{a, a * nu / (1 - nu), 0, a * nu / (1 - nu)},
+        {a * nu / (1 - nu), a, 0, a * nu / (1 - nu)},
+        {0, 0, G, 0},
+        {a * nu / (1 - nu), a * nu / (1 - nu), 0, a}}},
+      {4,
+       5,
+       {{Db, nu * Db, 0, 0, 0},
+        {nu * Db, Db, 0, 0, 0},
+        {0, 0, (1 - nu) * Db / 2, 0, 0},
+        {0, 0, 0, 5.0 / 6 * G * h, 0},
+        {0, 0, 0, 0, 5.0 / 6 * G * h}}},
       {5, 2, {{45, 0}, {0, 45}}},
       {6, 2, {{45, 0}, {0, 45}}},
       {11, 2, {{G, 0}, {0, G}}},
@@ -245,8 +243,7 @@ TEST(Element_plan, Matrice_de_comportement_par_type_de_probleme)
     EXPECT_EQ(e.erreur, 0);
     EXPECT_EQ(e.ordre_comportement, c.ordre);
     for (int i = 0; i < c.ordre; ++i)
-      for (int j = 0; j < c.ordre; ++j)
-        EXPECT_NEAR(e.D[i * 5 + j], c.D[i][j], 1e-9 * E) << i << j;
+      for (int j = 0; j < c.ordre; ++j) EXPECT_NEAR(e.D[i * 5 + j], c.D[i][j], 1e-9 * E) << i << j;
   }
   TElement_plan cadre;
   cadre.materiau = &m;
@@ -261,8 +258,7 @@ TEST(Element_plan, Matrice_de_comportement_par_type_de_probleme)
 namespace {
 
 // Plane-stress stiffness of an element by its own rule, dofs (u1, v1, u2, ...).
-void Rigidite(TElement_plan& e, std::int32_t points, Matrice_element& K)
-{
+void Rigidite(TElement_plan& e, std::int32_t points, Matrice_element& K) {
   TElement::Effacer_matrice(K);
   e.Matrice_de_comportement();
   Points_regle xi, eta, w;
@@ -291,8 +287,7 @@ class Element_deplace : public TElement_plan {
 
 }  // namespace
 
-TEST(Element_plan, Carre_unite_rigidite_connue_et_essai_de_la_rustine)
-{
+TEST(Element_plan, Carre_unite_rigidite_connue_et_essai_de_la_rustine) {
   TMateriau m;
   m.Fixer_propriete(1, 1.0);
   m.Fixer_propriete(2, 0.25);

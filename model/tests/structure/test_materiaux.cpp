@@ -86,8 +86,7 @@ TEST_F(Materiaux, Choix_de_la_ligne_S235) {
                 "$DATA\n2.1e5 0.3 7850 235 12 50 460 * S235\n$fin\n");
   Bibliotheque(dossier.chemin() + "/");
   TMateriau m;
-  kelm_test::Attendre_dialogue(Cp1252("Bibliothèque des matériaux"),
-                               {kelm_test::Choisir_ligne(101, 0), Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(Cp1252("Bibliothèque des matériaux"), {kelm_test::Choisir_ligne(101, 0), Appuyer(IDOK)});
   EXPECT_TRUE(Choisir_materiau_bibliotheque(nullptr, m));
   EXPECT_EQ(m.nom, " S235");
   const double attendu[7] = {2.1e11, 0.3, 7850, 1.2e-5, 2.35e8, 50, 460};
@@ -115,16 +114,15 @@ TEST_F(Materiaux, Liste_de_la_bibliotheque_installee) {
   TStructure structure;
   const std::string image = ::testing::TempDir() + "bibliotheque_materiaux.png";
   std::string ligne_1;
-  kelm_test::Attendre_dialogue(
-      Cp1252("Bibliothèque des matériaux"),
-      {kelm_test::Appeler([&](HWND d) {
-         char t[128] = {};
-         SendDlgItemMessageA(d, 101, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(t));
-         ligne_1 = t;
-         EXPECT_EQ(SendDlgItemMessageA(d, 101, LB_GETCOUNT, 0, 0), 20);
-         EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(d, image));
-       }),
-       kelm_test::Choisir_ligne(101, 9), Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(Cp1252("Bibliothèque des matériaux"),
+                               {kelm_test::Appeler([&](HWND d) {
+                                  char t[128] = {};
+                                  SendDlgItemMessageA(d, 101, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(t));
+                                  ligne_1 = t;
+                                  EXPECT_EQ(SendDlgItemMessageA(d, 101, LB_GETCOUNT, 0, 0), 20);
+                                  EXPECT_TRUE(kelm_plateforme::pilote::Enregistrer_image(d, image));
+                                }),
+                                kelm_test::Choisir_ligne(101, 9), Appuyer(IDOK)});
   structure.Materiaux->Choisir_dans_bibliotheque(nullptr, 3);
   EXPECT_EQ(ligne_1, " Acier S235          210000  0.30   7850   235   12.0E-6   53.00   440.00");
   const TMateriau& m = *structure.Materiaux->Materiau(3);
@@ -147,9 +145,9 @@ TEST_F(Materiaux, Bibliotheque_absente) {
 TEST_F(Materiaux, Dialogue_ossature_en_MPa) {
   TStructure structure;
   structure.Materiaux->Materiau(2)->nom = "Acier";
-  kelm_test::Attendre_dialogue(Cp1252("Matériau"), {Mettre_texte(100, "Aluminium alliage 6082 T6"),
-                                                    Mettre_texte(200, "70000"),
-                                                    Mettre_texte(400, "2700"), Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(Cp1252("Matériau"),
+                               {Mettre_texte(100, "Aluminium alliage 6082 T6"), Mettre_texte(200, "70000"),
+                                Mettre_texte(400, "2700"), Appuyer(IDOK)});
   EXPECT_TRUE(structure.Materiaux->Modifier(nullptr, 7, 2));
   const TMateriau& m = *structure.Materiaux->Materiau(2);
   EXPECT_EQ(m.nom, "Aluminium alliage 60");

@@ -92,21 +92,20 @@ TEST_F(Resultats, Choisir_dans_la_liste) {
   structure.Resultats->Ajouter(new TResultat(2, 3));
   structure.Resultats->Ajouter(new TResultat(3, 2));
   std::vector<std::string> lignes;
-  kelm_test::Attendre_dialogue(
-      "Choix des r",
-      {kelm_test::Appeler([&](HWND d) {
-         for (int i = 0; i < 3; ++i) {
-           char t[128] = {};
-           SendDlgItemMessageA(d, 101, LB_GETTEXT, i, reinterpret_cast<LPARAM>(t));
-           lignes.emplace_back(t);
-         }
-       }),
-       kelm_test::Choisir_ligne(101, 1), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("Choix des r", {kelm_test::Appeler([&](HWND d) {
+                                                 for (int i = 0; i < 3; ++i) {
+                                                   char t[128] = {};
+                                                   SendDlgItemMessageA(d, 101, LB_GETTEXT, i,
+                                                                       reinterpret_cast<LPARAM>(t));
+                                                   lignes.emplace_back(t);
+                                                 }
+                                               }),
+                                               kelm_test::Choisir_ligne(101, 1), kelm_test::Appuyer(IDOK)});
   TResultat* choisi = nullptr;
   EXPECT_TRUE(structure.Resultats->Choisir(nullptr, choisi));
   EXPECT_EQ(choisi, structure.Resultats->Resultat(2));
-  EXPECT_EQ(lignes, (std::vector<std::string>{Cp1252("Cas 0 : déplacements imposés seuls"),
-                                              "Combinaison  3", "Mode2"}));
+  EXPECT_EQ(lignes,
+            (std::vector<std::string>{Cp1252("Cas 0 : déplacements imposés seuls"), "Combinaison  3", "Mode2"}));
   kelm_test::Attendre_dialogue("Choix des r", {kelm_test::Appuyer(IDCANCEL)});
   EXPECT_FALSE(structure.Resultats->Choisir(nullptr, choisi));
   EXPECT_EQ(choisi, structure.Resultats->Resultat(2));
@@ -123,8 +122,7 @@ TEST_F(Resultats, Ouverture_selon_l_heure) {
   const std::string chemin = dossier / "portique.o1";
   const Cas cas[] = {
       {"meme_heure", "10:20:30", "   essai\n$debut du fichier\n$heure\n10:20:30\nsuite\n", true, ""},
-      {"autre_heure", "10:20:30", "$debut\n$heure\n10:20:31\nsuite\n", false,
-       Cp1252("ne correspondent pas")},
+      {"autre_heure", "10:20:30", "$debut\n$heure\n10:20:31\nsuite\n", false, Cp1252("ne correspondent pas")},
       {"modele_jamais_enregistre", "", "$DEBUT\n$heure\n\nsuite\n", true, ""},
       {"vide_contre_heure", "", "$debut\n$heure\n10:20:30\n", false, "ne correspondent pas"},
       {"sans_debut", "10:20:30", "$heure\n10:20:30\n", false, ""},

@@ -27,8 +27,7 @@ const std::int32_t plumes_isolignes[10] = {71, 91, 21, 101, 151, 111, 131, 41, 1
 
 TDessin_structure_plane::Noeuds_gardes::Noeuds_gardes(TNoeuds* n) : noeuds(n), garde(n->Ecrire_fichier()) {}
 
-TDessin_structure_plane::Noeuds_gardes::~Noeuds_gardes()
-{
+TDessin_structure_plane::Noeuds_gardes::~Noeuds_gardes() {
   if (garde) noeuds->Lire_fichier();
 }
 
@@ -36,24 +35,19 @@ TDessin_structure_plane::TDessin_structure_plane(TWindowsObject* parent, TStruct
     : TFenetre_dessin(parent, std::string(), 100, 100),
       Structure(structure),
       Noeuds(structure->noeuds.get()),
-      Elements(structure->elements.get())
-{
+      Elements(structure->elements.get()) {
   Changer_mode(1);
   Echelle_initiale();
 }
 
 TDessin_structure_plane::~TDessin_structure_plane() = default;
 
-void TDessin_structure_plane::Echelle_initiale()
-{
-  if (Noeuds->Nombre_total() > 0)
-    Noeuds->Boite_englobante(*this, 40, Largeur_dessin, Hauteur_dessin);
-  else
-    TFenetre_dessin::Echelle_initiale();
+void TDessin_structure_plane::Echelle_initiale() {
+  if (Noeuds->Nombre_total() > 0) Noeuds->Boite_englobante(*this, 40, Largeur_dessin, Hauteur_dessin);
+  else TFenetre_dessin::Echelle_initiale();
 }
 
-void TDessin_structure_plane::Points_a_mailler(HDC dc)
-{
+void TDessin_structure_plane::Points_a_mailler(HDC dc) {
   const double h = Hauteur_caractere();
   for (std::int32_t i = 1; i <= Structure->Points_a_mailler->nombre; ++i) {
     const TPoint_a_mailler* p = Structure->Points_a_mailler->Point(i);
@@ -61,8 +55,7 @@ void TDessin_structure_plane::Points_a_mailler(HDC dc)
   }
 }
 
-void TDessin_structure_plane::Peindre(HDC dc)
-{
+void TDessin_structure_plane::Peindre(HDC dc) {
   if (Mode != 25) Coupe.reset();
   switch (Mode) {
     case 1: Elements->Dessiner(*this, dc); break;
@@ -112,8 +105,7 @@ void TDessin_structure_plane::Peindre(HDC dc)
 
 // ---------------------------------------------------------------- iso-values
 
-void TDessin_structure_plane::Deformer_maillage()
-{
+void TDessin_structure_plane::Deformer_maillage() {
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   TGraphe_resultats u1(R.Nombre_noeuds), u2(R.Nombre_noeuds);
   R.Graphe_grandeur(368, u1);
@@ -129,8 +121,7 @@ void TDessin_structure_plane::Deformer_maillage()
   }
 }
 
-void TDessin_structure_plane::Dessiner_isovaleurs(HDC dc)
-{
+void TDessin_structure_plane::Dessiner_isovaleurs(HDC dc) {
   TGrandeur_elements& E = *Structure->grandeurs;
   E.Ouvrir();
   std::unique_ptr<Noeuds_gardes> sauvegarde;
@@ -139,15 +130,12 @@ void TDessin_structure_plane::Dessiner_isovaleurs(HDC dc)
     Deformer_maillage();
   }
   const Cadre c = Cadre_isovaleurs(dc);
-  if (Representation == plages || Representation == plages_deformees)
-    Dessiner_plages(dc, c);
-  else if (Representation == isolignes)
-    Dessiner_isolignes(dc, c);
+  if (Representation == plages || Representation == plages_deformees) Dessiner_plages(dc, c);
+  else if (Representation == isolignes) Dessiner_isolignes(dc, c);
   E.Fermer();
 }
 
-TDessin_structure_plane::Cadre TDessin_structure_plane::Cadre_isovaleurs(HDC dc)
-{
+TDessin_structure_plane::Cadre TDessin_structure_plane::Cadre_isovaleurs(HDC dc) {
   const double F = Facteur_ecran();
   const double B = 6 * F, R = 42.12 * F;
   const double W = Largeur_dessin - R - 20 * F, H = Hauteur_dessin - B - 20 * F;
@@ -185,13 +173,11 @@ TDessin_structure_plane::Cadre TDessin_structure_plane::Cadre_isovaleurs(HDC dc)
   return c;
 }
 
-void TDessin_structure_plane::Niveaux_plages(double minimum, double maximum, double (&L)[11])
-{
+void TDessin_structure_plane::Niveaux_plages(double minimum, double maximum, double (&L)[11]) {
   for (int i = 0; i < 11; ++i) L[i] = minimum + i * (maximum - minimum) / 10;
 }
 
-bool TDessin_structure_plane::Champ_uniforme(double& valeur)
-{
+bool TDessin_structure_plane::Champ_uniforme(double& valeur) {
   // Far above the round-off of a solution, far below any spread a legend
   // of a few digits could show.
   constexpr double precision = 1e-8;
@@ -205,8 +191,7 @@ bool TDessin_structure_plane::Champ_uniforme(double& valeur)
   return true;
 }
 
-void TDessin_structure_plane::Legende_uniforme(HDC dc, const Cadre& c, double valeur, std::int32_t couleur)
-{
+void TDessin_structure_plane::Legende_uniforme(HDC dc, const Cadre& c, double valeur, std::int32_t couleur) {
   const TGrandeur_elements& E = *Structure->grandeurs;
   const double x1 = c.xl + c.w, x2 = x1 + 4 * c.w;
   const double pas = Structure->Type_de_probleme == 11 ? 2 * c.h : 3 * c.h;
@@ -220,8 +205,7 @@ void TDessin_structure_plane::Legende_uniforme(HDC dc, const Cadre& c, double va
   if (Structure->Type_de_probleme == 11) Ecrire_efforts_section(dc, c);
 }
 
-void TDessin_structure_plane::Dessiner_plages(HDC dc, const Cadre& c)
-{
+void TDessin_structure_plane::Dessiner_plages(HDC dc, const Cadre& c) {
   const TGrandeur_elements& E = *Structure->grandeurs;
   if (double valeur = 0; Champ_uniforme(valeur)) {
     // Bands of round-off would fill the legend with colours and leave
@@ -231,7 +215,7 @@ void TDessin_structure_plane::Dessiner_plages(HDC dc, const Cadre& c)
     const std::int32_t couleur = couleurs[4];
     Legende_uniforme(dc, c, valeur, couleur);
     Limiter(dc, Xmin, c.yb, c.xl, Ymax);
-    Pour_triangles_visibles([&](const double (&x)[3], const double (&y)[3], const double (&)[3]) {
+    Pour_triangles_visibles([&](const double(&x)[3], const double(&y)[3], const double(&)[3]) {
       Polygone_plein(dc, couleur, couleur, 3, x, y);
     });
     if (Metafichier != nullptr) Metafichier->Vider_polygones();
@@ -244,8 +228,8 @@ void TDessin_structure_plane::Dessiner_plages(HDC dc, const Cadre& c)
   std::int32_t largeur = E.largeur;
   if (E.decimales != -1)
     for (double l : L)
-      largeur = std::max<std::int32_t>(largeur, static_cast<std::int32_t>(
-                                                    Format_reel_compact(E.largeur, E.decimales, l).size()));
+      largeur = std::max<std::int32_t>(
+          largeur, static_cast<std::int32_t>(Format_reel_compact(E.largeur, E.decimales, l).size()));
   std::int32_t couleurs[10];
   Palette(couleurs);
   const double x1 = c.xl + c.w, x2 = x1 + 4 * c.w;
@@ -268,8 +252,7 @@ void TDessin_structure_plane::Dessiner_plages(HDC dc, const Cadre& c)
   Liberer_region();
 }
 
-bool TDessin_structure_plane::Triangle_visible(const double (&x)[3], const double (&y)[3]) const
-{
+bool TDessin_structure_plane::Triangle_visible(const double (&x)[3], const double (&y)[3]) const {
   for (int k = 0; k < 3; ++k) {
     double a = x[k], b = y[k], c = x[(k + 1) % 3], d = y[(k + 1) % 3];
     if (Couper_segment(a, b, c, d)) return true;
@@ -278,8 +261,7 @@ bool TDessin_structure_plane::Triangle_visible(const double (&x)[3], const doubl
 }
 
 template <class F>
-void TDessin_structure_plane::Pour_triangles_visibles(F traiter)
-{
+void TDessin_structure_plane::Pour_triangles_visibles(F traiter) {
   TGrandeur_elements& E = *Structure->grandeurs;
   for (std::int32_t e = 1; e <= Elements->nombre; ++e) {
     const TElement_maille* el = Elements->Element(e);
@@ -301,19 +283,16 @@ void TDessin_structure_plane::Pour_triangles_visibles(F traiter)
   }
 }
 
-void TDessin_structure_plane::Remplir_elements(HDC dc, const double (&L)[11])
-{
+void TDessin_structure_plane::Remplir_elements(HDC dc, const double (&L)[11]) {
   std::int32_t couleurs[10];
   Palette(couleurs);
-  Pour_triangles_visibles([&](const double (&x)[3], const double (&y)[3], const double (&w)[3]) {
+  Pour_triangles_visibles([&](const double(&x)[3], const double(&y)[3], const double(&w)[3]) {
     Remplir_triangle(dc, L, couleurs, x, y, w);
   });
 }
 
-void TDessin_structure_plane::Remplir_triangle(HDC dc, const double (&L)[11],
-                                               const std::int32_t (&couleurs)[10], const double (&x)[3],
-                                               const double (&y)[3], const double (&v)[3])
-{
+void TDessin_structure_plane::Remplir_triangle(HDC dc, const double (&L)[11], const std::int32_t (&couleurs)[10],
+                                               const double (&x)[3], const double (&y)[3], const double (&v)[3]) {
   const double eps = 0.001 * (L[1] - L[0]);
   int o[3] = {0, 1, 2};
   for (int passe = 0; passe < 2; ++passe)
@@ -356,8 +335,7 @@ void TDessin_structure_plane::Remplir_triangle(HDC dc, const double (&L)[11],
 }
 
 void TDessin_structure_plane::Isolignes_triangle(HDC dc, const double (&L)[9], const double (&x)[3],
-                                                 const double (&y)[3], const double (&v)[3])
-{
+                                                 const double (&y)[3], const double (&v)[3]) {
   for (int j = 0; j < 9; ++j) {
     double px[3], py[3];
     int n = 0;
@@ -374,8 +352,7 @@ void TDessin_structure_plane::Isolignes_triangle(HDC dc, const double (&L)[9], c
   }
 }
 
-void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c)
-{
+void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c) {
   TGrandeur_elements& E = *Structure->grandeurs;
   if (double valeur = 0; Champ_uniforme(valeur)) {
     // No level to draw: lines of round-off would say nothing true.
@@ -406,9 +383,8 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c)
   if (Structure->Type_de_probleme == 11) Ecrire_efforts_section(dc, c);
   Limiter(dc, Xmin, c.yb, c.xl, Ymax);
   Structure->contours->Dessiner(*this, dc, 151);
-  Pour_triangles_visibles([&](const double (&x)[3], const double (&y)[3], const double (&w)[3]) {
-    Isolignes_triangle(dc, L, x, y, w);
-  });
+  Pour_triangles_visibles(
+      [&](const double(&x)[3], const double(&y)[3], const double(&w)[3]) { Isolignes_triangle(dc, L, x, y, w); });
   // Numbers of the odd levels where they cross the boundary.
   const std::unique_ptr<TSegments_exterieurs> cotes = Structure->contours->Cotes_exterieurs();
   const double decalage = 4 * ::Hauteur_caractere() / Echelle;
@@ -435,8 +411,7 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c)
   Liberer_region();
 }
 
-void TDessin_structure_plane::Ecrire_efforts_section(HDC dc, const Cadre& c)
-{
+void TDessin_structure_plane::Ecrire_efforts_section(HDC dc, const Cadre& c) {
   const TResultat_section_droite& R = *Structure->Resultat_section;
   const std::string y = R.Axes_principaux ? "Y" : "y", z = R.Axes_principaux ? "Z" : "z";
   const bool u = Unites != nullptr;
@@ -457,37 +432,28 @@ void TDessin_structure_plane::Ecrire_efforts_section(HDC dc, const Cadre& c)
 
 // ---------------------------------------------------------------- vectors
 
-std::int32_t TDessin_structure_plane::Couleur_intensite(double v, double vmax)
-{
+std::int32_t TDessin_structure_plane::Couleur_intensite(double v, double vmax) {
   const double r = vmax > 0 ? std::fabs(v) / (vmax / 5) : 0;
   std::int32_t c = 11;
-  if (r > 4)
-    c = 12;
-  else if (r > 3)
-    c = 13;
-  else if (r > 2)
-    c = 14;
-  else if (r > 1)
-    c = 10;
+  if (r > 4) c = 12;
+  else if (r > 3) c = 13;
+  else if (r > 2) c = 14;
+  else if (r > 1) c = 10;
   return c * 10 + 1;
 }
 
-void TDessin_structure_plane::Dessiner_direction_principale(HDC dc, double x, double y, double s, double a,
-                                                            double L, double d6, double smax)
-{
+void TDessin_structure_plane::Dessiner_direction_principale(HDC dc, double x, double y, double s, double a, double L,
+                                                            double d6, double smax) {
   const double dx = s * L * std::cos(a), dy = s * L * std::sin(a);
   // Heads outward for tension, inward for compression; kind 1 points from
   // the first end towards the second.
   std::int32_t tete1 = 0, tete2 = 0;
-  if (s > 1.3 * d6)
-    tete1 = 2, tete2 = 1;
-  else if (s < -d6)
-    tete1 = 1, tete2 = 2;
+  if (s > 1.3 * d6) tete1 = 2, tete2 = 1;
+  else if (s < -d6) tete1 = 1, tete2 = 2;
   Cote(dc, Couleur_intensite(s, smax), tete1, tete2, x - dx, y - dy, x + dx, y + dy, false);
 }
 
-void TDessin_structure_plane::Dessiner_contraintes_principales(HDC dc)
-{
+void TDessin_structure_plane::Dessiner_contraintes_principales(HDC dc) {
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
   Structure->contours->Dessiner(*this, dc, 151);
@@ -514,8 +480,7 @@ void TDessin_structure_plane::Dessiner_contraintes_principales(HDC dc)
   R.Fermer();
 }
 
-void TDessin_structure_plane::Dessiner_vecteurs(HDC dc, bool flux)
-{
+void TDessin_structure_plane::Dessiner_vecteurs(HDC dc, bool flux) {
   Structure->contours->Dessiner(*this, dc, 151);
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
@@ -552,8 +517,7 @@ void TDessin_structure_plane::Dessiner_vecteurs(HDC dc, bool flux)
 
 void TDessin_structure_plane::Dessiner_flux(HDC dc) { Dessiner_vecteurs(dc, true); }
 
-void TDessin_structure_plane::Dessiner_cisaillements_section(HDC dc)
-{
+void TDessin_structure_plane::Dessiner_cisaillements_section(HDC dc) {
   Dessiner_vecteurs(dc, false);
   std::string efforts;
   Structure->Resultat_section->Dessiner_efforts(efforts);
@@ -563,8 +527,7 @@ void TDessin_structure_plane::Dessiner_cisaillements_section(HDC dc)
 
 // ---------------------------------------------------------------- energies and cut
 
-void TDessin_structure_plane::Dessiner_energies(HDC dc)
-{
+void TDessin_structure_plane::Dessiner_energies(HDC dc) {
   const std::int32_t ne = Elements->nombre;
   if (ne <= 0) return;
   TReels valeurs(ne);
@@ -596,13 +559,12 @@ void TDessin_structure_plane::Dessiner_energies(HDC dc)
       if (j * pas < v && v < (j + 1) * pas + 1e-6) classe = classes_energie[j];
     Elements->Element(e)->Dessiner_rempli(*this, dc, classe, 15);
   }
-  const std::string titre = Cp1252(std::string("  Energie ") + (Mode == 29 ? "de déformation" : "cinétique") +
-                                   " par unité de volume  ");
+  const std::string titre =
+      Cp1252(std::string("  Energie ") + (Mode == 29 ? "de déformation" : "cinétique") + " par unité de volume  ");
   Texte(dc, 151, Xmin_ref + 12 * cw, Ymin_ref + 0.6 * ch, 0, 0.6 * ch, 0.6 * cw, Couper(titre, 80));
 }
 
-void TDessin_structure_plane::Dessiner_coupe(HDC dc)
-{
+void TDessin_structure_plane::Dessiner_coupe(HDC dc) {
   if (!Coupe) return;
   Structure->contours->Dessiner(*this, dc, 151);
   const double ch = ::Hauteur_caractere() / Echelle;

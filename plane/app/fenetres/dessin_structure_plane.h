@@ -59,8 +59,8 @@ class TDessin_structure_plane : public TFenetre_dessin {
   // The band levels 1 to 11 from the quantity's extremes.
   static void Niveaux_plages(double minimum, double maximum, double (&L)[11]);
   // Fills triangle (x, y, v) band by band.
-  void Remplir_triangle(HDC dc, const double (&L)[11], const std::int32_t (&couleurs)[10],
-                        const double (&x)[3], const double (&y)[3], const double (&v)[3]);
+  void Remplir_triangle(HDC dc, const double (&L)[11], const std::int32_t (&couleurs)[10], const double (&x)[3],
+                        const double (&y)[3], const double (&v)[3]);
   void Isolignes_triangle(HDC dc, const double (&L)[9], const double (&x)[3], const double (&y)[3],
                           const double (&v)[3]);
   // The pen of a vector of magnitude v in a picture whose largest is vmax.
@@ -90,7 +90,6 @@ class TDessin_structure_plane : public TFenetre_dessin {
   // Moves the nodes by the amplified displacements; they are saved first.
   void Deformer_maillage();
   void Dessiner_vecteurs(HDC dc, bool flux);
-  void Dessiner_direction_principale(HDC dc, double x, double y, double s, double a, double L,
-                                     double d6, double smax);
+  void Dessiner_direction_principale(HDC dc, double x, double y, double s, double a, double L, double d6, double smax);
   void Points_a_mailler(HDC dc);
 };

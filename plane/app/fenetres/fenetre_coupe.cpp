@@ -18,31 +18,27 @@ namespace {
 
 class TMenu_coupe : public TMenu {
  public:
-  TMenu_coupe(TWindowsObject* proprietaire_, HMENU resultats) : TMenu(proprietaire_, 1)
-  {
+  TMenu_coupe(TWindowsObject* proprietaire_, HMENU resultats) : TMenu(proprietaire_, 1) {
     Ajouter_menu_fichier();
     if (resultats != nullptr) Ajouter_sous_menu(handle, resultats, 577);
   }
 };
 
-bool Code_de_grandeur(std::int32_t c)
-{
+bool Code_de_grandeur(std::int32_t c) {
   return (c >= 362 && c <= 373) || (c >= 375 && c <= 383) || (c >= 385 && c <= 392);
 }
 
 }  // namespace
 
-TFenetre_coupe_elements_finis::TFenetre_coupe_elements_finis(TWindowsObject* proprietaire,
-                                                             TStructure_plane* structure, Source_coupe coupe,
-                                                             std::unique_ptr<TMenu> menu_resultats)
+TFenetre_coupe_elements_finis::TFenetre_coupe_elements_finis(TWindowsObject* proprietaire, TStructure_plane* structure,
+                                                             Source_coupe coupe, std::unique_ptr<TMenu> menu_resultats)
     : TFenetre_secondaire(proprietaire, "Coupe", static_cast<std::int32_t>(180 * Facteur_ecran()),
                           static_cast<std::int32_t>(140 * Facteur_ecran())),
       Menu_resultats(std::move(menu_resultats)),
       Structure(structure),
       Resultats(structure->Resultats_nodaux.get()),
       Courbe(std::make_unique<TGraphique>()),
-      Coupe_courante(std::move(coupe))
-{
+      Coupe_courante(std::move(coupe)) {
   style = WS_POPUP | WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
   Centrer();
   genre = genre_coupe;
@@ -57,8 +53,7 @@ TFenetre_coupe_elements_finis::~TFenetre_coupe_elements_finis() = default;
 
 HICON TFenetre_coupe_elements_finis::Icone() const { return LoadIconA(Instance_programme(), "isoval"); }
 
-void TFenetre_coupe_elements_finis::Traiter_message(TMessage_fenetre& message)
-{
+void TFenetre_coupe_elements_finis::Traiter_message(TMessage_fenetre& message) {
   if (message.Message == WM_COMMAND) {
     Executer_commande(message);
     return;
@@ -66,23 +61,17 @@ void TFenetre_coupe_elements_finis::Traiter_message(TMessage_fenetre& message)
   TFenetre_principale::Traiter_message(message);
 }
 
-void TFenetre_coupe_elements_finis::Executer_commande(TMessage_fenetre& message)
-{
+void TFenetre_coupe_elements_finis::Executer_commande(TMessage_fenetre& message) {
   const std::int32_t c = Numero_commande(message);
-  if (c == 142)
-    Fermer();
-  else if (c == 147)
-    Editer_valeurs();
-  else if (Code_de_grandeur(c))
-    Tracer_grandeur(c);
-  else
-    TFenetre_principale::Executer_commande(message);
+  if (c == 142) Fermer();
+  else if (c == 147) Editer_valeurs();
+  else if (Code_de_grandeur(c)) Tracer_grandeur(c);
+  else TFenetre_principale::Executer_commande(message);
 }
 
 void TFenetre_coupe_elements_finis::Ajouter_point(const TSegment_coupe& s, std::int32_t element, double t,
                                                   double abscisse, std::int32_t& n, TGraphique::Tableau& xs,
-                                                  TGraphique::Tableau& ys)
-{
+                                                  TGraphique::Tableau& ys) {
   if (n >= TGraphique::maximum_points) return;
   TGrandeur_elements& E = *Structure->grandeurs;
   const TElement_maille* el = Structure->elements->Element(element);
@@ -101,8 +90,7 @@ void TFenetre_coupe_elements_finis::Ajouter_point(const TSegment_coupe& s, std::
   ++n;
 }
 
-bool TFenetre_coupe_elements_finis::Tracer_grandeur(std::int32_t code)
-{
+bool TFenetre_coupe_elements_finis::Tracer_grandeur(std::int32_t code) {
   TCoupe* coupe = Coupe_courante ? Coupe_courante() : nullptr;
   if (coupe == nullptr || coupe->nombre == 0) return false;
   TGrandeur_elements& E = *Structure->grandeurs;
@@ -131,8 +119,7 @@ bool TFenetre_coupe_elements_finis::Tracer_grandeur(std::int32_t code)
   return true;
 }
 
-std::string TFenetre_coupe_elements_finis::Ecrire_valeurs()
-{
+std::string TFenetre_coupe_elements_finis::Ecrire_valeurs() {
   const std::string nom = Fichier_temp_txt();
   TFichier_texte f;
   if (!f.Creer(nom)) return std::string();
@@ -142,12 +129,12 @@ std::string TFenetre_coupe_elements_finis::Ecrire_valeurs()
                  Courbe->Legende_ordonnees + " ]");
   f.Ecrire_ligne();
   for (std::int32_t i : Courbe->Ordre_croissant())
-    f.Ecrire_ligne(Format_reel(10, 3, Courbe->Abscisse(i)) + std::string(6, ' ') + Format_reel(16, -1, Courbe->Ordonnee(i)));
+    f.Ecrire_ligne(Format_reel(10, 3, Courbe->Abscisse(i)) + std::string(6, ' ') +
+                   Format_reel(16, -1, Courbe->Ordonnee(i)));
   return f.Fermer() ? nom : std::string();
 }
 
-void TFenetre_coupe_elements_finis::Editer_valeurs()
-{
+void TFenetre_coupe_elements_finis::Editer_valeurs() {
   const std::string nom = Ecrire_valeurs();
   if (!nom.empty()) Ouvrir_dans_editeur(nom);
 }

@@ -31,8 +31,8 @@ class TFenetre_coupe_elements_finis : public TFenetre_secondaire {
 
   // menu_resultats: the owner's results pop-up, appended to the menu bar;
   // may be nil.
-  TFenetre_coupe_elements_finis(TWindowsObject* proprietaire, TStructure_plane* structure,
-                                Source_coupe coupe, std::unique_ptr<TMenu> menu_resultats = nullptr);
+  TFenetre_coupe_elements_finis(TWindowsObject* proprietaire, TStructure_plane* structure, Source_coupe coupe,
+                                std::unique_ptr<TMenu> menu_resultats = nullptr);
   ~TFenetre_coupe_elements_finis() override;
 
   HICON Icone() const override;
@@ -48,6 +48,6 @@ class TFenetre_coupe_elements_finis : public TFenetre_secondaire {
   void Editer_valeurs();
 
  private:
-  void Ajouter_point(const TSegment_coupe& s, std::int32_t element, double t, double abscisse,
-                     std::int32_t& n, TGraphique::Tableau& xs, TGraphique::Tableau& ys);
+  void Ajouter_point(const TSegment_coupe& s, std::int32_t element, double t, double abscisse, std::int32_t& n,
+                     TGraphique::Tableau& xs, TGraphique::Tableau& ys);
 };

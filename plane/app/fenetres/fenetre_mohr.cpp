@@ -18,8 +18,7 @@
 namespace {
 
 // The node's record, the store closed again; nothing when it cannot be read.
-std::unique_ptr<TResultat_nodal> Etat_noeud(TStructure_plane& s, std::int32_t noeud)
-{
+std::unique_ptr<TResultat_nodal> Etat_noeud(TStructure_plane& s, std::int32_t noeud) {
   TFichier_resultats& R = *s.Resultats_nodaux;
   if (R.Nombre_noeuds < 1 || !R.Ouvrir()) return nullptr;
   std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(noeud);
@@ -32,12 +31,9 @@ double Angle_affiche(double theta) { return theta > std::numbers::pi / 2 ? theta
 }  // namespace
 
 TDessin_mohr::TDessin_mohr(TWindowsObject* parent, std::int32_t noeud, TStructure_plane* structure)
-    : TFenetre_dessin(parent, std::string(), 100, 100), Structure(structure), Noeud(noeud)
-{
-}
+    : TFenetre_dessin(parent, std::string(), 100, 100), Structure(structure), Noeud(noeud) {}
 
-std::vector<std::string> TDessin_mohr::Lignes() const
-{
+std::vector<std::string> TDessin_mohr::Lignes() const {
   std::vector<std::string> l;
   const std::unique_ptr<TResultat_nodal> r = Etat_noeud(*Structure, Noeud);
   if (!r || r->Tresca() < 1e-4) return l;
@@ -61,16 +57,16 @@ std::vector<std::string> TDessin_mohr::Lignes() const
   l.push_back("SIGMA XX = " + contrainte(r->Sigma_1()));
   l.push_back("SIGMA YY = " + contrainte(r->Sigma_2()));
   l.push_back("SIGMA ZZ = " + contrainte(r->Sigma_3()));
-  l.push_back("ANGLE X / " + a1 + " = " + Format_reel_compact(7, 2, Angle_affiche(r->Angle()) * 180 / std::numbers::pi) +
-              " " + Majuscules_sans_accents(Message_numero(221)));
+  l.push_back("ANGLE X / " + a1 + " = " +
+              Format_reel_compact(7, 2, Angle_affiche(r->Angle()) * 180 / std::numbers::pi) + " " +
+              Majuscules_sans_accents(Message_numero(221)));
   l.push_back("SIGMA TRESCA = " + contrainte(r->Tresca()));
   l.push_back("SIGMA VON MISES = " + contrainte(r->Von_Mises()));
   for (std::string& t : l) t = Couper(t, 50);
   return l;
 }
 
-void TDessin_mohr::Peindre(HDC dc)
-{
+void TDessin_mohr::Peindre(HDC dc) {
   const std::unique_ptr<TResultat_nodal> r = Etat_noeud(*Structure, Noeud);
   if (!r || r->Tresca() < 1e-4) return;
   const double s1 = r->Sigma_1(), s2 = r->Sigma_2(), s3 = r->Sigma_3();
@@ -145,8 +141,7 @@ class TMenu_mohr : public TMenu {
 
 TFenetre_mohr::TFenetre_mohr(TWindowsObject* proprietaire, std::int32_t noeud, TStructure_plane* structure)
     : TFenetre_secondaire(proprietaire, Message_numero(1628), static_cast<std::int32_t>(180 * Facteur_ecran()),
-                          static_cast<std::int32_t>(130 * Facteur_ecran()))
-{
+                          static_cast<std::int32_t>(130 * Facteur_ecran())) {
   Centrer();
   genre = genre_mohr;
   auto m = std::make_unique<TMenu_mohr>(this);
@@ -157,8 +152,7 @@ TFenetre_mohr::TFenetre_mohr(TWindowsObject* proprietaire, std::int32_t noeud, T
 
 HICON TFenetre_mohr::Icone() const { return LoadIconA(Instance_programme(), "isoval"); }
 
-void TFenetre_mohr::Executer_commande(TMessage_fenetre& message)
-{
+void TFenetre_mohr::Executer_commande(TMessage_fenetre& message) {
   if (Numero_commande(message) == 142) {
     Fermer();
     return;

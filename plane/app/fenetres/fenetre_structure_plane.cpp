@@ -33,8 +33,7 @@ namespace {
 
 // The cut of the module window's drawing, looked up anew at each use: the
 // cut window outlives neither the drawing's cut nor, possibly, the window.
-TCoupe* Coupe_du_module()
-{
+TCoupe* Coupe_du_module() {
   if (Application_courante == nullptr) return nullptr;
   auto* f = dynamic_cast<TFenetre_structure_plane*>(
       Application_courante->Fenetre_de_type(TFenetre_structure_plane::genre_module));
@@ -47,8 +46,7 @@ TCoupe* Coupe_du_module()
 TFenetre_structure_plane::TFenetre_structure_plane(TWindowsObject* parent, const std::string& titre)
     : TFenetre_principale(parent, titre, Outils_graphiques ? Outils_graphiques->largeur_pixels : 640,
                           Outils_graphiques ? Outils_graphiques->hauteur_utile : 480),
-      Structure(std::make_unique<TStructure_plane>())
-{
+      Structure(std::make_unique<TStructure_plane>()) {
   Vues_permises = true;
   genre = genre_module;
   Menu_epaisseurs = new TMenu_attributs_elements(this, TMenu_attributs_elements::epaisseurs);
@@ -57,22 +55,19 @@ TFenetre_structure_plane::TFenetre_structure_plane(TWindowsObject* parent, const
   Parametres_dessin_plan = std::make_unique<TParametres_dessin_elements_finis>();
 }
 
-TFenetre_structure_plane::~TFenetre_structure_plane()
-{
+TFenetre_structure_plane::~TFenetre_structure_plane() {
   // The palette may outlive this window in the application's list.
   if (Outils_resultats != nullptr) Outils_resultats->Proprietaire = nullptr;
 }
 
-bool TFenetre_structure_plane::Apres_creation()
-{
+bool TFenetre_structure_plane::Apres_creation() {
   const bool ok = TFenetre_principale::Apres_creation();
   Menu_epaisseurs->Creer_fenetre();
   Menu_materiaux->Creer_fenetre();
   return ok;
 }
 
-void TFenetre_structure_plane::Detruire_fenetre()
-{
+void TFenetre_structure_plane::Detruire_fenetre() {
   for (TMenu_attributs_elements* m : {Menu_epaisseurs, Menu_materiaux})
     if (m != nullptr) m->Detruire_fenetre();
   TFenetre_principale::Detruire_fenetre();
@@ -80,8 +75,7 @@ void TFenetre_structure_plane::Detruire_fenetre()
 
 HICON TFenetre_structure_plane::Icone() const { return LoadIconA(Instance_programme(), "isoval"); }
 
-std::uint32_t TFenetre_structure_plane::Contexte_aide() const
-{
+std::uint32_t TFenetre_structure_plane::Contexte_aide() const {
   if (Dessin != nullptr && Dessin->Mode == 10) return 140;
   const std::int32_t t = Structure->Type_de_probleme;
   if (t >= 1 && t <= 3) return 190;
@@ -92,13 +86,11 @@ std::uint32_t TFenetre_structure_plane::Contexte_aide() const
 
 void TFenetre_structure_plane::Aide_contextuelle() { Aide(Fichier_aide_programme(), Contexte_aide()); }
 
-TDessin_structure_plane* TFenetre_structure_plane::Dessin_plan() const
-{
+TDessin_structure_plane* TFenetre_structure_plane::Dessin_plan() const {
   return dynamic_cast<TDessin_structure_plane*>(Dessin);
 }
 
-void TFenetre_structure_plane::Installer_modele_lu()
-{
+void TFenetre_structure_plane::Installer_modele_lu() {
   if (Dessin != nullptr) {
     Dessin->Echelle_initiale();
     Dessin->Changer_mode(1);
@@ -108,15 +100,13 @@ void TFenetre_structure_plane::Installer_modele_lu()
   Structure->contours->Construire();
 }
 
-bool TFenetre_structure_plane::Code_isovaleur(std::int32_t c)
-{
+bool TFenetre_structure_plane::Code_isovaleur(std::int32_t c) {
   return (c >= 362 && c <= 373) || (c >= 375 && c <= 383) || (c >= 385 && c <= 392);
 }
 
 void TFenetre_structure_plane::Executer_commande(TMessage_fenetre& message) { Commande(message); }
 
-void TFenetre_structure_plane::Commande(TMessage_fenetre& message)
-{
+void TFenetre_structure_plane::Commande(TMessage_fenetre& message) {
   const std::int32_t c = Numero_commande(message);
   if (Code_isovaleur(c)) {
     Montrer_isovaleurs(c);
@@ -162,8 +152,7 @@ void TFenetre_structure_plane::Commande(TMessage_fenetre& message)
   }
 }
 
-void TFenetre_structure_plane::Designer_plan_symetrie(std::int32_t code)
-{
+void TFenetre_structure_plane::Designer_plan_symetrie(std::int32_t code) {
   Invite = Cp1252("Désigner un noeud du plan de symétrie");
   const std::int32_t n = Structure->noeuds->Designer(*this);
   if (n < 1) return;
@@ -174,33 +163,29 @@ void TFenetre_structure_plane::Designer_plan_symetrie(std::int32_t code)
   Document_modifie();
 }
 
-void TFenetre_structure_plane::Supprimer_symetrie(std::int32_t code)
-{
+void TFenetre_structure_plane::Supprimer_symetrie(std::int32_t code) {
   if (!Structure->Symetries->Active(code)) return;
   Structure->Symetries->Supprimer(code);
   Document_modifie();
   if (Dessin != nullptr) Dessin->Mettre_a_jour();
 }
 
-void TFenetre_structure_plane::Basculer_symetrie(std::int32_t code)
-{
+void TFenetre_structure_plane::Basculer_symetrie(std::int32_t code) {
   TSymetries& S = *Structure->Symetries;
-  if (S.Active(code))
-    S.Supprimer(code);
-  else
-    S.Fixer(code, 1, 0);
+  if (S.Active(code)) S.Supprimer(code);
+  else S.Fixer(code, 1, 0);
   Document_modifie();
   if (Dessin != nullptr) Dessin->Mettre_a_jour();
 }
 
-bool TFenetre_structure_plane::Parametres_modes_propres()
-{
+bool TFenetre_structure_plane::Parametres_modes_propres() {
   TParametres_analyse_modale& p = *Structure->Parametres_modaux;
   TDialogue_standard d(this, Message_numero(827));
   d.Ajouter_entier(Message_numero(821), p.Nombre, 3, 0, 50);
   d.Ajouter_reel(Message_numero(74), p.Precision, 10, 6, 1e-5, 0.1);
   d.Ajouter_case(Message_numero(824), p.Energie);
-  d.Ajouter_choix(Message_numero(1255) + Separateur + Message_numero(1502) + Separateur + Message_numero(1503), p.Methode == 1 ? 1 : 2);
+  d.Ajouter_choix(Message_numero(1255) + Separateur + Message_numero(1502) + Separateur + Message_numero(1503),
+                  p.Methode == 1 ? 1 : 2);
   d.Ajouter_reel(Message_numero(822) + " [ Hz ]", p.Decalage, 10, -1, 0, 10000);
   if (!d.Executer()) return false;
   const TParametres_analyse_modale avant = p;
@@ -218,33 +203,28 @@ bool TFenetre_structure_plane::Parametres_modes_propres()
   return true;
 }
 
-void TFenetre_structure_plane::Montrer_deformee()
-{
+void TFenetre_structure_plane::Montrer_deformee() {
   // In the modes' state the same mode must still repaint.
   if (Etat_menu() == 15 && Dessin != nullptr) Dessin->Changer_mode(0);
   Choisir_mode(22);
 }
 
-void TFenetre_structure_plane::Montrer_modes_propres()
-{
+void TFenetre_structure_plane::Montrer_modes_propres() {
   if (Etat_menu() == 15 && Dessin != nullptr) Dessin->Changer_mode(0);
   Choisir_mode(31);
 }
 
-void TFenetre_structure_plane::Choisir_representation(std::int32_t code)
-{
+void TFenetre_structure_plane::Choisir_representation(std::int32_t code) {
   Masquer_enfants();
   if (TDessin_structure_plane* d = Dessin_plan()) d->Representation = code;
   Montrer_menu_resultats();
 }
 
-void TFenetre_structure_plane::Montrer_menu_resultats()
-{
+void TFenetre_structure_plane::Montrer_menu_resultats() {
   if (std::unique_ptr<TMenu_popup> m = Structure->Menu_resultats(*this)) m->Montrer();
 }
 
-void TFenetre_structure_plane::Montrer_isovaleurs(std::int32_t code)
-{
+void TFenetre_structure_plane::Montrer_isovaleurs(std::int32_t code) {
   TGrandeur_elements& E = *Structure->grandeurs;
   E.code_grandeur = code;
   if (!Structure->Resultats_nodaux->Graphe_coupe(E)) return;
@@ -252,12 +232,12 @@ void TFenetre_structure_plane::Montrer_isovaleurs(std::int32_t code)
   Choisir_mode(20);
 }
 
-void TFenetre_structure_plane::Tracer_coupe(std::int32_t commande)
-{
+void TFenetre_structure_plane::Tracer_coupe(std::int32_t commande) {
   TDessin_structure_plane* d = Dessin_plan();
   if (d != nullptr) d->Coupe.reset();
   Masquer_enfants();
-  if (Application_courante == nullptr || Application_courante->Fenetre_de_type(TFenetre_coupe_elements_finis::genre_coupe))
+  if (Application_courante == nullptr ||
+      Application_courante->Fenetre_de_type(TFenetre_coupe_elements_finis::genre_coupe))
     return;
   // The cut window's menu bar takes the pop-up's handle and destroys it.
   std::unique_ptr<TMenu> menu;
@@ -268,8 +248,7 @@ void TFenetre_structure_plane::Tracer_coupe(std::int32_t commande)
   }
   auto* fenetre = new TFenetre_coupe_elements_finis(this, Structure.get(), Coupe_du_module, std::move(menu));
   Application_courante->Creer_fenetre(fenetre);
-  std::unique_ptr<TCoupe> coupe =
-      commande == 665 ? Structure->Coupe_contour(*this) : Structure->Coupe_droite(*this);
+  std::unique_ptr<TCoupe> coupe = commande == 665 ? Structure->Coupe_contour(*this) : Structure->Coupe_droite(*this);
   if (!coupe || coupe->nombre == 0 || d == nullptr) return;
   if (Barre_d_etat != nullptr)
     Barre_d_etat->Ecrire_premiere(Cp1252("Axe défini par ") + Entier_en_texte_court(coupe->nombre) + " points");
@@ -279,8 +258,7 @@ void TFenetre_structure_plane::Tracer_coupe(std::int32_t commande)
   fenetre->Montrer(SW_SHOWNORMAL);
 }
 
-void TFenetre_structure_plane::Ouvrir_cercle_mohr()
-{
+void TFenetre_structure_plane::Ouvrir_cercle_mohr() {
   Masquer_enfants();
   if (Application_courante == nullptr || Application_courante->Fenetre_de_type(TFenetre_mohr::genre_mohr)) return;
   Choisir_mode(15);
@@ -295,26 +273,21 @@ void TFenetre_structure_plane::Ouvrir_journal_calcul() { Ouvrir_dans_editeur(Nom
 
 // ---------------------------------------------------------------- palettes and attributes
 
-TMenu_attributs_elements* TFenetre_structure_plane::Palette_du_genre(std::int32_t g) const
-{
+TMenu_attributs_elements* TFenetre_structure_plane::Palette_du_genre(std::int32_t g) const {
   return g == TMenu_attributs_elements::epaisseurs ? Menu_epaisseurs : Menu_materiaux;
 }
 
 namespace {
 
-void Donner_attribut(TElement_maille& e, std::int32_t genre, std::int32_t valeur)
-{
+void Donner_attribut(TElement_maille& e, std::int32_t genre, std::int32_t valeur) {
   const auto v = static_cast<std::uint8_t>(valeur);
-  if (genre == TMenu_attributs_elements::epaisseurs)
-    e.attribut_epaisseur = v;
-  else
-    e.attribut_materiau = v;
+  if (genre == TMenu_attributs_elements::epaisseurs) e.attribut_epaisseur = v;
+  else e.attribut_materiau = v;
 }
 
 }  // namespace
 
-void TFenetre_structure_plane::Attribuer_elements(std::int32_t genre)
-{
+void TFenetre_structure_plane::Attribuer_elements(std::int32_t genre) {
   const std::int32_t valeur = Palette_du_genre(genre)->Attribut;
   TElements& E = *Structure->elements;
   for (;;) {
@@ -327,8 +300,7 @@ void TFenetre_structure_plane::Attribuer_elements(std::int32_t genre)
   }
 }
 
-void TFenetre_structure_plane::Attribuer_zone(std::int32_t genre)
-{
+void TFenetre_structure_plane::Attribuer_zone(std::int32_t genre) {
   const std::int32_t valeur = Palette_du_genre(genre)->Attribut;
   TElements& E = *Structure->elements;
   for (;;) {
@@ -345,8 +317,7 @@ void TFenetre_structure_plane::Attribuer_zone(std::int32_t genre)
   }
 }
 
-void TFenetre_structure_plane::Attribuer_tous(std::int32_t genre)
-{
+void TFenetre_structure_plane::Attribuer_tous(std::int32_t genre) {
   const std::int32_t valeur = Palette_du_genre(genre)->Attribut;
   TElements& E = *Structure->elements;
   for (std::int32_t k = 1; k <= E.nombre; ++k) {
@@ -356,8 +327,7 @@ void TFenetre_structure_plane::Attribuer_tous(std::int32_t genre)
   Document_modifie();
 }
 
-std::int32_t TFenetre_structure_plane::Element_a_modifier(std::int32_t mode, bool un_seul)
-{
+std::int32_t TFenetre_structure_plane::Element_a_modifier(std::int32_t mode, bool un_seul) {
   if (Structure->elements->nombre == 0) return 0;
   if (un_seul) return 1;
   Choisir_mode(mode);
@@ -366,8 +336,7 @@ std::int32_t TFenetre_structure_plane::Element_a_modifier(std::int32_t mode, boo
   return Erreur_globale ? 0 : i;
 }
 
-void TFenetre_structure_plane::Modifier_epaisseur()
-{
+void TFenetre_structure_plane::Modifier_epaisseur() {
   const std::int32_t i = Element_a_modifier(11, Structure->Nombre_d_epaisseurs() <= 1);
   if (i < 1) return;
   const std::int32_t k = Structure->elements->Element(i)->attribut_epaisseur;
@@ -375,48 +344,41 @@ void TFenetre_structure_plane::Modifier_epaisseur()
   TDialogue_standard d(this, std::string());
   const double f = Unites->Facteur_longueur();
   const double montree = Structure->epaisseurs[k] / f;
-  if (!d.Demander_reel(Message_numero(643) + " [" + Unites->Nom_longueur() + "]", montree, 1e-10, 1e30))
-    return;
+  if (!d.Demander_reel(Message_numero(643) + " [" + Unites->Nom_longueur() + "]", montree, 1e-10, 1e30)) return;
   // The value confirmed as shown keeps the model, and its results, as saved.
   if (d.Reel() == montree) return;
   Structure->epaisseurs[k] = d.Reel() * f;
   Document_modifie();
 }
 
-void TFenetre_structure_plane::Modifier_materiau(bool bibliotheque)
-{
+void TFenetre_structure_plane::Modifier_materiau(bool bibliotheque) {
   const std::int32_t i = Element_a_modifier(10, Structure->Nombre_de_materiaux() <= 1);
   if (i < 1) return;
   const std::int32_t m = Structure->elements->Element(i)->attribut_materiau;
   TMateriau* materiau = Structure->Materiaux->Materiau(m);
   if (materiau == nullptr) return;
   const TMateriau avant = *materiau;
-  if (bibliotheque)
-    Structure->Materiaux->Choisir_dans_bibliotheque(this, m);
-  else
-    Structure->Materiaux->Modifier(this, Structure->Type_de_probleme, m);
+  if (bibliotheque) Structure->Materiaux->Choisir_dans_bibliotheque(this, m);
+  else Structure->Materiaux->Modifier(this, Structure->Type_de_probleme, m);
   // A dialog cancelled or confirmed unchanged keeps the results.
-  if (materiau->nom != avant.nom || !std::equal(std::begin(avant.propriete), std::end(avant.propriete),
-                                                std::begin(materiau->propriete)))
+  if (materiau->nom != avant.nom ||
+      !std::equal(std::begin(avant.propriete), std::end(avant.propriete), std::begin(materiau->propriete)))
     Document_modifie();
 }
 
-void TFenetre_structure_plane::Palette_epaisseurs()
-{
+void TFenetre_structure_plane::Palette_epaisseurs() {
   Masquer_enfants();
   Choisir_mode(11);
   Menu_epaisseurs->Montrer_et_activer();
 }
 
-void TFenetre_structure_plane::Palette_materiaux()
-{
+void TFenetre_structure_plane::Palette_materiaux() {
   Masquer_enfants();
   Choisir_mode(10);
   Menu_materiaux->Montrer_et_activer();
 }
 
-void TFenetre_structure_plane::Palette_masses()
-{
+void TFenetre_structure_plane::Palette_masses() {
   Masquer_enfants();
   Choisir_mode(14);
   Menu_masses->Montrer_et_activer();
@@ -424,8 +386,7 @@ void TFenetre_structure_plane::Palette_masses()
 
 // ---------------------------------------------------------------- dialogs
 
-void TFenetre_structure_plane::Parametres_calcul()
-{
+void TFenetre_structure_plane::Parametres_calcul() {
   if (::Parametres_calcul == nullptr) return;
   TParametres_calcul& p = *::Parametres_calcul;
   TDialogue_standard d(this, Message_numero(571));
@@ -437,13 +398,11 @@ void TFenetre_structure_plane::Parametres_calcul()
   p.Ecrire();
 }
 
-void TFenetre_structure_plane::Parametres_dessin()
-{
+void TFenetre_structure_plane::Parametres_dessin() {
   if (Parametres_dessin_plan->Modifier(this) && Dessin != nullptr) Dessin->Rafraichir();
 }
 
-void TFenetre_structure_plane::Combinaisons()
-{
+void TFenetre_structure_plane::Combinaisons() {
   // The dialog marks the model modified itself when it is confirmed; a
   // cancelled one leaves the model and its results as they were.
   auto* dialogue = new TDialogue_combinaisons(this, Structure.get());
@@ -451,8 +410,7 @@ void TFenetre_structure_plane::Combinaisons()
   dialogue->Liberer();
 }
 
-void TFenetre_structure_plane::Ouvrir_outils_resultats(std::int32_t g, std::int32_t genre_resultat)
-{
+void TFenetre_structure_plane::Ouvrir_outils_resultats(std::int32_t g, std::int32_t genre_resultat) {
   if (Outils_resultats != nullptr) {
     // Closing a palette only hides it: the old one is freed instead.
     TFenetre_outils_resultats_elements_finis* ancienne = Outils_resultats;

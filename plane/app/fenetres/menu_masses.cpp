@@ -18,8 +18,7 @@ namespace {
 class TBitmaps_masses_elements_finis : public TFenetre_bitmaps {
  public:
   explicit TBitmaps_masses_elements_finis(TWindowsObject* barre) : TFenetre_bitmaps(barre, 5) {}
-  void Dessiner_images() override
-  {
+  void Dessiner_images() override {
     if (!DC_memoire) return;
     Choisir_case(1);
     Icone_masse_nodale(*this);
@@ -31,23 +30,20 @@ class TBitmaps_masses_elements_finis : public TFenetre_bitmaps {
 
 TMenu_masses_elements_finis::TMenu_masses_elements_finis(TFenetre_structure_plane* fenetre,
                                                          TMasses_elements_finis* masses)
-    : TFenetre_outils(fenetre, Message_numero(799)), Fenetre(fenetre), Masses(masses)
-{
+    : TFenetre_outils(fenetre, Message_numero(799)), Fenetre(fenetre), Masses(masses) {
   Barre = new TBarre_outils_kelm(this, 1, 6);
   Barre->Ajouter_bouton(1, 1);
   Barre->Ajouter_boutons_mode();
   Barre->Source_images = new TBitmaps_masses_elements_finis(Barre);
 }
 
-std::string TMenu_masses_elements_finis::Texte_bulle(std::int32_t c) const
-{
+std::string TMenu_masses_elements_finis::Texte_bulle(std::int32_t c) const {
   if (c == 1) return Message_numero(1514);
   if (c == 2) return Message_numero(1515);
   return std::string();
 }
 
-void TMenu_masses_elements_finis::Executer_commande(std::int32_t k)
-{
+void TMenu_masses_elements_finis::Executer_commande(std::int32_t k) {
   if (k == 1 && Fenetre->Structure->noeuds->nombre == 0) return;
   if (Mode_3002) Supprimer_masses(k);
   else if (k == 1) Ajouter_masses_nodales();
@@ -55,8 +51,7 @@ void TMenu_masses_elements_finis::Executer_commande(std::int32_t k)
   Fenetre->Document_modifie();
 }
 
-void TMenu_masses_elements_finis::Ajouter_masses_nodales()
-{
+void TMenu_masses_elements_finis::Ajouter_masses_nodales() {
   TDialogue_standard d(Fenetre, Message_numero(1514));
   if (!d.Demander_reel(Message_numero(142) + " [ Kg ]", 0, 1e-10, 1e30)) return;
   const double m = d.Reel();
@@ -70,8 +65,7 @@ void TMenu_masses_elements_finis::Ajouter_masses_nodales()
   }
 }
 
-void TMenu_masses_elements_finis::Supprimer_masses(std::int32_t genre)
-{
+void TMenu_masses_elements_finis::Supprimer_masses(std::int32_t genre) {
   const TStructure_plane& s = *Fenetre->Structure;
   const std::int32_t cherche = genre == 1 ? TMasse_elements_finis::nodale : TMasse_elements_finis::element;
   while (Masses->nombre > 0) {

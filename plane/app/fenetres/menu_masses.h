@@ -13,7 +13,7 @@ class TMasses_elements_finis;
 class TMenu_masses_elements_finis : public TFenetre_outils {
  public:
   TFenetre_structure_plane* Fenetre;  // not owned
-  TMasses_elements_finis* Masses;     // not owned
+  TMasses_elements_finis* Masses;  // not owned
 
   TMenu_masses_elements_finis(TFenetre_structure_plane* fenetre, TMasses_elements_finis* masses);
 

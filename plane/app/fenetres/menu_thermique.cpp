@@ -30,8 +30,7 @@ std::string Unite(const std::string& u) { return " [ " + u + " ]"; }
 
 }  // namespace
 
-void TBitmaps_charges_thermiques::Dessiner_images()
-{
+void TBitmaps_charges_thermiques::Dessiner_images() {
   if (!DC_memoire) return;
   const double w = Largeur_case();
   auto barre = [&] { Rectangle_plein(DC_memoire, 14, 14, 0.1 * w, 0.2 * w, 0.9 * w, 0.45 * w); };
@@ -69,26 +68,21 @@ void TBitmaps_charges_thermiques::Dessiner_images()
 }
 
 TMenu_thermique::TMenu_thermique(TFenetre_structure_plane* fenetre, TCharges_thermiques* liste)
-    : TFenetre_outils(fenetre, Message_numero(liste->Genre_liste == 2 ? 379 : 343)),
-      Fenetre(fenetre), Liste(liste)
-{
+    : TFenetre_outils(fenetre, Message_numero(liste->Genre_liste == 2 ? 379 : 343)), Fenetre(fenetre), Liste(liste) {
   Barre = new TBarre_outils_kelm(this, 2, 7);
   for (std::int32_t b = 1; b <= 10; ++b) Barre->Ajouter_bouton(b, b);
   Barre->Ajouter_boutons_mode();
   Barre->Source_images = new TBitmaps_charges_thermiques(Barre);
 }
 
-std::int32_t TMenu_thermique::Type_de_charge(std::int32_t bouton)
-{
+std::int32_t TMenu_thermique::Type_de_charge(std::int32_t bouton) {
   static constexpr std::int32_t genres[9] = {C::imposee,        temperatures_limite, C::nodale,
-                                             C::source_element, C::source_zone,
-                                             C::source_totale,  C::surfacique,
-                                             C::convection,     C::rayonnement};
+                                             C::source_element, C::source_zone,      C::source_totale,
+                                             C::surfacique,     C::convection,       C::rayonnement};
   return bouton >= 1 && bouton <= 9 ? genres[bouton - 1] : 0;
 }
 
-std::string TMenu_thermique::Texte_type(std::int32_t genre) const
-{
+std::string TMenu_thermique::Texte_type(std::int32_t genre) const {
   const bool axi = Fenetre->Structure && Fenetre->Structure->Axisymetrique();
   switch (genre) {
     case C::imposee: return Message_numero(1386);
@@ -104,19 +98,16 @@ std::string TMenu_thermique::Texte_type(std::int32_t genre) const
   }
 }
 
-std::string TMenu_thermique::Texte_bulle(std::int32_t identifiant) const
-{
+std::string TMenu_thermique::Texte_bulle(std::int32_t identifiant) const {
   if (identifiant >= 1 && identifiant <= 9) return Texte_type(Type_de_charge(identifiant));
   return TFenetre_outils::Texte_bulle(identifiant);
 }
 
-void TMenu_thermique::Redessiner_modele()
-{
+void TMenu_thermique::Redessiner_modele() {
   if (Fenetre->Dessin != nullptr) Fenetre->Dessin->Redessiner();
 }
 
-void TMenu_thermique::Dessiner(const TCharge_thermique& c, bool effacer)
-{
+void TMenu_thermique::Dessiner(const TCharge_thermique& c, bool effacer) {
   TFenetre_dessin* d = Fenetre->Dessin;
   if (d == nullptr || !Fenetre->Structure) return;
   // No device context: the drawing window's own, on the screen.
@@ -125,14 +116,12 @@ void TMenu_thermique::Dessiner(const TCharge_thermique& c, bool effacer)
   if (effacer) d->Couleur();
 }
 
-void TMenu_thermique::Ajouter_charge(TCharge_thermique* c)
-{
+void TMenu_thermique::Ajouter_charge(TCharge_thermique* c) {
   Dessiner(*c, false);
   Liste->Ajouter(c);
 }
 
-void TMenu_thermique::Executer_commande(std::int32_t commande)
-{
+void TMenu_thermique::Executer_commande(std::int32_t commande) {
   if (commande == 10) {
     Parametres();
     return;
@@ -162,8 +151,7 @@ void TMenu_thermique::Executer_commande(std::int32_t commande)
   }
 }
 
-void TMenu_thermique::Ajouter_nodales(std::int32_t genre)
-{
+void TMenu_thermique::Ajouter_nodales(std::int32_t genre) {
   TStructure_plane& s = *Fenetre->Structure;
   TDialogue_standard d(Fenetre, Texte_type(genre));
   double valeur = 0;
@@ -189,8 +177,7 @@ void TMenu_thermique::Ajouter_nodales(std::int32_t genre)
   }
 }
 
-void TMenu_thermique::Ajouter_temperatures_limite()
-{
+void TMenu_thermique::Ajouter_temperatures_limite() {
   TStructure_plane& s = *Fenetre->Structure;
   TDialogue_standard d(Fenetre, Message_numero(1387));
   d.Ajouter_reel(Message_numero(1398) + Unite(Nom_temperature()), 0, 10, 2, Zero_absolu(), 1e30);
@@ -208,8 +195,7 @@ void TMenu_thermique::Ajouter_temperatures_limite()
   }
 }
 
-void TMenu_thermique::Ajouter_sur_limite(std::int32_t genre)
-{
+void TMenu_thermique::Ajouter_sur_limite(std::int32_t genre) {
   TStructure_plane& s = *Fenetre->Structure;
   TDialogue_standard d(Fenetre, Message_numero(genre == C::surfacique ? 1393 : genre == C::convection ? 1391 : 1392));
   double A = 0, B = 0;
@@ -218,10 +204,8 @@ void TMenu_thermique::Ajouter_sur_limite(std::int32_t genre)
     if (!d.Executer()) return;
     B = d.Lire_reel(1);
   } else {
-    if (genre == C::convection)
-      d.Ajouter_reel(Message_numero(1395) + Unite("W/m2.K"), 0, 10, 3, 1e-10, 1e30);
-    else
-      d.Ajouter_reel(Message_numero(1407), 0, 10, 3, 1e-10, 1.0);
+    if (genre == C::convection) d.Ajouter_reel(Message_numero(1395) + Unite("W/m2.K"), 0, 10, 3, 1e-10, 1e30);
+    else d.Ajouter_reel(Message_numero(1407), 0, 10, 3, 1e-10, 1.0);
     d.Ajouter_reel(Message_numero(1396) + Unite(Nom_temperature()), 0, 10, 2, Zero_absolu(), 1e30);
     if (!d.Executer()) return;
     B = d.Lire_reel(1);
@@ -243,8 +227,7 @@ void TMenu_thermique::Ajouter_sur_limite(std::int32_t genre)
   }
 }
 
-void TMenu_thermique::Ajouter_sources(std::int32_t genre)
-{
+void TMenu_thermique::Ajouter_sources(std::int32_t genre) {
   TStructure_plane& s = *Fenetre->Structure;
   TDialogue_standard d(Fenetre, Message_numero(1390));
   d.Ajouter_reel(Message_numero(1397) + " [ W/m3 ]", 0, 10, 3, 1e-10, 1e30);
@@ -269,8 +252,7 @@ void TMenu_thermique::Ajouter_sources(std::int32_t genre)
   }
 }
 
-void TMenu_thermique::Supprimer(std::int32_t genre, std::int32_t cible)
-{
+void TMenu_thermique::Supprimer(std::int32_t genre, std::int32_t cible) {
   for (std::int32_t i = Liste->nombre; i >= 1; --i) {
     const C* c = Liste->Charge(i);
     if (c->genre != genre || c->noeud_1 != cible) continue;
@@ -279,8 +261,7 @@ void TMenu_thermique::Supprimer(std::int32_t genre, std::int32_t cible)
   }
 }
 
-void TMenu_thermique::Supprimer_nodales(std::int32_t genre)
-{
+void TMenu_thermique::Supprimer_nodales(std::int32_t genre) {
   TStructure_plane& s = *Fenetre->Structure;
   Fenetre->Ecrire_message(Message_numero(707));
   while (Liste->Nombre_de_type(genre) > 0) {
@@ -290,8 +271,7 @@ void TMenu_thermique::Supprimer_nodales(std::int32_t genre)
   }
 }
 
-void TMenu_thermique::Supprimer_temperatures_limite()
-{
+void TMenu_thermique::Supprimer_temperatures_limite() {
   TStructure_plane& s = *Fenetre->Structure;
   if (!s.limites_des_zones) return;
   Fenetre->Ecrire_message(Message_numero(721));
@@ -302,8 +282,7 @@ void TMenu_thermique::Supprimer_temperatures_limite()
   }
 }
 
-void TMenu_thermique::Supprimer_sur_limite(std::int32_t genre)
-{
+void TMenu_thermique::Supprimer_sur_limite(std::int32_t genre) {
   TStructure_plane& s = *Fenetre->Structure;
   if (!s.limites_des_zones) return;
   const std::int32_t pas = s.degre == 2 ? 2 : 1;
@@ -315,8 +294,7 @@ void TMenu_thermique::Supprimer_sur_limite(std::int32_t genre)
   }
 }
 
-void TMenu_thermique::Supprimer_sources(std::int32_t genre)
-{
+void TMenu_thermique::Supprimer_sources(std::int32_t genre) {
   TStructure_plane& s = *Fenetre->Structure;
   if (genre == C::source_totale) {
     for (std::int32_t i = Liste->nombre; i >= 1; --i)
@@ -334,8 +312,7 @@ void TMenu_thermique::Supprimer_sources(std::int32_t genre)
   }
 }
 
-bool TMenu_thermique::Parametres()
-{
+bool TMenu_thermique::Parametres() {
   TCharges_thermiques& L = *Liste;
   const bool transitoire = L.Genre_liste == TCharges_thermiques::transitoire;
   // Its own title: the number the dialog was given names gravity elsewhere.
@@ -354,8 +331,7 @@ bool TMenu_thermique::Parametres()
   }
   if (!d.Executer()) return false;
   const auto reglages = [&L] {
-    return std::tuple(L.Iterations_maximum, L.Tolerance, L.Relaxation, L.Heures, L.Minutes, L.Secondes, L.Pas,
-                      L.Alpha);
+    return std::tuple(L.Iterations_maximum, L.Tolerance, L.Relaxation, L.Heures, L.Minutes, L.Secondes, L.Pas, L.Alpha);
   };
   const auto avant = reglages();
   // Fields count from 1 in the order of creation, the texts included.

@@ -25,13 +25,17 @@ namespace {
 class TBitmaps_liaisons_elasticite : public TFenetre_bitmaps {
  public:
   explicit TBitmaps_liaisons_elasticite(TWindowsObject* barre) : TFenetre_bitmaps(barre, 11) {}
-  void Dessiner_images() override
-  {
-    Choisir_case(1); Icone_liaisons_2();
-    Choisir_case(2); Icone_liaisons_3();
-    Choisir_case(3); Icone_rouleau_vertical(*this);
-    Choisir_case(4); Icone_liaisons_4();
-    Choisir_case(5); Icone_liaisons_5();
+  void Dessiner_images() override {
+    Choisir_case(1);
+    Icone_liaisons_2();
+    Choisir_case(2);
+    Icone_liaisons_3();
+    Choisir_case(3);
+    Icone_rouleau_vertical(*this);
+    Choisir_case(4);
+    Icone_liaisons_4();
+    Choisir_case(5);
+    Icone_liaisons_5();
     Icones_paire_liaisons(*this, 6);
     Dessiner_icones_bascule(8);
   }
@@ -40,14 +44,19 @@ class TBitmaps_liaisons_elasticite : public TFenetre_bitmaps {
 class TBitmaps_charges_elasticite : public TFenetre_bitmaps {
  public:
   explicit TBitmaps_charges_elasticite(TWindowsObject* barre) : TFenetre_bitmaps(barre, 10) {}
-  void Dessiner_images() override
-  {
-    Choisir_case(1); Icone_charges_2();
-    Choisir_case(2); Icone_charge_lineique_plan(*this);
-    Choisir_case(3); Icone_pression_plan(*this);
-    Choisir_case(4); Icone_charges_6();
-    Choisir_case(5); Icone_charges_7();
-    Choisir_case(6); Icone_charges_plan_6(*this);
+  void Dessiner_images() override {
+    Choisir_case(1);
+    Icone_charges_2();
+    Choisir_case(2);
+    Icone_charge_lineique_plan(*this);
+    Choisir_case(3);
+    Icone_pression_plan(*this);
+    Choisir_case(4);
+    Icone_charges_6();
+    Choisir_case(5);
+    Icone_charges_7();
+    Choisir_case(6);
+    Icone_charges_plan_6(*this);
     Dessiner_icones_bascule(7);
   }
 };
@@ -56,17 +65,12 @@ std::string Unite_entre_crochets(const std::string& nom) { return " [ " + nom + 
 
 }  // namespace
 
-double Temperature_en_kelvin(double t)
-{
-  return Unites != nullptr && Unites->code_temperature == 2 ? t + 273.15 : t;
-}
+double Temperature_en_kelvin(double t) { return Unites != nullptr && Unites->code_temperature == 2 ? t + 273.15 : t; }
 
 // ---------------------------------------------------------------- supports
 
-TMenu_liaisons_elasticite::TMenu_liaisons_elasticite(TFenetre_structure_plane* fenetre,
-                                                     TLiaisons_elasticite* liaisons)
-    : TFenetre_outils(fenetre, Message_numero(447)), Fenetre(fenetre), Liaisons(liaisons)
-{
+TMenu_liaisons_elasticite::TMenu_liaisons_elasticite(TFenetre_structure_plane* fenetre, TLiaisons_elasticite* liaisons)
+    : TFenetre_outils(fenetre, Message_numero(447)), Fenetre(fenetre), Liaisons(liaisons) {
   Barre = new TBarre_outils_kelm(this, 1, 16);
   for (std::int32_t b = 1; b <= 5; ++b) Barre->Ajouter_bouton(b, b);
   Barre->Ajouter_separateurs(2);
@@ -76,8 +80,7 @@ TMenu_liaisons_elasticite::TMenu_liaisons_elasticite(TFenetre_structure_plane* f
   Barre->Source_images = new TBitmaps_liaisons_elasticite(Barre);
 }
 
-std::string TMenu_liaisons_elasticite::Texte_bulle(std::int32_t b) const
-{
+std::string TMenu_liaisons_elasticite::Texte_bulle(std::int32_t b) const {
   switch (b) {
     case 1: return Message_numero(1576);
     case 2: return Message_numero(1554) + " = 0";
@@ -90,8 +93,7 @@ std::string TMenu_liaisons_elasticite::Texte_bulle(std::int32_t b) const
   }
 }
 
-void TMenu_liaisons_elasticite::Executer_commande(std::int32_t b)
-{
+void TMenu_liaisons_elasticite::Executer_commande(std::int32_t b) {
   if (b < 1 || b > 7) return;
   if (!Mode_3002) {
     if (b <= 5) Ajouter_liaisons(b);
@@ -104,16 +106,14 @@ void TMenu_liaisons_elasticite::Executer_commande(std::int32_t b)
   Fenetre->Actualiser_etat();
 }
 
-void TMenu_liaisons_elasticite::Activer_boutons()
-{
+void TMenu_liaisons_elasticite::Activer_boutons() {
   if (Barre == nullptr || Barre->handle == nullptr) return;
   const bool axi = Probleme_axisymetrique(Fenetre->Structure->Type_de_probleme);
   Barre->Activer(5, !axi);
   Barre->Activer(6, !axi);
 }
 
-void TMenu_liaisons_elasticite::Ajouter_liaisons(std::int32_t b)
-{
+void TMenu_liaisons_elasticite::Ajouter_liaisons(std::int32_t b) {
   TStructure_plane& s = *Fenetre->Structure;
   // Per axis: the support code and its value; code 0 leaves the axis free.
   std::int32_t codes[2] = {0, 0};
@@ -129,8 +129,7 @@ void TMenu_liaisons_elasticite::Ajouter_liaisons(std::int32_t b)
       d.Ajouter_texte(Message_numero(1926) + " :  F = - K D    [ " + Message_numero(1118) + "  :  " +
                       Unites->Nom_force_lineique() + " ]");
     }
-    for (const std::string& a : axes)
-      d.Ajouter_reel((b == 4 ? "D" : "K") + a, 0, 12, 6, b == 4 ? -1e30 : 0, 1e30);
+    for (const std::string& a : axes) d.Ajouter_reel((b == 4 ? "D" : "K") + a, 0, 12, 6, b == 4 ? -1e30 : 0, 1e30);
     d.Ajouter_texte(Message_numero(157));
     if (!d.Executer()) return;
     const double facteur = b == 4 ? Unites->Facteur_longueur() : Unites->Facteur_force_lineique();
@@ -174,8 +173,7 @@ void TMenu_liaisons_elasticite::Ajouter_liaisons(std::int32_t b)
   Fenetre->Document_modifie();
 }
 
-void TMenu_liaisons_elasticite::Supprimer_liaisons()
-{
+void TMenu_liaisons_elasticite::Supprimer_liaisons() {
   TStructure_plane& s = *Fenetre->Structure;
   TFenetre_dessin& dessin = *Fenetre->Dessin;
   Fenetre->Invite = Message_numero(707);
@@ -194,10 +192,8 @@ void TMenu_liaisons_elasticite::Supprimer_liaisons()
 
 // ---------------------------------------------------------------- loads
 
-TMenu_charges_elasticite::TMenu_charges_elasticite(TFenetre_structure_plane* fenetre,
-                                                   TCas_de_charges_elasticite* cas)
-    : TFenetre_outils(fenetre, std::string()), Fenetre(fenetre), Cas(cas)
-{
+TMenu_charges_elasticite::TMenu_charges_elasticite(TFenetre_structure_plane* fenetre, TCas_de_charges_elasticite* cas)
+    : TFenetre_outils(fenetre, std::string()), Fenetre(fenetre), Cas(cas) {
   Barre = new TBarre_outils_kelm(this, 1, 10);
   for (std::int32_t b = 1; b <= 6; ++b) Barre->Ajouter_bouton(b, b);
   Barre->Ajouter_boutons_mode();
@@ -205,8 +201,7 @@ TMenu_charges_elasticite::TMenu_charges_elasticite(TFenetre_structure_plane* fen
   Cas->structure = Fenetre->Structure.get();
 }
 
-void TMenu_charges_elasticite::Afficher_cas()
-{
+void TMenu_charges_elasticite::Afficher_cas() {
   const std::string t = Message_numero(904) + Entier_en_texte(Cas->numero, 3);
   titre = t;
   if (handle != nullptr) Ecrire_titre(t);
@@ -214,15 +209,13 @@ void TMenu_charges_elasticite::Afficher_cas()
 
 bool TMenu_charges_elasticite::Axisymetrique() const { return Fenetre->Structure->Type_de_probleme == 3; }
 
-std::int32_t TMenu_charges_elasticite::Type_de_charge(std::int32_t b)
-{
+std::int32_t TMenu_charges_elasticite::Type_de_charge(std::int32_t b) {
   using C = TCharge_elasticite;
   constexpr std::int32_t genres[6] = {C::nodale, C::lineique, C::pression, C::poids, C::thermique, C::inertie};
   return b >= 1 && b <= 6 ? genres[b - 1] : 0;
 }
 
-std::string TMenu_charges_elasticite::Texte_type(std::int32_t genre) const
-{
+std::string TMenu_charges_elasticite::Texte_type(std::int32_t genre) const {
   using C = TCharge_elasticite;
   switch (genre) {
     case C::nodale: return Message_numero(Axisymetrique() ? 867 : 851);
@@ -235,20 +228,17 @@ std::string TMenu_charges_elasticite::Texte_type(std::int32_t genre) const
   }
 }
 
-std::string TMenu_charges_elasticite::Texte_bulle(std::int32_t b) const
-{
+std::string TMenu_charges_elasticite::Texte_bulle(std::int32_t b) const {
   if (const std::int32_t g = Type_de_charge(b)) return Couper(Texte_type(g), 80);
   return TFenetre_outils::Texte_bulle(b);
 }
 
-void TMenu_charges_elasticite::Activer_boutons()
-{
+void TMenu_charges_elasticite::Activer_boutons() {
   if (Barre != nullptr && Barre->handle != nullptr)
     Barre->Activer(6, Probleme_axisymetrique(Fenetre->Structure->Type_de_probleme));
 }
 
-void TMenu_charges_elasticite::Executer_commande(std::int32_t b)
-{
+void TMenu_charges_elasticite::Executer_commande(std::int32_t b) {
   using C = TCharge_elasticite;
   const std::int32_t genre = Type_de_charge(b);
   if (genre == 0) return;
@@ -280,9 +270,8 @@ namespace {
 
 // The two-component dialog of the nodal forces and line loads; false when
 // cancelled.
-bool Demander_composantes(TFenetre_structure_plane& f, const std::string& titre, double facteur,
-                          double& vx, double& vy)
-{
+bool Demander_composantes(TFenetre_structure_plane& f, const std::string& titre, double facteur, double& vx,
+                          double& vy) {
   const TStructure_plane& s = *f.Structure;
   TDialogue_standard d(&f, Couper(titre, 40));
   d.Ajouter_reel(Message_formate(875, std::string(1, s.Nom_axe_1())), 0, 12, -1, -1e30, 1e30);
@@ -295,14 +284,12 @@ bool Demander_composantes(TFenetre_structure_plane& f, const std::string& titre,
 
 }  // namespace
 
-void TMenu_charges_elasticite::Ajouter_nodales()
-{
+void TMenu_charges_elasticite::Ajouter_nodales() {
   const bool axi = Axisymetrique();
-  const std::string titre = Message_numero(axi ? 867 : 851) +
-                            Unite_entre_crochets(axi ? Unites->Nom_force_lineique() : Unites->Nom_force());
+  const std::string titre =
+      Message_numero(axi ? 867 : 851) + Unite_entre_crochets(axi ? Unites->Nom_force_lineique() : Unites->Nom_force());
   double fx = 0, fy = 0;
-  if (!Demander_composantes(*Fenetre, titre, axi ? Unites->Facteur_force_lineique() : Unites->Facteur_force(), fx,
-                            fy))
+  if (!Demander_composantes(*Fenetre, titre, axi ? Unites->Facteur_force_lineique() : Unites->Facteur_force(), fx, fy))
     return;
   if (std::fabs(fx) + std::fabs(fy) <= 1e-6) return;
   const TStructure_plane& s = *Fenetre->Structure;
@@ -314,14 +301,13 @@ void TMenu_charges_elasticite::Ajouter_nodales()
   }
 }
 
-void TMenu_charges_elasticite::Ajouter_lineiques()
-{
+void TMenu_charges_elasticite::Ajouter_lineiques() {
   const bool axi = Axisymetrique();
   const std::string titre = Message_numero(axi ? 869 : 870) +
                             Unite_entre_crochets(axi ? Unites->Nom_contrainte() : Unites->Nom_force_lineique());
   double qx = 0, qy = 0;
-  if (!Demander_composantes(*Fenetre, titre,
-                            axi ? Unites->Facteur_contrainte() : Unites->Facteur_force_lineique(), qx, qy))
+  if (!Demander_composantes(*Fenetre, titre, axi ? Unites->Facteur_contrainte() : Unites->Facteur_force_lineique(), qx,
+                            qy))
     return;
   if (std::fabs(qx) + std::fabs(qy) <= 1e-6) return;
   const TStructure_plane& s = *Fenetre->Structure;
@@ -340,11 +326,9 @@ void TMenu_charges_elasticite::Ajouter_lineiques()
   }
 }
 
-void TMenu_charges_elasticite::Ajouter_pressions()
-{
+void TMenu_charges_elasticite::Ajouter_pressions() {
   TDialogue_standard d(Fenetre, std::string());
-  if (!d.Demander_reel(Message_numero(871) + Unite_entre_crochets(Unites->Nom_contrainte()), 0, -1e30, 1e30))
-    return;
+  if (!d.Demander_reel(Message_numero(871) + Unite_entre_crochets(Unites->Nom_contrainte()), 0, -1e30, 1e30)) return;
   const double p = d.Reel() * Unites->Facteur_contrainte();
   if (std::fabs(p) <= 1e-6) return;
   const TStructure_plane& s = *Fenetre->Structure;
@@ -363,24 +347,20 @@ void TMenu_charges_elasticite::Ajouter_pressions()
   }
 }
 
-void TMenu_charges_elasticite::Ajouter_thermique()
-{
+void TMenu_charges_elasticite::Ajouter_thermique() {
   TDialogue_standard d(Fenetre, std::string());
   // The bound stays -274 whatever the unit.
-  if (!d.Demander_reel(Message_numero(1381) + Unite_entre_crochets(Unites->Nom_temperature()), 0, -274, 1e30))
-    return;
+  if (!d.Demander_reel(Message_numero(1381) + Unite_entre_crochets(Unites->Nom_temperature()), 0, -274, 1e30)) return;
   Cas->Fixer_thermique(Temperature_en_kelvin(d.Reel()));
 }
 
-void TMenu_charges_elasticite::Ajouter_rotation()
-{
+void TMenu_charges_elasticite::Ajouter_rotation() {
   TDialogue_standard d(Fenetre, Message_numero(874));
   if (!d.Demander_reel(Message_numero(877), 0, 1e-10, 1e30)) return;
   Cas->Fixer_inertie(d.Reel() * std::numbers::pi / 30);
 }
 
-void TMenu_charges_elasticite::Supprimer_nodales()
-{
+void TMenu_charges_elasticite::Supprimer_nodales() {
   const TStructure_plane& s = *Fenetre->Structure;
   TFenetre_dessin& dessin = *Fenetre->Dessin;
   while (Cas->Nombre_du_type(TCharge_elasticite::nodale) > 0) {
@@ -397,8 +377,7 @@ void TMenu_charges_elasticite::Supprimer_nodales()
   }
 }
 
-void TMenu_charges_elasticite::Supprimer_sur_limite(std::int32_t genre)
-{
+void TMenu_charges_elasticite::Supprimer_sur_limite(std::int32_t genre) {
   const TStructure_plane& s = *Fenetre->Structure;
   TFenetre_dessin& dessin = *Fenetre->Dessin;
   while (Cas->Nombre_du_type(genre) > 0) {

@@ -16,7 +16,7 @@ class TLiaisons_elasticite;
 class TMenu_liaisons_elasticite : public TFenetre_outils {
  public:
   TFenetre_structure_plane* Fenetre;  // not owned
-  TLiaisons_elasticite* Liaisons;     // not owned
+  TLiaisons_elasticite* Liaisons;  // not owned
 
   TMenu_liaisons_elasticite(TFenetre_structure_plane* fenetre, TLiaisons_elasticite* liaisons);
 
@@ -33,7 +33,7 @@ class TMenu_liaisons_elasticite : public TFenetre_outils {
 class TMenu_charges_elasticite : public TFenetre_outils {
  public:
   TFenetre_structure_plane* Fenetre;  // not owned
-  TCas_de_charges_elasticite* Cas;    // not owned
+  TCas_de_charges_elasticite* Cas;  // not owned
 
   TMenu_charges_elasticite(TFenetre_structure_plane* fenetre, TCas_de_charges_elasticite* cas);
 

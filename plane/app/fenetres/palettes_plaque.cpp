@@ -25,12 +25,15 @@ namespace {
 class TBitmaps_liaisons_plaque : public TFenetre_bitmaps {
  public:
   explicit TBitmaps_liaisons_plaque(TWindowsObject* barre) : TFenetre_bitmaps(barre, 10) {}
-  void Dessiner_images() override
-  {
-    Choisir_case(1); Icone_liaisons_1();
-    Choisir_case(2); Icone_liaisons_3();
-    Choisir_case(3); Icone_liaisons_4();
-    Choisir_case(4); Icone_ressort_plaque(*this);
+  void Dessiner_images() override {
+    Choisir_case(1);
+    Icone_liaisons_1();
+    Choisir_case(2);
+    Icone_liaisons_3();
+    Choisir_case(3);
+    Icone_liaisons_4();
+    Choisir_case(4);
+    Icone_ressort_plaque(*this);
     Icones_paire_liaisons(*this, 5);
     Dessiner_icones_bascule(7);
   }
@@ -39,14 +42,19 @@ class TBitmaps_liaisons_plaque : public TFenetre_bitmaps {
 class TBitmaps_charges_plaque : public TFenetre_bitmaps {
  public:
   explicit TBitmaps_charges_plaque(TWindowsObject* barre) : TFenetre_bitmaps(barre, 10) {}
-  void Dessiner_images() override
-  {
-    Choisir_case(1); Icone_force_moment(*this);
-    Choisir_case(2); Icone_charge_lineique_plaque(*this);
-    Choisir_case(3); Icone_charge_surfacique(*this, "E");
-    Choisir_case(4); Icone_charge_surfacique(*this, "D");
-    Choisir_case(5); Icone_charge_surfacique(*this, "P");
-    Choisir_case(6); Icone_charges_6();
+  void Dessiner_images() override {
+    Choisir_case(1);
+    Icone_force_moment(*this);
+    Choisir_case(2);
+    Icone_charge_lineique_plaque(*this);
+    Choisir_case(3);
+    Icone_charge_surfacique(*this, "E");
+    Choisir_case(4);
+    Icone_charge_surfacique(*this, "D");
+    Choisir_case(5);
+    Icone_charge_surfacique(*this, "P");
+    Choisir_case(6);
+    Icone_charges_6();
     Dessiner_icones_bascule(7);
   }
 };
@@ -56,8 +64,7 @@ std::string Crochets(const std::string& nom) { return " [ " + nom + " ]"; }
 // The sides along a zone limit's chain: pairs of consecutive nodes of a
 // linear mesh, triples of a quadratic one.
 template <class F>
-void Pour_chaque_cote(const TEntiers& chaine, bool quadratique, F&& f)
-{
+void Pour_chaque_cote(const TEntiers& chaine, bool quadratique, F&& f) {
   const std::int32_t pas = quadratique ? 2 : 1;
   for (std::int32_t i = 1; i + pas <= chaine.nombre; i += pas)
     f(chaine.Valeur(i), chaine.Valeur(i + 1), quadratique ? chaine.Valeur(i + 2) : 0);
@@ -68,8 +75,7 @@ void Pour_chaque_cote(const TEntiers& chaine, bool quadratique, F&& f)
 // ---------------------------------------------------------------- supports
 
 TMenu_liaisons_plaque::TMenu_liaisons_plaque(TFenetre_structure_plane* fenetre, TLiaisons_plaque* liaisons)
-    : TFenetre_outils(fenetre, Message_numero(339)), Fenetre(fenetre), Liaisons(liaisons)
-{
+    : TFenetre_outils(fenetre, Message_numero(339)), Fenetre(fenetre), Liaisons(liaisons) {
   Barre = new TBarre_outils_kelm(this, 1, 13);
   Barre->Ajouter_bouton(1, 1);
   Barre->Ajouter_bouton(2, 2);
@@ -84,8 +90,7 @@ TMenu_liaisons_plaque::TMenu_liaisons_plaque(TFenetre_structure_plane* fenetre, 
   Barre->Source_images = new TBitmaps_liaisons_plaque(Barre);
 }
 
-std::string TMenu_liaisons_plaque::Texte_bulle(std::int32_t b) const
-{
+std::string TMenu_liaisons_plaque::Texte_bulle(std::int32_t b) const {
   switch (b) {
     case 1: return Message_numero(1577);
     case 2: return Message_numero(1598);
@@ -97,8 +102,7 @@ std::string TMenu_liaisons_plaque::Texte_bulle(std::int32_t b) const
   }
 }
 
-void TMenu_liaisons_plaque::Executer_commande(std::int32_t b)
-{
+void TMenu_liaisons_plaque::Executer_commande(std::int32_t b) {
   if (b < 1 || b > 6) return;
   if (!Mode_3002) {
     if (b <= 4) Ajouter_liaisons(b);
@@ -112,8 +116,7 @@ void TMenu_liaisons_plaque::Executer_commande(std::int32_t b)
   Fenetre->Actualiser_etat();
 }
 
-void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b)
-{
+void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b) {
   char codes[6] = {'L', 'L', 'L', 'L', 'L', 'L'};
   double valeurs[6] = {};
   if (b == 2) {
@@ -131,13 +134,10 @@ void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b)
     const bool impose = b == 3;
     TDialogue_standard d(Fenetre, Message_numero(impose ? 1587 : 1597));
     const double minimum = impose ? -1e30 : 0;
-    if (impose)
-      d.Ajouter_texte(Message_numero(1579) + Crochets(Unites->Nom_longueur()));
-    else
-      d.Ajouter_texte(Message_numero(1658) + " : F = - K D   [ " + Unites->Nom_force_lineique() + " ]");
+    if (impose) d.Ajouter_texte(Message_numero(1579) + Crochets(Unites->Nom_longueur()));
+    else d.Ajouter_texte(Message_numero(1658) + " : F = - K D   [ " + Unites->Nom_force_lineique() + " ]");
     d.Ajouter_reel(impose ? "Dz" : "Kz", 0, 12, -1, minimum, 1e30);
-    if (impose)
-      d.Ajouter_texte(Message_numero(1580) + Crochets(Unites->Nom_angle()));
+    if (impose) d.Ajouter_texte(Message_numero(1580) + Crochets(Unites->Nom_angle()));
     else
       d.Ajouter_texte(Message_numero(5640) + " : M = - K Rot   [ " + Unites->Nom_moment() + "/" + Unites->Nom_angle() +
                       " ]");
@@ -145,10 +145,9 @@ void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b)
     d.Ajouter_reel(impose ? "Roty" : "Ky", 0, 12, -1, minimum, 1e30);
     d.Ajouter_texte(Message_numero(157));
     if (!d.Executer()) return;
-    const double facteurs[3] = {
-        impose ? Unites->Facteur_longueur() : Unites->Facteur_force_lineique(),
-        impose ? Unites->Facteur_angle() : Unites->Facteur_moment() / Unites->Facteur_angle(),
-        impose ? Unites->Facteur_angle() : Unites->Facteur_moment() / Unites->Facteur_angle()};
+    const double facteurs[3] = {impose ? Unites->Facteur_longueur() : Unites->Facteur_force_lineique(),
+                                impose ? Unites->Facteur_angle() : Unites->Facteur_moment() / Unites->Facteur_angle(),
+                                impose ? Unites->Facteur_angle() : Unites->Facteur_moment() / Unites->Facteur_angle()};
     const std::int32_t champs[3] = {2, 4, 5};
     for (int k = 0; k < 3; ++k) {
       const double v = d.Lire_reel(champs[k]);
@@ -174,8 +173,7 @@ void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b)
 }
 
 bool TMenu_liaisons_plaque::Creer_liaisons(std::int32_t noeud, std::int32_t b, const char (&codes)[6],
-                                           const double (&valeurs)[6])
-{
+                                           const double (&valeurs)[6]) {
   bool pris = false;
   auto ajouter = [&](std::int32_t genre, double valeur) {
     auto* l = new TLiaison(noeud, genre, valeur);
@@ -197,8 +195,7 @@ bool TMenu_liaisons_plaque::Creer_liaisons(std::int32_t noeud, std::int32_t b, c
   return pris;
 }
 
-void TMenu_liaisons_plaque::Supprimer_liaisons()
-{
+void TMenu_liaisons_plaque::Supprimer_liaisons() {
   TStructure_plane& s = *Fenetre->Structure;
   Fenetre->Invite = Message_numero(707);
   bool change = false;
@@ -215,30 +212,26 @@ void TMenu_liaisons_plaque::Supprimer_liaisons()
 // ---------------------------------------------------------------- loads
 
 TMenu_charges_plaque::TMenu_charges_plaque(TFenetre_structure_plane* fenetre, TCas_de_charges_plaque* cas)
-    : TFenetre_outils(fenetre, std::string()), Fenetre(fenetre), Cas(cas)
-{
+    : TFenetre_outils(fenetre, std::string()), Fenetre(fenetre), Cas(cas) {
   Barre = new TBarre_outils_kelm(this, 1, 10);
   for (std::int32_t b = 1; b <= 6; ++b) Barre->Ajouter_bouton(b, b);
   Barre->Ajouter_boutons_mode();
   Barre->Source_images = new TBitmaps_charges_plaque(Barre);
 }
 
-void TMenu_charges_plaque::Afficher_cas()
-{
+void TMenu_charges_plaque::Afficher_cas() {
   const std::string t = Message_numero(904) + Entier_en_texte(Cas->numero, 3);
   titre = t;
   if (handle != nullptr) Ecrire_titre(t);
 }
 
-std::int32_t TMenu_charges_plaque::Type_de_charge(std::int32_t b)
-{
+std::int32_t TMenu_charges_plaque::Type_de_charge(std::int32_t b) {
   using C = TCharge_plaque;
   constexpr std::int32_t genres[6] = {C::nodale, C::lineique, C::element, C::zone, C::plaque, C::poids};
   return b >= 1 && b <= 6 ? genres[b - 1] : 0;
 }
 
-std::string TMenu_charges_plaque::Texte_type(std::int32_t genre)
-{
+std::string TMenu_charges_plaque::Texte_type(std::int32_t genre) {
   using C = TCharge_plaque;
   std::string t;
   switch (genre) {
@@ -253,14 +246,12 @@ std::string TMenu_charges_plaque::Texte_type(std::int32_t genre)
   return Couper(t, 50);
 }
 
-std::string TMenu_charges_plaque::Texte_bulle(std::int32_t b) const
-{
+std::string TMenu_charges_plaque::Texte_bulle(std::int32_t b) const {
   if (const std::int32_t g = Type_de_charge(b)) return Texte_type(g);
   return TFenetre_outils::Texte_bulle(b);
 }
 
-void TMenu_charges_plaque::Executer_commande(std::int32_t b)
-{
+void TMenu_charges_plaque::Executer_commande(std::int32_t b) {
   using C = TCharge_plaque;
   const std::int32_t genre = Type_de_charge(b);
   if (genre == 0) return;
@@ -281,8 +272,7 @@ void TMenu_charges_plaque::Executer_commande(std::int32_t b)
   Fenetre->Dessin->Rafraichir();
 }
 
-void TMenu_charges_plaque::Ajouter_nodales()
-{
+void TMenu_charges_plaque::Ajouter_nodales() {
   TDialogue_standard d(Fenetre, Message_numero(851));
   d.Ajouter_reel("Fz" + Crochets(Unites->Nom_force()), 0, 12, -1, -1e30, 1e30);
   d.Ajouter_reel("Mx" + Crochets(Unites->Nom_moment()), 0, 12, -1, -1e30, 1e30);
@@ -301,8 +291,7 @@ void TMenu_charges_plaque::Ajouter_nodales()
   }
 }
 
-void TMenu_charges_plaque::Ajouter_lineiques()
-{
+void TMenu_charges_plaque::Ajouter_lineiques() {
   TDialogue_standard d(Fenetre, Message_numero(870));
   d.Ajouter_reel("fz" + Crochets(Unites->Nom_force_lineique()), 0, 12, -1, -1e30, 1e30);
   d.Ajouter_reel("mx" + Crochets(Unites->Nom_force_bis()), 0, 12, -1, -1e30, 1e30);
@@ -323,8 +312,7 @@ void TMenu_charges_plaque::Ajouter_lineiques()
   }
 }
 
-void TMenu_charges_plaque::Ajouter_surfaciques(std::int32_t genre)
-{
+void TMenu_charges_plaque::Ajouter_surfaciques(std::int32_t genre) {
   TDialogue_standard d(Fenetre, Message_numero(869));
   if (!d.Demander_reel("pz" + Crochets(Unites->Nom_contrainte()), 0, -1e30, 1e30)) return;
   const double p = d.Reel() * Unites->Facteur_contrainte();
@@ -347,8 +335,7 @@ void TMenu_charges_plaque::Ajouter_surfaciques(std::int32_t genre)
   }
 }
 
-void TMenu_charges_plaque::Supprimer_charges(std::int32_t genre)
-{
+void TMenu_charges_plaque::Supprimer_charges(std::int32_t genre) {
   using C = TCharge_plaque;
   const TStructure_plane& s = *Fenetre->Structure;
   TFenetre_dessin& dessin = *Fenetre->Dessin;

@@ -15,7 +15,7 @@ class TLiaisons_plaque;
 class TMenu_liaisons_plaque : public TFenetre_outils {
  public:
   TFenetre_structure_plane* Fenetre;  // not owned
-  TLiaisons_plaque* Liaisons;         // not owned
+  TLiaisons_plaque* Liaisons;  // not owned
   // The model has supports or symmetry planes.
   bool Avec_liaisons = false;
 
@@ -31,14 +31,13 @@ class TMenu_liaisons_plaque : public TFenetre_outils {
  private:
   // One support per marked dof (or a clamp for button 1); true when the
   // list took one.
-  bool Creer_liaisons(std::int32_t noeud, std::int32_t bouton, const char (&codes)[6],
-                      const double (&valeurs)[6]);
+  bool Creer_liaisons(std::int32_t noeud, std::int32_t bouton, const char (&codes)[6], const double (&valeurs)[6]);
 };
 
 class TMenu_charges_plaque : public TFenetre_outils {
  public:
   TFenetre_structure_plane* Fenetre;  // not owned
-  TCas_de_charges_plaque* Cas;        // not owned
+  TCas_de_charges_plaque* Cas;  // not owned
 
   TMenu_charges_plaque(TFenetre_structure_plane* fenetre, TCas_de_charges_plaque* cas);
 

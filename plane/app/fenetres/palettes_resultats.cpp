@@ -19,18 +19,15 @@ TFenetre_outils_resultats_elements_finis::TFenetre_outils_resultats_elements_fin
     : TFenetre_outils(proprietaire, Message_numero(451)),
       Proprietaire(proprietaire),
       Genre_probleme(genre_probleme),
-      Genre_resultat(genre_resultat)
-{
+      Genre_resultat(genre_resultat) {
   Barre = new TBarre_outils_resultats(this, genre_probleme, genre_resultat);
 }
 
-TFenetre_outils_resultats_elements_finis::~TFenetre_outils_resultats_elements_finis()
-{
+TFenetre_outils_resultats_elements_finis::~TFenetre_outils_resultats_elements_finis() {
   if (Proprietaire != nullptr && Proprietaire->Outils_resultats == this) Proprietaire->Outils_resultats = nullptr;
 }
 
-void TFenetre_outils_resultats_elements_finis::Traiter_message(TMessage_fenetre& m)
-{
+void TFenetre_outils_resultats_elements_finis::Traiter_message(TMessage_fenetre& m) {
   if (m.Message != WM_COMMAND || Proprietaire == nullptr) {
     TFenetre_outils::Traiter_message(m);
     return;
@@ -41,8 +38,7 @@ void TFenetre_outils_resultats_elements_finis::Traiter_message(TMessage_fenetre&
   Montrer_et_activer();
 }
 
-std::string TFenetre_outils_resultats_elements_finis::Texte_bulle(std::int32_t c) const
-{
+std::string TFenetre_outils_resultats_elements_finis::Texte_bulle(std::int32_t c) const {
   const bool statique = Genre_resultat == 16;
   std::int32_t n = 0;
   if (Genre_probleme == 13 || Genre_probleme == 4) {
@@ -68,8 +64,7 @@ std::string TFenetre_outils_resultats_elements_finis::Texte_bulle(std::int32_t c
 
 namespace {
 
-void Placer(TElement_dialogue& e, std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h)
-{
+void Placer(TElement_dialogue& e, std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h) {
   e.identificateur = static_cast<std::uint16_t>(id);
   e.x = static_cast<std::int16_t>(x);
   e.y = static_cast<std::int16_t>(y);
@@ -79,8 +74,7 @@ void Placer(TElement_dialogue& e, std::int32_t id, std::int32_t x, std::int32_t 
 
 }  // namespace
 
-TBoite_de_dialogue* Boite_dialogue_epaisseurs()
-{
+TBoite_de_dialogue* Boite_dialogue_epaisseurs() {
   auto* b = new TBoite_de_dialogue(Message_numero(643), 20, 20, 270, 168);
   b->Invisible();
   TElement_dialogue e;
@@ -105,7 +99,7 @@ TBoite_de_dialogue* Boite_dialogue_epaisseurs()
     std::int32_t id, message, x, y, largeur;
   };
   constexpr Bouton boutons[] = {
-      {23, 128, 186, 18, 68}, {20, 763, 10, 110, 50}, {21, 83, 65, 110, 50},
+      {23, 128, 186, 18, 68},  {20, 763, 10, 110, 50}, {21, 83, 65, 110, 50},
       {22, 782, 120, 110, 50}, {3, 452, 190, 110, 45},
   };
   for (const Bouton& k : boutons) {
@@ -122,12 +116,9 @@ TBoite_de_dialogue* Boite_dialogue_epaisseurs()
 TMenu_attributs_elements::TMenu_attributs_elements(TFenetre_structure_plane* proprietaire, std::int32_t genre)
     : TMenu_attribut(proprietaire, genre == epaisseurs ? Boite_dialogue_epaisseurs() : Boite_dialogue_materiaux(),
                      genre),
-      Proprietaire(proprietaire)
-{
-}
+      Proprietaire(proprietaire) {}
 
-void TMenu_attributs_elements::Traiter_message(TMessage_fenetre& m)
-{
+void TMenu_attributs_elements::Traiter_message(TMessage_fenetre& m) {
   if (m.Message != WM_COMMAND) {
     TMenu_attribut::Traiter_message(m);
     return;
@@ -158,23 +149,20 @@ void TMenu_attributs_elements::Traiter_message(TMessage_fenetre& m)
   }
 }
 
-void TMenu_attributs_elements::Detruire_fenetre()
-{
+void TMenu_attributs_elements::Detruire_fenetre() {
   if (handle != nullptr && !IsWindow(handle)) handle = nullptr;
   TMenu_attribut::Detruire_fenetre();
 }
 
 // ---------------------------------------------------------------- drawing parameters
 
-TParametres_dessin_elements_finis::TParametres_dessin_elements_finis()
-{
+TParametres_dessin_elements_finis::TParametres_dessin_elements_finis() {
   const TFichier_ini ini(Fichier_ini_donnees());
   Points_a_mailler_visibles = ini.Lire_booleen(section, "points_a_mailler_visibles", true);
   Lignes_interieures_visibles = ini.Lire_booleen(section, "lignes_interieures_visibles", true);
 }
 
-bool TParametres_dessin_elements_finis::Modifier(TWindowsObject* parent)
-{
+bool TParametres_dessin_elements_finis::Modifier(TWindowsObject* parent) {
   TDialogue_standard d(parent, Message_numero(375));
   d.Ajouter_case(Message_numero(1784), Points_a_mailler_visibles);
   d.Ajouter_case(Message_numero(1785), Lignes_interieures_visibles);
@@ -185,8 +173,7 @@ bool TParametres_dessin_elements_finis::Modifier(TWindowsObject* parent)
   return true;
 }
 
-void TParametres_dessin_elements_finis::Ecrire() const
-{
+void TParametres_dessin_elements_finis::Ecrire() const {
   TFichier_ini ini(Fichier_ini_donnees());
   ini.Ecrire_booleen(section, "points_a_mailler_visibles", Points_a_mailler_visibles);
   ini.Ecrire_booleen(section, "lignes_interieures_visibles", Lignes_interieures_visibles);

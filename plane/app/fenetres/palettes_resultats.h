@@ -21,8 +21,8 @@ class TFenetre_outils_resultats_elements_finis : public TFenetre_outils {
   // 16 a static case, 15 eigenmodes.
   std::int32_t Genre_resultat;
 
-  TFenetre_outils_resultats_elements_finis(TFenetre_structure_plane* proprietaire,
-                                           std::int32_t genre_probleme, std::int32_t genre_resultat);
+  TFenetre_outils_resultats_elements_finis(TFenetre_structure_plane* proprietaire, std::int32_t genre_probleme,
+                                           std::int32_t genre_resultat);
   // Tells the owner it is gone.
   ~TFenetre_outils_resultats_elements_finis() override;
 

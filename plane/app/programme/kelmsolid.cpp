@@ -11,12 +11,10 @@ namespace {
 
 class TApplication_kelm_elements_finis : public TApplication {
  public:
-  TApplication_kelm_elements_finis()
-  {
+  TApplication_kelm_elements_finis() {
     if (Unites != nullptr) Unites->Fichier_en_SI = false;
   }
-  void Initialiser_instance() override
-  {
+  void Initialiser_instance() override {
     TApplication::Initialiser_instance();
     Creer_accelerateurs();
   }
@@ -25,10 +23,8 @@ class TApplication_kelm_elements_finis : public TApplication {
 
 }  // namespace
 
-int main()
-{
+int main() {
   Enregistrer_actions_script_elasticite();
-  return Executer_programme('E', "kelm_vx_6.15_elements_finis", 4096000,
-                            Executer_application<TApplication_titre_mef>,
+  return Executer_programme('E', "kelm_vx_6.15_elements_finis", 4096000, Executer_application<TApplication_titre_mef>,
                             Executer_application<TApplication_kelm_elements_finis>);
 }

@@ -21,8 +21,7 @@
 
 namespace {
 
-std::string Lire(const std::filesystem::path& p)
-{
+std::string Lire(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -39,16 +38,14 @@ class Fichier_cal : public Dossier_donnees_temporaire {
     TModele_cal m() { return TModele_cal{s, liaisons, cas}; }
   };
 
-  void Ecrire(Modele& M, const std::string& nom)
-  {
+  void Ecrire(Modele& M, const std::string& nom) {
     TFichier_texte f;
     ASSERT_TRUE(f.Creer((dossier / nom).string()));
     TModele_cal m = M.m();
     Ecrire_blocs_cal(f, m, "08:15:00");
     ASSERT_TRUE(f.Fermer());
   }
-  std::vector<std::string> Relire(Modele& M, const std::string& nom, double version = 6.15)
-  {
+  std::vector<std::string> Relire(Modele& M, const std::string& nom, double version = 6.15) {
     TFichier_texte f;
     EXPECT_TRUE(f.Ouvrir_lecture((dossier / nom).string()));
     std::vector<std::string> rejets;
@@ -57,8 +54,7 @@ class Fichier_cal : public Dossier_donnees_temporaire {
     return rejets;
   }
   // A 2 x 1 grid of four-node elements, nodes 1..6 row by row.
-  static void Grille(TStructure_plane& s, std::int32_t type)
-  {
+  static void Grille(TStructure_plane& s, std::int32_t type) {
     s.Type_de_probleme = type;
     for (int j = 0; j <= 1; ++j)
       for (int i = 0; i <= 2; ++i) s.noeuds->Ajouter(new TNoeud(&s, i, j, 0));
@@ -73,8 +69,7 @@ class Fichier_cal : public Dossier_donnees_temporaire {
 
 }  // namespace
 
-TEST_F(Fichier_cal, Mot_du_probleme_sans_regard_a_la_casse)
-{
+TEST_F(Fichier_cal, Mot_du_probleme_sans_regard_a_la_casse) {
   for (std::int32_t t : {1, 2, 3, 5, 6, 11}) EXPECT_EQ(Type_de_mot_probleme(Mot_probleme(t)), t) << t;
   EXPECT_EQ(Type_de_mot_probleme("SECTION DROITE"), 11);
   EXPECT_EQ(Type_de_mot_probleme("axisymetrique"), 3);
@@ -84,8 +79,7 @@ TEST_F(Fichier_cal, Mot_du_probleme_sans_regard_a_la_casse)
 
 // Every block and the masses after the eigenvalue parameters; the second
 // write gives the first one's text.
-TEST_F(Fichier_cal, Aller_retour_de_chaque_type)
-{
+TEST_F(Fichier_cal, Aller_retour_de_chaque_type) {
   for (std::int32_t type : {1, 3, 5, 11}) {
     SCOPED_TRACE(type);
     Modele a;
@@ -126,8 +120,7 @@ TEST_F(Fichier_cal, Aller_retour_de_chaque_type)
 
 // Cases 1 (empty), 2 and 3 become 1 and 2; the combination of 2 and 3
 // follows them.
-TEST_F(Fichier_cal, Compaction_des_cas_et_des_combinaisons)
-{
+TEST_F(Fichier_cal, Compaction_des_cas_et_des_combinaisons) {
   Modele M;
   Grille(M.s, 1);
   for (int k = 1; k <= 3; ++k) {
@@ -170,8 +163,7 @@ TEST_F(Fichier_cal, Compaction_des_cas_et_des_combinaisons)
 
 // A 21st case is refused with its line and read past: the block after it
 // is still read.
-TEST_F(Fichier_cal, Cas_au_dela_de_vingt)
-{
+TEST_F(Fichier_cal, Cas_au_dela_de_vingt) {
   std::string texte = "$PROBLEME\ncontraintes planes\n";
   for (int k = 1; k <= 21; ++k) texte += "$cas de charges\n" + std::to_string(k) + "\npoids\n///\n";
   texte += "$masses\n";
@@ -188,8 +180,7 @@ TEST_F(Fichier_cal, Cas_au_dela_de_vingt)
 
 // A file of this version keeps the heat capacity; one older than 6.12 held
 // it per unit volume.
-TEST_F(Fichier_cal, Capacite_thermique_selon_la_version)
-{
+TEST_F(Fichier_cal, Capacite_thermique_selon_la_version) {
   Ecrire_donnees("m.cal", "$materiaux\n11\nMAS 8000\nCAP 450\n///\n0\n$fin du fichier\n");
   Modele a, b;
   Relire(a, "m.cal", 6.15);
@@ -199,8 +190,7 @@ TEST_F(Fichier_cal, Capacite_thermique_selon_la_version)
 }
 
 // A version-4 file does not read its eigenvalue block: the defaults stay.
-TEST_F(Fichier_cal, Version_4_sans_modes_propres)
-{
+TEST_F(Fichier_cal, Version_4_sans_modes_propres) {
   Ecrire_donnees("v4.cal", "$PROBLEME\nCON\n$modes propres\nnombre 7\n////\n$fin du fichier\n");
   Modele M;
   Relire(M, "v4.cal", 4);
@@ -212,8 +202,7 @@ TEST_F(Fichier_cal, Version_4_sans_modes_propres)
 
 // A model of no kind is written without a keyword line: reading it back
 // keeps the block that follows "$PROBLEME".
-TEST_F(Fichier_cal, Sans_type_le_bloc_suivant_est_lu)
-{
+TEST_F(Fichier_cal, Sans_type_le_bloc_suivant_est_lu) {
   Modele a;
   Grille(a.s, 0);
   Ecrire(a, "z.cal");

@@ -22,8 +22,7 @@ namespace {
 
 const std::filesystem::path donnees = std::filesystem::path(KELM_SOURCE_DIR) / "plane" / "app" / "tests" / "data";
 
-std::string Lire(const std::filesystem::path& p)
-{
+std::string Lire(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -41,8 +40,7 @@ class Fichier_pla : public Dossier_donnees_temporaire {
     TModele_pla m() { return TModele_pla{s, liaisons, cas, kirchhoff}; }
   };
   // The blocks of a file after its header; false when they were refused.
-  bool Relire(Modele& M, const std::filesystem::path& chemin, std::vector<std::string>& rejets)
-  {
+  bool Relire(Modele& M, const std::filesystem::path& chemin, std::vector<std::string>& rejets) {
     TFichier_texte f;
     EXPECT_TRUE(f.Ouvrir_lecture(chemin.string()));
     std::string ligne;
@@ -52,8 +50,7 @@ class Fichier_pla : public Dossier_donnees_temporaire {
     TModele_pla m = M.m();
     return Lire_blocs_pla(f, 6.15, m, rejets);
   }
-  std::string Ecrire(Modele& M, const std::string& nom)
-  {
+  std::string Ecrire(Modele& M, const std::string& nom) {
     TFichier_texte f;
     EXPECT_TRUE(f.Creer((dossier / nom).string()));
     TModele_pla m = M.m();
@@ -66,8 +63,7 @@ class Fichier_pla : public Dossier_donnees_temporaire {
 
 }  // namespace
 
-TEST_F(Fichier_pla, EveryBlockReadsBackToTheSameText)
-{
+TEST_F(Fichier_pla, EveryBlockReadsBackToTheSameText) {
   Modele M;
   std::vector<std::string> rejets;
   ASSERT_TRUE(Relire(M, donnees / "complet.pla", rejets));
@@ -84,8 +80,7 @@ TEST_F(Fichier_pla, EveryBlockReadsBackToTheSameText)
   EXPECT_EQ(texte.substr(texte.find("$PROBLEME")), source.substr(source.find("$PROBLEME")));
 }
 
-TEST_F(Fichier_pla, CasesPastTwentyAreRefused)
-{
+TEST_F(Fichier_pla, CasesPastTwentyAreRefused) {
   std::ostringstream t;
   t << "$NOEUDS\n0\n";
   for (int k = 1; k <= 21; ++k) t << "$CAS DE CHARGES\n" << k << "\nPOIDS\n///\n";
@@ -99,8 +94,7 @@ TEST_F(Fichier_pla, CasesPastTwentyAreRefused)
   EXPECT_NE(rejets[0].find("$CAS DE CHARGES"), std::string::npos) << rejets[0];
 }
 
-TEST_F(Fichier_pla, MeshHandOverTakesTri3AndQua4Only)
-{
+TEST_F(Fichier_pla, MeshHandOverTakesTri3AndQua4Only) {
   for (const auto& [fichier, accepte] : {std::pair{"transfert.txt", true}, {"transfert_qua8.txt", false}}) {
     SCOPED_TRACE(fichier);
     std::filesystem::copy_file(donnees / fichier, dossier / fichier);
@@ -120,8 +114,7 @@ TEST_F(Fichier_pla, MeshHandOverTakesTri3AndQua4Only)
 
 // Cases 1 and 3 hold the self-weight, case 2 nothing: 3 becomes 2, and the
 // case in memory (1) stays in memory, not the last one kept.
-TEST_F(Fichier_pla, CompactionKeepsTheCaseInMemory)
-{
+TEST_F(Fichier_pla, CompactionKeepsTheCaseInMemory) {
   Modele M;
   for (int k = 1; k <= 3; ++k) {
     M.cas.Vider();

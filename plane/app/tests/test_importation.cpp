@@ -23,8 +23,7 @@ namespace {
 
 class Importation : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     kelm_test::Reinitialiser_reponses();
     installation.dossier_donnees = dossier.chemin() + "/";
@@ -36,8 +35,7 @@ class Importation : public kelm_essai::Fixture_dessin {
     ASSERT_NE(application.Creer_fenetre(elasticite), nullptr);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     elasticite->Marquer_enregistre();
     elasticite->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
@@ -49,8 +47,7 @@ class Importation : public kelm_essai::Fixture_dessin {
   }
   // A 2 x 1 grid of four-node elements with its outline as one zone limit,
   // as the geometry window writes it: limits before nodes.
-  std::string Transfert()
-  {
+  std::string Transfert() {
     TStructure_plane s;
     for (int j = 0; j <= 1; ++j)
       for (int i = 0; i <= 2; ++i) s.noeuds->Ajouter(new TNoeud(&s, i, j, 0));
@@ -85,8 +82,7 @@ class Importation : public kelm_essai::Fixture_dessin {
 
 }  // namespace
 
-TEST_F(Importation, Requete_211_une_section_droite)
-{
+TEST_F(Importation, Requete_211_une_section_droite) {
   const std::string chemin = Transfert();
   elasticite->Importer_maillage(211, chemin);
   const TStructure_plane& s = *elasticite->Structure;
@@ -103,8 +99,7 @@ TEST_F(Importation, Requete_211_une_section_droite)
   EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
 }
 
-TEST_F(Importation, Requete_660_demande_le_probleme)
-{
+TEST_F(Importation, Requete_660_demande_le_probleme) {
   using A = kelm_test::Action_dialogue;
   A axisymetrie, ok;
   axisymetrie.genre = A::Genre::Appuyer, axisymetrie.identifiant = 104;

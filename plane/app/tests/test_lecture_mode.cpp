@@ -14,8 +14,7 @@ namespace {
 
 using Lecture_mode = essai_plan::Fenetre_plan;
 
-TEST_F(Lecture_mode, ModeWithoutNodalValuesKeepsTheFrequency)
-{
+TEST_F(Lecture_mode, ModeWithoutNodalValuesKeepsTheFrequency) {
   TStructure_plane& s = *module->Structure;
   s.Heure = "08:15:00";
   s.Frequence = 7;

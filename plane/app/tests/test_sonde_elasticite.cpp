@@ -28,8 +28,7 @@ const std::filesystem::path donnees = std::filesystem::path(KELM_SOURCE_DIR) / "
 
 class Sonde_elasticite : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     kelm_test::Reinitialiser_reponses();
     installation.dossier_donnees = dossier.chemin() + "/";
@@ -49,8 +48,7 @@ class Sonde_elasticite : public kelm_essai::Fixture_dessin {
     ASSERT_NE(application.Creer_fenetre(elasticite), nullptr);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     elasticite->Marquer_enregistre();
     elasticite->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
@@ -60,8 +58,7 @@ class Sonde_elasticite : public kelm_essai::Fixture_dessin {
     Unites = unites_precedentes;
     Fixture_dessin::TearDown();
   }
-  void Lire(const char* modele)
-  {
+  void Lire(const char* modele) {
     std::filesystem::copy_file(donnees / (std::string(modele) + ".cal"),
                                std::filesystem::path(dossier.chemin()) / (std::string(modele) + ".cal"));
     elasticite->Lire_cal(dossier.chemin() + "/" + modele);
@@ -70,8 +67,7 @@ class Sonde_elasticite : public kelm_essai::Fixture_dessin {
     ASSERT_NE(dessin, nullptr);
   }
   // The probe's text, one line each, for what is designated.
-  std::string Texte(std::int32_t mode, std::int32_t noeud, std::int32_t element, std::int32_t limite)
-  {
+  std::string Texte(std::int32_t mode, std::int32_t noeud, std::int32_t element, std::int32_t limite) {
     dessin->Mode = mode;
     dessin->Sonde->Effacer_selection();
     dessin->Sonde->Noeud_designe = noeud;
@@ -82,8 +78,7 @@ class Sonde_elasticite : public kelm_essai::Fixture_dessin {
     return t;
   }
   // A right click on the model point (x, y) in the given view.
-  void Clic(std::int32_t mode, double x, double y)
-  {
+  void Clic(std::int32_t mode, double x, double y) {
     dessin->Mode = mode;
     std::int32_t px = 0, py = 0;
     dessin->Vers_ecran(x, y, px, py);
@@ -107,8 +102,7 @@ class Sonde_elasticite : public kelm_essai::Fixture_dessin {
 // The 1 x 2 plate of eight elements, its right side x = 0 (nodes 9, 10,
 // 15) a zone limit, temperatures held on both sides; a convection on the
 // side 9-10 and a heat source in zone 1 are added.
-TEST_F(Sonde_elasticite, HeatLoadsOfNodeElementAndLimit)
-{
+TEST_F(Sonde_elasticite, HeatLoadsOfNodeElementAndLimit) {
   Lire("flux");
   TCharges_thermiques& C = *elasticite->Charges_thermiques;
   auto* convection = new TCharge_thermique(TCharge_thermique::convection);
@@ -121,7 +115,12 @@ TEST_F(Sonde_elasticite, HeatLoadsOfNodeElementAndLimit)
     std::int32_t noeud, element, limite;
     std::vector<std::string> attendus, absents;
   } cas[] = {
-      {9, 0, 0, {"Noeud 9", "Temp\xe9rature = 300.00 K", "Convection  - coefficient = 25.0000 W/(m2.K)  Temp\xe9rature ambiante = 293.15 K"}, {"W/m3"}},
+      {9,
+       0,
+       0,
+       {"Noeud 9", "Temp\xe9rature = 300.00 K",
+        "Convection  - coefficient = 25.0000 W/(m2.K)  Temp\xe9rature ambiante = 293.15 K"},
+       {"W/m3"}},
       {2, 0, 0, {"Noeud 2", "Aucune"}, {"Convection", "Temp"}},
       {0, 4, 0, {"4\n", "Convection  - coefficient = 25.0000", "Source de chaleur - q = 1000.0000 W/m3"}, {"300"}},
       {0, 1, 0, {"Source de chaleur - q = 1000.0000 W/m3"}, {"Convection"}},
@@ -140,18 +139,20 @@ TEST_F(Sonde_elasticite, HeatLoadsOfNodeElementAndLimit)
 // 6 shows its force and the two sides through it, the element 2 the sides
 // it holds and the body loads, element 1 only the body loads, a free node
 // "Sans charge".
-TEST_F(Sonde_elasticite, EveryLoadKindOfTheCase)
-{
+TEST_F(Sonde_elasticite, EveryLoadKindOfTheCase) {
   Lire("complet1");
   ASSERT_EQ(elasticite->Cas->numero, 1);
   const std::string noeud = Texte(12, 6, 0, 0);
-  for (const char* a : {"Noeud 6 fx = 100.000  fy = -50.000 N", "Lin\xe9ique - noeuds = 5 6", "fx = 0.0100 N/mm  fy = 0.0000 N/mm",
-                        "Pression - noeuds = 6 3", "pression = 100000.0000 Pa"})
+  for (const char* a : {"Noeud 6 fx = 100.000  fy = -50.000 N", "Lin\xe9ique - noeuds = 5 6",
+                        "fx = 0.0100 N/mm  fy = 0.0000 N/mm", "Pression - noeuds = 6 3", "pression = 100000.0000 Pa"})
     EXPECT_NE(noeud.find(a), std::string::npos) << a << "\n" << noeud;
   EXPECT_EQ(noeud.find("Poids"), std::string::npos) << noeud;
   const std::string e2 = Texte(13, 0, 2, 0), e1 = Texte(13, 0, 1, 0);
   // 10 rad/s is 1.5915 turns a second.
-  for (const char* a : {"Poids propre", "Temp\xe9rature - Temp\xe9rature de r\xe9" "f\xe9rence = 294.15 degr\xe9s", "Inertie - Vitesse de rotation = 1.5915 tours/seconde"}) {
+  for (const char* a : {"Poids propre",
+                        "Temp\xe9rature - Temp\xe9rature de r\xe9"
+                        "f\xe9rence = 294.15 degr\xe9s",
+                        "Inertie - Vitesse de rotation = 1.5915 tours/seconde"}) {
     EXPECT_NE(e2.find(a), std::string::npos) << a << "\n" << e2;
     EXPECT_NE(e1.find(a), std::string::npos) << a << "\n" << e1;
   }
@@ -163,8 +164,7 @@ TEST_F(Sonde_elasticite, EveryLoadKindOfTheCase)
 // In the heat-load view a click on a node takes the node, inside an
 // element the element, and just outside the mesh by the zone limit the
 // limit with the side under the point.
-TEST_F(Sonde_elasticite, RightClickInTheHeatLoadView)
-{
+TEST_F(Sonde_elasticite, RightClickInTheHeatLoadView) {
   Lire("flux");
   const double t = dessin->Taille_symbole();
   Clic(9, 0, 0);

@@ -24,8 +24,7 @@ const std::filesystem::path donnees = std::filesystem::path(KELM_SOURCE_DIR) / "
 
 class Sonde_plaque : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     kelm_test::Reinitialiser_reponses();
     installation.dossier_donnees = dossier.chemin() + "/";
@@ -39,8 +38,7 @@ class Sonde_plaque : public kelm_essai::Fixture_dessin {
     ASSERT_NE(application.Creer_fenetre(plaque), nullptr);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     plaque->Marquer_enregistre();
     plaque->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
@@ -49,15 +47,13 @@ class Sonde_plaque : public kelm_essai::Fixture_dessin {
     Installation = precedente;
     Unites = unites_precedentes;
   }
-  std::vector<std::pair<double, double>> Coordonnees() const
-  {
+  std::vector<std::pair<double, double>> Coordonnees() const {
     std::vector<std::pair<double, double>> c;
     const TNoeuds& n = *plaque->Structure->noeuds;
     for (std::int32_t i = 1; i <= n.nombre; ++i) c.emplace_back(n.Noeud(i)->x, n.Noeud(i)->y);
     return c;
   }
-  std::string Sonde(std::int32_t noeud)
-  {
+  std::string Sonde(std::int32_t noeud) {
     auto* d = dynamic_cast<TDessin_plaque*>(plaque->Dessin);
     d->Sonde->Effacer_selection();
     d->Sonde->Noeud_designe = noeud;
@@ -76,8 +72,7 @@ class Sonde_plaque : public kelm_essai::Fixture_dessin {
 
 }  // namespace
 
-TEST_F(Sonde_plaque, DeflectedPlateProbedAndNodesKept)
-{
+TEST_F(Sonde_plaque, DeflectedPlateProbedAndNodesKept) {
   const std::string nom = dossier.chemin() + "/plaque";
   plaque->Lire_pla(nom);
   ASSERT_EQ(plaque->Structure->noeuds->nombre, 81);
@@ -105,8 +100,7 @@ TEST_F(Sonde_plaque, DeflectedPlateProbedAndNodesKept)
 
 // Request 207: a TRI3 and QUA4 mesh becomes a plate model to save, named
 // by the file; one holding a QUA8 is refused by its type. The file goes.
-TEST_F(Sonde_plaque, MeshHandOver)
-{
+TEST_F(Sonde_plaque, MeshHandOver) {
   for (const auto& [fichier, accepte] : {std::pair{"transfert.txt", true}, {"transfert_qua8.txt", false}}) {
     SCOPED_TRACE(fichier);
     const std::filesystem::path chemin = std::filesystem::path(dossier.chemin()) / fichier;

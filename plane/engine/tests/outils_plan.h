@@ -18,8 +18,7 @@
 
 namespace essai_plan {
 
-inline std::int32_t Noeuds_du_type(std::int32_t type)
-{
+inline std::int32_t Noeuds_du_type(std::int32_t type) {
   const std::int32_t n[] = {3, 6, 4, 8, 9};
   return n[type - 10];
 }
@@ -27,9 +26,8 @@ inline std::int32_t Noeuds_du_type(std::int32_t type)
 inline bool Quadratique(std::int32_t type) { return type == 11 || type >= 13; }
 
 // One material (number 11) and thickness t (attribute 11).
-inline void Materiau(TStructure_plane& s, std::int32_t probleme, double E, double nu,
-                     double rho = 0, double alpha = 0, double t = 1)
-{
+inline void Materiau(TStructure_plane& s, std::int32_t probleme, double E, double nu, double rho = 0, double alpha = 0,
+                     double t = 1) {
   s.Type_de_probleme = probleme;
   TMateriau* m = s.Materiaux->Materiau(11);
   m->Fixer_propriete(1, E);
@@ -47,11 +45,9 @@ struct Grille {
   std::map<std::pair<int, int>, std::int32_t> index;
   std::vector<std::pair<double, double>> coins;
 
-  Grille(TStructure_plane& s, std::int32_t type_, int nx_, int ny_, double x0, double y0,
-         double Lx, double Ly,
+  Grille(TStructure_plane& s, std::int32_t type_, int nx_, int ny_, double x0, double y0, double Lx, double Ly,
          const std::function<void(int, int, double&, double&)>& deplacer = {})
-      : type(type_), nx(nx_), ny(ny_), m(Quadratique(type_) ? 2 : 1)
-  {
+      : type(type_), nx(nx_), ny(ny_), m(Quadratique(type_) ? 2 : 1) {
     coins.resize(static_cast<std::size_t>((nx + 1) * (ny + 1)));
     for (int j = 0; j <= ny; ++j)
       for (int i = 0; i <= nx; ++i) {
@@ -86,8 +82,8 @@ struct Grille {
             break;
           }
           default: {
-            const std::int32_t q[9] = {p(0, 0), p(1, 0), p(h, 0), p(h, 1), p(h, h),
-                                       p(1, h), p(0, h), p(0, 1), type == 14 ? p(1, 1) : 0};
+            const std::int32_t q[9] = {
+                p(0, 0), p(1, 0), p(h, 0), p(h, 1), p(h, h), p(1, h), p(0, h), p(0, 1), type == 14 ? p(1, 1) : 0};
             std::copy(q, q + 9, n);
             break;
           }
@@ -104,14 +100,12 @@ struct Grille {
           xc += s.noeuds->Noeud(el->noeuds[k])->x / 4;
           yc += s.noeuds->Noeud(el->noeuds[k])->y / 4;
         }
-        el->noeuds[8] =
-            s.noeuds->nombre + s.noeuds->noeuds_supplementaires->Ajouter(new TNoeud(&s, xc, yc, 0));
+        el->noeuds[8] = s.noeuds->nombre + s.noeuds->noeuds_supplementaires->Ajouter(new TNoeud(&s, xc, yc, 0));
       }
   }
 
   // Node at sub-position (a, b) of cell (i, j).
-  std::int32_t Noeud(TStructure_plane& s, int i, int j, int a, int b)
-  {
+  std::int32_t Noeud(TStructure_plane& s, int i, int j, int a, int b) {
     const std::pair<int, int> cle{i * m + a, j * m + b};
     const auto it = index.find(cle);
     if (it != index.end()) return it->second;
@@ -126,16 +120,14 @@ struct Grille {
     return n;
   }
   // The node at lattice point (I, J), 0 when there is none.
-  std::int32_t En(int I, int J) const
-  {
+  std::int32_t En(int I, int J) const {
     const auto it = index.find({I, J});
     return it == index.end() ? 0 : it->second;
   }
   int Dernier_I() const { return nx * m; }
   int Dernier_J() const { return ny * m; }
 
-  static void Ajouter(TStructure_plane& s, std::int32_t type, const std::int32_t (&n)[9])
-  {
+  static void Ajouter(TStructure_plane& s, std::int32_t type, const std::int32_t (&n)[9]) {
     s.elements->Ajouter(new TElement_maille(&s, static_cast<std::uint8_t>(type), 1, n));
   }
 };
@@ -148,8 +140,7 @@ struct Systeme {
   Eigen::MatrixXd K, M;
   Eigen::VectorXd F;
 
-  explicit Systeme(TStructure_plane& s_) : s(s_), n(2 * s_.noeuds->Nombre_total())
-  {
+  explicit Systeme(TStructure_plane& s_) : s(s_), n(2 * s_.noeuds->Nombre_total()) {
     codes.resize(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) codes[static_cast<std::size_t>(i)] = i + 1;
     K = Eigen::MatrixXd::Zero(n, n);
@@ -157,8 +148,7 @@ struct Systeme {
     F = Eigen::VectorXd::Zero(n);
   }
 
-  TElement_elasticite Element(std::int32_t e, double* vecteur)
-  {
+  TElement_elasticite Element(std::int32_t e, double* vecteur) {
     TElement_elasticite E;
     s.elements->Vers_element_plan(e, E);
     E.Structure = &s;
@@ -168,15 +158,12 @@ struct Systeme {
   }
 
   // False on an element error.
-  bool Assembler(bool masse = false)
-  {
+  bool Assembler(bool masse = false) {
     for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
       TElement_elasticite E = Element(e, nullptr);
       Matrice_element Ke;
-      if (masse)
-        E.Matrice_de_masse(Ke);
-      else
-        E.Matrice_de_rigidite(Ke);
+      if (masse) E.Matrice_de_masse(Ke);
+      else E.Matrice_de_rigidite(Ke);
       if (E.erreur != 0) return false;
       Eigen::MatrixXd& A = masse ? M : K;
       for (std::int32_t i = 1; i <= E.nombre_ddl; ++i)
@@ -190,8 +177,7 @@ struct Systeme {
 
   // Solves K u = F with the dofs of `imposes` held at their values; the
   // dofs of unused nodes (QUA8 centres) are held at 0.
-  Eigen::VectorXd Resoudre(const std::map<std::int32_t, double>& imposes) const
-  {
+  Eigen::VectorXd Resoudre(const std::map<std::int32_t, double>& imposes) const {
     std::vector<std::int32_t> libres;
     for (std::int32_t i = 0; i < n; ++i)
       if (!imposes.count(i + 1) && K(i, i) != 0) libres.push_back(i);

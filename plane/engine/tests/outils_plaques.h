@@ -19,8 +19,7 @@ namespace essai_plaque {
 
 enum class Formulation { DST, DKT, DKQ, MITC4 };
 
-inline const char* Nom(Formulation f)
-{
+inline const char* Nom(Formulation f) {
   switch (f) {
     case Formulation::DST: return "DST";
     case Formulation::DKT: return "DKT";
@@ -31,8 +30,7 @@ inline const char* Nom(Formulation f)
 
 inline bool Triangle(Formulation f) { return f == Formulation::DST || f == Formulation::DKT; }
 
-inline std::unique_ptr<TElement_plaque> Nouvel_element(Formulation f)
-{
+inline std::unique_ptr<TElement_plaque> Nouvel_element(Formulation f) {
   switch (f) {
     case Formulation::DST: return std::make_unique<TElement_DST>();
     case Formulation::MITC4: return std::make_unique<TElement_MITC4>();
@@ -43,14 +41,12 @@ inline std::unique_ptr<TElement_plaque> Nouvel_element(Formulation f)
 struct Plaque_materiau {
   TMateriau m;
   double h;
-  Plaque_materiau(double E, double nu, double rho, double h_) : h(h_)
-  {
+  Plaque_materiau(double E, double nu, double rho, double h_) : h(h_) {
     m.Fixer_propriete(1, E);
     m.Fixer_propriete(2, nu);
     m.Fixer_propriete(3, rho);
   }
-  double D() const
-  {
+  double D() const {
     const double E = m.Propriete(1), nu = m.Propriete(2);
     return E * h * h * h / (12 * (1 - nu * nu));
   }
@@ -61,8 +57,7 @@ struct Plaque_materiau {
 inline std::unique_ptr<TElement_plaque> Element(Formulation f, const Plaque_materiau& mat,
                                                 const std::vector<std::pair<double, double>>& p,
                                                 const std::int32_t* codes = nullptr,
-                                                const std::int32_t* noeuds = nullptr)
-{
+                                                const std::int32_t* noeuds = nullptr) {
   auto e = Nouvel_element(f);
   e->type_element = Triangle(f) ? 10 : 12;
   e->type_de_probleme = 4;
@@ -80,12 +75,10 @@ inline std::unique_ptr<TElement_plaque> Element(Formulation f, const Plaque_mate
   return e;
 }
 
-inline Eigen::MatrixXd Dense(const Matrice_element& K, std::int32_t n, bool symetriser = true)
-{
+inline Eigen::MatrixXd Dense(const Matrice_element& K, std::int32_t n, bool symetriser = true) {
   Eigen::MatrixXd A(n, n);
   for (std::int32_t i = 1; i <= n; ++i)
-    for (std::int32_t j = 1; j <= n; ++j)
-      A(i - 1, j - 1) = (!symetriser || i <= j) ? Terme(K, i, j) : Terme(K, j, i);
+    for (std::int32_t j = 1; j <= n; ++j) A(i - 1, j - 1) = (!symetriser || i <= j) ? Terme(K, i, j) : Terme(K, j, i);
   return A;
 }
 
@@ -106,10 +99,9 @@ struct Quart_de_plaque {
   // disque: a quarter of the disc of radius c instead, the square mapped
   // onto it so that the sides x = c and y = c become the arc, which takes
   // the supports; the axes are then the symmetry lines.
-  Quart_de_plaque(Formulation f_, const Plaque_materiau& m_, std::int32_t nx_, double c_,
-                  bool encastre, bool disque = false)
-      : f(f_), mat(m_), nx(nx_), c(c_)
-  {
+  Quart_de_plaque(Formulation f_, const Plaque_materiau& m_, std::int32_t nx_, double c_, bool encastre,
+                  bool disque = false)
+      : f(f_), mat(m_), nx(nx_), c(c_) {
     for (std::int32_t j = 0; j <= nx; ++j)
       for (std::int32_t i = 0; i <= nx; ++i) {
         const double u = double(i) / nx, v = double(j) / nx;
@@ -118,8 +110,7 @@ struct Quart_de_plaque {
       }
     for (std::int32_t j = 0; j < nx; ++j)
       for (std::int32_t i = 0; i < nx; ++i) {
-        const std::int32_t n1 = Noeud(i, j), n2 = Noeud(i + 1, j), n3 = Noeud(i + 1, j + 1),
-                           n4 = Noeud(i, j + 1);
+        const std::int32_t n1 = Noeud(i, j), n2 = Noeud(i + 1, j), n3 = Noeud(i + 1, j + 1), n4 = Noeud(i, j + 1);
         if (Triangle(f)) {
           elements.push_back({n1, n2, n3});
           elements.push_back({n1, n3, n4});
@@ -166,8 +157,7 @@ struct Quart_de_plaque {
   std::int32_t Noeud(std::int32_t i, std::int32_t j) const { return j * (nx + 1) + i + 1; }
   std::int32_t Nombre_noeuds() const { return static_cast<std::int32_t>(X.size()); }
 
-  std::unique_ptr<TElement_plaque> Element_numero(std::size_t e, double* vecteur)
-  {
+  std::unique_ptr<TElement_plaque> Element_numero(std::size_t e, double* vecteur) {
     std::vector<std::pair<double, double>> p;
     for (std::int32_t n : elements[e]) p.emplace_back(X[n - 1], Y[n - 1]);
     std::vector<std::int32_t> codes(static_cast<std::size_t>(3 * Nombre_noeuds()));
@@ -178,8 +168,7 @@ struct Quart_de_plaque {
     return el;
   }
 
-  void Assembler()
-  {
+  void Assembler() {
     for (std::size_t e = 0; e < elements.size(); ++e) {
       auto el = Element_numero(e, nullptr);
       Matrice_element Ke, Me;
@@ -194,24 +183,20 @@ struct Quart_de_plaque {
     }
   }
 
-  void Pression(double q)
-  {
+  void Pression(double q) {
     std::vector<double> charges(static_cast<std::size_t>(F.size()), 0.0);
-    for (std::size_t e = 0; e < elements.size(); ++e)
-      Element_numero(e, charges.data())->Charge_surfacique(q);
+    for (std::size_t e = 0; e < elements.size(); ++e) Element_numero(e, charges.data())->Charge_surfacique(q);
     for (std::size_t i = 0; i < charges.size(); ++i) F(static_cast<Eigen::Index>(i)) += charges[i];
   }
 
-  std::vector<Eigen::Index> Libres() const
-  {
+  std::vector<Eigen::Index> Libres() const {
     std::vector<Eigen::Index> l;
     for (std::size_t i = 0; i < bloque.size(); ++i)
       if (!bloque[i]) l.push_back(static_cast<Eigen::Index>(i));
     return l;
   }
 
-  void Resoudre()
-  {
+  void Resoudre() {
     const auto l = Libres();
     const auto n = static_cast<Eigen::Index>(l.size());
     Eigen::MatrixXd Kl(n, n);
@@ -226,8 +211,7 @@ struct Quart_de_plaque {
   }
 
   // Smallest eigenvalue omega^2 of the free system.
-  double Omega_carre() const
-  {
+  double Omega_carre() const {
     const auto l = Libres();
     const auto n = static_cast<Eigen::Index>(l.size());
     Eigen::MatrixXd Kl(n, n), Ml(n, n);
@@ -240,8 +224,7 @@ struct Quart_de_plaque {
   double W(std::int32_t noeud) const { return u(3 * (noeud - 1)); }
 
   // Mean over the elements at the node of moment k (0 Mx, 1 My, 2 Mxy).
-  double Moment(std::int32_t noeud, int k)
-  {
+  double Moment(std::int32_t noeud, int k) {
     std::vector<double> v(u.data(), u.data() + u.size());
     double s = 0;
     int compte = 0;

@@ -21,18 +21,16 @@
 namespace essai_plan {
 
 // Material 11 conducting k, of density rho and heat capacity c; thickness t.
-inline void Conducteur(TStructure_plane& s, std::int32_t probleme, double k, double rho = 1,
-                       double c = 1, double t = 1)
-{
+inline void Conducteur(TStructure_plane& s, std::int32_t probleme, double k, double rho = 1, double c = 1,
+                       double t = 1) {
   Materiau(s, probleme, 2e11, 0.3, rho, 1.2e-5, t);
   TMateriau* m = s.Materiaux->Materiau(11);
   m->Fixer_propriete(6, k);
   m->Fixer_propriete(7, c);
 }
 
-inline TCharge_thermique* Charge(std::int32_t genre, double A, double B, std::int32_t n1,
-                                 std::int32_t n2 = 0, std::int32_t n3 = 0)
-{
+inline TCharge_thermique* Charge(std::int32_t genre, double A, double B, std::int32_t n1, std::int32_t n2 = 0,
+                                 std::int32_t n3 = 0) {
   auto* c = new TCharge_thermique(genre);
   c->A = A, c->B = B, c->C = genre == TCharge_thermique::rayonnement ? 1.0 : 0.0;
   c->noeud_1 = n1, c->noeud_2 = n2, c->noeud_3 = n3;
@@ -41,21 +39,17 @@ inline TCharge_thermique* Charge(std::int32_t genre, double A, double B, std::in
 
 // The sides of the grid's edge I = const (vertical) or J = const, in
 // lattice order.
-inline void Cotes_bord(TCharges_thermiques& L, const Grille& g, bool vertical, int fixe,
-                       std::int32_t genre, double A, double B)
-{
+inline void Cotes_bord(TCharges_thermiques& L, const Grille& g, bool vertical, int fixe, std::int32_t genre, double A,
+                       double B) {
   const int m = g.m, dernier = vertical ? g.Dernier_J() : g.Dernier_I();
   for (int a = 0; a < dernier; a += m) {
     auto noeud = [&](int k) { return vertical ? g.En(fixe, k) : g.En(k, fixe); };
-    if (m == 2)
-      L.Ajouter(Charge(genre, A, B, noeud(a), noeud(a + 1), noeud(a + 2)));
-    else
-      L.Ajouter(Charge(genre, A, B, noeud(a), noeud(a + 1)));
+    if (m == 2) L.Ajouter(Charge(genre, A, B, noeud(a), noeud(a + 1), noeud(a + 2)));
+    else L.Ajouter(Charge(genre, A, B, noeud(a), noeud(a + 1)));
   }
 }
 
-inline void Imposer_bord(TCharges_thermiques& L, const Grille& g, bool vertical, int fixe, double T)
-{
+inline void Imposer_bord(TCharges_thermiques& L, const Grille& g, bool vertical, int fixe, double T) {
   const int dernier = vertical ? g.Dernier_J() : g.Dernier_I();
   for (int a = 0; a <= dernier; ++a)
     L.Ajouter(Charge(TCharge_thermique::imposee, T, 0, vertical ? g.En(fixe, a) : g.En(a, fixe)));
@@ -65,8 +59,7 @@ using Ligne_noeud = std::array<double, 3>;
 
 // The node lines of a block, from the line after the key on.
 inline std::vector<Ligne_noeud> Lignes_noeuds(const std::vector<std::string>& l, std::size_t debut,
-                                              std::size_t nombre)
-{
+                                              std::size_t nombre) {
   std::vector<Ligne_noeud> r;
   for (std::size_t i = debut; i < debut + nombre && i < l.size(); ++i) {
     TLigne_fichier_texte ligne;
@@ -79,8 +72,7 @@ inline std::vector<Ligne_noeud> Lignes_noeuds(const std::vector<std::string>& l,
   return r;
 }
 
-inline std::vector<std::string> Lignes_fichier(const std::string& chemin)
-{
+inline std::vector<std::string> Lignes_fichier(const std::string& chemin) {
   TFichier_texte f;
   std::vector<std::string> l;
   if (!f.Ouvrir_lecture(chemin)) return l;
@@ -99,8 +91,7 @@ class Calcul_thermique : public Dossier_donnees_temporaire {
   std::unique_ptr<TSolveur_calcul> solveur;
   std::unique_ptr<TAnalyse_thermique> analyse;
 
-  TAnalyse_thermique& Analyse()
-  {
+  TAnalyse_thermique& Analyse() {
     analyse.reset();
     solveur = std::make_unique<TSolveur_calcul>(sortie, Nom(), dossier.string() + "/$EC");
     EXPECT_TRUE(solveur->Demarrer("e", true));
@@ -108,8 +99,7 @@ class Calcul_thermique : public Dossier_donnees_temporaire {
     return *analyse;
   }
   // The ".et" node lines of the last steady run.
-  std::vector<Ligne_noeud> Resultats()
-  {
+  std::vector<Ligne_noeud> Resultats() {
     const std::vector<std::string> l = Lignes_fichier(Nom() + ".et");
     EXPECT_GE(l.size(), 7u);
     if (l.size() < 7) return {};

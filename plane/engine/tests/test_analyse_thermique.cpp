@@ -25,8 +25,7 @@ class Mur_thermique : public Calcul_thermique, public ::testing::WithParamInterf
 }  // namespace
 
 // T linear between the faces and q = k dT / L, exactly.
-TEST_P(Mur_thermique, Faces_imposees)
-{
+TEST_P(Mur_thermique, Faces_imposees) {
   const double L = 0.1, H = 0.02, k = 50, T1 = 400, T2 = 300;
   Conducteur(s, 5, k, 1, 1, 0.01);
   Grille g(s, GetParam(), 5, 2, 0, 0, L, H, [](int i, int j, double& x, double& y) {
@@ -59,8 +58,7 @@ TEST_P(Mur_thermique, Faces_imposees)
 
 // Convection on the far face: q from the series resistances L/k + 1/h;
 // radiation: the face temperature of the hand-solved energy balance.
-TEST_P(Mur_thermique, Convection_et_rayonnement)
-{
+TEST_P(Mur_thermique, Convection_et_rayonnement) {
   const double L = 0.05, H = 0.01, k = 2, T1 = 500, Tinf = 300, h = 40, eps = 0.8;
   for (bool rayonnement : {false, true}) {
     s.Effacer();
@@ -70,8 +68,8 @@ TEST_P(Mur_thermique, Convection_et_rayonnement)
     permanentes.Tolerance = 1e-6;
     Grille g(s, GetParam(), 4, 1, 0, 0, L, H);
     Imposer_bord(permanentes, g, true, 0, T1);
-    Cotes_bord(permanentes, g, true, g.Dernier_I(), rayonnement ? C::rayonnement : C::convection,
-               Tinf, rayonnement ? eps : h);
+    Cotes_bord(permanentes, g, true, g.Dernier_I(), rayonnement ? C::rayonnement : C::convection, Tinf,
+               rayonnement ? eps : h);
     ASSERT_TRUE(Analyse().Calcul_permanent());
     EXPECT_TRUE(sortie.erreurs.empty());
     const auto r = Resultats();
@@ -102,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Types, Mur_thermique, ::testing::Values(10, 11, 12, 13,
 
 // A thin fin, base at Tb, convection on both faces, adiabatic tip:
 // T = Tinf + (Tb - Tinf) cosh(m (L - x)) / cosh(m L), m^2 = 2 h / (k t).
-TEST_F(Calcul_thermique, Ailette)
-{
+TEST_F(Calcul_thermique, Ailette) {
   const double L = 0.1, t = 0.005, k = 200, h = 50, Tb = 400, Tinf = 300;
   Conducteur(s, 5, k, 1, 1, 0.02);
   Grille g(s, 13, 40, 1, 0, 0, L, t);
@@ -123,8 +120,7 @@ TEST_F(Calcul_thermique, Ailette)
 
 // A cylinder wall a < r < b: T(r) = Ti + (To - Ti) ln(r/a) / ln(b/a), and
 // the heat flow through any radius 2 pi k H (Ti - To) / ln(b/a).
-TEST_F(Calcul_thermique, Cylindre_axisymetrique)
-{
+TEST_F(Calcul_thermique, Cylindre_axisymetrique) {
   const double a = 0.05, b = 0.1, H = 0.02, k = 15, Ti = 400, To = 300;
   Conducteur(s, 6, k);
   // Radial cells graded like the profile.
@@ -158,8 +154,7 @@ TEST_F(Calcul_thermique, Cylindre_axisymetrique)
 // A source in every element of a slab held at 0 on both faces: the
 // parabola Q x (L - x) / (2 k); the same source on the zone and on each
 // element adds up likewise.
-TEST_F(Calcul_thermique, Sources_volumiques)
-{
+TEST_F(Calcul_thermique, Sources_volumiques) {
   const double L = 0.2, k = 4, Q = 1e4;
   for (std::int32_t genre : {C::source_totale, C::source_zone, C::source_element}) {
     s.Effacer();
@@ -170,8 +165,7 @@ TEST_F(Calcul_thermique, Sources_volumiques)
     Imposer_bord(permanentes, g, true, g.Dernier_I(), 0);
     if (genre == C::source_element)
       for (std::int32_t e = 1; e <= s.elements->nombre; ++e) permanentes.Ajouter(Charge(genre, 0, Q, e));
-    else
-      permanentes.Ajouter(Charge(genre, 0, Q, genre == C::source_zone ? 1 : 0));
+    else permanentes.Ajouter(Charge(genre, 0, Q, genre == C::source_zone ? 1 : 0));
     ASSERT_TRUE(Analyse().Calcul_permanent());
     const auto r = Resultats();
     for (std::int32_t i = 1; i <= s.noeuds->nombre; ++i) {
@@ -183,8 +177,7 @@ TEST_F(Calcul_thermique, Sources_volumiques)
 
 // A nodal flux and a surface flux into an insulated bar held at one end
 // raise the far end by the flux times L / (k A).
-TEST_F(Calcul_thermique, Flux_nodal_et_surfacique)
-{
+TEST_F(Calcul_thermique, Flux_nodal_et_surfacique) {
   const double L = 1, H = 0.1, t = 0.1, k = 10, q = 500;
   for (bool nodal : {false, true}) {
     s.Effacer();
@@ -206,12 +199,10 @@ TEST_F(Calcul_thermique, Flux_nodal_et_surfacique)
 }
 
 // Every node imposed: no equation to solve, with or without radiation.
-TEST_F(Calcul_thermique, Tous_les_noeuds_imposes)
-{
+TEST_F(Calcul_thermique, Tous_les_noeuds_imposes) {
   Conducteur(s, 5, 1);
   Grille g(s, 12, 2, 1, 0, 0, 1, 1);
-  for (std::int32_t i = 1; i <= s.noeuds->nombre; ++i)
-    permanentes.Ajouter(Charge(C::imposee, 300 + i, 0, i));
+  for (std::int32_t i = 1; i <= s.noeuds->nombre; ++i) permanentes.Ajouter(Charge(C::imposee, 300 + i, 0, i));
   for (bool rayonnement : {false, true}) {
     if (rayonnement) Cotes_bord(permanentes, g, true, g.Dernier_I(), C::rayonnement, 250, 0.5);
     ASSERT_TRUE(Analyse().Calcul_permanent());
@@ -222,8 +213,7 @@ TEST_F(Calcul_thermique, Tous_les_noeuds_imposes)
 }
 
 // The results store reads the ".et" node block.
-TEST_F(Calcul_thermique, Fichier_et_lu_par_le_store)
-{
+TEST_F(Calcul_thermique, Fichier_et_lu_par_le_store) {
   Conducteur(s, 5, 1);
   Grille g(s, 13, 2, 1, 0, 0, 1, 1);
   Imposer_bord(permanentes, g, true, 0, 10);
@@ -243,8 +233,7 @@ TEST_F(Calcul_thermique, Fichier_et_lu_par_le_store)
 
 // Refusals say why: no steady load, an unknown node, a side of no element,
 // invalid thicknesses; none leaves a result file.
-TEST_F(Calcul_thermique, Refus)
-{
+TEST_F(Calcul_thermique, Refus) {
   Conducteur(s, 5, 1);
   Grille g(s, 12, 2, 1, 0, 0, 1, 1);
   struct Cas {
@@ -274,8 +263,7 @@ TEST_F(Calcul_thermique, Refus)
 
 // A uniform qx = 100 W/m2 through a limit 2 m high of a plate 0.01 thick:
 // -2 W along the upward chain, +2 W the other way.
-TEST_F(Calcul_thermique, Flux_a_travers_une_limite)
-{
+TEST_F(Calcul_thermique, Flux_a_travers_une_limite) {
   for (std::int32_t type : {12, 13}) {
     s.Effacer();
     permanentes.Vider();

@@ -39,38 +39,33 @@ struct Texte_journal {
 // The journal writes reals with five significant digits.
 bool Proche(double a, double b) { return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b)); }
 
-bool Meme_segment(const Segment_journal& s, std::int32_t code, double x1, double y1, double x2, double y2)
-{
+bool Meme_segment(const Segment_journal& s, std::int32_t code, double x1, double y1, double x2, double y2) {
   return s.code == code && Proche(s.x1, x1) && Proche(s.y1, y1) && Proche(s.x2, x2) && Proche(s.y2, y2);
 }
 
 class Axes_symetries : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     installation.dossier_donnees = dossier.chemin() + "/";
     precedente = Installation;
     Installation = &installation;
     s = std::make_unique<TStructure_plane>();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     Fixture_dessin::TearDown();
     s.reset();
     Installation = precedente;
   }
   // The view [-1, 3] x [-1, 2] of a native window, painted by the routine alone.
-  kelm_essai::Dessin_essai& Fenetre()
-  {
+  kelm_essai::Dessin_essai& Fenetre() {
     auto& f = Dessin(400, 300, true);
     f.Cadrer(-1, -1, 3, 2);
     f.dessin = [this](TFenetre_dessin& d, HDC dc) { s->Dessiner_axes_et_symetries(d, dc); };
     return f;
   }
   // The segments and texts of one repaint.
-  void Journal(kelm_essai::Dessin_essai& f)
-  {
+  void Journal(kelm_essai::Dessin_essai& f) {
     const std::string nom = dossier.chemin() + "/axes.jnl";
     ASSERT_TRUE(f.Exporter(nom));
     std::ifstream in(nom);
@@ -92,8 +87,7 @@ class Axes_symetries : public kelm_essai::Fixture_dessin {
     }
   }
   // The axes, their letters at 1.2 times their length from the corner.
-  void Verifier_axes(const kelm_essai::Dessin_essai& f, const std::string& a1, const std::string& a2)
-  {
+  void Verifier_axes(const kelm_essai::Dessin_essai& f, const std::string& a1, const std::string& a2) {
     const double t = 6 * f.Hauteur_caractere();
     const double x0 = f.Xmin + t / 2, y0 = f.Ymin + t / 2;
     int axes = 0;
@@ -108,8 +102,7 @@ class Axes_symetries : public kelm_essai::Fixture_dessin {
     EXPECT_TRUE(Proche(textes[0].x, x0 + 1.2 * t) && Proche(textes[0].y, y0));
     EXPECT_TRUE(Proche(textes[1].x, x0) && Proche(textes[1].y, y0 + 1.2 * t));
   }
-  std::vector<Segment_journal> Lignes_de_symetrie() const
-  {
+  std::vector<Segment_journal> Lignes_de_symetrie() const {
     std::vector<Segment_journal> l;
     for (const Segment_journal& g : segments)
       if (g.code == 123) l.push_back(g);
@@ -135,8 +128,7 @@ struct Cas_symetrie {
 }  // namespace
 
 // One line of pen 123 across the whole view at the plane's coordinate.
-TEST_F(Axes_symetries, Une_ligne_par_plan_actif)
-{
+TEST_F(Axes_symetries, Une_ligne_par_plan_actif) {
   const Cas_symetrie cas[] = {
       {"x = 1 en contraintes planes", 1, 43, 1.0, true, "x", "y"},
       {"y = 0.5 en deformations planes", 2, 42, 0.5, false, "x", "y"},
@@ -157,10 +149,8 @@ TEST_F(Axes_symetries, Une_ligne_par_plan_actif)
     Journal(f);
     const auto l = Lignes_de_symetrie();
     ASSERT_EQ(l.size(), 1u);
-    if (k.verticale)
-      EXPECT_TRUE(Meme_segment(l[0], 123, k.c, f.Ymin, k.c, f.Ymax));
-    else
-      EXPECT_TRUE(Meme_segment(l[0], 123, f.Xmin, k.c, f.Xmax, k.c));
+    if (k.verticale) EXPECT_TRUE(Meme_segment(l[0], 123, k.c, f.Ymin, k.c, f.Ymax));
+    else EXPECT_TRUE(Meme_segment(l[0], 123, f.Xmin, k.c, f.Xmax, k.c));
     Verifier_axes(f, k.a1, k.a2);
     fenetre->Liberer();
     fenetre = nullptr;
@@ -170,8 +160,7 @@ TEST_F(Axes_symetries, Une_ligne_par_plan_actif)
   }
 }
 
-TEST_F(Axes_symetries, Deux_plans_actifs_deux_lignes)
-{
+TEST_F(Axes_symetries, Deux_plans_actifs_deux_lignes) {
   s->Type_de_probleme = 1;
   s->Symetries->Fixer(42, 3, 0.25);
   s->Symetries->Fixer(43, 5, 1.75);
@@ -184,8 +173,7 @@ TEST_F(Axes_symetries, Deux_plans_actifs_deux_lignes)
 }
 
 // Without symmetry, a plane-stress model shows its two axes and letters only.
-TEST_F(Axes_symetries, Sans_symetrie_les_axes_seuls)
-{
+TEST_F(Axes_symetries, Sans_symetrie_les_axes_seuls) {
   s->Type_de_probleme = 1;
   auto& f = Fenetre();
   Journal(f);
@@ -195,8 +183,7 @@ TEST_F(Axes_symetries, Sans_symetrie_les_axes_seuls)
 
 // The axis of revolution reaches the screen but not the journal; its axes
 // are r and z.
-TEST_F(Axes_symetries, Axe_de_revolution_hors_du_journal)
-{
+TEST_F(Axes_symetries, Axe_de_revolution_hors_du_journal) {
   for (std::int32_t probleme : {3, 6}) {
     SCOPED_TRACE(probleme);
     s->Type_de_probleme = probleme;
@@ -229,8 +216,7 @@ TEST_F(Axes_symetries, Axe_de_revolution_hors_du_journal)
 
 // A quarter of a plate with a hole: both symmetries and the axes over the
 // mesh; KELM_IMAGES_AXES names a folder that receives the picture.
-TEST_F(Axes_symetries, Image)
-{
+TEST_F(Axes_symetries, Image) {
   Materiau(*s, 1, 2.1e11, 0.3);
   Grille g(*s, 12, 4, 3, 0, 0, 2, 1.5);
   s->Symetries->Fixer(42, g.En(0, 0), 0);

@@ -19,8 +19,7 @@ class Blocs_plaque : public Dossier_donnees_temporaire {
  protected:
   std::string Chemin(const std::string& nom) const { return Nom_fichier_temporaire(90) + nom; }
   template <typename L>
-  std::string Ecrire(const L& liste)
-  {
+  std::string Ecrire(const L& liste) {
     TFichier_texte f;
     EXPECT_TRUE(f.Creer(Chemin("bloc.txt")));
     liste.Ecrire(f);
@@ -30,8 +29,7 @@ class Blocs_plaque : public Dossier_donnees_temporaire {
     s << in.rdbuf();
     return s.str();
   }
-  std::string Ecrire_cas(const TCas_de_charges_plaque& c)
-  {
+  std::string Ecrire_cas(const TCas_de_charges_plaque& c) {
     TFichier_texte f;
     EXPECT_TRUE(f.Creer(Chemin("cas.txt")));
     c.Ecrire_tous(f);
@@ -41,21 +39,18 @@ class Blocs_plaque : public Dossier_donnees_temporaire {
     s << in.rdbuf();
     return s.str();
   }
-  void Ouvrir(TFichier_texte& f, const std::string& texte)
-  {
+  void Ouvrir(TFichier_texte& f, const std::string& texte) {
     std::ofstream(Chemin("lu.txt")) << texte;
     ASSERT_TRUE(f.Ouvrir_lecture(Chemin("lu.txt")));
   }
   // Old files: the readers convert by their own factors.
-  void Anciennes_unites()
-  {
+  void Anciennes_unites() {
     unites.Fichier_en_SI = false;
     avant = Unites;
     Unites = &unites;
     remplacees = true;
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     // Back to what it was, null included: a test run after this one must
     // not find the fixture's units.
     if (remplacees) Unites = avant;
@@ -66,8 +61,7 @@ class Blocs_plaque : public Dossier_donnees_temporaire {
   bool remplacees = false;
 };
 
-TEST_F(Blocs_plaque, SupportsWrittenAndReadBack)
-{
+TEST_F(Blocs_plaque, SupportsWrittenAndReadBack) {
   TLiaisons_plaque l(nullptr);
   EXPECT_EQ(Ecrire(l), "");
   l.Ajouter(new TLiaison(12, 31, 0));
@@ -76,8 +70,7 @@ TEST_F(Blocs_plaque, SupportsWrittenAndReadBack)
   l.Ajouter(new TLiaison(4, 5, 0));
   l.Ajouter(new TLiaison(10000, 0, 0));
   const std::string ecrit = Ecrire(l);
-  EXPECT_EQ(ecrit,
-            "$LIAISONS\n5\nENC 12\nELA 3  2.500000E+06 7\nIMP 4 -1.000000E-02 3\nSUP 5 4\n10000\n");
+  EXPECT_EQ(ecrit, "$LIAISONS\n5\nENC 12\nELA 3  2.500000E+06 7\nIMP 4 -1.000000E-02 3\nSUP 5 4\n10000\n");
   TLiaisons_plaque m(nullptr);
   TFichier_texte f;
   Ouvrir(f, ecrit.substr(ecrit.find('\n') + 1));
@@ -92,8 +85,7 @@ TEST_F(Blocs_plaque, SupportsWrittenAndReadBack)
   }
 }
 
-TEST_F(Blocs_plaque, SupportsOfOldFilesAndBadLines)
-{
+TEST_F(Blocs_plaque, SupportsOfOldFilesAndBadLines) {
   Anciennes_unites();
   TLiaisons_plaque l(nullptr);
   TFichier_texte f;
@@ -109,8 +101,7 @@ TEST_F(Blocs_plaque, SupportsOfOldFilesAndBadLines)
   EXPECT_NE(rejets[0].find("SUP x 5"), std::string::npos);
 }
 
-TEST_F(Blocs_plaque, LoadCaseWrittenAndReadBack)
-{
+TEST_F(Blocs_plaque, LoadCaseWrittenAndReadBack) {
   TCas_de_charges_plaque c;
   c.numero = 3;
   c.Ajouter(TCharge_plaque::Create_nodale(7, -1000, 20, -30));
@@ -144,8 +135,7 @@ TEST_F(Blocs_plaque, LoadCaseWrittenAndReadBack)
   EXPECT_EQ(Ecrire_cas(d), ecrit);
 }
 
-TEST_F(Blocs_plaque, LoadCaseOfAnOldFileAndBadLines)
-{
+TEST_F(Blocs_plaque, LoadCaseOfAnOldFileAndBadLines) {
   Anciennes_unites();
   TCas_de_charges_plaque c;
   TFichier_texte f;
@@ -170,8 +160,7 @@ TEST_F(Blocs_plaque, LoadCaseOfAnOldFileAndBadLines)
   EXPECT_EQ(Ecrire_cas(c).find("XYZ"), std::string::npos);
 }
 
-TEST_F(Blocs_plaque, WeightOnlyCaseAndItsScratchFile)
-{
+TEST_F(Blocs_plaque, WeightOnlyCaseAndItsScratchFile) {
   TCas_de_charges_plaque c;
   c.numero = 2;
   EXPECT_TRUE(c.Vide());

@@ -25,8 +25,7 @@ using namespace essai_plan;
 
 namespace {
 
-std::vector<std::string> Lignes(const std::string& chemin)
-{
+std::vector<std::string> Lignes(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -47,8 +46,7 @@ class Calcul_complet : public Dossier_donnees_temporaire {
 
 }  // namespace
 
-TEST_F(Calcul_complet, Etudes_statiques_et_fichiers_E)
-{
+TEST_F(Calcul_complet, Etudes_statiques_et_fichiers_E) {
   const double L = 2, H = 1, E = 1e5, F = 10;
   Materiau(s, 1, E, 0.25, 0, 0, 1);
   s.Heure = "12:34:56";
@@ -114,8 +112,7 @@ TEST_F(Calcul_complet, Etudes_statiques_et_fichiers_E)
 
 // A mesh whose nodes carry no rank, as one written elsewhere, is solved in
 // a renumbered order, with the same results as the ranks given.
-TEST_F(Calcul_complet, Rangs_absents_renumerotes_memes_resultats)
-{
+TEST_F(Calcul_complet, Rangs_absents_renumerotes_memes_resultats) {
   Materiau(s, 1, 2e5, 0.3, 0, 0, 1);
   Grille g(s, 13, 6, 3, 0, 0, 3, 1);
   TLiaisons liaisons(&s);
@@ -161,12 +158,12 @@ TEST_F(Calcul_complet, Rangs_absents_renumerotes_memes_resultats)
   for (std::size_t m = 0; m < 7; ++m) {
     double plus_grand = 0;
     for (double u : ua[m]) plus_grand = std::max(plus_grand, std::abs(u));
-    for (std::size_t k = 0; k < n; ++k) EXPECT_NEAR(ua[m][k], ub[m][k], 1e-9 * plus_grand) << "node " << k + 1 << " field " << m + 1;
+    for (std::size_t k = 0; k < n; ++k)
+      EXPECT_NEAR(ua[m][k], ub[m][k], 1e-9 * plus_grand) << "node " << k + 1 << " field " << m + 1;
   }
 }
 
-TEST_F(Calcul_complet, Modes_et_fichier_ed)
-{
+TEST_F(Calcul_complet, Modes_et_fichier_ed) {
   Materiau(s, 2, 2e11, 0.3, 7800, 0, 1);
   Grille g(s, 13, 4, 1, 0, 0, 4, 1);
   TLiaisons liaisons(&s);
@@ -221,8 +218,7 @@ TEST_F(Calcul_complet, Modes_et_fichier_ed)
 // A thermal case reads the heat run's temperatures (one per real node): a
 // free plate expands by alpha dT without stress, twice in a combination
 // 2 x case 1; a file of another length stops the run naming it.
-TEST_F(Calcul_complet, Cas_thermique_et_fichier_des_temperatures)
-{
+TEST_F(Calcul_complet, Cas_thermique_et_fichier_des_temperatures) {
   const double alpha = 1e-5, T0 = 290, dT = 40;
   Materiau(s, 1, 2e5, 0.3, 0, alpha, 1);
   Grille g(s, 14, 2, 2, 0, 0, 1, 1);
@@ -256,8 +252,7 @@ TEST_F(Calcul_complet, Cas_thermique_et_fichier_des_temperatures)
     TLigne_fichier_texte ligne;
     ligne.Decouper(l[static_cast<std::size_t>(5 + g.En(g.Dernier_I(), g.Dernier_J()))]);
     double u1 = 0, u2 = 0, s1 = 1, s2 = 1;
-    ASSERT_TRUE(ligne.Mot_reel(1, u1) && ligne.Mot_reel(2, u2) && ligne.Mot_reel(3, s1) &&
-                ligne.Mot_reel(4, s2));
+    ASSERT_TRUE(ligne.Mot_reel(1, u1) && ligne.Mot_reel(2, u2) && ligne.Mot_reel(3, s1) && ligne.Mot_reel(4, s2));
     EXPECT_NEAR(u1, k * alpha * dT, 1e-12);
     EXPECT_NEAR(u2, k * alpha * dT, 1e-12);
     EXPECT_NEAR(s1, 0, 1e-6);
@@ -280,8 +275,7 @@ TEST_F(Calcul_complet, Cas_thermique_et_fichier_des_temperatures)
 
 // The first bending mode of a slender cantilever strip carries 61 % of its
 // mass along y (Euler-Bernoulli: 0.613), almost none along x.
-TEST_F(Calcul_complet, Masses_modales_eam)
-{
+TEST_F(Calcul_complet, Masses_modales_eam) {
   const double L = 10, H = 0.5, rho = 7800, t = 0.01;
   Materiau(s, 1, 2.1e11, 0.0, rho, 0, t);
   Grille g(s, 13, 20, 2, 0, 0, L, H);

@@ -25,8 +25,7 @@ constexpr double pi = std::numbers::pi;
 class Cas_de_charges : public Dossier_donnees_temporaire {
  protected:
   std::string Chemin(const std::string& nom) const { return Nom_fichier_temporaire(90) + nom; }
-  std::string Ecrire(const TCas_de_charges_elasticite& c)
-  {
+  std::string Ecrire(const TCas_de_charges_elasticite& c) {
     TFichier_texte f;
     EXPECT_TRUE(f.Creer(Chemin("bloc.txt")));
     c.Ecrire_tous(f);
@@ -36,8 +35,7 @@ class Cas_de_charges : public Dossier_donnees_temporaire {
     s << in.rdbuf();
     return s.str();
   }
-  void Lire(TCas_de_charges_elasticite& c, const std::string& texte, std::vector<std::string>* r = nullptr)
-  {
+  void Lire(TCas_de_charges_elasticite& c, const std::string& texte, std::vector<std::string>* r = nullptr) {
     std::ofstream(Chemin("lu.txt")) << texte;
     TFichier_texte f;
     ASSERT_TRUE(f.Ouvrir_lecture(Chemin("lu.txt")));
@@ -45,8 +43,7 @@ class Cas_de_charges : public Dossier_donnees_temporaire {
   }
 };
 
-TEST_F(Cas_de_charges, Bloc_ecrit_et_relu)
-{
+TEST_F(Cas_de_charges, Bloc_ecrit_et_relu) {
   TCas_de_charges_elasticite c;
   c.numero = 2;
   c.Ajouter(TCharge_elasticite::Create_nodale(7, 1000, -500));
@@ -74,8 +71,7 @@ TEST_F(Cas_de_charges, Bloc_ecrit_et_relu)
   EXPECT_EQ(Ecrire(d), attendu);
 }
 
-TEST_F(Cas_de_charges, Anciennes_unites_lignes_fausses_et_sections_repetees)
-{
+TEST_F(Cas_de_charges, Anciennes_unites_lignes_fausses_et_sections_repetees) {
   TUnites unites("unites");
   unites.Fichier_en_SI = false;
   TUnites* avant = Unites;
@@ -102,8 +98,7 @@ TEST_F(Cas_de_charges, Anciennes_unites_lignes_fausses_et_sections_repetees)
   EXPECT_NE(rejets[1].find("1.5 4 1 2 3 4"), std::string::npos);
 }
 
-TEST_F(Cas_de_charges, Fichier_temporaire)
-{
+TEST_F(Cas_de_charges, Fichier_temporaire) {
   TCas_de_charges_elasticite c;
   c.numero = 3;
   c.Ajouter(TCharge_elasticite::Create_pression(4, 9, 5, -1.25e5));
@@ -122,8 +117,7 @@ TEST_F(Cas_de_charges, Fichier_temporaire)
 // A pressure acts along the left normal from the first to the last node:
 // on the bottom side of a square walked left to right it pushes up, into
 // the material. Forces sum to p times the side, 2 pi r in axisymmetry.
-TEST_F(Cas_de_charges, Pression_et_charge_lineique)
-{
+TEST_F(Cas_de_charges, Pression_et_charge_lineique) {
   for (std::int32_t type : {12, 13}) {
     for (std::int32_t probleme : {1, 3}) {
       TStructure_plane s;
@@ -131,15 +125,11 @@ TEST_F(Cas_de_charges, Pression_et_charge_lineique)
       Grille g(s, type, 1, 1, 1, 0, 2, 1);
       TCas_de_charges_elasticite c;
       c.numero = 1;
-      if (type == 13)
-        c.Ajouter(TCharge_elasticite::Create_pression(g.En(0, 0), g.En(1, 0), g.En(2, 0), 5));
-      else
-        c.Ajouter(TCharge_elasticite::Create_pression(g.En(0, 0), g.En(1, 0), 0, 5));
+      if (type == 13) c.Ajouter(TCharge_elasticite::Create_pression(g.En(0, 0), g.En(1, 0), g.En(2, 0), 5));
+      else c.Ajouter(TCharge_elasticite::Create_pression(g.En(0, 0), g.En(1, 0), 0, 5));
       const int d = g.Dernier_I();
-      if (type == 13)
-        c.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, 0), g.En(d, 1), g.En(d, 2), 3, 0));
-      else
-        c.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, 0), g.En(d, 1), 0, 3, 0));
+      if (type == 13) c.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, 0), g.En(d, 1), g.En(d, 2), 3, 0));
+      else c.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, 0), g.En(d, 1), 0, 3, 0));
       std::vector<double> F;
       std::string texte;
       ASSERT_EQ(Forces_du_cas(s, c, F, texte), 0) << texte;
@@ -152,8 +142,7 @@ TEST_F(Cas_de_charges, Pression_et_charge_lineique)
   }
 }
 
-TEST_F(Cas_de_charges, Refus_du_calcul)
-{
+TEST_F(Cas_de_charges, Refus_du_calcul) {
   TStructure_plane s;
   Materiau(s, 1, 1, 0.3, 1000);
   Grille g(s, 12, 2, 1, 0, 0, 2, 1);
@@ -179,8 +168,7 @@ namespace {
 // then a two-node one are all removed, a load of the other kind and one
 // off the limit stay; a limit that does not start with a loaded side
 // removes nothing.
-TEST(Cas_de_charges_limite, Suppression_le_long_d_une_limite)
-{
+TEST(Cas_de_charges_limite, Suppression_le_long_d_une_limite) {
   TCas_de_charges_elasticite c;
   c.Ajouter(TCharge_elasticite::Create_pression(1, 2, 3, 1));
   c.Ajouter(TCharge_elasticite::Create_pression(3, 4, 5, 1));
@@ -204,8 +192,7 @@ TEST(Cas_de_charges_limite, Suppression_le_long_d_une_limite)
 
 namespace {
 
-TEST(Cas_de_charges_dessin, Resume_et_fleches_fusionnees)
-{
+TEST(Cas_de_charges_dessin, Resume_et_fleches_fusionnees) {
   TCas_de_charges_elasticite c;
   c.numero = 3;
   c.Ajouter(TCharge_elasticite::Create_nodale(1, 1, 0));

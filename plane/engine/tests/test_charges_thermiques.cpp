@@ -16,9 +16,8 @@ using C = TCharge_thermique;
 
 namespace {
 
-TCharge_thermique* Nouvelle(std::int32_t genre, double A, double B, std::int32_t n1,
-                            std::int32_t n2 = 0, std::int32_t n3 = 0)
-{
+TCharge_thermique* Nouvelle(std::int32_t genre, double A, double B, std::int32_t n1, std::int32_t n2 = 0,
+                            std::int32_t n3 = 0) {
   auto* c = new C(genre);
   c->A = A, c->B = B, c->noeud_1 = n1, c->noeud_2 = n2, c->noeud_3 = n3;
   if (genre == C::rayonnement) c->C = 1.0;
@@ -30,8 +29,7 @@ class Blocs_thermiques : public ::testing::Test {
   kelm_test::Dossier_temporaire dossier{"kelm_thermique"};
   std::string Chemin() const { return dossier.chemin() + "/bloc.txt"; }
 
-  std::string Ecrire(const TCharges_thermiques& L)
-  {
+  std::string Ecrire(const TCharges_thermiques& L) {
     TFichier_texte f;
     EXPECT_TRUE(f.Creer(Chemin()));
     L.Ecrire(f);
@@ -42,8 +40,7 @@ class Blocs_thermiques : public ::testing::Test {
     return s.str();
   }
   // The key line is the caller's: it is skipped as the model reader does.
-  void Lire(const std::string& texte, TCharges_thermiques& L, std::vector<std::string>* rejets = nullptr)
-  {
+  void Lire(const std::string& texte, TCharges_thermiques& L, std::vector<std::string>* rejets = nullptr) {
     std::ofstream(Chemin(), std::ios::binary) << texte;
     TFichier_texte f;
     ASSERT_TRUE(f.Ouvrir_lecture(Chemin()));
@@ -55,8 +52,7 @@ class Blocs_thermiques : public ::testing::Test {
 
 }  // namespace
 
-TEST(Charges_thermiques, Meme_cible_remplacee_sources_ajoutees)
-{
+TEST(Charges_thermiques, Meme_cible_remplacee_sources_ajoutees) {
   TCharges_thermiques L(TCharges_thermiques::permanente);
   EXPECT_EQ(L.Ajouter(Nouvelle(C::imposee, 300, 0, 5)), 1);
   EXPECT_EQ(L.Ajouter(Nouvelle(C::imposee, 310, 0, 5)), 1);
@@ -78,8 +74,7 @@ TEST(Charges_thermiques, Meme_cible_remplacee_sources_ajoutees)
   EXPECT_DOUBLE_EQ(L.Alpha, 0.66666666);
 }
 
-TEST_F(Blocs_thermiques, Ecrits_et_relus)
-{
+TEST_F(Blocs_thermiques, Ecrits_et_relus) {
   TCharges_thermiques L(TCharges_thermiques::transitoire);
   L.Ajouter(Nouvelle(C::imposee, 293.15, 0, 12));
   L.Ajouter(Nouvelle(C::nodale, 0, -4.5, 3));
@@ -94,22 +89,21 @@ TEST_F(Blocs_thermiques, Ecrits_et_relus)
   std::istringstream in(texte);
   std::vector<std::string> l;
   for (std::string s; std::getline(in, s);) l.push_back(s);
-  const std::vector<std::string> attendu = {
-      "$tthermique",
-      "imp  2.93150000000E+02 12",
-      "nod -4.50000000000E+00 3",
-      "sur  1.25000000000E+03 3 4 5 6",
-      "str  8.00000000000E+05",
-      "dom  2.00000000000E+05 2",
-      "ele  3.00000000000E+05 9",
-      "con  2.50000000000E+01  3.10000000000E+02 2 7 8",
-      "ray  8.00000000000E-01  2.80000000000E+02  1.00000000000E+00 3 8 9 10",
-      "heu 1",
-      "min 30",
-      "sec  0.00000000000E+00",
-      "npas 45",
-      "alpha  5.00000000000E-01",
-      "///"};
+  const std::vector<std::string> attendu = {"$tthermique",
+                                            "imp  2.93150000000E+02 12",
+                                            "nod -4.50000000000E+00 3",
+                                            "sur  1.25000000000E+03 3 4 5 6",
+                                            "str  8.00000000000E+05",
+                                            "dom  2.00000000000E+05 2",
+                                            "ele  3.00000000000E+05 9",
+                                            "con  2.50000000000E+01  3.10000000000E+02 2 7 8",
+                                            "ray  8.00000000000E-01  2.80000000000E+02  1.00000000000E+00 3 8 9 10",
+                                            "heu 1",
+                                            "min 30",
+                                            "sec  0.00000000000E+00",
+                                            "npas 45",
+                                            "alpha  5.00000000000E-01",
+                                            "///"};
   EXPECT_EQ(l, attendu);
   TCharges_thermiques M(TCharges_thermiques::transitoire);
   std::vector<std::string> rejets;
@@ -137,28 +131,28 @@ TEST_F(Blocs_thermiques, Ecrits_et_relus)
   EXPECT_EQ(Ecrire(L), "");
 }
 
-TEST_F(Blocs_thermiques, Fichier_ancien_et_lignes_refusees)
-{
+TEST_F(Blocs_thermiques, Fichier_ancien_et_lignes_refusees) {
   TUnites unites("unites");
   unites.Fichier_en_SI = false;
   TUnites* avant = Unites;
   Unites = &unites;
   TCharges_thermiques L(TCharges_thermiques::permanente);
   std::vector<std::string> rejets;
-  Lire("$thermique\n"
-       "imp 20 5\n"
-       "\n"
-       "imp 25 5\n"
-       "con 10 15 2 1 2\n"
-       "ray 0.5 300 1 2 3 4\n"
-       "sur 100 4 1 2 3 4\n"
-       "nod abc 3\n"
-       "imp 20 0\n"
-       "str 5\n"
-       "str 5\n"
-       "///\n"
-       "imp 30 6\n",
-       L, &rejets);
+  Lire(
+      "$thermique\n"
+      "imp 20 5\n"
+      "\n"
+      "imp 25 5\n"
+      "con 10 15 2 1 2\n"
+      "ray 0.5 300 1 2 3 4\n"
+      "sur 100 4 1 2 3 4\n"
+      "nod abc 3\n"
+      "imp 20 0\n"
+      "str 5\n"
+      "str 5\n"
+      "///\n"
+      "imp 30 6\n",
+      L, &rejets);
   Unites = avant;
   ASSERT_EQ(L.nombre, 5);
   EXPECT_DOUBLE_EQ(L.Charge(1)->A, 298.15);

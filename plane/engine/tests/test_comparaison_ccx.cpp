@@ -26,8 +26,7 @@ namespace {
 using Sortie_ccx = essai_plan::Sortie_muette;
 
 // The frequencies (cycles per time) of the eigenvalue table of a .dat file.
-std::vector<double> Frequences_ccx(const std::string& chemin)
-{
+std::vector<double> Frequences_ccx(const std::string& chemin) {
   std::ifstream f(chemin);
   std::string ligne;
   std::vector<double> r;
@@ -48,8 +47,7 @@ std::vector<double> Frequences_ccx(const std::string& chemin)
 
 class Comparaison_ccx : public Dossier_donnees_temporaire {};
 
-TEST_F(Comparaison_ccx, Modes_dans_le_plan_d_une_plaque_console)
-{
+TEST_F(Comparaison_ccx, Modes_dans_le_plan_d_une_plaque_console) {
   if (!outils::Outil_present("ccx")) GTEST_SKIP() << "ccx is not installed";
   const double L = 4, H = 1, E = 2.1e11, nu = 0.3, rho = 7800, t = 0.01;
   TStructure_plane s;
@@ -75,9 +73,10 @@ TEST_F(Comparaison_ccx, Modes_dans_le_plan_d_une_plaque_console)
     Ecrire_maillage_ccx(f, s);
     f << "*NSET, NSET=FIXE\n";
     for (int J = 0; J <= g.Dernier_J(); ++J) f << g.En(0, J) << ",\n";
-    f << "*BOUNDARY\nFIXE, 1, 2\n*MATERIAL, NAME=ACIER\n*ELASTIC\n" << E << ", " << nu
-      << "\n*DENSITY\n" << rho << "\n*SOLID SECTION, ELSET=EALL, MATERIAL=ACIER\n" << t
-      << "\n*STEP\n*FREQUENCY\n5\n*END STEP\n";
+    f << "*BOUNDARY\nFIXE, 1, 2\n*MATERIAL, NAME=ACIER\n*ELASTIC\n"
+      << E << ", " << nu << "\n*DENSITY\n"
+      << rho << "\n*SOLID SECTION, ELSET=EALL, MATERIAL=ACIER\n"
+      << t << "\n*STEP\n*FREQUENCY\n5\n*END STEP\n";
   }
   const outils::Resultat_outil r = outils::Lancer_outil({"ccx", "-i", dossier.string() + "/ccx"});
   ASSERT_EQ(r.code, 0) << r.sortie;

@@ -19,8 +19,7 @@ struct Cas_principal {
 
 class Principales : public testing::TestWithParam<Cas_principal> {};
 
-TEST_P(Principales, Contraintes_et_angle)
-{
+TEST_P(Principales, Contraintes_et_angle) {
   const Cas_principal c = GetParam();
   double a = c.s11, b = c.s22, t = c.s12;
   Contraintes_principales(a, b, t);
@@ -39,11 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Cas_principal{100, 0, -1e-10, 100, 0, 0},
                     // Equal normal stresses and no shear.
                     Cas_principal{7, 7, 0, 7, 7, 3 * pi / 4},
-                    Cas_principal{30, -10, 20, 10 + std::sqrt(800.0), 10 - std::sqrt(800.0),
-                                  pi / 8}));
+                    Cas_principal{30, -10, 20, 10 + std::sqrt(800.0), 10 - std::sqrt(800.0), pi / 8}));
 
-TEST(Von_Mises, Formule_et_ordre)
-{
+TEST(Von_Mises, Formule_et_ordre) {
   EXPECT_DOUBLE_EQ(Contrainte_Von_Mises(100, 0, 0), 100);
   EXPECT_NEAR(Contrainte_Von_Mises(5, -5, 0), 5 * std::sqrt(3.0), 1e-12);
   EXPECT_DOUBLE_EQ(Contrainte_Von_Mises(3, 1, -2), Contrainte_Von_Mises(-2, 3, 1));
@@ -51,8 +48,7 @@ TEST(Von_Mises, Formule_et_ordre)
 
 class Store : public Dossier_donnees_temporaire {};
 
-TEST_F(Store, Sommes_par_genre_et_fichier)
-{
+TEST_F(Store, Sommes_par_genre_et_fichier) {
   const double v[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   for (std::uint8_t genre : {1, 4}) {
     TContraintes c(genre);

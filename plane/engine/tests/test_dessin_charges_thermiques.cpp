@@ -17,16 +17,14 @@ namespace {
 
 class Dessin_thermique : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     installation.dossier_donnees = dossier.chemin() + "/";
     precedente = Installation;
     Installation = &installation;
     s = std::make_unique<TStructure_plane>();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     Fixture_dessin::TearDown();
     s.reset();
     Installation = precedente;
@@ -39,8 +37,7 @@ class Dessin_thermique : public kelm_essai::Fixture_dessin {
 
 }  // namespace
 
-TEST_F(Dessin_thermique, Croix_et_fleches_de_flux)
-{
+TEST_F(Dessin_thermique, Croix_et_fleches_de_flux) {
   Materiau(*s, 5, 1, 0);
   Grille g(*s, 12, 2, 1, 0, 0, 2, 1);
   TCharges_thermiques L(TCharges_thermiques::permanente);
@@ -70,8 +67,7 @@ TEST_F(Dessin_thermique, Croix_et_fleches_de_flux)
     // The shafts: 10 h long for the larger flux, half for the other.
     if (std::abs(t.x2 - 2) < 1e-9 && std::abs(t.y2 - 0.5) < 1e-9 && std::abs(t.x1 - (2 + 10 * h)) < 1e-6)
       entrant = true;
-    if (std::abs(t.x1) < 1e-9 && std::abs(t.y1 - 0.5) < 1e-9 && std::abs(t.x2 - (-5 * h)) < 1e-6)
-      sortant = true;
+    if (std::abs(t.x1) < 1e-9 && std::abs(t.y1 - 0.5) < 1e-9 && std::abs(t.x2 - (-5 * h)) < 1e-6) sortant = true;
   }
   EXPECT_GE(croix, 2);
   EXPECT_TRUE(entrant);

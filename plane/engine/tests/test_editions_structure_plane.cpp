@@ -18,19 +18,17 @@ namespace {
 
 class Editions_plan : public Dossier_donnees_temporaire {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Dossier_donnees_temporaire::SetUp();
     s = std::make_unique<TStructure_plane>();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     s.reset();
     Dossier_donnees_temporaire::TearDown();
   }
   // The lines that the sections wrote.
-  std::vector<std::string> Ecrire(const std::function<void(TEditions_structure_plane&)>& sections, bool kirchhoff = false)
-  {
+  std::vector<std::string> Ecrire(const std::function<void(TEditions_structure_plane&)>& sections,
+                                  bool kirchhoff = false) {
     TEditions_structure_plane e(s.get(), "modele.cal");
     e.Kirchhoff = kirchhoff;
     EXPECT_TRUE(e.Ouvrir());
@@ -47,8 +45,7 @@ class Editions_plan : public Dossier_donnees_temporaire {
   std::unique_ptr<TStructure_plane> s;
 };
 
-bool Contient(const std::vector<std::string>& l, const std::string& t)
-{
+bool Contient(const std::vector<std::string>& l, const std::string& t) {
   for (const std::string& x : l)
     if (x.find(t) != std::string::npos) return true;
   return false;
@@ -56,8 +53,7 @@ bool Contient(const std::vector<std::string>& l, const std::string& t)
 
 }  // namespace
 
-TEST_F(Editions_plan, Nombre_impair_de_noeuds_finit_par_une_ligne_d_un_noeud)
-{
+TEST_F(Editions_plan, Nombre_impair_de_noeuds_finit_par_une_ligne_d_un_noeud) {
   Grille g(*s, 11, 1, 1, 0, 0, 1, 1);  // two TRI6 on 9 nodes
   ASSERT_EQ(s->noeuds->Nombre_total(), 9);
   const auto l = Ecrire([](TEditions_structure_plane& e) { e.Ecrire_noeuds(); });
@@ -72,8 +68,7 @@ TEST_F(Editions_plan, Nombre_impair_de_noeuds_finit_par_une_ligne_d_un_noeud)
   EXPECT_EQ(lignes[4].substr(0, 4), "   9");
 }
 
-TEST_F(Editions_plan, Epaisseurs_et_materiaux_inutilises_omis)
-{
+TEST_F(Editions_plan, Epaisseurs_et_materiaux_inutilises_omis) {
   Materiau(*s, 1, 2e11, 0.3, 7800, 1.2e-5, 0.01);
   Grille g(*s, 12, 2, 1, 0, 0, 2, 1);
   s->elements->Element(2)->attribut_materiau = 3;
@@ -94,14 +89,14 @@ TEST_F(Editions_plan, Epaisseurs_et_materiaux_inutilises_omis)
   EXPECT_TRUE(Contient(l, " = " + Format_reel_compact(7, 0, 2e11) + " "));
 }
 
-TEST_F(Editions_plan, Noms_des_elements_de_plaque)
-{
+TEST_F(Editions_plan, Noms_des_elements_de_plaque) {
   struct Cas {
     std::int32_t type;
     bool kirchhoff;
     const char* nom;
   };
-  for (const Cas& c : {Cas{10, false, "  DST "}, Cas{10, true, "   DKT"}, Cas{12, false, " MITC4"}, Cas{12, true, "   DKQ"}}) {
+  for (const Cas& c :
+       {Cas{10, false, "  DST "}, Cas{10, true, "   DKT"}, Cas{12, false, " MITC4"}, Cas{12, true, "   DKQ"}}) {
     s = std::make_unique<TStructure_plane>();
     s->Type_de_probleme = 4;
     Grille g(*s, c.type, 1, 1, 0, 0, 1, 1);
@@ -117,8 +112,7 @@ TEST_F(Editions_plan, Noms_des_elements_de_plaque)
   EXPECT_TRUE(Contient(l, Cp1252("Elé  Type   Mat   Epa ")));
 }
 
-TEST_F(Editions_plan, Masses_et_modes)
-{
+TEST_F(Editions_plan, Masses_et_modes) {
   Grille g(*s, 10, 1, 1, 0, 0, 1, 1);
   s->Masses->Ajouter(new TMasse_elements_finis(TMasse_elements_finis::nodale, 12.5, 3));
   s->Masses->Ajouter(new TMasse_elements_finis(TMasse_elements_finis::element, 4, 2));

@@ -18,9 +18,8 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // One element of the type on the given corners (mid-side nodes at the middles).
-TElement_elasticite Seul(TStructure_plane& s, std::int32_t type, const double (&xs)[9],
-                         const double (&ys)[9], std::int32_t n)
-{
+TElement_elasticite Seul(TStructure_plane& s, std::int32_t type, const double (&xs)[9], const double (&ys)[9],
+                         std::int32_t n) {
   for (std::int32_t k = 0; k < n; ++k) s.noeuds->Ajouter(new TNoeud(&s, xs[k], ys[k], 0));
   std::int32_t nn[9] = {};
   for (std::int32_t k = 0; k < n; ++k) nn[k] = k + 1;
@@ -34,17 +33,13 @@ TElement_elasticite Seul(TStructure_plane& s, std::int32_t type, const double (&
   return E;
 }
 
-double K_sym(const Matrice_element& K, int i, int j)
-{
-  return i <= j ? Terme(K, i, j) : Terme(K, j, i);
-}
+double K_sym(const Matrice_element& K, int i, int j) { return i <= j ? Terme(K, i, j) : Terme(K, j, i); }
 
 }  // namespace
 
 // The bilinear unit square in plane stress and plane strain: the textbook
 // 8 x 8 matrix E t / (1 - nu^2) [k1 .. k8] of its first row.
-TEST(Element_elasticite, Carre_unite_QUA4_rigidite_de_manuel)
-{
+TEST(Element_elasticite, Carre_unite_QUA4_rigidite_de_manuel) {
   for (std::int32_t probleme : {1, 2}) {
     TStructure_plane s;
     const double E0 = 210e3, nu0 = 0.3, t = 0.5;
@@ -57,8 +52,8 @@ TEST(Element_elasticite, Carre_unite_QUA4_rigidite_de_manuel)
     const double E = probleme == 1 ? E0 : E0 / (1 - nu0 * nu0);
     const double nu = probleme == 1 ? nu0 : nu0 / (1 - nu0);
     const double f = E * t / (1 - nu * nu);
-    const double k[8] = {0.5 - nu / 6,       0.125 + nu / 8,     -0.25 - nu / 12, -0.125 + 3 * nu / 8,
-                         -0.25 + nu / 12,    -0.125 - nu / 8,    nu / 6,          0.125 - 3 * nu / 8};
+    const double k[8] = {0.5 - nu / 6,    0.125 + nu / 8,  -0.25 - nu / 12, -0.125 + 3 * nu / 8,
+                         -0.25 + nu / 12, -0.125 - nu / 8, nu / 6,          0.125 - 3 * nu / 8};
     for (int j = 1; j <= 8; ++j) EXPECT_NEAR(K_sym(K, 1, j), f * k[j - 1], 1e-9 * f) << probleme << j;
     // Upper triangle only without local frames.
     EXPECT_EQ(Terme(K, 2, 1), 0.0);
@@ -66,8 +61,7 @@ TEST(Element_elasticite, Carre_unite_QUA4_rigidite_de_manuel)
 }
 
 // The right triangle (0,0), (1,0), (0,1): K = t A B^T D B with B constant.
-TEST(Element_elasticite, Triangle_rectangle_TRI3_plan_et_axisymetrique)
-{
+TEST(Element_elasticite, Triangle_rectangle_TRI3_plan_et_axisymetrique) {
   {
     TStructure_plane s;
     Materiau(s, 1, 100, 0.25, 0, 0, 2);
@@ -107,8 +101,7 @@ TEST(Element_elasticite, Triangle_rectangle_TRI3_plan_et_axisymetrique)
   }
 }
 
-TEST(Element_elasticite, Masse_TRI3_un_point_et_QUA8_neuf_points)
-{
+TEST(Element_elasticite, Masse_TRI3_un_point_et_QUA8_neuf_points) {
   TStructure_plane s;
   Materiau(s, 1, 1, 0.3, 7800, 0, 0.01);
   const double xs[9] = {0, 2, 0.5}, ys[9] = {0, 0, 1.5};
@@ -133,8 +126,7 @@ TEST(Element_elasticite, Masse_TRI3_un_point_et_QUA8_neuf_points)
   EXPECT_NEAR(sys.M.sum() / 2, 1000 * 0.1 * (2 + 0.5 * 0.4 * 1 + 0.5 * 2 * 0.3), 1e-9);
 }
 
-TEST(Element_elasticite, Type_inconnu_et_jacobien_negatif)
-{
+TEST(Element_elasticite, Type_inconnu_et_jacobien_negatif) {
   TStructure_plane s;
   Materiau(s, 1, 1, 0.3);
   const double xs[9] = {0, 1, 1, 0}, ys[9] = {0, 0, 1, 1};
@@ -168,8 +160,7 @@ struct Cas_patch {
 
 class Patch : public testing::TestWithParam<Cas_patch> {};
 
-TEST_P(Patch, Contraintes_constantes)
-{
+TEST_P(Patch, Contraintes_constantes) {
   const auto [type, probleme] = GetParam();
   TStructure_plane s;
   const double E = 1000, nu = 0.3;
@@ -195,8 +186,7 @@ TEST_P(Patch, Contraintes_constantes)
     for (int J = 0; J <= g.Dernier_J(); ++J) {
       // The rules do not integrate the radius-weighted terms exactly, so an
       // axisymmetric patch is held at every node.
-      const bool bord =
-          probleme == 3 || I == 0 || J == 0 || I == g.Dernier_I() || J == g.Dernier_J();
+      const bool bord = probleme == 3 || I == 0 || J == 0 || I == g.Dernier_I() || J == g.Dernier_J();
       const std::int32_t N = g.En(I, J);
       if (!bord || N == 0) continue;
       double u, v;
@@ -214,10 +204,8 @@ TEST_P(Patch, Contraintes_constantes)
   }
   // Expected stresses from D and the constant strains.
   double ex, ey, gxy, et;
-  if (probleme == 3)
-    ex = 1e-3, ey = -2e-3, gxy = 0, et = 1e-3;
-  else
-    ex = 2e-3, ey = 3e-3, gxy = -0.5e-3, et = 0;
+  if (probleme == 3) ex = 1e-3, ey = -2e-3, gxy = 0, et = 1e-3;
+  else ex = 2e-3, ey = 3e-3, gxy = -0.5e-3, et = 0;
   TElement_elasticite ref;
   ref.type_de_probleme = probleme;
   ref.materiau = s.Materiau(11);
@@ -238,20 +226,19 @@ TEST_P(Patch, Contraintes_constantes)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, Patch,
-    testing::Values(Cas_patch{10, 1}, Cas_patch{11, 1}, Cas_patch{12, 1}, Cas_patch{13, 1},
-                    Cas_patch{14, 1}, Cas_patch{10, 2}, Cas_patch{11, 2}, Cas_patch{12, 2},
-                    Cas_patch{13, 2}, Cas_patch{14, 2}, Cas_patch{10, 3}, Cas_patch{11, 3},
-                    Cas_patch{12, 3}, Cas_patch{13, 3}, Cas_patch{14, 3}),
-    [](const testing::TestParamInfo<Cas_patch>& i) {
-      return "type" + std::to_string(i.param.type) + "_probleme" + std::to_string(i.param.probleme);
-    });
+INSTANTIATE_TEST_SUITE_P(Types, Patch,
+                         testing::Values(Cas_patch{10, 1}, Cas_patch{11, 1}, Cas_patch{12, 1}, Cas_patch{13, 1},
+                                         Cas_patch{14, 1}, Cas_patch{10, 2}, Cas_patch{11, 2}, Cas_patch{12, 2},
+                                         Cas_patch{13, 2}, Cas_patch{14, 2}, Cas_patch{10, 3}, Cas_patch{11, 3},
+                                         Cas_patch{12, 3}, Cas_patch{13, 3}, Cas_patch{14, 3}),
+                         [](const testing::TestParamInfo<Cas_patch>& i) {
+                           return "type" + std::to_string(i.param.type) + "_probleme" +
+                                  std::to_string(i.param.probleme);
+                         });
 
 // A node frame turned by 30 degrees: K' = Q K Q^T keeps the strain energy
 // of a displacement given in the local components, and loads land in them.
-TEST(Element_elasticite, Reperes_locaux)
-{
+TEST(Element_elasticite, Reperes_locaux) {
   TStructure_plane s;
   Materiau(s, 1, 500, 0.2, 100, 0, 1);
   const double xs[9] = {0, 2, 1.8, 0.1}, ys[9] = {0, 0.2, 1.5, 1};
@@ -290,8 +277,7 @@ TEST(Element_elasticite, Reperes_locaux)
 
 // Weight and rotation sums over an axisymmetric ring, against the volume
 // integrals 2 pi int r dA and 2 pi int r^2 dA.
-TEST(Element_elasticite, Poids_et_rotation_axisymetriques)
-{
+TEST(Element_elasticite, Poids_et_rotation_axisymetriques) {
   for (std::int32_t type : {10, 11, 12, 13, 14}) {
     TStructure_plane s;
     Materiau(s, 3, 1, 0.3, 2000);
@@ -317,8 +303,7 @@ TEST(Element_elasticite, Poids_et_rotation_axisymetriques)
 
 // A uniform temperature rise: held everywhere the stress is the thermal
 // one (also out of plane, but for plane stress), free there is none.
-TEST(Element_elasticite, Dilatation_thermique)
-{
+TEST(Element_elasticite, Dilatation_thermique) {
   const double E = 2e5, nu = 0.3, alpha = 1.2e-5, dT = 50;
   for (std::int32_t probleme : {1, 2, 3}) {
     TStructure_plane s;
@@ -337,8 +322,7 @@ TEST(Element_elasticite, Dilatation_thermique)
     Contraintes_element rec;
     el.Contraintes_aux_noeuds(T.data(), rec);
     EXPECT_NEAR(rec.valeurs[0][0], bloque, 1e-9 * std::abs(bloque)) << probleme;
-    EXPECT_NEAR(rec.valeurs[0][5], probleme == 1 ? 0.0 : bloque,
-                1e-9 * std::abs(bloque));
+    EXPECT_NEAR(rec.valeurs[0][5], probleme == 1 ? 0.0 : bloque, 1e-9 * std::abs(bloque));
     // Free: z held along the bottom, r (or x) held at one node only
     // (axisymmetric rings expand freely in r).
     std::map<std::int32_t, double> imposes;

@@ -15,21 +15,16 @@ using namespace essai_plaque;
 
 namespace {
 
-const std::vector<std::pair<double, double>> triangle_quelconque = {
-    {0.1, 0.05}, {1.3, 0.2}, {0.4, 0.9}};
-const std::vector<std::pair<double, double>> quadrangle_quelconque = {
-    {0.0, 0.0}, {1.2, 0.1}, {1.4, 1.1}, {-0.1, 0.8}};
+const std::vector<std::pair<double, double>> triangle_quelconque = {{0.1, 0.05}, {1.3, 0.2}, {0.4, 0.9}};
+const std::vector<std::pair<double, double>> quadrangle_quelconque = {{0.0, 0.0}, {1.2, 0.1}, {1.4, 1.1}, {-0.1, 0.8}};
 
-const std::vector<std::pair<double, double>>& Forme(Formulation f)
-{
+const std::vector<std::pair<double, double>>& Forme(Formulation f) {
   return Triangle(f) ? triangle_quelconque : quadrangle_quelconque;
 }
 
 // Nodal (w, theta_x, theta_y) of a field w with its slopes.
-void Champ(const TElement_plaque& e,
-           const std::function<void(double, double, double&, double&, double&)>& w,
-           Vecteur_element& u)
-{
+void Champ(const TElement_plaque& e, const std::function<void(double, double, double&, double&, double&)>& w,
+           Vecteur_element& u) {
   TElement::Effacer_vecteur(u);
   for (std::int32_t i = 0; i < e.nombre_de_noeuds; ++i) {
     double v = 0, wx = 0, wy = 0;
@@ -46,12 +41,10 @@ class Element_plaque : public ::testing::TestWithParam<Formulation> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formulations, Element_plaque,
-                         ::testing::Values(Formulation::DST, Formulation::DKT, Formulation::DKQ,
-                                           Formulation::MITC4),
+                         ::testing::Values(Formulation::DST, Formulation::DKT, Formulation::DKQ, Formulation::MITC4),
                          [](const auto& info) { return std::string(Nom(info.param)); });
 
-TEST_P(Element_plaque, RigidModesGiveNoForcesAndTheStiffnessHasTheirRank)
-{
+TEST_P(Element_plaque, RigidModesGiveNoForcesAndTheStiffnessHasTheirRank) {
   auto e = Element(GetParam(), mat, Forme(GetParam()));
   Matrice_element K;
   e->Matrice_de_rigidite(K);
@@ -60,10 +53,9 @@ TEST_P(Element_plaque, RigidModesGiveNoForcesAndTheStiffnessHasTheirRank)
   const Eigen::MatrixXd A = Dense(K, n, false);
   EXPECT_LT((A - A.transpose()).norm(), 1e-12 * A.norm());
   using F = std::function<void(double, double, double&, double&, double&)>;
-  const F modes[3] = {
-      [](double, double, double& w, double& wx, double& wy) { w = 1, wx = 0, wy = 0; },
-      [](double x, double, double& w, double& wx, double& wy) { w = x, wx = 1, wy = 0; },
-      [](double, double y, double& w, double& wx, double& wy) { w = y, wx = 0, wy = 1; }};
+  const F modes[3] = {[](double, double, double& w, double& wx, double& wy) { w = 1, wx = 0, wy = 0; },
+                      [](double x, double, double& w, double& wx, double& wy) { w = x, wx = 1, wy = 0; },
+                      [](double, double y, double& w, double& wx, double& wy) { w = y, wx = 0, wy = 1; }};
   for (const F& m : modes) {
     Vecteur_element u;
     Champ(*e, m, u);
@@ -77,19 +69,15 @@ TEST_P(Element_plaque, RigidModesGiveNoForcesAndTheStiffnessHasTheirRank)
   EXPECT_EQ(nulles, 3);
 }
 
-TEST_P(Element_plaque, ConstantCurvaturesGiveExactMoments)
-{
+TEST_P(Element_plaque, ConstantCurvaturesGiveExactMoments) {
   const double D = mat.D(), nu = 0.3;
   struct Cas {
     std::function<void(double, double, double&, double&, double&)> w;
     double Mx, My, Mxy;
   } cas[] = {
-      {[](double x, double, double& w, double& wx, double& wy) { w = x * x / 2, wx = x, wy = 0; },
-       -D, -nu * D, 0},
-      {[](double, double y, double& w, double& wx, double& wy) { w = y * y / 2, wx = 0, wy = y; },
-       -nu * D, -D, 0},
-      {[](double x, double y, double& w, double& wx, double& wy) { w = x * y, wx = y, wy = x; }, 0,
-       0, -(1 - nu) * D}};
+      {[](double x, double, double& w, double& wx, double& wy) { w = x * x / 2, wx = x, wy = 0; }, -D, -nu * D, 0},
+      {[](double, double y, double& w, double& wx, double& wy) { w = y * y / 2, wx = 0, wy = y; }, -nu * D, -D, 0},
+      {[](double x, double y, double& w, double& wx, double& wy) { w = x * y, wx = y, wy = x; }, 0, 0, -(1 - nu) * D}};
   for (const Cas& c : cas) {
     auto e = Element(GetParam(), mat, Forme(GetParam()));
     Vecteur_element u;
@@ -110,8 +98,7 @@ TEST_P(Element_plaque, ConstantCurvaturesGiveExactMoments)
   }
 }
 
-TEST_P(Element_plaque, AFrameAlongXChangesNothingAndATurnedFrameTurnsTheForces)
-{
+TEST_P(Element_plaque, AFrameAlongXChangesNothingAndATurnedFrameTurnsTheForces) {
   auto e = Element(GetParam(), mat, Forme(GetParam()));
   Matrice_element K0;
   e->Matrice_de_rigidite(K0);
@@ -139,8 +126,7 @@ TEST_P(Element_plaque, AFrameAlongXChangesNothingAndATurnedFrameTurnsTheForces)
   for (std::int32_t i = 0; i < n; ++i) EXPECT_NEAR(fg[i], f[i], 1e-9 * Dense(K0, n).norm());
 }
 
-TEST_P(Element_plaque, SurfaceLoadAddsUpToThePressureTimesTheArea)
-{
+TEST_P(Element_plaque, SurfaceLoadAddsUpToThePressureTimesTheArea) {
   auto e = Element(GetParam(), mat, Forme(GetParam()));
   std::vector<double> F(12, 0.0);
   e->Vecteur = F.data();
@@ -162,8 +148,7 @@ TEST_P(Element_plaque, SurfaceLoadAddsUpToThePressureTimesTheArea)
   EXPECT_NEAR(s, -7800 * 10 * 0.02 * aire, 1e-9);
 }
 
-TEST(Element_plaque_masse, TriangleMassIsTheConsistentOne)
-{
+TEST(Element_plaque_masse, TriangleMassIsTheConsistentOne) {
   Plaque_materiau mat(2.1e11, 0.3, 7800, 0.02);
   auto e = Element(Formulation::DKT, mat, triangle_quelconque);
   Matrice_element M;
@@ -179,8 +164,7 @@ TEST(Element_plaque_masse, TriangleMassIsTheConsistentOne)
     }
 }
 
-TEST(Element_plaque_mitc4, ShearCoefficientsOfARectangle)
-{
+TEST(Element_plaque_mitc4, ShearCoefficientsOfARectangle) {
   Plaque_materiau mat(2.1e11, 0.3, 7800, 0.02);
   const double a = 2, b = 0.5;
   auto e = Element(Formulation::MITC4, mat, {{1, 1}, {1 + a, 1}, {1 + a, 1 + b}, {1, 1 + b}});
@@ -197,8 +181,7 @@ TEST(Element_plaque_mitc4, ShearCoefficientsOfARectangle)
 
 // As the thickness goes to zero the shear terms of the DST vanish against
 // the bending ones and it becomes the discrete Kirchhoff triangle.
-TEST(Element_plaque_dst, ThinDstTendsToTheKirchhoffTriangleAndThickOneIsSofter)
-{
+TEST(Element_plaque_dst, ThinDstTendsToTheKirchhoffTriangleAndThickOneIsSofter) {
   double ecart_precedent = 1e300;
   for (double h : {0.1, 0.01, 0.001}) {
     Plaque_materiau mat(2.1e11, 0.3, 0, h);
@@ -218,8 +201,7 @@ TEST(Element_plaque_dst, ThinDstTendsToTheKirchhoffTriangleAndThickOneIsSofter)
 }
 
 // Sides are said, and the element named, rather than dividing by zero.
-TEST(Element_plaque_erreurs, ZeroSideStopsWithTheElementNumber)
-{
+TEST(Element_plaque_erreurs, ZeroSideStopsWithTheElementNumber) {
   Plaque_materiau mat(2.1e11, 0.3, 0, 0.01);
   for (Formulation f : {Formulation::DST, Formulation::DKT}) {
     auto e = Element(f, mat, {{0, 0}, {0, 0}, {0, 1}});
@@ -232,8 +214,7 @@ TEST(Element_plaque_erreurs, ZeroSideStopsWithTheElementNumber)
 
 // The side matrix of a one-millimetre triangle in metres has a determinant
 // far below 1e-10; scaled by its diagonal it still inverts.
-TEST(Element_plaque_dst, MillimetreTriangleStillInvertsItsSideMatrix)
-{
+TEST(Element_plaque_dst, MillimetreTriangleStillInvertsItsSideMatrix) {
   Plaque_materiau mat(2.1e11, 0.3, 0, 0.0005);
   auto petit = Element(Formulation::DST, mat, {{0, 0}, {0.001, 0}, {0, 0.001}});
   Matrice_element K;

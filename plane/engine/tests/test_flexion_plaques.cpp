@@ -40,10 +40,7 @@ class Sortie_plaque : public TSortie_calcul {
   void Nouvelle_ligne() override {}
   void Ecrire_ligne(int, const std::string&) override {}
   void Ecrire_texte(int, const std::string&) override {}
-  void Boite_erreur(const std::string& texte, const std::string&) override
-  {
-    erreurs.push_back(texte);
-  }
+  void Boite_erreur(const std::string& texte, const std::string&) override { erreurs.push_back(texte); }
   void Message_erreur(const std::string& texte) override { erreurs.push_back(texte); }
   bool Place_donnees(int64_t) override { return true; }
   double Aleatoire() override { return Tirage_aleatoire(etat); }
@@ -53,22 +50,18 @@ class Sortie_plaque : public TSortie_calcul {
 
 class Flexion_plaques : public Dossier_donnees_temporaire {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Dossier_donnees_temporaire::SetUp();
     liaisons = std::make_unique<TLiaisons_plaque>(&s);
   }
-  std::unique_ptr<TSolveur_calcul> Solveur()
-  {
-    auto r = std::make_unique<TSolveur_calcul>(sortie, dossier.string() + "/essai",
-                                               dossier.string() + "/$PC", 20000);
+  std::unique_ptr<TSolveur_calcul> Solveur() {
+    auto r = std::make_unique<TSolveur_calcul>(sortie, dossier.string() + "/essai", dossier.string() + "/$PC", 20000);
     EXPECT_TRUE(r->Demarrer("p", false));
     return r;
   }
   // Quarter [0, c]^2 of a square of side 2c, simply supported (w and the
   // tangential rotation) on x = 0 and y = 0, symmetric on x = c and y = c.
-  Grille Quart(std::int32_t type, int n, double c, double h)
-  {
+  Grille Quart(std::int32_t type, int n, double c, double h) {
     Materiau(s, 4, E_acier, nu, rho, 0, h);
     Grille g(s, type, n, n, 0, 0, c, c);
     for (int k = 0; k <= n; ++k) {
@@ -81,12 +74,10 @@ class Flexion_plaques : public Dossier_donnees_temporaire {
     s.Symetries->Fixer(43, g.En(n, 0), c);
     return g;
   }
-  void Appui(std::int32_t noeud, std::int32_t genre, double valeur = 0)
-  {
+  void Appui(std::int32_t noeud, std::int32_t genre, double valeur = 0) {
     liaisons->Ajouter(new TLiaison(noeud, genre, valeur));
   }
-  std::string Lire(const std::string& nom)
-  {
+  std::string Lire(const std::string& nom) {
     std::ifstream in(nom, std::ios::binary);
     std::stringstream t;
     t << in.rdbuf();
@@ -100,8 +91,7 @@ class Flexion_plaques : public Dossier_donnees_temporaire {
 
 double Rigidite_flexion(double h) { return E_acier * h * h * h / (12 * (1 - nu * nu)); }
 
-TEST_F(Flexion_plaques, SimplySupportedSquareRunMatchesNavierAndBalances)
-{
+TEST_F(Flexion_plaques, SimplySupportedSquareRunMatchesNavierAndBalances) {
   const double a = 2, h = 0.01, q = -1000;
   for (std::int32_t type : {10, 12}) {
     s.noeuds->Vider();
@@ -161,8 +151,7 @@ TEST_F(Flexion_plaques, SimplySupportedSquareRunMatchesNavierAndBalances)
   }
 }
 
-TEST_F(Flexion_plaques, FramesSpringsAndImposedValuesKeepTheSumsAtZero)
-{
+TEST_F(Flexion_plaques, FramesSpringsAndImposedValuesKeepTheSumsAtZero) {
   const double a = 1, h = 0.01;
   Materiau(s, 4, E_acier, nu, rho, 0, h);
   Grille g(s, 12, 4, 4, 0, 0, a, a);
@@ -193,7 +182,7 @@ TEST_F(Flexion_plaques, FramesSpringsAndImposedValuesKeepTheSumsAtZero)
   for (std::size_t e = 1; e <= n; ++e) {
     const double attendu = e == static_cast<std::size_t>(solveur->Equation(d + 1))   ? -0.001
                            : e == static_cast<std::size_t>(solveur->Equation(d + 3)) ? 0.002
-                                                                                      : 0;
+                                                                                     : 0;
     EXPECT_EQ(imposees[e - 1], attendu) << e;
   }
   ASSERT_TRUE(calcul.Assembler_rigidite());
@@ -217,8 +206,7 @@ TEST_F(Flexion_plaques, FramesSpringsAndImposedValuesKeepTheSumsAtZero)
   EXPECT_NEAR(R.Reaction(i)->Valeurs[0], -1e6 * v[0], 1e-9 * echelle);
 }
 
-TEST_F(Flexion_plaques, WithoutSupportsTheFactorisationStops)
-{
+TEST_F(Flexion_plaques, WithoutSupportsTheFactorisationStops) {
   Materiau(s, 4, E_acier, nu, rho, 0, 0.01);
   Grille g(s, 10, 2, 2, 0, 0, 1, 1);
   auto solveur = Solveur();
@@ -233,8 +221,7 @@ TEST_F(Flexion_plaques, WithoutSupportsTheFactorisationStops)
   EXPECT_TRUE(solveur->erreur);
 }
 
-TEST_F(Flexion_plaques, OtherElementTypesAndOutsideNumbersStopTheRun)
-{
+TEST_F(Flexion_plaques, OtherElementTypesAndOutsideNumbersStopTheRun) {
   Materiau(s, 4, E_acier, nu, rho, 0, 0.01);
   Grille g(s, 13, 1, 1, 0, 0, 1, 1);
   auto solveur = Solveur();
@@ -257,8 +244,7 @@ TEST_F(Flexion_plaques, OtherElementTypesAndOutsideNumbersStopTheRun)
   EXPECT_TRUE(solveur2->erreur);
 }
 
-TEST_F(Flexion_plaques, FirstFrequencyAndModalMasses)
-{
+TEST_F(Flexion_plaques, FirstFrequencyAndModalMasses) {
   const double a = 2, h = 0.01;
   Grille g = Quart(12, 8, a / 2, h);
   auto solveur = Solveur();
@@ -293,8 +279,7 @@ TEST_F(Flexion_plaques, FirstFrequencyAndModalMasses)
 
 // With every mode of a small model, the effective z masses add up to the
 // mass carried by the free w terms.
-TEST_F(Flexion_plaques, EffectiveMassesOfEveryModeAddUpToTheFreeMass)
-{
+TEST_F(Flexion_plaques, EffectiveMassesOfEveryModeAddUpToTheFreeMass) {
   Materiau(s, 4, E_acier, nu, rho, 0, 0.05);
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
   Appui(g.En(0, 0), 31);
@@ -331,8 +316,7 @@ TEST_F(Flexion_plaques, EffectiveMassesOfEveryModeAddUpToTheFreeMass)
   EXPECT_NEAR(somme, attendu, 2e-3) << pam;
 }
 
-TEST_F(Flexion_plaques, WholeStaticRunWritesOneFilePerStudyAndStudyZeroForImposedValues)
-{
+TEST_F(Flexion_plaques, WholeStaticRunWritesOneFilePerStudyAndStudyZeroForImposedValues) {
   const double a = 1, h = 0.01;
   Materiau(s, 4, E_acier, nu, rho, 0, h);
   Grille g(s, 12, 4, 4, 0, 0, a, a);
@@ -369,8 +353,7 @@ TEST_F(Flexion_plaques, WholeStaticRunWritesOneFilePerStudyAndStudyZeroForImpose
   }
 }
 
-TEST_F(Flexion_plaques, WholeRunWithoutSupportsWritesNothing)
-{
+TEST_F(Flexion_plaques, WholeRunWithoutSupportsWritesNothing) {
   Materiau(s, 4, E_acier, nu, rho, 0, 0.01);
   Grille g(s, 10, 2, 2, 0, 0, 1, 1);
   s.Nombre_de_cas = 1;

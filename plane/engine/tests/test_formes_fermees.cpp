@@ -22,9 +22,8 @@ constexpr double pi = std::numbers::pi;
 class Formes_fermees : public Dossier_donnees_temporaire {};
 
 // Consistent forces of a uniform traction q on a side of nodes a (b) c.
-void Cote(std::map<std::int32_t, double>& F, bool quadratique, std::int32_t a, std::int32_t b,
-          std::int32_t c, std::int32_t direction, double total)
-{
+void Cote(std::map<std::int32_t, double>& F, bool quadratique, std::int32_t a, std::int32_t b, std::int32_t c,
+          std::int32_t direction, double total) {
   if (quadratique) {
     F[2 * a - 2 + direction] += total / 6;
     F[2 * b - 2 + direction] += 4 * total / 6;
@@ -41,8 +40,7 @@ class Console : public Formes_fermees, public testing::WithParamInterface<std::i
 
 // L/H = 10 under an end shear P: PL^3/3EI + PL/(kGA), k = 5/6; the root
 // held along x with its mid-height node held along y too.
-TEST_P(Console, Fleche_et_contrainte_d_encastrement)
-{
+TEST_P(Console, Fleche_et_contrainte_d_encastrement) {
   const std::int32_t type = GetParam();
   const double L = 10, H = 1, E = 1e4, nu = 0.3, P = 1;
   TStructure_plane s;
@@ -54,8 +52,7 @@ TEST_P(Console, Fleche_et_contrainte_d_encastrement)
   for (int J = 0; J <= g.Dernier_J(); ++J) imposes[2 * g.En(0, J) - 1] = 0;
   imposes[2 * g.En(0, g.Dernier_J() / 2)] = 0;
   for (int J = 0; J < g.Dernier_J(); J += 2)
-    Cote(forces, true, g.En(g.Dernier_I(), J), g.En(g.Dernier_I(), J + 1), g.En(g.Dernier_I(), J + 2), 1,
-         -P / 2);
+    Cote(forces, true, g.En(g.Dernier_I(), J), g.En(g.Dernier_I(), J + 1), g.En(g.Dernier_I(), J + 2), 1, -P / 2);
   for (const auto& [d, f] : forces) sys.F(d) = f;
   Eigen::VectorXd u = sys.Resoudre(imposes);
   const double I = H * H * H / 12, G = E / (2 * (1 + nu));
@@ -74,15 +71,13 @@ TEST_P(Console, Fleche_et_contrainte_d_encastrement)
   EXPECT_NEAR(r[1], -Mc_I, 0.01 * Mc_I);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, Console, testing::Values(13, 14),
-                         [](const testing::TestParamInfo<std::int32_t>& i) {
-                           return "type" + std::to_string(i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Types, Console, testing::Values(13, 14), [](const testing::TestParamInfo<std::int32_t>& i) {
+  return "type" + std::to_string(i.param);
+});
 
 // Thick cylinder a = 1, b = 2 under p = 1, ends held (axisymmetric):
 // sr(a) = -1, st(a) = 5/3, st(b) = 2/3, sz = 2 nu p a^2 / (b^2 - a^2).
-TEST_F(Formes_fermees, Cylindre_epais_de_Lame_axisymetrique)
-{
+TEST_F(Formes_fermees, Cylindre_epais_de_Lame_axisymetrique) {
   for (std::int32_t type : {13, 14}) {
     const double a = 1, b = 2, p = 1, nu = 0.3, h = 0.1;
     TStructure_plane s;

@@ -22,8 +22,7 @@ namespace {
 
 class Liaisons_bloc : public Dossier_donnees_temporaire {
  protected:
-  std::string Ecrire(const TLiaisons_elasticite& l)
-  {
+  std::string Ecrire(const TLiaisons_elasticite& l) {
     const std::string chemin = dossier.string() + "/l.txt";
     TFichier_texte f;
     EXPECT_TRUE(f.Creer(chemin));
@@ -34,8 +33,7 @@ class Liaisons_bloc : public Dossier_donnees_temporaire {
     s << in.rdbuf();
     return s.str();
   }
-  void Lire(TLiaisons_elasticite& l, const std::string& texte, std::vector<std::string>* r = nullptr)
-  {
+  void Lire(TLiaisons_elasticite& l, const std::string& texte, std::vector<std::string>* r = nullptr) {
     const std::string chemin = dossier.string() + "/lu.txt";
     std::ofstream(chemin) << texte;
     TFichier_texte f;
@@ -47,8 +45,7 @@ class Liaisons_bloc : public Dossier_donnees_temporaire {
 
 }  // namespace
 
-TEST_F(Liaisons_bloc, Lignes_ecrites_relues_et_regroupees)
-{
+TEST_F(Liaisons_bloc, Lignes_ecrites_relues_et_regroupees) {
   Materiau(s, 1, 1, 0.3);
   Grille g(s, 12, 6, 6, 0, 0, 1, 1);
   TLiaisons_elasticite l(&s);
@@ -78,8 +75,7 @@ TEST_F(Liaisons_bloc, Lignes_ecrites_relues_et_regroupees)
   EXPECT_EQ(relu.Liaison(relu.nombre + 1), nullptr);
 }
 
-TEST_F(Liaisons_bloc, Bloc_des_masses)
-{
+TEST_F(Liaisons_bloc, Bloc_des_masses) {
   TMasses_elements_finis m;
   {
     const std::string chemin = dossier.string() + "/m.txt";

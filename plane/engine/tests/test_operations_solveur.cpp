@@ -38,8 +38,7 @@ class Operations_solveur : public Dossier_donnees_temporaire {};
 
 }  // namespace
 
-TEST_F(Operations_solveur, Ordres_couplage_combinaisons_et_petites_matrices)
-{
+TEST_F(Operations_solveur, Ordres_couplage_combinaisons_et_petites_matrices) {
   TStructure_plane s;
   Materiau(s, 1, 100, 0.3, 0, 0, 1);
   Grille g(s, 12, 3, 2, 0, 0, 3, 2);

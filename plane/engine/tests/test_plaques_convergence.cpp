@@ -21,24 +21,20 @@ struct Resultat {
 };
 
 // Uniform pressure, or P at the centre (a quarter of it on the quarter model).
-Resultat Plaque_carree(Formulation f, std::int32_t n, double h, bool encastre, double P = 0)
-{
+Resultat Plaque_carree(Formulation f, std::int32_t n, double h, bool encastre, double P = 0) {
   Plaque_materiau mat(2.1e11, 0.3, 7800, h);
   Quart_de_plaque p(f, mat, n, a / 2, encastre);
   p.Assembler();
   const std::int32_t centre = p.Noeud(n, n), bord = p.Noeud(0, n);
-  if (P != 0)
-    p.F(3 * (centre - 1)) = P / 4;
-  else
-    p.Pression(q);
+  if (P != 0) p.F(3 * (centre - 1)) = P / 4;
+  else p.Pression(q);
   p.Resoudre();
   return {p.W(centre), p.Moment(centre, 0), p.Moment(bord, 0)};
 }
 
 // Navier's series of the simply supported square: uniform q, or P at the
 // centre; w at the centre over q a^4/D or P a^2/D.
-double Navier(bool ponctuelle)
-{
+double Navier(bool ponctuelle) {
   const double pi = std::numbers::pi;
   double s = 0;
   for (int m = 1; m < 400; m += 2)
@@ -71,12 +67,10 @@ const Cas_carre cas_carres[] = {
 class Convergence : public ::testing::TestWithParam<Formulation> {};
 
 INSTANTIATE_TEST_SUITE_P(Formulations, Convergence,
-                         ::testing::Values(Formulation::DST, Formulation::DKT, Formulation::DKQ,
-                                           Formulation::MITC4),
+                         ::testing::Values(Formulation::DST, Formulation::DKT, Formulation::DKQ, Formulation::MITC4),
                          [](const auto& info) { return std::string(Nom(info.param)); });
 
-TEST(Convergence_references, NavierSeriesGivesTheTableValues)
-{
+TEST(Convergence_references, NavierSeriesGivesTheTableValues) {
   EXPECT_NEAR(Navier(false), 0.00406, 5e-6);
   EXPECT_NEAR(Navier(true), 0.0116, 5e-5);
   // The central load's series taken on far enough to settle its seventh
@@ -87,8 +81,7 @@ TEST(Convergence_references, NavierSeriesGivesTheTableValues)
 // MITC4 takes its moments at the nodes from bilinear rotations: at a
 // clamped edge that is the mean slope over the first row of elements, an
 // error of the first order in the mesh size (12 % at 16 x 16 here).
-TEST_P(Convergence, SquarePlatesApproachTheSeriesSolutions)
-{
+TEST_P(Convergence, SquarePlatesApproachTheSeriesSolutions) {
   const double h = 0.001;
   const double D = Plaque_materiau(2.1e11, 0.3, 0, h).D();
   const bool mitc4 = GetParam() == Formulation::MITC4;
@@ -128,8 +121,7 @@ TEST_P(Convergence, SquarePlatesApproachTheSeriesSolutions)
 // Circular plates of radius a under uniform load, the quarter disc mapped
 // from the square mesh: the clamped one, and the simply supported one held
 // by w alone on its polygonal edge.
-TEST_P(Convergence, CircularPlatesApproachTheClosedForms)
-{
+TEST_P(Convergence, CircularPlatesApproachTheClosedForms) {
   const double h = 0.001, nu = 0.3;
   Plaque_materiau mat(2.1e11, nu, 0, h);
   const double D = mat.D();
@@ -137,8 +129,7 @@ TEST_P(Convergence, CircularPlatesApproachTheClosedForms)
     const char* nom;
     bool encastre;
     double w;
-  } cas[] = {{"clamped circle", true, 1.0 / 64},
-             {"simply supported circle", false, (5 + nu) / (64 * (1 + nu))}};
+  } cas[] = {{"clamped circle", true, 1.0 / 64}, {"simply supported circle", false, (5 + nu) / (64 * (1 + nu))}};
   for (const auto& c : cas) {
     std::printf("%s, %s\n  mesh     w/ref\n", Nom(GetParam()), c.nom);
     double erreur = 1e300;
@@ -162,8 +153,7 @@ TEST_P(Convergence, CircularPlatesApproachTheClosedForms)
 
 // Thick plate: the shear flexibility adds to the thin-plate deflection;
 // thin plate: the shear elements do not lock and meet the Kirchhoff ones.
-TEST(Convergence_cisaillement, ThickPlateMeetsMindlinAndThinPlateDoesNotLock)
-{
+TEST(Convergence_cisaillement, ThickPlateMeetsMindlinAndThinPlateDoesNotLock) {
   const double nu = 0.3;
   for (Formulation f : {Formulation::DST, Formulation::MITC4}) {
     const double h = 0.1 * a;
@@ -182,8 +172,7 @@ TEST(Convergence_cisaillement, ThickPlateMeetsMindlinAndThinPlateDoesNotLock)
   }
 }
 
-TEST_P(Convergence, FirstFrequencyOfTheSimplySupportedSquare)
-{
+TEST_P(Convergence, FirstFrequencyOfTheSimplySupportedSquare) {
   const double h = 0.001, rho = 7800;
   Plaque_materiau mat(2.1e11, 0.3, rho, h);
   Quart_de_plaque p(GetParam(), mat, 16, a / 2, false);

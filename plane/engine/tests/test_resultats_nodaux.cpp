@@ -29,13 +29,11 @@ namespace {
 
 class Magasin_nodal : public Dossier_donnees_temporaire {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Dossier_donnees_temporaire::SetUp();
     kelm_test::Reinitialiser_reponses();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
     kelm_test::Reinitialiser_reponses();
     Dossier_donnees_temporaire::TearDown();
@@ -43,8 +41,7 @@ class Magasin_nodal : public Dossier_donnees_temporaire {
   std::string Nom() const { return dossier.string() + "/piece"; }
 
   // A cantilever of QUA8 cells pulled at its free end, one case, study 1.
-  void Calculer(Grille& g)
-  {
+  void Calculer(Grille& g) {
     TLiaisons liaisons(&s);
     for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 1, 0));
     liaisons.Ajouter(new TLiaison(g.En(0, 0), 2, 0));
@@ -63,8 +60,7 @@ class Magasin_nodal : public Dossier_donnees_temporaire {
   }
 
   // The file opened on the line after "$noeuds".
-  void Ouvrir_noeuds(const std::string& chemin, TFichier_texte& f)
-  {
+  void Ouvrir_noeuds(const std::string& chemin, TFichier_texte& f) {
     ASSERT_TRUE(f.Ouvrir_lecture(chemin));
     std::string ligne;
     while (f.Lire_ligne(ligne))
@@ -73,8 +69,7 @@ class Magasin_nodal : public Dossier_donnees_temporaire {
   }
 
   // The reals of node line i (from 1) of the ".E" file.
-  std::vector<double> Ligne_E(const std::string& chemin, std::int32_t i)
-  {
+  std::vector<double> Ligne_E(const std::string& chemin, std::int32_t i) {
     TFichier_texte f;
     Ouvrir_noeuds(chemin, f);
     std::string ligne;
@@ -88,8 +83,7 @@ class Magasin_nodal : public Dossier_donnees_temporaire {
 
   // A store filled from a hand-written block of lines.
   bool Lire_texte(TFichier_resultats& r, const std::string& texte,
-                  bool (TFichier_resultats::*lecteur)(TFichier_texte&, const std::string&))
-  {
+                  bool (TFichier_resultats::*lecteur)(TFichier_texte&, const std::string&)) {
     Ecrire_donnees("bloc.txt", texte);
     TFichier_texte f;
     EXPECT_TRUE(f.Ouvrir_lecture((dossier / "bloc.txt").string()));
@@ -102,8 +96,7 @@ class Magasin_nodal : public Dossier_donnees_temporaire {
 
 }  // namespace
 
-TEST_F(Magasin_nodal, Lit_le_fichier_E_d_un_calcul_noeud_par_noeud)
-{
+TEST_F(Magasin_nodal, Lit_le_fichier_E_d_un_calcul_noeud_par_noeud) {
   Materiau(s, 1, 2e11, 0.3);
   Grille g(s, 13, 2, 1, 0, 0, 2, 1);
   Calculer(g);
@@ -136,8 +129,7 @@ TEST_F(Magasin_nodal, Lit_le_fichier_E_d_un_calcul_noeud_par_noeud)
   EXPECT_FALSE(r.Ouvert);
 }
 
-TEST_F(Magasin_nodal, Un_ancien_modele_recalcule_lit_ses_resultats_sans_conversion)
-{
+TEST_F(Magasin_nodal, Un_ancien_modele_recalcule_lit_ses_resultats_sans_conversion) {
   Materiau(s, 1, 2e11, 0.3);
   Grille g(s, 12, 2, 1, 0, 0, 2, 1);
   s.Resultats_en_SI = false;
@@ -153,8 +145,7 @@ TEST_F(Magasin_nodal, Un_ancien_modele_recalcule_lit_ses_resultats_sans_conversi
   EXPECT_DOUBLE_EQ(r.Lire_noeud(bout)->V[3], l[2]);
 }
 
-TEST_F(Magasin_nodal, Anciens_fichiers_convertis_selon_le_modele)
-{
+TEST_F(Magasin_nodal, Anciens_fichiers_convertis_selon_le_modele) {
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);  // 4 nodes
   s.Resultats_en_SI = false;
   TFichier_resultats& r = *s.Resultats_nodaux;
@@ -162,7 +153,8 @@ TEST_F(Magasin_nodal, Anciens_fichiers_convertis_selon_le_modele)
   ASSERT_TRUE(Lire_texte(r, E, &TFichier_resultats::Lire_elasticite));
   auto n = r.Lire_noeud(1);
   const double attendu[11] = {0.0015, -0.002, 0, 2e6, -3e6, 4e6, 0.5, 1e6, 0, 0, 0};
-  for (int k = 0; k < 11; ++k) EXPECT_NEAR(n->V[static_cast<std::size_t>(k)], attendu[k], 1e-12 * (1 + std::fabs(attendu[k]))) << k;
+  for (int k = 0; k < 11; ++k)
+    EXPECT_NEAR(n->V[static_cast<std::size_t>(k)], attendu[k], 1e-12 * (1 + std::fabs(attendu[k]))) << k;
   // Temperatures in Celsius, fluxes kept.
   ASSERT_TRUE(Lire_texte(r, "20 5 -6\n0 0 0\n0 0 0\n0 0 0\n", &TFichier_resultats::Lire_thermique));
   n = r.Lire_noeud(1);
@@ -171,8 +163,8 @@ TEST_F(Magasin_nodal, Anciens_fichiers_convertis_selon_le_modele)
   EXPECT_EQ(n->V[2], -6);
   // Plate line: w, θx, θy, σ1, σ2, angle, spread, Mx, My, Mxy and two integers.
   const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0 0\n";
-  ASSERT_TRUE(Lire_texte(r, "2 0.1 0.2 3 4 0.3 5 6 7 8 1 2\n" + zeros + zeros + zeros,
-                         &TFichier_resultats::Lire_plaque));
+  ASSERT_TRUE(
+      Lire_texte(r, "2 0.1 0.2 3 4 0.3 5 6 7 8 1 2\n" + zeros + zeros + zeros, &TFichier_resultats::Lire_plaque));
   n = r.Lire_noeud(1);
   const double plaque[11] = {0.1, 0.2, 0.002, 3e6, 4e6, 0, 0.3, 5e6, 6, 7, 8};
   for (int k = 0; k < 11; ++k) EXPECT_NEAR(n->V[static_cast<std::size_t>(k)], plaque[k], 1e-9) << k;
@@ -186,12 +178,12 @@ TEST_F(Magasin_nodal, Anciens_fichiers_convertis_selon_le_modele)
   EXPECT_EQ(r.Lire_noeud(1)->V[3], 2);
 }
 
-TEST_F(Magasin_nodal, Un_bloc_court_ou_illisible_est_refuse)
-{
+TEST_F(Magasin_nodal, Un_bloc_court_ou_illisible_est_refuse) {
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
   TFichier_resultats& r = *s.Resultats_nodaux;
-  for (const char* bloc : {"1 2 3 4 5 6 7\n0 0 0 0 0 0 0\n", "1 2 3 4 5 6 7\n1 2 x 4 5 6 7\n0 0 0 0 0 0 0\n0 0 0 0 0 0 0\n",
-                           "1 2 3 4 5 6 7\n1 2 3\n0 0 0 0 0 0 0\n0 0 0 0 0 0 0\n"}) {
+  for (const char* bloc :
+       {"1 2 3 4 5 6 7\n0 0 0 0 0 0 0\n", "1 2 3 4 5 6 7\n1 2 x 4 5 6 7\n0 0 0 0 0 0 0\n0 0 0 0 0 0 0\n",
+        "1 2 3 4 5 6 7\n1 2 3\n0 0 0 0 0 0 0\n0 0 0 0 0 0 0\n"}) {
     kelm_test::Attendre_boite_message(IDOK);
     EXPECT_FALSE(Lire_texte(r, bloc, &TFichier_resultats::Lire_elasticite)) << bloc;
     EXPECT_FALSE(r.Ouvert);
@@ -205,8 +197,7 @@ TEST_F(Magasin_nodal, Un_bloc_court_ou_illisible_est_refuse)
   }
 }
 
-TEST(Resultat_nodal, Contraintes_rebaties_et_criteres)
-{
+TEST(Resultat_nodal, Contraintes_rebaties_et_criteres) {
   struct Cas {
     double s1, s2, s3, theta, tresca;
   };
@@ -234,8 +225,7 @@ TEST(Resultat_nodal, Contraintes_rebaties_et_criteres)
   EXPECT_EQ(r.Deplacement(), 0);
 }
 
-TEST_F(Magasin_nodal, Extremes_des_noeuds_visibles)
-{
+TEST_F(Magasin_nodal, Extremes_des_noeuds_visibles) {
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
   TFichier_resultats& r = *s.Resultats_nodaux;
   const double valeurs[] = {-7, 3, 5, -2};
@@ -268,8 +258,7 @@ TEST_F(Magasin_nodal, Extremes_des_noeuds_visibles)
   EXPECT_EQ(G.noeud_maximum_absolu, 0);
 }
 
-TEST_F(Magasin_nodal, Contraintes_de_section_et_valeurs_des_elements)
-{
+TEST_F(Magasin_nodal, Contraintes_de_section_et_valeurs_des_elements) {
   Materiau(s, 11, 2e11, 0.3);
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);  // two triangles on 4 nodes
   TFichier_resultats& r = *s.Resultats_nodaux;
@@ -293,8 +282,8 @@ TEST_F(Magasin_nodal, Contraintes_de_section_et_valeurs_des_elements)
     std::int32_t code;
     double valeur_noeud_2;
   };
-  for (const Attendu& a : {Attendu{385, 2}, Attendu{388, 6}, Attendu{389, 8}, Attendu{392, 10},
-                           Attendu{390, deformation(2)}}) {
+  for (const Attendu& a :
+       {Attendu{385, 2}, Attendu{388, 6}, Attendu{389, 8}, Attendu{392, 10}, Attendu{390, deformation(2)}}) {
     TGraphe_resultats G(4);
     r.Graphe_grandeur(a.code, G);
     EXPECT_NEAR(G.Valeur(2), a.valeur_noeud_2, 1e-15) << a.code;
@@ -327,8 +316,7 @@ TEST_F(Magasin_nodal, Contraintes_de_section_et_valeurs_des_elements)
   EXPECT_EQ(G.Valeur(1), 9);
 }
 
-TEST(Resultat_section_droite, Texte_des_efforts)
-{
+TEST(Resultat_section_droite, Texte_des_efforts) {
   TResultat_section_droite R;
   R.N = 1000;
   std::string texte;
@@ -340,8 +328,7 @@ TEST(Resultat_section_droite, Texte_des_efforts)
   EXPECT_EQ(R.KYY, 1);
 }
 
-TEST_F(Magasin_nodal, Pas_transitoire_lu_dans_le_magasin_thermique)
-{
+TEST_F(Magasin_nodal, Pas_transitoire_lu_dans_le_magasin_thermique) {
   Grille g(s, 12, 1, 1, 0, 0, 1, 1);
   const std::int32_t N = s.noeuds->Nombre_total();
   TFichier_thermique T;

@@ -27,10 +27,8 @@ constexpr double pi = std::numbers::pi;
 
 // QUA8 cells (i, j) of an nx by ny lattice that garder keeps, the node of
 // half-cell point (I, J) placed by position.
-void Maillage_qua8(TStructure_plane& s, int nx, int ny,
-                   const std::function<void(int, int, double&, double&)>& position,
-                   const std::function<bool(int, int)>& garder = {})
-{
+void Maillage_qua8(TStructure_plane& s, int nx, int ny, const std::function<void(int, int, double&, double&)>& position,
+                   const std::function<bool(int, int)>& garder = {}) {
   std::map<std::pair<int, int>, std::int32_t> index;
   auto noeud = [&](int I, int J) {
     const auto it = index.find({I, J});
@@ -57,9 +55,7 @@ void Maillage_qua8(TStructure_plane& s, int nx, int ny,
 }
 
 // A rectangle b along x by h along y, centred at (x0, y0) and turned by a.
-void Rectangle(TStructure_plane& s, double b, double h, int nx, int ny, double x0 = 0,
-               double y0 = 0, double a = 0)
-{
+void Rectangle(TStructure_plane& s, double b, double h, int nx, int ny, double x0 = 0, double y0 = 0, double a = 0) {
   Maillage_qua8(s, nx, ny, [&](int I, int J, double& x, double& y) {
     const double u = b * (double(I) / (2 * nx) - 0.5), v = h * (double(J) / (2 * ny) - 0.5);
     x = x0 + std::cos(a) * u - std::sin(a) * v;
@@ -69,8 +65,7 @@ void Rectangle(TStructure_plane& s, double b, double h, int nx, int ny, double x
 
 // A disc of radius R: concentric squares of the lattice become concentric
 // circles, so the circle of radius R k / n is a line of nodes.
-void Disque(TStructure_plane& s, double R, int n)
-{
+void Disque(TStructure_plane& s, double R, int n) {
   Maillage_qua8(s, 2 * n, 2 * n, [&](int I, int J, double& x, double& y) {
     const double a = double(I) / (2 * n) - 1, b = double(J) / (2 * n) - 1;
     double r = 0, phi = 0;
@@ -93,13 +88,11 @@ class Section_plane : public Dossier_donnees_temporaire {
   std::unique_ptr<TCalcul_section_plane> calcul;
   const double E = 2.1e11, nu = 0.3, G = E / (2 * (1 + nu));
 
-  void SetUp() override
-  {
+  void SetUp() override {
     Dossier_donnees_temporaire::SetUp();
     Materiau(s, 11, E, nu, 7850);
   }
-  TCalcul_section_plane& Executer()
-  {
+  TCalcul_section_plane& Executer() {
     calcul.reset();
     solveur = std::make_unique<TSolveur_calcul>(sortie, Nom(), dossier.string() + "/$SC");
     EXPECT_TRUE(solveur->Demarrer("c", true));
@@ -112,8 +105,7 @@ class Section_plane : public Dossier_donnees_temporaire {
 
 }  // namespace
 
-TEST_F(Section_plane, Cercle)
-{
+TEST_F(Section_plane, Cercle) {
   const double d = 0.04;
   Disque(s, d / 2, 8);
   const TCalcul_section_plane& c = Executer();
@@ -126,8 +118,7 @@ TEST_F(Section_plane, Cercle)
 
 // J = beta b t^3, beta 0.1406, 0.229 and 0.312 for b/t = 1, 2 and 10;
 // EIy = E b h^3 / 12 with the axes of the mesh.
-TEST_F(Section_plane, Rectangles)
-{
+TEST_F(Section_plane, Rectangles) {
   const double t = 0.01;
   const struct {
     double rapport, beta;
@@ -152,8 +143,7 @@ TEST_F(Section_plane, Rectangles)
   }
 }
 
-TEST_F(Section_plane, Rectangle_tourne)
-{
+TEST_F(Section_plane, Rectangle_tourne) {
   const double b = 0.06, h = 0.02, a = pi / 6;
   Rectangle(s, b, h, 12, 4, 0.1, 0.05, a);
   const TCalcul_section_plane& c = Executer();
@@ -169,8 +159,7 @@ TEST_F(Section_plane, Rectangle_tourne)
 
 // Thin channel, flanges b wide from the web's line: the shear centre lies
 // e = 3 b^2 tf / (6 b tf + h tw) behind the web.
-TEST_F(Section_plane, Centre_de_torsion_d_un_U)
-{
+TEST_F(Section_plane, Centre_de_torsion_d_un_U) {
   const double t = 0.002, b = 0.05, h = 0.1;
   const int nx = 51, ny = 102;
   Maillage_qua8(
@@ -188,8 +177,7 @@ TEST_F(Section_plane, Centre_de_torsion_d_un_U)
 }
 
 // A half rectangle above its symmetry line y = 0 gives the whole one's values.
-TEST_F(Section_plane, Demi_modele)
-{
+TEST_F(Section_plane, Demi_modele) {
   const double b = 0.04, h = 0.02;
   Rectangle(s, b, h, 8, 4);
   const TCalcul_section_plane& entier = Executer();
@@ -208,8 +196,7 @@ TEST_F(Section_plane, Demi_modele)
 }
 
 // An inner disc of G1 in a ring of G2: G1 J1 + G2 (J2 - J1).
-TEST_F(Section_plane, Arbre_de_deux_materiaux)
-{
+TEST_F(Section_plane, Arbre_de_deux_materiaux) {
   const double R = 0.03, E2 = 7e10, nu2 = 0.33, G2 = E2 / (2 * (1 + nu2));
   TMateriau* m = s.Materiaux->Materiau(12);
   m->Fixer_propriete(1, E2);
@@ -230,8 +217,7 @@ TEST_F(Section_plane, Arbre_de_deux_materiaux)
   EXPECT_NEAR(c.EA, EA, 2e-3 * EA);
 }
 
-TEST_F(Section_plane, Fichier_es)
-{
+TEST_F(Section_plane, Fichier_es) {
   Rectangle(s, 0.02, 0.01, 4, 2);
   s.Heure = "10:11:12";
   Executer();
@@ -239,11 +225,12 @@ TEST_F(Section_plane, Fichier_es)
   ASSERT_TRUE(f.Ouvrir_lecture(Nom() + ".es"));
   std::vector<std::string> l;
   for (std::string ligne; f.Lire_ligne(ligne);) l.push_back(ligne);
-  const std::vector<std::string> cles = {
-      "$debut", "$heure", "$aire", "$hmembrane", "$axe neutre", "$hfy", "$hfz",
-      "$hcisaillement", "$angle", "$centre de torsion", "$torsion", "$kyy", "$kyz", "$kzy",
-      "$kzz", "$vyinf", "$vysup", "$vzinf", "$vzsup", "$hgauchissement", "$betay", "$betaz",
-      "$betaw", "$rmembrane", "$rfy", "$rfz", "$noeuds"};
+  const std::vector<std::string> cles = {"$debut",   "$heure", "$aire",          "$hmembrane", "$axe neutre",
+                                         "$hfy",     "$hfz",   "$hcisaillement", "$angle",     "$centre de torsion",
+                                         "$torsion", "$kyy",   "$kyz",           "$kzy",       "$kzz",
+                                         "$vyinf",   "$vysup", "$vzinf",         "$vzsup",     "$hgauchissement",
+                                         "$betay",   "$betaz", "$betaw",         "$rmembrane", "$rfy",
+                                         "$rfz",     "$noeuds"};
   ASSERT_GE(l.size(), 2 * cles.size());
   EXPECT_EQ(l[0], "$debut");
   for (std::size_t k = 1; k < cles.size(); ++k) EXPECT_EQ(l[2 * k - 1], cles[k]);

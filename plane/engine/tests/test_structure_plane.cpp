@@ -12,8 +12,7 @@
 
 class Structure_plane : public Dossier_donnees_temporaire {};
 
-TEST_F(Structure_plane, Points_a_mailler_et_effacement)
-{
+TEST_F(Structure_plane, Points_a_mailler_et_effacement) {
   TStructure_plane s;
   const std::string chemin = dossier.string() + "/p.txt";
   auto ecrire = [&]() {

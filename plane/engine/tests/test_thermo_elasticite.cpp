@@ -41,26 +41,21 @@ class Sortie_essai : public TSortie_calcul {
 
 class Calcul_plan : public Dossier_donnees_temporaire {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Dossier_donnees_temporaire::SetUp();
     liaisons = std::make_unique<TLiaisons>(&s);
   }
-  std::unique_ptr<TSolveur_calcul> Solveur(std::int32_t bloc = 12000)
-  {
-    auto r = std::make_unique<TSolveur_calcul>(sortie, dossier.string() + "/essai",
-                                               dossier.string() + "/$EC", bloc);
+  std::unique_ptr<TSolveur_calcul> Solveur(std::int32_t bloc = 12000) {
+    auto r = std::make_unique<TSolveur_calcul>(sortie, dossier.string() + "/essai", dossier.string() + "/$EC", bloc);
     EXPECT_TRUE(r->Demarrer("e", false));
     return r;
   }
-  void Appui(std::int32_t noeud, std::int32_t genre, double valeur = 0)
-  {
+  void Appui(std::int32_t noeud, std::int32_t genre, double valeur = 0) {
     liaisons->Ajouter(new TLiaison(noeud, genre, valeur));
   }
   // Solves one case; the solution in equation order.
   std::vector<double> Statique(TSolveur_calcul& solveur, TThermo_elasticite& calcul,
-                               const TCas_de_charges_elasticite& cas, std::vector<double>& F)
-  {
+                               const TCas_de_charges_elasticite& cas, std::vector<double>& F) {
     EXPECT_TRUE(calcul.Preparer_equations());
     EXPECT_TRUE(calcul.Assembler_rigidite());
     F = calcul.Vecteur_force_cas(cas);
@@ -69,8 +64,7 @@ class Calcul_plan : public Dossier_donnees_temporaire {
     EXPECT_TRUE(sortie.erreurs.empty()) << (sortie.erreurs.empty() ? "" : sortie.erreurs[0]);
     return U.empty() ? std::vector<double>() : U[0];
   }
-  double Sigma_xx(TThermo_elasticite& calcul, std::vector<double> u, std::int32_t noeud)
-  {
+  double Sigma_xx(TThermo_elasticite& calcul, std::vector<double> u, std::int32_t noeud) {
     calcul.Centres_QUA8(u);
     // Back to node-dof order for the smoothing.
     std::vector<double> d(u.size(), 0.0);
@@ -95,8 +89,7 @@ class Calcul_plan : public Dossier_donnees_temporaire {
 
 // sigma = F / A and delta = F L / E A, loaded or by an imposed end
 // displacement; the reactions balance the loads.
-TEST_F(Calcul_plan, Barre_en_traction)
-{
+TEST_F(Calcul_plan, Barre_en_traction) {
   const double L = 4, H = 1, t = 0.1, E = 2e5, F = 300;
   for (const bool impose : {false, true}) {
     TStructure_plane& st = s;
@@ -113,8 +106,7 @@ TEST_F(Calcul_plan, Barre_en_traction)
     const int d = g.Dernier_I();
     for (int J = 0; J < g.Dernier_J(); J += 2) {
       if (impose) continue;
-      cas.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, J), g.En(d, J + 1), g.En(d, J + 2),
-                                                      F / H, 0));
+      cas.Ajouter(TCharge_elasticite::Create_lineique(g.En(d, J), g.En(d, J + 1), g.En(d, J + 2), F / H, 0));
     }
     if (impose)
       for (int J = 0; J <= g.Dernier_J(); ++J) Appui(g.En(d, J), 11, delta);
@@ -142,8 +134,7 @@ TEST_F(Calcul_plan, Barre_en_traction)
 
 // Lame under an internal pressure through a pressure load, ends held;
 // a node at a negative radius is refused.
-TEST_F(Calcul_plan, Cylindre_epais_et_axe)
-{
+TEST_F(Calcul_plan, Cylindre_epais_et_axe) {
   const double a = 1, b = 2, p = 1, nu = 0.3, h = 0.1;
   Materiau(s, 3, 1e3, nu);
   Grille g(s, 14, 16, 1, a, 0, b - a, h);
@@ -178,8 +169,7 @@ TEST_F(Calcul_plan, Cylindre_epais_et_axe)
   EXPECT_NE(sortie.erreurs.back().find("5304 " + std::to_string(g.En(0, 0))), std::string::npos);
 }
 
-TEST_F(Calcul_plan, Numerotation_axe_symetrie_et_appuis)
-{
+TEST_F(Calcul_plan, Numerotation_axe_symetrie_et_appuis) {
   Materiau(s, 3, 1, 0.3);
   Grille g(s, 12, 2, 2, 0, 0, 2, 2);
   s.Symetries->Fixer(42, 1, 0.0);
@@ -214,8 +204,7 @@ TEST_F(Calcul_plan, Numerotation_axe_symetrie_et_appuis)
 
 // In-plane bending of a cantilever strip L/H = 20: f1 = 1.875^2 / (2 pi L^2)
 // sqrt(EI / rho A), within the shear and rotary inertia it neglects.
-TEST_F(Calcul_plan, Premiere_frequence_d_une_bande_encastree)
-{
+TEST_F(Calcul_plan, Premiere_frequence_d_une_bande_encastree) {
   const double L = 10, H = 0.5, E = 2.1e11, rho = 7800, t = 0.01;
   Materiau(s, 1, E, 0.0, rho, 0, t);
   Grille g(s, 13, 20, 2, 0, 0, L, H);
@@ -236,8 +225,7 @@ TEST_F(Calcul_plan, Premiere_frequence_d_une_bande_encastree)
 
 // A mass given on an element goes to its real nodes, not to the node that
 // happens to carry the element's number.
-TEST_F(Calcul_plan, Masse_d_element_repartie)
-{
+TEST_F(Calcul_plan, Masse_d_element_repartie) {
   Materiau(s, 1, 1, 0.3, 0, 0, 1);
   Grille g(s, 12, 2, 1, 0, 0, 2, 1);
   auto solveur = Solveur();
@@ -263,8 +251,7 @@ TEST_F(Calcul_plan, Masse_d_element_repartie)
 
 // A thin disc spinning about its axis: hoop stress at the centre
 // (3 + nu) rho w^2 b^2 / 8 of the plane-stress solution.
-TEST_F(Calcul_plan, Disque_mince_en_rotation)
-{
+TEST_F(Calcul_plan, Disque_mince_en_rotation) {
   const double b = 1, h = 0.02, rho = 7800, w = 100, nu = 0.3;
   Materiau(s, 3, 2e11, nu, rho);
   Grille g(s, 13, 20, 1, 0, 0, b, h);
@@ -291,8 +278,7 @@ TEST_F(Calcul_plan, Disque_mince_en_rotation)
 // Kirsch: a quarter of a plate 20 hole diameters wide under a tension of 1
 // along x; the hoop stress at the top of the hole is 3 (the finite width
 // adds a fraction of a percent).
-TEST_F(Calcul_plan, Trou_de_Kirsch)
-{
+TEST_F(Calcul_plan, Trou_de_Kirsch) {
   const double a = 1, W = 20 * a;  // half-width, ten diameters
   Materiau(s, 1, 2e5, 0.3, 0, 0, 1);
   const int nr = 16, na = 24;
@@ -333,9 +319,8 @@ namespace {
 // 10 MPa of outward traction on the outer edge; sigma_yy at D = (2, 0) is
 // 92.7 MPa. Every node, mid-side ones too, lies on the mapping, so the
 // sides follow the ellipses.
-double Membrane_elliptique(TStructure_plane& s, TLiaisons& liaisons, Sortie_essai& sortie,
-                           const std::string& dossier, std::int32_t type, int nr, int na)
-{
+double Membrane_elliptique(TStructure_plane& s, TLiaisons& liaisons, Sortie_essai& sortie, const std::string& dossier,
+                           std::int32_t type, int nr, int na) {
   Materiau(s, 1, 210e3, 0.3, 0, 0, 0.1);
   Grille g(s, type, nr, na, 0, 0, 1, 1);
   auto placer = [&](int I, int J, TNoeud* p) {
@@ -365,8 +350,7 @@ double Membrane_elliptique(TStructure_plane& s, TLiaisons& liaisons, Sortie_essa
   const int d = g.Dernier_I(), m = g.m;
   // Walked clockwise the left normal points outwards.
   for (int J = g.Dernier_J(); J > 0; J -= m)
-    cas.Ajouter(TCharge_elasticite::Create_pression(g.En(d, J), g.En(d, J - 1),
-                                                    m == 2 ? g.En(d, J - 2) : 0, 10));
+    cas.Ajouter(TCharge_elasticite::Create_pression(g.En(d, J), g.En(d, J - 1), m == 2 ? g.En(d, J - 2) : 0, 10));
   TSolveur_calcul solveur(sortie, dossier + "/le1", dossier + "/$EC");
   EXPECT_TRUE(solveur.Demarrer("e", false));
   TThermo_elasticite calcul(solveur, s, &liaisons);
@@ -388,8 +372,7 @@ double Membrane_elliptique(TStructure_plane& s, TLiaisons& liaisons, Sortie_essa
 
 }  // namespace
 
-TEST_F(Calcul_plan, Membrane_elliptique_LE1)
-{
+TEST_F(Calcul_plan, Membrane_elliptique_LE1) {
   auto calcul = [&](std::int32_t type, int nr, int na) {
     TStructure_plane m;
     TLiaisons l(&m);
@@ -404,8 +387,7 @@ TEST_F(Calcul_plan, Membrane_elliptique_LE1)
 }
 
 // Lame in plane strain on a quarter ring whose sides follow the circles.
-TEST_F(Calcul_plan, Cylindre_epais_de_Lame_deformation_plane)
-{
+TEST_F(Calcul_plan, Cylindre_epais_de_Lame_deformation_plane) {
   const double a = 1, b = 2, p = 1, nu = 0.3;
   Materiau(s, 2, 1e3, nu, 0, 0, 1);
   Grille g(s, 14, 12, 12, 0, 0, 1, 1);
@@ -449,8 +431,7 @@ TEST_F(Calcul_plan, Cylindre_epais_de_Lame_deformation_plane)
 // degrees, supports and loads given in those frames, gives the bar's
 // global answer back (displacements, reactions and sums in global
 // components).
-TEST_F(Calcul_plan, Reperes_locaux_sur_tous_les_noeuds)
-{
+TEST_F(Calcul_plan, Reperes_locaux_sur_tous_les_noeuds) {
   const double L = 4, H = 1, E = 1e3, F = 2;
   Materiau(s, 1, E, 0.0, 0, 0, 1);
   Grille g(s, 12, 4, 1, 0, 0, L, H);

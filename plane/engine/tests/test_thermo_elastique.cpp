@@ -20,8 +20,7 @@ class Thermo_elastique : public Calcul_thermique {
 
   // A QUA8 plate whose boundary the steady run holds at T0 + dT; the static
   // run's case 1 is thermal of reference T0.
-  Grille Plaque(std::int32_t probleme)
-  {
+  Grille Plaque(std::int32_t probleme) {
     Conducteur(s, probleme, 40, 7800, 450, 0.01);
     Grille g(s, 13, 4, 2, 0, 0, 2, 1);
     for (int I : {0, g.Dernier_I()}) Imposer_bord(permanentes, g, true, I, T0 + dT);
@@ -35,8 +34,7 @@ class Thermo_elastique : public Calcul_thermique {
   }
   // The static run after the heat run; the words of each node line of
   // study k's ".E" file.
-  std::vector<std::vector<double>> Statique(const TLiaisons& liaisons, std::int32_t k = 1)
-  {
+  std::vector<std::vector<double>> Statique(const TLiaisons& liaisons, std::int32_t k = 1) {
     EXPECT_TRUE(Analyse().Calcul_permanent());
     analyse.reset();
     solveur = std::make_unique<TSolveur_calcul>(sortie, Nom(), dossier.string() + "/$EC");
@@ -61,8 +59,7 @@ class Thermo_elastique : public Calcul_thermique {
 
 }  // namespace
 
-TEST_F(Thermo_elastique, Plaque_libre)
-{
+TEST_F(Thermo_elastique, Plaque_libre) {
   Grille g = Plaque(1);
   TLiaisons liaisons(&s);
   liaisons.Ajouter(new TLiaison(g.En(0, 0), 30, 0));
@@ -81,8 +78,7 @@ TEST_F(Thermo_elastique, Plaque_libre)
 
 // Held on every edge: no strain, σxx = σyy = -E α ΔT / (1 - ν) in plane
 // stress; plane strain adds σzz and gives -E α ΔT / (1 - 2ν) on all three.
-TEST_F(Thermo_elastique, Plaques_tenues)
-{
+TEST_F(Thermo_elastique, Plaques_tenues) {
   for (std::int32_t probleme : {1, 2}) {
     s.Effacer();
     permanentes.Vider();
@@ -105,8 +101,7 @@ TEST_F(Thermo_elastique, Plaques_tenues)
   }
 }
 
-TEST_F(Thermo_elastique, Combinaison_double_le_cas_thermique)
-{
+TEST_F(Thermo_elastique, Combinaison_double_le_cas_thermique) {
   Grille g = Plaque(1);
   TLiaisons liaisons(&s);
   liaisons.Ajouter(new TLiaison(g.En(0, 0), 30, 0));

@@ -19,8 +19,7 @@ namespace {
 
 // (T - T1) / (T0 - T1) in a slab 0 < x < L at T0, held at T1 at x = 0 and
 // insulated at x = L, Fourier number Fo.
-double Serie(double x, double L, double Fo)
-{
+double Serie(double x, double L, double Fo) {
   double s = 0;
   for (int n = 0; n < 200; ++n) {
     const double l = (2 * n + 1) * std::numbers::pi / 2;
@@ -33,8 +32,7 @@ class Transitoire : public Calcul_thermique, public ::testing::WithParamInterfac
 
 }  // namespace
 
-TEST_P(Transitoire, Mur_soudain_refroidi)
-{
+TEST_P(Transitoire, Mur_soudain_refroidi) {
   const double L = 1, k = 2, rho = 4, c = 0.5, T0 = 400, T1 = 300, duree = 0.5;
   const double alpha = GetParam();
   Conducteur(s, 5, k, rho, c, 0.1);
@@ -102,8 +100,7 @@ TEST_P(Transitoire, Mur_soudain_refroidi)
 
 INSTANTIATE_TEST_SUITE_P(Alpha, Transitoire, ::testing::Values(0.5, 1.0));
 
-TEST(Fichier_thermique, Ouvert_vide_et_historique_coupe)
-{
+TEST(Fichier_thermique, Ouvert_vide_et_historique_coupe) {
   kelm_test::Dossier_temporaire dossier{"kelm_store"};
   TInstallation installation;
   installation.dossier_donnees = dossier.chemin() + "/";
@@ -139,8 +136,7 @@ TEST(Fichier_thermique, Ouvert_vide_et_historique_coupe)
 
 // A uniform 40 x 40 QUA4 mesh of side h: the largest eigenvalue of
 // K x = lambda C x is 24 k / (rho c h^2), so mu = rho c h^2 / (24 k).
-TEST_F(Calcul_thermique, Pas_de_temps_critique)
-{
+TEST_F(Calcul_thermique, Pas_de_temps_critique) {
   const double h = 0.01, k = 1, rho = 2000, c = 900;
   Conducteur(s, 5, k, rho, c, 0.1);
   Grille g(s, 12, 40, 40, 0, 0, 40 * h, 40 * h);
@@ -173,8 +169,7 @@ TEST_F(Calcul_thermique, Pas_de_temps_critique)
   EXPECT_NEAR(dt, 2 * mu / 1e4, 0.02 * mu / 1e4);
 }
 
-TEST_F(Calcul_thermique, Transitoire_impossible)
-{
+TEST_F(Calcul_thermique, Transitoire_impossible) {
   Conducteur(s, 5, 1);
   Grille g(s, 12, 2, 1, 0, 0, 1, 1);
   // No steady load.
@@ -194,8 +189,7 @@ TEST_F(Calcul_thermique, Transitoire_impossible)
 
 // With radiation every step iterates; long after the start the slab has
 // the steady profile of the transient loads.
-TEST_F(Calcul_thermique, Transitoire_avec_rayonnement)
-{
+TEST_F(Calcul_thermique, Transitoire_avec_rayonnement) {
   const double L = 0.05, k = 2, rho = 100, c = 10, T1 = 500, Tinf = 300;
   Conducteur(s, 5, k, rho, c, 0.01);
   Grille g(s, 13, 4, 1, 0, 0, L, 0.01);

@@ -37,7 +37,8 @@ inline Bilan_maillage Controler_maillage(const TGeometrie& g, const TMaillage& m
       const std::int32_t a = (k + n - 1) % n, c = (k + 1) % n;
       const double ux = xs[a] - xs[k], uy = ys[a] - ys[k], vx = xs[c] - xs[k], vy = ys[c] - ys[k];
       signe += xs[k] * ys[c] - xs[c] * ys[k];
-      const double angle = std::acos(std::clamp((ux * vx + uy * vy) / std::hypot(ux, uy) / std::hypot(vx, vy), -1.0, 1.0));
+      const double angle =
+          std::acos(std::clamp((ux * vx + uy * vy) / std::hypot(ux, uy) / std::hypot(vx, vy), -1.0, 1.0));
       b.angle_minimal = std::min(b.angle_minimal, angle * 180 / std::numbers::pi);
     }
     EXPECT_GT(signe, 0) << "element " << i << " turns clockwise";

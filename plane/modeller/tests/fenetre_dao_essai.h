@@ -99,7 +99,8 @@ class Fenetre_dao_essai : public Catalogue_reponses_et_application {
     ASSERT_TRUE(kelm_plateforme::script::Charger(nom, &erreur)) << erreur;
   }
   std::string Copier_donnee(const char* nom) {
-    const std::filesystem::path source = std::filesystem::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / nom;
+    const std::filesystem::path source =
+        std::filesystem::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / nom;
     std::filesystem::copy_file(source, racine / nom, std::filesystem::copy_options::overwrite_existing);
     return (racine / nom).string();
   }

@@ -31,9 +31,7 @@ class Geometrie_essai : public Maillage_essai {
     g->courbes->Courbe(i)->code = code;
     return i;
   }
-  std::int32_t A(std::int32_t a, std::int32_t b, double xc, double yc) {
-    return g->courbes->Ajouter_arc(a, b, xc, yc);
-  }
+  std::int32_t A(std::int32_t a, std::int32_t b, double xc, double yc) { return g->courbes->Ajouter_arc(a, b, xc, yc); }
   // The closed polygon through the given points, in that order.
   void Polygone(std::initializer_list<std::pair<double, double>> sommets) {
     const std::int32_t premier = g->points->nombre + 1;

@@ -20,8 +20,8 @@ using Commandes = Fenetre_dao_essai;
 }  // namespace
 
 TEST_F(Commandes, Bulles_des_boutons) {
-  for (auto [commande, message] : {std::pair{135, 581}, {147, 71}, {421, 345}, {426, 350}, {456, 538}, {480, 1777},
-                                   {481, 1777}}) {
+  for (auto [commande, message] :
+       {std::pair{135, 581}, {147, 71}, {421, 345}, {426, 350}, {456, 538}, {480, 1777}, {481, 1777}}) {
     EXPECT_EQ(fenetre->Texte_bulle(commande), Message_numero(message)) << commande;
   }
 }
@@ -75,7 +75,8 @@ TEST_F(Commandes, Fenetre_du_jacobien_sur_un_element_designe) {
   Cadrer(-0.5, -0.5, 2.5, 2.5);
   G().points->Ajouter_point(0, 0);
   TMaillage& m = *fenetre->Maillage;
-  for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}, {0.0, 1.0}}) m.noeuds->Ajouter(new TNoeud(&m, x, y, 0));
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}, {0.0, 1.0}})
+    m.noeuds->Ajouter(new TNoeud(&m, x, y, 0));
   const std::int32_t n[9] = {1, 2, 3, 4};
   m.elements->Ajouter(new TElement_maille(&m, 12, 1, n));
   fenetre->Choisir_mode(1);

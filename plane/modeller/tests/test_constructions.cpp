@@ -149,10 +149,10 @@ TEST_F(Palettes, Segment_horizontal_de_longueur_negative) {
 TEST_F(Palettes, Points_par_coordonnees_puis_segments_accroches_et_cercle) {
   Cadrer(-0.05, -0.05, 0.25, 0.15);
   auto* points = static_cast<TMenu_points*>(fenetre->Palettes[2]);
-  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(301, "0.2"), kelm_test::Mettre_texte(401, "0.2"),
-                                    kelm_test::Mettre_texte(402, "0.1"), kelm_test::Mettre_texte(502, "0.1"),
-                                    kelm_test::Mettre_texte(601, "0.1"), kelm_test::Mettre_texte(602, "0.05"),
-                                    kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(
+      "", {kelm_test::Mettre_texte(301, "0.2"), kelm_test::Mettre_texte(401, "0.2"),
+           kelm_test::Mettre_texte(402, "0.1"), kelm_test::Mettre_texte(502, "0.1"),
+           kelm_test::Mettre_texte(601, "0.1"), kelm_test::Mettre_texte(602, "0.05"), kelm_test::Appuyer(IDOK)});
   points->Executer_commande(2);
   // Row 1 left at (0, 0); five points.
   ASSERT_EQ(G().points->nombre, 5);

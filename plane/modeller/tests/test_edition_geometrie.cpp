@@ -99,7 +99,8 @@ TEST_F(Services, Reconstruction_fusionne_les_continuations_et_garde_les_points_a
     bool arcs;
     std::int32_t courbes;
   };
-  for (const Cas& c : {Cas{"colineaires meme code", 101, false, 1}, {"colineaires codes differents", 102, false, 2},
+  for (const Cas& c : {Cas{"colineaires meme code", 101, false, 1},
+                       {"colineaires codes differents", 102, false, 2},
                        {"arcs d'un meme cercle", 101, true, 1}}) {
     G().Vider();
     if (c.arcs) {

@@ -34,7 +34,7 @@ std::string Lire(const fs::path& nom) {
 
 // A QUA8 square of side 1 and, on its right side, a TRI6 reaching (2, 0.5).
 void Deux_elements(TMaillage& m, std::uint8_t type_carre = 13) {
-  const double xy[11][2] = {{0, 0}, {0.5, 0}, {1, 0},    {1, 0.5},   {1, 1},    {0.5, 1},
+  const double xy[11][2] = {{0, 0}, {0.5, 0}, {1, 0},      {1, 0.5}, {1, 1},     {0.5, 1},
                             {0, 1}, {0, 0.5}, {1.5, 0.25}, {2, 0.5}, {1.5, 0.75}};
   for (const auto& p : xy) m.noeuds->Ajouter(new TNoeud(&m, p[0], p[1], 0));
   const std::int32_t carre[9] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
@@ -155,9 +155,9 @@ std::string Controler_neu(const std::string& texte, const TMaillage& m) {
     for (std::int32_t v : e)
       if (v < 0 || v > n) return "node outside the list";
     for (std::size_t p = 0; p < e.size(); ++p) {
-      const bool utilise = p < static_cast<std::size_t>(f->coins) ||
-                           std::find(std::begin(f->milieux), std::end(f->milieux), static_cast<int>(p)) !=
-                               std::end(f->milieux);
+      const bool utilise =
+          p < static_cast<std::size_t>(f->coins) ||
+          std::find(std::begin(f->milieux), std::end(f->milieux), static_cast<int>(p)) != std::end(f->milieux);
       if (utilise != (e[p] != 0)) return "node place " + std::to_string(p);
       if (e[p] != 0) present[static_cast<std::size_t>(e[p])] = true;
     }

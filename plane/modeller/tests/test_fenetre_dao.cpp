@@ -129,7 +129,8 @@ TEST_F(Editeur, Ouvrir_sans_modification_ne_demande_rien_et_enregistrement_relu_
   kelm_test::Attendre_fichier_enregistrer((racine / "copie.geo").string());
   ASSERT_TRUE(fenetre->Enregistrer());
   EXPECT_FALSE(fenetre->Est_modifie());
-  EXPECT_NE(Lire(racine / "copie.geo").find("\narc 5 5  1.00000000000E-01  5.00000000000E-02 101 0\n"), std::string::npos);
+  EXPECT_NE(Lire(racine / "copie.geo").find("\narc 5 5  1.00000000000E-01  5.00000000000E-02 101 0\n"),
+            std::string::npos);
   // Read back and saved again, the file is the same.
   kelm_test::Attendre_fichier_ouvrir((racine / "copie.geo").string());
   fenetre->Ouvrir();
@@ -163,8 +164,12 @@ TEST_F(Editeur, Etats_du_menu_et_regles_d_activation) {
   fenetre->Menu->Changer(TMenu_geometrie::construction);
   fenetre->Actualiser_commandes();
   m = fenetre->Menu->handle;
-  for (const Cas& c : {Cas{13, 434, true, false}, {13, 433, true, false}, {13, 113, true, true}, {13, 429, true, true},
-                       {13, 435, true, false}, {13, 143, false, false}}) {
+  for (const Cas& c : {Cas{13, 434, true, false},
+                       {13, 433, true, false},
+                       {13, 113, true, true},
+                       {13, 429, true, true},
+                       {13, 435, true, false},
+                       {13, 143, false, false}}) {
     Verifier(m, c.etat, c.commande, c.present, c.grise);
   }
   // Two segments and one point of kind 2: 437 needs three curves.
@@ -176,8 +181,8 @@ TEST_F(Editeur, Etats_du_menu_et_regles_d_activation) {
   fenetre->Menu->Changer(TMenu_geometrie::edition);
   fenetre->Actualiser_commandes();
   m = fenetre->Menu->handle;
-  const Cas edition[] = {{10, 143, true, false}, {10, 427, true, false}, {10, 428, true, true},
-                         {10, 426, true, false}, {10, 437, true, true},  {10, 456, true, false},
+  const Cas edition[] = {{10, 143, true, false},  {10, 427, true, false}, {10, 428, true, true},
+                         {10, 426, true, false},  {10, 437, true, true},  {10, 456, true, false},
                          {10, 660, false, false}, {10, 212, false, false}};
   for (const Cas& c : edition) {
     Verifier(m, c.etat, c.commande, c.present, c.grise);
@@ -196,8 +201,8 @@ TEST_F(Editeur, Etats_du_menu_et_regles_d_activation) {
     fenetre->Menu->Changer(etat);
     fenetre->Actualiser_commandes();
     m = fenetre->Menu->handle;
-    const Cas maillage[] = {{etat, 660, true, false}, {etat, 211, true, false}, {etat, 207, true, true},
-                            {etat, 452, true, false}, {etat, 212, true, false}, {etat, 460, etat == 11, false},
+    const Cas maillage[] = {{etat, 660, true, false},       {etat, 211, true, false}, {etat, 207, true, true},
+                            {etat, 452, true, false},       {etat, 212, true, false}, {etat, 460, etat == 11, false},
                             {etat, 465, etat == 12, false}, {etat, 455, false, false}};
     for (const Cas& c : maillage) {
       Verifier(m, c.etat, c.commande, c.present, c.grise);
@@ -270,9 +275,9 @@ TEST_F(Editeur, Geo_en_majuscules_ouvert) {
 }
 
 TEST_F(Editeur, Nouvelle_geometrie_en_construction_avec_sa_vue) {
-  kelm_test::Attendre_dialogue("", {kelm_test::Cocher(200), kelm_test::Mettre_texte(400, "2"),
-                                    kelm_test::Mettre_texte(500, "1"), kelm_test::Mettre_texte(601, "-1"),
-                                    kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(
+      "", {kelm_test::Cocher(200), kelm_test::Mettre_texte(400, "2"), kelm_test::Mettre_texte(500, "1"),
+           kelm_test::Mettre_texte(601, "-1"), kelm_test::Appuyer(IDOK)});
   fenetre->Nouvelle_geometrie();
   EXPECT_EQ(fenetre->Etat_menu(), TMenu_geometrie::construction);
   // The 2 x 1 area fills the window less a margin, from x = -1.

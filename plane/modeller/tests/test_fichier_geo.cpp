@@ -108,22 +108,24 @@ TEST_F(Fichier_geo, Geometrie_vide) {
   g->parametres->lissage = 3;
   g->parametres->limite_jacobien = 0.7;
   ASSERT_TRUE(Ecrire_geo(*fenetre, Nom("vide"), *g, TVue_geometrie{}));
-  EXPECT_EQ(Corps(dossier / "vide.geo"),
-            (std::vector<std::string>{"$points", "0", "$fenetre", Format_reel(12, -1, 0) + " " + Format_reel(12, -1, 1) +
-                                      " " + Format_reel(12, -1, 0) + " " + Format_reel(12, -1, 1),
-                                      "$maillage", "elements 300", "lissage 3", "jacobien 0.70", "////",
-                                      "$fin du fichier"}));
+  EXPECT_EQ(
+      Corps(dossier / "vide.geo"),
+      (std::vector<std::string>{"$points", "0", "$fenetre",
+                                Format_reel(12, -1, 0) + " " + Format_reel(12, -1, 1) + " " + Format_reel(12, -1, 0) +
+                                    " " + Format_reel(12, -1, 1),
+                                "$maillage", "elements 300", "lissage 3", "jacobien 0.70", "////", "$fin du fichier"}));
   EXPECT_EQ(fenetre->Nom_fichier, Nom("vide"));
 }
 
 TEST_F(Fichier_geo, Versions_4_et_5_en_millimetres) {
   for (const char* version : {"4.0", "5.1"}) {
     SCOPED_TRACE(version);
-    Fichier("VIEUX.GEO", std::string("   ancien\n$debut du fichier\n$version\n") + version +
-                             "\n$nom du fichier\nVIEUX.GEO\n$date\n1/2/1999\n"
-                             "$points\n3\n1 0 0\n2 1000 0\n   3   1000   2000\n$points a mailler\n"
-                             "$SEG\n2\n1 1 2 101\n2 2 3 101 0\n$ARC\n1\n1 3 1 0 2000 101 0\n"
-                             "$fenetre\n0 2000 0 3000\n$MAI\n$POI\n3 2.5\n-1 9\n0\n$PAR\nmax 500\nlis -1\njac 0.8\n///\n");
+    Fichier("VIEUX.GEO",
+            std::string("   ancien\n$debut du fichier\n$version\n") + version +
+                "\n$nom du fichier\nVIEUX.GEO\n$date\n1/2/1999\n"
+                "$points\n3\n1 0 0\n2 1000 0\n   3   1000   2000\n$points a mailler\n"
+                "$SEG\n2\n1 1 2 101\n2 2 3 101 0\n$ARC\n1\n1 3 1 0 2000 101 0\n"
+                "$fenetre\n0 2000 0 3000\n$MAI\n$POI\n3 2.5\n-1 9\n0\n$PAR\nmax 500\nlis -1\njac 0.8\n///\n");
     TVue_geometrie vue;
     ASSERT_TRUE(Lire_geo(*fenetre, Nom("VIEUX"), *g, vue));
     ASSERT_EQ(g->points->nombre, 3);
@@ -159,9 +161,10 @@ TEST_F(Fichier_geo, Versions_4_et_5_en_millimetres) {
 }
 
 TEST_F(Fichier_geo, Parametres_hors_bornes_et_fenetre_vide) {
-  Fichier("p.geo", std::string(entete_6) +
-                       "$points\n2\n1 0 0\n2 4 2\n$courbes\nsegment 1 2 101 0\n//// fin\n"
-                       "$fenetre\n1 1 0 2\n$maillage\nelements 5000\nlissage -7\njacobien 0.2\n////\n$fin du fichier\n");
+  Fichier("p.geo",
+          std::string(entete_6) +
+              "$points\n2\n1 0 0\n2 4 2\n$courbes\nsegment 1 2 101 0\n//// fin\n"
+              "$fenetre\n1 1 0 2\n$maillage\nelements 5000\nlissage -7\njacobien 0.2\n////\n$fin du fichier\n");
   TVue_geometrie vue;
   ASSERT_TRUE(Lire_geo(*fenetre, Nom("p"), *g, vue));
   EXPECT_EQ(g->parametres->nombre_elements, 3000);

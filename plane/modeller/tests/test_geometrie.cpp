@@ -119,8 +119,8 @@ TEST_F(Geometrie, Cercle_seul) {
 TEST_F(Geometrie, Limites_d_un_carre_et_coins) {
   struct Cas {
     const char* nom;
-    bool milieux;    // each side made of two collinear segments
-    bool noeud;      // the middle of the first side an isolated node
+    bool milieux;  // each side made of two collinear segments
+    bool noeud;  // the middle of the first side an isolated node
     std::int32_t limites;
   } cas[] = {{"quatre cotes", false, false, 4}, {"cotes doubles", true, false, 4}, {"noeud isole", true, true, 5}};
   for (const auto& c : cas) {

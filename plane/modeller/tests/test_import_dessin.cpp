@@ -93,8 +93,9 @@ TEST(Lecture_dxf, Renflement_d_un_quart_de_cercle) {
 TEST(Lecture_dxf, Rayon_perdu_dans_les_coordonnees_ignore) {
   // At y = 2e40 a radius of 10 does not move the circle's point off its
   // centre: no circle, rather than one of radius 0.
-  const std::string texte = "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n30\n20\n2e40\n40\n10\n"
-                            "0\nCIRCLE\n10\n0\n20\n0\n40\n0\n0\nENDSEC\n0\nEOF\n";
+  const std::string texte =
+      "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n30\n20\n2e40\n40\n10\n"
+      "0\nCIRCLE\n10\n0\n20\n0\n40\n0\n0\nENDSEC\n0\nEOF\n";
   TDessin_dxf d;
   ASSERT_TRUE(Lire_texte_dxf(texte, 1.0, d));
   EXPECT_TRUE(d.courbes.empty());
@@ -140,7 +141,10 @@ TEST(Lecture_dxf, Fichiers_abimes_lus_jusqu_a_leur_ligne) {
     const char* nom;
     std::int32_t ligne;
     std::size_t courbes;
-  } cas[] = {{"sans_eof.dxf", 17, 1}, {"code_faux.dxf", 9, 0}, {"reel_faux.dxf", 8, 0}, {"infini.dxf", 12, 0},
+  } cas[] = {{"sans_eof.dxf", 17, 1},
+             {"code_faux.dxf", 9, 0},
+             {"reel_faux.dxf", 8, 0},
+             {"infini.dxf", 12, 0},
              {"binaire.dxf", 1, 0}};
   for (const auto& c : cas) {
     TDessin_dxf d;
@@ -214,10 +218,10 @@ TEST(Lecture_dxf, Cent_calques_connus) {
   for (int k = 1; k <= 100; ++k) calques += Calque("L" + std::to_string(k), "DASHED");
   calques += Calque("L101", "CONTINUOUS");
   TDessin_dxf d;
-  ASSERT_TRUE(Lire_texte_dxf(Dxf_texte(Ligne(0, "8\nL1\n") + Ligne(1, "8\nL101\n") + Ligne(2, "6\nCONTINUOUS\n") +
-                                          Ligne(3, "8\nL100\n"),
-                                      calques),
-                             1.0, d));
+  ASSERT_TRUE(Lire_texte_dxf(
+      Dxf_texte(Ligne(0, "8\nL1\n") + Ligne(1, "8\nL101\n") + Ligne(2, "6\nCONTINUOUS\n") + Ligne(3, "8\nL100\n"),
+                calques),
+      1.0, d));
   ASSERT_EQ(d.courbes.size(), 4u);
   // The 101st layer is not known: its line keeps the style before it.
   EXPECT_EQ(d.courbes[0].code, 102);
@@ -281,8 +285,8 @@ TEST(Lecture_dxf, Styles_des_types_de_ligne) {
   const struct {
     const char* nom;
     std::int32_t style;
-  } cas[] = {{"CONTINUOUS", 1}, {"Continuous", 1}, {"Dashed", 2}, {" d a s h", 2}, {"HIDDEN2", 2},
-             {"DOT", 2},        {"CACHE", 2},      {"BYLAYER", 0}, {"CENTER", 0}, {"", 0}};
+  } cas[] = {{"CONTINUOUS", 1}, {"Continuous", 1}, {"Dashed", 2},  {" d a s h", 2}, {"HIDDEN2", 2},
+             {"DOT", 2},        {"CACHE", 2},      {"BYLAYER", 0}, {"CENTER", 0},   {"", 0}};
   for (const auto& c : cas) EXPECT_EQ(Style_type_ligne(c.nom), c.style) << c.nom;
 }
 
@@ -294,9 +298,9 @@ class Import_dessin : public Fenetre_dao_essai {
                 const std::string& boite = std::string()) {
     fenetre->Marquer_enregistre();
     kelm_test::Attendre_fichier_ouvrir(nom);
-    kelm_test::Attendre_dialogue(Message_numero(75), {kelm_test::Cocher(mm ? 101 : 102),
-                                                      kelm_test::Mettre_texte(200, tolerance),
-                                                      kelm_test::Appuyer(IDOK)});
+    kelm_test::Attendre_dialogue(
+        Message_numero(75),
+        {kelm_test::Cocher(mm ? 101 : 102), kelm_test::Mettre_texte(200, tolerance), kelm_test::Appuyer(IDOK)});
     if (!boite.empty()) kelm_test::Attendre_boite_message(IDOK, boite);
     kelm_plateforme::pilote::Commande(fenetre->handle, static_cast<WPARAM>(commande));
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
@@ -431,8 +435,7 @@ TEST_F(Import_dessin, Dessin_trop_grand_signale) {
   {
     std::ofstream f(nom);
     f << "0\nSECTION\n2\nENTITIES\n";
-    for (int i = 0; i < 1600; ++i)
-      f << "0\nLINE\n8\n0\n10\n" << i << "\n20\n0\n11\n" << i << "\n21\n1\n";
+    for (int i = 0; i < 1600; ++i) f << "0\nLINE\n8\n0\n10\n" << i << "\n20\n0\n11\n" << i << "\n21\n1\n";
     f << "0\nENDSEC\n0\nEOF\n";
   }
   fenetre->Marquer_enregistre();

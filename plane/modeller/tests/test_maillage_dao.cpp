@@ -105,8 +105,9 @@ TEST_F(Maillage_editeur, Tri6_et_tri6_a_cotes_droits) {
 TEST_F(Maillage_editeur, Parametres_gardes_et_lissage_negatif_donne_du_tri3) {
   Polygone({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
   Commande(450);
-  kelm_test::Attendre_dialogue(Message_numero(75), {kelm_test::Mettre_texte(100, "150"), kelm_test::Mettre_texte(200, "-2"),
-                                                    kelm_test::Mettre_texte(300, "0.55"), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(Message_numero(75),
+                               {kelm_test::Mettre_texte(100, "150"), kelm_test::Mettre_texte(200, "-2"),
+                                kelm_test::Mettre_texte(300, "0.55"), kelm_test::Appuyer(IDOK)});
   Commande(460);
   const TParametres_du_maillage& p = *G().parametres;
   EXPECT_EQ(p.nombre_elements, 150);

@@ -26,9 +26,7 @@ class Maillage_libre : public Geometrie_essai {
     const std::int32_t p = P(xc + r, yc);
     A(p, p, xc, yc);
   }
-  bool Mailler(std::int32_t commande) {
-    return Mailler_libre(*g, commande, sortie, etat, &frontiere_ok);
-  }
+  bool Mailler(std::int32_t commande) { return Mailler_libre(*g, commande, sortie, etat, &frontiere_ok); }
   TSortie_Delaunay_test sortie;
   TResultat_Delaunay etat;
   bool frontiere_ok = false;
@@ -45,7 +43,7 @@ TEST_F(Maillage_libre, Formes_en_tri3_et_tri6) {
     std::int32_t commande;
     double aire;
   };
-  const Cas cas[] = {{"carre", 479, 1},        {"carre", 480, 1},        {"L", 479, 3},
+  const Cas cas[] = {{"carre", 479, 1},         {"carre", 480, 1},         {"L", 479, 3},
                      {"plaque trouee", 479, 0}, {"plaque trouee", 480, 0}, {"anneau", 481, 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.commande));

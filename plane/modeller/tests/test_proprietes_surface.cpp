@@ -212,8 +212,8 @@ TEST_F(Surface, Valeurs_gardent_leurs_chiffres_en_toute_unite) {
        {"AIRE = 0.0187 m2", "  x = 0.1000 , y = 0.0500 m", "  IGxx = 0.0000165 m4", "  IGyy = 0.0000665 m4",
         "  IGxy = 0.00 m4", "  rG2 = 0.0297 m", "Wel.2 = 0.000331 m3"}},
       {3,
-       {"AIRE = 18743.36 mm2", "  x = 100.0000 , y = 50.0000 mm", "  IGxy = 0.00 mm4",
-        "  rG2 = 29.71 mm", "Wel.2 = 330820.06 mm3"}},
+       {"AIRE = 18743.36 mm2", "  x = 100.0000 , y = 50.0000 mm", "  IGxy = 0.00 mm4", "  rG2 = 29.71 mm",
+        "Wel.2 = 330820.06 mm3"}},
   };
   for (const auto& c : cas) {
     unites.Fixer_longueur(c.longueur);

@@ -48,7 +48,9 @@ bool Contient(const std::vector<std::string>& l, const std::string& t) {
 TEST_F(Rapport, Texte_du_rapport_de_la_geometrie_et_du_maillage) {
   // The report texts come from a small catalogue of the test's own.
   installation.dossier_programme =
-      (std::filesystem::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / "catalogue_rapport").string() + "/";  // Three points, a segment and a circle; a mesh of one TRI3.
+      (std::filesystem::path(KELM_SOURCE_DIR) / "plane" / "modeller" / "tests" / "data" / "catalogue_rapport")
+          .string() +
+      "/";  // Three points, a segment and a circle; a mesh of one TRI3.
   fenetre->Ajouter_segment(101, 0, 0, 2, 0, 1e-4);
   fenetre->Ajouter_arc(103, 1, 1, 1, 1, 0.5, 1, 1e-4);
   TMaillage& m = *fenetre->Maillage;
@@ -129,7 +131,8 @@ TEST_F(Cartes, Carte_de_qualite_de_triangles_equilateraux_et_legende) {
   fenetre->Palettes[4]->Montrer_et_activer();
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->handle, Png("carte.png")));
-  std::filesystem::copy_file(Png("carte.png"), "/tmp/carte_qualite.png", std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(Png("carte.png"), "/tmp/carte_qualite.png",
+                             std::filesystem::copy_options::overwrite_existing);
   // Without element no summary is written.
   m.elements->Vider();
   fenetre->Choisir_mode(33);
@@ -150,7 +153,8 @@ TEST_F(Cartes, Divisions_des_limites_de_zones_en_mode_17) {
   const auto l = Lignes(Png("divisions.jnl"));
   // Every limit drawn in pen 101; three inner division squares each, in 131.
   std::int32_t carres = 0;
-  for (const std::string& s : l) carres += s.rfind("S ", 0) == 0 && s.size() > 4 && s.substr(s.size() - 4) == " 131" ? 1 : 0;
+  for (const std::string& s : l)
+    carres += s.rfind("S ", 0) == 0 && s.size() > 4 && s.substr(s.size() - 4) == " 131" ? 1 : 0;
   EXPECT_EQ(carres, 4 * G().limites->nombre * 3);
   EXPECT_GE(Compter(l, "S "), 4 + carres);
 }
@@ -159,7 +163,8 @@ TEST_F(Cartes, Sonde_d_un_quadrilatere_deforme_et_fenetre_du_jacobien) {
   Cadrer(-0.5, -0.5, 2.5, 2.5);
   G().points->Ajouter_point(0, 0);
   TMaillage& m = *fenetre->Maillage;
-  for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}, {0.0, 1.0}}) m.noeuds->Ajouter(new TNoeud(&m, x, y, 0));
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}, {0.0, 1.0}})
+    m.noeuds->Ajouter(new TNoeud(&m, x, y, 0));
   const std::int32_t n[9] = {1, 2, 3, 4};
   m.elements->Ajouter(new TElement_maille(&m, 12, 1, n));
   fenetre->Choisir_mode(1);
@@ -184,7 +189,8 @@ TEST_F(Cartes, Sonde_d_un_quadrilatere_deforme_et_fenetre_du_jacobien) {
   j->Montrer(SW_SHOWNORMAL);
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(j->handle, Png("jacobien.png")));
-  std::filesystem::copy_file(Png("jacobien.png"), "/tmp/jacobien.png", std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(Png("jacobien.png"), "/tmp/jacobien.png",
+                             std::filesystem::copy_options::overwrite_existing);
   EXPECT_NE(kelm_plateforme::pilote::Chercher_fenetre("kelm_vx_6.15_jacobien"), nullptr);
   // The element gone, the next paint closes the window.
   m.elements->Vider();

@@ -24,7 +24,8 @@ bool Segment_entre(TGeometrie& g, double x1, double y1, double x2, double y2) {
     double a, b, c2, d;
     c->Extremites(a, b, c2, d);
     auto pres = [](double u, double v) { return std::fabs(u - v) < 1e-9; };
-    if ((pres(a, x1) && pres(b, y1) && pres(c2, x2) && pres(d, y2)) || (pres(a, x2) && pres(b, y2) && pres(c2, x1) && pres(d, y1)))
+    if ((pres(a, x1) && pres(b, y1) && pres(c2, x2) && pres(d, y2)) ||
+        (pres(a, x2) && pres(b, y2) && pres(c2, x1) && pres(d, y1)))
       return true;
   }
   return false;
@@ -72,11 +73,11 @@ TEST_F(Transformations, Symetrie_une_copie_sans_demander_le_nombre) {
 
 TEST_F(Transformations, Translation_trop_petite_refusee) {
   TMenu_transformations_dao& t = *fenetre->Transformations;
-  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "0.0005"), kelm_test::Mettre_texte(200, "0.0005"),
-                                    kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(
+      "", {kelm_test::Mettre_texte(100, "0.0005"), kelm_test::Mettre_texte(200, "0.0005"), kelm_test::Appuyer(IDOK)});
   EXPECT_EQ(t.Transformation(3), nullptr);
-  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "0.5"), kelm_test::Mettre_texte(200, "0.0005"),
-                                    kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(
+      "", {kelm_test::Mettre_texte(100, "0.5"), kelm_test::Mettre_texte(200, "0.0005"), kelm_test::Appuyer(IDOK)});
   const auto tr = t.Transformation(3);
   ASSERT_NE(tr, nullptr);
   EXPECT_EQ(tr->Tx, 0.5);
@@ -175,7 +176,8 @@ TEST_F(Bibliotheque, Numero_sans_forme_et_forme_par_les_dialogues) {
   EXPECT_EQ(fenetre->Etat_menu(), TMenu_geometrie::vide);
 
   // Shape 14 through its dialogs, sub-domains on.
-  kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(100, "14"), kelm_test::Cocher(200), kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue("",
+                               {kelm_test::Mettre_texte(100, "14"), kelm_test::Cocher(200), kelm_test::Appuyer(IDOK)});
   kelm_test::Attendre_dialogue("", {kelm_test::Mettre_texte(300, "10"), kelm_test::Mettre_texte(400, "8"),
                                     kelm_test::Mettre_texte(500, "2"), kelm_test::Appuyer(IDOK)});
   fenetre->Bibliotheque();
@@ -185,5 +187,6 @@ TEST_F(Bibliotheque, Numero_sans_forme_et_forme_par_les_dialogues) {
   EXPECT_FALSE(Erreur_globale);
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->handle, Png("forme_14.png")));
-  std::filesystem::copy_file(Png("forme_14.png"), "/tmp/forme_14.png", std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(Png("forme_14.png"), "/tmp/forme_14.png",
+                             std::filesystem::copy_options::overwrite_existing);
 }

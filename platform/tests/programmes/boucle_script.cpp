@@ -9,8 +9,7 @@ namespace {
 bool rouge = false;
 int code_fin = 4;
 
-LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l)
-{
+LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
   switch (m) {
     case WM_COMMAND:
       if (LOWORD(w) == 5) {
@@ -41,8 +40,7 @@ LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l)
 
 }  // namespace
 
-int main()
-{
+int main() {
   WNDCLASSA wc{};
   wc.style = CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = Procedure;

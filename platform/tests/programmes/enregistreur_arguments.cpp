@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   const char* fichier = std::getenv("KELM_ENREGISTREMENT");
   if (!fichier) return 2;
   std::string enregistrement = "appel\n";

@@ -3,8 +3,7 @@
 // Exit code 0 when found, 1 when no copy runs, 2 without a class name.
 #include "windows.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   if (argc < 2) return 2;
   HWND h = FindWindowA(argv[1], nullptr);
   if (!h) return 1;

@@ -9,25 +9,23 @@
 
 namespace {
 
-int Curseur()
-{
+int Curseur() {
   const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
   if (!fleche) return 1;
   SetCursor(fleche);
   return GetCursor() == fleche ? 0 : 2;
 }
 
-int Edition()
-{
+int Edition() {
   WNDCLASSA wc{};
   wc.lpfnWndProc = DefWindowProcA;
   wc.lpszClassName = "kelm_premiers_appels";
   if (!RegisterClassA(&wc)) return 1;
-  HWND parent = CreateWindowExA(0, wc.lpszClassName, "Parent", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
-                                nullptr, nullptr, nullptr);
+  HWND parent = CreateWindowExA(0, wc.lpszClassName, "Parent", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                nullptr, nullptr);
   if (!parent) return 2;
-  HWND saisie = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "12,5", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10,
-                                100, 20, parent, reinterpret_cast<HMENU>(101), nullptr, nullptr);
+  HWND saisie = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "12,5", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 100,
+                                20, parent, reinterpret_cast<HMENU>(101), nullptr, nullptr);
   if (!saisie) return 3;
   char texte[16] = {};
   GetWindowTextA(saisie, texte, sizeof texte);
@@ -41,8 +39,7 @@ int Edition()
   return 0;
 }
 
-int Classe()
-{
+int Classe() {
   WNDCLASSA wc{};
   if (!GetClassInfoA(nullptr, "Button", &wc) || !wc.lpfnWndProc) return 1;
   return 0;
@@ -50,8 +47,7 @@ int Classe()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   const std::string appel = argc > 1 ? argv[1] : "";
   if (appel == "curseur") return Curseur();
   if (appel == "edition") return Edition();

@@ -97,9 +97,8 @@ class Principale_script : public TFenetre_principale {
         calcul = nullptr;
         break;
       case 1005:
-        trace << "vue " << Texte(Dessin->Xmin) << " " << Texte(Dessin->Ymin) << " "
-              << Texte(Dessin->Xmax) << " " << Texte(Dessin->Ymax) << " "
-              << Texte(Dessin->Echelle) << std::endl;
+        trace << "vue " << Texte(Dessin->Xmin) << " " << Texte(Dessin->Ymin) << " " << Texte(Dessin->Xmax) << " "
+              << Texte(Dessin->Ymax) << " " << Texte(Dessin->Echelle) << std::endl;
         break;
       default: TFenetre_principale::Executer_commande(m); break;
     }
@@ -139,8 +138,8 @@ int main(int argc, char** argv) {
       if (erreur) *erreur = "impression takes the printed length in cm";
       return Resultat_action::erreur;
     }
-    kelm_test::Attendre_dialogue("", {kelm_test::Cocher(100, 1), kelm_test::Mettre_texte(200, a[0]),
-                                      kelm_test::Appuyer(IDOK)});
+    kelm_test::Attendre_dialogue(
+        "", {kelm_test::Cocher(100, 1), kelm_test::Mettre_texte(200, a[0]), kelm_test::Appuyer(IDOK)});
     return Resultat_action::fait;
   });
   kelm_plateforme::script::Enregistrer_action("ouverte", [](const std::vector<std::string>&, std::string* erreur) {

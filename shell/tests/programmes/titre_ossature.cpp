@@ -28,17 +28,14 @@ int main() {
     TApplication_titre application;
     Application_courante = &application;
     application.Initialiser_instance();
-    const HWND titre = application.fenetre_principale ? application.fenetre_principale->handle
-                                                      : nullptr;
+    const HWND titre = application.fenetre_principale ? application.fenetre_principale->handle : nullptr;
     if (application.statut != 0 || !titre || !IsWindowVisible(titre)) {
       code = 1;
-    } else if (!kelm_plateforme::pilote::Pomper_jusqu_a([titre] { return !IsWindow(titre); },
-                                                        5000)) {
+    } else if (!kelm_plateforme::pilote::Pomper_jusqu_a([titre] { return !IsWindow(titre); }, 5000)) {
       code = 2;
     } else {
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now() - debut)
-                          .count();
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut).count();
       std::printf("fermee %lld\n", static_cast<long long>(ms));
     }
     Application_courante = nullptr;

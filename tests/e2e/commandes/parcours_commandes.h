@@ -32,8 +32,7 @@ struct Commande_vue {
   std::string lieu;
 };
 
-inline void Commandes_du_menu(HMENU menu, const std::string& lieu, std::vector<Commande_vue>& vues)
-{
+inline void Commandes_du_menu(HMENU menu, const std::string& lieu, std::vector<Commande_vue>& vues) {
   const int n = GetMenuItemCount(menu);
   for (int i = 0; i < n; ++i) {
     if (HMENU sous_menu = GetSubMenu(menu, i)) {
@@ -48,8 +47,7 @@ inline void Commandes_du_menu(HMENU menu, const std::string& lieu, std::vector<C
 }
 
 // The menu bar in its state, then the buttons of the window's three bars.
-inline std::vector<Commande_vue> Commandes_offertes(TFenetre_principale& f, const std::string& etat)
-{
+inline std::vector<Commande_vue> Commandes_offertes(TFenetre_principale& f, const std::string& etat) {
   std::vector<Commande_vue> vues;
   if (f.handle && GetMenu(f.handle)) Commandes_du_menu(GetMenu(f.handle), "menu " + etat, vues);
   for (TToolBar* barre : {f.Barre_haut, f.Barre_gauche, f.Barre_resultats}) {
@@ -66,12 +64,10 @@ inline std::vector<Commande_vue> Commandes_offertes(TFenetre_principale& f, cons
 // Sends every command offered and not greyed but those set aside, once
 // each; the commands that reached no handler, each with where it was seen.
 // A greyed command is the program's answer to the state it is in.
-inline std::map<std::int32_t, std::string> Commandes_sans_traitement(TFenetre_principale& f,
-                                                                    const std::string& etat,
-                                                                    const std::set<std::int32_t>& a_part,
-                                                                    std::set<std::int32_t>& envoyees,
-                                                                    HWND dessin = nullptr)
-{
+inline std::map<std::int32_t, std::string> Commandes_sans_traitement(TFenetre_principale& f, const std::string& etat,
+                                                                     const std::set<std::int32_t>& a_part,
+                                                                     std::set<std::int32_t>& envoyees,
+                                                                     HWND dessin = nullptr) {
   std::map<std::int32_t, std::string> sans;
   for (const Commande_vue& v : Commandes_offertes(f, etat)) {
     if (v.grise || a_part.count(v.commande) || !envoyees.insert(v.commande).second) continue;
@@ -82,9 +78,11 @@ inline std::map<std::int32_t, std::string> Commandes_sans_traitement(TFenetre_pr
     if (dessin) PostMessageA(dessin, WM_KEYDOWN, VK_ESCAPE, 0);
     const LRESULT r = SendMessageA(f.handle, WM_COMMAND, static_cast<WPARAM>(v.commande), 0);
     MSG m;
-    while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+    while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
-    while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+    while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     if (r == 1) sans[v.commande] = v.lieu;
   }
   return sans;
@@ -95,14 +93,12 @@ inline std::map<std::int32_t, std::string> Commandes_sans_traitement(TFenetre_pr
 // back after.
 class Reponses_automatiques {
  public:
-  Reponses_automatiques() : repertoire(std::filesystem::current_path())
-  {
+  Reponses_automatiques() : repertoire(std::filesystem::current_path()) {
     kelm_test::Signaler_echecs_par(nullptr);
     kelm_test::Reinitialiser_reponses();
     kelm_test::Activer_reponses_automatiques(true);
   }
-  ~Reponses_automatiques()
-  {
+  ~Reponses_automatiques() {
     kelm_test::Reinitialiser_reponses();
     std::error_code e;
     std::filesystem::current_path(repertoire, e);
@@ -117,8 +113,7 @@ class Reponses_automatiques {
 // window's dispatcher must refuse a number no program uses, or the walk
 // would prove nothing.
 inline void Verifier_commandes(TFenetre_principale& f, const std::string& etat, const std::set<std::int32_t>& a_part,
-                               const std::set<std::int32_t>& admises = {}, HWND dessin = nullptr)
-{
+                               const std::set<std::int32_t>& admises = {}, HWND dessin = nullptr) {
   ASSERT_TRUE(f.handle && IsWindow(f.handle)) << etat;
   EXPECT_EQ(SendMessageA(f.handle, WM_COMMAND, 32000, 0), 1) << etat;
   Reponses_automatiques automatiques;
@@ -133,8 +128,7 @@ inline void Verifier_commandes(TFenetre_principale& f, const std::string& etat, 
 // The program's window made in a folder of its own, freed after the walk.
 class Fenetre_programme : public Catalogue_reponses_et_application {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Catalogue_reponses_et_application::SetUp();
     if (HasFatalFailure()) return;
     // The file dialogs move into the folder they show.
@@ -144,8 +138,7 @@ class Fenetre_programme : public Catalogue_reponses_et_application {
     outils.Creer_outils();
     Outils_graphiques = &outils;
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     if (fenetre && IsWindow(fenetre->handle)) {
       fenetre->Marquer_enregistre();
       fenetre->Liberer();
@@ -155,8 +148,7 @@ class Fenetre_programme : public Catalogue_reponses_et_application {
     std::filesystem::current_path(repertoire);
     Catalogue_reponses_et_application::TearDown();
   }
-  void Creer(TFenetre_principale* f)
-  {
+  void Creer(TFenetre_principale* f) {
     fenetre = f;
     ASSERT_NE(application.Creer_fenetre(fenetre), nullptr);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();

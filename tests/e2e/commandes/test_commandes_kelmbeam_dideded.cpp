@@ -21,8 +21,7 @@ using Commandes_programme = Fenetre_programme;
 
 }  // namespace
 
-TEST_F(Commandes_programme, Chaque_commande_de_kelmbeam_a_son_traitement)
-{
+TEST_F(Commandes_programme, Chaque_commande_de_kelmbeam_a_son_traitement) {
   auto* f = new TFenetre_poutre_flexion(nullptr);
   Creer(f);
   fs::copy_file(fs::path(KELM_SOURCE_DIR) / "beam/tests/data/poutre.fle", dossier / "poutre.fle");
@@ -32,8 +31,7 @@ TEST_F(Commandes_programme, Chaque_commande_de_kelmbeam_a_son_traitement)
   Verifier_commandes(*f, "poutre", a_part, {}, f->dessin ? f->dessin->handle : nullptr);
 }
 
-TEST_F(Commandes_programme, Chaque_commande_de_dideded_a_son_traitement)
-{
+TEST_F(Commandes_programme, Chaque_commande_de_dideded_a_son_traitement) {
   Creer(new TWinDidededs);
   Verifier_commandes(*fenetre, "depart", a_part, {}, fenetre->Dessin ? fenetre->Dessin->handle : nullptr);
 }

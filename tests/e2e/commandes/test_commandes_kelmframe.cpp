@@ -18,8 +18,7 @@ using namespace kelm_commandes;
 // A simply supported beam under a uniform load, with modal parameters.
 class Commandes_kelmframe : public Fenetre_programme {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fenetre_programme::SetUp();
     if (HasFatalFailure()) return;
     fs::copy_file(fs::path(KELM_SOURCE_DIR) / "frame/app/tests/data/appuis.por", dossier / "appuis.por");
@@ -29,8 +28,7 @@ class Commandes_kelmframe : public Fenetre_programme {
     ASSERT_EQ(portique->Etat_menu(), TMenu_ossature::edition);
   }
   std::string Base() const { return dossier / "appuis"; }
-  void Calculer()
-  {
+  void Calculer() {
     kelm_test::Attendre_fichier_enregistrer(Base() + ".por");
     portique->Calcul_statique();
     ASSERT_TRUE(fs::exists(Base() + ".o1"));
@@ -38,8 +36,7 @@ class Commandes_kelmframe : public Fenetre_programme {
     portique->Analyse_modale();
     ASSERT_TRUE(fs::exists(Base() + ".od"));
   }
-  void Parcourir(const std::string& etat)
-  {
+  void Parcourir(const std::string& etat) {
     Verifier_commandes(*portique, etat, a_part, {}, portique->Dessin ? portique->Dessin->handle : nullptr);
   }
 
@@ -51,21 +48,16 @@ class Commandes_kelmframe : public Fenetre_programme {
 
 }  // namespace
 
-TEST_F(Commandes_kelmframe, Chaque_commande_de_l_edition_a_son_traitement)
-{
-  Parcourir("edition");
-}
+TEST_F(Commandes_kelmframe, Chaque_commande_de_l_edition_a_son_traitement) { Parcourir("edition"); }
 
 // Both runs, the static results on view.
-TEST_F(Commandes_kelmframe, Chaque_commande_des_resultats_statiques_a_son_traitement)
-{
+TEST_F(Commandes_kelmframe, Chaque_commande_des_resultats_statiques_a_son_traitement) {
   Calculer();
   ASSERT_TRUE(portique->Lire_resultats_statiques(1));
   Parcourir("resultats statiques");
 }
 
-TEST_F(Commandes_kelmframe, Chaque_commande_des_resultats_modaux_a_son_traitement)
-{
+TEST_F(Commandes_kelmframe, Chaque_commande_des_resultats_modaux_a_son_traitement) {
   Calculer();
   // The mode on view as the reader shows it, without the animation that
   // waits for a click.

@@ -20,10 +20,7 @@ using namespace kelm_commandes;
 // entry (115) only heads its menu.
 const std::set<std::int32_t> sans_action{115};
 
-std::set<std::int32_t> Admises()
-{
-  return sans_action;
-}
+std::set<std::int32_t> Admises() { return sans_action; }
 
 // Not sent: closing the window would end the walk.
 const std::set<std::int32_t> a_part{142};
@@ -33,16 +30,14 @@ using Commandes_kelmsolid_geometrie = Fenetre_dao_essai;
 // The elasticity window as the workspace opens it, lengths in metres.
 class Commandes_kelmsolid_elasticite : public Fenetre_programme {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fenetre_programme::SetUp();
     if (HasFatalFailure()) return;
     precedentes = Unites;
     Unites = &unites;
     Creer(new TFenetre_elasticite(nullptr));
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     Fenetre_programme::TearDown();
     Unites = precedentes;
   }
@@ -54,8 +49,7 @@ class Commandes_kelmsolid_elasticite : public Fenetre_programme {
 
 }  // namespace
 
-TEST_F(Commandes_kelmsolid_geometrie, Chaque_commande_de_l_editeur_a_son_traitement)
-{
+TEST_F(Commandes_kelmsolid_geometrie, Chaque_commande_de_l_editeur_a_son_traitement) {
   struct Etat {
     const char* nom;
     std::int32_t etat;  // 0: the state the file opens in
@@ -85,13 +79,11 @@ TEST_F(Commandes_kelmsolid_geometrie, Chaque_commande_de_l_editeur_a_son_traitem
   }
 }
 
-TEST_F(Commandes_kelmsolid_elasticite, Chaque_commande_de_la_fenetre_d_elasticite_a_son_traitement)
-{
+TEST_F(Commandes_kelmsolid_elasticite, Chaque_commande_de_la_fenetre_d_elasticite_a_son_traitement) {
   Verifier_commandes(*fenetre, "sans modele", a_part, Admises(), fenetre->Dessin ? fenetre->Dessin->handle : nullptr);
 }
 
-TEST_F(Commandes_kelmsolid_elasticite, Chaque_commande_d_un_modele_a_son_traitement)
-{
+TEST_F(Commandes_kelmsolid_elasticite, Chaque_commande_d_un_modele_a_son_traitement) {
   fs::copy_file(fs::path(KELM_SOURCE_DIR) / "plane/app/tests/data/console.cal", dossier / "console.cal");
   Elasticite().Lire_cal(dossier / "console");
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();

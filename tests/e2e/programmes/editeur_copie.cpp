@@ -4,8 +4,7 @@
 #include <fstream>
 #include <cstdlib>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   const char* copie = std::getenv("KELM_COPIE");
   if (argc < 2 || !copie) return 2;
   std::ifstream source(argv[1], std::ios::binary);

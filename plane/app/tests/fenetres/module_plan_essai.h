@@ -26,8 +26,7 @@ namespace essai_plan {
 
 class Module_essai : public TFenetre_structure_plane {
  public:
-  Module_essai() : TFenetre_structure_plane(nullptr, "module")
-  {
+  Module_essai() : TFenetre_structure_plane(nullptr, "module") {
     Dessin = new TDessin_structure_plane(this, Structure.get());
   }
   void Actualiser_etat() override { ++actualisations; }
@@ -36,8 +35,7 @@ class Module_essai : public TFenetre_structure_plane {
 
 class Fenetre_plan : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     kelm_test::Reinitialiser_reponses();
     installation.dossier_donnees = dossier.chemin() + "/";
@@ -50,8 +48,7 @@ class Fenetre_plan : public kelm_essai::Fixture_dessin {
     module->Montrer(SW_SHOWNORMAL);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     module->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
     EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
@@ -60,21 +57,18 @@ class Fenetre_plan : public kelm_essai::Fixture_dessin {
     Installation = precedente;
     Unites = unites_precedentes;
   }
-  void Commande(std::int32_t c)
-  {
+  void Commande(std::int32_t c) {
     SendMessageA(module->handle, WM_COMMAND, static_cast<WPARAM>(c), 0);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
   // The view fitted to the mesh, as the module windows show it.
-  void Cadrer()
-  {
+  void Cadrer() {
     module->Dessin->Echelle_initiale();
     module->Dessin->Vue_initiale();
   }
   // Clicks at each model point in turn, then a right click that ends the
   // picks; the script runs while the window waits for a pick.
-  void Cliquer(const std::vector<std::pair<double, double>>& points)
-  {
+  void Cliquer(const std::vector<std::pair<double, double>>& points) {
     std::string texte = "cible kelm_vx_6.15_fenetre_dessin\n";
     for (const auto& [x, y] : points) {
       std::int32_t px = 0, py = 0;
@@ -88,10 +82,10 @@ class Fenetre_plan : public kelm_essai::Fixture_dessin {
     std::string erreur;
     ASSERT_TRUE(kelm_plateforme::script::Charger(nom, &erreur)) << erreur;
   }
-  void Cliquer_noeuds(const std::vector<std::int32_t>& noeuds)
-  {
+  void Cliquer_noeuds(const std::vector<std::int32_t>& noeuds) {
     std::vector<std::pair<double, double>> p;
-    for (std::int32_t n : noeuds) p.emplace_back(module->Structure->noeuds->Noeud(n)->x, module->Structure->noeuds->Noeud(n)->y);
+    for (std::int32_t n : noeuds)
+      p.emplace_back(module->Structure->noeuds->Noeud(n)->x, module->Structure->noeuds->Noeud(n)->y);
     Cliquer(p);
   }
   std::int32_t Noeud_en(double x, double y) const { return module->Structure->noeuds->Chercher(x, y, 1e-9); }
@@ -107,8 +101,7 @@ class Fenetre_plan : public kelm_essai::Fixture_dessin {
 
 // Typed values of a standard dialog's fields (field n has the edit 100 n),
 // then OK.
-inline std::vector<kelm_test::Action_dialogue> Valeurs_puis_ok(const std::vector<std::pair<int, std::string>>& champs)
-{
+inline std::vector<kelm_test::Action_dialogue> Valeurs_puis_ok(const std::vector<std::pair<int, std::string>>& champs) {
   std::vector<kelm_test::Action_dialogue> a;
   for (const auto& [champ, texte] : champs) a.push_back(kelm_test::Mettre_texte(100 * champ, texte));
   a.push_back(kelm_test::Appuyer(IDOK));

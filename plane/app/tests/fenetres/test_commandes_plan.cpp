@@ -27,8 +27,7 @@ namespace {
 
 class Commandes_plan : public Fenetre_plan {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fenetre_plan::SetUp();
     s().Type_de_probleme = 2;
     // Two QUA4 on [0, 2] x [0, 1]; the second is zone 2.
@@ -39,14 +38,12 @@ class Commandes_plan : public Fenetre_plan {
   }
   TStructure_plane& s() { return *module->Structure; }
   // The window's menu in a state.
-  void Etat(std::int32_t etat)
-  {
+  void Etat(std::int32_t etat) {
     auto m = std::make_unique<TMenu>(module, etat);
     const HMENU h = m->handle;
     module->Attacher_menu(std::move(m), h);
   }
-  void Appuyer_palette(TWindowsObject& palette, std::int32_t id)
-  {
+  void Appuyer_palette(TWindowsObject& palette, std::int32_t id) {
     SendMessageA(palette.handle, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   }
@@ -54,8 +51,7 @@ class Commandes_plan : public Fenetre_plan {
 };
 
 // The commands of a menu handle, 0 for a separator.
-std::vector<std::int32_t> Commandes_menu(HMENU h)
-{
+std::vector<std::int32_t> Commandes_menu(HMENU h) {
   std::vector<std::int32_t> c;
   for (int i = 0; i < GetMenuItemCount(h); ++i) c.push_back(static_cast<std::int32_t>(GetMenuItemID(h, i)) & 0xFFFF);
   for (auto& x : c)
@@ -65,8 +61,7 @@ std::vector<std::int32_t> Commandes_menu(HMENU h)
 
 }  // namespace
 
-TEST_F(Commandes_plan, Palettes_d_attributs_donnent_leur_numero)
-{
+TEST_F(Commandes_plan, Palettes_d_attributs_donnent_leur_numero) {
   TElements& E = *s().elements;
   TMenu_attributs_elements& materiaux = *module->Menu_materiaux;
   TMenu_attributs_elements& epaisseurs = *module->Menu_epaisseurs;
@@ -105,8 +100,7 @@ TEST_F(Commandes_plan, Palettes_d_attributs_donnent_leur_numero)
   EXPECT_NE(GetDlgItem(epaisseurs.handle, 70), nullptr);
 }
 
-TEST_F(Commandes_plan, Valeur_d_epaisseur_sans_designation_quand_une_seule)
-{
+TEST_F(Commandes_plan, Valeur_d_epaisseur_sans_designation_quand_une_seule) {
   unites.code_longueur = 3;  // mm
   kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "20"}}));
   Appuyer_palette(*module->Menu_epaisseurs, 23);
@@ -120,8 +114,7 @@ TEST_F(Commandes_plan, Valeur_d_epaisseur_sans_designation_quand_une_seule)
   EXPECT_NEAR(s().epaisseurs[11], 0.02, 1e-15);
 }
 
-TEST_F(Commandes_plan, Palette_des_resultats_selon_les_resultats)
-{
+TEST_F(Commandes_plan, Palette_des_resultats_selon_les_resultats) {
   module->Ouvrir_outils_resultats(4, 16);
   TFenetre_outils_resultats_elements_finis* p = module->Outils_resultats;
   ASSERT_NE(p, nullptr);
@@ -147,8 +140,7 @@ TEST_F(Commandes_plan, Palette_des_resultats_selon_les_resultats)
   EXPECT_EQ(module->Outils_resultats->Texte_bulle(666), Message_numero(523));
 }
 
-TEST_F(Commandes_plan, Parametres_de_dessin_gardes_dans_le_fichier_ini)
-{
+TEST_F(Commandes_plan, Parametres_de_dessin_gardes_dans_le_fichier_ini) {
   const std::string ini = Fichier_ini_donnees();
   TParametres_dessin_elements_finis& p = *module->Parametres_dessin_plan;
   EXPECT_TRUE(p.Points_a_mailler_visibles);
@@ -157,7 +149,8 @@ TEST_F(Commandes_plan, Parametres_de_dessin_gardes_dans_le_fichier_ini)
   kelm_test::Attendre_dialogue({}, {kelm_test::Cocher(100, 0), kelm_test::Appuyer(IDCANCEL)});
   Commande(178);
   EXPECT_TRUE(p.Points_a_mailler_visibles);
-  EXPECT_FALSE(Fichier_existe(ini) && TFichier_ini(ini).Lire_texte("elements_finis", "points_a_mailler_visibles", "").size());
+  EXPECT_FALSE(Fichier_existe(ini) &&
+               TFichier_ini(ini).Lire_texte("elements_finis", "points_a_mailler_visibles", "").size());
   kelm_test::Attendre_dialogue({}, {kelm_test::Cocher(100, 0), kelm_test::Appuyer(IDOK)});
   Commande(178);
   EXPECT_FALSE(p.Points_a_mailler_visibles);
@@ -167,8 +160,7 @@ TEST_F(Commandes_plan, Parametres_de_dessin_gardes_dans_le_fichier_ini)
   EXPECT_TRUE(relu.Lignes_interieures_visibles);
 }
 
-TEST_F(Commandes_plan, Menu_des_grandeurs_par_etat)
-{
+TEST_F(Commandes_plan, Menu_des_grandeurs_par_etat) {
   struct Cas {
     std::int32_t etat, probleme;
     std::vector<std::int32_t> commandes;
@@ -200,14 +192,15 @@ TEST_F(Commandes_plan, Menu_des_grandeurs_par_etat)
   EXPECT_EQ(std::string(texte), Message_formate(955, "r"));
 }
 
-TEST_F(Commandes_plan, Menu_de_section_grise_selon_les_efforts)
-{
+TEST_F(Commandes_plan, Menu_de_section_grise_selon_les_efforts) {
   Etat(6);
   s().Type_de_probleme = 11;
   TResultat_section_droite& R = *s().Resultat_section;
   R.Mx = 100;
   auto m = s().Menu_resultats(*module);
-  auto grise = [&](std::int32_t c) { return (GetMenuState(m->handle, static_cast<UINT>(c), MF_BYCOMMAND) & MF_GRAYED) != 0; };
+  auto grise = [&](std::int32_t c) {
+    return (GetMenuState(m->handle, static_cast<UINT>(c), MF_BYCOMMAND) & MF_GRAYED) != 0;
+  };
   EXPECT_TRUE(grise(390));
   for (std::int32_t c : {388, 389, 391, 392}) EXPECT_FALSE(grise(c)) << c;
   R.Mx = 0;
@@ -218,8 +211,7 @@ TEST_F(Commandes_plan, Menu_de_section_grise_selon_les_efforts)
   EXPECT_FALSE(s().Menu_resultats(*module));
 }
 
-TEST_F(Commandes_plan, Representation_puis_grandeur_du_menu)
-{
+TEST_F(Commandes_plan, Representation_puis_grandeur_du_menu) {
   std::ofstream(dossier.chemin() + "/r.E1") << "0 0 3e6 1e6 0 0 0\n0 0 2e6 1e6 0 0 0\n0 0 1e6 0 0 0 0\n"
                                                "0 0 4e6 2e6 0 0 0\n0 0 1e6 0 0 0 0\n0 0 4e6 2e6 0 0 0\n";
   TFichier_texte f;
@@ -236,8 +228,7 @@ TEST_F(Commandes_plan, Representation_puis_grandeur_du_menu)
   EXPECT_DOUBLE_EQ(s().grandeurs->minimum, 1e6);
 }
 
-TEST_F(Commandes_plan, Coupe_droite_avec_le_menu_des_grandeurs)
-{
+TEST_F(Commandes_plan, Coupe_droite_avec_le_menu_des_grandeurs) {
   std::ofstream(dossier.chemin() + "/r.E1") << "0 0 3e6 1e6 0 0 0\n0 0 2e6 1e6 0 0 0\n0 0 1e6 0 0 0 0\n"
                                                "0 0 4e6 2e6 0 0 0\n0 0 1e6 0 0 0 0\n0 0 4e6 2e6 0 0 0\n";
   TFichier_texte f;
@@ -263,8 +254,7 @@ TEST_F(Commandes_plan, Coupe_droite_avec_le_menu_des_grandeurs)
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
 }
 
-TEST_F(Commandes_plan, Parametres_de_calcul_et_combinaisons)
-{
+TEST_F(Commandes_plan, Parametres_de_calcul_et_combinaisons) {
   TParametres_calcul p;
   TParametres_calcul* precedents = Parametres_calcul;
   Parametres_calcul = &p;
@@ -291,8 +281,7 @@ TEST_F(Commandes_plan, Parametres_de_calcul_et_combinaisons)
   EXPECT_FALSE(module->Modifie);
 }
 
-TEST_F(Commandes_plan, Repere_donne_aux_noeuds_designes_vaut_pour_l_elasticite)
-{
+TEST_F(Commandes_plan, Repere_donne_aux_noeuds_designes_vaut_pour_l_elasticite) {
   // A frame by its direction (0, 1) at a picked node.
   kelm_test::Attendre_dialogue({}, {kelm_test::Cocher(102), kelm_test::Appuyer(IDOK)});
   kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "0"}, {2, "1"}}));
@@ -306,8 +295,7 @@ TEST_F(Commandes_plan, Repere_donne_aux_noeuds_designes_vaut_pour_l_elasticite)
   EXPECT_FALSE(s().Rotation_noeud(Noeud_en(0, 0), R));
 }
 
-TEST_F(Commandes_plan, Reperes_locaux_supprimes_aux_noeuds_designes)
-{
+TEST_F(Commandes_plan, Reperes_locaux_supprimes_aux_noeuds_designes) {
   const std::int32_t n = Noeud_en(2, 1);
   s().Definir_repere(n, 0.5);
   double R[4];
@@ -321,8 +309,7 @@ TEST_F(Commandes_plan, Reperes_locaux_supprimes_aux_noeuds_designes)
   EXPECT_FALSE(s().Avec_reperes());
 }
 
-TEST_F(Commandes_plan, Aide_contextuelle_par_probleme)
-{
+TEST_F(Commandes_plan, Aide_contextuelle_par_probleme) {
   for (auto [type, contexte] : {std::pair{1, 190u}, {3, 190u}, {4, 200u}, {6, 220u}, {11, 400u}, {0, 400u}}) {
     s().Type_de_probleme = type;
     EXPECT_EQ(module->Contexte_aide(), contexte) << type;

@@ -26,13 +26,12 @@ class Dessin_plan_essai : public TDessin_structure_plane {
  public:
   using TDessin_structure_plane::TDessin_structure_plane;
   void Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n, const double* xs,
-                      const double* ys) override
-  {
-    if (n >= 1 && n <= sommets_polygone) polygones.push_back(kelm_essai::Polygone{couleur, contour, {xs, xs + n}, {ys, ys + n}});
+                      const double* ys) override {
+    if (n >= 1 && n <= sommets_polygone)
+      polygones.push_back(kelm_essai::Polygone{couleur, contour, {xs, xs + n}, {ys, ys + n}});
     TDessin_structure_plane::Polygone_plein(dc, couleur, contour, n, xs, ys);
   }
-  void Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) override
-  {
+  void Tracer_segment(HDC dc, std::int32_t code, double x1, double y1, double x2, double y2) override {
     traces.push_back(kelm_essai::Trace{code, x1, y1, x2, y2});
     TDessin_structure_plane::Tracer_segment(dc, code, x1, y1, x2, y2);
   }
@@ -40,8 +39,7 @@ class Dessin_plan_essai : public TDessin_structure_plane {
   std::vector<kelm_essai::Trace> traces;
 };
 
-double Aire(const kelm_essai::Polygone& p)
-{
+double Aire(const kelm_essai::Polygone& p) {
   double a = 0;
   for (std::size_t i = 0; i < p.xs.size(); ++i) {
     const std::size_t j = (i + 1) % p.xs.size();
@@ -51,8 +49,7 @@ double Aire(const kelm_essai::Polygone& p)
 }
 
 // (x, y) inside polygon p or on its sides (crossings of a ray to +x).
-bool Dedans(const kelm_essai::Polygone& p, double x, double y)
-{
+bool Dedans(const kelm_essai::Polygone& p, double x, double y) {
   bool dedans = false;
   for (std::size_t i = 0, j = p.xs.size() - 1; i < p.xs.size(); j = i++) {
     const double xi = p.xs[i], yi = p.ys[i], xj = p.xs[j], yj = p.ys[j];
@@ -63,8 +60,7 @@ bool Dedans(const kelm_essai::Polygone& p, double x, double y)
 
 class Dessin_plan : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     installation.dossier_donnees = dossier.chemin() + "/";
     precedente = Installation;
@@ -72,8 +68,7 @@ class Dessin_plan : public kelm_essai::Fixture_dessin {
     // After the installation: the model's scratch files go to its folder.
     s = std::make_unique<TStructure_plane>();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     if (dessin) dessin->Liberer();
     dessin = nullptr;
     Fixture_dessin::TearDown();
@@ -81,8 +76,7 @@ class Dessin_plan : public kelm_essai::Fixture_dessin {
     Installation = precedente;
   }
   // A drawing of the model in a native window of 500 x 400 pixels.
-  Dessin_plan_essai& Fenetre()
-  {
+  Dessin_plan_essai& Fenetre() {
     parent = new kelm_essai::Fenetre_parente;
     EXPECT_TRUE(parent->Creer_fenetre());
     dessin = new Dessin_plan_essai(parent, s.get());
@@ -97,8 +91,7 @@ class Dessin_plan : public kelm_essai::Fixture_dessin {
     return *dessin;
   }
   // Element values v(x, y) at every node of every element.
-  void Valeurs(const std::function<double(double, double)>& v)
-  {
+  void Valeurs(const std::function<double(double, double)>& v) {
     TGrandeur_elements& E = *s->grandeurs;
     E.Ouvrir();
     E.minimum = 1e10, E.maximum = -1e10;
@@ -118,8 +111,7 @@ class Dessin_plan : public kelm_essai::Fixture_dessin {
     E.Fermer();
   }
   // The texts of one repaint, from its journal.
-  std::vector<std::pair<std::int32_t, std::string>> Textes()
-  {
+  std::vector<std::pair<std::int32_t, std::string>> Textes() {
     const std::string nom = dossier.chemin() + "/dessin.jnl";
     EXPECT_TRUE(dessin->Exporter(nom));
     std::ifstream f(nom);
@@ -148,8 +140,7 @@ class Dessin_plan : public kelm_essai::Fixture_dessin {
 
 }  // namespace
 
-TEST_F(Dessin_plan, Plages_d_un_champ_lineaire_sur_deux_triangles)
-{
+TEST_F(Dessin_plan, Plages_d_un_champ_lineaire_sur_deux_triangles) {
   Grille g(*s, 10, 1, 1, 0, 0, 1, 1);
   ASSERT_TRUE(s->contours->Construire());
   Valeurs([](double x, double) { return 10 * x; });
@@ -186,8 +177,7 @@ TEST_F(Dessin_plan, Plages_d_un_champ_lineaire_sur_deux_triangles)
   EXPECT_TRUE(intervalle);
 }
 
-TEST_F(Dessin_plan, Triangles_a_valeur_unique)
-{
+TEST_F(Dessin_plan, Triangles_a_valeur_unique) {
   Grille g(*s, 10, 1, 1, 0, 0, 1, 1);
   auto& f = Fenetre();
   std::int32_t couleurs[10];
@@ -224,8 +214,7 @@ TEST_F(Dessin_plan, Triangles_a_valeur_unique)
 
 // A cell whose values straddle a band's bound by less than any fixed
 // threshold is still filled whole, at every size of the field.
-TEST_F(Dessin_plan, Cellule_a_cheval_sur_une_borne_toujours_remplie)
-{
+TEST_F(Dessin_plan, Cellule_a_cheval_sur_une_borne_toujours_remplie) {
   Grille g(*s, 10, 1, 1, 0, 0, 1, 1);
   auto& f = Fenetre();
   std::int32_t couleurs[10];
@@ -235,7 +224,8 @@ TEST_F(Dessin_plan, Cellule_a_cheval_sur_une_borne_toujours_remplie)
     double va, vb, vc;  // in band widths; the bound 3 lies between
   };
   for (const double echelle : {1e-12, 1e-9, 1.0, 1e9})
-    for (const Cas c : {Cas{2.99, 2.995, 3.02}, Cas{2.999, 3.0, 3.001}, Cas{3.0, 3.0, 3.00001}, Cas{2.99999, 3.0, 3.0}}) {
+    for (const Cas c :
+         {Cas{2.99, 2.995, 3.02}, Cas{2.999, 3.0, 3.001}, Cas{3.0, 3.0, 3.00001}, Cas{2.99999, 3.0, 3.0}}) {
       SCOPED_TRACE(testing::Message() << echelle << " " << c.va << " " << c.vb << " " << c.vc);
       double L[11];
       TDessin_structure_plane::Niveaux_plages(0, 10 * echelle, L);
@@ -258,8 +248,7 @@ TEST_F(Dessin_plan, Cellule_a_cheval_sur_une_borne_toujours_remplie)
 
 // A field whose spread is round-off of its size: one colour over the whole
 // domain, a legend of one value that says so, and no isoline.
-TEST_F(Dessin_plan, Champ_uniforme_dessine_d_une_couleur)
-{
+TEST_F(Dessin_plan, Champ_uniforme_dessine_d_une_couleur) {
   Grille g(*s, 10, 2, 2, 0, 0, 1, 1);
   ASSERT_TRUE(s->contours->Construire());
   Valeurs([](double x, double y) { return 1e6 + 1e-4 * x * y; });
@@ -296,8 +285,7 @@ TEST_F(Dessin_plan, Champ_uniforme_dessine_d_une_couleur)
   }
 }
 
-TEST_F(Dessin_plan, Isolignes_numerotees_impaires_sur_le_bord)
-{
+TEST_F(Dessin_plan, Isolignes_numerotees_impaires_sur_le_bord) {
   Grille g(*s, 12, 1, 1, 0, 0, 1, 1);
   ASSERT_TRUE(s->contours->Construire());
   Valeurs([](double x, double) { return 10 * x; });
@@ -316,15 +304,15 @@ TEST_F(Dessin_plan, Isolignes_numerotees_impaires_sur_le_bord)
   }
 }
 
-TEST_F(Dessin_plan, Plages_sur_maillage_deforme_rendent_les_noeuds)
-{
+TEST_F(Dessin_plan, Plages_sur_maillage_deforme_rendent_les_noeuds) {
   Grille g(*s, 12, 2, 1, 0, 0, 2, 1);
   ASSERT_TRUE(s->contours->Construire());
   Valeurs([](double x, double y) { return x + y; });
   // Displacements along x growing with x.
   std::ofstream(dossier.chemin() + "/modes.txt") << [&] {
     std::string t;
-    for (std::int32_t i = 1; i <= s->noeuds->Nombre_total(); ++i) t += Reel_en_texte(0.01 * s->noeuds->Noeud(i)->x) + " 0\n";
+    for (std::int32_t i = 1; i <= s->noeuds->Nombre_total(); ++i)
+      t += Reel_en_texte(0.01 * s->noeuds->Noeud(i)->x) + " 0\n";
     return t;
   }();
   TFichier_texte texte;
@@ -332,7 +320,8 @@ TEST_F(Dessin_plan, Plages_sur_maillage_deforme_rendent_les_noeuds)
   ASSERT_TRUE(s->Resultats_nodaux->Lire_mode(texte));
   s->Resultats_nodaux->Fermer();
   std::vector<std::pair<double, double>> avant;
-  for (std::int32_t i = 1; i <= s->noeuds->Nombre_total(); ++i) avant.emplace_back(s->noeuds->Noeud(i)->x, s->noeuds->Noeud(i)->y);
+  for (std::int32_t i = 1; i <= s->noeuds->Nombre_total(); ++i)
+    avant.emplace_back(s->noeuds->Noeud(i)->x, s->noeuds->Noeud(i)->y);
   auto& f = Fenetre();
   f.Changer_mode(20);
   f.Representation = TDessin_structure_plane::plages_deformees;
@@ -351,8 +340,7 @@ TEST_F(Dessin_plan, Plages_sur_maillage_deforme_rendent_les_noeuds)
   }
 }
 
-TEST_F(Dessin_plan, Croix_des_contraintes_principales_selon_le_signe)
-{
+TEST_F(Dessin_plan, Croix_des_contraintes_principales_selon_le_signe) {
   Grille g(*s, 10, 1, 1, 0, 0, 10, 10);
   ASSERT_TRUE(s->contours->Construire());
   // Tension along x, compression along y at every node.
@@ -391,8 +379,7 @@ TEST_F(Dessin_plan, Croix_des_contraintes_principales_selon_le_signe)
   EXPECT_EQ(dedans, 16);
 }
 
-TEST(Dessin_structure_plane, Couleur_selon_l_intensite)
-{
+TEST(Dessin_structure_plane, Couleur_selon_l_intensite) {
   struct Cas {
     double v;
     std::int32_t plume;

@@ -24,8 +24,7 @@ namespace {
 
 class Fenetre_coupe : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     installation.dossier_donnees = dossier.chemin() + "/";
     precedente = Installation;
@@ -37,8 +36,7 @@ class Fenetre_coupe : public kelm_essai::Fixture_dessin {
     s->Materiaux->Materiau(12)->Fixer_propriete(1, 2e9);
     ASSERT_TRUE(s->contours->Construire());
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     if (fenetre) fenetre->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
     Fixture_dessin::TearDown();
@@ -46,20 +44,19 @@ class Fenetre_coupe : public kelm_essai::Fixture_dessin {
     Installation = precedente;
   }
   // Section strains of 1e-6 at every node: code 390 gives E x 1e-6.
-  void Deformations()
-  {
+  void Deformations() {
     TResultat_section_droite R;
     R.Initialiser();
     R.AIR = R.hfy = R.hfz = R.TOR = R.hci = 1;
     R.HME = 1e9, R.N = 1000;
-    std::ofstream(dossier.chemin() + "/s.es") << "0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
+    std::ofstream(dossier.chemin() + "/s.es")
+        << "0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
     TFichier_texte f;
     ASSERT_TRUE(f.Ouvrir_lecture(dossier.chemin() + "/s.es"));
     ASSERT_TRUE(s->Resultats_nodaux->Lire_section(f, R));
     s->Resultats_nodaux->Fermer();
   }
-  TFenetre_coupe_elements_finis& Ouvrir()
-  {
+  TFenetre_coupe_elements_finis& Ouvrir() {
     fenetre = new TFenetre_coupe_elements_finis(nullptr, s.get(), [this] { return coupe.get(); });
     EXPECT_EQ(fenetre->genre, 6);
     EXPECT_NE(application.Creer_fenetre(fenetre), nullptr);
@@ -77,8 +74,7 @@ class Fenetre_coupe : public kelm_essai::Fixture_dessin {
 
 }  // namespace
 
-TEST_F(Fenetre_coupe, Coupe_droite_a_travers_le_cote_interieur)
-{
+TEST_F(Fenetre_coupe, Coupe_droite_a_travers_le_cote_interieur) {
   Deformations();
   auto& f = Ouvrir();
   struct Cas {
@@ -122,8 +118,7 @@ TEST_F(Fenetre_coupe, Coupe_droite_a_travers_le_cote_interieur)
   EXPECT_NEAR(valeurs[3], 1000, 1e-3);
 }
 
-TEST_F(Fenetre_coupe, Chemin_de_bord_et_coupe_abandonnee)
-{
+TEST_F(Fenetre_coupe, Chemin_de_bord_et_coupe_abandonnee) {
   Deformations();
   s->elements->Element(2)->attribut_materiau = 12;
   auto& f = Ouvrir();

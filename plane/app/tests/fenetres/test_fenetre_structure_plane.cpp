@@ -24,8 +24,7 @@ using namespace essai_plan;
 namespace {
 
 // The node block "lignes" of a static result file, read into the store.
-bool Lire_elasticite(TStructure_plane& s, const std::string& nom, const std::string& lignes)
-{
+bool Lire_elasticite(TStructure_plane& s, const std::string& nom, const std::string& lignes) {
   std::ofstream(nom) << lignes;
   TFichier_texte f;
   if (!f.Ouvrir_lecture(nom) || !s.Resultats_nodaux->Lire_elasticite(f)) return false;
@@ -35,8 +34,7 @@ bool Lire_elasticite(TStructure_plane& s, const std::string& nom, const std::str
 
 }  // namespace
 
-TEST_F(Fenetre_plan, Plan_de_symetrie_bascule_deux_fois)
-{
+TEST_F(Fenetre_plan, Plan_de_symetrie_bascule_deux_fois) {
   TSymetries& S = *module->Structure->Symetries;
   ASSERT_FALSE(S.Active(41));
   Commande(503);
@@ -51,8 +49,7 @@ TEST_F(Fenetre_plan, Plan_de_symetrie_bascule_deux_fois)
   EXPECT_FALSE(S.Active(41));
 }
 
-TEST_F(Fenetre_plan, Quantite_choisie_en_isovaleurs)
-{
+TEST_F(Fenetre_plan, Quantite_choisie_en_isovaleurs) {
   TStructure_plane& s = *module->Structure;
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
   ASSERT_TRUE(Lire_elasticite(s, dossier.chemin() + "/r.E1",
@@ -76,8 +73,7 @@ TEST_F(Fenetre_plan, Quantite_choisie_en_isovaleurs)
   EXPECT_TRUE(TFenetre_structure_plane::Code_isovaleur(392));
 }
 
-TEST_F(Fenetre_plan, Parametres_des_modes_propres)
-{
+TEST_F(Fenetre_plan, Parametres_des_modes_propres) {
   TParametres_analyse_modale& p = *module->Structure->Parametres_modaux;
   using A = kelm_test::Action_dialogue;
   A nombre;
@@ -103,8 +99,7 @@ TEST_F(Fenetre_plan, Parametres_des_modes_propres)
 
 // The scale a quantity's round-off is judged against: the largest of its
 // kind (a shear stress of a uniaxial state is zero against the normal one).
-TEST_F(Fenetre_plan, Echelle_d_une_grandeur_selon_son_genre)
-{
+TEST_F(Fenetre_plan, Echelle_d_une_grandeur_selon_son_genre) {
   TStructure_plane& s = *module->Structure;
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
   ASSERT_TRUE(Lire_elasticite(s, dossier.chemin() + "/u.E1",
@@ -114,15 +109,14 @@ TEST_F(Fenetre_plan, Echelle_d_une_grandeur_selon_son_genre)
     std::int32_t code;
     double echelle;
   };
-  for (const Cas c : {Cas{364, 1e6 / fc}, Cas{367, 1e6 / fc}, Cas{369, 2e-3 / fl}, Cas{371, 2e-3 / fl}, Cas{385, 0},
-                      Cas{378, 0}})
+  for (const Cas c :
+       {Cas{364, 1e6 / fc}, Cas{367, 1e6 / fc}, Cas{369, 2e-3 / fl}, Cas{371, 2e-3 / fl}, Cas{385, 0}, Cas{378, 0}})
     EXPECT_NEAR(s.Resultats_nodaux->Echelle_modele(c.code), c.echelle, 1e-9 * c.echelle) << c.code;
 }
 
 // Thickness and material dialogs: only a change marks the model modified,
 // whose save before the next run would erase its results.
-TEST_F(Fenetre_plan, Epaisseur_et_materiau_inchanges_gardent_le_modele)
-{
+TEST_F(Fenetre_plan, Epaisseur_et_materiau_inchanges_gardent_le_modele) {
   TStructure_plane& s = *module->Structure;
   Grille g(s, 10, 1, 1, 0, 0, 1, 1);
   using A = kelm_test::Action_dialogue;
@@ -140,18 +134,15 @@ TEST_F(Fenetre_plan, Epaisseur_et_materiau_inchanges_gardent_le_modele)
     SCOPED_TRACE(testing::Message() << c.materiau << " " << c.actions.size() << " " << c.modifie);
     module->Modifie = false;
     kelm_test::Attendre_dialogue({}, c.actions);
-    if (c.materiau)
-      module->Modifier_materiau(false);
-    else
-      module->Modifier_epaisseur();
+    if (c.materiau) module->Modifier_materiau(false);
+    else module->Modifier_epaisseur();
     EXPECT_EQ(module->Modifie, c.modifie);
   }
   EXPECT_DOUBLE_EQ(s.epaisseurs[s.elements->Element(1)->attribut_epaisseur], 0.5);
 }
 
 // The method choice goes to the method; the kind stays vibration modes.
-TEST_F(Fenetre_plan, Choix_de_la_methode_des_modes_propres)
-{
+TEST_F(Fenetre_plan, Choix_de_la_methode_des_modes_propres) {
   TParametres_analyse_modale& p = *module->Structure->Parametres_modaux;
   ASSERT_EQ(p.Nature, TParametres_analyse_modale::modes_propres);
   struct Cas {

@@ -23,16 +23,14 @@ namespace {
 
 class Module_essai : public TFenetre_structure_plane {
  public:
-  Module_essai() : TFenetre_structure_plane(nullptr, "module")
-  {
+  Module_essai() : TFenetre_structure_plane(nullptr, "module") {
     Dessin = new TDessin_structure_plane(this, Structure.get());
   }
 };
 
 class Palette_thermique : public kelm_essai::Fixture_dessin {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fixture_dessin::SetUp();
     Reinitialiser_reponses();
     installation.dossier_donnees = dossier.chemin() + "/";
@@ -45,8 +43,7 @@ class Palette_thermique : public kelm_essai::Fixture_dessin {
     Materiau(*module->Structure, 5, 1, 0);
     Grille g(*module->Structure, 12, 2, 1, 0, 0, 2, 1);
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     module->Liberer();
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
     EXPECT_EQ(Reponses_en_attente(), 0u);
@@ -65,8 +62,7 @@ class Palette_thermique : public kelm_essai::Fixture_dessin {
 
 }  // namespace
 
-TEST_F(Palette_thermique, Parametres_du_calcul_transitoire)
-{
+TEST_F(Palette_thermique, Parametres_du_calcul_transitoire) {
   TMenu_thermique palette(module, &transitoires);
   Attendre_dialogue({}, {Mettre_texte(200, "50"), Mettre_texte(300, "0.0001"), Mettre_texte(400, "0.5"),
                          Mettre_texte(600, "1"), Mettre_texte(700, "2"), Mettre_texte(800, "30"),
@@ -102,8 +98,7 @@ TEST_F(Palette_thermique, Parametres_du_calcul_transitoire)
   EXPECT_EQ(transitoires.Iterations_maximum, 20);
 }
 
-TEST_F(Palette_thermique, Sources_de_tous_les_elements)
-{
+TEST_F(Palette_thermique, Sources_de_tous_les_elements) {
   TMenu_thermique palette(module, &transitoires);
   EXPECT_EQ(TMenu_thermique::Type_de_charge(6), TCharge_thermique::source_totale);
   EXPECT_EQ(TMenu_thermique::Type_de_charge(2), TMenu_thermique::temperatures_limite);

@@ -36,8 +36,7 @@ using Attendu = std::tuple<Point, std::int32_t, double>;  // node, code, value
 
 class Palettes_plan : public Fenetre_plan {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Fenetre_plan::SetUp();
     s().Type_de_probleme = 1;
     // Two QUA4 on [0, 2] x [0, 1]; the bottom edge is a zone limit.
@@ -50,8 +49,7 @@ class Palettes_plan : public Fenetre_plan {
   }
   TStructure_plane& s() { return *module->Structure; }
   // Supports as (point, code, value), in list order.
-  std::vector<Attendu> Liste(const TLiaisons& l)
-  {
+  std::vector<Attendu> Liste(const TLiaisons& l) {
     std::vector<Attendu> v;
     for (std::int32_t i = 1; i <= l.nombre; ++i) {
       const TNoeud* n = s().noeuds->Noeud(l.Liaison(i)->noeud);
@@ -71,8 +69,7 @@ struct Cas_liaison {
 
 }  // namespace
 
-TEST_F(Palettes_plan, Liaisons_ajoutees_aux_noeuds_designes)
-{
+TEST_F(Palettes_plan, Liaisons_ajoutees_aux_noeuds_designes) {
   const std::vector<Cas_liaison> cas = {
       {1, {}, {{0, 0}, {2, 0}}, {{{0, 0}, 30, 0}, {{2, 0}, 30, 0}}},
       {2, {}, {{0, 1}}, {{{0, 1}, 1, 0}}},
@@ -104,8 +101,7 @@ TEST_F(Palettes_plan, Liaisons_ajoutees_aux_noeuds_designes)
   }
 }
 
-TEST_F(Palettes_plan, Deux_degres_bloques_se_regroupent_en_articulation)
-{
+TEST_F(Palettes_plan, Deux_degres_bloques_se_regroupent_en_articulation) {
   TLiaisons_elasticite liaisons(&s());
   auto* palette = new TMenu_liaisons_elasticite(module, &liaisons);
   for (std::int32_t b : {2, 3}) {
@@ -116,8 +112,7 @@ TEST_F(Palettes_plan, Deux_degres_bloques_se_regroupent_en_articulation)
   palette->Liberer();
 }
 
-TEST_F(Palettes_plan, Derniere_liaison_supprimee_rend_le_mode_ajout)
-{
+TEST_F(Palettes_plan, Derniere_liaison_supprimee_rend_le_mode_ajout) {
   TLiaisons_elasticite liaisons(&s());
   auto* palette = new TMenu_liaisons_elasticite(module, &liaisons);
   Cliquer({{0, 0}, {2, 0}});
@@ -142,8 +137,7 @@ TEST_F(Palettes_plan, Derniere_liaison_supprimee_rend_le_mode_ajout)
   palette->Liberer();
 }
 
-TEST_F(Palettes_plan, Plan_de_symetrie_par_un_noeud_puis_supprime)
-{
+TEST_F(Palettes_plan, Plan_de_symetrie_par_un_noeud_puis_supprime) {
   TLiaisons_elasticite liaisons(&s());
   auto* palette = new TMenu_liaisons_elasticite(module, &liaisons);
   TSymetries& S = *s().Symetries;
@@ -165,8 +159,7 @@ TEST_F(Palettes_plan, Plan_de_symetrie_par_un_noeud_puis_supprime)
   palette->Liberer();
 }
 
-TEST_F(Palettes_plan, Bulles_des_liaisons_et_axisymetrie)
-{
+TEST_F(Palettes_plan, Bulles_des_liaisons_et_axisymetrie) {
   TLiaisons_elasticite liaisons(&s());
   auto* palette = new TMenu_liaisons_elasticite(module, &liaisons);
   ASSERT_NE(application.Creer_fenetre(palette), nullptr);
@@ -186,8 +179,7 @@ TEST_F(Palettes_plan, Bulles_des_liaisons_et_axisymetrie)
 
 // ---------------------------------------------------------------- loads
 
-TEST_F(Palettes_plan, Charges_du_cas_ajoutees_puis_supprimees)
-{
+TEST_F(Palettes_plan, Charges_du_cas_ajoutees_puis_supprimees) {
   TCas_de_charges_elasticite cas;
   cas.numero = 1;
   auto* palette = new TMenu_charges_elasticite(module, &cas);
@@ -236,8 +228,7 @@ TEST_F(Palettes_plan, Charges_du_cas_ajoutees_puis_supprimees)
   palette->Liberer();
 }
 
-TEST_F(Palettes_plan, Charges_nulles_n_ajoutent_rien)
-{
+TEST_F(Palettes_plan, Charges_nulles_n_ajoutent_rien) {
   TCas_de_charges_elasticite cas;
   cas.numero = 2;
   auto* palette = new TMenu_charges_elasticite(module, &cas);
@@ -257,8 +248,7 @@ TEST_F(Palettes_plan, Charges_nulles_n_ajoutent_rien)
 
 // ---------------------------------------------------------------- masses
 
-TEST_F(Palettes_plan, Masses_nodales_ajoutees_et_supprimees_une_a_une)
-{
+TEST_F(Palettes_plan, Masses_nodales_ajoutees_et_supprimees_une_a_une) {
   TMasses_elements_finis& M = *s().Masses;
   TMenu_masses_elements_finis& palette = *module->Menu_masses;
   kelm_test::Attendre_dialogue({}, Valeurs_puis_ok({{1, "12.5"}}));
@@ -283,8 +273,7 @@ TEST_F(Palettes_plan, Masses_nodales_ajoutees_et_supprimees_une_a_une)
   EXPECT_FALSE(palette.Mode_3002);
 }
 
-TEST_F(Palettes_plan, Masses_sans_noeuds_rien_meme_pas_modifie)
-{
+TEST_F(Palettes_plan, Masses_sans_noeuds_rien_meme_pas_modifie) {
   s().Effacer();
   module->Modifie = false;
   module->Menu_masses->Executer_commande(1);
@@ -295,14 +284,13 @@ TEST_F(Palettes_plan, Masses_sans_noeuds_rien_meme_pas_modifie)
 
 // ---------------------------------------------------------------- plates
 
-TEST_F(Palettes_plan, Liaisons_de_plaque)
-{
+TEST_F(Palettes_plan, Liaisons_de_plaque) {
   s().Type_de_probleme = 4;
   TLiaisons_plaque liaisons(&s());
   auto* palette = new TMenu_liaisons_plaque(module, &liaisons);
   // Three boxes ticked regroup into one clamp.
-  kelm_test::Attendre_dialogue({}, {kelm_test::Cocher(200), kelm_test::Cocher(400), kelm_test::Cocher(500),
-                                    kelm_test::Appuyer(IDOK)});
+  kelm_test::Attendre_dialogue(
+      {}, {kelm_test::Cocher(200), kelm_test::Cocher(400), kelm_test::Cocher(500), kelm_test::Appuyer(IDOK)});
   Cliquer({{0, 0}});
   palette->Executer_commande(2);
   EXPECT_EQ(Liste(liaisons), (std::vector<Attendu>{{{0, 0}, 31, 0}}));
@@ -328,8 +316,7 @@ TEST_F(Palettes_plan, Liaisons_de_plaque)
   palette->Liberer();
 }
 
-TEST_F(Palettes_plan, Charges_de_plaque)
-{
+TEST_F(Palettes_plan, Charges_de_plaque) {
   s().Type_de_probleme = 4;
   TCas_de_charges_plaque cas;
   cas.numero = 1;
@@ -381,8 +368,7 @@ TEST_F(Palettes_plan, Charges_de_plaque)
 
 // ---------------------------------------------------------------- symbols
 
-TEST_F(Palettes_plan, Symboles_des_liaisons_selon_le_repere_du_noeud)
-{
+TEST_F(Palettes_plan, Symboles_des_liaisons_selon_le_repere_du_noeud) {
   // A triangle of a blocked degree has its apex on the node and its axis
   // along the blocked direction, turned with the node's frame.
   auto& f = Dessin(300, 200);
@@ -409,18 +395,19 @@ TEST_F(Palettes_plan, Symboles_des_liaisons_selon_le_repere_du_noeud)
   EXPECT_TRUE(f.En_couleur);
 }
 
-TEST_F(Palettes_plan, Images_des_palettes)
-{
+TEST_F(Palettes_plan, Images_des_palettes) {
   // The pictures of every palette, saved for a look when asked.
   TLiaisons_elasticite liaisons(&s());
   TCas_de_charges_elasticite cas;
   TLiaisons_plaque liaisons_plaque(&s());
   TCas_de_charges_plaque cas_plaque;
   TCharges_thermiques charges(TCharges_thermiques::permanente);
-  std::vector<TFenetre_outils*> palettes = {
-      new TMenu_liaisons_elasticite(module, &liaisons), new TMenu_charges_elasticite(module, &cas),
-      new TMenu_liaisons_plaque(module, &liaisons_plaque), new TMenu_charges_plaque(module, &cas_plaque),
-      new TMenu_thermique(module, &charges), new TMenu_masses_elements_finis(module, s().Masses.get())};
+  std::vector<TFenetre_outils*> palettes = {new TMenu_liaisons_elasticite(module, &liaisons),
+                                            new TMenu_charges_elasticite(module, &cas),
+                                            new TMenu_liaisons_plaque(module, &liaisons_plaque),
+                                            new TMenu_charges_plaque(module, &cas_plaque),
+                                            new TMenu_thermique(module, &charges),
+                                            new TMenu_masses_elements_finis(module, s().Masses.get())};
   const char* dossier_images = std::getenv("KELM_IMAGES_PALETTES");
   // Large buttons for a look.
   if (dossier_images != nullptr) outils.facteur_ecran = 3;
@@ -435,7 +422,8 @@ TEST_F(Palettes_plan, Images_des_palettes)
     GetClientRect(p->Barre->handle, &r);
     EXPECT_GT(r.right, 0) << k;
     if (dossier_images != nullptr)
-      kelm_plateforme::pilote::Enregistrer_image(p->handle, std::string(dossier_images) + "/palette_" + std::to_string(++k) + ".png");
+      kelm_plateforme::pilote::Enregistrer_image(
+          p->handle, std::string(dossier_images) + "/palette_" + std::to_string(++k) + ".png");
   }
   for (TFenetre_outils* p : palettes) p->Liberer();
   // The mesh with supports, loads and masses, as the drawings show them on

@@ -13,8 +13,7 @@
 namespace essai_modeles {
 
 // The header the program writes, dated and named "nom" (with its extension).
-inline void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si)
-{
+inline void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si) {
   f.Ecrire_ligne();
   f.Ecrire_ligne("   KELM - modele d'essai");
   f.Ecrire_ligne();
@@ -32,8 +31,7 @@ inline void Entete(TFichier_texte& f, const std::string& nom, const std::string&
 // the load cases pass through their scratch files, in a folder of their own
 // removed at the end.
 inline int Generer(int argc, char** argv, const std::string& programme, std::string& dossier,
-                   const std::function<void()>& ecrire)
-{
+                   const std::function<void()>& ecrire) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s FOLDER\n", programme.c_str());
     return 2;

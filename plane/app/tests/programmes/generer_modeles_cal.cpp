@@ -33,8 +33,7 @@ namespace {
 
 std::string dossier;
 
-void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si)
-{
+void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si) {
   essai_modeles::Entete(f, nom + ".cal", version, si);
 }
 
@@ -47,16 +46,14 @@ struct Modele {
   std::int32_t nombre_cas = 0;
   Modele() { cas.structure = &s; }
 
-  void Ajouter_cas(std::initializer_list<TCharge_elasticite*> charges)
-  {
+  void Ajouter_cas(std::initializer_list<TCharge_elasticite*> charges) {
     cas.Vider();
     cas.numero = ++nombre_cas;
     for (TCharge_elasticite* c : charges) cas.Ajouter(c);
     cas.Sauver();
     s.Nombre_de_cas = static_cast<std::uint8_t>(nombre_cas);
   }
-  void Ecrire(const std::string& nom, const std::string& version = Version_texte(), bool si = true)
-  {
+  void Ecrire(const std::string& nom, const std::string& version = Version_texte(), bool si = true) {
     TFichier_texte f;
     if (!f.Creer(dossier + "/" + nom + ".cal")) std::exit(1);
     Entete(f, nom, version, si);
@@ -67,8 +64,7 @@ struct Modele {
   }
 };
 
-void Cylindre_de_Lame()
-{
+void Cylindre_de_Lame() {
   // a = 1, b = 2, h = 0.1, p = 1 MPa, ends held along z.
   Modele m;
   Materiau(m.s, 3, 2.1e11, 0.3, 7800);
@@ -82,8 +78,7 @@ void Cylindre_de_Lame()
   m.Ecrire("lame");
 }
 
-void Console()
-{
+void Console() {
   // L = 10, H = 0.5, steel, held at x = 0.
   Modele m;
   Materiau(m.s, 1, 2e11, 0.3, 7800, 0, 1);
@@ -96,8 +91,7 @@ void Console()
 
 // Every block: frames, points to mesh, each support kind, three cases of
 // every load kind, symmetries, a combination, the modes and the masses.
-void Complet(std::int32_t type)
-{
+void Complet(std::int32_t type) {
   Modele m;
   Materiau(m.s, type, 2e11, 0.3, 7800, 1.2e-5, 0.02);
   Grille g(m.s, 12, 2, 1, 0, 0, 2, 1);
@@ -113,9 +107,8 @@ void Complet(std::int32_t type)
   for (int k = 1; k <= 3; ++k)
     m.Ajouter_cas({TCharge_elasticite::Create_nodale(n4, 100.0 * k, -50.0 * k),
                    TCharge_elasticite::Create_lineique(n3, n4, 0, 10.0 * k, 0),
-                   TCharge_elasticite::Create_pression(n4, g.En(1, 1), 0, 1e5 * k),
-                   TCharge_elasticite::Create_poids(1), TCharge_elasticite::Create_thermique(293.15 + k),
-                   TCharge_elasticite::Create_inertie(10.0 * k)});
+                   TCharge_elasticite::Create_pression(n4, g.En(1, 1), 0, 1e5 * k), TCharge_elasticite::Create_poids(1),
+                   TCharge_elasticite::Create_thermique(293.15 + k), TCharge_elasticite::Create_inertie(10.0 * k)});
   m.s.Symetries->Fixer(41, n1, 0);
   TTermes t;
   t.nombre = 2;
@@ -131,8 +124,7 @@ void Complet(std::int32_t type)
 
 // Cases 1 (empty), 2 and 3, a combination of cases 2 and 3; the empty case
 // is written as its block of no load.
-void Cas_a_compacter()
-{
+void Cas_a_compacter() {
   Modele m;
   Materiau(m.s, 1, 2e11, 0.3, 7800, 0, 0.01);
   Grille g(m.s, 12, 2, 1, 0, 0, 2, 1);
@@ -168,8 +160,7 @@ void Cas_a_compacter()
   if (!f.Fermer()) std::exit(1);
 }
 
-void Vingt_et_un_cas()
-{
+void Vingt_et_un_cas() {
   Modele m;
   Materiau(m.s, 1, 2e11, 0.3, 7800, 0, 0.01);
   Grille g(m.s, 12, 1, 1, 0, 0, 1, 1);
@@ -200,8 +191,7 @@ void Vingt_et_un_cas()
 // A plate held at every node, heated by 50 K from 293.15 K: the stresses
 // are -E alpha dT / (1 - nu) both ways. The same plate with its imposed
 // temperature on a node the mesh lacks: the heat run fails.
-void Plaque_chauffee(bool echec)
-{
+void Plaque_chauffee(bool echec) {
   Modele m;
   Materiau(m.s, 1, 2e11, 0.3, 7800, 1.2e-5, 0.01);
   Grille g(m.s, 12, 2, 1, 0, 0, 2, 1);
@@ -218,8 +208,7 @@ void Plaque_chauffee(bool echec)
 
 // A steel slab at 300 K whose left side is brought to 400 K: ten steps
 // over 60 s.
-void Plaque_transitoire()
-{
+void Plaque_transitoire() {
   Modele m;
   Materiau(m.s, 5, 2e11, 0.3, 7800, 1.2e-5, 0.01);
   Grille g(m.s, 12, 4, 1, 0, 0, 0.04, 0.01);
@@ -240,8 +229,7 @@ void Plaque_transitoire()
 
 // A fin 0.1 m long and 5 mm high, k = 50 W/(m.K), its base at 400 K and
 // both long sides in air at 300 K with h = 100 W/(m2.K).
-void Ailette()
-{
+void Ailette() {
   Modele m;
   Materiau(m.s, 5, 2e11, 0.3, 7800, 1.2e-5, 0.01);
   m.s.Materiaux->Materiau(11)->Fixer_propriete(6, 50);
@@ -267,8 +255,7 @@ void Ailette()
 // A plate [-1, 0] x [2 m], 0.01 thick, k = 1 W/(m.K), 400 K on its left
 // side and 300 K on its right one: qx = 100 W/m2 throughout. Its right side
 // is zone limit 1, from (0, 0) to (0, 2): 2 W leave through it.
-void Flux_limite()
-{
+void Flux_limite() {
   Modele m;
   Materiau(m.s, 5, 2e11, 0.3, 7800, 1.2e-5, 0.01);
   m.s.Materiaux->Materiau(11)->Fixer_propriete(6, 1);
@@ -287,8 +274,7 @@ void Flux_limite()
 }
 
 // A square section of side 0.1 m, steel.
-void Section_carree()
-{
+void Section_carree() {
   Modele m;
   Materiau(m.s, 11, 2e11, 0.3, 7800);
   Grille g(m.s, 14, 8, 8, -0.05, -0.05, 0.1, 0.1);
@@ -297,8 +283,7 @@ void Section_carree()
 
 // Seven nodes: a hexagon of six triangles round its centre, held along
 // its left side, pulled at its right corner.
-void Sept_noeuds()
-{
+void Sept_noeuds() {
   Modele m;
   Materiau(m.s, 1, 2.1e11, 0.3, 7800, 0, 0.01);
   m.s.noeuds->Ajouter(new TNoeud(&m.s, 0, 0, 0));
@@ -319,8 +304,7 @@ void Sept_noeuds()
 
 // The cylinder's mesh in an older file: millimetres, no "$SI unites"; and a
 // version-4 file whose eigenvalue block is not read.
-void Anciens()
-{
+void Anciens() {
   {
     Modele m;
     Materiau(m.s, 1, 2.1e11, 0.3, 7800, 0, 0.01);
@@ -340,8 +324,7 @@ void Anciens()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   return essai_modeles::Generer(argc, argv, "generer_modeles_cal", dossier, [] {
     Cylindre_de_Lame();
     Console();

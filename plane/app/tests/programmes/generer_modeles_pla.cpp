@@ -26,8 +26,7 @@ namespace {
 
 std::string dossier;
 
-void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si)
-{
+void Entete(TFichier_texte& f, const std::string& nom, const std::string& version, bool si) {
   essai_modeles::Entete(f, nom + ".pla", version, si);
 }
 
@@ -38,16 +37,14 @@ struct Modele {
   bool kirchhoff = false;
   std::int32_t nx = 0, ny = 0;
 
-  Modele()
-  {
+  Modele() {
     s.Type_de_probleme = 4;
     cas.numero = 1;
   }
   // nx by ny cells on [0, Lx] x [0, Ly]; the rows from premiere_ligne_tri
   // up are cut into two TRI3 along their rising diagonal, the others QUA4.
-  void Grille(std::int32_t nx_, std::int32_t ny_, double Lx, double Ly, std::int32_t premiere_ligne_tri,
-              double h, std::int32_t type_quadrangle = 12)
-  {
+  void Grille(std::int32_t nx_, std::int32_t ny_, double Lx, double Ly, std::int32_t premiere_ligne_tri, double h,
+              std::int32_t type_quadrangle = 12) {
     nx = nx_, ny = ny_;
     TMateriau* m = s.Materiaux->Materiau(11);
     m->Fixer_propriete(1, 2.1e11);
@@ -70,20 +67,17 @@ struct Modele {
       }
   }
   std::int32_t En(std::int32_t i, std::int32_t j) const { return j * (nx + 1) + i + 1; }
-  void Appui(std::int32_t noeud, std::int32_t genre, double valeur = 0)
-  {
+  void Appui(std::int32_t noeud, std::int32_t genre, double valeur = 0) {
     liaisons.Ajouter(new TLiaison(noeud, genre, valeur));
   }
-  void Ajouter_cas(std::initializer_list<TCharge_plaque*> charges, bool poids = false)
-  {
+  void Ajouter_cas(std::initializer_list<TCharge_plaque*> charges, bool poids = false) {
     cas.Vider();
     cas.numero = ++s.Nombre_de_cas;
     cas.poids = poids;
     for (TCharge_plaque* c : charges) cas.Ajouter(c);
     cas.Ranger_cas();
   }
-  void Ecrire(const std::string& nom, const std::string& version = Version_texte(), bool si = true)
-  {
+  void Ecrire(const std::string& nom, const std::string& version = Version_texte(), bool si = true) {
     TFichier_texte f;
     if (!f.Creer(dossier + "/" + nom + ".pla")) std::exit(1);
     Entete(f, nom, version, si);
@@ -96,8 +90,7 @@ struct Modele {
 
 // Side a = 2, h = 0.01, q = -1000 Pa: the quarter [0, 1]^2, simply
 // supported on x = 0 and y = 0, symmetric on x = 1 and y = 1.
-void Plaque_appuyee()
-{
+void Plaque_appuyee() {
   Modele m;
   const std::int32_t n = 8;
   m.Grille(n, n, 1, 1, n, 0.01);
@@ -117,8 +110,7 @@ void Plaque_appuyee()
 // Every block: both mass kinds, the Kirchhoff and "$COE" flags, a frame,
 // points to mesh, each support kind, cases of every load kind and a
 // weight-only case, symmetries, a combination, modes.
-void Complet()
-{
+void Complet() {
   Modele m;
   m.Grille(3, 2, 3, 2, 1, 0.02);
   m.kirchhoff = true;
@@ -150,8 +142,7 @@ void Complet()
 }
 
 // Nine nodes of TRI3 clamped along x = 0, one uniform and one nodal load.
-void Petite()
-{
+void Petite() {
   Modele m;
   m.Grille(2, 2, 1, 1, 0, 0.02);
   for (std::int32_t k = 0; k <= 2; ++k) m.Appui(m.En(0, k), TLiaisons_plaque::encastrement);
@@ -161,24 +152,21 @@ void Petite()
   m.Ecrire("petite");
 }
 
-std::string Lire(const std::string& nom)
-{
+std::string Lire(const std::string& nom) {
   std::ifstream in(nom, std::ios::binary);
   std::stringstream t;
   t << in.rdbuf();
   return t.str();
 }
 
-void Remplacer(std::string& t, const std::string& a, const std::string& b)
-{
+void Remplacer(std::string& t, const std::string& a, const std::string& b) {
   const std::size_t p = t.find(a);
   if (p == std::string::npos) std::exit(1);
   t.replace(p, a.size(), b);
 }
 
 // The model of every block as older programs wrote it.
-void Anciens()
-{
+void Anciens() {
   const std::string complet = Lire(dossier + "/complet.pla");
   std::string fin = complet;
   Remplacer(fin, "$fin du fichier", "$FIN");
@@ -190,8 +178,7 @@ void Anciens()
 
 // Results of an old model without SI units: the plate's reactions in
 // newtons and newton-millimetres.
-void Ancien_avec_resultats()
-{
+void Ancien_avec_resultats() {
   Modele m;
   m.Grille(1, 1, 1, 1, 1, 0.01);
   for (std::int32_t k = 1; k <= 4; ++k) m.Appui(k, TLiaisons_plaque::encastrement);
@@ -203,8 +190,7 @@ void Ancien_avec_resultats()
   p << "$reactions\n2\n1 1000 2000 3000\n2 -1000 -2000 -3000\n$somme\n10 4000 5000\n$fin\n";
 }
 
-void Transfert(const std::string& nom, TStructure_plane& s)
-{
+void Transfert(const std::string& nom, TStructure_plane& s) {
   TFichier_texte f;
   if (!f.Creer(dossier + "/" + nom + ".txt")) std::exit(1);
   f.Ecrire_ligne("$NOM");
@@ -218,8 +204,7 @@ void Transfert(const std::string& nom, TStructure_plane& s)
 
 // A 2 x 2 mesh of QUA4 and TRI3; the same square as two QUA4 and one
 // QUA8 with its centre point.
-void Transferts()
-{
+void Transferts() {
   Modele m;
   m.Grille(2, 2, 2, 2, 1, 0.01);
   Transfert("transfert", m.s);
@@ -228,8 +213,7 @@ void Transferts()
   const double x[] = {0, 1, 2, 2, 2, 1, 0, 0}, y[] = {1, 1, 1, 1.5, 2, 2, 2, 1.5};
   const std::int32_t reutilises[] = {4, 5, 6};
   std::int32_t n[9] = {};
-  for (int k = 0; k < 8; ++k)
-    n[k] = k < 3 ? reutilises[k] : q.s.noeuds->Ajouter(new TNoeud(&q.s, x[k], y[k], 0));
+  for (int k = 0; k < 8; ++k) n[k] = k < 3 ? reutilises[k] : q.s.noeuds->Ajouter(new TNoeud(&q.s, x[k], y[k], 0));
   n[8] = q.s.noeuds->nombre + q.s.noeuds->noeuds_supplementaires->Ajouter(new TNoeud(&q.s, 1, 1.5, 0));
   q.s.elements->Ajouter(new TElement_maille(&q.s, 13, 1, n));
   Transfert("transfert_qua8", q.s);
@@ -237,8 +221,7 @@ void Transferts()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   return essai_modeles::Generer(argc, argv, "generer_modeles_pla", dossier, [] {
     Plaque_appuyee();
     Complet();
