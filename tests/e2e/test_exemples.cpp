@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -186,12 +187,19 @@ TEST_P(Exemple_calcule, Valeur_de_reference) {
   // kelmframe and kelmsolid save the model before they compute it.
   if (programme != "kelmbeam") script += std::string("enregistrer @SORTIE@/") + e.fichier + "\n";
   script += e.script + std::string("attendre_programmes\n");
+  // The window as a new user first sees it computed; KELM_IMAGES keeps it
+  // (scripts/images_readme makes the README's pictures so).
+  const std::string image = fs::path(e.fichier).stem().string() + ".png";
+  script += "image @SORTIE@/" + image + "\n";
   if (programme == "kelmsolid") script += "cible kelm_vx_6.15_elements_finis\n";
   script += "fermer\n";
   const auto r = Lancer_script(e.programme, Ecrire_script("exemple", script), e.fichier, 120);
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   e.verifier({sortie, Lire(racine / "rapport.txt")});
+  EXPECT_TRUE(fs::exists(sortie / image)) << image;
+  if (const char* d = std::getenv("KELM_IMAGES"); d && fs::exists(sortie / image))
+    fs::copy_file(sortie / image, fs::path(d) / image, fs::copy_options::overwrite_existing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemples, Exemple_calcule, ::testing::ValuesIn(exemples_installes),
