@@ -5,29 +5,14 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "foundation/octets.h"
 #include "kernel/chemins.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-static_assert(std::endian::native == std::endian::little,
-              "load records are written as the little-endian bytes they hold");
-
 namespace {
-
-template <typename T>
-void Poser(unsigned char* p, T v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
-template <typename T>
-T Prendre(const unsigned char* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
 
 void Copier(double* cible, const double (&v)[3]) {
   for (int k = 0; k < 3; ++k) cible[k] = v[k];

@@ -8,6 +8,7 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "foundation/octets.h"
 #include "model/structure/materiaux.h"
 #include "model/ossature/noeuds_ossature.h"
 #include "model/ossature/ossature.h"
@@ -19,9 +20,7 @@
 #include "kernel/chemins.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
-#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -398,27 +397,6 @@ bool TMaillage_ossature::Lire(TFichier_texte& fichier) {
   if (!bon) Vider();
   return bon;
 }
-
-namespace {
-
-template <typename T>
-void Poser(std::string& s, T v) {
-  char o[sizeof v];
-  std::memcpy(o, &v, sizeof v);
-  s.append(o, sizeof v);
-}
-
-template <typename T>
-bool Prendre(const std::string& s, std::size_t& p, T& v) {
-  if (p + sizeof v > s.size()) return false;
-  std::memcpy(&v, s.data() + p, sizeof v);
-  p += sizeof v;
-  return true;
-}
-
-}  // namespace
-
-static_assert(std::endian::native == std::endian::little, "the mesh file is little-endian");
 
 bool TMaillage_ossature::Sauver_maillage_temporaire() const {
   std::string o;

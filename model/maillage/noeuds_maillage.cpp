@@ -4,31 +4,12 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "foundation/octets.h"
 #include "kernel/chemins.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
-
-static_assert(std::endian::native == std::endian::little,
-              "the node file is written as the little-endian records it holds");
-
-namespace {
-
-template <typename T>
-void Poser(unsigned char* p, T v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
-template <typename T>
-T Prendre(const unsigned char* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-}  // namespace
 
 TNoeud::TNoeud(TMaillage* maillage, double x, double y, std::int32_t code)
     : x(x), y(y), code(code), maillage(maillage) {}

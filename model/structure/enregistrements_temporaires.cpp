@@ -3,28 +3,7 @@
 #include "model/structure/enregistrements_temporaires.h"
 
 #include "foundation/ligne_fichier_texte.h"
-
-#include <cstring>
-
-namespace {
-
-template <typename T>
-void Vers_octets(T valeur, unsigned char* octets) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &valeur, sizeof(T));
-  for (std::size_t i = 0; i < sizeof(T); ++i) octets[i] = static_cast<unsigned char>(bits >> (8 * i));
-}
-
-template <typename T>
-T Depuis_octets(const unsigned char* octets) {
-  std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<std::uint64_t>(octets[i]) << (8 * i);
-  T valeur;
-  std::memcpy(&valeur, &bits, sizeof(T));
-  return valeur;
-}
-
-}  // namespace
+#include "foundation/octets.h"
 
 TEnregistrements_temporaires::~TEnregistrements_temporaires() { Fermer(); }
 
@@ -63,27 +42,27 @@ bool TEnregistrements_temporaires::Lire(unsigned char* octets, std::size_t n) {
 
 bool TEnregistrements_temporaires::Ecrire_reel(double x) {
   unsigned char o[8];
-  Vers_octets(x, o);
+  Poser(o, x);
   return Ecrire(o, 8);
 }
 
 bool TEnregistrements_temporaires::Lire_reel(double& x) {
   unsigned char o[8];
   if (!Lire(o, 8)) return false;
-  x = Depuis_octets<double>(o);
+  x = Prendre<double>(o);
   return true;
 }
 
 bool TEnregistrements_temporaires::Ecrire_entier(std::int32_t n) {
   unsigned char o[4];
-  Vers_octets(n, o);
+  Poser(o, n);
   return Ecrire(o, 4);
 }
 
 bool TEnregistrements_temporaires::Lire_entier(std::int32_t& n) {
   unsigned char o[4];
   if (!Lire(o, 4)) return false;
-  n = Depuis_octets<std::int32_t>(o);
+  n = Prendre<std::int32_t>(o);
   return true;
 }
 

@@ -5,11 +5,11 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "foundation/octets.h"
 #include "plane/engine/element_elasticite.h"
 #include "plane/engine/structure_plane.h"
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <numbers>
 #include <utility>
@@ -17,19 +17,6 @@
 namespace {
 
 constexpr double deux_pi = 2 * std::numbers::pi;
-
-// The records are little-endian, as every machine the programs build for.
-template <typename T>
-void Placer_le(unsigned char* p, T v) {
-  std::memcpy(p, &v, sizeof(T));
-}
-
-template <typename T>
-T Prendre_le(const unsigned char* p) {
-  T v;
-  std::memcpy(&v, p, sizeof(T));
-  return v;
-}
 
 std::string Reel(double x) { return Format_reel(13, -1, x); }
 
@@ -75,22 +62,22 @@ TCharge_elasticite* TCharge_elasticite::Create_thermique(double T0) {
 
 TCharge_elasticite* TCharge_elasticite::Create_copie(const unsigned char (&e)[taille_enregistrement]) {
   auto* c = new TCharge_elasticite;
-  c->genre = Prendre_le<std::int32_t>(e);
-  c->noeud_1 = Prendre_le<std::int32_t>(e + 4);
-  c->noeud_2 = Prendre_le<std::int32_t>(e + 8);
-  c->noeud_3 = Prendre_le<std::int32_t>(e + 12);
-  c->valeur_1 = Prendre_le<double>(e + 16);
-  c->valeur_2 = Prendre_le<double>(e + 24);
+  c->genre = Prendre<std::int32_t>(e);
+  c->noeud_1 = Prendre<std::int32_t>(e + 4);
+  c->noeud_2 = Prendre<std::int32_t>(e + 8);
+  c->noeud_3 = Prendre<std::int32_t>(e + 12);
+  c->valeur_1 = Prendre<double>(e + 16);
+  c->valeur_2 = Prendre<double>(e + 24);
   return c;
 }
 
 void TCharge_elasticite::Ecrire_enregistrement(unsigned char (&e)[taille_enregistrement]) const {
-  Placer_le(e, genre);
-  Placer_le(e + 4, noeud_1);
-  Placer_le(e + 8, noeud_2);
-  Placer_le(e + 12, noeud_3);
-  Placer_le(e + 16, valeur_1);
-  Placer_le(e + 24, valeur_2);
+  Poser(e, genre);
+  Poser(e + 4, noeud_1);
+  Poser(e + 8, noeud_2);
+  Poser(e + 12, noeud_3);
+  Poser(e + 16, valeur_1);
+  Poser(e + 24, valeur_2);
 }
 
 TCas_de_charges_elasticite::TCas_de_charges_elasticite() : TObjets(100, 2000, 100) {}

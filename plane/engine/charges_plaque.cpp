@@ -5,26 +5,9 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "foundation/octets.h"
 
-#include <cstring>
 #include <fstream>
-
-namespace {
-
-// The records are little-endian, as every machine the programs build for.
-template <typename T>
-void Placer(unsigned char* p, T v) {
-  std::memcpy(p, &v, sizeof(T));
-}
-
-template <typename T>
-T Prendre(const unsigned char* p) {
-  T v;
-  std::memcpy(&v, p, sizeof(T));
-  return v;
-}
-
-}  // namespace
 
 TCharge_plaque::TCharge_plaque(const Enregistrement& e)
     : genre(Prendre<std::int32_t>(e)),
@@ -35,11 +18,11 @@ TCharge_plaque::TCharge_plaque(const Enregistrement& e)
 }
 
 void TCharge_plaque::Ecrire_enregistrement(Enregistrement& e) const {
-  Placer(e, genre);
-  Placer(e + 4, cible);
-  Placer(e + 8, noeud_2);
-  Placer(e + 12, noeud_3);
-  for (int k = 0; k < 3; ++k) Placer(e + 16 + 8 * k, valeurs[k]);
+  Poser(e, genre);
+  Poser(e + 4, cible);
+  Poser(e + 8, noeud_2);
+  Poser(e + 12, noeud_3);
+  for (int k = 0; k < 3; ++k) Poser(e + 16 + 8 * k, valeurs[k]);
 }
 
 TCharge_plaque* TCharge_plaque::Create_nodale(std::int32_t noeud, double Fz, double Mx, double My) {
