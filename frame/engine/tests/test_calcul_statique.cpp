@@ -20,10 +20,12 @@
 #include "model/structure/materiaux.h"
 #include "model/structure/reactions.h"
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -617,4 +619,29 @@ TEST_F(Calcul, Poutre_supprimee_garde_sa_place_sans_rien_ajouter) {
   for (double x : r.elements[0]) EXPECT_EQ(x, 0);
   EXPECT_LT(Relatif(r.noeuds[1][1], -P * L * L * L / (3 * E * Izz)), 1e-9);
   Equilibre(r, P);
+}
+
+// A reader of the results while the study is computed again finds the old
+// file or the new one, whole: never one cut short.
+TEST_F(Calcul, Fichier_de_resultats_lu_pendant_un_nouveau_calcul_toujours_entier) {
+  ossature->Type_de_probleme = 7;
+  for (int i = 0; i < 300; ++i) Poutre({double(i), 0, 0}, {double(i + 1), 0, 0});
+  Liaison(1, 31);
+  Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -1e3, 0}, 301)});
+  Lancer();
+  const std::string nom = calcul->Nom_resultats(1);
+  std::atomic<bool> fini{false};
+  std::atomic<int> lectures{0}, partielles{0};
+  std::thread lecteur([&] {
+    while (!fini) {
+      const std::string texte = Lire_octets(nom);
+      ++lectures;
+      if (texte.size() < 6 || texte.compare(texte.size() - 6, 6, "\n$fin\n") != 0) ++partielles;
+    }
+  });
+  for (int k = 0; k < 8; ++k) Lancer();
+  fini = true;
+  lecteur.join();
+  EXPECT_GT(lectures.load(), 0);
+  EXPECT_EQ(partielles.load(), 0) << "of " << lectures.load();
 }
