@@ -621,6 +621,42 @@ TEST_F(Calcul, Poutre_supprimee_garde_sa_place_sans_rien_ajouter) {
   Equilibre(r, P);
 }
 
+// A partial load whose ends a file gives the wrong way round carries what
+// the same load typed in order carries. A cantilever of 4 m clamped at 0,
+// loaded from 1 m (1 kN/m) to 3 m (3 kN/m): 4 kN at 1 + 2 (1 + 2 x 3) / (3 x 4)
+// = 13/6 m from the clamp.
+TEST_F(Calcul, Charge_partielle_aux_bouts_inverses_lue_dans_l_ordre) {
+  const double L = 4, R = 4e3, M = 4e3 * 13 / 6;
+  const char* lignes[] = {
+      "FPAR 1 3 1 0 -3000 0 0 -1000 0\n",
+      "FPAR 1 1 3 0 -1000 0 0 -3000 0\n",
+  };
+  for (const char* ligne : lignes) {
+    SCOPED_TRACE(ligne);
+    Nouveau();
+    ossature->Type_de_probleme = 7;
+    Poutre({0, 0, 0}, {L, 0, 0});
+    Liaison(1, 31);
+    TCas_de_charges cas;
+    TFichier_texte f;
+    ASSERT_TRUE(Ouvrir_apres_cle(dossier, std::string("$CAS DE CHARGES\n") + ligne + "////\n", f));
+    cas.Lire(f, 6, 1);
+    ASSERT_EQ(cas.nombre, 1);
+    const TCharge& c = *cas.Charge(1);
+    EXPECT_EQ(c.d[6], 1);
+    EXPECT_EQ(c.d[7], 3);
+    EXPECT_EQ(c.d[1], -1000);
+    EXPECT_EQ(c.d[4], -3000);
+    ASSERT_TRUE(cas.Sauver());
+    ossature->Nombre_de_cas = 1;
+    const Resultat r = Lancer();
+    // The reactions are written with seven digits.
+    EXPECT_LT(Relatif(r.reactions.at(1)[1], R), 1e-6);
+    EXPECT_LT(Relatif(std::fabs(r.reactions.at(1)[5]), M), 1e-6);
+    Equilibre(r, R);
+  }
+}
+
 // A reader of the results while the study is computed again finds the old
 // file or the new one, whole: never one cut short.
 TEST_F(Calcul, Fichier_de_resultats_lu_pendant_un_nouveau_calcul_toujours_entier) {
