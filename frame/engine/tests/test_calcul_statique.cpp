@@ -20,8 +20,13 @@
 #include "model/structure/materiaux.h"
 #include "model/structure/reactions.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -680,4 +685,44 @@ TEST_F(Calcul, Fichier_de_resultats_lu_pendant_un_nouveau_calcul_toujours_entier
   lecteur.join();
   EXPECT_GT(lectures.load(), 0);
   EXPECT_EQ(partielles.load(), 0) << "of " << lectures.load();
+}
+
+// A run killed while it writes a study's results leaves the file as it was
+// (or, past the rename, the new one whole), and its scratch file beside it
+// goes at the next run's write there.
+TEST_F(Calcul, Calcul_tue_pendant_l_ecriture_laisse_l_ancien_fichier) {
+  ossature->Type_de_probleme = 7;
+  for (int i = 0; i < 3000; ++i) Poutre({double(i), 0, 0}, {double(i + 1), 0, 0});
+  Liaison(1, 31);
+  Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -1e3, 0}, 3001)});
+  Lancer();
+  const std::string nom = calcul->Nom_resultats(1);
+  const std::string ancien = Lire_octets(nom);
+  ASSERT_GE(ancien.size(), 6u);
+  calcul.reset();
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    ossature->Etudes->Initialiser(false);
+    auto c = Nouveau_calcul();
+    c->Calcul_statique();
+    _exit(0);
+  }
+  // Killed as soon as its scratch file shows.
+  const std::string motif = ".kelm_" + std::to_string(enfant) + "_";
+  std::string temporaire;
+  for (int essai = 0; essai < 200000 && temporaire.empty(); ++essai) {
+    for (const auto& e : std::filesystem::directory_iterator(dossier.chemin()))
+      if (e.path().filename().string().rfind(motif, 0) == 0) temporaire = e.path().string();
+    if (temporaire.empty() && waitpid(enfant, nullptr, WNOHANG) == enfant) break;
+  }
+  kill(enfant, SIGKILL);
+  waitpid(enfant, nullptr, 0);
+  ASSERT_FALSE(temporaire.empty()) << "the run ended before its results were written";
+  const std::string apres = Lire_octets(nom);
+  EXPECT_TRUE(apres == ancien || (apres.size() >= 6 && apres.compare(apres.size() - 6, 6, "\n$fin\n") == 0));
+  if (std::filesystem::exists(temporaire)) {
+    Lancer();
+    EXPECT_FALSE(std::filesystem::exists(temporaire));
+  }
 }
