@@ -298,8 +298,8 @@ TEST_F(Kelmsolid, Historique_transitoire_illisible_nomme) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     std::ofstream(sortie / "transitoire.ett", std::ios::binary) << c.contenu;
-    Sans_surprise(Lancer_sur("transitoire.cal", "message OK \"Historique des températures refusé : " +
-                                                    (sortie / "transitoire.ett").string() + "\"\ncommande 214\n"));
+    const std::string boite = "Historique des températures refusé : " + (sortie / "transitoire.ett").string();
+    Sans_surprise(Lancer_sur("transitoire.cal", "message OK \"" + boite + "\"\ncommande 214\n"));
   }
 }
 
