@@ -8,13 +8,13 @@
 #include "kernel/pages_de_codes.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -41,14 +41,48 @@ void Erreur_remplacement(const std::string& chemin, int code) {
   Message_erreur(Message_chemin(5030, chemin, Cp1252(std::strerror(code))));
 }
 
-// A scratch name beside the target, made exclusively; -1 and errno when
+constexpr std::string_view prefixe_voisin = ".kelm_";
+constexpr std::string_view suffixe_voisin = ".tmp";
+
+// The writer's process id in a scratch name ".kelm_PID_N.tmp"; 0 for any
+// other name.
+pid_t Processus_du_voisin(std::string_view nom) {
+  if (nom.size() <= prefixe_voisin.size() + suffixe_voisin.size() ||
+      nom.substr(0, prefixe_voisin.size()) != prefixe_voisin ||
+      nom.substr(nom.size() - suffixe_voisin.size()) != suffixe_voisin)
+    return 0;
+  nom = nom.substr(prefixe_voisin.size(), nom.size() - prefixe_voisin.size() - suffixe_voisin.size());
+  const std::size_t tiret = nom.find('_');
+  if (tiret == 0 || tiret == std::string_view::npos || tiret > 9 || tiret + 1 == nom.size()) return 0;
+  auto chiffres = [](std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!chiffres(nom.substr(0, tiret)) || !chiffres(nom.substr(tiret + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(nom.substr(0, tiret))));
+}
+
+// The scratch files that writers killed in the middle of a save left beside
+// their target: no rename will ever come for them. A live writer's, this
+// program's among them, are being written and stay.
+void Effacer_voisins_abandonnes(const std::string& dossier) {
+  const std::string motif = dossier + std::string(prefixe_voisin) + "*" + std::string(suffixe_voisin);
+  for (const kelm_plateforme::Entree_dossier& e : kelm_plateforme::Lister(motif)) {
+    const pid_t pid = Processus_du_voisin(e.nom);
+    if (e.dossier || pid <= 0 || pid == getpid()) continue;
+    if (kill(pid, 0) != 0 && errno == ESRCH) kelm_plateforme::Supprimer_fichier(e.chemin);
+  }
+}
+
+// A scratch name beside the target, made exclusively: ".kelm_PID_N.tmp", so
+// a later save can tell whether its writer still runs. -1 and errno when
 // none could be made.
 int Creer_voisin_exclusif(const std::string& cible, std::string& nom) {
   static unsigned compteur = 0;
   const std::string dossier = kelm_plateforme::Partie_dossier(cible);
-  const unsigned graine = static_cast<unsigned>(getpid()) * 2654435761u ^ static_cast<unsigned>(std::time(nullptr));
+  Effacer_voisins_abandonnes(dossier);
   for (int essai = 0; essai < 100; ++essai) {
-    nom = dossier + ".kelm_" + std::to_string(graine % 1000000u) + "_" + std::to_string(++compteur) + ".tmp";
+    nom = dossier + std::string(prefixe_voisin) + std::to_string(getpid()) + "_" + std::to_string(++compteur) +
+          std::string(suffixe_voisin);
     const int fd = kelm_plateforme::Creer_exclusif(nom);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -9,6 +9,7 @@
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
 #include "frame/app/fenetre_ossature.h"
+#include "frame/app/lecture_resultats.h"
 #include "frame/engine/forces_elementaires.h"
 #include "model/structure/combinaisons.h"
 #include "model/ossature/deplacements.h"
@@ -60,7 +61,7 @@ bool TResultats_elementaires::Lire(const TOssature& ossature, const std::string&
   for (std::int32_t k = ossature.Etudes->Premier_indice; k <= ossature.Etudes->nombre; ++k) {
     const std::string nom_etude = base + ".o" + std::to_string(k);
     TFichier_texte f;
-    if (!ossature.Ouvrir_resultats(nom_etude, f)) return false;
+    if (!Ouvrir_fichier_resultats(ossature, nom_etude, f)) return false;
     std::string ligne;
     bool trouve = false;
     while (!trouve && f.Lire_ligne(ligne)) trouve = Commence_par(Couper(ligne, 80), "$ELE");

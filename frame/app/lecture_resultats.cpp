@@ -68,6 +68,19 @@ class TCopie_charges {
 
 }  // namespace
 
+bool Ouvrir_fichier_resultats(const TOssature& o, const std::string& nom, TFichier_texte& f) {
+  if (o.Ouvrir_resultats(nom, f)) return true;
+  // The model refuses a file without its start mark (empty, binary, cut
+  // before it) and says nothing: every other refusal was told.
+  TFichier_texte g;
+  if (!g.Ouvrir_lecture(nom)) return false;
+  std::string ligne;
+  while (g.Lire_ligne(ligne))
+    if (Commence_par(Couper(ligne, 80), "$DEB")) return false;
+  Fichier_endommage(nom);
+  return false;
+}
+
 std::string Nom_fichier_energies(std::int32_t n) { return Nom_fichier_temporaire(n); }
 
 bool Energies_modales_presentes() {
@@ -77,7 +90,7 @@ bool Energies_modales_presentes() {
 bool Lire_fichier_statique(TOssature& o, const std::string& nom, bool& avec_calcul) {
   avec_calcul = false;
   TFichier_texte f;
-  if (!o.Ouvrir_resultats(nom, f)) return false;
+  if (!Ouvrir_fichier_resultats(o, nom, f)) return false;
   auto deplacements = std::make_unique<TDeplacements>();
   auto reactions = std::make_unique<TReactions>(&o);
   TInformation_calcul information;
@@ -93,7 +106,8 @@ bool Lire_fichier_statique(TOssature& o, const std::string& nom, bool& avec_calc
       if (!f.Lire_ligne(heure) || !o.Verifier_heure(Couper(heure, 80))) return false;
     } else if (Commence_par(cle, "$NOE")) {
       if (!deplacements->Lire(f)) {
-        Erreur_globale = true;
+        if (deplacements->Memoire_epuisee) Erreur_globale = true;
+        else Fichier_endommage(nom);
         return false;
       }
       noeuds = true;
@@ -163,7 +177,7 @@ bool Lire_fichier_statique(TOssature& o, const std::string& nom, bool& avec_calc
 
 bool Lire_fichier_mode(TOssature& o, const std::string& nom, std::int32_t m) {
   TFichier_texte f;
-  if (!o.Ouvrir_resultats(nom, f)) return false;
+  if (!Ouvrir_fichier_resultats(o, nom, f)) return false;
   auto deplacements = std::make_unique<TDeplacements_maillage>();
   std::vector<double> deformation, cinetique;
   std::unique_ptr<TMaillage_ossature> maillage;
@@ -199,7 +213,8 @@ bool Lire_fichier_mode(TOssature& o, const std::string& nom, std::int32_t m) {
           if (!f.Lire_ligne(ligne) || !Reels_de_ligne(ligne, 1, &frequence)) break;
         } else if (Commence_par(c, "NOEU")) {
           if (!deplacements->Lire(f)) {
-            Erreur_globale = true;
+            if (deplacements->Memoire_epuisee) Erreur_globale = true;
+            else Fichier_endommage(nom);
             return false;
           }
           noeuds = true;

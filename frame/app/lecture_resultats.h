@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <string>
 
+class TFichier_texte;
 class TOssature;
+
+// The results file nom opened past its time stamp, which matches the model;
+// false once the user was told why not, naming the file.
+bool Ouvrir_fichier_resultats(const TOssature& ossature, const std::string& nom, TFichier_texte& f);
 
 // Static results of file nom into the model, its element-forces store 1 and
 // its loads by beam 1. avec_calcul: the file held its calculation block.

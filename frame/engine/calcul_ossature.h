@@ -110,8 +110,11 @@ class TCalcul_ossature : public TSolveur_calcul {
   bool Preparer_analyse_modale();
   // The mode lines of the ".od" and ".f" files.
   void Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) const;
-  // False, having told the user, when the file cannot be created.
+  // False, having told the user, when the file cannot be created; the file
+  // replaces the old one only at Fermer_fichier_resultats.
   bool Creer_fichier_resultats(TFichier_texte& f, const std::string& nom);
+  void Fermer_fichier_resultats(TFichier_texte& f);
+  void Ecrire_masses_modales(TFichier_texte& f);
   void Ecrire_entete_resultats(TFichier_texte& f) const;
   void Ecrire_debut_mode(TFichier_texte& f, std::int32_t m) const;
 };

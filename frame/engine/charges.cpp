@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -420,6 +421,13 @@ void TCas_de_charges::Lire(TFichier_texte& fichier, std::int32_t version, std::i
         c->d[6] = reel(1);
         c->d[7] = reel(2);
         for (int k = 0; k < 6; ++k) c->d[k] = reel(3 + k);
+        // Ends typed the wrong way round (a file edited by hand or made
+        // elsewhere) are put in order with their values, as the input
+        // dialog does: a reversed stretch would carry nothing.
+        if (c->d[6] > c->d[7]) {
+          std::swap(c->d[6], c->d[7]);
+          for (int k = 0; k < 3; ++k) std::swap(c->d[k], c->d[3 + k]);
+        }
         break;
       case charge_verticale: c->d[0] = reel(1); break;
       default: break;

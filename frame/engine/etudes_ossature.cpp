@@ -404,5 +404,5 @@ void TCalcul_ossature::Ecrire_resultats_statiques(std::int32_t s, const std::vec
   info.pivot_1 = Maillage->Noeud_du_modele(info.pivot_1);
   info.Ecrire(f);
   f.Ecrire_ligne("$fin");
-  if (!f.Fermer()) Erreur(Inserer_chemin(Message(1357), nom, 80));
+  Fermer_fichier_resultats(f);
 }

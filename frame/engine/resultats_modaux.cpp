@@ -45,9 +45,15 @@ void TCalcul_ossature::Ecrire_noeuds_mode(TFichier_texte& f, std::int32_t m) con
 }
 
 bool TCalcul_ossature::Creer_fichier_resultats(TFichier_texte& f, const std::string& nom) {
-  if (f.Creer(nom)) return true;
-  Erreur(Inserer_chemin(Message(1357), nom, 80));
+  // Written beside the old file and renamed over it: a reader meanwhile, or
+  // a run cut short, finds the old results whole. The box is the writer's.
+  if (f.Creer_remplacement(nom)) return true;
+  erreur = true;
   return false;
+}
+
+void TCalcul_ossature::Fermer_fichier_resultats(TFichier_texte& f) {
+  if (!f.Fermer()) erreur = true;
 }
 
 void TCalcul_ossature::Ecrire_entete_resultats(TFichier_texte& f) const {
@@ -86,6 +92,7 @@ void TCalcul_ossature::Ecrire_modes() {
     f.Ecrire_ligne("////");
   }
   f.Ecrire_ligne("$fin");
+  Fermer_fichier_resultats(f);
 }
 
 void TCalcul_ossature::Ecrire_flambement() {
@@ -103,12 +110,18 @@ void TCalcul_ossature::Ecrire_flambement() {
     f.Ecrire_ligne("////");
   }
   f.Ecrire_ligne("$fin du fichier");
+  Fermer_fichier_resultats(f);
 }
 
 void TCalcul_ossature::Ecrire_masses_modales() {
-  const std::string nom = Nom_masses_modales();
   TFichier_texte f;
-  if (!Creer_fichier_resultats(f, nom)) return;
+  if (!Creer_fichier_resultats(f, Nom_masses_modales())) return;
+  // A report cut short (no mass, a null mode) keeps what it holds.
+  Ecrire_masses_modales(f);
+  Fermer_fichier_resultats(f);
+}
+
+void TCalcul_ossature::Ecrire_masses_modales(TFichier_texte& f) {
   for (int k = 0; k < 3; ++k) f.Ecrire_ligne("");
   f.Ecrire_ligne(Message(66) + nom_donnees);
   f.Ecrire_ligne("");

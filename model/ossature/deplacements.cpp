@@ -59,6 +59,7 @@ bool Lire_composantes(TLecteur_nombres& lecteur, double (&d)[6]) {
 
 void TDeplacements_base::Remettre_a_zero() {
   Nombre_de_noeuds = 0;
+  Memoire_epuisee = false;
   for (int k = 0; k < 8; ++k) {
     Maxima[k] = 0;
     Noeuds_des_maxima[k] = 0;
@@ -76,6 +77,7 @@ bool TDeplacements_base::Ajouter_enregistrement(const double (&d)[6]) {
   // The memory back before the box needs some.
   Remettre_a_zero();
   enregistrements.shrink_to_fit();
+  Memoire_epuisee = true;
   Message_erreur(Message_numero(6700));
   return false;
 }
@@ -144,10 +146,8 @@ bool TDeplacements::Lire(TFichier_texte& fichier) {
   TLecteur_nombres lecteur(fichier);
   for (std::int32_t i = 1; i <= n; ++i) {
     double d[6];
-    if (!Lire_composantes(lecteur, d)) {
-      Message_erreur(Message_numero(245));
-      return false;
-    }
+    // A damaged file is the caller's to name.
+    if (!Lire_composantes(lecteur, d)) return false;
     if (!Ajouter_enregistrement(d)) return false;
     Nombre_de_noeuds = i;
     Mettre_a_jour_maxima(i, d);
@@ -184,10 +184,7 @@ bool TDeplacements_maillage::Lire(TFichier_texte& fichier) {
     if (!lecteur.Mot(mot)) break;
     std::int32_t n = 0;
     double d[6];
-    if (!Texte_en_entier(mot, n) || (n > 0 && !Lire_composantes(lecteur, d))) {
-      Message_erreur(Message_numero(245));
-      return false;
-    }
+    if (!Texte_en_entier(mot, n) || (n > 0 && !Lire_composantes(lecteur, d))) return false;
     if (n == 0) break;
     if (n < 0) continue;
     if (!Ajouter_enregistrement(d)) return false;

@@ -19,6 +19,8 @@ class TDeplacements_base : public Classkelm {
   std::int32_t Nombre_de_noeuds = 0;
   double Maxima[8] = {};
   std::int32_t Noeuds_des_maxima[8] = {};
+  // The last reading failed for memory (its box shown), not on the file.
+  bool Memoire_epuisee = false;
 
   void Mettre_a_jour_maxima(std::int32_t n, const double (&d)[6]);
   // k 1 to 6 or 8.
@@ -47,8 +49,8 @@ class TDeplacements : public TDeplacements_base {
   void Initialiser();
   void Effacer();
   // The section after the "$NOE" line: one line per node of the current
-  // model. False, with message 245, when it is short or unreadable, or 6700
-  // when memory runs out.
+  // model. False when it is short or unreadable (the caller names the file),
+  // or with message 6700 when memory runs out.
   bool Lire(TFichier_texte& fichier);
   void Translation(std::int32_t i, double (&translation)[3]) const;
   double Allongement(std::int32_t i, std::int32_t j) const;
@@ -57,8 +59,9 @@ class TDeplacements : public TDeplacements_base {
 class TDeplacements_maillage : public TDeplacements_base {
  public:
   void Initialiser();
-  // The section after a mode's "NOEU" line, up to its 0; false, with
-  // message 245, on an unreadable number, or 6700 when memory runs out.
+  // The section after a mode's "NOEU" line, up to its 0; false on an
+  // unreadable number (the caller names the file), or with message 6700
+  // when memory runs out.
   bool Lire(TFichier_texte& fichier);
 };
 

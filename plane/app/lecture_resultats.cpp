@@ -188,8 +188,10 @@ bool TFenetre_elasticite::Lire_transitoire() {
   }
   T.Fermer();
   f.Fermer();
+  // An empty, binary or cut file holds fewer steps than the run wrote.
+  bon = bon && pas == Charges_transitoires->Pas + 1;
   if (!bon) Avertir(Substituer(Message_numero(5621), Nom_resultat(".ett")));
-  return bon && pas == Charges_transitoires->Pas + 1;
+  return bon;
 }
 
 void TFenetre_elasticite::Choisir_pas() {

@@ -143,6 +143,8 @@ void TFenetre_dao::Mailler(std::int32_t commande) {
   Redessiner_tout();
   Document_modifie();
   Actualiser_commandes();
+  // A count asked beyond the maximum (a file's) was brought down to it.
+  if (maille && Geometrie->parametres->nombre_elements >= nombre_elements_maximum) Ecrire_message(Message_numero(7100));
 }
 
 void TFenetre_dao::Statistiques_maillage() {

@@ -121,7 +121,7 @@ std::vector<std::string> Lignes_statistiques(const TResultat_Delaunay& etat, con
 
 std::int32_t Lire_nombre_elements(const std::string& texte) {
   std::int32_t n = 0;
-  if (!Texte_en_entier(texte, n) || n < 1 || n > 3000) return 400;
+  if (!Texte_en_entier(texte, n) || n < 1 || n > nombre_elements_maximum) return 400;
   return n;
 }
 

@@ -33,6 +33,9 @@ class TElements;
 // minimum, maximum and mean, the run time.
 std::vector<std::string> Lignes_statistiques(const TResultat_Delaunay& etat, const TElements& elements);
 
+// The largest target count of free meshing.
+constexpr std::int32_t nombre_elements_maximum = 3000;
+
 // The target count typed in the toolbar field: 1 to 3000, anything else
 // reads as 400.
 std::int32_t Lire_nombre_elements(const std::string& texte);

@@ -58,12 +58,18 @@ bool Entier(const std::string& t, long long* v) {
 }
 
 int Touche_de_nom(const std::string& nom) {
-  static const std::map<std::string, int> noms = {
-      {"ESCAPE", VK_ESCAPE}, {"ECHAP", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"ENTREE", VK_RETURN}, {"TAB", VK_TAB},
-      {"SPACE", VK_SPACE},   {"ESPACE", VK_SPACE}, {"BACK", VK_BACK},     {"DELETE", VK_DELETE}, {"INSERT", VK_INSERT},
-      {"HOME", VK_HOME},     {"END", VK_END},      {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},   {"UP", VK_UP},
-      {"DOWN", VK_DOWN},     {"PRIOR", VK_PRIOR},  {"NEXT", VK_NEXT},
-  };
+  // Made at the first key a script sends and kept to the end: the driver's,
+  // outside the heap the program checks at exit.
+  static const std::map<std::string, int> noms = [] {
+    Hors_compte_tas hors_compte;
+    return std::map<std::string, int>{
+        {"ESCAPE", VK_ESCAPE}, {"ECHAP", VK_ESCAPE},  {"RETURN", VK_RETURN}, {"ENTREE", VK_RETURN},
+        {"TAB", VK_TAB},       {"SPACE", VK_SPACE},   {"ESPACE", VK_SPACE},  {"BACK", VK_BACK},
+        {"DELETE", VK_DELETE}, {"INSERT", VK_INSERT}, {"HOME", VK_HOME},     {"END", VK_END},
+        {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},   {"UP", VK_UP},         {"DOWN", VK_DOWN},
+        {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},
+    };
+  }();
   std::string n;
   for (char c : nom) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (auto it = noms.find(n); it != noms.end()) return it->second;

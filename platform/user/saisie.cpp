@@ -1,6 +1,8 @@
 // Keyboard focus, activation, mouse capture, key codes and key states.
 #include "user/fenetres_internes.h"
 
+#include "kernel/tas.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -133,7 +135,13 @@ void Convertir_touche(HWND h, const QKeyEvent& e, bool appui) {
   if (e.modifiers() & Qt::AltModifier) lp |= LPARAM(1) << 29;
   if (!appui) lp |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
   else if (e.isAutoRepeat()) lp |= LPARAM(1) << 30;
-  auto touche = std::make_shared<Donnees_touche>();
+  std::shared_ptr<Donnees_touche> touche;
+  {
+    // The layer's record of the key: the last message taken keeps it until
+    // the next one, past the program's own end.
+    Hors_compte_tas hors_compte;
+    touche = std::make_shared<Donnees_touche>();
+  }
   touche->cle_qt = e.key();
   touche->modificateurs = static_cast<int>(e.modifiers());
   touche->texte = e.text();

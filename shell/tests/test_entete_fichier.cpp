@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -276,6 +277,27 @@ TEST_F(Enregistrement, Fichier_abandonne_sans_fermer) {
     f.Ecrire_ligne("jamais en place");
   }
   Verifier_intact();
+}
+
+// A save killed before its rename leaves its scratch file, named after its
+// process: the next save beside it removes it once that process is gone,
+// and leaves those of running programs and every other name alone.
+TEST_F(Enregistrement, Fichier_temporaire_d_une_sauvegarde_tuee_efface_a_la_suivante) {
+  const pid_t mort = fork();
+  ASSERT_GE(mort, 0);
+  if (mort == 0) _exit(0);
+  ASSERT_EQ(waitpid(mort, nullptr, 0), mort);
+  const std::string abandonne = ".kelm_" + std::to_string(mort) + "_1.tmp";
+  const std::string vivant = ".kelm_" + std::to_string(getppid()) + "_3.tmp";
+  const std::string le_mien = ".kelm_" + std::to_string(getpid()) + "_9999.tmp";
+  for (const std::string& nom :
+       {abandonne, vivant, le_mien, std::string(".kelm_x_1.tmp"), std::string(".kelm_copie_AB12CD")})
+    Ecrire(racine / nom, "ancien modele a moitie ecrit");
+  TFichier_texte f;
+  ASSERT_TRUE(fenetre->Ecrire_entete_fichier((racine / "bati").string(), ".POR", f));
+  ASSERT_TRUE(f.Fermer());
+  EXPECT_EQ(Fichiers(racine),
+            (std::set<std::string>{"bati.por", vivant, le_mien, ".kelm_x_1.tmp", ".kelm_copie_AB12CD"}));
 }
 
 TEST_F(Enregistrement, Vers_un_autre_dossier) {

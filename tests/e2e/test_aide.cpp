@@ -176,3 +176,24 @@ TEST_F(Aide_ouverte, Sans_site_configure_la_commande_du_site_ouvre_la_page_local
   fs::remove(racine / "journal.txt");
   EXPECT_EQ(Ouvrir("kelmframe", "", "kelm_vx_6.15_ossatures", "commande 119\n"), std::vector<std::string>{page_locale});
 }
+
+// F1 where no opener can start: the box names the page and the opener, and
+// the program ends with all its heap given back (no box at exit).
+TEST_F(Aide_ouverte, F1_sans_navigateur_dit_la_page_et_rend_toute_la_memoire) {
+  const Ouverture cas[] = {
+      {"kelmframe", "", "kelm_vx_6.15_ossatures", "help/kelmframe.html"},
+      {"kelmbeam", "", "kelm_vx_6.15_flexion", "help/kelmbeam.html"},
+      {"dideded", "", "kelm_vx_6.15_didededs", "help/elas.html"},
+  };
+  for (const Ouverture& c : cas) {
+    SCOPED_TRACE(c.programme);
+    const std::string fenetre = c.fenetre;
+    const std::string script = "attendre_fenetre " + fenetre + "\ncible " + fenetre + "\nmessage OK \"" + c.page +
+                               " avec /nulle/part\"\ntouche F1\nattendre\nfermer\n";
+    auto variables = Environnement(Ecrire_script("aide_absente", script));
+    variables["KELM_OUVRIR"] = "/nulle/part";
+    const auto r = kelm_plateforme::outils::Lancer_programme({(installes / c.programme).string()}, variables, 60);
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  }
+}

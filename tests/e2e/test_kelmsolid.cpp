@@ -283,6 +283,26 @@ TEST_F(Kelmsolid, Plaque_en_regime_transitoire) {
   EXPECT_NE(rapport.find("\n  10 "), std::string::npos) << rapport;
 }
 
+// A transient history emptied or overwritten after the run: the Results
+// command says it cannot take it, naming the file, and shows the rest.
+TEST_F(Kelmsolid, Historique_transitoire_illisible_nomme) {
+  Sans_surprise(Lancer_sur("transitoire.cal", "enregistrer @S@/transitoire.cal\ncommande 216\n"));
+  ASSERT_TRUE(fs::exists(sortie / "transitoire.ett"));
+  const struct {
+    const char* nom;
+    std::string contenu;
+  } cas[] = {{"vide", ""},
+             {"binaire", std::string("\x7f"
+                                     "ELF\x02\x01\0\0\xff\xfe\n\x01\x02",
+                                     13)}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::ofstream(sortie / "transitoire.ett", std::ios::binary) << c.contenu;
+    const std::string boite = "Historique des températures refusé : " + (sortie / "transitoire.ett").string();
+    Sans_surprise(Lancer_sur("transitoire.cal", "message OK \"" + boite + "\"\ncommande 214\n"));
+  }
+}
+
 // A model file that names no problem: the problem dialog asks it, each
 // click setting the kind.
 TEST_F(Kelmsolid, Probleme_demande_a_la_lecture) {

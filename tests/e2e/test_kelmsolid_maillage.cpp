@@ -60,6 +60,24 @@ TEST_F(Kelmsolid_maillage, Plaque_trouee_maillee_en_tri6_puis_transmise_a_l_elas
   }
 }
 
+// A geometry file asking for 5000 elements, beyond the 3000 the mesher
+// takes: the mesh at 3000 says so in the status bar.
+TEST_F(Kelmsolid_maillage, Cinq_mille_elements_demandes_maille_a_3000_et_le_dit) {
+  std::string geo = Lire(sortie / "plaque.geo");
+  const std::size_t p = geo.find("\nelements 300\n");
+  ASSERT_NE(p, std::string::npos);
+  geo.replace(p, 14, "\nelements 5000\n");
+  std::ofstream(sortie / "plaque.geo", std::ios::binary) << geo;
+  const auto r = Lancer_sur_geo(
+      "attendre_fenetre kelm_vx_6.15_geometrie\ncible kelm_vx_6.15_geometrie\n"
+      "commande 450\ncommande 480\ntexte_barre @S@/barre.txt\n"
+      "message NO\ncible kelm_vx_6.15_elements_finis\nfermer\n");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  const std::string barre = Lire(sortie / "barre.txt");
+  EXPECT_EQ(barre.substr(0, barre.find('\n')), kelm_e2e::Cp1252("Nombre d'éléments visé : 3000, le maximum")) << barre;
+}
+
 // An L of three unit blocks: eight outline segments, two construction ones.
 const char* const equerre_geo =
     "$debut du fichier\n$version\n6.15\n$SI unites\n$nom du fichier\nequerre.geo\n$date\n26/12/2026\n"

@@ -200,6 +200,40 @@ TEST_F(Resultats_ossature, Fichiers_endommages_ou_anciens_laissent_la_vue) {
   EXPECT_TRUE(Grise(131));
 }
 
+// Damaged in its displacements, or holding nothing of a results file: one
+// box naming the file, the view kept.
+TEST_F(Resultats_ossature, Fichier_abime_ou_vide_nomme_dans_la_boite) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  const double avant = Fleche();
+  const std::string texte = Lire_octets(Base() + ".o1");
+  const std::size_t n = texte.find("$noeuds\n");
+  ASSERT_NE(n, std::string::npos);
+  const std::string noeuds = texte.substr(0, n + 8);
+  const std::string reste = texte.substr(texte.find("\n", n + 8) + 1);
+  const struct {
+    const char* nom;
+    std::string contenu;
+  } cas[] = {
+      {"coupe dans les noeuds", noeuds + " 0.0 0.0"},
+      {"NUL", noeuds + " 0.0 0.0 0" + std::string(1, '\0') + "1 0 0 0 0\n" + reste},
+      {"NaN", noeuds + " 0.0 0.0 nan 0 0 0 0\n" + reste},
+      {"vide", ""},
+      {"binaire", std::string("\x7f"
+                              "ELF\x02\x01\0\0\xff\xfe\n\x01\x02",
+                              13)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Ecrire_octets(Base() + ".o1", c.contenu);
+    const std::size_t vus = Dialogues_vus().size();
+    Attendre_boite_message(IDOK, Message_numero(271) + " : appuis.o1");
+    EXPECT_FALSE(fenetre->Lire_resultats_statiques(1));
+    EXPECT_EQ(Dialogues_vus().size(), vus + 1);
+    EXPECT_EQ(Fleche(), avant);
+  }
+}
+
 TEST_F(Resultats_ossature, Fichier_des_modes_lu_par_bloc) {
   Calcul_statique();
   Calcul_modal();
@@ -214,7 +248,7 @@ TEST_F(Resultats_ossature, Fichier_des_modes_lu_par_bloc) {
   const double f2 = fenetre->Ossature->Frequence;
   const double attendue = std::pow(2 * std::numbers::pi / L, 2) * std::sqrt(EI / rhoA) / (2 * std::numbers::pi);
   EXPECT_LT(Relatif(f2, attendue), 1e-3);
-  Attendre_boite_message(IDOK);
+  Attendre_boite_message(IDOK, Message_numero(271) + " : appuis.od");
   EXPECT_FALSE(fenetre->Lire_resultats_modaux(3, false));
   EXPECT_EQ(fenetre->Ossature->Frequence, f2);
   EXPECT_FALSE(fenetre->Lire_resultats_modaux(9, false));

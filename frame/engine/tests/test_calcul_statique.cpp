@@ -20,10 +20,17 @@
 #include "model/structure/materiaux.h"
 #include "model/structure/reactions.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -617,4 +624,105 @@ TEST_F(Calcul, Poutre_supprimee_garde_sa_place_sans_rien_ajouter) {
   for (double x : r.elements[0]) EXPECT_EQ(x, 0);
   EXPECT_LT(Relatif(r.noeuds[1][1], -P * L * L * L / (3 * E * Izz)), 1e-9);
   Equilibre(r, P);
+}
+
+// A partial load whose ends a file gives the wrong way round carries what
+// the same load typed in order carries. A cantilever of 4 m clamped at 0,
+// loaded from 1 m (1 kN/m) to 3 m (3 kN/m): 4 kN at 1 + 2 (1 + 2 x 3) / (3 x 4)
+// = 13/6 m from the clamp.
+TEST_F(Calcul, Charge_partielle_aux_bouts_inverses_lue_dans_l_ordre) {
+  const double L = 4, R = 4e3, M = 4e3 * 13 / 6;
+  const char* lignes[] = {
+      "FPAR 1 3 1 0 -3000 0 0 -1000 0\n",
+      "FPAR 1 1 3 0 -1000 0 0 -3000 0\n",
+  };
+  for (const char* ligne : lignes) {
+    SCOPED_TRACE(ligne);
+    Nouveau();
+    ossature->Type_de_probleme = 7;
+    Poutre({0, 0, 0}, {L, 0, 0});
+    Liaison(1, 31);
+    TCas_de_charges cas;
+    TFichier_texte f;
+    ASSERT_TRUE(Ouvrir_apres_cle(dossier, std::string("$CAS DE CHARGES\n") + ligne + "////\n", f));
+    cas.Lire(f, 6, 1);
+    ASSERT_EQ(cas.nombre, 1);
+    const TCharge& c = *cas.Charge(1);
+    EXPECT_EQ(c.d[6], 1);
+    EXPECT_EQ(c.d[7], 3);
+    EXPECT_EQ(c.d[1], -1000);
+    EXPECT_EQ(c.d[4], -3000);
+    ASSERT_TRUE(cas.Sauver());
+    ossature->Nombre_de_cas = 1;
+    const Resultat r = Lancer();
+    // The reactions are written with seven digits.
+    EXPECT_LT(Relatif(r.reactions.at(1)[1], R), 1e-6);
+    EXPECT_LT(Relatif(std::fabs(r.reactions.at(1)[5]), M), 1e-6);
+    Equilibre(r, R);
+  }
+}
+
+// A reader of the results while the study is computed again finds the old
+// file or the new one, whole: never one cut short.
+TEST_F(Calcul, Fichier_de_resultats_lu_pendant_un_nouveau_calcul_toujours_entier) {
+  ossature->Type_de_probleme = 7;
+  for (int i = 0; i < 300; ++i) Poutre({double(i), 0, 0}, {double(i + 1), 0, 0});
+  Liaison(1, 31);
+  Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -1e3, 0}, 301)});
+  Lancer();
+  const std::string nom = calcul->Nom_resultats(1);
+  std::atomic<bool> fini{false};
+  std::atomic<int> lectures{0}, partielles{0};
+  std::thread lecteur([&] {
+    while (!fini) {
+      const std::string texte = Lire_octets(nom);
+      ++lectures;
+      if (texte.size() < 6 || texte.compare(texte.size() - 6, 6, "\n$fin\n") != 0) ++partielles;
+    }
+  });
+  for (int k = 0; k < 8; ++k) Lancer();
+  fini = true;
+  lecteur.join();
+  EXPECT_GT(lectures.load(), 0);
+  EXPECT_EQ(partielles.load(), 0) << "of " << lectures.load();
+}
+
+// A run killed while it writes a study's results leaves the file as it was
+// (or, past the rename, the new one whole), and its scratch file beside it
+// goes at the next run's write there.
+TEST_F(Calcul, Calcul_tue_pendant_l_ecriture_laisse_l_ancien_fichier) {
+  ossature->Type_de_probleme = 7;
+  for (int i = 0; i < 3000; ++i) Poutre({double(i), 0, 0}, {double(i + 1), 0, 0});
+  Liaison(1, 31);
+  Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, -1e3, 0}, 3001)});
+  Lancer();
+  const std::string nom = calcul->Nom_resultats(1);
+  const std::string ancien = Lire_octets(nom);
+  ASSERT_GE(ancien.size(), 6u);
+  calcul.reset();
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    ossature->Etudes->Initialiser(false);
+    auto c = Nouveau_calcul();
+    c->Calcul_statique();
+    _exit(0);
+  }
+  // Killed as soon as its scratch file shows.
+  const std::string motif = ".kelm_" + std::to_string(enfant) + "_";
+  std::string temporaire;
+  for (int essai = 0; essai < 200000 && temporaire.empty(); ++essai) {
+    for (const auto& e : std::filesystem::directory_iterator(dossier.chemin()))
+      if (e.path().filename().string().rfind(motif, 0) == 0) temporaire = e.path().string();
+    if (temporaire.empty() && waitpid(enfant, nullptr, WNOHANG) == enfant) break;
+  }
+  kill(enfant, SIGKILL);
+  waitpid(enfant, nullptr, 0);
+  ASSERT_FALSE(temporaire.empty()) << "the run ended before its results were written";
+  const std::string apres = Lire_octets(nom);
+  EXPECT_TRUE(apres == ancien || (apres.size() >= 6 && apres.compare(apres.size() - 6, 6, "\n$fin\n") == 0));
+  if (std::filesystem::exists(temporaire)) {
+    Lancer();
+    EXPECT_FALSE(std::filesystem::exists(temporaire));
+  }
 }

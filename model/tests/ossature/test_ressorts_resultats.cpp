@@ -138,8 +138,10 @@ TEST_F(Ressorts_resultats, Section_de_deplacements_trop_courte) {
   Noeud(4, 0);
   TFichier_texte f;
   ASSERT_TRUE(Ouvrir_apres_cle(dossier, "$NOE\n0 0 1 0 0 0\n0 0 x 0 0 0\n", f));
-  kelm_test::Attendre_boite_message(IDOK);
+  // Refused without a box: the results reader names the file.
   EXPECT_FALSE(ossature->Deplacements->Lire(f));
+  EXPECT_FALSE(ossature->Deplacements->Memoire_epuisee);
+  EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
   EXPECT_EQ(ossature->Deplacements->Nombre_de_noeuds, 1);
 }
 

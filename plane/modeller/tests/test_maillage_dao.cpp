@@ -143,6 +143,24 @@ TEST_F(Maillage_editeur, Champ_invalide_maille_avec_400) {
   fenetre->Marquer_enregistre();
 }
 
+// A mesh at the largest count says so: a count a file asked beyond it came
+// down to it without a word otherwise.
+TEST_F(Maillage_editeur, Maillage_au_nombre_maximum_le_dit) {
+  struct Cas {
+    const char* nombre;
+    bool dit;
+  };
+  for (const Cas& c : {Cas{"3000", true}, Cas{"300", false}}) {
+    SCOPED_TRACE(c.nombre);
+    G().Vider();
+    Carre_maille(479, c.nombre);
+    ASSERT_GT(M().elements->nombre, 0);
+    char texte[256] = {};
+    SendMessageA(fenetre->Barre_d_etat->handle, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(texte));
+    EXPECT_EQ(std::string(texte) == Message_numero(7100), c.dit) << texte;
+  }
+}
+
 TEST_F(Maillage_editeur, Statistiques_du_dernier_maillage) {
   // Nothing without a mesh.
   Commande(485);
