@@ -428,6 +428,41 @@ TEST_F(Resultats_ossature, Inspection_ouverte_assez_large_pour_chaque_texte) {
 
 namespace {
 
+// The same span loaded over [0, a] only: its largest moment R1^2 / 2q lies
+// where the shear vanishes, x0 = R1 / q, R1 = q a (L - a/2) / L, between the
+// stations of every diagram.
+class Charge_partielle : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "partielle"; }
+};
+
+}  // namespace
+
+// The diagram's caption, the beam window's legend and the element-forces
+// store (the report's and the inspection window's MfZ max) give one figure.
+TEST_F(Charge_partielle, Moment_maximal_le_meme_partout) {
+  const double a = 1.5, R1 = q * a * (L - a / 2) / L, x0 = R1 / q, M = R1 * R1 / (2 * q);
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  TDiagramme d;
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 70, 0, d));
+  EXPECT_NEAR(d.max_w, M, 1e-6 * M);
+  EXPECT_NEAR(d.abscisse_max, x0, 1e-6);
+  TValeurs_poutre v(1);
+  v.Calculer(559);
+  double plus_grand = 0;
+  for (const double m : v.v) plus_grand = std::max(plus_grand, std::fabs(m));
+  EXPECT_NEAR(plus_grand, M, 1e-6 * M);
+  double R[18] = {};
+  TForces_elementaires store;
+  store.Ouvrir_courant();
+  store.Lire(1, R);
+  EXPECT_NEAR(R[17], M, 1e-6 * M);
+  EXPECT_NEAR(R[14], R1, 1e-6 * R1);
+}
+
+namespace {
+
 // The same beam on a roller whose rolling plane rises at 30 degrees: node 2
 // has a frame whose x axis is the plane's normal, blocked.
 class Appui_incline : public Resultats_ossature {
