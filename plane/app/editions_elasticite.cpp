@@ -10,6 +10,7 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
+#include "foundation/valeurs_rapport.h"
 #include "model/structure/combinaisons.h"
 #include "model/structure/parametres_analyse_modale.h"
 #include "model/structure/reactions.h"
@@ -259,11 +260,13 @@ void TEditions_elasticite::Ecrire_deplacements() {
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
   const std::int32_t n = Structure->noeuds->nombre;
+  TColonne_rapport d(12, -1);
+  for (std::int32_t i = 1; i <= n; ++i)
+    if (auto r = R.Lire_noeud(i)) d.Noter(r->Valeur_1() * facteur_longueur), d.Noter(r->Valeur_2() * facteur_longueur);
   for (std::int32_t i = 1; i <= n; ++i) {
     double u = 0, v = 0;
     if (auto r = R.Lire_noeud(i)) u = r->Valeur_1(), v = r->Valeur_2();
-    const std::string valeurs =
-        " " + Format_reel(11, -1, u * facteur_longueur) + " " + Format_reel(11, -1, v * facteur_longueur);
+    const std::string valeurs = d.Texte(u * facteur_longueur) + d.Texte(v * facteur_longueur);
     if (i % 3 == 1) f.Ecrire(Entier_en_texte(i, 4) + valeurs + "   ");
     else if (i % 3 == 2) f.Ecrire(Entier_en_texte(i, 4) + valeurs);
     else f.Ecrire_ligne(Entier_en_texte(i, 7) + valeurs);
@@ -297,14 +300,23 @@ void TEditions_elasticite::Ecrire_contraintes() {
   f.Ecrire_ligne();
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
-  auto s = [&](double v) { return Format_reel(9, 2, v * facteur_contrainte); };
+  // Every stress of the table in one unit: a component that is round-off
+  // at every node (the shear of a pull along an axis) reads 0.
+  TColonne_rapport contraintes(9, 2), angles(9, 2);
+  for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i)
+    if (const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i)) {
+      for (const double v : {r->Sigma_xx(), r->Sigma_yy(), r->Sigma_xy(), r->Sigma_max(), r->Sigma_min(), r->Sigma_3(),
+                             r->Tresca(), r->Von_Mises(), r->Valeur_8()})
+        contraintes.Noter(v * facteur_contrainte);
+      angles.Noter(r->Angle() * facteur_angle);
+    }
+  auto s = [&](double v) { return contraintes.Texte(v * facteur_contrainte); };
   for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
     const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i);
     if (!r) continue;
     f.Ecrire_ligne(Entier_en_texte(i, 4) + s(r->Sigma_xx()) + s(r->Sigma_yy()) + s(r->Sigma_xy()));
     f.Ecrire_ligne("    " + s(r->Sigma_max()) + s(r->Sigma_min()) + s(r->Sigma_3()) +
-                   Format_reel(9, 2, r->Angle() * facteur_angle) + s(r->Tresca()) + s(r->Von_Mises()) +
-                   s(r->Valeur_8()));
+                   angles.Texte(r->Angle() * facteur_angle) + s(r->Tresca()) + s(r->Von_Mises()) + s(r->Valeur_8()));
   }
   R.Fermer();
 }
@@ -315,16 +327,23 @@ void TEditions_elasticite::Ecrire_reactions() {
   f.Ecrire_ligne(Droite(Message(761), 5) + Droite("R" + A(), 8) + Droite("R" + B(), 11));
   f.Ecrire_ligne();
   const TReactions& R = *Structure->Reactions;
+  // The reactions and their sums in one unit: a sum of forces that balance
+  // is round-off beside them and reads 0.
+  TColonne_rapport forces(12, 2);
+  for (std::int32_t i = 1; i <= R.nombre; ++i)
+    for (int k = 0; k < 2; ++k) forces.Noter(R.Reaction(i)->Valeurs[k] * facteur_force);
+  for (int k = 0; k < 2; ++k) forces.Noter(R.Somme[k] * facteur_force);
   for (std::int32_t i = 1; i <= R.nombre; ++i) {
     const TReaction* r = R.Reaction(i);
-    f.Ecrire_ligne(Entier_en_texte(r->Noeud, 4) + " " + Format_reel(11, 2, r->Valeurs[0] * facteur_force) + " " +
-                   Format_reel(11, 2, r->Valeurs[1] * facteur_force));
+    f.Ecrire_ligne(Entier_en_texte(r->Noeud, 4) + forces.Texte(r->Valeurs[0] * facteur_force) +
+                   forces.Texte(r->Valeurs[1] * facteur_force));
   }
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message(1586));
   f.Ecrire_ligne();
-  if (Probleme != 3) f.Ecrire_ligne("  F" + A() + " = " + Reel_en_texte(R.Somme[0] * facteur_force));
-  f.Ecrire_ligne("  F" + B() + " = " + Reel_en_texte(R.Somme[1] * facteur_force));
+  auto somme = [&](double x) { return Reel_en_texte(forces.Valeur(x * facteur_force)) + " " + nom_force; };
+  if (Probleme != 3) f.Ecrire_ligne("  F" + A() + " = " + somme(R.Somme[0]));
+  f.Ecrire_ligne("  F" + B() + " = " + somme(R.Somme[1]));
   f.Ecrire_ligne();
 }
 
@@ -464,13 +483,21 @@ void TEditions_elasticite::Editer_resultats_thermiques() {
                         13));
   f.Ecrire_ligne();
   if (!ouvert) return;
+  // The flux components share one unit: across a wall heated on one face,
+  // the flux along it is round-off at every node and reads 0.
+  TColonne_rapport temperatures(12, 2), flux(13, 2);
+  for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i)
+    if (const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i)) {
+      temperatures.Noter(r->Temperature_noeud() - (celsius ? 273.15 : 0));
+      for (const double q : {r->Flux_x(), r->Flux_y(), r->Flux_norme()}) flux.Noter(q);
+    }
   for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
     const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i);
     if (!r) continue;
     double T = r->Temperature_noeud() - (celsius ? 273.15 : 0);
     if (std::fabs(T) < 1e-8) T = 0;
-    f.Ecrire_ligne(Entier_en_texte(i, 4) + Format_reel(12, 2, T) + Format_reel(15, 2, r->Flux_x()) +
-                   Format_reel(13, 2, r->Flux_y()) + Format_reel(13, 2, r->Flux_norme()));
+    f.Ecrire_ligne(Entier_en_texte(i, 4) + temperatures.Texte(T) + flux.Texte(r->Flux_x(), 15) +
+                   flux.Texte(r->Flux_y()) + flux.Texte(r->Flux_norme()));
   }
   R.Fermer();
 }
@@ -523,10 +550,13 @@ void TFenetre_elasticite::Editer_modes() {
     f.Ecrire_ligne(tete);
     std::string ligne;
     const std::int32_t n = s.noeuds->nombre;
+    TColonne_rapport d(12, -1);
+    for (std::int32_t i = 1; i <= n; ++i)
+      if (auto r = R.Lire_noeud(i)) d.Noter(r->Valeur_1()), d.Noter(r->Valeur_2());
     for (std::int32_t i = 1; i <= n; ++i) {
       double u = 0, v = 0;
       if (auto r = R.Lire_noeud(i)) u = r->Valeur_1(), v = r->Valeur_2();
-      ligne += Entier_en_texte(i, 8) + Format_reel(12, -1, u) + Format_reel(12, -1, v);
+      ligne += Entier_en_texte(i, 8) + d.Texte(u) + d.Texte(v);
       if (i % 3 == 0 || i == n) {
         f.Ecrire_ligne(ligne);
         ligne.clear();
