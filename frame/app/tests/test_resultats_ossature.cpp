@@ -239,6 +239,19 @@ TEST_F(Resultats_ossature, Rapport_modal_et_ses_frequences) {
   // Plane-frame nodes carry their rotation: six columns each.
   const std::regex noeud("\n  2  ( +[-0-9.E+]+){6}\n");
   EXPECT_TRUE(std::regex_search(rapport, noeud)) << rapport;
+  // The bending modes do not move along the beam: dx is round-off beside
+  // dy and reads 0, unsigned.
+  std::istringstream in(rapport.substr(rapport.find("Mode propre 1")));
+  std::size_t lignes = 0;
+  for (std::string l; std::getline(in, l) && l.rfind("Mode propre 2") == std::string::npos;) {
+    std::istringstream mots(l);
+    int n;
+    std::string dx;
+    if (!(mots >> n >> dx) || dx.find('E') == std::string::npos) continue;
+    EXPECT_EQ(dx, "0.0000E+00") << l;
+    ++lignes;
+  }
+  EXPECT_GE(lignes, 2u) << rapport;
 }
 
 TEST_F(Resultats_ossature, Deformee_et_diagrammes_aux_valeurs_de_la_main) {
