@@ -149,6 +149,8 @@ void TEditions_plaque::Ecrire_deplacements() {
   const std::int32_t n = Structure->noeuds->nombre;
   double plus_grand[3] = {0, 0, 0};
   std::int32_t ou[3] = {0, 0, 0};
+  // Deflections and rotations each read their round-off beside their own
+  // largest value.
   TColonne_rapport fleches(10, 4), rotations(10, 4);
   for (std::int32_t i = 1; i <= n; ++i)
     if (auto r = R.Lire_noeud(i))
@@ -285,15 +287,14 @@ void TFenetre_plaque::Editer_modes() {
                    Droite("Noeud", 14) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12));
     f.Ecrire_ligne();
     const std::int32_t n = s.noeuds->nombre;
-    TColonne_rapport fleches(12, -1), rotations(12, -1);
+    // One vector: its round-off beside its largest component reads 0.
+    TColonne_rapport mode(12, -1);
     for (std::int32_t i = 1; i <= n; ++i)
-      if (auto r = R.Lire_noeud(i))
-        fleches.Noter(r->Valeur_3()), rotations.Noter(r->Valeur_1()), rotations.Noter(r->Valeur_2());
+      if (auto r = R.Lire_noeud(i)) mode.Noter(r->Valeur_3()), mode.Noter(r->Valeur_1()), mode.Noter(r->Valeur_2());
     for (std::int32_t i = 1; i <= n; ++i) {
       double v[3] = {0, 0, 0};
       if (auto r = R.Lire_noeud(i)) v[0] = r->Valeur_3(), v[1] = r->Valeur_1(), v[2] = r->Valeur_2();
-      const std::string t =
-          Entier_en_texte(i, 4) + "  " + fleches.Texte(v[0]) + rotations.Texte(v[1]) + rotations.Texte(v[2]);
+      const std::string t = Entier_en_texte(i, 4) + "  " + mode.Texte(v[0]) + mode.Texte(v[1]) + mode.Texte(v[2]);
       if (i % 2 == 1 && i < n) f.Ecrire(t + "     ");
       else f.Ecrire_ligne(t);
     }
