@@ -24,6 +24,7 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -381,7 +382,11 @@ void TEditions_elasticite::Editer_proprietes_section() {
   t.Appliquer(S.CEN[0], S.CEN[1], YC, ZC);
   if (!Ouvrir()) return;
   TFichier_texte& F = fichier;
-  auto C = [](double v, std::int32_t w, std::int32_t d) { return Format_reel_compact(w, d, v); };
+  // A value beside plus_grand reads its round-off as 0; one that rounds to
+  // zero is written unsigned (a symmetric section's centres).
+  auto C = [](double v, std::int32_t w, std::int32_t d, double plus_grand = 0) {
+    return Supprimer_blancs(Format_sans_residu(w, d, v, plus_grand));
+  };
   auto L = [&](const std::string& t) { F.Ecrire_ligne("   " + t); };
   Ecrire_titre(Message(676));
   F.Ecrire_ligne();
@@ -417,12 +422,15 @@ void TEditions_elasticite::Editer_proprietes_section() {
     L(Message(1453) + C(sur(S.TOR * f4, G), 12, -1) + U + "4");
     if (S.hgau > 1e-8) {
       F.Ecrire_ligne();
+      // The Wagner coefficients are of the order of Io times the radius of
+      // gyration: below that, round-off (a doubly symmetric section's).
+      const double beta = (Iy + Iz) * std::sqrt(sur(Iy + Iz, S.AIR)) * f5;
       L("IW     = " + Format_reel(12, -1, sur(S.hgau * f6, E)) + U + "6");
-      L("BETAY  = " + Format_reel(12, -1, S.betay * f5) + U +
+      L("BETAY  = " + Format_sans_residu(12, -1, S.betay * f5, beta) + U +
         "5  ( YB = " + C(0.5 * sur(S.betay * f, S.hfz) - YC * f, 12, 4) + U + " )");
-      L("BETAZ  = " + Format_reel(12, -1, S.betaz * f5) + U +
+      L("BETAZ  = " + Format_sans_residu(12, -1, S.betaz * f5, beta) + U +
         "5  ( ZB = " + C(0.5 * sur(S.betaz * f, S.hfy) - ZC * f, 12, 4) + U + " )");
-      L("BETAW  = " + Format_reel(12, -1, S.betaw * f5) + U + "5 ");
+      L("BETAW  = " + Format_sans_residu(12, -1, S.betaw * f5, beta) + U + "5 ");
     }
   }
   F.Ecrire_ligne();
@@ -448,8 +456,9 @@ void TEditions_elasticite::Editer_proprietes_section() {
   F.Ecrire_ligne();
   L("kYY = " + C(S.KYY, 12, 5));
   L("kZZ = " + C(S.KZZ, 12, 5));
-  L("kYZ = " + C(S.KYZ, 12, -1));
-  L("kZY = " + C(S.KZY, 12, -1));
+  const double k = std::max(std::fabs(S.KYY), std::fabs(S.KZZ));
+  L("kYZ = " + C(S.KYZ, 12, -1, k));
+  L("kZY = " + C(S.KZY, 12, -1, k));
   F.Ecrire_ligne();
   F.Ecrire_ligne(Message(1117));
   F.Ecrire_ligne();
