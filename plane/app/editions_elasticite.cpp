@@ -284,7 +284,7 @@ void TEditions_elasticite::Ecrire_deplacements() {
     const std::string ou = G.noeud_maximum_absolu > 0
                                ? " [ " + Message(761) + " " + Entier_en_texte_court(G.noeud_maximum_absolu) + " ]"
                                : " [ " + Message(1545) + " ]";
-    f.Ecrire_ligne(Couper(libelle, 30) + Format_reel(12, -1, G.maximum_absolu) + ou);
+    f.Ecrire_ligne(Couper(libelle, 30) + Format_sans_residu(12, -1, G.maximum_absolu, d.Plus_grand()) + ou);
   }
   f.Ecrire_ligne();
 }

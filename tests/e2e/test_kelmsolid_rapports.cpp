@@ -126,6 +126,25 @@ TEST_F(Kelmsolid_rapports, Colonnes_separees_dans_toutes_les_unites) {
   }
 }
 
+// The thick cylinder's ends are held: its axial displacements are round-off,
+// and so is their largest value.
+TEST_F(Kelmsolid_rapports, Cylindre_deplacements_axiaux_nuls) {
+  const std::string r = Rapport_de("cylindre_epais.cal", "dialogue \"Rapport des résultats\" | appuyer 1\n");
+  ASSERT_FALSE(r.empty());
+  for (const std::string& l : Tableau(r, {"dr", "dz", "Noeud"})) {
+    const std::vector<std::string> m = Mots(l);
+    for (std::size_t k = 2; k < m.size(); k += 3) EXPECT_EQ(std::stod(m[k]), 0.0) << l;
+  }
+  bool trouve = false;
+  for (const std::string& l : Lignes(r))
+    if (l.find(" z : ") != std::string::npos) {
+      trouve = true;
+      EXPECT_EQ(std::stod(l.substr(l.find(" z : ") + 5)), 0.0) << l;
+    }
+  EXPECT_TRUE(trouve) << r;
+  Sans_zero_signe(r);
+}
+
 // Heat through a wall: the flux along the wall is round-off at every node.
 TEST_F(Kelmsolid_rapports, Flux_de_chaleur_sans_residu) {
   const std::string r = Rapport_de("mur_thermique.cal", "");
