@@ -7,6 +7,7 @@
 #include "foundation/types_calcul.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
+#include "foundation/valeurs_rapport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,23 +28,6 @@ std::string Donnee(double x) {
 std::string Colonne(const std::string& texte, std::size_t largeur) {
   return texte.size() >= largeur ? texte : std::string(largeur - texte.size(), ' ') + texte;
 }
-
-// One column of a table of results: each value right-aligned in the width
-// after at least one blank, whatever its magnitude, and round-off beside
-// the column's largest value written as 0.
-class TColonne {
- public:
-  TColonne(std::int32_t largeur_, std::int32_t decimales_) : largeur(largeur_), decimales(decimales_) {}
-  void Noter(double x) {
-    if (std::isfinite(x)) plus_grand = std::max(plus_grand, std::abs(x));
-  }
-  std::string Texte(double x) const { return " " + Format_reel(largeur - 1, decimales, Sans_residu(x, plus_grand)); }
-
- private:
-  std::int32_t largeur;
-  std::int32_t decimales;
-  double plus_grand = 0;
-};
 
 double Pesanteur() { return Parametres_calcul ? Parametres_calcul->acceleration_pesanteur : 10; }
 
@@ -160,7 +144,7 @@ void TEditions_flexion::Ecrire_resultats() {
   Ecrire_titre(Message(1547) + " [ " + nom_longueur + " , " + nom_angle + " ]");
   f.Ecrire_ligne(Colonne(Message(761), 5) + Colonne(Message(1202), 10) + Colonne(Message(1203), 10));
   f.Ecrire_ligne();
-  TColonne fleches(11, 6), rotations(10, 6);
+  TColonne_rapport fleches(11, 6), rotations(10, 6);
   for (const bool ecrire : {false, true}) {
     for (std::int32_t i = 1; i <= poutre.noeuds.nombre; ++i) {
       double v, r1, r2;
@@ -193,7 +177,7 @@ void TEditions_flexion::Ecrire_resultats() {
   f.Ecrire_ligne();
   f.Ecrire_ligne(Colonne(Message(761), 5) + Colonne("TY", 9) + Colonne("MfZ", 13) + Colonne("SXX", 13));
   f.Ecrire_ligne();
-  TColonne efforts(13, 2), moments(13, 2), contraintes(13, Decimales_contrainte());
+  TColonne_rapport efforts(13, 2), moments(13, 2), contraintes(13, Decimales_contrainte());
   for (const bool ecrire : {false, true}) {
     for (std::int32_t e = 1; e <= poutre.elements.nombre; ++e) {
       const auto* el = poutre.elements.Element(e);

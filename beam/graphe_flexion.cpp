@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-double Sans_residu(double x, double plus_grand) { return std::abs(x) < plus_grand * 1e-12 || x == 0 ? 0.0 : x; }
-
 double TGraphe::Extremum_absolu() const {
   const double e = std::max(std::abs(minimum), std::abs(maximum));
   return e < 1e-15 ? 1e-15 : e;

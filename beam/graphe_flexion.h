@@ -3,6 +3,7 @@
 // points with one or two values and their extremes.
 
 #include "foundation/listes.h"
+#include "foundation/valeurs_rapport.h"
 
 #include <cstdint>
 
@@ -16,11 +17,6 @@ constexpr std::int32_t contraintes = 560;
 constexpr std::int32_t contrainte_superieure = 583;
 constexpr std::int32_t contrainte_inferieure = 584;
 }  // namespace code_resultat
-
-// The solve keeps about 12 of the 16 digits of its arithmetic: x, beside
-// values up to plus_grand, is round-off below that and reads 0 (a negative
-// zero too).
-double Sans_residu(double x, double plus_grand);
 
 class TPoint_graphe : public Classkelm {
  public:

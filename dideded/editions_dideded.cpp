@@ -2,6 +2,7 @@
 
 #include "dideded/etat_contrainte.h"
 #include "foundation/textes.h"
+#include "foundation/valeurs_rapport.h"
 
 #include <cmath>
 #include <numbers>
@@ -58,6 +59,19 @@ void TEditions_dideded::Ecrire() {
     ligne(retrait + Message(1179));
   }
 
+  // The stresses, and the strains, each read their round-off beside their
+  // own largest value: the equal principal stresses of a hydrostatic state
+  // leave no shear, not a "-0.00".
+  TColonne_rapport contraintes(8, 2), deformations(10, 6);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      contraintes.Noter(etat.sigma[i][j]);
+      deformations.Noter(etat.epsilon[i][j]);
+    }
+  for (const double v : {etat.s1, etat.s2, etat.s3}) contraintes.Noter(v);
+  for (const double v : {etat.e1, etat.e2, etat.e3}) deformations.Noter(v);
+  auto mpa = [&](double x) { return contraintes.Compact(x); };
+
   vides(2);
   ligne(Message(1631) + " :");
   ligne();
@@ -65,7 +79,7 @@ void TEditions_dideded::Ecrire() {
   ligne();
   for (const auto& rangee : etat.sigma) {
     std::string t = marge;
-    for (double v : rangee) t += Colonne(8, 2, v);
+    for (double v : rangee) t += contraintes.Texte(v);
     ligne(t);
   }
   ligne();
@@ -74,7 +88,7 @@ void TEditions_dideded::Ecrire() {
   {
     std::string t = marge;
     const double s[3] = {etat.s1, etat.s2, etat.s3};
-    for (int i = 0; i < 3; ++i) t += std::string("S") + axes[i] + " = " + Format_reel_compact(10, 2, s[i]) + "  ";
+    for (int i = 0; i < 3; ++i) t += std::string("S") + axes[i] + " = " + mpa(s[i]) + "  ";
     ligne(t.substr(0, 80));
   }
   ligne();
@@ -82,7 +96,7 @@ void TEditions_dideded::Ecrire() {
   ligne();
   for (int i = 0; i < 3; ++i) {
     std::string t = std::string(marge) + axes[i] + "  =  ";
-    for (double v : etat.directions[i]) t += Format_reel(8, 4, v);
+    for (double v : etat.directions[i]) t += Format_sans_residu(8, 4, v, 1);
     ligne(t);
   }
   ligne();
@@ -93,11 +107,11 @@ void TEditions_dideded::Ecrire() {
   }
   const double vm = Von_Mises_principal(etat.s1, etat.s2, etat.s3);
   const double tresca = Tresca_principal(etat.s1, etat.s2, etat.s3);
-  ligne(retrait + Message(1633) + " = " + Format_reel_compact(10, 2, vm) + " MPa");
+  ligne(retrait + Message(1633) + " = " + mpa(vm) + " MPa");
   ligne();
-  ligne(retrait + Message(1632) + " = " + Format_reel_compact(10, 2, tresca) + " MPa");
+  ligne(retrait + Message(1632) + " = " + mpa(tresca) + " MPa");
   ligne();
-  ligne(retrait + Message(1643) + " = " + Format_reel_compact(10, 2, tresca * 0.5) + " MPa");
+  ligne(retrait + Message(1643) + " = " + mpa(tresca * 0.5) + " MPa");
   vides(3);
 
   ligne(Message(1654) + " :");
@@ -106,7 +120,7 @@ void TEditions_dideded::Ecrire() {
   ligne();
   for (const auto& rangee : etat.epsilon) {
     std::string t = marge;
-    for (double v : rangee) t += Format_reel(10, 6, v);
+    for (double v : rangee) t += deformations.Texte(v);
     ligne(t);
   }
   ligne();
@@ -115,11 +129,11 @@ void TEditions_dideded::Ecrire() {
   {
     std::string t = marge;
     const double e[3] = {etat.e1, etat.e2, etat.e3};
-    for (int i = 0; i < 3; ++i) t += std::string("E") + axes[i] + " = " + Format_reel_compact(10, 6, e[i]) + "  ";
+    for (int i = 0; i < 3; ++i) t += std::string("E") + axes[i] + " = " + deformations.Compact(e[i]) + "  ";
     ligne(t);
   }
   ligne();
-  ligne(retrait + Message(1656) + " : dV/V = " + Format_reel_compact(10, 6, etat.Variation_de_volume()));
+  ligne(retrait + Message(1656) + " : dV/V = " + deformations.Compact(etat.Variation_de_volume()));
   ligne();
   ligne(retrait + Message(1652) + " = " + Format_reel_compact(12, 0, etat.Energie() * 1e6) + " J/m3");
   ligne();
@@ -133,9 +147,9 @@ void TEditions_dideded::Ecrire() {
     for (double x : v) t += Colonne(8, decimales, x);
     return t;
   };
-  auto compactes = [](const TEtat_de_contrainte::Vecteur& v) {
+  auto compactes = [&](const TEtat_de_contrainte::Vecteur& v) {
     std::string t;
-    for (double x : v) t += Format_reel_compact(10, 2, x) + "  ";
+    for (double x : v) t += mpa(x) + "  ";
     return t;
   };
   ligne(retrait + Message(1649) + " :" + composantes(etat.normale_saisie, 2));
@@ -144,11 +158,11 @@ void TEditions_dideded::Ecrire() {
   ligne();
   ligne(retrait + Message(1653) + " : " + compactes(etat.Vecteur_contrainte()) + " MPa");
   ligne();
-  ligne(retrait + Message(469) + " = " + Format_reel_compact(10, 2, etat.Contrainte_normale()) + " MPa");
+  ligne(retrait + Message(469) + " = " + mpa(etat.Contrainte_normale()) + " MPa");
   ligne();
   ligne(retrait + Message(505) + " = " + compactes(etat.Vecteur_tangentiel()) + " MPa");
   ligne();
-  ligne(retrait + Message(1446) + " = " + Format_reel_compact(10, 2, etat.Cisaillement()) + " MPa");
+  ligne(retrait + Message(1446) + " = " + mpa(etat.Cisaillement()) + " MPa");
   ligne();
-  ligne(retrait + Message(1172) + " = " + Format_reel_compact(10, 6, etat.Allongement_unitaire()));
+  ligne(retrait + Message(1172) + " = " + deformations.Compact(etat.Allongement_unitaire()));
 }

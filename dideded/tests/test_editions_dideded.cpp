@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -112,4 +113,31 @@ TEST_F(Editions_dideded, Composantes_de_quatre_chiffres_separees_par_un_blanc) {
   EXPECT_NE(r.find("\n       -1234.50  456.70 -321.00\n"), std::string::npos) << r;
   EXPECT_NE(r.find("\n        456.70 -2500.00  100.00\n"), std::string::npos) << r;
   EXPECT_NE(r.find(" : -1000.00    1.00    0.00\n"), std::string::npos) << r;
+}
+
+// States whose principal values, directions or strains hold round-off: a
+// pure shear (the middle principal stress), a hydrostatic state (equal
+// principals, no shear), a rosette pulled along one gauge. Round-off reads 0
+// and no value is written as a signed zero.
+TEST_F(Editions_dideded, Residus_ecrits_0_sans_signe) {
+  static const std::regex zero_signe("(^|[^0-9.])-0\\.0+([^0-9E]|$)");
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    TEtat_de_contrainte e = Acier();
+    if (k == 0) {
+      e.Type_etat = 4;
+      e.sigma = {{{0, 50, 0}, {50, 0, 0}, {0, 0, 0}}};
+    } else if (k == 1) {
+      e.Type_etat = 4;
+      e.sigma = {{{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}};
+    } else {
+      e.Type_etat = 1;
+      e.rA = 500e-6;
+      e.rB = 100e-6;
+      e.rC = -300e-6;
+    }
+    e.Calculer();
+    std::istringstream in(Rapport(e));
+    for (std::string l; std::getline(in, l);) EXPECT_FALSE(std::regex_search(l, zero_signe)) << l;
+  }
 }

@@ -88,18 +88,30 @@ bool Calculer_diagramme(const TOssature& o, std::int32_t mode, std::int32_t filt
     TDiagramme_poutre q;
     q.poutre = b;
     Valeurs(mode, r, s, q.v, q.w);
-    for (std::size_t k = 0; k < s.size(); ++k) {
-      q.x.push_back(s[k][0]);
-      d.max_v = std::max(d.max_v, std::fabs(q.v[k]));
-      d.max_w = std::max(d.max_w, std::fabs(q.w[k]));
-      const double a = std::hypot(q.v[k], q.w[k]);
+    auto prendre = [&](double x, double v, double w) {
+      d.max_v = std::max(d.max_v, std::fabs(v));
+      d.max_w = std::max(d.max_w, std::fabs(w));
+      const double a = std::hypot(v, w);
       if (!trouve || a > d.max_vw) {
         d.max_vw = a;
         d.poutre_max = b;
-        d.abscisse_max = s[k][0];
+        d.abscisse_max = x;
         trouve = true;
       }
+    };
+    for (std::size_t k = 0; k < s.size(); ++k) {
+      q.x.push_back(s[k][0]);
+      prendre(s[k][0], q.v[k], q.w[k]);
     }
+    // The moments' extremes between the stations, where the report and the
+    // inspection window take them too.
+    if (mode == 70)
+      for (const std::int32_t k : {5, 6})
+        for (const double x : r.element.Zeros_tranchant(k, r.F, *r.charges, s)) {
+          double e[6];
+          r.Efforts_en(x, e);
+          prendre(x, e[4], e[5]);
+        }
     d.poutres.push_back(std::move(q));
   }
   return true;

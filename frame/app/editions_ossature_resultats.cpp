@@ -8,6 +8,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
+#include "foundation/valeurs_rapport.h"
 #include "frame/app/fenetre_ossature.h"
 #include "frame/app/lecture_resultats.h"
 #include "frame/engine/forces_elementaires.h"
@@ -34,6 +35,10 @@ bool Reels_de_ligne(const std::string& ligne, std::int32_t n, double* v) {
     if (!mots.Mot_reel(k + 1, v[k])) return false;
   return true;
 }
+
+// A force or moment of the element tables in at least w columns, a blank
+// before it: a value as wide as its column does not run into the one before.
+std::string G(std::int32_t w, double x) { return " " + F(w - 1, 1, x); }
 
 void Fichier_incomplet(const std::string& nom) { Message_erreur(Couper(Message_numero(271) + " " + nom, 80)); }
 
@@ -153,16 +158,28 @@ void TEditions_ossatures::Ecrire_deplacements() {
   }
   Ligne(tete);
   Ligne();
-  auto e = [](double x) { return " " + R(10, -1, x); };
+  // The whole table's round-off beside its largest value reads 0: the
+  // translations of a span's supports may all be round-off.
+  TColonne_rapport deplacements(11, -1);
   for (std::int32_t i = 1; i <= Noeuds->nombre; ++i) {
     double t[3] = {}, r[3] = {};
     D.Noeud(i, t, r);
+    for (int k = 0; k < 3; ++k) {
+      deplacements.Noter(t[k] * facteur_longueur);
+      deplacements.Noter(r[k] * facteur_angle);
+    }
+  }
+  for (std::int32_t i = 1; i <= Noeuds->nombre; ++i) {
+    double t[3] = {}, r[3] = {};
+    D.Noeud(i, t, r);
+    auto e = [&](double x) { return deplacements.Texte(x * facteur_longueur); };
+    auto a = [&](double x) { return deplacements.Texte(x * facteur_angle); };
     std::string ligne = I(i, 3);
-    if (!plancher) ligne += e(t[0] * facteur_longueur) + e(t[1] * facteur_longueur);
-    if (!plan) ligne += e(t[2] * facteur_longueur);
+    if (!plancher) ligne += e(t[0]) + e(t[1]);
+    if (!plan) ligne += e(t[2]);
     if (i <= ddl.nombre && ddl.Valeur(i) == 6) {
-      if (!plan) ligne += e(r[0] * facteur_angle) + e(r[1] * facteur_angle);
-      if (!plancher) ligne += e(r[2] * facteur_angle);
+      if (!plan) ligne += a(r[0]) + a(r[1]);
+      if (!plancher) ligne += a(r[2]);
     }
     Ligne(ligne);
   }
@@ -171,7 +188,9 @@ void TEditions_ossatures::Ecrire_deplacements() {
     double valeur = 0;
     std::int32_t noeud = 0;
     D.Maximum(k, valeur, noeud);
-    std::string ligne = Avec_blanc(texte) + C(11, -1, valeur * facteur_longueur) + " " + nom_longueur;
+    std::string ligne = Avec_blanc(texte) +
+                        Format_reel_compact(11, -1, deplacements.Valeur(valeur * facteur_longueur)) + " " +
+                        nom_longueur;
     if (noeud > 0) ligne += " [ " + Message(761) + " " + std::to_string(noeud) + " ]";
     Ligne(ligne);
   };
@@ -187,28 +206,41 @@ void TEditions_ossatures::Ecrire_reactions() {
   const TReactions& reactions = *Modele().Reactions;
   const bool plan = Type_probleme == TOssature::portique_plan, plancher = Type_probleme == TOssature::plancher;
   Ecrire_titre(Message(1549) + " [ " + nom_force + "   " + nom_moment + " ]");
-  auto v = [](double x) { return Couper(R(11, 1, x), 15); };
+  // The forces (reactions and both sums) and the moments each read their
+  // round-off beside their own largest value.
+  TColonne_rapport forces(11, 1), moments(11, 1);
+  for (std::int32_t i = 1; i <= reactions.nombre; ++i)
+    for (int k = 0; k < 3; ++k) {
+      forces.Noter(reactions.Reaction(i)->Valeurs[k] * facteur_force);
+      moments.Noter(reactions.Reaction(i)->Valeurs[3 + k] * facteur_moment);
+    }
+  for (int k = 0; k < 3; ++k) {
+    forces.Noter(reactions.Somme_reactions[k] * facteur_force);
+    forces.Noter(reactions.Somme[k] * facteur_force);
+  }
+  auto v = [&](double x) { return Couper(Format_sans_residu(11, 1, x * facteur_force, forces.Plus_grand()), 15); };
+  auto m = [&](double x) { return Couper(Format_sans_residu(11, 1, x * facteur_moment, moments.Plus_grand()), 15); };
   for (std::int32_t i = 1; i <= reactions.nombre; ++i) {
     const TReaction& r = *reactions.Reaction(i);
     const double* val = r.Valeurs;
     std::string ligne = Message(761) + I(r.Noeud, 4) + "  -";
-    if (!plancher) ligne += "   Rx = " + v(val[0] * facteur_force) + "   Ry = " + v(val[1] * facteur_force);
+    if (!plancher) ligne += "   Rx = " + v(val[0]) + "   Ry = " + v(val[1]);
     if (!plan) {
-      ligne += "   Rz = " + v(val[2] * facteur_force);
+      ligne += "   Rz = " + v(val[2]);
       if (!plancher) {
         Ligne(ligne);
         ligne = std::string(Langue_du_programme ? 12 : 11, ' ');
       }
-      ligne += "   Mx = " + v(val[3] * facteur_moment) + "   My = " + v(val[4] * facteur_moment);
+      ligne += "   Mx = " + m(val[3]) + "   My = " + m(val[4]);
     }
-    if (!plancher) ligne += "   Mz = " + v(val[5] * facteur_moment);
+    if (!plancher) ligne += "   Mz = " + m(val[5]);
     Ligne(ligne);
   }
   auto sommes = [&](const double(&S)[3], const char*(&noms)[3], bool exposant) {
     for (int k = 0; k < 3; ++k) {
       if ((k < 2 && plancher) || (k == 2 && plan)) continue;
-      const double x = S[k] * facteur_force;
-      Ligne(std::string(noms[k]) + (exposant ? Reel_en_texte(x) : R(11, 1, x)) + " " + nom_force);
+      const double x = forces.Valeur(S[k] * facteur_force);
+      Ligne(std::string(noms[k]) + (exposant ? Reel_en_texte(x) : v(S[k])) + " " + nom_force);
     }
   };
   const char* noms_reactions[3] = {"  Rx = ", "  Ry = ", "  Rz = "};
@@ -260,12 +292,12 @@ void TEditions_ossatures::Ecrire_efforts_spatial() {
     Forces_converties(V);
     std::string o = I(i, 4) + I(p.Noeud_1, 4) + " ", e = I(p.Noeud_2, 8) + " ";
     for (int k = 0; k < 6; ++k) {
-      o += F(10, 1, -V[k]);
-      e += F(10, 1, V[6 + k]);
+      o += G(10, -V[k]);
+      e += G(10, V[6 + k]);
     }
     Ligne(o + "  " + R(10, -1, D.Allongement(p.Noeud_1, p.Noeud_2) * facteur_longueur));
     Ligne(e);
-    Ligne(F(29, 1, V[14]) + F(10, 1, V[15]) + F(20, 1, V[16]) + F(10, 1, V[17]));
+    Ligne(G(29, V[14]) + G(10, V[15]) + G(20, V[16]) + G(10, V[17]));
   }
 }
 
@@ -284,10 +316,10 @@ void TEditions_ossatures::Ecrire_efforts_plan() {
     double V[18] = {};
     forces.Lire(i, V);
     Forces_converties(V);
-    Ligne(I(i, 4) + I(p.Noeud_1, 4) + F(10, 1, -V[0]) + F(10, 1, -V[1]) + F(10, 1, -V[5]) + "  " +
+    Ligne(I(i, 4) + I(p.Noeud_1, 4) + G(10, -V[0]) + G(10, -V[1]) + G(10, -V[5]) + "  " +
           R(10, -1, D.Allongement(p.Noeud_1, p.Noeud_2) * facteur_longueur));
-    Ligne(I(p.Noeud_2, 8) + F(10, 1, V[6]) + F(10, 1, V[7]) + F(10, 1, V[11]));
-    Ligne(F(28, 1, V[14]) + F(10, 1, V[17]));
+    Ligne(I(p.Noeud_2, 8) + G(10, V[6]) + G(10, V[7]) + G(10, V[11]));
+    Ligne(G(28, V[14]) + G(10, V[17]));
   }
 }
 
@@ -305,9 +337,9 @@ void TEditions_ossatures::Ecrire_efforts_plancher() {
     double V[18] = {};
     forces.Lire(i, V);
     Forces_converties(V);
-    Ligne(I(i, 4) + I(p.Noeud_1, 4) + F(12, 1, -V[1]) + F(10, 1, -V[3]) + F(10, 1, -V[5]));
-    Ligne(I(p.Noeud_2, 8) + F(12, 1, V[7]) + F(10, 1, V[9]) + F(10, 1, V[11]));
-    Ligne(F(20, 1, V[14]) + F(20, 1, V[17]));
+    Ligne(I(i, 4) + I(p.Noeud_1, 4) + G(12, -V[1]) + G(10, -V[3]) + G(10, -V[5]));
+    Ligne(I(p.Noeud_2, 8) + G(12, V[7]) + G(10, V[9]) + G(10, V[11]));
+    Ligne(G(20, V[14]) + G(20, V[17]));
   }
 }
 
@@ -398,14 +430,14 @@ void TEditions_ossatures::Ecrire_resultats_elementaires(TResultats_elementaires&
         Forces_converties(V);
         std::string origine = I(p.Noeud_1, 4), fin = I(p.Noeud_2, 4);
         for (const int c : colonnes) {
-          origine += F(10, 1, -V[c]);
-          fin += F(10, 1, V[6 + c]);
+          origine += G(10, -V[c]);
+          fin += G(10, V[6 + c]);
         }
         Ligne(origine);
         Ligne(fin);
-        if (plan) Ligne(F(24, 1, V[14]) + F(10, 1, V[17]));
-        else if (plancher) Ligne(F(14, 1, V[14]) + F(20, 1, V[17]));
-        else Ligne(F(24, 1, V[14]) + F(10, 1, V[15]) + F(20, 1, V[16]) + F(10, 1, V[17]));
+        if (plan) Ligne(G(24, V[14]) + G(10, V[17]));
+        else if (plancher) Ligne(G(14, V[14]) + G(20, V[17]));
+        else Ligne(G(24, V[14]) + G(10, V[15]) + G(20, V[16]) + G(10, V[17]));
       }
     }
   }

@@ -91,7 +91,18 @@ void TValeurs_poutre::Calculer(std::int32_t q) {
   }
   TResultats_poutre r;
   if (!r.Charger(poutre)) return;
-  const std::vector<Station_poutre> s = r.Stations(70);
+  std::vector<Station_poutre> s = r.Stations(70);
+  // A moment's extremes between the stations, where the report takes them:
+  // the legend's max is the report's, and the curve passes through it.
+  if (q == 558 || q == 559)
+    for (const double z : r.element.Zeros_tranchant(q == 558 ? 5 : 6, r.F, *r.charges, s)) {
+      Station_poutre p{};
+      p[0] = z;
+      double e[6];
+      r.Efforts_en(z, e);
+      std::copy(e, e + 6, p.begin() + 1);
+      s.insert(std::upper_bound(s.begin(), s.end(), z, [](double a, const Station_poutre& b) { return a < b[0]; }), p);
+    }
   const double ff = Facteur(&TUnites::Facteur_force), fm = Facteur(&TUnites::Facteur_moment);
   const double fc = Facteur(&TUnites::Facteur_contrainte), fl = Facteur(&TUnites::Facteur_longueur);
   if (q == 560 || q == 567) {

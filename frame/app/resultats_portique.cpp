@@ -15,6 +15,7 @@
 #include "foundation/types_calcul.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
+#include "foundation/valeurs_rapport.h"
 #include "frame/app/dessin_ossature.h"
 #include "frame/app/diagrammes_ossature.h"
 #include "frame/app/fenetre_poutre.h"
@@ -388,13 +389,24 @@ bool TFenetre_portique::Ecrire_rapport_modal(const std::string& nom) {
     }
     f.Ecrire_ligne(tete);
     f.Ecrire_ligne();
+    // One vector: its round-off beside its largest component reads 0 (the
+    // translations of a span's supports may all be round-off).
+    TColonne_rapport mode(12, -1);
+    for (std::int32_t i = 1; i <= Ossature->Noeuds->nombre; ++i) {
+      double t[3] = {}, r[3] = {};
+      Ossature->Deplacements_maillage->Noeud(i, t, r);
+      for (int k = 0; k < 3; ++k) {
+        mode.Noter(t[k]);
+        mode.Noter(r[k]);
+      }
+    }
     for (std::int32_t i = 1; i <= Ossature->Noeuds->nombre; ++i) {
       double t[3] = {}, r[3] = {};
       Ossature->Deplacements_maillage->Noeud(i, t, r);
       std::string l = Entier_en_texte(i, 3) + "  ";
-      for (double v : t) l += " " + Format_reel(11, -1, v);
+      for (double v : t) l += mode.Texte(v);
       if (i <= ddl.nombre && ddl.Valeur(i) == 6)
-        for (double v : r) l += " " + Format_reel(11, -1, v);
+        for (double v : r) l += mode.Texte(v);
       f.Ecrire_ligne(l);
     }
     f.Ecrire_ligne();

@@ -182,6 +182,16 @@ class TElement_poutre : public TElement {
   // carries.
   std::vector<Station_poutre> Stations_le_long(std::int32_t n, const Vecteur_element& F,
                                                const TListe_charges& charges) const;
+  // Where the shear of the moment k (5 My, 6 Mz, station components)
+  // vanishes between two stations: the moment's extremes inside a span.
+  std::vector<double> Zeros_tranchant(std::int32_t k, const Vecteur_element& F, const TListe_charges& charges,
+                                      const std::vector<Station_poutre>& stations) const;
+  // The largest |value| of station component k (1 to 6: N, Ty, Tz, Mx, My,
+  // Mz) along the beam and the first abscissa x where it is reached: over
+  // the stations (the ends and the load points among them) and, for a
+  // moment, where its shear vanishes.
+  double Extreme_le_long(std::int32_t k, const Vecteur_element& F, const TListe_charges& charges,
+                         const std::vector<Station_poutre>& stations, double& x) const;
   // F[14..17] := largest |Ty|, |Tz|, |My|, |Mz| along the beam.
   void Maxima_efforts(Vecteur_element& F, const TListe_charges& charges) const;
   void Integrales_flexibilite_partielles(double X, double (&F)[8]) const;

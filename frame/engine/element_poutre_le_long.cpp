@@ -96,14 +96,61 @@ std::vector<Station_poutre> TElement_poutre::Stations_bornees(std::int32_t n, co
   return stations;
 }
 
+std::vector<double> TElement_poutre::Zeros_tranchant(std::int32_t k, const Vecteur_element& F,
+                                                     const TListe_charges& charges,
+                                                     const std::vector<Station_poutre>& stations) const {
+  std::vector<double> zeros;
+  // dMz/dx = -Ty and dMy/dx = Tz: a moment's extreme inside a span is where
+  // its shear changes sign.
+  const std::int32_t t = k == 6 ? 2 : k == 5 ? 3 : 0;
+  if (t == 0) return zeros;
+  auto tranchant = [&](double x) {
+    double P[7] = {x};
+    Efforts_en_un_point(F, charges, P);
+    return P[t];
+  };
+  for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+    double a = stations[i][0], b = stations[i + 1][0];
+    // The two stations about a load point hold its jump, not a zero.
+    if (b - a < 1e-5) continue;
+    double ta = stations[i][t], tb = stations[i + 1][t];
+    if (!(ta * tb < 0)) continue;
+    // The shear is a polynomial of degree 2 at most between load points:
+    // halved until the interval is a millionth of a micrometre.
+    for (int j = 0; j < 60 && b - a > 1e-12; ++j) {
+      const double m = 0.5 * (a + b), tm = tranchant(m);
+      if (tm == 0) a = b = m;
+      else if ((tm < 0) == (ta < 0)) a = m, ta = tm;
+      else b = m, tb = tm;
+    }
+    zeros.push_back(0.5 * (a + b));
+  }
+  return zeros;
+}
+
+double TElement_poutre::Extreme_le_long(std::int32_t k, const Vecteur_element& F, const TListe_charges& charges,
+                                        const std::vector<Station_poutre>& stations, double& x) const {
+  double m = 0;
+  x = stations.empty() ? 0 : stations.front()[0];
+  for (const Station_poutre& s : stations)
+    if (std::fabs(s[static_cast<std::size_t>(k)]) > m) m = std::fabs(s[static_cast<std::size_t>(k)]), x = s[0];
+  for (const double z : Zeros_tranchant(k, F, charges, stations)) {
+    double P[7] = {z};
+    Efforts_en_un_point(F, charges, P);
+    if (std::fabs(P[k]) > m) m = std::fabs(P[k]), x = z;
+  }
+  return m;
+}
+
 void TElement_poutre::Maxima_efforts(Vecteur_element& F, const TListe_charges& charges) const {
-  double points[points_maximum][8];
-  std::int32_t n = 20;
-  Efforts_le_long(n, F, points, charges);
-  double m[4] = {};
+  const std::vector<Station_poutre> stations =
+      Stations_bornees(20, F, charges, static_cast<std::size_t>(points_maximum));
   const int colonnes[4] = {2, 3, 5, 6};
-  for (std::int32_t i = 0; i <= n; ++i)
-    for (int k = 0; k < 4; ++k) m[k] = std::max(m[k], std::fabs(points[i][colonnes[k]]));
+  double m[4];
+  for (int k = 0; k < 4; ++k) {
+    double x = 0;
+    m[k] = Extreme_le_long(colonnes[k], F, charges, stations, x);
+  }
   for (int k = 0; k < 4; ++k) F[14 + k] = m[k];
 }
 

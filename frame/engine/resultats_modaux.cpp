@@ -11,6 +11,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
+#include "foundation/valeurs_rapport.h"
 #include "model/ossature/ossature.h"
 #include "model/maillage/reperes_maillage.h"
 #include "model/ossature/ressorts.h"
@@ -24,6 +25,12 @@ namespace {
 std::string R18(double x) { return Reel_en_texte_18(x); }
 std::string R11(double x) { return Format_reel(11, -1, x); }
 std::string R16(double x) { return Format_reel(16, -1, x); }
+// The frequency as the modes file holds it: the mode report computes its
+// pulsation from that text, the modal masses table does the same.
+double Frequence_ecrite(double f) {
+  double lue = f;
+  return Texte_en_reel(R11(f), lue) ? lue : f;
+}
 std::string A_droite(const std::string& s, std::size_t largeur) {
   return s.size() >= largeur ? s : std::string(largeur - s.size(), ' ') + s;
 }
@@ -152,9 +159,10 @@ void TCalcul_ossature::Ecrire_masses_modales(TFichier_texte& f) {
     double mi = 0;
     for (std::int32_t e = 0; e < nf; ++e) mi += phi[static_cast<std::size_t>(e)] * b[static_cast<std::size_t>(e)];
     if (mi < 1e-12) return;
-    const double w = 2 * std::numbers::pi * valeurs_propres[m];
-    f.Ecrire_ligne(Entier_en_texte(m, 3) + Format_reel(13, 3, valeurs_propres[m]) + "    " + Format_reel(13, 3, w) +
-                   "          " + R16(w * w * mi) + "  " + R16(mi));
+    const double fm = Frequence_ecrite(valeurs_propres[m]);
+    const double w = 2 * std::numbers::pi * fm;
+    f.Ecrire_ligne(Entier_en_texte(m, 3) + Format_reel(13, 3, fm) + "    " + Format_reel(13, 3, w) + "          " +
+                   R16(w * w * mi) + "  " + R16(mi));
     modes.push_back(std::move(phi));
     masses_generalisees.push_back(mi);
   }
@@ -162,15 +170,17 @@ void TCalcul_ossature::Ecrire_masses_modales(TFichier_texte& f) {
   f.Ecrire_ligne("");
   f.Ecrire_ligne(Message(1522) + " = " + Format_reel_compact(16, 3, Mt) + " Kg");
   const char* lettres = "xyz";
+  // Every direction's factors and effective masses first: a mode that does
+  // not move along a direction has round-off there, read beside the largest
+  // of all directions.
+  struct Participation {
+    double gamma = 0, Me = 0;
+  };
+  std::vector<Participation> participations[3];
+  TColonne_rapport facteurs(16, -1), masses_effectives(15, 8);
   for (int d = 0; d < 3; ++d) {
     if (type_probleme == 7 && d == 2) continue;
     if (type_probleme == 9 && d < 2) continue;
-    f.Ecrire_ligne("");
-    f.Ecrire_ligne("");
-    f.Ecrire_ligne(Message(1354) + " : " + lettres[d]);
-    f.Ecrire_ligne("");
-    f.Ecrire_ligne(Message(1527) + "   " + Message(1524) + "   " + Message(1523) + "   % " + Message(1522));
-    f.Ecrire_ligne("");
     // The global unit vector in each node's unknowns (a hinge node's are
     // its model node's, a cut point has no frame).
     std::vector<double> r(N, 0.0);
@@ -187,16 +197,34 @@ void TCalcul_ossature::Ecrire_masses_modales(TFichier_texte& f) {
         if (L[k] > 0 && L[k] <= nf) r[static_cast<std::size_t>(L[k] - 1)] = v[k];
     }
     seconde_matrice->Produit(r.data(), b.data());
-    double total = 0;
     for (std::size_t m = 0; m < modes.size(); ++m) {
       double Lm = 0;
       for (std::int32_t e = 0; e < nf; ++e)
         Lm += modes[m][static_cast<std::size_t>(e)] * b[static_cast<std::size_t>(e)];
-      const double gamma = Lm / masses_generalisees[m];
-      const double Me = Lm * gamma;
+      Participation p;
+      p.gamma = Lm / masses_generalisees[m];
+      p.Me = Lm * p.gamma;
+      facteurs.Noter(p.gamma);
+      masses_effectives.Noter(p.Me);
+      participations[d].push_back(p);
+    }
+  }
+  for (int d = 0; d < 3; ++d) {
+    if (type_probleme == 7 && d == 2) continue;
+    if (type_probleme == 9 && d < 2) continue;
+    f.Ecrire_ligne("");
+    f.Ecrire_ligne("");
+    f.Ecrire_ligne(Message(1354) + " : " + lettres[d]);
+    f.Ecrire_ligne("");
+    f.Ecrire_ligne(Message(1527) + "   " + Message(1524) + "   " + Message(1523) + "   % " + Message(1522));
+    f.Ecrire_ligne("");
+    double total = 0;
+    for (std::size_t m = 0; m < participations[d].size(); ++m) {
+      const double gamma = facteurs.Valeur(participations[d][m].gamma);
+      const double Me = masses_effectives.Valeur(participations[d][m].Me);
       total += Me;
       f.Ecrire_ligne(Entier_en_texte(static_cast<std::int32_t>(m + 1), 3) + "            " + R16(gamma) + "          " +
-                     Format_reel(15, -1, Me) + Format_reel(13, 4, 100 * Me / Mt) + " %");
+                     Format_reel(15, -1, Me) + Format_sans_residu(13, 4, 100 * Me / Mt) + " %");
     }
     f.Ecrire_ligne("");
     f.Ecrire_ligne(Message(1525) + Format_reel_compact(16, 3, total) + " Kg = " + Format_reel(5, 2, 100 * total / Mt) +

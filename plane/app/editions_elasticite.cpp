@@ -10,6 +10,7 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
+#include "foundation/valeurs_rapport.h"
 #include "model/structure/combinaisons.h"
 #include "model/structure/parametres_analyse_modale.h"
 #include "model/structure/reactions.h"
@@ -23,6 +24,7 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -259,11 +261,13 @@ void TEditions_elasticite::Ecrire_deplacements() {
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
   const std::int32_t n = Structure->noeuds->nombre;
+  TColonne_rapport d(12, -1);
+  for (std::int32_t i = 1; i <= n; ++i)
+    if (auto r = R.Lire_noeud(i)) d.Noter(r->Valeur_1() * facteur_longueur), d.Noter(r->Valeur_2() * facteur_longueur);
   for (std::int32_t i = 1; i <= n; ++i) {
     double u = 0, v = 0;
     if (auto r = R.Lire_noeud(i)) u = r->Valeur_1(), v = r->Valeur_2();
-    const std::string valeurs =
-        " " + Format_reel(11, -1, u * facteur_longueur) + " " + Format_reel(11, -1, v * facteur_longueur);
+    const std::string valeurs = d.Texte(u * facteur_longueur) + d.Texte(v * facteur_longueur);
     if (i % 3 == 1) f.Ecrire(Entier_en_texte(i, 4) + valeurs + "   ");
     else if (i % 3 == 2) f.Ecrire(Entier_en_texte(i, 4) + valeurs);
     else f.Ecrire_ligne(Entier_en_texte(i, 7) + valeurs);
@@ -280,7 +284,7 @@ void TEditions_elasticite::Ecrire_deplacements() {
     const std::string ou = G.noeud_maximum_absolu > 0
                                ? " [ " + Message(761) + " " + Entier_en_texte_court(G.noeud_maximum_absolu) + " ]"
                                : " [ " + Message(1545) + " ]";
-    f.Ecrire_ligne(Couper(libelle, 30) + Format_reel(12, -1, G.maximum_absolu) + ou);
+    f.Ecrire_ligne(Couper(libelle, 30) + Format_sans_residu(12, -1, G.maximum_absolu, d.Plus_grand()) + ou);
   }
   f.Ecrire_ligne();
 }
@@ -297,14 +301,23 @@ void TEditions_elasticite::Ecrire_contraintes() {
   f.Ecrire_ligne();
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
-  auto s = [&](double v) { return Format_reel(9, 2, v * facteur_contrainte); };
+  // Every stress of the table in one unit: a component that is round-off
+  // at every node (the shear of a pull along an axis) reads 0.
+  TColonne_rapport contraintes(9, 2), angles(9, 2);
+  for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i)
+    if (const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i)) {
+      for (const double v : {r->Sigma_xx(), r->Sigma_yy(), r->Sigma_xy(), r->Sigma_max(), r->Sigma_min(), r->Sigma_3(),
+                             r->Tresca(), r->Von_Mises(), r->Valeur_8()})
+        contraintes.Noter(v * facteur_contrainte);
+      angles.Noter(r->Angle() * facteur_angle);
+    }
+  auto s = [&](double v) { return contraintes.Texte(v * facteur_contrainte); };
   for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
     const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i);
     if (!r) continue;
     f.Ecrire_ligne(Entier_en_texte(i, 4) + s(r->Sigma_xx()) + s(r->Sigma_yy()) + s(r->Sigma_xy()));
     f.Ecrire_ligne("    " + s(r->Sigma_max()) + s(r->Sigma_min()) + s(r->Sigma_3()) +
-                   Format_reel(9, 2, r->Angle() * facteur_angle) + s(r->Tresca()) + s(r->Von_Mises()) +
-                   s(r->Valeur_8()));
+                   angles.Texte(r->Angle() * facteur_angle) + s(r->Tresca()) + s(r->Von_Mises()) + s(r->Valeur_8()));
   }
   R.Fermer();
 }
@@ -315,16 +328,23 @@ void TEditions_elasticite::Ecrire_reactions() {
   f.Ecrire_ligne(Droite(Message(761), 5) + Droite("R" + A(), 8) + Droite("R" + B(), 11));
   f.Ecrire_ligne();
   const TReactions& R = *Structure->Reactions;
+  // The reactions and their sums in one unit: a sum of forces that balance
+  // is round-off beside them and reads 0.
+  TColonne_rapport forces(12, 2);
+  for (std::int32_t i = 1; i <= R.nombre; ++i)
+    for (int k = 0; k < 2; ++k) forces.Noter(R.Reaction(i)->Valeurs[k] * facteur_force);
+  for (int k = 0; k < 2; ++k) forces.Noter(R.Somme[k] * facteur_force);
   for (std::int32_t i = 1; i <= R.nombre; ++i) {
     const TReaction* r = R.Reaction(i);
-    f.Ecrire_ligne(Entier_en_texte(r->Noeud, 4) + " " + Format_reel(11, 2, r->Valeurs[0] * facteur_force) + " " +
-                   Format_reel(11, 2, r->Valeurs[1] * facteur_force));
+    f.Ecrire_ligne(Entier_en_texte(r->Noeud, 4) + forces.Texte(r->Valeurs[0] * facteur_force) +
+                   forces.Texte(r->Valeurs[1] * facteur_force));
   }
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message(1586));
   f.Ecrire_ligne();
-  if (Probleme != 3) f.Ecrire_ligne("  F" + A() + " = " + Reel_en_texte(R.Somme[0] * facteur_force));
-  f.Ecrire_ligne("  F" + B() + " = " + Reel_en_texte(R.Somme[1] * facteur_force));
+  auto somme = [&](double x) { return Reel_en_texte(forces.Valeur(x * facteur_force)) + " " + nom_force; };
+  if (Probleme != 3) f.Ecrire_ligne("  F" + A() + " = " + somme(R.Somme[0]));
+  f.Ecrire_ligne("  F" + B() + " = " + somme(R.Somme[1]));
   f.Ecrire_ligne();
 }
 
@@ -362,7 +382,11 @@ void TEditions_elasticite::Editer_proprietes_section() {
   t.Appliquer(S.CEN[0], S.CEN[1], YC, ZC);
   if (!Ouvrir()) return;
   TFichier_texte& F = fichier;
-  auto C = [](double v, std::int32_t w, std::int32_t d) { return Format_reel_compact(w, d, v); };
+  // A value beside plus_grand reads its round-off as 0; one that rounds to
+  // zero is written unsigned (a symmetric section's centres).
+  auto C = [](double v, std::int32_t w, std::int32_t d, double plus_grand = 0) {
+    return Supprimer_blancs(Format_sans_residu(w, d, v, plus_grand));
+  };
   auto L = [&](const std::string& t) { F.Ecrire_ligne("   " + t); };
   Ecrire_titre(Message(676));
   F.Ecrire_ligne();
@@ -398,12 +422,15 @@ void TEditions_elasticite::Editer_proprietes_section() {
     L(Message(1453) + C(sur(S.TOR * f4, G), 12, -1) + U + "4");
     if (S.hgau > 1e-8) {
       F.Ecrire_ligne();
+      // The Wagner coefficients are of the order of Io times the radius of
+      // gyration: below that, round-off (a doubly symmetric section's).
+      const double beta = (Iy + Iz) * std::sqrt(sur(Iy + Iz, S.AIR)) * f5;
       L("IW     = " + Format_reel(12, -1, sur(S.hgau * f6, E)) + U + "6");
-      L("BETAY  = " + Format_reel(12, -1, S.betay * f5) + U +
+      L("BETAY  = " + Format_sans_residu(12, -1, S.betay * f5, beta) + U +
         "5  ( YB = " + C(0.5 * sur(S.betay * f, S.hfz) - YC * f, 12, 4) + U + " )");
-      L("BETAZ  = " + Format_reel(12, -1, S.betaz * f5) + U +
+      L("BETAZ  = " + Format_sans_residu(12, -1, S.betaz * f5, beta) + U +
         "5  ( ZB = " + C(0.5 * sur(S.betaz * f, S.hfy) - ZC * f, 12, 4) + U + " )");
-      L("BETAW  = " + Format_reel(12, -1, S.betaw * f5) + U + "5 ");
+      L("BETAW  = " + Format_sans_residu(12, -1, S.betaw * f5, beta) + U + "5 ");
     }
   }
   F.Ecrire_ligne();
@@ -429,8 +456,9 @@ void TEditions_elasticite::Editer_proprietes_section() {
   F.Ecrire_ligne();
   L("kYY = " + C(S.KYY, 12, 5));
   L("kZZ = " + C(S.KZZ, 12, 5));
-  L("kYZ = " + C(S.KYZ, 12, -1));
-  L("kZY = " + C(S.KZY, 12, -1));
+  const double k = std::max(std::fabs(S.KYY), std::fabs(S.KZZ));
+  L("kYZ = " + C(S.KYZ, 12, -1, k));
+  L("kZY = " + C(S.KZY, 12, -1, k));
   F.Ecrire_ligne();
   F.Ecrire_ligne(Message(1117));
   F.Ecrire_ligne();
@@ -464,13 +492,21 @@ void TEditions_elasticite::Editer_resultats_thermiques() {
                         13));
   f.Ecrire_ligne();
   if (!ouvert) return;
+  // The flux components share one unit: across a wall heated on one face,
+  // the flux along it is round-off at every node and reads 0.
+  TColonne_rapport temperatures(12, 2), flux(13, 2);
+  for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i)
+    if (const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i)) {
+      temperatures.Noter(r->Temperature_noeud() - (celsius ? 273.15 : 0));
+      for (const double q : {r->Flux_x(), r->Flux_y(), r->Flux_norme()}) flux.Noter(q);
+    }
   for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
     const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i);
     if (!r) continue;
     double T = r->Temperature_noeud() - (celsius ? 273.15 : 0);
     if (std::fabs(T) < 1e-8) T = 0;
-    f.Ecrire_ligne(Entier_en_texte(i, 4) + Format_reel(12, 2, T) + Format_reel(15, 2, r->Flux_x()) +
-                   Format_reel(13, 2, r->Flux_y()) + Format_reel(13, 2, r->Flux_norme()));
+    f.Ecrire_ligne(Entier_en_texte(i, 4) + temperatures.Texte(T) + flux.Texte(r->Flux_x(), 15) +
+                   flux.Texte(r->Flux_y()) + flux.Texte(r->Flux_norme()));
   }
   R.Fermer();
 }
@@ -523,10 +559,13 @@ void TFenetre_elasticite::Editer_modes() {
     f.Ecrire_ligne(tete);
     std::string ligne;
     const std::int32_t n = s.noeuds->nombre;
+    TColonne_rapport d(12, -1);
+    for (std::int32_t i = 1; i <= n; ++i)
+      if (auto r = R.Lire_noeud(i)) d.Noter(r->Valeur_1()), d.Noter(r->Valeur_2());
     for (std::int32_t i = 1; i <= n; ++i) {
       double u = 0, v = 0;
       if (auto r = R.Lire_noeud(i)) u = r->Valeur_1(), v = r->Valeur_2();
-      ligne += Entier_en_texte(i, 8) + Format_reel(12, -1, u) + Format_reel(12, -1, v);
+      ligne += Entier_en_texte(i, 8) + d.Texte(u) + d.Texte(v);
       if (i % 3 == 0 || i == n) {
         f.Ecrire_ligne(ligne);
         ligne.clear();

@@ -6,6 +6,7 @@
 #include "foundation/dialogue_standard.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
+#include "foundation/valeurs_rapport.h"
 #include "model/structure/combinaisons.h"
 #include "model/structure/parametres_analyse_modale.h"
 #include "model/structure/reactions.h"
@@ -25,12 +26,6 @@ namespace {
 
 std::string Droite(const std::string& t, std::size_t n) {
   return t.size() >= n ? t : std::string(n - t.size(), ' ') + t;
-}
-
-// A value in its column; one that fills it is still set apart by a blank.
-std::string Colonne(std::int32_t largeur, std::int32_t decimales, double x) {
-  const std::string t = Format_reel(largeur, decimales, x);
-  return t.empty() || t[0] != ' ' ? " " + t : t;
 }
 
 }  // namespace
@@ -154,13 +149,20 @@ void TEditions_plaque::Ecrire_deplacements() {
   const std::int32_t n = Structure->noeuds->nombre;
   double plus_grand[3] = {0, 0, 0};
   std::int32_t ou[3] = {0, 0, 0};
+  // Deflections and rotations each read their round-off beside their own
+  // largest value.
+  TColonne_rapport fleches(10, 4), rotations(10, 4);
+  for (std::int32_t i = 1; i <= n; ++i)
+    if (auto r = R.Lire_noeud(i))
+      fleches.Noter(r->Valeur_3() * facteur_longueur), rotations.Noter(r->Valeur_1() * facteur_angle),
+          rotations.Noter(r->Valeur_2() * facteur_angle);
   for (std::int32_t i = 1; i <= n; ++i) {
     double v[3] = {0, 0, 0};
     if (auto r = R.Lire_noeud(i)) v[0] = r->Valeur_3(), v[1] = r->Valeur_1(), v[2] = r->Valeur_2();
     for (int k = 0; k < 3; ++k)
       if (ou[k] == 0 || std::fabs(v[k]) > std::fabs(plus_grand[k])) plus_grand[k] = v[k], ou[k] = i;
-    const std::string t = Entier_en_texte(i, 4) + Format_reel(10, 4, v[0] * facteur_longueur) +
-                          Format_reel(10, 4, v[1] * facteur_angle) + Format_reel(10, 4, v[2] * facteur_angle);
+    const std::string t = Entier_en_texte(i, 4) + fleches.Texte(v[0] * facteur_longueur) +
+                          rotations.Texte(v[1] * facteur_angle) + rotations.Texte(v[2] * facteur_angle);
     if (i % 2 == 1 && i < n) f.Ecrire(t + "     ");
     else f.Ecrire_ligne(t);
   }
@@ -190,15 +192,26 @@ void TEditions_plaque::Ecrire_contraintes() {
   f.Ecrire_ligne();
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
-  auto s = [&](double v) { return Colonne(9, 2, v * facteur_contrainte); };
-  auto m = [&](double v) { return Colonne(9, 0, v * facteur_force); };
+  // The stresses share one unit, the moments another: a component that is
+  // round-off at every node reads 0.
+  TColonne_rapport contraintes(9, 2), moments(9, 0), angles(9, 2);
+  for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i)
+    if (const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i)) {
+      for (const double v :
+           {r->Sigma_xx(), r->Sigma_yy(), r->Sigma_xy(), r->Sigma_1(), r->Sigma_2(), r->Von_Mises(), r->Valeur_8()})
+        contraintes.Noter(v * facteur_contrainte);
+      for (const double v : {r->Valeur_9(), r->Valeur_10(), r->Valeur_11()}) moments.Noter(v * facteur_force);
+      angles.Noter(r->Angle() * facteur_angle);
+    }
+  auto s = [&](double v) { return contraintes.Texte(v * facteur_contrainte); };
+  auto m = [&](double v) { return moments.Texte(v * facteur_force); };
   for (std::int32_t i = 1; i <= Structure->noeuds->nombre; ++i) {
     const std::unique_ptr<TResultat_nodal> r = R.Lire_noeud(i);
     if (!r) continue;
     f.Ecrire_ligne(Entier_en_texte(i, 4) + s(r->Sigma_xx()) + s(r->Sigma_yy()) + s(r->Sigma_xy()) + m(r->Valeur_9()) +
                    m(r->Valeur_10()) + m(r->Valeur_11()));
-    f.Ecrire_ligne(Colonne(13, 2, r->Sigma_1() * facteur_contrainte) + s(r->Sigma_2()) +
-                   Colonne(9, 2, r->Angle() * facteur_angle) + s(r->Von_Mises()) + s(r->Valeur_8()));
+    f.Ecrire_ligne(contraintes.Texte(r->Sigma_1() * facteur_contrainte, 13) + s(r->Sigma_2()) +
+                   angles.Texte(r->Angle() * facteur_angle) + s(r->Von_Mises()) + s(r->Valeur_8()));
   }
   R.Fermer();
   f.Ecrire_ligne();
@@ -210,18 +223,27 @@ void TEditions_plaque::Ecrire_reactions() {
   f.Ecrire_ligne(Droite(Message(761), 5) + Droite("Rz", 8) + Droite("Mx", 11) + Droite("My", 11));
   f.Ecrire_ligne();
   const TReactions& R = *Structure->Reactions;
+  // Forces and moments, the reactions' and their sums, each beside their
+  // own largest value.
+  TColonne_rapport forces(12, -1), moments(12, -1);
+  for (std::int32_t i = 1; i <= R.nombre; ++i) {
+    forces.Noter(R.Reaction(i)->Valeurs[0] * facteur_force);
+    for (int k = 1; k < 3; ++k) moments.Noter(R.Reaction(i)->Valeurs[k] * facteur_moment);
+  }
+  forces.Noter(R.Somme[0] * facteur_force);
+  moments.Noter(R.Somme[1] * facteur_moment);
+  moments.Noter(R.Somme[2] * facteur_moment);
   for (std::int32_t i = 1; i <= R.nombre; ++i) {
     const TReaction* r = R.Reaction(i);
-    f.Ecrire_ligne(Entier_en_texte(r->Noeud, 4) + " " + Format_reel(11, -1, r->Valeurs[0] * facteur_force) + " " +
-                   Format_reel(11, -1, r->Valeurs[1] * facteur_moment) + " " +
-                   Format_reel(11, -1, r->Valeurs[2] * facteur_moment));
+    f.Ecrire_ligne(Entier_en_texte(r->Noeud, 4) + forces.Texte(r->Valeurs[0] * facteur_force) +
+                   moments.Texte(r->Valeurs[1] * facteur_moment) + moments.Texte(r->Valeurs[2] * facteur_moment));
   }
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message(1586));
   f.Ecrire_ligne();
-  f.Ecrire_ligne("  Fz = " + Reel_en_texte(R.Somme[0] * facteur_force) + " " + nom_force +
-                 "  Mx = " + Reel_en_texte(R.Somme[1] * facteur_moment) + " " + nom_moment +
-                 "  My = " + Reel_en_texte(R.Somme[2] * facteur_moment) + " " + nom_moment);
+  f.Ecrire_ligne("  Fz = " + Reel_en_texte(forces.Valeur(R.Somme[0] * facteur_force)) + " " + nom_force +
+                 "  Mx = " + Reel_en_texte(moments.Valeur(R.Somme[1] * facteur_moment)) + " " + nom_moment +
+                 "  My = " + Reel_en_texte(moments.Valeur(R.Somme[2] * facteur_moment)) + " " + nom_moment);
   f.Ecrire_ligne();
 }
 
@@ -265,11 +287,14 @@ void TFenetre_plaque::Editer_modes() {
                    Droite("Noeud", 14) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12));
     f.Ecrire_ligne();
     const std::int32_t n = s.noeuds->nombre;
+    // One vector: its round-off beside its largest component reads 0.
+    TColonne_rapport mode(12, -1);
+    for (std::int32_t i = 1; i <= n; ++i)
+      if (auto r = R.Lire_noeud(i)) mode.Noter(r->Valeur_3()), mode.Noter(r->Valeur_1()), mode.Noter(r->Valeur_2());
     for (std::int32_t i = 1; i <= n; ++i) {
       double v[3] = {0, 0, 0};
       if (auto r = R.Lire_noeud(i)) v[0] = r->Valeur_3(), v[1] = r->Valeur_1(), v[2] = r->Valeur_2();
-      const std::string t = Entier_en_texte(i, 4) + "   " + Format_reel(11, -1, v[0]) + " " +
-                            Format_reel(11, -1, v[1]) + " " + Format_reel(11, -1, v[2]);
+      const std::string t = Entier_en_texte(i, 4) + "  " + mode.Texte(v[0]) + mode.Texte(v[1]) + mode.Texte(v[2]);
       if (i % 2 == 1 && i < n) f.Ecrire(t + "     ");
       else f.Ecrire_ligne(t);
     }

@@ -265,6 +265,15 @@ TEST_F(Kelmsolid, Proprietes_d_une_section_carree) {
   const std::size_t i = rapport.find("IYY  = ");
   ASSERT_NE(i, std::string::npos) << rapport;
   EXPECT_NEAR(std::stod(rapport.substr(i + 7)), std::pow(a, 4) / 12, 1e-4 * std::pow(a, 4) / 12);
+  // The square is symmetric about both axes: its Wagner coefficients, its
+  // cross shear factors and its centres are round-off, written 0 unsigned.
+  for (const char* debut : {"   BETAY  = ", "   BETAZ  = ", "   BETAW  = ", "   kYZ = ", "   kZY = "}) {
+    const std::size_t k = rapport.find(debut);
+    ASSERT_NE(k, std::string::npos) << debut << rapport;
+    EXPECT_EQ(std::stod(rapport.substr(k + std::string(debut).size())), 0.0) << rapport.substr(k, 40);
+  }
+  static const std::regex zero_signe("(^|[^0-9.])-0\\.0+([^0-9E]|$)");
+  for (const std::string& l : Lignes(rapport)) EXPECT_FALSE(std::regex_search(l, zero_signe)) << l;
 }
 
 // A transient run of a slab: ".ett" holds the start and each of the ten

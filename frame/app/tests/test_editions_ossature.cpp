@@ -295,6 +295,39 @@ TEST_F(Editions_ossature, Resultats_d_un_cas_et_d_une_combinaison_du_portique_pl
   Comparer(Rapport(), "resultats_plan_3_en.txt");
 }
 
+// The combination's moments in N.mm reach -3450700.0, as wide as their
+// column: in every unit set each value of the tables stays a word of its
+// own (beam, node, N, TY, MfZ and dL; node, N, TY, MfZ; TYmax, MfZmax).
+TEST_F(Editions_ossature, Colonnes_separees_dans_toutes_les_unites) {
+  Unites_si();
+  Ouvrir("resultats_plan");
+  Calculer();
+  Voir_etude(3);
+  auto mots = [](const std::string& l) {
+    std::istringstream in(l);
+    std::size_t n = 0;
+    for (std::string m; in >> m;) ++n;
+    return n;
+  };
+  for (std::int32_t longueur = 1; longueur <= 4; ++longueur)
+    for (std::int32_t force = 1; force <= 3; ++force) {
+      SCOPED_TRACE(std::to_string(longueur) + " " + std::to_string(force));
+      unites.code_longueur = static_cast<std::uint8_t>(longueur);
+      unites.code_force = static_cast<std::uint8_t>(force);
+      Reponses(72, 5, false);
+      Commande(563);
+      const std::string r = Rapport();
+      const std::string tete = "MfZmax\n\n";
+      ASSERT_NE(r.find(tete), std::string::npos) << r;
+      std::istringstream in(r.substr(r.find(tete) + tete.size()));
+      std::vector<std::string> lignes;
+      for (std::string l; std::getline(in, l) && !l.empty();) lignes.push_back(l);
+      ASSERT_EQ(lignes.size(), 6u) << r;
+      const std::size_t attendus[3] = {6, 4, 2};
+      for (std::size_t i = 0; i < lignes.size(); ++i) EXPECT_EQ(mots(lignes[i]), attendus[i % 3]) << lignes[i];
+    }
+}
+
 TEST_F(Editions_ossature, Resultats_d_une_console_de_plancher_contre_les_valeurs_a_la_main) {
   Unites_si();
   Ouvrir("resultats_plancher");

@@ -273,6 +273,19 @@ TEST_F(Resultats_ossature, Rapport_modal_et_ses_frequences) {
   // Plane-frame nodes carry their rotation: six columns each.
   const std::regex noeud("\n  2  ( +[-0-9.E+]+){6}\n");
   EXPECT_TRUE(std::regex_search(rapport, noeud)) << rapport;
+  // The bending modes do not move along the beam: dx is round-off beside
+  // dy and reads 0, unsigned.
+  std::istringstream in(rapport.substr(rapport.find("Mode propre 1")));
+  std::size_t lignes = 0;
+  for (std::string l; std::getline(in, l) && l.rfind("Mode propre 2") == std::string::npos;) {
+    std::istringstream mots(l);
+    int n;
+    std::string dx;
+    if (!(mots >> n >> dx) || dx.find('E') == std::string::npos) continue;
+    EXPECT_EQ(dx, "0.0000E+00") << l;
+    ++lignes;
+  }
+  EXPECT_GE(lignes, 2u) << rapport;
 }
 
 TEST_F(Resultats_ossature, Deformee_et_diagrammes_aux_valeurs_de_la_main) {
@@ -458,6 +471,41 @@ TEST_F(Resultats_ossature, Inspection_ouverte_assez_large_pour_chaque_texte) {
   const auto c = a.Listage(22);
   ASSERT_FALSE(c.empty());
   EXPECT_NE(c[0].texte.find("[ N , N.m ]"), std::string::npos) << c[0].texte;
+}
+
+namespace {
+
+// The same span loaded over [0, a] only: its largest moment R1^2 / 2q lies
+// where the shear vanishes, x0 = R1 / q, R1 = q a (L - a/2) / L, between the
+// stations of every diagram.
+class Charge_partielle : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "partielle"; }
+};
+
+}  // namespace
+
+// The diagram's caption, the beam window's legend and the element-forces
+// store (the report's and the inspection window's MfZ max) give one figure.
+TEST_F(Charge_partielle, Moment_maximal_le_meme_partout) {
+  const double a = 1.5, R1 = q * a * (L - a / 2) / L, x0 = R1 / q, M = R1 * R1 / (2 * q);
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  TDiagramme d;
+  ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 70, 0, d));
+  EXPECT_NEAR(d.max_w, M, 1e-6 * M);
+  EXPECT_NEAR(d.abscisse_max, x0, 1e-6);
+  TValeurs_poutre v(1);
+  v.Calculer(559);
+  double plus_grand = 0;
+  for (const double m : v.v) plus_grand = std::max(plus_grand, std::fabs(m));
+  EXPECT_NEAR(plus_grand, M, 1e-6 * M);
+  double R[18] = {};
+  TForces_elementaires store;
+  store.Ouvrir_courant();
+  store.Lire(1, R);
+  EXPECT_NEAR(R[17], M, 1e-6 * M);
+  EXPECT_NEAR(R[14], R1, 1e-6 * R1);
 }
 
 namespace {

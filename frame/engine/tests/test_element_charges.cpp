@@ -309,3 +309,27 @@ TEST(Charges_poutre, Stations_le_long_egales_a_la_table_sous_sa_taille) {
   for (std::int32_t i = 0; i <= n; ++i)
     for (int k = 0; k < 8; ++k) EXPECT_EQ(s[static_cast<std::size_t>(i)][k], t[i][k]) << i << " " << k;
 }
+
+// A simply supported span loaded over [0, a]: the largest moment is where the
+// shear vanishes, x0 = R1 / q with R1 = q a (L - a/2) / L, and is R1^2 / 2q.
+// x0 = 1.21875 lies between the stations of the maxima (every 0.2 m).
+TEST(Charges_poutre, Moment_maximal_ou_s_annule_l_effort_tranchant) {
+  const double q = 1e4, a = 1.5, R1 = q * a * (L - a / 2) / L, x0 = R1 / q;
+  Poutre p(7, code_roro);
+  TListe_charges liste;
+  liste.Ajouter(TCharge::Create_partielle(1, {0, -q, 0}, {0, -q, 0}, 0, a));
+  Vecteur_element F;
+  p.e.Forces_nodales_equivalentes(liste, F);
+  const std::vector<Station_poutre> s = p.e.Stations_le_long(20, F, liste);
+  EXPECT_NEAR(s.front()[6], 0, 1e-9 * q);
+  EXPECT_NEAR(s.back()[6], 0, 1e-9 * q);
+  double x = 0;
+  EXPECT_NEAR(p.e.Extreme_le_long(6, F, liste, s, x), R1 * R1 / (2 * q), 1e-9 * q);
+  EXPECT_NEAR(x, x0, 1e-9);
+  // The shear's extreme stays at its support, R1.
+  EXPECT_NEAR(p.e.Extreme_le_long(2, F, liste, s, x), R1, 1e-9 * q);
+  EXPECT_NEAR(x, 0, 1e-12);
+  p.e.Maxima_efforts(F, liste);
+  EXPECT_NEAR(F[17], R1 * R1 / (2 * q), 1e-9 * q);
+  EXPECT_NEAR(F[14], R1, 1e-9 * q);
+}

@@ -172,6 +172,36 @@ TEST_F(Modes, Poutre_sur_deux_appuis_trois_premieres_frequences) {
   EXPECT_EQ(r.fin, "$fin");
 }
 
+// The modal masses report takes its frequencies and pulsations from the
+// values the modes file holds, as the mode report does: one figure in both.
+TEST_F(Modes, Masses_modales_des_frequences_du_fichier) {
+  const double L = 5;
+  ossature->Type_de_probleme = 7;
+  Barre({0, 0, 0}, {L, 0, 0}, 20);
+  Liaison(1, 30);
+  Liaison(2, 2);
+  const Fichier_modes r = Modal(3);
+  ASSERT_EQ(r.modes.size(), 3u);
+  std::ifstream f(calcul->Nom_masses_modales());
+  std::vector<std::vector<std::string>> frequences;
+  char d = 0;
+  for (std::string l; std::getline(f, l);) {
+    if (l.rfind(sortie.Message(1354) + " : ", 0) == 0) d = l.back();
+    std::istringstream in(l);
+    std::vector<std::string> mots;
+    for (std::string m; in >> m;) mots.push_back(m);
+    if (mots.empty() || !std::isdigit(static_cast<unsigned char>(mots[0][0]))) continue;
+    if (d == 0 && mots.size() == 5) frequences.push_back(mots);
+  }
+  ASSERT_EQ(frequences.size(), 3u);
+  for (std::size_t m = 0; m < 3; ++m) {
+    SCOPED_TRACE(m);
+    const double fm = r.modes[m].valeur;
+    EXPECT_EQ(frequences[m][1], Format_reel_compact(13, 3, fm));
+    EXPECT_EQ(frequences[m][2], Format_reel_compact(13, 3, 2 * pi * fm));
+  }
+}
+
 TEST_F(Modes, Console_convergence_avec_le_nombre_de_pieces) {
   const double L = 4;
   double ecart_precedent = 1;

@@ -1,0 +1,38 @@
+#include "foundation/valeurs_rapport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(Valeurs_rapport, Residu_et_zero_negatif_ecrits_0) {
+  const struct {
+    double x, plus_grand;
+    int largeur, decimales;
+    const char* texte;
+  } cas[] = {
+      {4.54747350886464e-13, 1e4, 10, 2, "      0.00"},  // a sum of forces that balance
+      {-3.8085e-11, 6e4, 10, 2, "      0.00"},
+      {-1e-8, 1e3, 10, 8, "-0.00000001"},  // above the round-off: kept
+      {-1e-8, 1e5, 10, 8, "0.00000000"},
+      {-0.004, 1, 8, 2, "    0.00"},  // rounds to nothing in its decimals: no sign
+      {-0.005, 1, 8, 2, "   -0.01"},
+      {-0.0, 0, 6, 1, "   0.0"},
+      {1.3e-16, 1.0, 11, -1, " 0.0000E+00"},  // a mode shape's round-off
+      {-1.3e-9, 1.0, 11, -1, "-1.3000E-09"},
+      {-1.3e-9, 0, 11, -1, "-1.3000E-09"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Format_sans_residu(c.largeur, c.decimales, c.x, c.plus_grand), c.texte) << c.x;
+}
+
+// A column keeps every value a word of its own, the widest ones too, and
+// reads round-off beside its largest value as 0.
+TEST(Valeurs_rapport, Colonne_separee_et_sans_residu) {
+  TColonne_rapport c(9, 2);
+  for (const double x : {-76013.0, -1092057.66, 3.1e-10}) c.Noter(x);
+  EXPECT_EQ(c.Texte(-76013.0), " -76013.00");
+  EXPECT_EQ(c.Texte(-1092057.66) + c.Texte(-76013.0), " -1092057.66 -76013.00");
+  EXPECT_EQ(c.Texte(-3.1e-10), "     0.00");
+  EXPECT_EQ(c.Compact(-3.1e-10), "0.00");
+  EXPECT_EQ(c.Compact(-1092057.66), "-1092057.66");
+  EXPECT_EQ(c.Texte(NAN), "     0.00");
+}
