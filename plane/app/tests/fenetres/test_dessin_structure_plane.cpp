@@ -329,7 +329,9 @@ TEST_F(Dessin_plan, Numeros_des_isolignes_serres_sans_se_couvrir) {
     double x, y, angle, h, w;
     std::int32_t code;
     std::string texte;
-    l >> x >> y >> angle >> h >> w >> code >> texte;
+    l >> x >> y >> angle >> h >> w >> code;
+    std::getline(l, texte);
+    if (!texte.empty()) texte.erase(0, 1);
     if (texte.size() != 1 || texte[0] < '1' || texte[0] > '9' || !plumes.count(code)) continue;
     numeros.insert(texte);
     boites.push_back({x, y - h / 3, x + TFenetre_dessin::Largeur_texte_traits(texte, w), y + h});
