@@ -209,6 +209,19 @@ TEST_F(Dessins_a_leur_place, Diagrammes_dans_leur_cadre_au_dessus_des_legendes) 
   }
 }
 
+TEST_F(Dessins_a_leur_place, Portique_ouvert_sur_ses_appuis_et_ses_charges) {
+  const Image_png i = Kelmframe(exemples / "portique_plan.por", "", "ouvert.png", 0);
+  ASSERT_FALSE(i.Vide());
+  // The pinned feet in red below the cyan columns, the first case's load
+  // in green arrows on the red beam.
+  int appuis = 0, charges = 0;
+  for (int y = i.hauteur * 2 / 3; y < i.hauteur; ++y)
+    for (int x = 0; x < i.largeur; ++x) appuis += i.Pixel(x, y) == RGB(255, 0, 0);
+  for (const COLORREF p : i.pixels) charges += p == RGB(0, 255, 0);
+  EXPECT_GT(appuis, 10);
+  EXPECT_GT(charges, 20);
+}
+
 TEST_F(Dessins_a_leur_place, Poutres_lisibles_sur_le_fond) {
   const struct {
     fs::path modele;
