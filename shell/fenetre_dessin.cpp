@@ -38,7 +38,11 @@ TFenetre_dessin::TFenetre_dessin(TWindowsObject* parent_, const std::string& tit
   Initialiser_echelle();
 }
 
-TFenetre_dessin::~TFenetre_dessin() { Liberer_region(); }
+TFenetre_dessin::~TFenetre_dessin() {
+  Liberer_region();
+  if (contours.fine) DeleteObject(contours.fine);
+  if (contours.epaisse) DeleteObject(contours.epaisse);
+}
 
 void TFenetre_dessin::Remplir_classe(WNDCLASSA& classe) {
   TWindow::Remplir_classe(classe);

@@ -10,6 +10,7 @@
 
 #include "foundation/fenetres.h"
 #include "foundation/ligne_fichier_texte.h"
+#include "foundation/outils_graphiques.h"
 #include "shell/repere.h"
 
 #include "windows.h"
@@ -227,10 +228,26 @@ class TFenetre_dessin : public TWindow {
   struct Lot_traits {
     HDC dc = nullptr;
     HPEN plume = nullptr;
+    HPEN contour = nullptr;
     std::vector<POINT> points;
   };
   Lot_traits lot;
   void Vider_lot();
+
+  // The light outline of the pens whose colour hardly stands out from the
+  // background (a dark blue beam on the dark blue of the screen): the
+  // colours found too close to the background it was measured on, and the
+  // outline pens, a little wider than the thin and the thick pens.
+  struct Contours_lisibles {
+    COLORREF fond = 0;
+    bool mesure = false;
+    bool faible[nombre_couleurs] = {};
+    HPEN fine = nullptr, epaisse = nullptr;
+  };
+  Contours_lisibles contours;
+  // Off while a text is written on a backing of its own.
+  bool sans_contour = false;
+  HPEN Plume_contour(std::int32_t code);
 
   HPEN Plume(std::int32_t code) const;
   void Journaliser_segment(std::int32_t code, double x1, double y1, double x2, double y2);

@@ -8,6 +8,7 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
+#include "shell/contraste.h"
 #include "shell/decoupage.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/metafichier.h"
@@ -77,6 +78,7 @@ void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, doubl
   Contexte contexte(dc, handle);
   if (!contexte.Dc()) return;
   HPEN plume = Plume(code);
+  HPEN contour = Plume_contour(code);
   if (lot.dc) {
     if (contexte.Dc() == lot.dc && plume == lot.plume) {
       lot.points.push_back({px1, py1});
@@ -85,12 +87,39 @@ void TFenetre_dessin::Tracer_segment(HDC dc, std::int32_t code, double x1, doubl
     }
     Vider_lot();
   }
-  // A caller drawing many strokes of one pen may have selected it already.
-  HGDIOBJ ancienne =
-      plume && GetCurrentObject(contexte.Dc(), OBJ_PEN) != plume ? SelectObject(contexte.Dc(), plume) : nullptr;
+  HGDIOBJ ancienne = nullptr;
+  if (contour) {
+    ancienne = SelectObject(contexte.Dc(), contour);
+    MoveToEx(contexte.Dc(), px1, py1, nullptr);
+    LineTo(contexte.Dc(), px2, py2);
+    if (plume) SelectObject(contexte.Dc(), plume);
+  } else if (plume && GetCurrentObject(contexte.Dc(), OBJ_PEN) != plume) {
+    // A caller drawing many strokes of one pen may have selected it already.
+    ancienne = SelectObject(contexte.Dc(), plume);
+  }
   MoveToEx(contexte.Dc(), px1, py1, nullptr);
   LineTo(contexte.Dc(), px2, py2);
   if (ancienne) SelectObject(contexte.Dc(), ancienne);
+}
+
+HPEN TFenetre_dessin::Plume_contour(std::int32_t code) {
+  if (!En_couleur || sans_contour || Niveaux_de_gris) return nullptr;
+  const COLORREF fond = Couleur_fond_ecran();
+  if (!contours.mesure || contours.fond != fond) {
+    for (std::int32_t i = 0; i < nombre_couleurs; ++i)
+      contours.faible[i] = Rapport_contraste(::Couleur(i), fond) < contraste_lisible;
+    contours.fond = fond;
+    contours.mesure = true;
+    if (contours.fine) DeleteObject(contours.fine);
+    if (contours.epaisse) DeleteObject(contours.epaisse);
+    // Light on a dark background, dark on a light one.
+    const COLORREF clair = Luminance_relative(fond) < 0.18 ? RGB(200, 200, 200) : RGB(64, 64, 64);
+    contours.fine = CreatePen(PS_SOLID, 3, clair);
+    contours.epaisse = CreatePen(PS_SOLID, 4, clair);
+  }
+  const std::int32_t couleur = code / 10;
+  if (couleur < 0 || couleur >= nombre_couleurs || !contours.faible[couleur]) return nullptr;
+  return code % 10 == 1 ? contours.fine : contours.epaisse;
 }
 
 void TFenetre_dessin::Vider_lot() {
@@ -99,10 +128,19 @@ void TFenetre_dessin::Vider_lot() {
   std::array<DWORD, 256> deux;
   deux.fill(2);
   const std::size_t traits = lot.points.size() / 2;
-  for (std::size_t k = 0; k < traits; k += deux.size()) {
-    const std::size_t n = std::min(deux.size(), traits - k);
-    PolyPolyline(lot.dc, lot.points.data() + 2 * k, deux.data(), static_cast<DWORD>(n));
+  auto tracer = [&] {
+    for (std::size_t k = 0; k < traits; k += deux.size()) {
+      const std::size_t n = std::min(deux.size(), traits - k);
+      PolyPolyline(lot.dc, lot.points.data() + 2 * k, deux.data(), static_cast<DWORD>(n));
+    }
+  };
+  // The outlines of all the strokes first, so that none covers a stroke.
+  if (lot.contour) {
+    HGDIOBJ plume = SelectObject(lot.dc, lot.contour);
+    tracer();
+    SelectObject(lot.dc, plume);
   }
+  tracer();
   lot.points.clear();
 }
 
@@ -364,6 +402,7 @@ void TFenetre_dessin::Ecrire_texte_dc(HDC dc, std::int32_t code, double x_, doub
   if (ancienne) {
     lot.dc = contexte.Dc();
     lot.plume = plume;
+    lot.contour = Plume_contour(code);
   }
   // A solid stroke inside the view is drawn as its clipping would leave it.
   const bool plein = code % 10 == 1 || code % 10 == 4;
@@ -437,15 +476,7 @@ void TFenetre_dessin::Texte_ajuste(HDC dc, std::int32_t code, double x_, double 
 
 std::int32_t TFenetre_dessin::Couleur_contrastee(std::int32_t c) {
   const COLORREF rgb = ::Couleur(c);
-  // Relative luminance of the sRGB colour, and the contrast ratios it has
-  // with black and with white.
-  const auto lineaire = [](BYTE v) {
-    const double u = v / 255.0;
-    return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
-  };
-  const double l =
-      0.2126 * lineaire(GetRValue(rgb)) + 0.7152 * lineaire(GetGValue(rgb)) + 0.0722 * lineaire(GetBValue(rgb));
-  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? 0 : 15;
+  return Rapport_contraste(rgb, RGB(0, 0, 0)) >= Rapport_contraste(rgb, RGB(255, 255, 255)) ? 0 : 15;
 }
 
 void TFenetre_dessin::Texte_sur_fond(HDC dc, std::int32_t code, double x_, double y_, double hauteur_, double largeur_,
@@ -457,7 +488,10 @@ void TFenetre_dessin::Texte_sur_fond(HDC dc, std::int32_t code, double x_, doubl
     const std::int32_t fond = Couleur_contrastee(code / 10);
     Rectangle_plein(dc, fond, fond, x_ - marge, y_ - hauteur_ / 3 - marge, fin + marge, y_ + hauteur_ + marge);
   }
+  // Its backing makes it read: no outline of the screen's background.
+  sans_contour = En_couleur;
   Texte(dc, code, x_, y_, 0, hauteur_, largeur_, texte);
+  sans_contour = false;
 }
 
 void TFenetre_dessin::Ecrire_entete(HDC dc) {

@@ -318,6 +318,9 @@ void TDessin_ossature::Peindre(HDC dc) {
     case 65:
       poutres.Dessiner_tout(*this, dc);
       Dessiner_ressorts(dc);
+      // The view a model opens in: what holds it and what loads it too.
+      liaisons.Dessiner(*this, dc);
+      cas.Dessiner(dc);
       break;
     default: Dessiner_resultats(dc); break;
   }

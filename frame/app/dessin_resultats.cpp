@@ -362,9 +362,44 @@ void TDessin_ossature::Dessiner_diagramme(HDC dc) {
   const bool dessine = Calculer_diagramme(o, Mode, filtre, d);
   const double h = Hauteur_caractere();
   const std::int32_t type = o.Type_de_probleme;
+  const double cw = 0.6 * Largeur_caractere() / Echelle, ch = 0.6 * ::Hauteur_caractere() / Echelle;
   if (dessine) {
-    const double ks = h * o.Parametres_dessin->Echelle_effort / d.extreme;
+    double ks = h * o.Parametres_dessin->Echelle_effort / d.extreme;
     const bool double_diagramme = type == TOssature::portique_spatial && (Mode == 70 || Mode == 72);
+    // The whole diagram inside the drawing area, above the captions: the
+    // scale shrinks until no ordinate drawn from a point of a beam in view
+    // reaches past an edge.
+    {
+      const double marge = 2 / Echelle;
+      const double gauche = Xmin + marge, droite = Xmax - marge, haut = Ymax - marge;
+      const double bas = Ymin + (filtre != 0 ? 5 : 4) * ch + marge;
+      auto borner = [&ks](double p, double d, double b1, double b2) {
+        if (d > 0) ks = std::min(ks, (b2 - p) / d);
+        if (d < 0) ks = std::min(ks, (b1 - p) / d);
+      };
+      for (const TDiagramme_poutre& q : d.poutres) {
+        const TPoutre& p = *o.Poutres->Poutre(q.poutre);
+        double O[3], x[3], y[3], z[3];
+        p.Origine(O[0], O[1], O[2]);
+        p.Axes_locaux(x, y, z);
+        auto ordonnees = [&](const std::vector<double>& v, const double(&axe)[3]) {
+          for (std::size_t k = 0; k < v.size() && k < q.x.size(); ++k) {
+            double pu, pv, du, dv;
+            Repere->Projeter(O[0] + q.x[k] * x[0], O[1] + q.x[k] * x[1], O[2] + q.x[k] * x[2], pu, pv);
+            if (pu < gauche || pu > droite || pv < bas || pv > haut) continue;
+            Repere->Projeter(axe[0] * v[k], axe[1] * v[k], axe[2] * v[k], du, dv);
+            borner(pu, du, gauche, droite);
+            borner(pv, dv, bas, haut);
+          }
+        };
+        if (double_diagramme) {
+          ordonnees(q.v, y);
+          ordonnees(q.w, z);
+        } else {
+          ordonnees((Mode == 70 && !double_diagramme) ? q.w : q.v, y);
+        }
+      }
+    }
     for (const TDiagramme_poutre& q : d.poutres) {
       const TPoutre& p = *o.Poutres->Poutre(q.poutre);
       double O[3], x[3], y[3], z[3];
@@ -400,7 +435,6 @@ void TDessin_ossature::Dessiner_diagramme(HDC dc) {
   }
   o.Poutres->Dessiner(*this, dc, 154);
   // Captions.
-  const double cw = 0.6 * Largeur_caractere() / Echelle, ch = 0.6 * ::Hauteur_caractere() / Echelle;
   const double ff = Facteur(&TUnites::Facteur_force), fm = Facteur(&TUnites::Facteur_moment);
   const std::string uf = Nom(&TUnites::Nom_force, "N"), um = Nom(&TUnites::Nom_moment, "N.m");
   auto V = [](double v) { return Format_reel_compact(10, 2, v); };

@@ -108,7 +108,8 @@ void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle) {
     }
     if (courant >= 1 && courant <= Structure->Nombre_de_cas) cas.Charger_cas(courant);
     const double h = Hauteur_caractere();
-    Texte(dc, 151, Xmin + 4 * h, Ymin + 3 * h, 0, 3 * h, 1.8 * h, etude->Texte());
+    // Right of the axis symbol of the lower left corner.
+    Texte(dc, 151, Xmin + 16 * h, Ymin + 3 * h, 0, 3 * h, 1.8 * h, etude->Texte());
   }
 }
 
@@ -220,8 +221,13 @@ void TDessin_elasticite::Fleches_deplacements(HDC dc) {
   for (std::int32_t i = 1; i <= n; ++i)
     if (const TNoeud* p = Noeuds->Noeud(i); p->Visible() && dans_vue(p))
       d = std::max(d, std::hypot(u[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)]));
-  if (d < 1e-6) d = 1;
-  const double r = d / 5, a = 9 * Hauteur_caractere() / d;
+  const bool nul = d < 1e-6;
+  if (nul) d = 1;
+  std::vector<double> normes(static_cast<std::size_t>(n) + 1, 0.0);
+  for (std::int32_t i = 1; i <= n; ++i)
+    if (const TNoeud* p = Noeuds->Noeud(i); dans_vue(p))
+      normes[static_cast<std::size_t>(i)] = std::hypot(u[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)]);
+  const double r = d / 5, a = Echelle_vecteurs(normes, d, 9 * Hauteur_caractere(), 1);
   for (std::int32_t i = 1; i <= n; ++i) {
     const TNoeud* p = Noeuds->Noeud(i);
     if (!dans_vue(p)) continue;
@@ -232,7 +238,11 @@ void TDessin_elasticite::Fleches_deplacements(HDC dc) {
     Cote_simple(dc, c * 10 + 1, p->x, p->y, p->x + a * du, p->y + a * dv);
   }
   const double h = Hauteur_caractere();
-  Texte(dc, 151, Xmin + 4 * h, Ymin + 3 * h, 0, 3 * h, 1.8 * h, Majuscules_sans_accents(Message_numero(519)));
+  // Right of the axis symbol of the lower left corner.
+  Texte(dc, 151, Xmin + 16 * h, Ymin + 3 * h, 0, 3 * h, 1.8 * h, Majuscules_sans_accents(Message_numero(519)));
+  if (!nul)
+    Legende_vecteurs(dc, a, d, 1, Unites != nullptr ? Unites->Facteur_longueur() : 1,
+                     Unites != nullptr ? Unites->Nom_longueur() : "m");
 }
 
 void TDessin_elasticite::Resultats_section(HDC dc) {

@@ -4,10 +4,12 @@
 #include "dessin_essai.h"
 
 #include "foundation/utilitaires.h"
+#include "shell/contraste.h"
 #include "shell/police_traits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <set>
 #include <string>
@@ -236,6 +238,43 @@ TEST_F(Primitives, Le_contexte_garde_sa_plume_et_son_pinceau) {
   EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), plume);
   EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), pinceau);
   ReleaseDC(f.handle, dc);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Primitives, Trait_proche_du_fond_borde_de_clair) {
+  auto& f = Dessin(400, 300, true);
+  const COLORREF fond = RGB(0, 0, outils.fond);
+  // Navy, maroon, purple, black and blue are lost on the default navy
+  // background; cyan, red and white read on it.
+  struct Cas {
+    std::int32_t couleur;
+    bool bordee;
+  } cas[] = {{1, true}, {4, true}, {5, true}, {0, true}, {9, true}, {11, false}, {12, false}, {15, false}};
+  EXPECT_LT(Rapport_contraste(Couleur(1), RGB(0, 0, 64)), 1.3);
+  EXPECT_NEAR(Rapport_contraste(RGB(0, 0, 0), RGB(255, 255, 255)), 21, 1e-9);
+  f.dessin = [&](TFenetre_dessin& d, HDC dc) {
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+      const double y = d.Ymax - 20 - 30 * static_cast<double>(k);
+      d.Segment(dc, cas[k].couleur * 10 + 1, d.Xmin + 20, y, d.Xmin + 200, y);
+    }
+  };
+  f.Mettre_a_jour();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  for (std::size_t k = 0; k < std::size(cas); ++k) {
+    std::int32_t px, py;
+    f.Vers_ecran(f.Xmin + 100, f.Ymax - 20 - 30 * static_cast<double>(k), px, py);
+    EXPECT_EQ(kelm_plateforme::pilote::Pixel(f.handle, px, py), Couleur(cas[k].couleur)) << cas[k].couleur;
+    const COLORREF bord = kelm_plateforme::pilote::Pixel(f.handle, px, py - 1);
+    if (cas[k].bordee) {
+      EXPECT_GE(Rapport_contraste(bord, fond), contraste_lisible) << cas[k].couleur;
+      EXPECT_GE(Rapport_contraste(bord, Couleur(cas[k].couleur)), contraste_lisible) << cas[k].couleur;
+    } else {
+      EXPECT_EQ(bord, fond) << cas[k].couleur;
+    }
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -137,7 +138,9 @@ void TDessin_structure_plane::Dessiner_isovaleurs(HDC dc) {
 
 TDessin_structure_plane::Cadre TDessin_structure_plane::Cadre_isovaleurs(HDC dc) {
   const double F = Facteur_ecran();
-  const double B = 6 * F, R = 42.12 * F;
+  // The legend strip as wide as its longest text needs, never narrower than
+  // the usual strip.
+  const double B = 6 * F, R = std::max(42.12 * F, Largeur_legende(1.8 * F));
   const double W = Largeur_dessin - R - 20 * F, H = Hauteur_dessin - B - 20 * F;
   if (Mode != Mode_precedent) {
     double xmin = 1e16, xmax = -1e16, ymin = 1e16, ymax = -1e16;
@@ -225,11 +228,7 @@ void TDessin_structure_plane::Dessiner_plages(HDC dc, const Cadre& c) {
   }
   double L[11];
   Niveaux_plages(E.minimum, E.maximum, L);
-  std::int32_t largeur = E.largeur;
-  if (E.decimales != -1)
-    for (double l : L)
-      largeur = std::max<std::int32_t>(
-          largeur, static_cast<std::int32_t>(Format_reel_compact(E.largeur, E.decimales, l).size()));
+  const std::int32_t largeur = Largeur_niveaux(L);
   std::int32_t couleurs[10];
   Palette(couleurs);
   const double x1 = c.xl + c.w, x2 = x1 + 4 * c.w;
@@ -250,6 +249,41 @@ void TDessin_structure_plane::Dessiner_plages(HDC dc, const Cadre& c) {
   if (Metafichier != nullptr) Metafichier->Vider_polygones();
   Structure->contours->Dessiner(*this, dc, 151);
   Liberer_region();
+}
+
+std::int32_t TDessin_structure_plane::Largeur_niveaux(const double (&L)[11]) const {
+  const TGrandeur_elements& E = *Structure->grandeurs;
+  std::int32_t largeur = E.largeur;
+  if (E.decimales != -1)
+    for (double l : L)
+      largeur = std::max<std::int32_t>(
+          largeur, static_cast<std::int32_t>(Format_reel_compact(E.largeur, E.decimales, l).size()));
+  return largeur;
+}
+
+double TDessin_structure_plane::Largeur_legende(double w) const {
+  const TGrandeur_elements& E = *Structure->grandeurs;
+  // Each text with the offset, in character widths, it is written at from
+  // the strip's left edge, and one width of margin on the right.
+  double largeur = Largeur_texte_traits(E.unite, w) + 8 * w;
+  auto texte = [&](double decalage, const std::string& t) {
+    largeur = std::max(largeur, (decalage + 1) * w + Largeur_texte_traits(t, w));
+  };
+  if (Representation == isolignes) {
+    const double pas = (E.maximum - E.minimum) / 10;
+    texte(1, "min= " + Format_reel(E.largeur, E.decimales, E.minimum));
+    texte(1, "max= " + Format_reel(E.largeur, E.decimales, E.maximum));
+    texte(1, "int= " + Format_reel(E.largeur, E.decimales, pas));
+    for (int j = 1; j <= 9; ++j)
+      texte(1, Entier_en_texte(j, 1) + " : " + Format_reel(E.largeur, E.decimales, E.minimum + j * pas));
+  } else {
+    double L[11];
+    Niveaux_plages(E.minimum, E.maximum, L);
+    const std::int32_t n = Largeur_niveaux(L);
+    for (double l : L) texte(8, Format_reel(n, E.decimales, l));
+    texte(1, "int =" + Format_reel(n, E.decimales, L[1] - L[0]));
+  }
+  return largeur;
 }
 
 bool TDessin_structure_plane::Triangle_visible(const double (&x)[3], const double (&y)[3]) const {
@@ -335,7 +369,8 @@ void TDessin_structure_plane::Remplir_triangle(HDC dc, const double (&L)[11], co
 }
 
 void TDessin_structure_plane::Isolignes_triangle(HDC dc, const double (&L)[9], const double (&x)[3],
-                                                 const double (&y)[3], const double (&v)[3]) {
+                                                 const double (&y)[3], const double (&v)[3],
+                                                 std::vector<std::pair<double, double>> (*milieux)[9]) {
   for (int j = 0; j < 9; ++j) {
     double px[3], py[3];
     int n = 0;
@@ -348,7 +383,9 @@ void TDessin_structure_plane::Isolignes_triangle(HDC dc, const double (&L)[9], c
         ++n;
       }
     }
-    if (n == 2) Segment(dc, plumes_isolignes[j], px[0], py[0], px[1], py[1]);
+    if (n != 2) continue;
+    Segment(dc, plumes_isolignes[j], px[0], py[0], px[1], py[1]);
+    if (milieux != nullptr) (*milieux)[j].emplace_back((px[0] + px[1]) / 2, (py[0] + py[1]) / 2);
   }
 }
 
@@ -383,9 +420,30 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c) {
   if (Structure->Type_de_probleme == 11) Ecrire_efforts_section(dc, c);
   Limiter(dc, Xmin, c.yb, c.xl, Ymax);
   Structure->contours->Dessiner(*this, dc, 151);
-  Pour_triangles_visibles(
-      [&](const double(&x)[3], const double(&y)[3], const double(&w)[3]) { Isolignes_triangle(dc, L, x, y, w); });
-  // Numbers of the odd levels where they cross the boundary.
+  std::vector<std::pair<double, double>> milieux[9];
+  Pour_triangles_visibles([&](const double(&x)[3], const double(&y)[3], const double(&w)[3]) {
+    Isolignes_triangle(dc, L, x, y, w, &milieux);
+  });
+  // Every level gets its number where it has room: first where it crosses
+  // the boundary, else on the line itself; a number that would cover one
+  // already written is left out.
+  struct Boite {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Boite> ecrites;
+  bool numerote[9] = {};
+  auto ecrire = [&](int j, double px, double py) {
+    const std::string t = Entier_en_texte(j, 1);
+    const double marge = 0.25 * c.w;
+    const Boite b{px - marge, py - c.h / 3 - marge, px + Largeur_texte_traits(t, c.w) + marge, py + c.h + marge};
+    if (b.x1 < Xmin || b.x2 > c.xl || b.y1 < c.yb || b.y2 > Ymax) return false;
+    for (const Boite& e : ecrites)
+      if (b.x1 < e.x2 && e.x1 < b.x2 && b.y1 < e.y2 && e.y1 < b.y2) return false;
+    ecrites.push_back(b);
+    Texte_sur_fond(dc, plumes_isolignes[j - 1], px, py, c.h, c.w, t);
+    numerote[j - 1] = true;
+    return true;
+  };
   const std::unique_ptr<TSegments_exterieurs> cotes = Structure->contours->Cotes_exterieurs();
   const double decalage = 4 * ::Hauteur_caractere() / Echelle;
   for (std::int32_t i = 1; cotes && i <= cotes->nombre; ++i) {
@@ -401,12 +459,18 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c) {
     const TNoeud* b = Noeuds->Noeud(s->noeud_2);
     double nx, ny;
     if (!Normale_unitaire(nx, ny, b->x - a->x, b->y - a->y)) continue;
-    for (int j = 1; j <= 9; j += 2) {
+    for (int j = 1; j <= 9; ++j) {
       if ((va - L[j - 1]) * (vb - L[j - 1]) >= 0) continue;
       const double t = (L[j - 1] - va) / (vb - va);
-      const double px = a->x + t * (b->x - a->x) + decalage * nx, py = a->y + t * (b->y - a->y) + decalage * ny;
-      Texte_sur_fond(dc, plumes_isolignes[j - 1], px, py, c.h, c.w, Entier_en_texte(j, 1));
+      ecrire(j, a->x + t * (b->x - a->x) + decalage * nx, a->y + t * (b->y - a->y) + decalage * ny);
     }
+  }
+  for (int j = 1; j <= 9; ++j) {
+    const auto& m = milieux[j - 1];
+    // From the middle of the line's list outwards, a few places tried.
+    const std::size_t n = m.size(), pas = std::max<std::size_t>(1, n / 16);
+    for (std::size_t k = 0; !numerote[j - 1] && k < n; k += pas)
+      ecrire(j, m[(n / 2 + k) % n].first, m[(n / 2 + k) % n].second);
   }
   Liberer_region();
 }
@@ -453,6 +517,69 @@ void TDessin_structure_plane::Dessiner_direction_principale(HDC dc, double x, do
   Cote(dc, Couleur_intensite(s, smax), tete1, tete2, x - dx, y - dy, x + dx, y + dy, false);
 }
 
+std::vector<double> TDessin_structure_plane::Ecarts_aux_noeuds() const {
+  std::vector<double> ecarts(static_cast<std::size_t>(Noeuds->Nombre_total()) + 1, 0.0);
+  auto garder = [&](std::int32_t i, double d) {
+    if (i < 1 || static_cast<std::size_t>(i) >= ecarts.size() || !(d > 0)) return;
+    double& e = ecarts[static_cast<std::size_t>(i)];
+    if (e == 0 || d < e) e = d;
+  };
+  for (std::int32_t e = 1; e <= Elements->nombre; ++e) {
+    const TElement_maille* el = Elements->Element(e);
+    if (el == nullptr || !el->Zone_active()) continue;
+    const std::int32_t n = el->Nombre_de_noeuds();
+    for (std::int32_t a = 0; a < n; ++a)
+      for (std::int32_t b = a + 1; b < n; ++b) {
+        const TNoeud* p = Noeuds->Noeud(el->noeuds[a]);
+        const TNoeud* q = Noeuds->Noeud(el->noeuds[b]);
+        if (p == nullptr || q == nullptr) continue;
+        const double d = Distance(p->x, p->y, q->x, q->y);
+        garder(el->noeuds[a], d);
+        garder(el->noeuds[b], d);
+      }
+  }
+  return ecarts;
+}
+
+double TDessin_structure_plane::Echelle_vecteurs(const std::vector<double>& normes, double vmax, double longueur,
+                                                 double portee) const {
+  // Four fifths of the gap to the nearest node: the vectors of neighbours
+  // along one line stay apart instead of joining into one.
+  constexpr double part_ecart = 0.8;
+  double L = longueur / vmax;
+  const std::vector<double> ecarts = Ecarts_aux_noeuds();
+  for (std::size_t i = 1; i < normes.size() && i < ecarts.size(); ++i)
+    if (normes[i] > 0 && ecarts[i] > 0) L = std::min(L, part_ecart * ecarts[i] / (portee * normes[i]));
+  return L;
+}
+
+void TDessin_structure_plane::Legende_vecteurs(HDC dc, double echelle, double vmax, double portee, double facteur,
+                                               const std::string& unite) {
+  const double u = Hauteur_caractere(), h = 3 * u, w = 1.8 * u;
+  // The bar of the least round value (1, 2 or 5 times a power of ten) that
+  // is at least six drawing units long, so that it reads.
+  if (!(vmax > 0) || !(echelle > 0) || !(facteur > 0)) return;
+  const double v = 6 * u / (portee * facteur * echelle);
+  double puissance = std::floor(std::log10(v)), rond = std::pow(10.0, puissance);
+  for (double m : {1.0, 2.0, 5.0, 10.0})
+    if (m * std::pow(10.0, puissance) >= v) {
+      rond = m * std::pow(10.0, puissance);
+      break;
+    }
+  if (rond >= 10 * std::pow(10.0, puissance)) ++puissance;
+  const std::int32_t decimales = puissance < 0 ? static_cast<std::int32_t>(-puissance) : 0;
+  const double barre = portee * rond * facteur * echelle;
+  const std::string valeur = Format_reel_compact(0, decimales, rond) + " " + unite;
+  const double y = Ymin + h;
+  double x = Xmax - 2 * u - Largeur_texte_traits(valeur, w);
+  Texte(dc, 151, x, y, 0, h, w, valeur);
+  x -= u;
+  Cote(dc, 151, 2, 1, x - barre, y + h / 2, x, y + h / 2, false);
+  x -= barre + u;
+  const std::string titre = Message_numero(7600);
+  Texte(dc, 151, x - Largeur_texte_traits(titre, w), y, 0, h, w, titre);
+}
+
 void TDessin_structure_plane::Dessiner_contraintes_principales(HDC dc) {
   TFichier_resultats& R = *Structure->Resultats_nodaux;
   if (!R.Ouvrir()) return;
@@ -463,11 +590,16 @@ void TDessin_structure_plane::Dessiner_contraintes_principales(HDC dc) {
     return p != nullptr && p->Visible() && Code_region(p->x, p->y) == 0;
   };
   double smax = 0;
+  std::vector<double> normes(static_cast<std::size_t>(n) + 1, 0.0);
   for (std::int32_t i = 1; i <= n; ++i)
     if (en_vue(i))
-      if (const auto r = R.Lire_noeud(i)) smax = std::max({smax, std::fabs(r->Sigma_1()), std::fabs(r->Sigma_2())});
+      if (const auto r = R.Lire_noeud(i)) {
+        normes[static_cast<std::size_t>(i)] = std::max(std::fabs(r->Sigma_1()), std::fabs(r->Sigma_2()));
+        smax = std::max(smax, normes[static_cast<std::size_t>(i)]);
+      }
   if (smax >= 1e-6) {
-    const double d6 = smax / 6, L = 5 * ::Hauteur_caractere() / Echelle / smax;
+    // Each cross spans twice its stress, both ways from its node.
+    const double d6 = smax / 6, L = Echelle_vecteurs(normes, smax, 5 * ::Hauteur_caractere() / Echelle, 2);
     for (std::int32_t i = 1; i <= n; ++i) {
       if (!en_vue(i)) continue;
       const auto r = R.Lire_noeud(i);
@@ -476,6 +608,8 @@ void TDessin_structure_plane::Dessiner_contraintes_principales(HDC dc) {
       Dessiner_direction_principale(dc, p->x, p->y, r->Sigma_1(), r->Angle(), L, d6, smax);
       Dessiner_direction_principale(dc, p->x, p->y, r->Sigma_2(), r->Angle() + std::numbers::pi / 2, L, d6, smax);
     }
+    const bool u = Unites != nullptr;
+    Legende_vecteurs(dc, L, smax, 2, u ? Unites->Facteur_contrainte() : 1, u ? Unites->Nom_contrainte() : "Pa");
   }
   R.Fermer();
 }
@@ -491,16 +625,20 @@ void TDessin_structure_plane::Dessiner_vecteurs(HDC dc, bool flux) {
     return flux ? r.Flux_norme() : r.Section_tau();
   };
   double rmax = 0;
+  std::vector<double> normes(static_cast<std::size_t>(n) + 1, 0.0);
   for (std::int32_t i = 1; i <= n; ++i) {
     const TNoeud* p = Noeuds->Noeud(i);
     if (p == nullptr || !p->Visible() || Code_region(p->x, p->y) != 0) continue;
     if (const auto r = R.Lire_noeud(i)) {
       double a, b;
-      rmax = std::max(rmax, composantes(*r, a, b));
+      normes[static_cast<std::size_t>(i)] = composantes(*r, a, b);
+      rmax = std::max(rmax, normes[static_cast<std::size_t>(i)]);
     }
   }
-  if (rmax <= 1e-6) rmax = 1;
-  const double L = 6 * ::Hauteur_caractere() / Echelle / rmax;
+  const bool nul = rmax <= 1e-6;
+  if (nul) rmax = 1;
+  // Each arrow spans twice its vector, centred on its node.
+  const double L = Echelle_vecteurs(normes, rmax, 6 * ::Hauteur_caractere() / Echelle, 2);
   for (std::int32_t i = 1; i <= n; ++i) {
     const TNoeud* p = Noeuds->Noeud(i);
     if (p == nullptr || Code_region(p->x, p->y) != 0) continue;
@@ -511,6 +649,11 @@ void TDessin_structure_plane::Dessiner_vecteurs(HDC dc, bool flux) {
     a *= L, b *= L;
     if (Module(a, b) > 0.1 / Echelle)
       Cote_simple(dc, Couleur_intensite(norme, rmax), p->x - a, p->y - b, p->x + a, p->y + b);
+  }
+  if (!nul) {
+    const bool u = Unites != nullptr;
+    if (flux) Legende_vecteurs(dc, L, rmax, 2, 1, "W/m2");
+    else Legende_vecteurs(dc, L, rmax, 2, u ? Unites->Facteur_contrainte() : 1, u ? Unites->Nom_contrainte() : "Pa");
   }
   R.Fermer();
 }

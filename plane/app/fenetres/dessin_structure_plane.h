@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 class TCoupe;
 class TElements;
@@ -61,8 +64,10 @@ class TDessin_structure_plane : public TFenetre_dessin {
   // Fills triangle (x, y, v) band by band.
   void Remplir_triangle(HDC dc, const double (&L)[11], const std::int32_t (&couleurs)[10], const double (&x)[3],
                         const double (&y)[3], const double (&v)[3]);
+  // milieux, when given, receives for each level the middles of the
+  // segments drawn: the places its label may take.
   void Isolignes_triangle(HDC dc, const double (&L)[9], const double (&x)[3], const double (&y)[3],
-                          const double (&v)[3]);
+                          const double (&v)[3], std::vector<std::pair<double, double>> (*milieux)[9] = nullptr);
   // The pen of a vector of magnitude v in a picture whose largest is vmax.
   static std::int32_t Couleur_intensite(double v, double vmax);
 
@@ -71,6 +76,11 @@ class TDessin_structure_plane : public TFenetre_dessin {
     double h = 0, w = 0, xl = 0, yb = 0;
   };
   Cadre Cadre_isovaleurs(HDC dc);
+  // The width the legend's texts take with characters w wide, from the
+  // strip's left edge.
+  double Largeur_legende(double w) const;
+  // The width of the band labels: the longest level's.
+  std::int32_t Largeur_niveaux(const double (&L)[11]) const;
   void Dessiner_plages(HDC dc, const Cadre& c);
   void Dessiner_isolignes(HDC dc, const Cadre& c);
   // True when the quantity's spread is round-off of its size or of the
@@ -90,6 +100,22 @@ class TDessin_structure_plane : public TFenetre_dessin {
   // Moves the nodes by the amplified displacements; they are saved first.
   void Deformer_maillage();
   void Dessiner_vecteurs(HDC dc, bool flux);
+  // The distance from each node to the nearest node of its active
+  // elements, indexed by node; 0 for a node of no element.
+  std::vector<double> Ecarts_aux_noeuds() const;
+
+ protected:
+  // The world length of one unit of the vectors drawn at the nodes: the
+  // picture's own length for the largest (longueur / vmax), shortened so
+  // that no vector, spanning portee times its norm, reaches the nearest
+  // node of its elements. normes is indexed by node, 0 for a
+  // node not drawn.
+  double Echelle_vecteurs(const std::vector<double>& normes, double vmax, double longueur, double portee) const;
+  // The scale in the lower right corner: a bar of a round value with that
+  // value in the display unit (SI value / facteur).
+  void Legende_vecteurs(HDC dc, double echelle, double vmax, double portee, double facteur, const std::string& unite);
+
+ private:
   void Dessiner_direction_principale(HDC dc, double x, double y, double s, double a, double L, double d6, double smax);
   void Points_a_mailler(HDC dc);
 };

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace essai_plan;
@@ -285,7 +286,7 @@ TEST_F(Dessin_plan, Champ_uniforme_dessine_d_une_couleur) {
   }
 }
 
-TEST_F(Dessin_plan, Isolignes_numerotees_impaires_sur_le_bord) {
+TEST_F(Dessin_plan, Isolignes_numerotees_chacune_sur_le_bord) {
   Grille g(*s, 12, 1, 1, 0, 0, 1, 1);
   ASSERT_TRUE(s->contours->Construire());
   Valeurs([](double x, double) { return 10 * x; });
@@ -293,15 +294,54 @@ TEST_F(Dessin_plan, Isolignes_numerotees_impaires_sur_le_bord) {
   f.Changer_mode(20);
   f.Representation = TDessin_structure_plane::isolignes;
   const auto t = Textes();
-  // The bottom and top sides cross every level; only odd ones are numbered
-  // there, once a side, in their level's pen.
+  // The bottom and top sides cross every level, far enough apart for each
+  // number: every level is numbered there, once a side, in its pen.
   const std::int32_t plumes[9] = {71, 91, 21, 101, 151, 111, 131, 41, 121};
   for (int j = 1; j <= 9; ++j) {
     int sur_le_bord = 0;
     for (const auto& [code, texte] : t)
       if (texte == std::to_string(j) && code == plumes[j - 1]) ++sur_le_bord;
-    EXPECT_EQ(sur_le_bord, j % 2 == 1 ? 2 : 0) << j;
+    EXPECT_EQ(sur_le_bord, 2) << j;
   }
+}
+
+TEST_F(Dessin_plan, Numeros_des_isolignes_serres_sans_se_couvrir) {
+  // A field steep at one end: its levels crowd the last cells, where their
+  // numbers would lie on one another.
+  Grille g(*s, 12, 2, 1, 0, 0, 1, 1);
+  ASSERT_TRUE(s->contours->Construire());
+  Valeurs([](double x, double) { return std::pow(x, 12); });
+  auto& f = Fenetre();
+  f.Changer_mode(20);
+  f.Representation = TDessin_structure_plane::isolignes;
+  const std::string nom = dossier.chemin() + "/serres.jnl";
+  ASSERT_TRUE(dessin->Exporter(nom));
+  std::ifstream in(nom);
+  struct Boite {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Boite> boites;
+  const std::set<std::int32_t> plumes = {71, 91, 21, 101, 151, 111, 131, 41, 121};
+  std::set<std::string> numeros;
+  for (std::string ligne; std::getline(in, ligne);) {
+    if (ligne.rfind("T ", 0) != 0) continue;
+    std::istringstream l(ligne.substr(1));
+    double x, y, angle, h, w;
+    std::int32_t code;
+    std::string texte;
+    l >> x >> y >> angle >> h >> w >> code;
+    std::getline(l, texte);
+    if (!texte.empty()) texte.erase(0, 1);
+    if (texte.size() != 1 || texte[0] < '1' || texte[0] > '9' || !plumes.count(code)) continue;
+    numeros.insert(texte);
+    boites.push_back({x, y - h / 3, x + TFenetre_dessin::Largeur_texte_traits(texte, w), y + h});
+  }
+  EXPECT_EQ(numeros.size(), 9u);
+  for (std::size_t a = 0; a < boites.size(); ++a)
+    for (std::size_t b = a + 1; b < boites.size(); ++b) {
+      const Boite &p = boites[a], &q = boites[b];
+      EXPECT_FALSE(p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2) << a << " " << b;
+    }
 }
 
 TEST_F(Dessin_plan, Plages_sur_maillage_deforme_rendent_les_noeuds) {

@@ -1,0 +1,259 @@
+// The installed examples' pictures looked at pixel by pixel for what an
+// engineer would meet: vectors that join into lines or leave the part,
+// diagrams running over their captions or off the view, legends cut at the
+// window's edge, captions over the axis symbol, beams lost on the
+// background. KELM_IMAGES names a folder that keeps the pictures.
+#include "e2e.h"
+
+#include "test/pilote.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = kelm_e2e::fs;
+using kelm_plateforme::pilote::Image_png;
+
+const fs::path exemples = fs::path(KELM_BIN_DIR) / "exemples";
+
+// The relative-luminance contrast ratio of two colours.
+double Contraste(COLORREF a, COLORREF b) {
+  auto luminance = [](COLORREF c) {
+    auto lineaire = [](int v) {
+      const double u = v / 255.0;
+      return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineaire(GetRValue(c)) + 0.7152 * lineaire(GetGValue(c)) + 0.0722 * lineaire(GetBValue(c));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The commonest colour: the background.
+COLORREF Fond(const Image_png& i) {
+  std::map<COLORREF, int> n;
+  for (const COLORREF c : i.pixels) ++n[c];
+  return std::max_element(n.begin(), n.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+}
+
+// The colours of vectors by magnitude and of the diagrams' outlines and
+// ordinates.
+bool Couleur_de_vecteur(COLORREF c) {
+  return c == RGB(255, 0, 0) || c == RGB(255, 0, 255) || c == RGB(255, 255, 0) || c == RGB(0, 255, 0) ||
+         c == RGB(0, 255, 255);
+}
+
+class Dessins_a_leur_place : public kelm_e2e::Kelmsolid_cas {
+ protected:
+  Image_png Image(const std::string& nom) {
+    const fs::path chemin = sortie / nom;
+    EXPECT_TRUE(fs::exists(chemin)) << chemin;
+    if (const char* d = std::getenv("KELM_IMAGES"))
+      fs::copy_file(chemin, fs::path(d) / nom, fs::copy_options::overwrite_existing);
+    return kelm_plateforme::pilote::Lire_image_png(chemin.string());
+  }
+  // kelmsolid's example computed, then the script's pictures of its
+  // drawing window.
+  Image_png Kelmsolid(const std::string& exemple, const std::string& apres_calcul, const std::string& nom) {
+    fs::copy_file(exemples / exemple, sortie / exemple);
+    const auto r = Lancer_sur(exemple, "enregistrer @S@/" + exemple + "\ncommande 216\ncommande 214\n" + apres_calcul +
+                                           "attendre\ncible kelm_vx_6.15_fenetre_dessin\nimage @S@/" + nom +
+                                           "\ncible kelm_vx_6.15_elasticite\n");
+    Sans_surprise(r);
+    return Image(nom);
+  }
+  // kelmframe on a model, computed unless etudes is 0, its first static
+  // study shown (chosen in a list when it has several), then commandes.
+  Image_png Kelmframe(const fs::path& modele, const std::string& commandes, const std::string& nom, int etudes) {
+    const std::string fichier = modele.filename().string();
+    fs::copy_file(modele, sortie / fichier);
+    std::string script = "attendre_fenetre kelm_vx_6.15_ossatures\ncible kelm_vx_6.15_ossatures\n";
+    if (etudes > 0)
+      script += "enregistrer @SORTIE@/" + fichier + "\ncommande 216\n" +
+                (etudes > 1 ? "dialogue \"Choix des r\" | ligne 101 0 | appuyer 1\n" : "") +
+                "commande 214\ncible kelm_vx_6.15_ossatures\n";
+    script += commandes + "attendre\ncible kelm_vx_6.15_fenetre_dessin\nimage @SORTIE@/" + nom +
+              "\ncible kelm_vx_6.15_ossatures\nattendre_programmes\nfermer\n";
+    const auto r = Lancer_script("kelmframe", Ecrire_script("kelmframe", script), fichier, 120);
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+    return Image(nom);
+  }
+};
+
+// The top of the captions written along the bottom of a frame drawing: the
+// highest white pixel of the bottom tenth, where the beams do not reach,
+// left of the colour key.
+int Haut_des_legendes(const Image_png& i) {
+  int haut = i.hauteur;
+  for (int y = i.hauteur * 9 / 10; y < i.hauteur; ++y)
+    for (int x = i.largeur / 10; x < i.largeur * 7 / 10; ++x)
+      if (i.Pixel(x, y) == RGB(255, 255, 255)) haut = std::min(haut, y);
+  return haut;
+}
+
+}  // namespace
+
+TEST_F(Dessins_a_leur_place, Fleches_du_flux_separees_d_un_noeud_a_l_autre) {
+  const Image_png i = Kelmsolid("mur_thermique.cal", "", "flux.png");
+  ASSERT_FALSE(i.Vide());
+  // The wall's flux runs along x: each arrow ends before the next node's
+  // starts, so no run of an arrow's colours crosses the wall.
+  int plus_longue = 0, fleches = 0;
+  for (int y = 0; y < i.hauteur; ++y)
+    for (int x = 0, n = 0; x < i.largeur; ++x) {
+      n = Couleur_de_vecteur(i.Pixel(x, y)) ? n + 1 : 0;
+      fleches += n == 1;
+      plus_longue = std::max(plus_longue, n);
+    }
+  EXPECT_GT(fleches, 20);
+  EXPECT_LT(plus_longue, i.largeur / 10);
+}
+
+TEST_F(Dessins_a_leur_place, Croix_des_contraintes_principales_dans_la_plaque_avec_leur_echelle) {
+  const Image_png i = Kelmsolid("plaque_trouee.cal", "commande 661\n", "croix.png");
+  ASSERT_FALSE(i.Vide());
+  // The plate's white outline, above the scale's words.
+  int x1 = i.largeur, x2 = -1, y1 = i.hauteur, y2 = -1;
+  for (int y = 0; y < i.hauteur * 19 / 20; ++y)
+    for (int x = 0; x < i.largeur; ++x)
+      if (i.Pixel(x, y) == RGB(255, 255, 255))
+        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+  ASSERT_LT(x1, x2);
+  // A cross at a node of the edge may reach out by a part of its gap to
+  // the next node, no further; the axis symbol in the lower left corner
+  // is not a cross.
+  const int marge = (x2 - x1) / 40;
+  int dedans = 0, dehors = 0;
+  for (int y = 0; y < i.hauteur; ++y)
+    for (int x = 0; x < i.largeur; ++x) {
+      if (!Couleur_de_vecteur(i.Pixel(x, y)) || (x < i.largeur / 10 && y > i.hauteur * 9 / 10)) continue;
+      const bool d = x >= x1 - marge && x <= x2 + marge && y >= y1 - marge && y <= y2 + marge;
+      (d ? dedans : dehors) += 1;
+    }
+  EXPECT_GT(dedans, 100);
+  EXPECT_EQ(dehors, 0);
+  // The scale's words and bar in the lower right corner.
+  int echelle = 0;
+  for (int y = i.hauteur * 9 / 10; y < i.hauteur; ++y)
+    for (int x = i.largeur / 2; x < i.largeur; ++x) echelle += i.Pixel(x, y) == RGB(255, 255, 255);
+  EXPECT_GT(echelle, 30);
+}
+
+TEST_F(Dessins_a_leur_place, Legende_des_plages_entiere_dans_son_cadre) {
+  const Image_png i = Kelmsolid("cylindre_epais.cal", "menu 362\ncommande 330\n", "plages.png");
+  ASSERT_FALSE(i.Vide());
+  // The legend's values end short of the window's right edge: none is cut.
+  int droite = -1;
+  for (int y = i.hauteur / 10; y < i.hauteur * 9 / 10; ++y)
+    for (int x = i.largeur / 2; x < i.largeur; ++x)
+      if (i.Pixel(x, y) == RGB(255, 255, 255) && i.Pixel(x - 1, y) != RGB(255, 255, 255)) droite = std::max(droite, x);
+  EXPECT_GT(droite, i.largeur * 3 / 4);
+  EXPECT_LT(droite, i.largeur - 3);
+}
+
+TEST_F(Dessins_a_leur_place, Titre_de_la_deformee_hors_du_symbole_des_axes) {
+  const Image_png i = Kelmsolid("plaque_trouee.cal", "", "deformee.png");
+  ASSERT_FALSE(i.Vide());
+  // The axis symbol's two cyan strokes in the lower left corner; nothing
+  // white inside the corner they make.
+  int x1 = i.largeur, x2 = -1, y1 = i.hauteur, y2 = -1;
+  for (int y = i.hauteur * 3 / 4; y < i.hauteur; ++y)
+    for (int x = 0; x < i.largeur / 4; ++x)
+      if (i.Pixel(x, y) == RGB(0, 255, 255))
+        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+  ASSERT_LT(x1, x2);
+  ASSERT_LT(y1, y2);
+  int blancs = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) blancs += i.Pixel(x, y) == RGB(255, 255, 255);
+  EXPECT_EQ(blancs, 0);
+}
+
+TEST_F(Dessins_a_leur_place, Diagrammes_dans_leur_cadre_au_dessus_des_legendes) {
+  const struct {
+    const char* exemple;
+    int etudes;
+    const char* commandes;
+  } cas[] = {
+      {"console_spatiale.por", 1, "commande 574\n"},  // shear, two diagrams
+      {"portique_plan.por", 3, "commande 393\n"},  // strain energy
+      {"portique_plan.por", 3, "commande 571\ncommande 575\n"},
+  };
+  int k = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.exemple + std::string(" ") + c.commandes);
+    fs::remove(sortie / c.exemple);
+    const Image_png i =
+        Kelmframe(exemples / c.exemple, c.commandes, "diagramme" + std::to_string(++k) + ".png", c.etudes);
+    ASSERT_FALSE(i.Vide());
+    const int legendes = Haut_des_legendes(i);
+    ASSERT_LT(legendes, i.hauteur);
+    // Outline and ordinates: nothing on the view's edges, nothing level
+    // with the captions but the colour key at their right end.
+    int diagramme = 0, dehors = 0;
+    for (int y = 0; y < i.hauteur; ++y)
+      for (int x = 0; x < i.largeur; ++x) {
+        const COLORREF p = i.Pixel(x, y);
+        if (p != RGB(255, 0, 255) && p != RGB(0, 255, 0) && p != RGB(255, 0, 0)) continue;
+        ++diagramme;
+        dehors += x < 1 || y < 1 || x >= i.largeur - 2 || (y >= legendes - 1 && x < i.largeur * 9 / 10);
+      }
+    EXPECT_GT(diagramme, 50);
+    EXPECT_EQ(dehors, 0);
+  }
+}
+
+TEST_F(Dessins_a_leur_place, Portique_ouvert_sur_ses_appuis_et_ses_charges) {
+  const Image_png i = Kelmframe(exemples / "portique_plan.por", "", "ouvert.png", 0);
+  ASSERT_FALSE(i.Vide());
+  // The pinned feet in red below the cyan columns, the first case's load
+  // in green arrows on the red beam.
+  int appuis = 0, charges = 0;
+  for (int y = i.hauteur * 2 / 3; y < i.hauteur; ++y)
+    for (int x = 0; x < i.largeur; ++x) appuis += i.Pixel(x, y) == RGB(255, 0, 0);
+  for (const COLORREF p : i.pixels) charges += p == RGB(0, 255, 0);
+  EXPECT_GT(appuis, 10);
+  EXPECT_GT(charges, 20);
+}
+
+TEST_F(Dessins_a_leur_place, Poutres_lisibles_sur_le_fond) {
+  const struct {
+    fs::path modele;
+  } cas[] = {
+      // A beam of section 1, navy on the navy background.
+      {fs::path(KELM_SOURCE_DIR) / "tests" / "e2e" / "kelmframe_calculs" / "data" / "console.por"},
+      {exemples / "portique_plan.por"},
+      {exemples / "grillage.por"},
+  };
+  int k = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.modele.string());
+    const Image_png i = Kelmframe(c.modele, "", "ouvert" + std::to_string(++k) + ".png", 0);
+    ASSERT_FALSE(i.Vide());
+    const COLORREF fond = Fond(i);
+    // Every pixel of a colour too close to the background touches one that
+    // stands out from it: the outline that makes it seen.
+    int faibles = 0, perdus = 0;
+    for (int y = 1; y + 1 < i.hauteur; ++y)
+      for (int x = 1; x + 1 < i.largeur; ++x) {
+        const COLORREF p = i.Pixel(x, y);
+        if (p == fond || Contraste(p, fond) >= 3) continue;
+        ++faibles;
+        bool vu = false;
+        for (int dy = -1; dy <= 1 && !vu; ++dy)
+          for (int dx = -1; dx <= 1 && !vu; ++dx) vu = Contraste(i.Pixel(x + dx, y + dy), fond) >= 3;
+        perdus += !vu;
+      }
+    EXPECT_EQ(perdus, 0) << faibles;
+    // The beams are drawn at all.
+    int dessines = 0;
+    for (const COLORREF p : i.pixels) dessines += p != fond;
+    EXPECT_GT(dessines, 200);
+  }
+}
