@@ -93,7 +93,6 @@ std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const {
   std::int32_t n = module_plan::Message_bulle(identifiant);
   switch (identifiant) {
     case 206: n = 343; break;
-    case 228: n = 799; break;
     case 500: n = 447; break;
     case 667: n = 1376; break;
     case 672: n = 379; break;
