@@ -27,9 +27,14 @@ inline constexpr std::int32_t cmd_aide_contextuelle = 108;
 inline constexpr std::int32_t cmd_unites = 109;
 inline constexpr std::int32_t cmd_informations_systeme = 110;
 inline constexpr std::int32_t cmd_page_locale = 119;
+inline constexpr std::int32_t cmd_aide_elasticite = 121;
 inline constexpr std::int32_t cmd_site_internet = 126;
 inline constexpr std::int32_t cmd_aide_elasticite_flexion = 132;
 inline constexpr std::int32_t cmd_fermer = 142;
+inline constexpr std::int32_t cmd_enregistrer = 143;
+inline constexpr std::int32_t cmd_ouvrir = 145;
+inline constexpr std::int32_t cmd_nouveau = 146;
+inline constexpr std::int32_t cmd_rapport = 147;
 inline constexpr std::int32_t cmd_imprimer = 148;
 inline constexpr std::int32_t cmd_reglage_imprimante = 149;
 inline constexpr std::int32_t cmd_exporter_hpgl = 150;
@@ -64,9 +69,14 @@ inline constexpr Libelle_commande libelles_communs[] = {
     KELM_LIBELLE(cmd_unites, "unités"),
     KELM_LIBELLE(cmd_informations_systeme, "système"),
     KELM_LIBELLE(cmd_page_locale, "page"),
+    KELM_LIBELLE(cmd_aide_elasticite, "aide élasticité"),
     KELM_LIBELLE(cmd_site_internet, "site"),
     KELM_LIBELLE(cmd_aide_elasticite_flexion, "aide"),
     KELM_LIBELLE(cmd_fermer, "fermer|quitter"),
+    KELM_LIBELLE(cmd_enregistrer, "enregistrer"),
+    KELM_LIBELLE(cmd_ouvrir, "ouvrir"),
+    KELM_LIBELLE(cmd_nouveau, "nouveau|nouvelle"),
+    KELM_LIBELLE(cmd_rapport, "rapport|éditions"),
     KELM_LIBELLE(cmd_imprimer, "imprimer"),
     KELM_LIBELLE(cmd_reglage_imprimante, "imprimante"),
     KELM_LIBELLE(cmd_exporter_hpgl, "hpgl"),
@@ -89,7 +99,7 @@ inline constexpr Libelle_commande libelles_communs[] = {
     KELM_LIBELLE(cmd_vue_contours_elements, "contours"),
     KELM_LIBELLE(cmd_vue_elements_remplis, "remplis"),
     KELM_LIBELLE(cmd_vue_numeros_noeuds, "noeuds"),
-    KELM_LIBELLE(cmd_vue_numeros_elements, "numéros"),
+    KELM_LIBELLE(cmd_vue_numeros_elements, "numéros|éléments"),
     KELM_LIBELLE(cmd_vue_tous_numeros, "numéros"),
     KELM_LIBELLE(cmd_vue_carte_qualite, "qualité"),
 };

@@ -13,17 +13,12 @@ inline constexpr std::int32_t cmd_limites_structure = 106;
 inline constexpr std::int32_t cmd_parametres_dessin = 112;  // TFenetre_portique
 inline constexpr std::int32_t cmd_verifier_structure = 114;
 inline constexpr std::int32_t cmd_transformations = 118;
-inline constexpr std::int32_t cmd_aide_elasticite = 121;
 inline constexpr std::int32_t cmd_parametres_calcul = 125;
 inline constexpr std::int32_t cmd_palette_resultats = 127;
 inline constexpr std::int32_t cmd_construire_bibliotheque = 129;
 inline constexpr std::int32_t cmd_convertir_formes_sections = 130;
 inline constexpr std::int32_t cmd_informations_calcul = 131;
 inline constexpr std::int32_t cmd_fermer_structure = 141;
-inline constexpr std::int32_t cmd_enregistrer = 143;
-inline constexpr std::int32_t cmd_ouvrir = 145;
-inline constexpr std::int32_t cmd_nouvelle_structure = 146;
-inline constexpr std::int32_t cmd_rapport = 147;
 inline constexpr std::int32_t cmd_importer_iges = 156;
 inline constexpr std::int32_t cmd_importer_dxf = 157;
 inline constexpr std::int32_t cmd_editeur_texte = 159;
@@ -173,17 +168,12 @@ inline constexpr Libelle_commande libelles_ossature[] = {
     KELM_LIBELLE(cmd_parametres_dessin, "paramètres"),
     KELM_LIBELLE(cmd_verifier_structure, "vérifier"),
     KELM_LIBELLE(cmd_transformations, "transformations"),
-    KELM_LIBELLE(cmd_aide_elasticite, "aide élasticité"),
     KELM_LIBELLE(cmd_parametres_calcul, "paramètres"),
     KELM_LIBELLE(cmd_palette_resultats, "résultats"),
     KELM_LIBELLE(cmd_construire_bibliotheque, "bibliothèque"),
     KELM_LIBELLE(cmd_convertir_formes_sections, "convertir sections"),
     KELM_LIBELLE(cmd_informations_calcul, "informations calcul"),
     KELM_LIBELLE(cmd_fermer_structure, "fermer"),
-    KELM_LIBELLE(cmd_enregistrer, "enregistrer"),
-    KELM_LIBELLE(cmd_ouvrir, "ouvrir"),
-    KELM_LIBELLE(cmd_nouvelle_structure, "nouveau|nouvelle"),
-    KELM_LIBELLE(cmd_rapport, "rapport"),
     KELM_LIBELLE(cmd_importer_iges, "iges"),
     KELM_LIBELLE(cmd_importer_dxf, "dxf"),
     KELM_LIBELLE(cmd_editeur_texte, "éditeur"),
