@@ -10,7 +10,7 @@
 
 inline constexpr std::int32_t cmd_editeur_seul = 147;  // TCadre_de_travail
 inline constexpr std::int32_t cmd_limites_structure = 106;
-inline constexpr std::int32_t cmd_verifier_maillage = 114;
+inline constexpr std::int32_t cmd_compacter_cas = 114;
 inline constexpr std::int32_t cmd_parametres_calcul = 125;
 inline constexpr std::int32_t cmd_palette_resultats = 127;
 inline constexpr std::int32_t cmd_deformee_echelle_reelle = 128;
