@@ -131,6 +131,13 @@ TEST_F(Libelles_kelmframe, Resultats_de_flambement) {
   ASSERT_NE(GetMenuState(portique->Menu->handle, 583, MF_BYCOMMAND), static_cast<UINT>(-1));
   ASSERT_TRUE(portique->Lire_mode_flambement(1, 1, true));
   Verifier("resultats de flambement");
+  // Each buckling mode's item says it is one, apart from the eigenmodes.
+  for (std::int32_t k = 1; k <= portique->Nombre_modes_flambement(1); ++k) {
+    char texte[256] = {};
+    GetMenuStringA(portique->handle_menu, static_cast<UINT>(582 + k), texte, sizeof texte, MF_BYCOMMAND);
+    EXPECT_TRUE(kelm_libelles::Contient(texte, "flambement mode")) << texte;
+    EXPECT_TRUE(kelm_libelles::Contient(texte, std::to_string(k))) << texte;
+  }
 }
 
 TEST_F(Libelles_kelmframe, Fenetre_des_resultats_d_une_poutre) {
