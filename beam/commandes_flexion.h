@@ -39,7 +39,7 @@ inline constexpr std::int32_t mode_donnees = 123;
 inline constexpr Libelle_commande libelles_flexion[] = {
     KELM_LIBELLE(cmd_limites_optimisation, "limites"),
     KELM_LIBELLE(cmd_points_diagramme, "points"),
-    KELM_LIBELLE(cmd_pesanteur, "pesanteur"),
+    KELM_LIBELLE(cmd_pesanteur, "paramètres|pesanteur"),
     KELM_LIBELLE(cmd_retour_donnees, "données"),
     KELM_LIBELLE(cmd_optimiser, "calculer|optimiser"),
     KELM_LIBELLE(cmd_fleche, "déformée|flèche"),
