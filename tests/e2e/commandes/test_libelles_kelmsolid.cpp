@@ -11,6 +11,7 @@
 #include "plane/app/fenetre_elasticite.h"
 #include "plane/app/fenetre_plaque.h"
 #include "plane/app/menu_elasticite.h"
+#include "plane/app/reponse_temporelle.h"
 #include "plane/engine/structure_plane.h"
 #include "plane/modeller/tests/fenetre_dao_essai.h"
 
@@ -135,6 +136,20 @@ TEST_F(Libelles_kelmsolid, Thermique_modele_et_resultats) {
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
     fenetre = nullptr;
   }
+}
+
+// The window item 674 opens: its title and its quantities.
+TEST_F(Libelles_kelmsolid, Fenetre_de_reponse_temporelle) {
+  TFenetre_elasticite& f = Elasticite("transitoire");
+  auto* reponse = new TFenetre_reponse_temporelle(&f);
+  ASSERT_NE(application.Creer_fenetre(reponse), nullptr);
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+  Verifier_fenetre(*reponse, {}, "reponse temporelle", table);
+  char titre[256] = {};
+  GetWindowTextA(reponse->handle, titre, sizeof titre);
+  EXPECT_TRUE(kelm_libelles::Contient(titre, table.Cherche(cmd_reponse_temporelle)->mots)) << titre;
+  reponse->Fermer();
+  kelm_plateforme::pilote::Pomper_jusqu_au_repos();
 }
 
 TEST_F(Libelles_kelmsolid, Section_droite_modele_et_resultats) {
