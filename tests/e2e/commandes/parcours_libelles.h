@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -85,6 +86,9 @@ class Table {
     Ajouter(libelles_communs);
     for (auto t : tables) Ajouter(t);
   }
+  // No words at all: the walk of a catalogue the words are not written in
+  // checks that no menu shows two items of the same text.
+  explicit Table(std::nullptr_t) {}
   const Libelle_commande* Cherche(std::int32_t commande) const {
     auto it = par_numero.find(commande);
     return it == par_numero.end() ? nullptr : &it->second;
