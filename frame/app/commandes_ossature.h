@@ -273,3 +273,29 @@ inline constexpr Libelle_commande libelles_profils[] = {
     KELM_LIBELLE(cmd_exporter_fiche, "exporter fiche"),
     KELM_LIBELLE(cmd_calculer_toutes_familles, "calculer familles"),
 };
+
+// The words of the Results items in the English catalogue, where a wrong
+// diagram would give a wrong result.
+inline constexpr Libelle_commande libelles_resultats_ossature_anglais[] = {
+    KELM_LIBELLE(cmd_palette_resultats, "results"),
+    KELM_LIBELLE(cmd_informations_calcul, "calculation information"),
+    KELM_LIBELLE(cmd_parametres_dessin, "parameters"),
+    KELM_LIBELLE(cmd_deformee, "deformed|shape"),
+    KELM_LIBELLE(cmd_diagramme_effort_normal, "normal force"),
+    KELM_LIBELLE(cmd_diagramme_effort_tranchant, "shear force"),
+    KELM_LIBELLE(cmd_diagramme_moment_torsion, "torsional|torsion moment"),
+    KELM_LIBELLE(cmd_diagramme_moment_flechissant, "bending moment"),
+    KELM_LIBELLE(cmd_diagramme_contrainte, "stress"),
+    KELM_LIBELLE(cmd_von_mises, "von mises"),
+    KELM_LIBELLE(cmd_energie_deformation, "strain energy"),
+    KELM_LIBELLE(cmd_coupe_section, "stresses sections"),
+    KELM_LIBELLE(cmd_resultats_poutre, "beam"),
+    KELM_LIBELLE(cmd_deplacement_maximal_x, "displacement dx"),
+    KELM_LIBELLE(cmd_deplacement_maximal_y, "displacement dy"),
+    KELM_LIBELLE(cmd_deplacement_maximal_z, "displacement dz"),
+    KELM_LIBELLE(cmd_deplacement_maximal, "displacement"),
+    KELM_LIBELLE(cmd_calcul_flambement, "buckling"),
+    KELM_LIBELLE(cmd_journal_calcul, "log|calculation"),
+    KELM_LIBELLE(cmd_animation_mode, "animation"),
+    KELM_LIBELLE(cmd_energie_cinetique, "kinetic energy"),
+};

@@ -89,6 +89,8 @@ class Table {
   // No words at all: the walk of a catalogue the words are not written in
   // checks that no menu shows two items of the same text.
   explicit Table(std::nullptr_t) {}
+  // The words of one table alone, for a catalogue in another language.
+  explicit Table(std::span<const Libelle_commande> seule) { Ajouter(seule); }
   const Libelle_commande* Cherche(std::int32_t commande) const {
     auto it = par_numero.find(commande);
     return it == par_numero.end() ? nullptr : &it->second;

@@ -140,21 +140,22 @@ TEST_F(Libelles_kelmframe, Resultats_de_flambement) {
   }
 }
 
-// In English no menu shows two items of the same text either.
-TEST_F(Libelles_kelmframe, En_anglais_aucun_menu_n_a_deux_items_du_meme_texte) {
+// In English no menu shows two items of the same text either, and the
+// results items say what they show.
+TEST_F(Libelles_kelmframe, En_anglais) {
   Calculer();
   installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
   ASSERT_NE(installation.bibliotheque_messages, nullptr);
-  const Table sans_mots(nullptr);
+  const Table anglais(libelles_resultats_ossature_anglais);
   std::map<std::int32_t, std::string> textes;
   portique->Menu->Changer(0);
   portique->Menu->Changer(TMenu_ossature::edition);
-  kelm_libelles::Verifier_menu(portique->handle_menu, "model", sans_mots, textes);
+  kelm_libelles::Verifier_menu(portique->handle_menu, "model", anglais, textes);
   ASSERT_TRUE(portique->Lire_resultats_statiques(1));
-  kelm_libelles::Verifier_menu(portique->handle_menu, "static results", sans_mots, textes);
+  kelm_libelles::Verifier_menu(portique->handle_menu, "static results", anglais, textes);
   ASSERT_TRUE(portique->Lire_resultats_modaux(1, false));
   portique->Menu->Changer(TMenu_ossature::resultats_modaux);
-  kelm_libelles::Verifier_menu(portique->handle_menu, "modal results", sans_mots, textes);
+  kelm_libelles::Verifier_menu(portique->handle_menu, "modal results", anglais, textes);
   EXPECT_GT(textes.size(), 50u);
 }
 
