@@ -6,6 +6,7 @@
 #include "foundation/dialogue_standard.h"
 #include "foundation/textes.h"
 #include "model/sections/profiles_standard.h"
+#include "beam/commandes_flexion.h"
 
 #include <numbers>
 
@@ -45,12 +46,12 @@ void TFenetre_optimisation::Effacer() { recherche.Effacer(); }
 
 void TFenetre_optimisation::Executer_commande(TMessage_fenetre& m) {
   switch (const std::int32_t c = Numero_commande(m)) {
-    case 117: Limites(); break;
-    case 142: Cacher_fenetre(); break;
-    case 213: Optimiser(); break;
-    case 630:
-    case 632:
-    case 636: Choisir_famille(c); break;
+    case cmd_limites_optimisation: Limites(); break;
+    case cmd_fermer: Cacher_fenetre(); break;
+    case cmd_optimiser: Optimiser(); break;
+    case cmd_famille_cercle_plein:
+    case cmd_famille_carre_plein:
+    case cmd_famille_bibliotheque: Choisir_famille(c); break;
     default: TFenetre_principale::Executer_commande(m); break;
   }
 }

@@ -14,13 +14,13 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "beam/commandes_flexion.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr std::int32_t mode_donnees = 123;
 constexpr std::int32_t modes_resultats[] = {218, 552, 555, 559, 560, 583, 584};
 
 // Popup positions of the main menu.
@@ -231,34 +231,34 @@ void TFenetre_poutre_flexion::Afficher_resultat(std::int32_t code) {
 void TFenetre_poutre_flexion::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
   switch (c) {
-    case 124:
+    case cmd_points_diagramme:
       if (Resultat_affiche()) Ecrire_message(Message_formate(87, std::to_string(poutre->graphe.nombre)));
       break;
-    case 125: Pesanteur(); break;
-    case 142: Fermer(); break;
-    case 143: Enregistrer(); break;
-    case 145: Ouvrir(); break;
-    case 146: Nouvelle_poutre(); break;
-    case 147: {
+    case cmd_pesanteur: Pesanteur(); break;
+    case cmd_fermer: Fermer(); break;
+    case cmd_enregistrer: Enregistrer(); break;
+    case cmd_ouvrir: Ouvrir(); break;
+    case cmd_nouveau: Nouvelle_poutre(); break;
+    case cmd_rapport: {
       TEditions_flexion rapport(*poutre, Nom_fichier);
       rapport.Editer();
       break;
     }
-    case 160: Afficher_emf(); break;
-    case 212: Effacer_resultats(); break;
-    case 218:
-    case 330:
-    case 552:
-    case 555:
-    case 559:
-    case 560:
-    case 583:
-    case 584: Afficher_resultat(c); break;
-    case 227:
+    case cmd_afficher_emf: Afficher_emf(); break;
+    case cmd_retour_donnees: Effacer_resultats(); break;
+    case cmd_fleche:
+    case cmd_vue_contraintes:
+    case cmd_rotation:
+    case cmd_effort_tranchant:
+    case cmd_moment_flechissant:
+    case cmd_contrainte_normale:
+    case cmd_contrainte_fibre_superieure:
+    case cmd_contrainte_fibre_inferieure: Afficher_resultat(c); break;
+    case cmd_charges:
       Masquer_enfants();
       if (palette_charges) palette_charges->Montrer_et_activer();
       break;
-    case 229:
+    case cmd_optimisation:
       Masquer_enfants();
       if (!optimisation) {
         optimisation = new TFenetre_optimisation(this);
@@ -269,16 +269,16 @@ void TFenetre_poutre_flexion::Executer_commande(TMessage_fenetre& m) {
       }
       optimisation->Montrer_et_activer();
       break;
-    case 456: Supprimer_noeuds(); break;
-    case 490: Materiau(); break;
-    case 492: Materiau_bibliotheque(); break;
-    case 500:
+    case cmd_supprimer_noeuds: Supprimer_noeuds(); break;
+    case cmd_materiau: Materiau(); break;
+    case cmd_bibliotheque_materiaux: Materiau_bibliotheque(); break;
+    case cmd_liaisons:
       Masquer_enfants();
       if (palette_liaisons) palette_liaisons->Montrer_et_activer();
       break;
-    case 531: Noeud_en_abscisse(); break;
-    case 561: Valeur_en_abscisse(); break;
-    case 579:
+    case cmd_noeud_en_abscisse: Noeud_en_abscisse(); break;
+    case cmd_valeur_en_abscisse: Valeur_en_abscisse(); break;
+    case cmd_sections:
       Masquer_enfants();
       if (palette_sections) palette_sections->Montrer_et_activer();
       break;

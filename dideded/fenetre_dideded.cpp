@@ -1,5 +1,6 @@
 #include "dideded/fenetre_dideded.h"
 
+#include "dideded/commandes_dideded.h"
 #include "dideded/dessin_dideded.h"
 #include "dideded/editions_dideded.h"
 #include "foundation/boite_de_dialogue.h"
@@ -15,28 +16,18 @@
 
 namespace {
 
-// Commands of the window, with their menu and tooltip texts.
-constexpr std::int32_t commande_quitter = 142;
-constexpr std::int32_t commande_edition = 147;
-constexpr std::int32_t commande_materiau = 490;
-constexpr std::int32_t commande_tenseur = 663;
-constexpr std::int32_t commande_rosette_45 = 680;
-constexpr std::int32_t commande_rosette_60 = 681;
-constexpr std::int32_t commande_rosette_120 = 682;
-constexpr std::int32_t commande_facette = 683;
-
 // Commands that need a state.
 constexpr std::int32_t commandes_etat[] = {148, 149, 147, 683, 150, 151, 152, 154, 153};
 
 std::int32_t Bulle(std::int32_t commande) {
   switch (commande) {
-    case commande_edition: return 518;
-    case commande_materiau: return 631;
-    case commande_tenseur: return 1629;
-    case commande_rosette_45: return 1175;
-    case commande_rosette_60: return 1176;
-    case commande_rosette_120: return 1177;
-    case commande_facette: return 1648;
+    case cmd_rapport: return 518;
+    case cmd_materiau_dideded: return 631;
+    case cmd_tenseur: return 1629;
+    case cmd_rosette_45: return 1175;
+    case cmd_rosette_60: return 1176;
+    case cmd_rosette_120: return 1177;
+    case cmd_facette: return 1648;
     default: return 0;
   }
 }
@@ -50,20 +41,20 @@ TMenu_dideded::TMenu_dideded(TFenetre_dideded* fenetre_) : TMenu(fenetre_, 0), f
   Ajouter_message(fichier, 148, 416);
   Ajouter_message(fichier, 149, 417);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, commande_edition, 518);
+  Ajouter_message(fichier, cmd_rapport, 518);
   Ajouter_separateur(fichier);
   Ajouter_exportation(fichier);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, commande_quitter, 336);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
-  Ajouter_message(handle, commande_materiau, 631);
+  Ajouter_message(handle, cmd_materiau_dideded, 631);
   HMENU rosettes = CreatePopupMenu();
-  Ajouter_message(rosettes, commande_rosette_45, 1175);
-  Ajouter_message(rosettes, commande_rosette_60, 1176);
-  Ajouter_message(rosettes, commande_rosette_120, 1177);
+  Ajouter_message(rosettes, cmd_rosette_45, 1175);
+  Ajouter_message(rosettes, cmd_rosette_60, 1176);
+  Ajouter_message(rosettes, cmd_rosette_120, 1177);
   Ajouter_sous_menu(handle, rosettes, 1178);
-  Ajouter_message(handle, commande_tenseur, 1629);
-  Ajouter_message(handle, commande_facette, 1648);
+  Ajouter_message(handle, cmd_tenseur, 1629);
+  Ajouter_message(handle, cmd_facette, 1648);
   HMENU aide = CreatePopupMenu();
   Ajouter_message(aide, 108, 452);
   Ajouter_separateur(aide);
@@ -88,23 +79,23 @@ TBarre_horizontale_dideded::TBarre_horizontale_dideded(TFenetre_dideded* fenetre
     : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_horizontale_dideded(this);
   Ajouter_bouton(148, 1);
-  Ajouter_bouton(commande_edition, 2);
+  Ajouter_bouton(cmd_rapport, 2);
   Ajouter_separateur();
-  Ajouter_bouton(commande_materiau, 3);
+  Ajouter_bouton(cmd_materiau_dideded, 3);
   Ajouter_separateur();
-  Ajouter_bouton(commande_rosette_45, 4);
-  Ajouter_bouton(commande_rosette_60, 5);
-  Ajouter_bouton(commande_rosette_120, 6);
+  Ajouter_bouton(cmd_rosette_45, 4);
+  Ajouter_bouton(cmd_rosette_60, 5);
+  Ajouter_bouton(cmd_rosette_120, 6);
   Ajouter_separateur();
-  Ajouter_bouton(commande_tenseur, 7);
-  Ajouter_bouton(commande_facette, 8);
+  Ajouter_bouton(cmd_tenseur, 7);
+  Ajouter_bouton(cmd_facette, 8);
   Ajouter_separateurs(2);
   Ajouter_bouton(108, 9);
 }
 
 void TBarre_horizontale_dideded::Actualiser() {
   const bool etat = fenetre->Etat && fenetre->Etat->Type_etat != 0;
-  for (std::int32_t c : {148, commande_edition, commande_facette}) Activer(c, etat);
+  for (std::int32_t c : {148, cmd_rapport, cmd_facette}) Activer(c, etat);
 }
 
 void TBitmaps_barre_horizontale_dideded::Dessiner_images() {
@@ -312,14 +303,14 @@ void TFenetre_dideded::Aide_contextuelle() {
 
 void TFenetre_dideded::Executer_commande(TMessage_fenetre& m) {
   switch (Numero_commande(m)) {
-    case commande_quitter: Quitter(); break;
-    case commande_edition: Edition(); break;
-    case commande_materiau: Materiau(); break;
-    case commande_tenseur: Tenseur(); break;
-    case commande_rosette_45: Lectures_dideded(45); break;
-    case commande_rosette_60: Lectures_dideded(60); break;
-    case commande_rosette_120: Lectures_dideded(120); break;
-    case commande_facette: Facette(); break;
+    case cmd_fermer: Quitter(); break;
+    case cmd_rapport: Edition(); break;
+    case cmd_materiau_dideded: Materiau(); break;
+    case cmd_tenseur: Tenseur(); break;
+    case cmd_rosette_45: Lectures_dideded(45); break;
+    case cmd_rosette_60: Lectures_dideded(60); break;
+    case cmd_rosette_120: Lectures_dideded(120); break;
+    case cmd_facette: Facette(); break;
     default: TFenetre_principale::Executer_commande(m); break;
   }
 }

@@ -22,6 +22,7 @@
 #include "shell/hpgl.h"
 #include "shell/metafichier.h"
 #include "shell/postscript.h"
+#include "shell/commandes_kelm.h"
 
 #include <cmath>
 #include <vector>
@@ -38,31 +39,31 @@ std::int32_t Mode_de_commande(std::int32_t commande) {
 void TFenetre_principale::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t commande = Numero_commande(m);
   switch (commande) {
-    case 101: A_propos(); break;
-    case 102: Configurer_ecran(); break;
-    case 108: Aide_contextuelle(); break;
-    case 109: Choisir_unites(); break;
-    case 110: Informations_systeme(); break;
-    case 119: Ouvrir_page_locale(); break;
-    case 126: Ouvrir_site_internet(); break;
-    case 132: Aide_elasticite(); break;
-    case 148: Imprimer_dessin(); break;
-    case 149:
+    case cmd_a_propos: A_propos(); break;
+    case cmd_configurer_ecran: Configurer_ecran(); break;
+    case cmd_aide_contextuelle: Aide_contextuelle(); break;
+    case cmd_unites: Choisir_unites(); break;
+    case cmd_informations_systeme: Informations_systeme(); break;
+    case cmd_page_locale: Ouvrir_page_locale(); break;
+    case cmd_site_internet: Ouvrir_site_internet(); break;
+    case cmd_aide_elasticite_flexion: Aide_elasticite(); break;
+    case cmd_imprimer: Imprimer_dessin(); break;
+    case cmd_reglage_imprimante:
       if (Imprimante) Imprimante->Configurer(this);
       break;
-    case 150: Exporter_hpgl(); break;
-    case 151: Exporter_hpgl2(); break;
-    case 152: Exporter_postscript(); break;
-    case 153: Exporter_wmf(); break;
-    case 154: Exporter_emf(false); break;
-    case 160: Afficher_emf(); break;
-    case 171: Zoom_fenetre(); break;
-    case 172: Zoom_avant(); break;
-    case 173: Zoom_arriere(); break;
-    case 174: Vue_initiale(); break;
-    case 175: Redessiner_tout(); break;
-    case 177: Centrer_vue(); break;
-    case 178: Configurer_affichage(); break;
+    case cmd_exporter_hpgl: Exporter_hpgl(); break;
+    case cmd_exporter_hpgl2: Exporter_hpgl2(); break;
+    case cmd_exporter_postscript: Exporter_postscript(); break;
+    case cmd_exporter_wmf: Exporter_wmf(); break;
+    case cmd_exporter_emf: Exporter_emf(false); break;
+    case cmd_afficher_emf: Afficher_emf(); break;
+    case cmd_zoom_fenetre: Zoom_fenetre(); break;
+    case cmd_zoom_avant: Zoom_avant(); break;
+    case cmd_zoom_arriere: Zoom_arriere(); break;
+    case cmd_vue_initiale: Vue_initiale(); break;
+    case cmd_redessiner: Redessiner_tout(); break;
+    case cmd_centrer_vue: Centrer_vue(); break;
+    case cmd_configurer_affichage: Configurer_affichage(); break;
     default:
       if (Mode_de_commande(commande) != 0) Choisir_mode_commande(commande);
       else m.Result = 1;

@@ -21,6 +21,11 @@
 
 // ---------------------------------------------------------------- menu
 
+namespace {
+// A buckling mode's item, apart from the eigenmodes' "Mode" of the results list.
+constexpr std::int32_t message_mode_flambement = 7300;
+}  // namespace
+
 TMenu_ossature::TMenu_ossature(TFenetre_ossature* fenetre_) : TMenu(fenetre_, sans_structure), fenetre(fenetre_) {
   Construire(sans_structure);
 }
@@ -205,7 +210,11 @@ void TMenu_ossature::Construire(std::int32_t s) {
       Ajouter_message(resultats, 577, 478);
       // The buckling modes computed for the study on view.
       const std::int32_t modes = std::min<std::int32_t>(20, fenetre->Nombre_modes_flambement(fenetre->Etude_visible));
-      for (std::int32_t k = 1; k <= modes; ++k) Ajouter(resultats, 582 + k, Couper(Texte(829) + std::to_string(k), 80));
+      for (std::int32_t k = 1; k <= modes; ++k) {
+        char numero[8];
+        std::snprintf(numero, sizeof numero, "%2d", static_cast<int>(k));
+        Ajouter(resultats, 582 + k, Couper(Texte(message_mode_flambement) + numero, 47));
+      }
       Ajouter_sous_menu(handle, resultats, 451);
       Ajouter_message(handle, 212, 438);
       Ajouter_message(handle, 109, 214);

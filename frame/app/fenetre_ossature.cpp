@@ -32,6 +32,7 @@
 #include "model/ossature/noeuds_ossature.h"
 #include "model/ossature/ossature.h"
 #include "model/ossature/poutres.h"
+#include "frame/app/commandes_ossature.h"
 
 #include <cmath>
 #include <cstdio>
@@ -388,61 +389,61 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     return;
   }
   switch (c) {
-    case 105: Bibliotheque_modeles(); break;
-    case 129: Construire_fichier_bibliotheque(); break;
-    case 581: Orienter_poutres(); break;
-    case 694: Executer_fichier_test(); break;
-    case 106: Informations_structure(); break;
-    case 147:
+    case cmd_bibliotheque_modeles: Bibliotheque_modeles(); break;
+    case cmd_construire_bibliotheque: Construire_fichier_bibliotheque(); break;
+    case cmd_orienter_poutres: Orienter_poutres(); break;
+    case cmd_fichier_test: Executer_fichier_test(); break;
+    case cmd_limites_structure: Informations_structure(); break;
+    case cmd_rapport:
       if (Etat_menu() == TMenu_ossature::edition) Editer_donnees();
       break;
-    case 114: Verifier_structure(); break;
-    case 223: Editer_combinaisons(); break;
-    case 141: Fermer_structure(); break;
-    case 142: Fermer(); break;
-    case 143: Enregistrer(); break;
-    case 145: Ouvrir(); break;
-    case 118: Ouvrir_transformations(); break;
-    case 619:
-    case 625: Afficher_section_poutre(); break;
-    case 146: Nouvelle_structure(); break;
-    case 156:
-    case 157:
-    case 161: Importer_dessin(c); break;
-    case 618: Ouvrir_profils(); break;
-    case 130: Convertir_formes_sections(); break;
-    case 176: Orienter_vue(); break;
-    case 187: Choisir_mode(66); break;
-    case 219:
+    case cmd_verifier_structure: Verifier_structure(); break;
+    case cmd_combinaisons: Editer_combinaisons(); break;
+    case cmd_fermer_structure: Fermer_structure(); break;
+    case cmd_fermer: Fermer(); break;
+    case cmd_enregistrer: Enregistrer(); break;
+    case cmd_ouvrir: Ouvrir(); break;
+    case cmd_transformations: Ouvrir_transformations(); break;
+    case cmd_section_poutre:
+    case cmd_coupe_section: Afficher_section_poutre(); break;
+    case cmd_nouveau: Nouvelle_structure(); break;
+    case cmd_importer_iges:
+    case cmd_importer_dxf:
+    case cmd_importer_geo: Importer_dessin(c); break;
+    case cmd_profils: Ouvrir_profils(); break;
+    case cmd_convertir_formes_sections: Convertir_formes_sections(); break;
+    case cmd_orienter_vue: Orienter_vue(); break;
+    case cmd_vue_mode_66: Choisir_mode(mode_66); break;
+    case cmd_charges:
       if (Ossature->Poutres->nombre > 0) {
         if (Ossature->Nombre_de_cas > 0) Choisir_cas_de_charges(Cas->Numero ? Cas->Numero : 1);
         else Nouveau_cas_de_charges();
       }
       break;
-    case 227: Nouveau_cas_de_charges(); break;
-    case 395: Basculer_cisaillement(); break;
-    case 450: Subdivisions_poutres(); break;
-    case 467: Mode_subdivisions(); break;
+    case cmd_nouveau_cas_de_charges: Nouveau_cas_de_charges(); break;
+    case cmd_negliger_cisaillement: Basculer_cisaillement(); break;
+    case cmd_subdivisions_poutres: Subdivisions_poutres(); break;
+    case cmd_vue_subdivisions: Mode_subdivisions(); break;
     // The palettes of these commands show over their drawing mode.
-    case 579:
-    case 490:
-    case 500:
-    case 580:
+    case cmd_sections:
+    case cmd_materiaux:
+    case cmd_liaisons:
+    case cmd_relaxations:
       if (Ossature->Poutres->nombre > 0) {
         Masquer_enfants();
         if (c == 579) Mode_sections();
         else if (c == 490) Mode_materiaux();
         else if (c == 500) Mode_liaisons();
-        else Choisir_mode(65);
+        else Choisir_mode(mode_geometrie);
         if (c == 500) Menu_liaisons->Montrer_et_activer();
         if (c == 490 && Menu_materiaux->handle) Menu_materiaux->Montrer_et_activer();
         if (c == 580 && Menu_relaxations->handle) Menu_relaxations->Montrer_et_activer();
         if (c == 579 && Menu_sections->handle) Menu_sections->Montrer_et_activer();
       }
       break;
-    case 228:
+    case cmd_masses:
       Masquer_enfants();
-      Choisir_mode(14);
+      Choisir_mode(mode_masses);
       Menu_masses->Montrer_et_activer();
       break;
     default: TFenetre_geometrie_ossature::Executer_commande(m); break;

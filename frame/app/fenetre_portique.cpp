@@ -13,6 +13,7 @@
 #include "model/ossature/poutres.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_titre.h"
+#include "frame/app/commandes_ossature.h"
 
 #include <filesystem>
 
@@ -196,23 +197,23 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
     return;
   }
   switch (c) {
-    case 108: Aide_contextuelle(); break;
-    case 112: Parametres_dessin(); break;
-    case 121: Aide_elasticite(); break;
-    case 125: Parametres_calcul(); break;
-    case 127:
+    case cmd_aide_contextuelle: Aide_contextuelle(); break;
+    case cmd_parametres_dessin: Parametres_dessin(); break;
+    case cmd_aide_elasticite: Aide_elasticite(); break;
+    case cmd_parametres_calcul: Parametres_calcul(); break;
+    case cmd_palette_resultats:
       if (Outils_resultats) Outils_resultats->Montrer_et_activer();
       break;
-    case 131: Informations_calcul(); break;
-    case 147: {
+    case cmd_informations_calcul: Informations_calcul(); break;
+    case cmd_rapport: {
       const std::int32_t etat = Etat_menu();
       if (etat == TMenu_ossature::resultats_statiques) Editer_resultats();
       else if (etat == TMenu_ossature::resultats_modaux) Editer_resultats_modaux();
       else TFenetre_ossature::Executer_commande(m);
       return;
     }
-    case 159: Ouvrir_dans_editeur(""); break;
-    case 176:
+    case cmd_editeur_texte: Ouvrir_dans_editeur(""); break;
+    case cmd_orienter_vue:
       // A new view of the static results needs their deformed shape in it.
       TFenetre_ossature::Executer_commande(m);
       if (Etat_menu() == TMenu_ossature::resultats_statiques && Nature_resultats == resultats_statiques) {
@@ -220,36 +221,36 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
         if (Dessin) Dessin->Redessiner();
       }
       return;
-    case 179: Limites_vue_3d(); break;
-    case 212: Retour_modele(); break;
-    case 214: Afficher_resultats(); break;
-    case 216: Calcul_statique(); break;
-    case 217: Analyse_modale(); break;
-    case 218: Choisir_mode(22); break;
-    case 225: Changer_etude(); break;
-    case 367: Choisir_mode(74); break;
-    case 393:
+    case cmd_limites_vue_3d: Limites_vue_3d(); break;
+    case cmd_retour_modele: Retour_modele(); break;
+    case cmd_afficher_resultats: Afficher_resultats(); break;
+    case cmd_calcul_statique: Calcul_statique(); break;
+    case cmd_analyse_modale: Analyse_modale(); break;
+    case cmd_deformee: Choisir_mode(mode_deformee); break;
+    case cmd_changer_etude: Changer_etude(); break;
+    case cmd_von_mises: Choisir_mode(mode_von_mises); break;
+    case cmd_energie_deformation:
       if (Nature_resultats == resultats_modaux) Mode_energies(38);
-      else Choisir_mode(29);
+      else Choisir_mode(mode_energie_deformation);
       break;
-    case 394: Mode_energies(30); break;
-    case 551: Editer_fichier_res(); break;
-    case 554: Choisir_mode(71); break;
-    case 557: Choisir_mode(73); break;
-    case 560: Choisir_mode(54); break;
-    case 563: Editer_resultats(); break;
-    case 564: Editer_resultats_elementaires(); break;
-    case 565: Ouvrir_fenetre_poutre(); break;
-    case 572:
-      Choisir_mode(31);
-      Choisir_mode(22);
+    case cmd_energie_cinetique: Mode_energies(30); break;
+    case cmd_journal_calcul: Editer_fichier_res(); break;
+    case cmd_diagramme_effort_normal: Choisir_mode(mode_effort_normal); break;
+    case cmd_diagramme_moment_torsion: Choisir_mode(mode_moment_torsion); break;
+    case cmd_diagramme_contrainte: Choisir_mode(mode_contrainte_normale); break;
+    case cmd_rapport_resultats: Editer_resultats(); break;
+    case cmd_rapport_efforts: Editer_resultats_elementaires(); break;
+    case cmd_resultats_poutre: Ouvrir_fenetre_poutre(); break;
+    case cmd_animation_mode:
+      Choisir_mode(mode_animation);
+      Choisir_mode(mode_deformee);
       break;
-    case 574: Choisir_mode(72); break;
-    case 575: Choisir_mode(70); break;
-    case 576: Choisir_section_visible(); break;
-    case 577: Calcul_flambement(); break;
-    case 625: Ouvrir_coupe(); break;
-    case 693: Editer_masses_modales(); break;
+    case cmd_diagramme_effort_tranchant: Choisir_mode(mode_effort_tranchant); break;
+    case cmd_diagramme_moment_flechissant: Choisir_mode(mode_moment_flechissant); break;
+    case cmd_choisir_section_visible: Choisir_section_visible(); break;
+    case cmd_calcul_flambement: Calcul_flambement(); break;
+    case cmd_coupe_section: Ouvrir_coupe(); break;
+    case cmd_masses_modales: Editer_masses_modales(); break;
     default: TFenetre_ossature::Executer_commande(m); return;
   }
   Actualiser_commandes();

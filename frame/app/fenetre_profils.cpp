@@ -25,6 +25,7 @@
 #include "model/sections/section_droite.h"
 #include "numerics/analyse_section.h"
 #include "numerics/delaunay.h"
+#include "frame/app/commandes_ossature.h"
 
 #include <cmath>
 #include <cstring>
@@ -155,24 +156,24 @@ void TFenetre_profiles::Aide_contextuelle() { Appeler_aide(this, Fichier_aide_pr
 
 void TFenetre_profiles::Executer_commande(TMessage_fenetre& m) {
   switch (const std::int32_t c = Numero_commande(m)) {
-    case 617: Nouvelle_famille(); break;
-    case 616:
-    case 621: {
+    case cmd_nouvelle_famille: Nouvelle_famille(); break;
+    case cmd_modifier_famille:
+    case cmd_lire_fiche: {
       const std::string base = Choisir(c == 616 ? "SEC" : "PRO");
       if (base.empty()) break;
       const std::string nom = Chemin(base, c == 616 ? "SEC" : "PRO");
       if (Fichier_existe(nom)) Ouvrir_dans_editeur(nom);
       break;
     }
-    case 620: Ouvrir_dans_editeur(Chemin("profiles", "bib")); break;
-    case 624: Exporter_xls(); break;
-    case 142: Fermer(); break;
-    case 618: Calculer_famille(""); break;
-    case 640: Calculer_bibliotheque(); break;
-    case 623: Editer_fichier(Chemin("profiles", "ver")); break;
-    case 622: Verifier_bibliotheque(); break;
-    case 108: Aide_contextuelle(); break;
-    case 121: Appeler_aide(this, Fichier_aide_elasticite(), HELP_CONTEXT, 10); break;
+    case cmd_index_bibliotheque: Ouvrir_dans_editeur(Chemin("profiles", "bib")); break;
+    case cmd_exporter_fiche: Exporter_xls(); break;
+    case cmd_fermer: Fermer(); break;
+    case cmd_calculer_famille: Calculer_famille(""); break;
+    case cmd_calculer_toutes_familles: Calculer_bibliotheque(); break;
+    case cmd_liste_reference: Editer_fichier(Chemin("profiles", "ver")); break;
+    case cmd_verifier_bibliotheque: Verifier_bibliotheque(); break;
+    case cmd_aide_contextuelle: Aide_contextuelle(); break;
+    case cmd_aide_elasticite: Appeler_aide(this, Fichier_aide_elasticite(), HELP_CONTEXT, 10); break;
     default: TFenetre_principale::Executer_commande(m); break;
   }
 }

@@ -11,6 +11,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
+#include "frame/app/commandes_ossature.h"
 
 #include <cmath>
 
@@ -87,14 +88,14 @@ HICON TFenetre_coupe::Icone() const { return LoadIconA(Instance_programme(), "is
 void TFenetre_coupe::Executer_commande(TMessage_fenetre& message) {
   const std::int32_t c = Numero_commande(message);
   switch (c) {
-    case 142: Fermer(); break;
-    case 147: Lister(); break;
-    case 361:
-    case 364:
-    case 367:
-    case 385:
-    case 395:
-    case 560: Tracer(c); break;
+    case cmd_fermer: Fermer(); break;
+    case cmd_rapport: Lister(); break;
+    case cmd_cisaillement_xz:
+    case cmd_cisaillement_xy:
+    case cmd_von_mises:
+    case cmd_gauchissement_torsion:
+    case cmd_contrainte_cisaillement:
+    case cmd_diagramme_contrainte: Tracer(c); break;
     default: TFenetre_principale::Executer_commande(message); break;
   }
 }

@@ -16,6 +16,7 @@
 #include "model/structure/symetries.h"
 #include "model/structure/vecteurs_3d.h"
 #include "shell/fenetre_dessin.h"
+#include "frame/app/commandes_ossature.h"
 
 #include <cmath>
 #include <numbers>
@@ -41,26 +42,26 @@ bool TFenetre_geometrie_ossature::Choisir_probleme() {
 void TFenetre_geometrie_ossature::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
   switch (c) {
-    case 181: Mode_sections(); break;
-    case 182: Choisir_mode(61); break;
-    case 183: Choisir_mode(62); break;
-    case 184: Choisir_mode(63); break;
-    case 185: Choisir_mode(64); break;
-    case 186: Choisir_mode(65); break;
-    case 188: Mode_materiaux(); break;
-    case 190: Mode_liaisons(); break;
-    case 192: Choisir_mode(13); break;
-    case 442: Definir_repere_local(); break;
-    case 443: Supprimer_reperes_locaux(); break;
-    case 473: Chercher_noeud(); break;
-    case 474: Choisir_mode(7); break;
-    case 475: Chercher_poutre(); break;
-    case 476: Choisir_mode(6); break;
-    case 477: Choisir_mode(5); break;
-    case 530: Ouvrir_menu_noeuds_poutres(); break;
-    case 531:
-    case 538:
-    case 542:
+    case cmd_vue_sections: Mode_sections(); break;
+    case cmd_vue_aires_sections: Choisir_mode(mode_aires_sections); break;
+    case cmd_vue_inerties_sections: Choisir_mode(mode_inerties_sections); break;
+    case cmd_vue_constantes_torsion: Choisir_mode(mode_constantes_torsion); break;
+    case cmd_vue_reperes_poutres: Choisir_mode(mode_reperes_poutres); break;
+    case cmd_vue_geometrie: Choisir_mode(mode_geometrie); break;
+    case cmd_vue_materiaux: Mode_materiaux(); break;
+    case cmd_vue_liaisons: Mode_liaisons(); break;
+    case cmd_vue_cas_de_charges: Choisir_mode(mode_charges_et_noeuds); break;
+    case cmd_ajouter_repere_local: Definir_repere_local(); break;
+    case cmd_supprimer_reperes_locaux: Supprimer_reperes_locaux(); break;
+    case cmd_chercher_noeud: Chercher_noeud(); break;
+    case cmd_vue_numeros_noeuds: Choisir_mode(mode_numeros_noeuds); break;
+    case cmd_chercher_poutre: Chercher_poutre(); break;
+    case cmd_vue_numeros_elements: Choisir_mode(mode_numeros_poutres); break;
+    case cmd_vue_tous_numeros: Choisir_mode(mode_tous_numeros); break;
+    case cmd_noeuds_et_poutres: Ouvrir_menu_noeuds_poutres(); break;
+    case cmd_noeud_par_coordonnees:
+    case cmd_saisir_poutres:
+    case cmd_supprimer_poutres:
       Masquer_enfants();
       if (!Menu_noeuds_poutres) break;
       if (c == 531) Menu_noeuds_poutres->Noeud_par_coordonnees();

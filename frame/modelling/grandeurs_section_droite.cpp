@@ -18,6 +18,7 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "kernel/chemins.h"
+#include "frame/app/commandes_ossature.h"
 
 #include <cmath>
 #include <cstdio>
@@ -173,50 +174,50 @@ void TFenetre_section_droite::Afficher_grandeur(std::int32_t commande) {
 void TFenetre_section_droite::Executer_commande(TMessage_fenetre& message) {
   const std::int32_t c = Numero_commande(message);
   switch (c) {
-    case 108: Aide_contextuelle(); break;
-    case 121: Aide(Fichier_aide_elasticite(), 10); break;
-    case 127:
+    case cmd_aide_contextuelle: Aide_contextuelle(); break;
+    case cmd_aide_elasticite: Aide(Fichier_aide_elasticite(), 10); break;
+    case cmd_palette_resultats:
       if (Outils_resultats) Outils_resultats->Montrer_et_activer();
       break;
-    case 142: Fermer(); break;
-    case 186: Choisir_mode(65); break;
-    case 213:
+    case cmd_fermer: Fermer(); break;
+    case cmd_vue_geometrie: Choisir_mode(mode_geometrie); break;
+    case cmd_recalculer_section:
       if (etat == etat_section) Calculer();
       else Actualiser_section();
       break;
-    case 330:
-    case 331: Choisir_grandeur(c); break;
-    case 361:
-    case 364:
-    case 367:
-    case 385:
-    case 395:
-    case 560:
-    case 628: Afficher_grandeur(c); break;
-    case 454: Choisir_mode(35); break;
-    case 459: Mailler(); break;
-    case 460: Dialogue_maillage(); break;
-    case 479:
-    case 480:
+    case cmd_isovaleurs:
+    case cmd_valeurs_en_traits: Choisir_grandeur(c); break;
+    case cmd_cisaillement_xz:
+    case cmd_cisaillement_xy:
+    case cmd_von_mises:
+    case cmd_gauchissement_torsion:
+    case cmd_contrainte_cisaillement:
+    case cmd_diagramme_contrainte:
+    case cmd_gauchissement: Afficher_grandeur(c); break;
+    case cmd_vue_noeuds_contour: Choisir_mode(mode_contour_noeuds); break;
+    case cmd_mailler_section: Mailler(); break;
+    case cmd_parametres_maillage: Dialogue_maillage(); break;
+    case cmd_section_tri3:
+    case cmd_section_tri6:
       Parametres->type_element = c == 479 ? 10 : 11;
       if (etat == etat_section) Calculer();
       else Actualiser_section();
       break;
-    case 486:
-    case 488: break;
-    case 487:
-    case 615: {
+    case cmd_rapport_section:
+    case cmd_rapport_maillage_section: break;
+    case cmd_rapport_contour:
+    case cmd_rapport_caracteristiques: {
       TEditions_section_droite editions(this);
       if (c == 615) editions.Editer_caracteristiques();
       else editions.Editer_geometrie();
       break;
     }
-    case 612: Choisir_mode(80); break;
-    case 614: Choisir_mode(81); break;
-    case 627: Dialogue_abscisse(); break;
-    case 629: Choisir_mode(82); break;
-    case 664:
-    case 665: Ouvrir_coupe(c); break;
+    case cmd_vue_contrainte_tangentielle: Choisir_mode(mode_vecteurs_cisaillement); break;
+    case cmd_vue_caracteristiques_section: Choisir_mode(mode_axes_section); break;
+    case cmd_abscisse_section: Dialogue_abscisse(); break;
+    case cmd_contrainte_en_perspective: Choisir_mode(mode_contrainte_en_perspective); break;
+    case cmd_courbe_points_marques:
+    case cmd_courbe_valeurs: Ouvrir_coupe(c); break;
     default: TFenetre_principale::Executer_commande(message); break;
   }
 }

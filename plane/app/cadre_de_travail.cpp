@@ -12,6 +12,7 @@
 #include "plane/app/fenetre_plaque.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_titre.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <filesystem>
 
@@ -67,10 +68,10 @@ void TCadre_de_travail::Aide_contextuelle() { Appeler_aide(this, Fichier_aide_pr
 
 void TCadre_de_travail::Executer_commande(TMessage_fenetre& m) {
   switch (Numero_commande(m)) {
-    case 108: Aide_contextuelle(); break;
-    case 121: Aide(Fichier_aide_elasticite(), 10); break;
-    case 142: Fermer(); break;
-    case 147: Ouvrir_dans_editeur(std::string()); break;
+    case cmd_aide_contextuelle: Aide_contextuelle(); break;
+    case cmd_aide_elasticite: Aide(Fichier_aide_elasticite(), 10); break;
+    case cmd_fermer: Fermer(); break;
+    case cmd_editeur_seul: Ouvrir_dans_editeur(std::string()); break;
     default: TFenetre_principale::Executer_commande(m); break;
   }
 }
@@ -132,9 +133,9 @@ bool TWinkelm::Peut_fermer() {
 
 void TWinkelm::Executer_commande(TMessage_fenetre& m) {
   switch (Numero_commande(m)) {
-    case 207: Ouvrir_plaque(true); break;
-    case 420: Ouvrir_geometrie(); break;
-    case 660: Ouvrir_elasticite(true); break;
+    case cmd_ouvrir_plaque: Ouvrir_plaque(true); break;
+    case cmd_ouvrir_geometrie: Ouvrir_geometrie(); break;
+    case cmd_ouvrir_elasticite: Ouvrir_elasticite(true); break;
     default: TCadre_de_travail::Executer_commande(m); break;
   }
 }

@@ -27,6 +27,7 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <cmath>
 
@@ -93,7 +94,6 @@ std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const {
   std::int32_t n = module_plan::Message_bulle(identifiant);
   switch (identifiant) {
     case 206: n = 343; break;
-    case 228: n = 799; break;
     case 500: n = 447; break;
     case 667: n = 1376; break;
     case 672: n = 379; break;
@@ -259,41 +259,41 @@ void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m) {
     return;
   }
   switch (c) {
-    case 106: Limites(); break;
-    case 110: Informations_systeme(); break;
-    case 114: Compacter_cas(); break;
-    case 141: module_plan::Fermer_structure(*this); break;
-    case 142: Fermer(); return;
-    case 143: Enregistrer_sous(); break;
-    case 145: Ouvrir(); break;
-    case 147: Editions(); break;
-    case 190: Choisir_mode(8); break;
-    case 191: Choisir_mode(9); break;
-    case 192: Choisir_mode(13); break;
-    case 212: Retour_modele(); break;
-    case 214: Resultats(); break;
-    case 215: Commande_parametres_modes(); break;
-    case 216:
-    case 667: Calculer(); break;
-    case 217: Calculer_modes(); break;
-    case 219: Commande_charges(); break;
-    case 206: Palette_thermique(); break;
-    case 225: Choisir_resultat(); break;
-    case 230: Pas_critique(); break;
-    case 613: Efforts_section(); break;
-    case 666: Choisir_mode(27); break;
+    case cmd_limites_structure: Limites(); break;
+    case cmd_informations_systeme: Informations_systeme(); break;
+    case cmd_compacter_cas: Compacter_cas(); break;
+    case cmd_fermer_structure: module_plan::Fermer_structure(*this); break;
+    case cmd_fermer: Fermer(); return;
+    case cmd_enregistrer: Enregistrer_sous(); break;
+    case cmd_ouvrir: Ouvrir(); break;
+    case cmd_rapport: Editions(); break;
+    case cmd_vue_liaisons: Choisir_mode(mode_liaisons); break;
+    case cmd_vue_charges_thermiques: Choisir_mode(mode_charges_thermiques); break;
+    case cmd_vue_cas_de_charges: Choisir_mode(mode_charges); break;
+    case cmd_retour_modele: Retour_modele(); break;
+    case cmd_afficher_resultats: Resultats(); break;
+    case cmd_parametres_modes: Commande_parametres_modes(); break;
+    case cmd_calculer:
+    case cmd_calcul_thermique: Calculer(); break;
+    case cmd_analyse_modale: Calculer_modes(); break;
+    case cmd_charges: Commande_charges(); break;
+    case cmd_charges_thermiques: Palette_thermique(); break;
+    case cmd_changer_resultat: Choisir_resultat(); break;
+    case cmd_pas_critique: Pas_critique(); break;
+    case cmd_efforts_section: Efforts_section(); break;
+    case cmd_vue_flux_chaleur: Choisir_mode(mode_flux_chaleur); break;
     // The refresh below would clear the total from the status bar.
-    case 668: Flux_limite(); return;
-    case 672: Palette_thermique_transitoire(); break;
-    case 673: Choisir_pas(); break;
-    case 674: Reponse_temporelle(); break;
-    case 227: Nouveau_cas(); break;
-    case 384: Choisir_mode(39); break;
-    case 500: Palette_liaisons(); break;
-    case 506: Choisir_mode(36); break;
-    case 612: Choisir_mode(80); break;
-    case 614: Choisir_mode(81); break;
-    case 693: Voir_masses_modales(); break;
+    case cmd_flux_limite: Flux_limite(); return;
+    case cmd_charges_thermiques_transitoires: Palette_thermique_transitoire(); break;
+    case cmd_pas_de_temps: Choisir_pas(); break;
+    case cmd_reponse_temporelle: Reponse_temporelle(); break;
+    case cmd_nouveau_cas_de_charges: Nouveau_cas(); break;
+    case cmd_vue_deplacements: Choisir_mode(mode_deplacements); break;
+    case cmd_liaisons: Palette_liaisons(); break;
+    case cmd_vue_reactions: Choisir_mode(mode_reactions); break;
+    case cmd_vue_contrainte_tangentielle: Choisir_mode(mode_vecteurs_cisaillement); break;
+    case cmd_vue_caracteristiques_section: Choisir_mode(mode_axes_section); break;
+    case cmd_masses_modales: Voir_masses_modales(); break;
     default: TFenetre_structure_plane::Executer_commande(m); return;
   }
   if (handle) Actualiser_commandes();

@@ -57,6 +57,8 @@ std::int32_t Message_bulle(std::int32_t identifiant) {
     case 217: return 450;
     case 219: return 374;
     case 220: return 357;
+    // Both windows' vertical bars show the masses button.
+    case 228: return 799;
     case 490: return 342;
     default: return 0;
   }

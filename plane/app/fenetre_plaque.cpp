@@ -23,6 +23,7 @@
 #include "plane/app/fenetres/palettes_plaque.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/app/commandes_elasticite.h"
 
 // ---------------------------------------------------------------- menu
 
@@ -327,30 +328,30 @@ void TFenetre_plaque::Executer_commande(TMessage_fenetre& m) {
     return;
   }
   switch (c) {
-    case 101: A_propos(); break;
-    case 106: Limites(); break;
-    case 110: Informations_systeme(); break;
-    case 114: Compacter_cas(); break;
-    case 141: module_plan::Fermer_structure(*this); break;
-    case 142: Fermer(); return;
-    case 143: Enregistrer_sous(); break;
-    case 145: Ouvrir(); break;
-    case 147: Editions(); break;
-    case 190: Choisir_mode(8); break;
-    case 192: Choisir_mode(13); break;
-    case 212: Retour_modele(); break;
-    case 214: Resultats(); break;
-    case 215: Commande_parametres_modes(); break;
-    case 216: Calculer(); break;
-    case 217: Calculer_modes(); break;
-    case 219: Commande_charges(); break;
-    case 223: Combinaisons(); break;
-    case 225: Choisir_resultat(); break;
-    case 227: Nouveau_cas(); break;
-    case 395: Basculer_kirchhoff(); break;
-    case 490: Palette_materiaux(); break;
-    case 500: Palette_liaisons(); break;
-    case 693: Voir_pam(); break;
+    case cmd_a_propos: A_propos(); break;
+    case cmd_limites_structure: Limites(); break;
+    case cmd_informations_systeme: Informations_systeme(); break;
+    case cmd_compacter_cas: Compacter_cas(); break;
+    case cmd_fermer_structure: module_plan::Fermer_structure(*this); break;
+    case cmd_fermer: Fermer(); return;
+    case cmd_enregistrer: Enregistrer_sous(); break;
+    case cmd_ouvrir: Ouvrir(); break;
+    case cmd_rapport: Editions(); break;
+    case cmd_vue_liaisons: Choisir_mode(mode_liaisons); break;
+    case cmd_vue_cas_de_charges: Choisir_mode(mode_charges); break;
+    case cmd_retour_modele: Retour_modele(); break;
+    case cmd_afficher_resultats: Resultats(); break;
+    case cmd_parametres_modes: Commande_parametres_modes(); break;
+    case cmd_calculer: Calculer(); break;
+    case cmd_analyse_modale: Calculer_modes(); break;
+    case cmd_charges: Commande_charges(); break;
+    case cmd_combinaisons: Combinaisons(); break;
+    case cmd_changer_resultat: Choisir_resultat(); break;
+    case cmd_nouveau_cas_de_charges: Nouveau_cas(); break;
+    case cmd_kirchhoff: Basculer_kirchhoff(); break;
+    case cmd_materiaux: Palette_materiaux(); break;
+    case cmd_liaisons: Palette_liaisons(); break;
+    case cmd_masses_modales: Voir_pam(); break;
     default: TFenetre_structure_plane::Executer_commande(m); return;
   }
   if (handle) Actualiser_commandes();

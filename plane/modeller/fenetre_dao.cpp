@@ -30,6 +30,7 @@
 #include "model/sections/maillage_frontiere.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_outils.h"
+#include "plane/modeller/commandes_dao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -433,85 +434,85 @@ void TFenetre_dao::Editer_rapport() {
 void TFenetre_dao::Executer_commande(TMessage_fenetre& message) {
   const std::int32_t commande = LOWORD(message.WParam);
   switch (commande) {
-    case 101: A_propos(); break;
-    case 105: Bibliotheque(); break;
-    case 106: Afficher_limites(); break;
-    case 108: Aide_contextuelle(); break;
-    case 113: Supprimer_courbes(1); break;
-    case 114:
+    case cmd_a_propos: A_propos(); break;
+    case cmd_dao_bibliotheque_formes: Bibliotheque(); break;
+    case cmd_dao_limites: Afficher_limites(); break;
+    case cmd_aide_contextuelle: Aide_contextuelle(); break;
+    case cmd_dao_supprimer_segments: Supprimer_courbes(1); break;
+    case cmd_dao_reconstruire:
       Reconstruire(true);
       Redessiner_tout();
       break;
-    case 116: Mesurer(); break;
-    case 117: Cadrer_vue(); break;
-    case 118:
+    case cmd_dao_mesurer: Mesurer(); break;
+    case cmd_dao_vue_rectangle: Cadrer_vue(); break;
+    case cmd_dao_transformations:
       Masquer_enfants();
       Transformations->Montrer_et_activer();
       break;
-    case 121: Appeler_aide(this, Fichier_aide_elasticite(), HELP_CONTEXT, 10); break;
-    case 135:
-    case 430:
+    case cmd_aide_elasticite: Appeler_aide(this, Fichier_aide_elasticite(), HELP_CONTEXT, 10); break;
+    case cmd_dao_palette_styles:
+    case cmd_dao_style_trait:
       Masquer_enfants();
       if (Palettes[6]) Palettes[6]->Montrer_et_activer();
       break;
-    case 136: Basculer_contour(); break;
-    case 142: Fermer(); break;
-    case 143: Enregistrer(); break;
-    case 145: Ouvrir(); break;
-    case 146: Nouvelle_geometrie(); break;
-    case 147: Editer_rapport(); break;
-    case 155: Exporter_neu(); break;
-    case 156:
-    case 157:
-    case 162: Importer(commande); break;
-    case 208:
+    case cmd_dao_basculer_contour: Basculer_contour(); break;
+    case cmd_fermer: Fermer(); break;
+    case cmd_enregistrer: Enregistrer(); break;
+    case cmd_ouvrir: Ouvrir(); break;
+    case cmd_nouveau: Nouvelle_geometrie(); break;
+    case cmd_rapport: Editer_rapport(); break;
+    case cmd_dao_exporter_femap: Exporter_neu(); break;
+    case cmd_dao_importer_iges:
+    case cmd_dao_importer_dxf:
+    case cmd_dao_importer_iges_unix: Importer(commande); break;
+    case cmd_dao_fermer_vers_cadre:
       if (Fermer_geometrie() && Proprietaire) Proprietaire->Ouvrir_module(208, Nom_fichier);
       break;
-    case 212: Retour_geometrie(); break;
-    case 421: Montrer_palette(2); break;
-    case 422: Montrer_palette(0); break;
-    case 423: Montrer_palette(3); break;
-    case 424: Montrer_palette(1); break;
-    case 425: Montrer_palette(4); break;
-    case 426: Montrer_palette(5); break;
-    case 432:
+    case cmd_dao_retour_geometrie: Retour_geometrie(); break;
+    case cmd_dao_palette_points: Montrer_palette(2); break;
+    case cmd_dao_palette_segments: Montrer_palette(0); break;
+    case cmd_dao_palette_droites: Montrer_palette(3); break;
+    case cmd_dao_palette_arcs: Montrer_palette(1); break;
+    case cmd_dao_palette_cercles: Montrer_palette(4); break;
+    case cmd_dao_palette_raccordements: Montrer_palette(5); break;
+    case cmd_dao_accrochage:
       // The legend flag is the snapping state the legend shows.
       Geometrie->legende = !Geometrie->legende;
       Actualiser_commandes();
       Redessiner_tout();
       break;
-    case 433: Droite_inclinee(2); break;
-    case 434: Droite_inclinee(1); break;
-    case 435: Decouper_vue(); break;
-    case 436:
+    case cmd_dao_droite_verticale: Droite_inclinee(2); break;
+    case cmd_dao_droite_horizontale: Droite_inclinee(1); break;
+    case cmd_dao_decouper_vue: Decouper_vue(); break;
+    case cmd_dao_sens_frontieres:
       if (Geometrie->frontieres->Construire() && Geometrie->frontieres->nombre > 0)
         Geometrie->frontieres->Dessiner_sens(*Dessin);
       break;
-    case 439: Configurer_dessin(); break;
-    case 440:
+    case cmd_dao_parametres_affichage: Configurer_dessin(); break;
+    case cmd_dao_dessiner_points:
       if (Dessin->handle) Geometrie->points->Dessiner(*Dessin, nullptr);
       break;
-    case 451:
-    case 452:
-    case 478: Choisir_mode_commande(commande); break;
-    case 453:
+    case cmd_vue_carte_jacobiens:
+    case cmd_vue_carte_noeuds_milieux:
+    case cmd_vue_carte_qualite: Choisir_mode_commande(commande); break;
+    case cmd_dao_vue_limites_zones:
       Mode_frontiere();
       Redessiner_tout();
       break;
-    case 454:
+    case cmd_dao_vue_noeuds_contour:
       Geometrie->parametres->type_element = 10;
-      Choisir_mode(35);
+      Choisir_mode(mode_dao_contour_noeuds);
       Redessiner_tout();
       break;
-    case 455:
+    case cmd_dao_points_a_mailler:
       Geometrie->points->Placer_noeuds_isoles(*this);
       Document_modifie();
       break;
-    case 456:
+    case cmd_dao_retirer_points_a_mailler:
       Geometrie->points->Retirer_noeuds_isoles(*this);
       Document_modifie();
       break;
-    case 489: Ouvrir_jacobien(); break;
+    case cmd_dao_carte_jacobiens: Ouvrir_jacobien(); break;
     default:
       if (!Executer_maillage(commande)) TFenetre_iddao::Executer_commande(message);
       break;

@@ -18,6 +18,7 @@
 #include "model/maillage/noeuds_maillage.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/geometrie_elements_finis.h"
+#include "plane/modeller/commandes_dao.h"
 
 #include <cmath>
 
@@ -54,12 +55,12 @@ void TFenetre_iddao::Aide_contextuelle() {
 
 void TFenetre_iddao::Executer_commande(TMessage_fenetre& message) {
   switch (static_cast<std::int32_t>(LOWORD(message.WParam))) {
-    case 108: Aide_contextuelle(); break;
-    case 427: Supprimer_courbes(1); break;
-    case 428: Supprimer_courbes(2); break;
-    case 429: Changer_trait(); break;
-    case 473: Trouver_noeud(); break;
-    case 475: Trouver_element(); break;
+    case cmd_aide_contextuelle: Aide_contextuelle(); break;
+    case cmd_dao_supprimer_segments_designes: Supprimer_courbes(1); break;
+    case cmd_dao_supprimer_arcs: Supprimer_courbes(2); break;
+    case cmd_dao_style_courbes: Changer_trait(); break;
+    case cmd_dao_chercher_noeud: Trouver_noeud(); break;
+    case cmd_dao_chercher_element: Trouver_element(); break;
     default: TFenetre_principale::Executer_commande(message); break;
   }
 }

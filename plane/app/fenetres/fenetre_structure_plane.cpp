@@ -25,6 +25,7 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 #include "shell/fenetre_dessin.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <algorithm>
 #include <iterator>
@@ -113,41 +114,41 @@ void TFenetre_structure_plane::Commande(TMessage_fenetre& message) {
     return;
   }
   switch (c) {
-    case 108: Aide_contextuelle(); break;
-    case 119: Ouvrir_page_locale(); break;
-    case 121: Aide_elasticite(); break;
-    case 473: Structure->Trouver_noeud(*this); break;
-    case 475: Structure->Trouver_element(*this); break;
-    case 125: Parametres_calcul(); break;
-    case 127:
+    case cmd_aide_contextuelle: Aide_contextuelle(); break;
+    case cmd_page_locale: Ouvrir_page_locale(); break;
+    case cmd_aide_elasticite: Aide_elasticite(); break;
+    case cmd_chercher_noeud: Structure->Trouver_noeud(*this); break;
+    case cmd_chercher_element: Structure->Trouver_element(*this); break;
+    case cmd_parametres_calcul: Parametres_calcul(); break;
+    case cmd_palette_resultats:
       if (Outils_resultats != nullptr) Outils_resultats->Montrer_et_activer();
       break;
-    case 178: Parametres_dessin(); break;
-    case 220: Palette_epaisseurs(); break;
-    case 223: Combinaisons(); break;
-    case 228: Palette_masses(); break;
-    case 442: Structure->reperes->Designer_noeuds(*Structure, *this); break;
-    case 443: Structure->reperes->Supprimer_aux_noeuds(*Structure, *this); break;
-    case 490: Palette_materiaux(); break;
-    case 128:
+    case cmd_configurer_affichage: Parametres_dessin(); break;
+    case cmd_epaisseurs: Palette_epaisseurs(); break;
+    case cmd_combinaisons: Combinaisons(); break;
+    case cmd_masses: Palette_masses(); break;
+    case cmd_ajouter_repere_local: Structure->reperes->Designer_noeuds(*Structure, *this); break;
+    case cmd_supprimer_reperes_locaux: Structure->reperes->Supprimer_aux_noeuds(*Structure, *this); break;
+    case cmd_materiaux: Palette_materiaux(); break;
+    case cmd_deformee_echelle_reelle:
       if (Dessin != nullptr) Dessin->Changer_mode(90);
       break;
-    case 188: Choisir_mode(10); break;
-    case 189: Choisir_mode(11); break;
-    case 218: Montrer_deformee(); break;
-    case 330:
-    case 331:
-    case 332: Choisir_representation(c); break;
-    case 393: Choisir_mode(29); break;
-    case 394: Choisir_mode(30); break;
-    case 501: Basculer_symetrie(42); break;
-    case 503: Basculer_symetrie(41); break;
-    case 551: Ouvrir_journal_calcul(); break;
-    case 572: Montrer_modes_propres(); break;
-    case 661: Choisir_mode(24); break;
-    case 664:
-    case 665: Tracer_coupe(c); break;
-    case 671: Ouvrir_cercle_mohr(); break;
+    case cmd_vue_materiaux: Choisir_mode(mode_materiaux); break;
+    case cmd_vue_epaisseurs: Choisir_mode(mode_epaisseurs); break;
+    case cmd_deformee: Montrer_deformee(); break;
+    case cmd_isovaleurs:
+    case cmd_valeurs_en_traits:
+    case cmd_isovaleurs_sur_deformee: Choisir_representation(c); break;
+    case cmd_energie_deformation: Choisir_mode(mode_energie_deformation); break;
+    case cmd_energie_cinetique: Choisir_mode(mode_energie_cinetique); break;
+    case cmd_symetrie_xzs: Basculer_symetrie(42); break;
+    case cmd_symetrie_xys: Basculer_symetrie(41); break;
+    case cmd_journal_calcul: Ouvrir_journal_calcul(); break;
+    case cmd_animation_mode: Montrer_modes_propres(); break;
+    case cmd_contraintes_principales: Choisir_mode(mode_contraintes_principales); break;
+    case cmd_coupe_droite:
+    case cmd_coupe_frontiere: Tracer_coupe(c); break;
+    case cmd_cercle_mohr: Ouvrir_cercle_mohr(); break;
     default: TFenetre_principale::Executer_commande(message); break;
   }
 }
