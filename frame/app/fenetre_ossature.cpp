@@ -32,7 +32,7 @@
 #include "model/ossature/noeuds_ossature.h"
 #include "model/ossature/ossature.h"
 #include "model/ossature/poutres.h"
-#include "frame/app/commandes_ossature.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <cmath>
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "model/ossature/poutres.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_titre.h"
-#include "frame/app/commandes_ossature.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <filesystem>
 

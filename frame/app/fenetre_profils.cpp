@@ -25,7 +25,7 @@
 #include "model/sections/section_droite.h"
 #include "numerics/analyse_section.h"
 #include "numerics/delaunay.h"
-#include "frame/app/commandes_ossature.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <cmath>
 #include <cstring>

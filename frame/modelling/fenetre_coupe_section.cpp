@@ -11,7 +11,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
-#include "frame/app/commandes_ossature.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <cmath>
 

@@ -16,7 +16,7 @@
 #include "model/structure/symetries.h"
 #include "model/structure/vecteurs_3d.h"
 #include "shell/fenetre_dessin.h"
-#include "frame/app/commandes_ossature.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <cmath>
 #include <numbers>

@@ -18,7 +18,7 @@
 #include "foundation/textes.h"
 #include "foundation/unites.h"
 #include "kernel/chemins.h"
-#include "frame/app/commandes_ossature.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <cmath>
 #include <cstdio>
