@@ -232,6 +232,8 @@ void TBarre_horizontale_dao::Ajuster(std::int32_t largeur_max, std::int32_t haut
   TBarre_outils_kelm::Ajuster(largeur_max > 0 ? std::max(1, largeur_max - place) : 0, hauteur_max, plafond);
   RECT l{}, c{};
   if (!Places_champs(l, c)) return;
+  // The bar as high as the label and the field under it.
+  hauteur_barre = std::max(hauteur_barre, static_cast<std::int32_t>(c.bottom) + 2);
   for (auto [w, r] : {std::pair<TWindowsObject*, RECT>{fenetre->Libelle_maillage, l}, {fenetre->Edit_maillage, c}})
     if (w && w->handle) MoveWindow(w->handle, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
