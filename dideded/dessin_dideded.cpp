@@ -73,7 +73,20 @@ void TDessin_dideded::Dessiner_mohr(HDC dc) {
   k = std::min((xbande - 50 * F) / (smax - smin), (Ymax - 3 * t) / etendue_tau);
   if (rosette) k *= 0.7;
 
-  const double xe = std::min(xbande - t, Abscisse_contrainte(smax) + t);
+  const double s1 = etat.s1, s2 = etat.s2, s3 = etat.s3;
+  const double s[3] = {s1, s2, s3};
+  // Equal principal stresses share an abscissa: their letters are written
+  // one after the other there instead of over each other, and the axis's
+  // name starts two letters clear of the last of them.
+  const double pas_lettre = 1.4 * q;
+  double decalage[3] = {}, fin_lettres = 0;
+  for (int i = 0; i < 3; ++i) {
+    int avant = 0;
+    for (int j = 0; j < i; ++j) avant += std::fabs(s[j] - s[i]) * k < pas_lettre;
+    decalage[i] = q + avant * pas_lettre;
+    fin_lettres = std::max(fin_lettres, Abscisse_contrainte(s[i]) + decalage[i] + pas_lettre);
+  }
+  const double xe = std::min(xbande - t, std::max(Abscisse_contrainte(smax) + t, fin_lettres + 2 * pas_lettre - q));
   Fleche_simple(dc, 151, 5 * F, h, xe, h);
   Texte(dc, 121, xe + q, h + q, 0, r, q, "SIGMA");
   const double m = std::max(t, (Ymax - etendue_tau * k) / 2 - t);
@@ -81,7 +94,6 @@ void TDessin_dideded::Dessiner_mohr(HDC dc) {
   Fleche_simple(dc, 151, x0, m, x0, Ymax - m);
   Texte(dc, 121, x0 + q, Ymax - m + q, 0, r, q, "TAU");
 
-  const double s1 = etat.s1, s2 = etat.s2, s3 = etat.s3;
   const double cx = Abscisse_contrainte((s1 + s2) / 2);
   const double R = std::fabs(s1 - s2) / 2 * k;
   Fleche_angle(dc, 101, cx, h, R);
@@ -100,17 +112,10 @@ void TDessin_dideded::Dessiner_mohr(HDC dc) {
   Fleche_angle(dc, 101, Abscisse_contrainte((s3 + s2) / 2), h, std::fabs(s3 - s2) / 2 * k);
   xbande += 2 * F;
   ytexte = Ymax - 10 * F;
-  const double s[3] = {s1, s2, s3};
   const char* axes[3] = {"X", "Y", "Z"};
   // A ring around the point, seen around the facet's square.
   if (ponctuel) Fleche_angle(dc, 101, Abscisse_contrainte(s1), h, 4 * F);
-  // Equal principal stresses share an abscissa: their letters are written
-  // one after the other there instead of over each other.
-  for (int i = 0; i < 3; ++i) {
-    int avant = 0;
-    for (int j = 0; j < i; ++j) avant += std::fabs(s[j] - s[i]) * k < 1.4 * q;
-    Texte(dc, 121, Abscisse_contrainte(s[i]) + q + avant * 1.4 * q, h + q, 0, r, q, axes[i]);
-  }
+  for (int i = 0; i < 3; ++i) Texte(dc, 121, Abscisse_contrainte(s[i]) + decalage[i], h + q, 0, r, q, axes[i]);
 }
 
 void TDessin_dideded::Ecrire_tenseur(HDC dc) {

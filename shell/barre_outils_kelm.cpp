@@ -2,6 +2,7 @@
 
 #include "shell/barre_outils_kelm.h"
 
+#include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "shell/fenetre_bitmaps.h"
 
@@ -112,13 +113,53 @@ void TBarre_outils_kelm::Construire() {
   }
   Boutons.reset();
   std::int32_t droite = 0, bas = 0;
+  Etendue(droite, bas);
+  Deplacer(0, 0, droite, bas, true);
+}
+
+void TBarre_outils_kelm::Etendue(std::int32_t& droite, std::int32_t& bas) {
+  droite = 0;
+  bas = 0;
   for (std::int32_t i = 1; i <= Commandes->nombre; ++i) {
     RECT r{};
     if (!Rectangle_commande(Commandes->Valeur(i), r)) continue;
     droite = std::max(droite, static_cast<std::int32_t>(r.right));
     bas = std::max(bas, static_cast<std::int32_t>(r.bottom));
   }
-  Deplacer(0, 0, droite, bas, true);
+}
+
+void TBarre_outils_kelm::Fixer_taille(std::int32_t cote) {
+  const auto b = static_cast<WORD>(cote);
+  // The pictures were painted for the rule's size; the bar scales them.
+  const auto i = static_cast<WORD>(std::max(1, cote - 10));
+  Envoyer_message(TB_SETBUTTONSIZE, 0, MAKELONG(b, b));
+  Envoyer_message(TB_SETBITMAPSIZE, 0, MAKELONG(i, i));
+  taille_bouton = cote;
+}
+
+void TBarre_outils_kelm::Ajuster(std::int32_t largeur_max, std::int32_t hauteur_max, std::int32_t plafond) {
+  if (!handle || !Commandes || Commandes->nombre == 0) return;
+  const std::int32_t regle = Hauteur_bouton_pixels();
+  if (taille_bouton == 0) {
+    taille_bouton = regle;
+    hauteur_declaree = hauteur_barre;
+    largeur_declaree = largeur_barre;
+  }
+  std::int32_t cote = plafond > 0 ? std::max(taille_minimale, std::min(regle, plafond)) : regle;
+  std::int32_t droite = 0, bas = 0;
+  for (;; --cote) {
+    Fixer_taille(cote);
+    Etendue(droite, bas);
+    const bool loge = (largeur_max <= 0 || droite <= largeur_max) && (hauteur_max <= 0 || bas <= hauteur_max);
+    if (loge || cote <= taille_minimale) break;
+  }
+  // A side the derived bar made larger than its buttons keeps that room.
+  auto cote_barre = [&](std::int32_t declaree, std::int32_t nombre) {
+    return declaree > regle * nombre ? std::max(declaree, cote * nombre) : cote * nombre;
+  };
+  hauteur_barre = cote_barre(hauteur_declaree, lignes);
+  largeur_barre = cote_barre(largeur_declaree, colonnes);
+  SetWindowPos(handle, nullptr, 0, 0, droite, bas, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void TBarre_outils_kelm::Activer_tous() {

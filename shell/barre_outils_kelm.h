@@ -62,8 +62,25 @@ class TBarre_outils_kelm : public TToolBar {
   bool Apres_creation() override;
   void Activer_tous();
   void Desactiver_tous();
+  // Sizes the buttons to the room their window gives (pixels, 0: no limit):
+  // the rule's size when the bar fits there, else the largest that fits,
+  // never below taille_minimale, nor above plafond when given (bars of one
+  // window share a size). The bar's window and its sizes follow.
+  virtual void Ajuster(std::int32_t largeur_max, std::int32_t hauteur_max, std::int32_t plafond = 0);
+  std::int32_t Taille_bouton() const { return taille_bouton; }
+
+  static constexpr std::int32_t taille_minimale = 20;
 
  private:
   void Erreur() const;
   void Construire();
+  void Fixer_taille(std::int32_t cote);
+  // The bottom-right corner of the buttons laid out.
+  void Etendue(std::int32_t& droite, std::int32_t& bas);
+
+  std::int32_t taille_bouton = 0;
+  // The sizes the bar was declared with: a derived bar may ask more room
+  // than its buttons (the editor's element-count field).
+  std::int32_t hauteur_declaree = 0;
+  std::int32_t largeur_declaree = 0;
 };

@@ -29,6 +29,12 @@ bool TFenetre_outils::Apres_creation() {
     RECT fenetre{}, client{}, barre{};
     GetWindowRect(handle, &fenetre);
     GetClientRect(handle, &client);
+    // The palette opens where it is: its buttons must fit on the screen
+    // from there.
+    const LONG bords_x = (fenetre.right - fenetre.left) - (client.right - client.left);
+    const LONG bords_y = (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
+    Barre->Ajuster(GetSystemMetrics(SM_CXSCREEN) - fenetre.left - bords_x,
+                   GetSystemMetrics(SM_CYSCREEN) - fenetre.top - bords_y);
     GetWindowRect(Barre->handle, &barre);
     const LONG l = (fenetre.right - fenetre.left) + (barre.right - barre.left) - (client.right - client.left);
     const LONG h = (fenetre.bottom - fenetre.top) + (barre.bottom - barre.top) - (client.bottom - client.top);

@@ -10,6 +10,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
+#include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_dessin.h"
 
 #include <cmath>
@@ -50,6 +51,13 @@ void TFenetre_principale::Disposer_fenetres() {
   }
   const bool haut = Barre_haut && Barre_haut->handle;
   const bool gauche = Barre_gauche && Barre_gauche->handle;
+  // Every button within reach: the top bar as wide as the window, the left
+  // one between the top bar and the status bar, both of one size.
+  auto* bh = haut ? dynamic_cast<TBarre_outils_kelm*>(Barre_haut) : nullptr;
+  auto* bg = gauche ? dynamic_cast<TBarre_outils_kelm*>(Barre_gauche) : nullptr;
+  if (bh) bh->Ajuster(W, 0);
+  if (bg) bg->Ajuster(0, B - (haut ? Barre_haut->hauteur_barre : 0), bh ? bh->Taille_bouton() : 0);
+  if (bh && bg && bg->Taille_bouton() < bh->Taille_bouton()) bh->Ajuster(W, 0, bg->Taille_bouton());
   const std::int32_t T = haut ? Barre_haut->hauteur_barre : 0;
   const std::int32_t L = gauche ? Barre_gauche->largeur_barre : 0;
   if (haut) Barre_haut->Deplacer(0, 0, W, T, true);

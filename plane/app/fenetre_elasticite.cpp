@@ -144,6 +144,12 @@ void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::str
       *this, nom, [] { return true; },
       [this, requete] {
         if (requete == 211) Structure->Type_de_probleme = 11;
+        // The mesh comes without thicknesses: a plane model is computed for
+        // a unit thickness until the user gives one.
+        for (std::int32_t i = 1; i <= Structure->elements->nombre; ++i) {
+          const std::int32_t k = Structure->elements->Element(i)->attribut_epaisseur;
+          if (k >= 0 && k <= 20 && Structure->epaisseurs[k] < 1e-10) Structure->epaisseurs[k] = 1;
+        }
       });
 }
 

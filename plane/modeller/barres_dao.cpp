@@ -214,6 +214,30 @@ TBarre_horizontale_dao::TBarre_horizontale_dao(TFenetre_dao* fenetre_)
   if (hauteur_barre < h) hauteur_barre = h;
 }
 
+// The label has only the room between the last button and the bar's end on
+// a narrow screen: no brackets, a narrow gap, and a box as wide as its text.
+std::string TBarre_horizontale_dao::Texte_libelle() { return Couper(Message_numero(792) + " 1..3000", 30); }
+
+bool TBarre_horizontale_dao::Places_champs(RECT& libelle, RECT& champ) {
+  RECT r{};
+  if (!handle || !Rectangle_commande(480, r)) return false;
+  const std::int32_t ch = Hauteur_caractere(), cw = Largeur_caractere();
+  libelle = RECT{r.right + 2, r.top, r.right + 2 + Largeur_texte_controle(Texte_libelle()) + 2, r.top + ch + 2};
+  champ = RECT{r.right + 2, r.top + ch + 4, r.right + 2 + 8 * cw, r.top + 2 * ch + 8};
+  return true;
+}
+
+void TBarre_horizontale_dao::Ajuster(std::int32_t largeur_max, std::int32_t hauteur_max, std::int32_t plafond) {
+  const std::int32_t place = std::max(Largeur_texte_controle(Texte_libelle()) + 4, 8 * Largeur_caractere() + 2);
+  TBarre_outils_kelm::Ajuster(largeur_max > 0 ? std::max(1, largeur_max - place) : 0, hauteur_max, plafond);
+  RECT l{}, c{};
+  if (!Places_champs(l, c)) return;
+  // The bar as high as the label and the field under it.
+  hauteur_barre = std::max(hauteur_barre, static_cast<std::int32_t>(c.bottom) + 2);
+  for (auto [w, r] : {std::pair<TWindowsObject*, RECT>{fenetre->Libelle_maillage, l}, {fenetre->Edit_maillage, c}})
+    if (w && w->handle) MoveWindow(w->handle, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
 void TBarre_horizontale_dao::Actualiser() {
   const std::int32_t etat = fenetre->Etat_menu();
   for (std::int32_t c : {143, 148, 147, 175, 171, 172, 173, 174, 176}) Activer(c, etat != TMenu_geometrie::vide);

@@ -59,6 +59,19 @@ std::vector<std::string> Champs(std::int32_t n) {
   return {};
 }
 
+struct Famille {
+  std::int32_t premier, dernier, message;
+};
+
+// The shape families in number order, each with the message of its name.
+const std::vector<Famille>& Familles() {
+  static const std::vector<Famille> f = {{1, 2, 7700},     {5, 5, 7701},     {10, 14, 7702},   {20, 23, 7703},
+                                         {30, 31, 7704},   {40, 43, 7705},   {50, 53, 7706},   {60, 61, 7707},
+                                         {70, 73, 7708},   {80, 83, 7709},   {95, 95, 7710},   {100, 100, 7711},
+                                         {110, 111, 7712}, {120, 123, 7713}, {200, 200, 7714}, {201, 201, 7715}};
+  return f;
+}
+
 }  // namespace
 
 TBibliotheque_formes::TBibliotheque_formes(TFenetre_iddao* proprietaire_, bool sous_domaines_)
@@ -98,6 +111,13 @@ void TBibliotheque_formes::Executer() {
     TDialogue_standard d(proprietaire, Cp1252("Structure paramétrée"));
     d.Ajouter_entier(Cp1252("numéro"), 0, 4, 1, 3000);
     d.Ajouter_case("Sous domaines", sous_domaines);
+    // The numbers mean nothing by themselves: the families are listed under
+    // the fields, which keep their places.
+    d.Ajouter_texte(Message_numero(7716));
+    for (const auto& [premier, dernier, message] : Familles()) {
+      const std::string numeros = std::to_string(premier) + (dernier > premier ? "-" + std::to_string(dernier) : "");
+      d.Ajouter_texte(Couper(numeros + "  " + Message_numero(message), 80));
+    }
     if (d.Executer()) {
       n = d.Lire_entier(1);
       sous_domaines = d.Lire_case(2);

@@ -61,7 +61,12 @@ void TDessin_geometrie::Dessiner_legende(HDC dc) {
     Ecrire_texte(dc, TA_RIGHT | TA_BOTTOM, -1, 15, droite, bas, Message_numero(101 + style));
   if (g->legende) Ecrire_texte(dc, TA_RIGHT | TA_BOTTOM, -1, 15, droite, bas - ch, Message_numero(106));
   const double h = Hauteur_caractere();
-  Rectangle_plein(dc, g->code_ligne / 10, g->code_ligne / 10, Xmax - 15 * h, Ymin + 3 * h, Xmax - 2 * h, Ymin + 8 * h);
+  // The colour box stands above the texts, which it would cover at the
+  // bottom: their lines measured in pixels, the box in drawing units.
+  const std::int32_t lignes = g->legende ? 3 : 2;
+  const double bas_boite = Ymin + (lignes * ch + ch / 2.0) * h / Facteur_ecran();
+  Rectangle_plein(dc, g->code_ligne / 10, g->code_ligne / 10, Xmax - 15 * h, bas_boite, Xmax - 2 * h,
+                  bas_boite + 5 * h);
 }
 
 void TDessin_geometrie::Taille_reference() {

@@ -5,9 +5,11 @@
 #include "plane/modeller/geometrie.h"
 
 #include "model/maillage/maillage.h"
+#include "plane/modeller/courbes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 double TLimite_de_zone_dao::Longueur() const { return Courbes()->Longueur(); }
@@ -22,7 +24,11 @@ void TLimite_de_zone_dao::Polyligne(std::int32_t K, double D, TPoints_2d& poly, 
     std::int32_t n = 1;
     if (c->Est_arc()) {
       const double t = D > 0 ? c->Longueur() * K / D : 1;
-      n = static_cast<std::int32_t>(std::clamp(std::trunc(t) + 1, 1.0, 1000.0));
+      // A small arc of a long limit keeps a piece every 5 degrees at least:
+      // the cut's points must lie on the arc, not on a few chords of it.
+      const auto* arc = dynamic_cast<const TArc*>(c);
+      const double par_angle = arc ? std::ceil(arc->Ouverture() / (std::numbers::pi / 36)) : 1;
+      n = static_cast<std::int32_t>(std::clamp(std::max(std::trunc(t) + 1, par_angle), 1.0, 1000.0));
     }
     morceaux.Fixer_parametre(n);
     c->Discretiser(c->sens, morceaux);
@@ -84,6 +90,14 @@ void Remplir(TPoints_2d& liste, const TPoints_2d& poly, const std::vector<double
 
 }  // namespace
 
+std::int32_t TLimite_de_zone_dao::Cotes_minimum() const {
+  auto chaine = Courbes();
+  double ouverture = 0;
+  for (std::int32_t i = 1; i <= chaine->nombre; ++i)
+    if (const auto* arc = dynamic_cast<const TArc*>(chaine->Courbe(i))) ouverture += arc->Ouverture();
+  return static_cast<std::int32_t>(std::ceil(ouverture / (std::numbers::pi / 4) - 1e-9));
+}
+
 void TLimite_de_zone_dao::Discretiser_uniforme(TPoints_2d& liste) const {
   if (liste.parametre == 0) liste.Fixer_parametre(std::max(divisions, 1));
   const std::int32_t n = std::max(liste.parametre, 1);
@@ -141,6 +155,15 @@ void TLimite_de_zone_dao::Discretiser(TPoints_2d& liste) const {
     if (std::fabs(q - 1) < 0.001) {
       const double r = std::nearbyint(2 * L / (h1 + h2)) - 1;
       n = static_cast<std::int32_t>(std::clamp(r, 0.0, static_cast<double>(maximum)));
+      h1 = L / (n + 1);
+      q = 1;
+      f = 1;
+    }
+    // A small hole in a coarse mesh: its sides follow its curvature, at
+    // most 45 degrees each (8 for a full circle), evenly.
+    const std::int32_t cotes = std::min(Cotes_minimum(), maximum + 1);
+    if (n + 1 < cotes) {
+      n = cotes - 1;
       h1 = L / (n + 1);
       q = 1;
       f = 1;

@@ -73,16 +73,12 @@ bool TFenetre_dao::Apres_creation() {
   TFichier_ini ini(Fichier_ini_donnees());
   Geometrie->montrer_points = ini.Lire_entier("dessin", "points_visibles", 1, 0, 1) != 0;
   Maillage_blocs = ini.Lire_entier("maillage", "blocs", 0, 0, 1) != 0;
-  RECT r{};
-  if (Barre_haut && Barre_haut->handle && Barre_haut->Rectangle_commande(480, r)) {
-    const std::int32_t ch = Hauteur_caractere(), cw = Largeur_caractere();
-    // The label has only the room between the last button and the bar's end
-    // on a screen 800 pixels wide: no brackets, a narrow gap, and a box as
-    // wide as its text.
-    const std::string texte = Couper(Message_numero(792) + " 1..3000", 30);
-    Libelle_maillage =
-        new TStatic(Barre_haut, 2000, texte, r.right + 2, r.top, Largeur_texte_controle(texte) + 2, ch + 2);
-    Edit_maillage = new TEdit_maillage_dao(Barre_haut, 5, r.right + 2, r.top + ch + 4, 8 * cw, ch + 4, 2001);
+  RECT l{}, c{};
+  auto* barre = dynamic_cast<TBarre_horizontale_dao*>(Barre_haut);
+  if (barre && barre->Places_champs(l, c)) {
+    Libelle_maillage = new TStatic(Barre_haut, 2000, TBarre_horizontale_dao::Texte_libelle(), l.left, l.top,
+                                   l.right - l.left, l.bottom - l.top);
+    Edit_maillage = new TEdit_maillage_dao(Barre_haut, 5, c.left, c.top, c.right - c.left, c.bottom - c.top, 2001);
     if (Application_courante) {
       Application_courante->Creer_fenetre(Libelle_maillage);
       Application_courante->Creer_fenetre(Edit_maillage);

@@ -114,6 +114,13 @@ class TBarre_horizontale_dao : public TBarre_outils_kelm {
  public:
   explicit TBarre_horizontale_dao(TFenetre_dao* fenetre_);
   void Actualiser() override;
+  // The buttons leave the element-count label and field their room, which
+  // follow the last button.
+  void Ajuster(std::int32_t largeur_max, std::int32_t hauteur_max, std::int32_t plafond = 0) override;
+  // The element-count label, its box and the field's box beside the last
+  // button; false before the bar is built.
+  static std::string Texte_libelle();
+  bool Places_champs(RECT& libelle, RECT& champ);
 
  private:
   TFenetre_dao* fenetre;

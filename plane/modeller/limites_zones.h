@@ -84,8 +84,11 @@ class TLimite_de_zone_dao : public Classdao {
   double Longueur() const;
   // Parameter 0 takes the limit's divisions; parameter + 1 points.
   void Discretiser_uniforme(TPoints_2d& liste) const;
-  // Graded by the coefficients of the end points and the reference size.
+  // Graded by the coefficients of the end points and the reference size;
+  // never fewer sides than Cotes_minimum.
   void Discretiser(TPoints_2d& liste) const;
+  // The sides that follow the limit's arcs: one per 45 degrees of them.
+  std::int32_t Cotes_minimum() const;
   void Points_aux_tiers(std::int32_t noeud, double& x1, double& y1, double& x2, double& y2) const;
 
   void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code_force) const;

@@ -8,7 +8,11 @@
 #include "user/fenetres_internes.h"
 #include "win_controls.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -194,6 +198,69 @@ Resultat_action Action_texte_barre(const std::vector<std::string>& a, std::strin
   return f ? Resultat_action::fait : Erreur(erreur, "cannot write " + a[0]);
 }
 
+// What the user can reach with the mouse, in screen pixels, one item a
+// line: the screen; each shown top-level window's client area (its number
+// and class); in it every tool-bar button (command), status bar, and the
+// labels and fields that sit in tool bars (class, width of their text).
+// Each child item ends with the part of the screen its parents let it
+// show, so a test tells a button cut by its bar, its window or the screen.
+Resultat_action Action_rectangles(const std::vector<std::string>& a, std::string* erreur) {
+  if (a.size() != 1) return Erreur(erreur, "rectangles takes a file name");
+  std::ofstream f(a[0], std::ios::binary);
+  const QScreen* s = QGuiApplication::primaryScreen();
+  const QRect ecran = s ? s->geometry() : QRect();
+  auto rect = [](const QRect& r) {
+    return std::to_string(r.left()) + " " + std::to_string(r.top()) + " " + std::to_string(r.left() + r.width()) + " " +
+           std::to_string(r.top() + r.height());
+  };
+  auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+  f << "ecran " << rect(ecran) << "\n";
+  const std::vector<HWND> toutes = Toutes_les_fenetres();
+  int numero = 0;
+  for (HWND haut : toutes) {
+    Fenetre* fh = Trouver_fenetre(haut);
+    const QWidget* zh = Zone_client_de(haut);
+    if (!fh || fh->Enfant() || !zh || !zh->isVisible()) continue;
+    ++numero;
+    const QRect client = global(zh);
+    f << "fenetre " << numero << " " << fh->classe->nom << " " << rect(client) << "\n";
+    for (HWND h : toutes) {
+      Fenetre* fc = Trouver_fenetre(h);
+      const QWidget* w = Widget_de(h);
+      if (!fc || !fc->Enfant() || !w || !w->isVisible() || Fenetre_de_premier_niveau(h) != haut) continue;
+      // The parents' client areas, the window's and the screen clip the item.
+      QRect zone = client & ecran;
+      for (HWND p = fc->parent; p && p != haut; p = Trouver_fenetre(p) ? Trouver_fenetre(p)->parent : nullptr)
+        if (const QWidget* zp = Zone_client_de(p)) zone &= global(zp);
+      const std::string classe = fc->classe->nom;
+      const QRect r = global(w);
+      if (Meme_nom_de_classe(classe, TOOLBARCLASSNAMEA)) {
+        const QRect zb = zone & r;
+        const int n = static_cast<int>(SendMessageA(h, TB_BUTTONCOUNT, 0, 0));
+        for (int i = 0; i < n; ++i) {
+          TBBUTTON b{};
+          RECT br{};
+          if (!SendMessageA(h, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&b)) ||
+              (b.fsStyle & TBSTYLE_SEP) || (b.fsState & TBSTATE_HIDDEN) ||
+              !SendMessageA(h, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&br)))
+            continue;
+          const QRect q(r.left() + br.left, r.top() + br.top, br.right - br.left, br.bottom - br.top);
+          f << "bouton " << numero << " " << b.idCommand << " " << rect(q) << " " << rect(zb) << "\n";
+        }
+      } else if (Meme_nom_de_classe(classe, STATUSCLASSNAMEA)) {
+        f << "etat " << numero << " " << rect(r) << " " << rect(zone) << "\n";
+      } else if (Trouver_fenetre(fc->parent) &&
+                 Meme_nom_de_classe(Trouver_fenetre(fc->parent)->classe->nom, TOOLBARCLASSNAMEA)) {
+        char texte[256] = {};
+        GetWindowTextA(h, texte, sizeof texte);
+        const int largeur = QFontMetrics(w->font()).horizontalAdvance(Qt_de_cp1252(texte));
+        f << "controle " << numero << " " << classe << " " << rect(r) << " " << rect(zone) << " " << largeur << "\n";
+      }
+    }
+  }
+  return f ? Resultat_action::fait : Erreur(erreur, "cannot write " + a[0]);
+}
+
 Resultat_action Action_fermer(const std::vector<std::string>& a, std::string* erreur) {
   if (!a.empty()) return Erreur(erreur, "fermer takes nothing");
   HWND h = Cible();
@@ -242,6 +309,7 @@ std::map<std::string, Action_script> Actions_de_la_couche() {
        }},
       {"image", Action_image},
       {"texte_barre", Action_texte_barre},
+      {"rectangles", Action_rectangles},
       {"fermer", Action_fermer},
       {"envoyer", Action_envoyer},
   };

@@ -192,3 +192,35 @@ TEST(Contour_profil, Profil_en_I_de_cote_1_et_d_epaisseur_0_2) {
     EXPECT_NEAR(ys[i], attendu[i][1], 1e-12) << i;
   }
 }
+
+// The buttons keep the rule's 26 pixels where the bar fits, else take the
+// largest size that fits (20 at least, never above a cap), and grow back.
+TEST_F(Barre_outils, Boutons_a_la_taille_de_la_place) {
+  struct Cas {
+    std::int32_t largeur, hauteur, plafond;
+    std::int32_t cote;
+  };
+  // 10 buttons and 2 separators of 8 pixels in a row: 10 b + 16 wide.
+  auto* ligne =
+      Barre(Fenetre(), 1, 30,
+            {{1, 1}, {2, 1}, {0, 0}, {3, 1}, {4, 1}, {5, 1}, {0, 0}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}}, 1);
+  // 6 buttons one under the other: 6 b high.
+  auto* colonne = Barre(Fenetre(), 30, 1, {{11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}}, 1);
+  ASSERT_TRUE(Fenetre()->Creer_fenetre());
+  for (const Cas& c : {Cas{400, 0, 0, 26}, {236, 0, 0, 22}, {100, 0, 0, 20}, {400, 0, 21, 21}, {400, 0, 0, 26}}) {
+    ligne->Ajuster(c.largeur, c.hauteur, c.plafond);
+    EXPECT_EQ(ligne->Taille_bouton(), c.cote) << c.largeur << " " << c.plafond;
+    EXPECT_EQ(ligne->hauteur_barre, c.cote);
+    RECT r{}, fin{};
+    GetWindowRect(ligne->handle, &r);
+    ASSERT_TRUE(ligne->Rectangle_commande(10, fin));
+    EXPECT_EQ(fin.right, 10 * c.cote + 16);
+    EXPECT_EQ(r.right - r.left, fin.right);
+  }
+  colonne->Ajuster(0, 130);
+  EXPECT_EQ(colonne->Taille_bouton(), 21);
+  EXPECT_EQ(colonne->largeur_barre, 21);
+  RECT bas{};
+  ASSERT_TRUE(colonne->Rectangle_commande(16, bas));
+  EXPECT_LE(bas.bottom, 130);
+}

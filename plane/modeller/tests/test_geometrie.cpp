@@ -343,6 +343,40 @@ TEST_F(Decoupage, Gradue_sans_pas_interieur_et_sans_taille) {
   EXPECT_EQ(liste.nombre, 6);
 }
 
+// A hole much smaller than the mesh size: its cut keeps a side every 45
+// degrees at least, its points on the arc, evenly spaced.
+TEST_F(Decoupage, Petit_arc_suit_sa_courbure) {
+  struct Cas {
+    double ouverture;  // degrees; 360: a full circle
+    std::int32_t type, points;
+  };
+  for (const Cas& c : {Cas{360, 10, 9}, {360, 11, 17}, {180, 10, 5}, {90, 10, 3}}) {
+    g->Vider();
+    const double R = 0.2, a = c.ouverture * pi / 180;
+    const std::int32_t p1 = P(R, 0);
+    const std::int32_t p2 = c.ouverture == 360 ? p1 : P(R * std::cos(a), R * std::sin(a));
+    A(p1, p2, 0, 0);
+    ASSERT_TRUE(g->limites->Construire());
+    ASSERT_EQ(g->limites->nombre, 1);
+    TLimite_de_zone_dao* l = g->limites->Limite(1);
+    EXPECT_EQ(l->Cotes_minimum(), static_cast<std::int32_t>(std::lround(c.ouverture / 45)));
+    // The size of a mesh of 300 elements on a plate 8 x 4: about 0.6.
+    g->parametres->taille_reference = 0.6;
+    g->parametres->type_element = c.type;
+    TPoints_2d liste(10);
+    l->Discretiser(liste);
+    ASSERT_EQ(liste.nombre, c.points) << c.ouverture << " " << c.type;
+    for (std::int32_t i = 1; i <= liste.nombre; ++i) {
+      double x, y;
+      liste.Point(i, x, y);
+      EXPECT_NEAR(std::hypot(x, y), R, 1e-4 * R) << i;
+      EXPECT_NEAR(std::atan2(y, x) < -1e-9 ? std::atan2(y, x) + 2 * pi : std::atan2(y, x),
+                  (i == liste.nombre && c.ouverture == 360 ? 0 : a * (i - 1) / (liste.nombre - 1)), 1e-3)
+          << i;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

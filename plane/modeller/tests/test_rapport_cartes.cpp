@@ -198,3 +198,30 @@ TEST_F(Cartes, Sonde_d_un_quadrilatere_deforme_et_fenetre_du_jacobien) {
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   EXPECT_EQ(kelm_plateforme::pilote::Chercher_fenetre("kelm_vx_6.15_jacobien"), nullptr);
 }
+
+// The legend at the lower right: the colour box of the current line stands
+// above the line-style texts, with both texts shown, and covers none of them.
+TEST_F(Cartes, Boite_de_couleur_au_dessus_des_textes_de_la_legende) {
+  // The dark background of this run's tools: the drawing's class was
+  // registered by the first test of the program, with its tools' brush.
+  SetClassLongPtrA(D().handle, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(Outils_graphiques->pinceau_fond));
+  G().annotations = true;
+  for (bool legende : {false, true}) {
+    G().legende = legende;
+    fenetre->Redessiner_tout();
+    kelm_plateforme::pilote::Pomper_jusqu_au_repos();
+    RECT r{};
+    GetClientRect(D().handle, &r);
+    int boite_bas = -1, texte_haut = r.bottom, boite = 0;
+    // The corner of the legend, a dozen lines high.
+    for (int y = r.bottom - 12 * ::Hauteur_caractere(); y < r.bottom; ++y)
+      for (int x = r.right / 2; x < r.right; ++x) {
+        const COLORREF c = kelm_plateforme::pilote::Pixel(D().handle, x, y);
+        if (c == RGB(0, 255, 0)) boite_bas = std::max(boite_bas, y), ++boite;
+        if (c == RGB(255, 255, 255)) texte_haut = std::min(texte_haut, y);
+      }
+    EXPECT_GT(boite, 20) << legende;
+    ASSERT_LT(texte_haut, r.bottom) << legende;
+    EXPECT_LT(boite_bas, texte_haut) << legende;
+  }
+}

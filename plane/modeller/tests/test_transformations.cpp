@@ -6,10 +6,12 @@
 #include "plane/modeller/transformations_dao.h"
 
 #include "foundation/geometrie_plane.h"
+#include "foundation/textes.h"
 #include "shell/transformation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -189,4 +191,31 @@ TEST_F(Bibliotheque, Numero_sans_forme_et_forme_par_les_dialogues) {
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->handle, Png("forme_14.png")));
   std::filesystem::copy_file(Png("forme_14.png"), "/tmp/forme_14.png",
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+// The number dialog lists every family of shapes by its numbers and name,
+// each first number a shape the library builds.
+TEST_F(Bibliotheque, Liste_des_formes_sous_le_numero) {
+  std::vector<std::string> lignes;
+  kelm_test::Attendre_dialogue("", {kelm_test::Appeler([&](HWND d) {
+                                      // The labels in order; the field's and the box's own first.
+                                      for (HWND h = FindWindowExA(d, nullptr, "Static", nullptr); h;
+                                           h = FindWindowExA(d, h, "Static", nullptr)) {
+                                        char texte[256] = {};
+                                        GetWindowTextA(h, texte, sizeof texte);
+                                        lignes.emplace_back(texte);
+                                      }
+                                    }),
+                                    kelm_test::Appuyer(IDCANCEL)});
+  fenetre->Bibliotheque();
+  const auto debut = std::find(lignes.begin(), lignes.end(), Message_numero(7716));
+  ASSERT_NE(debut, lignes.end());
+  lignes.erase(lignes.begin(), debut);
+  ASSERT_EQ(lignes.size(), 17u);
+  for (const auto& [ligne, nom] : {std::pair{1, 7700}, {3, 7702}, {14, 7713}, {16, 7715}})
+    EXPECT_NE(lignes[static_cast<std::size_t>(ligne)].find(Message_numero(nom)), std::string::npos) << ligne;
+  EXPECT_EQ(lignes[3].rfind("10-14 ", 0), 0u) << lignes[3];
+  for (std::size_t i = 1; i < lignes.size(); ++i)
+    EXPECT_TRUE(TBibliotheque_formes::Forme_existe(std::stoi(lignes[i]))) << lignes[i];
+  EXPECT_EQ(G().points->nombre, 0);
 }
