@@ -58,12 +58,17 @@ bool Entier(const std::string& t, long long* v) {
 }
 
 int Touche_de_nom(const std::string& nom) {
-  static const std::map<std::string, int> noms = {
-      {"ESCAPE", VK_ESCAPE}, {"ECHAP", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"ENTREE", VK_RETURN}, {"TAB", VK_TAB},
-      {"SPACE", VK_SPACE},   {"ESPACE", VK_SPACE}, {"BACK", VK_BACK},     {"DELETE", VK_DELETE}, {"INSERT", VK_INSERT},
-      {"HOME", VK_HOME},     {"END", VK_END},      {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},   {"UP", VK_UP},
-      {"DOWN", VK_DOWN},     {"PRIOR", VK_PRIOR},  {"NEXT", VK_NEXT},
-  };
+  // The script runner's table, made once: not the program's memory.
+  static const std::map<std::string, int> noms = [] {
+    Hors_compte_tas hors_compte;
+    return std::map<std::string, int>{
+        {"ESCAPE", VK_ESCAPE}, {"ECHAP", VK_ESCAPE},  {"RETURN", VK_RETURN}, {"ENTREE", VK_RETURN},
+        {"TAB", VK_TAB},       {"SPACE", VK_SPACE},   {"ESPACE", VK_SPACE},  {"BACK", VK_BACK},
+        {"DELETE", VK_DELETE}, {"INSERT", VK_INSERT}, {"HOME", VK_HOME},     {"END", VK_END},
+        {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},   {"UP", VK_UP},         {"DOWN", VK_DOWN},
+        {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},
+    };
+  }();
   std::string n;
   for (char c : nom) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (auto it = noms.find(n); it != noms.end()) return it->second;
@@ -233,6 +238,12 @@ std::map<std::string, Action_script> Actions_de_la_couche() {
       {"attendre_programmes",
        [](const auto&, std::string*) {
          return kelm_plateforme::Programmes_lances_en_cours() > 0 ? Resultat_action::attendre : Resultat_action::fait;
+       }},
+      // Every dialog answered ahead has appeared (the key or click before
+      // opened it); the run fails when one never does.
+      {"attendre_reponses",
+       [](const auto&, std::string*) {
+         return kelm_test::Reponses_en_attente() > 0 ? Resultat_action::attendre : Resultat_action::fait;
        }},
       {"image", Action_image},
       {"texte_barre", Action_texte_barre},

@@ -1,4 +1,5 @@
 // Keyboard focus, activation, mouse capture, key codes and key states.
+#include "kernel/tas.h"
 #include "user/fenetres_internes.h"
 
 #include <QCursor>
@@ -133,7 +134,13 @@ void Convertir_touche(HWND h, const QKeyEvent& e, bool appui) {
   if (e.modifiers() & Qt::AltModifier) lp |= LPARAM(1) << 29;
   if (!appui) lp |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
   else if (e.isAutoRepeat()) lp |= LPARAM(1) << 30;
-  auto touche = std::make_shared<Donnees_touche>();
+  // Kept with the queue's last message taken, which may outlive the program's
+  // count at exit: the layer's record, as the queue is.
+  std::shared_ptr<Donnees_touche> touche;
+  {
+    Hors_compte_tas hors_compte;
+    touche = std::make_shared<Donnees_touche>();
+  }
   touche->cle_qt = e.key();
   touche->modificateurs = static_cast<int>(e.modifiers());
   touche->texte = e.text();
