@@ -201,7 +201,11 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
     case 121: Aide_elasticite(); break;
     case 125: Parametres_calcul(); break;
     case 127:
-      if (Outils_resultats) Outils_resultats->Montrer_et_activer();
+      // Shown with the buttons of the results on view, as the menu has them.
+      if (Outils_resultats) {
+        Outils_resultats->Activer_boutons();
+        Outils_resultats->Montrer_et_activer();
+      }
       break;
     case 131: Informations_calcul(); break;
     case 147: {
