@@ -227,7 +227,7 @@ TEST_F(Resultats_ossature, Rapport_modal_et_ses_frequences) {
   const std::string nom = dossier / "modal.txt";
   ASSERT_TRUE(fenetre->Ecrire_rapport_modal(nom));
   const std::string rapport = Lire_octets(nom);
-  const std::regex frequence("Fr\\xE9quence = ([0-9.]+) Hz");
+  const std::regex frequence("Fréquence = ([0-9.]+) Hz");
   std::vector<double> f;
   for (auto i = std::sregex_iterator(rapport.begin(), rapport.end(), frequence); i != std::sregex_iterator(); ++i)
     f.push_back(std::stod((*i)[1]));
