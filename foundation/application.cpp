@@ -58,15 +58,43 @@ std::vector<ACCEL> Table_accelerateurs(char lettre) {
   static const ACCEL entrees[] = {
       {FVIRTKEY, VK_F1, 108}, {FVIRTKEY, VK_F5, 171}, {FVIRTKEY, VK_F9, 175}, {FVIRTKEY | FCONTROL, VK_F8, 174},
       {FVIRTKEY, VK_F6, 177}, {FVIRTKEY, VK_F7, 172}, {FVIRTKEY, VK_F8, 173}, {FVIRTKEY | FCONTROL, VK_F9, 176}};
-  std::size_t n = 0;
+  // The keys of every desktop program: open, save and print, after the
+  // function keys; the strain-gauge program has no file to open or save.
+  static const ACCEL fichiers[] = {
+      {FVIRTKEY | FCONTROL, 'P', 148}, {FVIRTKEY | FCONTROL, 'O', 145}, {FVIRTKEY | FCONTROL, 'S', 143}};
+  std::size_t n = 0, f = 0;
   switch (lettre) {
-    case 'O': n = 8; break;
-    case 'E': n = 7; break;
-    case 'F': n = 4; break;
-    case 'R': n = 1; break;
+    case 'O':
+      n = 8;
+      f = 3;
+      break;
+    case 'E':
+      n = 7;
+      f = 3;
+      break;
+    case 'F':
+      n = 4;
+      f = 3;
+      break;
+    case 'R':
+      n = 1;
+      f = 1;
+      break;
     default: break;
   }
-  return std::vector<ACCEL>(std::begin(entrees), std::begin(entrees) + n);
+  std::vector<ACCEL> table(std::begin(entrees), std::begin(entrees) + n);
+  table.insert(table.end(), std::begin(fichiers), std::begin(fichiers) + f);
+  return table;
+}
+
+std::string Nom_touche(char lettre, std::int32_t commande) {
+  for (const ACCEL& a : Table_accelerateurs(lettre)) {
+    if (a.cmd != commande || !(a.fVirt & FVIRTKEY)) continue;
+    std::string nom = (a.fVirt & FCONTROL) ? "Ctrl+" : "";
+    if (a.key >= VK_F1 && a.key <= VK_F12) return nom + "F" + std::to_string(a.key - VK_F1 + 1);
+    return nom + static_cast<char>(a.key);
+  }
+  return std::string();
 }
 
 void TApplication::Creer_accelerateurs() {
@@ -90,7 +118,12 @@ bool TApplication::Message_de_dialogue(MSG& m) {
 
 bool TApplication::Accelerateur(MSG& m) {
   if (!accelerateurs || !IsWindow(m.hwnd)) return false;
-  return TranslateAcceleratorA(m.hwnd, accelerateurs, &m) != 0;
+  // The keys go to the window whose menu names them: with the focus in its
+  // drawing or another child, the command would reach a window that has no
+  // such command.
+  HWND cible = m.hwnd;
+  while ((GetWindowLongA(cible, GWL_STYLE) & WS_CHILD) && GetParent(cible)) cible = GetParent(cible);
+  return TranslateAcceleratorA(cible, accelerateurs, &m) != 0;
 }
 
 TWindowsObject* TApplication::Creer_fenetre(TWindowsObject* fenetre) {

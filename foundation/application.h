@@ -51,6 +51,9 @@ extern TApplication* Application_courante;
 
 // The accelerator entries of a program kind, in table order.
 std::vector<ACCEL> Table_accelerateurs(char lettre);
+// The name of a command's key in that kind's table ("Ctrl+O", "F1"), as the
+// menus show it; empty when the command has none.
+std::string Nom_touche(char lettre, std::int32_t commande);
 
 // False when a main window of that class already runs: it is brought forward.
 bool Instance_unique(const std::string& nom_classe);

@@ -148,7 +148,9 @@ TBoite_de_dialogue* Boite_configuration() {
   b->Element_case(e, Message_numero(1707));
   ajouter(111, 200, 180, 78, 10);
   b->Element_groupe(e, Message_numero(1703));
-  ajouter(1008, 5, 158, 180, 32);
+  // Wide enough for the height's up-down, which ends at 186, with the
+  // margin its label has on the left.
+  ajouter(1008, 5, 158, 188, 32);
   b->Element_texte(e, Message_numero(1705) + Texte_intervalle_dialogue(11, 16));
   ajouter(1002, 12, 172, 120, 10);
   b->Element_saisie(e);

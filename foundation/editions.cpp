@@ -61,6 +61,7 @@ bool TEditions::Ouvrir() {
     SetLastError(0);
     return false;
   }
+  fichier.Ecrire_en_utf8();
   const std::string chemin = Chemin_bibliotheque();
   bibliotheque = LoadLibraryA(chemin.c_str());
   if (!bibliotheque) {

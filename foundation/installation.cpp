@@ -175,6 +175,9 @@ bool TInstallation::Initialiser_depuis(const std::string& dossier) {
     Message_erreur(messages);
     return false;
   }
+  // The program speaks its library's language, French: the layer's open,
+  // save and print dialogs too.
+  SetThreadUILanguage(MAKELANGID(LANG_FRENCH, SUBLANG_DEFAULT));
 
   TFichier_ini ini_programme(Fichier_ini_programme());
   const std::string bibli = ini_programme.Lire_texte("config", "bibli", "");

@@ -204,6 +204,7 @@ bool TFichier_texte::Valider_remplacement() {
   temporaire.clear();
   apres_remplacement = nullptr;
   erreur_ecriture = false;
+  utf8 = false;
   if (code) {
     SetLastError(Code_es(code));
     Erreur_remplacement(nom, code);
@@ -226,6 +227,7 @@ void TFichier_texte::Abandonner() {
   temporaire.clear();
   apres_remplacement = nullptr;
   erreur_ecriture = false;
+  utf8 = false;
 }
 
 bool TFichier_texte::Fermer() {
@@ -240,6 +242,7 @@ bool TFichier_texte::Fermer() {
   contenu.clear();
   position = 0;
   erreur_ecriture = false;
+  utf8 = false;
   return ok;
 }
 
@@ -259,7 +262,9 @@ bool TFichier_texte::Lire_ligne(std::string& ligne) {
 
 void TFichier_texte::Ecrire(std::string_view texte) {
   if (!flux || texte.empty()) return;
-  if (std::fwrite(texte.data(), 1, texte.size(), flux) != texte.size()) Noter_erreur_ecriture();
+  const std::string converti = utf8 ? kelm_plateforme::Utf8_de_cp1252(texte) : std::string();
+  const std::string_view sortie = utf8 ? std::string_view(converti) : texte;
+  if (std::fwrite(sortie.data(), 1, sortie.size(), flux) != sortie.size()) Noter_erreur_ecriture();
 }
 
 void TFichier_texte::Ecrire_ligne(std::string_view texte) {

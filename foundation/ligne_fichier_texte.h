@@ -3,7 +3,8 @@
 // format is read. A file opened for reading is loaded whole: CR before LF is
 // dropped, and a file that is valid UTF-8 with non-ASCII characters (edited
 // on Linux) is turned into CP1252, so every reader sees one byte a character.
-// Files are written in CP1252 with LF line ends.
+// Files are written in CP1252 with LF line ends; reports, which only an
+// editor or a spreadsheet reads, in UTF-8.
 
 #include "foundation/listes.h"
 
@@ -48,6 +49,11 @@ class TFichier_texte {
   // Drops a replacing file without touching its target; Fermer otherwise.
   void Abandonner();
 
+  // The file being written is a report, never read back by the programs:
+  // its text goes out in UTF-8 until Fermer. Model and result files stay in
+  // CP1252, which older copies of the programs read.
+  void Ecrire_en_utf8() { utf8 = flux != nullptr; }
+
   bool Ouvert() const { return lecture || flux; }
   bool Fin() const { return !lecture || position >= contenu.size(); }
   // The next line without its end; false at the end of the file.
@@ -61,6 +67,7 @@ class TFichier_texte {
   std::size_t position = 0;
   std::FILE* flux = nullptr;
   bool erreur_ecriture = false;
+  bool utf8 = false;
   // errno of the first failed write.
   int errno_ecriture = 0;
   // Replacing mode: the target and the scratch file written in its place.

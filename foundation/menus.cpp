@@ -3,6 +3,7 @@
 
 #include "foundation/menus.h"
 
+#include "foundation/application.h"
 #include "foundation/fenetres.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
@@ -59,9 +60,14 @@ void TMenu::Cocher(std::int32_t commande, bool coche) {
 }
 
 void TMenu::Ajouter(HMENU menu, std::int32_t commande, const std::string& texte) {
-  if (menu) {
-    AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(commande), Couper(texte, 80).c_str());
+  if (!menu) return;
+  // An item whose command has a key shows it, as its neighbours with keys do.
+  std::string libelle = Couper(texte, 80);
+  if (libelle.find('\t') == std::string::npos) {
+    const std::string touche = Nom_touche(Lettre_programme, commande);
+    if (!touche.empty()) libelle += "\t" + touche;
   }
+  AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(commande), libelle.c_str());
 }
 
 void TMenu::Ajouter_message(HMENU menu, std::int32_t commande, std::int32_t n) { Ajouter(menu, commande, Texte(n)); }

@@ -1,10 +1,13 @@
 #include "application_qt.h"
 
+#include "kernel/tas.h"
 #include "user/fenetres_internes.h"
 #include "win_user.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QSessionManager>
+#include <QTranslator>
 
 #include <clocale>
 #include <fstream>
@@ -30,7 +33,40 @@ void Lire_ligne_de_commande() {
   argc_qt = static_cast<int>(arguments_qt.size());
 }
 
+// The thread's interface language; English, Qt's own, until the program says.
+LANGID langue_interface = MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
+QTranslator* traducteur_qt = nullptr;
+
+// Qt's own texts (file and print dialogs, standard buttons) in the interface
+// language, from the catalogues installed with Qt; English when none is there.
+void Installer_traductions(QApplication* app) {
+  // Kept for the whole process, as the application is.
+  Hors_compte_tas hors_compte;
+  if (traducteur_qt) {
+    app->removeTranslator(traducteur_qt);
+    delete traducteur_qt;
+    traducteur_qt = nullptr;
+  }
+  const QString code = Code_langue(langue_interface);
+  if (code.isEmpty() || code == QLatin1String("en")) return;
+  auto* t = new QTranslator(app);
+  if (!t->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete t;
+    return;
+  }
+  app->installTranslator(t);
+  traducteur_qt = t;
+}
+
 }  // namespace
+
+QString Code_langue(LANGID langue) {
+  switch (PRIMARYLANGID(langue)) {
+    case LANG_FRENCH: return QStringLiteral("fr");
+    case LANG_ENGLISH: return QStringLiteral("en");
+    default: return QString();
+  }
+}
 
 QApplication* Assurer_application_qt() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
@@ -53,6 +89,7 @@ QApplication* Assurer_application_qt() {
   // Qt takes the user's locale; numbers in files and on screen are written
   // and read the same everywhere, with a decimal point.
   std::setlocale(LC_NUMERIC, "C");
+  Installer_traductions(app);
   return app;
 }
 
@@ -72,3 +109,14 @@ bool Demander_fin_de_session() {
 }
 
 }  // namespace kelm_plateforme
+
+using namespace kelm_plateforme;
+
+LANGID WINAPI SetThreadUILanguage(LANGID langue) {
+  if (Code_langue(langue).isEmpty()) return 0;
+  langue_interface = langue;
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) Installer_traductions(app);
+  return langue;
+}
+
+LANGID WINAPI GetThreadUILanguage() { return langue_interface; }

@@ -257,6 +257,20 @@ void WINAPI GetLocalTime(LPSYSTEMTIME heure);
 void WINAPI GetSystemTime(LPSYSTEMTIME heure);
 void WINAPI Sleep(DWORD millisecondes);
 
+// ---------------------------------------------------------------- languages
+typedef WORD LANGID;
+#define LANG_NEUTRAL 0x00
+#define LANG_ENGLISH 0x09
+#define LANG_FRENCH 0x0c
+#define SUBLANG_DEFAULT 0x01
+#define MAKELANGID(p, s) ((LANGID)((((WORD)(s)) << 10) | (WORD)(p)))
+#define PRIMARYLANGID(l) ((WORD)(l)&0x3ff)
+
+// The language of the thread's user interface; the layer's own dialogs (open,
+// save, print) speak it. 0 on an unknown language.
+LANGID WINAPI SetThreadUILanguage(LANGID langue);
+LANGID WINAPI GetThreadUILanguage();
+
 // ---------------------------------------------------------------- versions
 #define VER_PLATFORM_WIN32s 0
 #define VER_PLATFORM_WIN32_WINDOWS 1

@@ -112,6 +112,34 @@ TEST_F(Dialogues_parametres, Reglages_montres_puis_ecrits_dans_le_fichier_ini) {
   EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
 }
 
+// Each group frame holds its controls whole, as the user sees them.
+TEST_F(Dialogues_parametres, Reglages_dans_leurs_cadres) {
+  struct Cas {
+    int groupe;
+    std::vector<int> controles;
+  } cas[] = {{1001, {101}},           {1004, {103, 104, 102}}, {1005, {105, 106}},
+             {1006, {107, 108, 109}}, {1007, {114, 115}},      {1008, {1002, 112, 113}}};
+  std::vector<std::string> dehors;
+  auto* d = new TConfigurer_kelm(nullptr);
+  kelm_test::Attendre_dialogue(Message_numero(1700),
+                               {Appeler([&](HWND h) {
+                                  for (const Cas& c : cas) {
+                                    RECT g{};
+                                    GetWindowRect(GetDlgItem(h, c.groupe), &g);
+                                    for (int id : c.controles) {
+                                      RECT r{};
+                                      GetWindowRect(GetDlgItem(h, id), &r);
+                                      if (r.left < g.left || r.right > g.right || r.top < g.top || r.bottom > g.bottom)
+                                        dehors.push_back(std::to_string(id));
+                                    }
+                                  }
+                                }),
+                                Appuyer(IDCANCEL)});
+  EXPECT_EQ(d->Executer(), IDCANCEL);
+  d->Liberer();
+  EXPECT_EQ(dehors, std::vector<std::string>{});
+}
+
 TEST_F(Dialogues_parametres, Reglage_invalide_n_ecrit_que_la_trace) {
   auto* d = new TConfigurer_kelm(nullptr);
   kelm_test::Attendre_dialogue(Message_numero(1700), {Mettre_texte(112, "20"), Mettre_texte(101, "600"), Cocher(116),

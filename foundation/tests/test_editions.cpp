@@ -109,7 +109,10 @@ TEST_F(Editions, Rapport_ecrit_dans_la_langue_et_les_unites_de_sa_creation) {
 
     EXPECT_EQ(Appel_editeur(), "appel\n[" + nom + "]\n") << c.langue;
     const std::string attendu = Lire_tout(fs::path(KELM_TEST_DATA) / "editions" / c.golden);
-    EXPECT_EQ(Lire_tout(nom), Cp1252(attendu)) << c.langue;
+    // Read by an editor only: UTF-8, accents and degree sign whole.
+    const std::string ecrit = Lire_tout(nom);
+    EXPECT_TRUE(Est_utf8_valide(ecrit)) << c.langue;
+    EXPECT_EQ(ecrit, attendu) << c.langue;
   }
   EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
 }

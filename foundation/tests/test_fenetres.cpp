@@ -253,6 +253,17 @@ TEST_F(Fenetres, Boucle_dialogue_puis_accelerateurs_puis_repos) {
   ASSERT_EQ(principale->commandes.size(), 1u);
   EXPECT_EQ(principale->commandes[0], 171);
 
+  // A key pressed in a child (the drawing, a field) sends the command to the
+  // window whose menu holds it.
+  principale->commandes.clear();
+  HWND enfant = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, principale->handle, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(enfant, nullptr);
+  PostMessageA(enfant, WM_KEYDOWN, VK_F1, 0);
+  application.Boucle_de_messages();
+  EXPECT_EQ(principale->commandes, std::vector<int>{108});
+  DestroyWindow(enfant);
+
   // A keyboard-dialog window takes its keys before the accelerators.
   principale->commandes.clear();
   application.Fenetre_dialogue_active(principale);
@@ -263,11 +274,24 @@ TEST_F(Fenetres, Boucle_dialogue_puis_accelerateurs_puis_repos) {
 }
 
 TEST(Accelerateurs, Table_selon_la_lettre_du_programme) {
+  // The function keys of the kind, then print, open and save (print only
+  // for the strain-gauge program, which has no file).
   struct Cas {
     char lettre;
     std::size_t n;
-  } cas[] = {{'O', 8}, {'E', 7}, {'F', 4}, {'R', 1}, {'X', 0}};
+  } cas[] = {{'O', 11}, {'E', 10}, {'F', 7}, {'R', 2}, {'X', 0}};
   for (const auto& c : cas) EXPECT_EQ(Table_accelerateurs(c.lettre).size(), c.n) << c.lettre;
+  for (char lettre : {'O', 'E', 'F'}) {
+    const auto t = Table_accelerateurs(lettre);
+    const std::vector<ACCEL> fichiers(t.end() - 3, t.end());
+    EXPECT_EQ(fichiers[0].cmd, 148);
+    EXPECT_EQ(fichiers[1].cmd, 145);
+    EXPECT_EQ(fichiers[1].key, 'O');
+    EXPECT_EQ(fichiers[1].fVirt, FVIRTKEY | FCONTROL);
+    EXPECT_EQ(fichiers[2].cmd, 143);
+    EXPECT_EQ(fichiers[2].key, 'S');
+  }
+  EXPECT_EQ(Table_accelerateurs('R').back().key, 'P');
   const auto f = Table_accelerateurs('F');
   EXPECT_EQ(f[3].key, VK_F8);
   EXPECT_EQ(f[3].fVirt, FVIRTKEY | FCONTROL);

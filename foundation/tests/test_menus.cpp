@@ -134,6 +134,36 @@ TEST_F(Menu, Touches_de_fonction_selon_le_programme) {
   }
 }
 
+TEST_F(Menu, Libelles_avec_la_touche_de_leur_commande) {
+  const struct {
+    char lettre;
+    std::int32_t commande, message;
+    const char* touche;  // empty: the text alone
+  } cas[] = {
+      {'O', 145, 410, "Ctrl+O"},
+      {'E', 143, 413, "Ctrl+S"},
+      {'F', 148, 416, "Ctrl+P"},
+      {'R', 148, 416, "Ctrl+P"},
+      {'R', 108, 452, "F1"},
+      {'F', 175, 427, "F9"},
+      // The strain-gauge program opens no file; a command without a key.
+      {'R', 145, 410, ""},
+      {'O', 147, 518, ""},
+  };
+  for (const auto& c : cas) {
+    Lettre_programme = c.lettre;
+    HMENU menu = CreatePopupMenu();
+    TMenu::Ajouter_message(menu, c.commande, c.message);
+    const std::string touche = c.touche;
+    EXPECT_EQ(Texte(menu, 0), Message_numero(c.message) + (touche.empty() ? "" : "\t" + touche))
+        << c.lettre << " " << c.commande;
+    // A text that names its key already keeps it.
+    TMenu::Ajouter(menu, c.commande, "Aide\tF2");
+    EXPECT_EQ(Texte(menu, 1), "Aide\tF2");
+    DestroyMenu(menu);
+  }
+}
+
 namespace {
 
 class Fenetre_commandes : public TWindow {

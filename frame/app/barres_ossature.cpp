@@ -222,6 +222,9 @@ void TMenu_ossature::Construire(std::int32_t s) {
       const std::int32_t type = fenetre->Ossature->Type_de_probleme;
       if (type == TOssature::portique_plan) Griser(557);
       if (type == TOssature::plancher) Griser(554);
+      // Stresses and the cross-section view need a section outline.
+      if (!fenetre->Ossature->Poutres->Sections_avec_contour())
+        for (std::int32_t c : {560, 625}) Griser(c);
       break;
     }
     case resultats_modaux:

@@ -202,7 +202,11 @@ void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
     case cmd_aide_elasticite: Aide_elasticite(); break;
     case cmd_parametres_calcul: Parametres_calcul(); break;
     case cmd_palette_resultats:
-      if (Outils_resultats) Outils_resultats->Montrer_et_activer();
+      // Shown with the buttons of the results on view, as the menu has them.
+      if (Outils_resultats) {
+        Outils_resultats->Activer_boutons();
+        Outils_resultats->Montrer_et_activer();
+      }
       break;
     case cmd_informations_calcul: Informations_calcul(); break;
     case cmd_rapport: {

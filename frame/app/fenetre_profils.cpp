@@ -442,6 +442,7 @@ bool Ecrire_xls(const std::string& chemin, std::int32_t code, std::int32_t n,
   };
   TFichier_texte f;
   if (!f.Creer_remplacement(chemin)) return false;
+  f.Ecrire_en_utf8();
   f.Ecrire_ligne(joindre(titres));
   f.Ecrire_ligne(joindre(unites));
   for (TSection_profile p : profils) {
@@ -504,6 +505,7 @@ bool Verifier_profiles(const std::string& liste, const std::string& nom_rapport,
   if (!Fichier_existe(liste) || !f.Ouvrir_lecture(liste)) return false;
   TFichier_texte rapport;
   if (!rapport.Creer_remplacement(nom_rapport)) return false;
+  rapport.Ecrire_en_utf8();
   TLigne_fichier_texte l;
   while (!f.Fin()) {
     l.Lire(f);
@@ -553,6 +555,7 @@ void TFenetre_ossature::Convertir_formes_sections() {
   const std::string listing = Fichier_temp_txt();
   TFichier_texte f;
   if (f.Creer_remplacement(listing)) {
+    f.Ecrire_en_utf8();
     formes.Editer(f);
     if (f.Fermer()) Editer_fichier(listing);
   }

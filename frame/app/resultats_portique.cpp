@@ -367,6 +367,7 @@ bool TFenetre_portique::Ecrire_rapport_modal(const std::string& nom) {
   Degres_de_liberte_noeuds(ddl);
   TFichier_texte f;
   if (!f.Creer(nom)) return false;
+  f.Ecrire_en_utf8();
   Ecrire_titre_encadre(f, "Etude dynamique");
   f.Ecrire_ligne(Message_numero(66) + Nom_de_fichier(Nom_fichier));
   bool complet = true;

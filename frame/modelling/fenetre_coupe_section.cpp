@@ -128,6 +128,7 @@ std::string TFenetre_coupe::Ecrire_liste() {
   const std::string nom = Fichier_temp_txt();
   TFichier_texte f;
   if (!f.Creer(nom)) return std::string();
+  f.Ecrire_en_utf8();
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(1833) + " [ mm ]  " + Courbe->Titre_courbe + " [" + Courbe->Legende_ordonnees + " ]");
   f.Ecrire_ligne();

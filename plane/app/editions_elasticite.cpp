@@ -541,6 +541,7 @@ void TFenetre_elasticite::Editer_modes() {
   TFichier_texte f;
   const std::string nom = Fichier_temp_txt();
   if (!f.Creer_temporaire(nom)) return;
+  f.Ecrire_en_utf8();
   module_plan::Ecrire_entete_modes(f, Nom_fichier);
   const std::int32_t montre = Numero_resultat;
   const std::string a1(1, s.Nom_axe_1()), a2(1, s.Nom_axe_2());

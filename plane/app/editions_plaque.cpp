@@ -266,6 +266,7 @@ void TFenetre_plaque::Editer_modes() {
   TFichier_texte f;
   const std::string nom = Fichier_temp_txt();
   if (!f.Creer_temporaire(nom)) return;
+  f.Ecrire_en_utf8();
   module_plan::Ecrire_entete_modes(f, Nom_fichier);
   const std::int32_t montre = Numero_resultat;
   for (std::int32_t m = 1; m <= s.Parametres_modaux->Nombre; ++m) {

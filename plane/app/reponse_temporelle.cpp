@@ -107,6 +107,7 @@ void TFenetre_reponse_temporelle::Editer() {
   const std::string nom = Fichier_temp_txt();
   TFichier_texte f;
   if (!f.Creer_temporaire(nom)) return;
+  f.Ecrire_en_utf8();
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(1269) + Droite(Message_numero(1272), 7) + "(s)" + Droite(Message_numero(1404), 12) +
                  " (" + Unite_temperature() + ") " + Droite(Message_numero(1394), 18) + " (W/m2)");

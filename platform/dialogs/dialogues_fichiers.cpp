@@ -4,14 +4,17 @@
 #include "win_dialogs.h"
 
 #include "application_qt.h"
+#include "dialogs/dialogues_fichiers.h"
 #include "dialogs/erreur_dialogues.h"
 #include "dialogs/fenetre_proprietaire.h"
 #include "kernel/chemins.h"
+#include "kernel/modules.h"
 #include "test/reponses_dialogues.h"
 #include "user/fenetres_internes.h"
 
 #include <QFileDialog>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstring>
 
@@ -43,10 +46,26 @@ std::vector<Filtre> Lire_filtres(LPCSTR filtres) {
   return resultat;
 }
 
-QString Filtre_qt(const Filtre& f) {
-  QStringList motifs = Qt_de_cp1252(f.motifs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+QStringList Motifs(const QString& liste, QChar separateur) {
+  QStringList motifs = liste.split(separateur, Qt::SkipEmptyParts);
   for (QString& m : motifs) m = m.trimmed();
-  return Qt_de_cp1252(f.description) + QStringLiteral(" (") + motifs.join(QLatin1Char(' ')) + QLatin1Char(')');
+  motifs.removeAll(QString());
+  return motifs;
+}
+
+// Qt reads the patterns from the filter's closing brackets: a description
+// that already ends with its own patterns ("Fichiers ( *.por )") serves as it
+// stands, others get theirs added.
+QString Filtre_qt(const Filtre& f) {
+  const QString description = Qt_de_cp1252(f.description);
+  const QStringList motifs = Motifs(Qt_de_cp1252(f.motifs), QLatin1Char(';'));
+  const QString texte = description.trimmed();
+  const qsizetype ouvrante = texte.lastIndexOf(QLatin1Char('('));
+  if (texte.endsWith(QLatin1Char(')')) && ouvrante >= 0) {
+    const QStringList montres = Motifs(texte.mid(ouvrante + 1, texte.size() - ouvrante - 2), QLatin1Char(' '));
+    if (montres == motifs) return description;
+  }
+  return description + QStringLiteral(" (") + motifs.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 // Whether a file name already has an extension (a dot after its last separator).
@@ -112,9 +131,8 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer) {
     Definir_erreur_dialogues(CDERR_INITIALIZATION);
     return FALSE;
   }
-  const std::vector<Filtre> filtres = Lire_filtres(ofn->lpstrFilter);
   std::string nom_propose;
-  const std::string dossier = Dossier_initial(ofn, nom_propose);
+  Dossier_initial(ofn, nom_propose);
   const std::string titre = ofn->lpstrTitle ? ofn->lpstrTitle : "";
   const std::string extension = ofn->lpstrDefExt ? ofn->lpstrDefExt : "";
   const auto genre =
@@ -137,30 +155,10 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer) {
       }
     }
   } else {
-    Assurer_application_qt();
-    QFileDialog dialogue(Widget_proprietaire(ofn->hwndOwner), Qt_de_cp1252(titre), QString::fromStdString(dossier));
-    dialogue.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogue.setFileMode((!enregistrer && (ofn->Flags & OFN_FILEMUSTEXIST)) ? QFileDialog::ExistingFile
-                                                                            : QFileDialog::AnyFile);
-    QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
-    if (!(ofn->Flags & OFN_OVERWRITEPROMPT)) options |= QFileDialog::DontConfirmOverwrite;
-    dialogue.setOptions(options);
-    QStringList filtres_qt;
-    for (const Filtre& f : filtres) filtres_qt << Filtre_qt(f);
-    if (!filtres_qt.isEmpty()) {
-      dialogue.setNameFilters(filtres_qt);
-      const int index = index_filtre >= 1 && index_filtre <= static_cast<DWORD>(filtres_qt.size())
-                            ? static_cast<int>(index_filtre) - 1
-                            : 0;
-      dialogue.selectNameFilter(filtres_qt[index]);
-    }
-    if (!extension.empty()) dialogue.setDefaultSuffix(Qt_de_cp1252(extension));
-    // A proposed name holding a pattern ("*.por") only filters, as on Windows.
-    if (!nom_propose.empty() && nom_propose.find_first_of("*?") == std::string::npos)
-      dialogue.selectFile(Qt_de_cp1252(nom_propose));
-    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()) {
-      choisi = Nom_pour_systeme(dialogue.selectedFiles().front().toStdString());
-      const int index = filtres_qt.indexOf(dialogue.selectedNameFilter());
+    std::unique_ptr<QFileDialog> dialogue = Dialogue_fichier_qt(*ofn, enregistrer);
+    if (dialogue->exec() == QDialog::Accepted && !dialogue->selectedFiles().isEmpty()) {
+      choisi = Nom_pour_systeme(dialogue->selectedFiles().front().toStdString());
+      const int index = static_cast<int>(dialogue->nameFilters().indexOf(dialogue->selectedNameFilter()));
       if (index >= 0) index_filtre = static_cast<DWORD>(index + 1);
     }
   }
@@ -177,6 +175,55 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer) {
 }
 
 }  // namespace
+
+namespace kelm_plateforme {
+
+std::string Dossier_exemples() {
+  const std::string dossier = Dossier_programme() + "exemples";
+  return Est_dossier(dossier) ? dossier : std::string();
+}
+
+std::unique_ptr<QFileDialog> Dialogue_fichier_qt(const OPENFILENAMEA& ofn, bool enregistrer) {
+  Assurer_application_qt();
+  const std::vector<Filtre> filtres = Lire_filtres(ofn.lpstrFilter);
+  std::string nom_propose;
+  const std::string dossier = Dossier_initial(&ofn, nom_propose);
+  const std::string titre = ofn.lpstrTitle ? ofn.lpstrTitle : "";
+  const std::string extension = ofn.lpstrDefExt ? ofn.lpstrDefExt : "";
+  auto dialogue = std::make_unique<QFileDialog>(Widget_proprietaire(ofn.hwndOwner), Qt_de_cp1252(titre),
+                                                QString::fromStdString(dossier));
+  dialogue->setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialogue->setFileMode((!enregistrer && (ofn.Flags & OFN_FILEMUSTEXIST)) ? QFileDialog::ExistingFile
+                                                                          : QFileDialog::AnyFile);
+  QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+  if (!(ofn.Flags & OFN_OVERWRITEPROMPT)) options |= QFileDialog::DontConfirmOverwrite;
+  dialogue->setOptions(options);
+  QStringList filtres_qt;
+  for (const Filtre& f : filtres) filtres_qt << Filtre_qt(f);
+  if (!filtres_qt.isEmpty()) {
+    dialogue->setNameFilters(filtres_qt);
+    const int index = ofn.nFilterIndex >= 1 && ofn.nFilterIndex <= static_cast<DWORD>(filtres_qt.size())
+                          ? static_cast<int>(ofn.nFilterIndex) - 1
+                          : 0;
+    dialogue->selectNameFilter(filtres_qt[index]);
+  }
+  if (!extension.empty()) dialogue->setDefaultSuffix(Qt_de_cp1252(extension));
+  // A proposed name holding a pattern ("*.por") only filters, as on Windows.
+  if (!nom_propose.empty() && nom_propose.find_first_of("*?") == std::string::npos)
+    dialogue->selectFile(Qt_de_cp1252(nom_propose));
+  // A new user's work folder is empty: the installed examples are one click
+  // away, beside the usual places and the folder the dialog opens in.
+  QList<QUrl> places = dialogue->sidebarUrls();
+  for (const std::string& d : {dossier, Dossier_exemples()}) {
+    if (d.empty()) continue;
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(d));
+    if (!places.contains(url)) places << url;
+  }
+  dialogue->setSidebarUrls(places);
+  return dialogue;
+}
+
+}  // namespace kelm_plateforme
 
 BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA ofn) { return Executer(ofn, false); }
 

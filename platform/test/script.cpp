@@ -307,6 +307,12 @@ std::map<std::string, Action_script> Actions_de_la_couche() {
        [](const auto&, std::string*) {
          return kelm_plateforme::Programmes_lances_en_cours() > 0 ? Resultat_action::attendre : Resultat_action::fait;
        }},
+      // Every dialog answered ahead has appeared (the key or click before
+      // opened it); the run fails when one never does.
+      {"attendre_reponses",
+       [](const auto&, std::string*) {
+         return kelm_test::Reponses_en_attente() > 0 ? Resultat_action::attendre : Resultat_action::fait;
+       }},
       {"image", Action_image},
       {"texte_barre", Action_texte_barre},
       {"rectangles", Action_rectangles},

@@ -1,10 +1,16 @@
 // Message boxes, the open and save dialogs and the print dialog, answered by
 // the test driver's queue.
+#include "dialogs/dialogues_fichiers.h"
+#include "kernel/modules.h"
 #include "test/dossier_temporaire.h"
 #include "test/reponses_dialogues.h"
 #include "win_dialogs.h"
 #include "win_gdi.h"
 #include "win_kernel.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +164,86 @@ TEST_F(Dialogue_fichier, Enregistrer_ajoute_l_extension_appelle_le_crochet_et_ti
   EXPECT_FALSE(GetOpenFileNameA(&ofn));
   EXPECT_EQ(kelm_test::Echecs_reponses().size(), 2u);
   kelm_test::Reinitialiser_reponses();
+}
+
+namespace {
+
+// The label or button text a user reads, without its mnemonic.
+QString Lu(QString t) { return t.remove(QLatin1Char('&')); }
+
+// The interface language for one test, put back to English after.
+class Langue_interface {
+ public:
+  explicit Langue_interface(LANGID langue) { SetThreadUILanguage(langue); }
+  ~Langue_interface() { SetThreadUILanguage(MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT)); }
+};
+
+}  // namespace
+
+TEST(Dialogue_fichier_montre, Parle_la_langue_du_programme) {
+  char nom[256] = "*.por";
+  const char filtre[] = "Fichiers ( *.por )\0*.por\0";
+  OPENFILENAMEA ofn{};
+  ofn.lpstrFile = nom;
+  ofn.nMaxFile = 255;
+  ofn.lpstrFilter = filtre;
+  ofn.Flags = OFN_FILEMUSTEXIST;
+  struct Cas {
+    LANGID langue;
+    const char *regarder, *nom, *annuler;
+  } cas[] = {
+      {MAKELANGID(LANG_FRENCH, SUBLANG_DEFAULT), "Voir dans", "Nom de fichier", "Annuler"},
+      {MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), "Look in", "File name", "Cancel"},
+  };
+  for (const Cas& c : cas) {
+    Langue_interface langue(c.langue);
+    EXPECT_EQ(GetThreadUILanguage(), c.langue);
+    const auto d = kelm_plateforme::Dialogue_fichier_qt(ofn, false);
+    const auto* regarder = d->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    const auto* fichier = d->findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    const auto* boutons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(regarder && fichier && boutons && boutons->button(QDialogButtonBox::Cancel));
+    EXPECT_TRUE(Lu(regarder->text()).startsWith(QString::fromUtf8(c.regarder))) << regarder->text().toStdString();
+    EXPECT_TRUE(Lu(fichier->text()).startsWith(QString::fromUtf8(c.nom))) << fichier->text().toStdString();
+    EXPECT_EQ(Lu(boutons->button(QDialogButtonBox::Cancel)->text()).toStdString(), c.annuler);
+  }
+  EXPECT_EQ(SetThreadUILanguage(MAKELANGID(0x07, SUBLANG_DEFAULT)), 0);
+}
+
+TEST(Dialogue_fichier_montre, Filtres_lus_comme_ecrits_et_exemples_parmi_les_lieux) {
+  struct Cas {
+    std::string filtre;  // pairs of zero-ended texts
+    std::vector<std::string> attendu;
+  } cas[] = {
+      {std::string("Fichiers ( *.por )\0*.por\0", 25), {"Fichiers ( *.por )"}},
+      {std::string("Structures\0*.por;*.txt\0", 23), {"Structures (*.por *.txt)"}},
+      // A description that shows other patterns than it filters gets its own.
+      {std::string("Fichiers ( *.por )\0*.por;*.bak\0", 31), {"Fichiers ( *.por ) (*.por *.bak)"}},
+      {std::string("A (*.cal)\0*.cal\0B\0*.pla\0", 24), {"A (*.cal)", "B (*.pla)"}},
+  };
+  for (const Cas& c : cas) {
+    char nom[256] = "";
+    const std::string filtre = c.filtre + '\0';
+    OPENFILENAMEA ofn{};
+    ofn.lpstrFile = nom;
+    ofn.nMaxFile = 255;
+    ofn.lpstrFilter = filtre.c_str();
+    const auto d = kelm_plateforme::Dialogue_fichier_qt(ofn, false);
+    std::vector<std::string> lus;
+    for (const QString& f : d->nameFilters()) lus.push_back(f.toStdString());
+    EXPECT_EQ(lus, c.attendu) << c.attendu.front();
+  }
+
+  // The examples installed beside the program are among the places.
+  const std::string exemples = kelm_plateforme::Dossier_programme() + "exemples";
+  ASSERT_TRUE(fs::is_directory(exemples)) << exemples;
+  EXPECT_EQ(kelm_plateforme::Dossier_exemples(), exemples);
+  char nom[256] = "";
+  OPENFILENAMEA ofn{};
+  ofn.lpstrFile = nom;
+  ofn.nMaxFile = 255;
+  const auto d = kelm_plateforme::Dialogue_fichier_qt(ofn, true);
+  EXPECT_TRUE(d->sidebarUrls().contains(QUrl::fromLocalFile(QString::fromStdString(exemples))));
 }
 
 using Dialogue_impression = Reponses;

@@ -79,6 +79,8 @@ TEST_F(Kelmframe_editions, Donnees_resultats_et_efforts_de_toutes_les_etudes) {
     SCOPED_TRACE(c.golden);
     const std::string rapport = Rapport(c.modele, c.script);
     ASSERT_FALSE(rapport.empty());
+    // Written for a Linux editor: its accents in UTF-8, as the golden text.
+    EXPECT_NE(rapport.find("é"), std::string::npos);
     EXPECT_EQ(Sans_fichier_ni_date(rapport), Lire(goldens / c.golden));
   }
 }

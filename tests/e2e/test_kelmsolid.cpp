@@ -87,7 +87,7 @@ TEST_F(Kelmsolid, Cylindre_de_Lame_calcule_lu_et_rapporte) {
   EXPECT_NEAR(rb[5], 2 * p / 3, 0.01 * 2 * p / 3);
   // The results report of case 1: the state of the static results.
   const std::string rapport = Rapport();
-  EXPECT_NE(rapport.find(Cp1252("Sommes des efforts")), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("Sommes des efforts"), std::string::npos) << rapport;
   EXPECT_GT(fs::file_size(sortie / "deformee.png"), 600u);
 }
 
@@ -113,7 +113,7 @@ TEST_F(Kelmsolid, Modes_d_une_console_et_leur_rapport) {
     EXPECT_NE(rapport.find("Mode propre " + std::to_string(m)), std::string::npos) << rapport;
   char frequence[32];
   std::snprintf(frequence, sizeof frequence, "%10.3f Hz", f[0]);
-  EXPECT_NE(rapport.find(Cp1252("Fréquence = ") + frequence), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find(std::string("Fréquence = ") + frequence), std::string::npos) << rapport;
 }
 
 // Every block of each kind: saved, read back and saved again, the file is
@@ -288,7 +288,7 @@ TEST_F(Kelmsolid, Plaque_en_regime_transitoire) {
   const std::vector<std::string> l = Lignes(ett.substr(dernier));
   EXPECT_NEAR(Reels(l.at(1)).at(0), 400, 1e-9);
   const std::string rapport = Rapport();
-  EXPECT_NE(rapport.find(Cp1252("Températures et flux de chaleur aux noeuds")), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("Températures et flux de chaleur aux noeuds"), std::string::npos) << rapport;
   EXPECT_NE(rapport.find("\n  10 "), std::string::npos) << rapport;
 }
 

@@ -18,6 +18,7 @@
 #include "model/ossature/poutres.h"
 #include "model/structure/reactions.h"
 #include "model/structure/structure.h"
+#include "kernel/pages_de_codes.h"
 #include "test/dossier_temporaire.h"
 #include "test/pilote.h"
 #include "test/reponses_dialogues.h"
@@ -126,7 +127,9 @@ class Editions_ossature : public Catalogue_reponses_et_application {
     fs::remove(enregistrement);
     const std::string texte = Lire(Fichier_temp_txt());
     fs::remove(Fichier_temp_txt());
-    return texte;
+    // Written for an editor in UTF-8; read here as the program's texts are.
+    EXPECT_TRUE(Est_utf8_valide(texte));
+    return Cp1252(texte);
   }
   void Sans_rapport() {
     kelm_plateforme::pilote::Pomper_jusqu_au_repos();
@@ -142,10 +145,10 @@ class Editions_ossature : public Catalogue_reponses_et_application {
     const std::string texte = Sans_fichier_ni_date(rapport);
     const char* mode = std::getenv("KELM_GOLDENS");
     if (mode && std::string(mode) == "ecrire") {
-      std::ofstream(donnees / golden, std::ios::binary) << texte;
+      std::ofstream(donnees / golden, std::ios::binary) << kelm_plateforme::Utf8_de_cp1252(texte);
       return;
     }
-    EXPECT_EQ(texte, Lire(donnees / golden)) << golden;
+    EXPECT_EQ(texte, Cp1252(Lire(donnees / golden))) << golden;
   }
   // The static run as the user starts it, saved under its own name.
   void Calculer() {

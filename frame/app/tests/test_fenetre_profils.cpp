@@ -306,8 +306,8 @@ TEST_F(Fenetre_profils, Export_d_une_famille_choisie_dans_l_index) {
   std::vector<std::string> lignes;
   for (std::string l; std::getline(s, l);) lignes.push_back(l);
   ASSERT_EQ(lignes.size(), 20u);
-  EXPECT_EQ(lignes[0].rfind(Cp1252("Désignation;h;b;tw;tf;r;Périmètre;Aire;IY;IZ;Ysup;Zsup;WplY;WplZ;kY;kZ;J;Iw"), 0),
-            0u)
+  // A sheet for a spreadsheet, in UTF-8.
+  EXPECT_EQ(lignes[0].rfind("Désignation;h;b;tw;tf;r;Périmètre;Aire;IY;IZ;Ysup;Zsup;WplY;WplZ;kY;kZ;J;Iw", 0), 0u)
       << lignes[0];
   EXPECT_EQ(lignes[2].rfind("IPE 80;80,000;46,000;3,800;5,200;5,000;", 0), 0u) << lignes[2];
 }

@@ -31,6 +31,7 @@
 #include "model/structure/reactions.h"
 #include "model/structure/structure.h"
 #include "model/tests/fichiers_modele.h"
+#include "shell/barre_outils_kelm.h"
 #include "shell/repere.h"
 #include "test/dossier_temporaire.h"
 #include "test/pilote.h"
@@ -260,7 +261,7 @@ TEST_F(Resultats_ossature, Rapport_modal_et_ses_frequences) {
   const std::string nom = dossier / "modal.txt";
   ASSERT_TRUE(fenetre->Ecrire_rapport_modal(nom));
   const std::string rapport = Lire_octets(nom);
-  const std::regex frequence("Fr\\xE9quence = ([0-9.]+) Hz");
+  const std::regex frequence("Fréquence = ([0-9.]+) Hz");
   std::vector<double> f;
   for (auto i = std::sregex_iterator(rapport.begin(), rapport.end(), frequence); i != std::sregex_iterator(); ++i)
     f.push_back(std::stod((*i)[1]));
@@ -656,6 +657,48 @@ TEST_F(Section_rectangle, Contraintes_des_fibres_extremes) {
   // Only the first section is in use: the filter keeps the beam.
   ASSERT_TRUE(Calculer_diagramme(*fenetre->Ossature, 54, 1, d));
   EXPECT_FALSE(Calculer_diagramme(*fenetre->Ossature, 54, 2, d));
+}
+
+// The normal stress (560) and the cross-section view (625) need an outline:
+// the supports' beam has none, the rectangle one. The menu and the results
+// palette agree.
+TEST_F(Resultats_ossature, Contraintes_grisees_sans_contour_de_section) {
+  struct Cas {
+    std::string modele;
+    bool actives;
+  } cas[] = {{"appuis", false}, {"rectangle", true}};
+  for (const Cas& c : cas) {
+    if (c.modele != Modele()) {
+      fs::copy_file(donnees / (c.modele + ".por"), dossier / (c.modele + ".por"));
+      fenetre->Lire_fichier_por(dossier / c.modele);
+    }
+    const std::string base = dossier / c.modele;
+    Attendre_fichier_enregistrer(base + ".por");
+    fenetre->Calcul_statique();
+    ASSERT_TRUE(fs::exists(base + ".o1")) << c.modele;
+    TBarre_outils_kelm* barre = fenetre->Outils_resultats->Barre;
+    ASSERT_TRUE(barre && barre->handle);
+    auto verifier = [&](const char* par) {
+      ASSERT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_statiques) << par;
+      for (const std::int32_t commande : {560, 625}) {
+        EXPECT_EQ(Grise(commande), !c.actives) << c.modele << " " << commande << " " << par;
+        EXPECT_EQ(SendMessageA(barre->handle, TB_ISBUTTONENABLED, static_cast<WPARAM>(commande), 0) != 0, c.actives)
+            << c.modele << " " << commande << " " << par;
+      }
+      // The forces stay whatever the sections.
+      EXPECT_FALSE(Grise(554)) << par;
+    };
+    // The results read back and the palette shown by its command (127), then
+    // the study chosen in the list.
+    ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+    TMessage_fenetre palette{WM_COMMAND, 127, 0, 0};
+    fenetre->Executer_commande(palette);
+    verifier("127");
+    fenetre->Ossature->Chercher_resultats(base, 0);
+    ASSERT_GE(fenetre->Ossature->Resultats->nombre, 1);
+    fenetre->Choisir_etude(*fenetre->Ossature->Resultats->Resultat(1));
+    verifier("etude");
+  }
 }
 
 TEST_F(Section_rectangle, Mode_propre_recalcule_le_logo_le_plus_grand) {

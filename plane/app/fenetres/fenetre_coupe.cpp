@@ -123,6 +123,7 @@ std::string TFenetre_coupe_elements_finis::Ecrire_valeurs() {
   const std::string nom = Fichier_temp_txt();
   TFichier_texte f;
   if (!f.Creer(nom)) return std::string();
+  f.Ecrire_en_utf8();
   const std::string unite = Unites != nullptr ? Unites->Nom_longueur() : "m";
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(1833) + " [ " + unite + " ]  " + Courbe->Titre_courbe + " [" +

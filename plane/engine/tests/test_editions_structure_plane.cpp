@@ -109,7 +109,7 @@ TEST_F(Editions_plan, Noms_des_elements_de_plaque) {
   Grille g(*s, 13, 1, 1, 0, 0, 1, 1);
   const auto l = Ecrire([](TEditions_structure_plane& e) { e.Ecrire_elements(); });
   EXPECT_TRUE(Contient(l, "  1  QUA8   11    11"));
-  EXPECT_TRUE(Contient(l, Cp1252("Elé  Type   Mat   Epa ")));
+  EXPECT_TRUE(Contient(l, "Elé  Type   Mat   Epa "));
 }
 
 TEST_F(Editions_plan, Masses_et_modes) {

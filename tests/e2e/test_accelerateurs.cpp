@@ -1,0 +1,92 @@
+// The keys every desktop program has, pressed in each program's windows:
+// Ctrl+O, Ctrl+S and Ctrl+P open the open and save dialogs and the print
+// settings that their menu items open, and F1 the help page.
+#include "e2e.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kelm_e2e::Lignes;
+using kelm_e2e::Lire;
+namespace fs = kelm_e2e::fs;
+
+const fs::path installes = fs::path(KELM_BIN_DIR);
+
+// The programs run with an opener that writes each address it is given on a
+// line of a journal, in place of the desktop's.
+class Accelerateurs : public kelm_e2e::Programme_cas {
+ protected:
+  void SetUp() override {
+    Programme_cas::SetUp();
+    ouvreur = racine / "ouvreur";
+    std::ofstream(ouvreur) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (racine / "journal.txt").string() << "'\n";
+    fs::permissions(ouvreur, fs::perms::owner_all);
+  }
+  fs::path ouvreur;
+};
+
+struct Cas {
+  const char* programme;
+  const char* exemple;  // empty: started on nothing
+  const char* fenetre;  // the window whose keys are pressed
+  const char* avant;  // what opens that window
+  // Each key, then the answer to the dialog it opens ("" when it opens none
+  // there: the program or window has no such command). Open comes last: a
+  // cancelled open leaves no model to save or print.
+  std::vector<std::pair<const char*, const char*>> touches;
+};
+
+}  // namespace
+
+TEST_F(Accelerateurs, Chaque_programme_ouvre_enregistre_imprime_et_aide_par_ses_touches) {
+  const std::vector<std::pair<const char*, const char*>> fichiers = {
+      {"ctrl+P", "dialogue | appuyer 2"}, {"ctrl+S", "enregistrer"}, {"ctrl+O", "ouvrir"}};
+  const Cas cas[] = {
+      {"kelmframe", "portique_plan.por", "kelm_vx_6.15_ossatures", "", fichiers},
+      // Opened from the workspace, the problem window takes the keys once
+      // the user works in it.
+      {"kelmsolid", "plaque_trouee.cal", "kelm_vx_6.15_elasticite",
+       "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\nclic 300 300\n", fichiers},
+      // The workspace opens its problems from its editor, not from a file.
+      {"kelmsolid", "", "kelm_vx_6.15_elements_finis", "", {{"ctrl+O", ""}}},
+      {"kelmsolid", "", "kelm_vx_6.15_geometrie", "cible kelm_vx_6.15_elements_finis\ncommande 420\n", fichiers},
+      {"kelmbeam", "poutre_continue.fle", "kelm_vx_6.15_flexion", "", fichiers},
+      // A rosette computed, there is something to print; no file to open or save.
+      {"dideded",
+       "",
+       "kelm_vx_6.15_didededs",
+       "attendre_fenetre kelm_vx_6.15_didededs\ncible kelm_vx_6.15_didededs\n"
+       "dialogue Rosette | texte 100 500 | texte 200 300 | texte 300 -100 | appuyer 1\ncommande 680\nattendre\n",
+       {{"ctrl+P", "dialogue | appuyer 2"}, {"ctrl+O", ""}, {"ctrl+S", ""}}},
+  };
+  for (const Cas& c : cas) {
+    fs::remove(racine / "journal.txt");
+    fs::remove_all(sortie);
+    fs::create_directories(sortie);
+    std::string script = std::string(c.avant) + "attendre_fenetre " + c.fenetre + "\ncible " + c.fenetre + "\n";
+    for (const auto& [touche, reponse] : c.touches) {
+      if (*reponse) script += std::string(reponse) + "\n";
+      script += "touche " + std::string(touche) + "\nattendre_reponses\n";
+    }
+    script += "touche F1\nattendre_programmes\n";
+    if (std::string(c.programme) == "kelmsolid") script += "cible kelm_vx_6.15_elements_finis\n";
+    script += "fermer\n";
+    std::vector<std::string> ligne{(installes / c.programme).string()};
+    if (*c.exemple) {
+      fs::copy_file(installes / "exemples" / c.exemple, sortie / c.exemple);
+      ligne.push_back((sortie / c.exemple).string());
+    }
+    auto variables = Environnement(Ecrire_script("touches", script));
+    variables["KELM_OUVRIR"] = ouvreur.string();
+    const auto r = kelm_plateforme::outils::Lancer_programme(ligne, variables, 60);
+    EXPECT_EQ(r.code, 0) << c.fenetre << "\n" << r.sortie;
+    // A key that opened no dialog leaves its answer waiting; one that opened
+    // a dialog no answer was queued for fails the run too.
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << c.fenetre << "\n" << r.sortie;
+    const std::vector<std::string> aide = Lignes(Lire(racine / "journal.txt"));
+    ASSERT_EQ(aide.size(), 1u) << c.fenetre;
+    EXPECT_NE(aide[0].find("help/"), std::string::npos) << aide[0];
+  }
+}
