@@ -119,7 +119,11 @@ bool TFenetre_ossature::Charger_fichier_por(const std::string& nom, std::string*
   TFichier_texte f;
   std::uint8_t version = 0;
   const double v = Lire_entete_fichier(f, nom, ".por", version);
-  if (v == 0) return false;
+  if (v == 0) {
+    // A file that could not be opened says why.
+    if (refus && !f.Raison_lecture().empty()) *refus = Message_lecture_impossible(nom + ".por", f);
+    return false;
+  }
   const std::string chemin = (nom.empty() ? Nom_fichier : nom) + ".por";
   // Frame files hold SI values whatever their header says.
   if (Unites) Unites->Fichier_en_SI = true;
