@@ -252,13 +252,15 @@ void TFenetre_ossature::Enregistrer() {
 
 void TFenetre_ossature::Ouvrir() {
   if (!Demander_sauvegarde()) return;
-  // A file chosen but not read leaves the model as it was before.
+  // A cancelled dialog changes nothing; a file chosen but not read leaves
+  // the model as it was before.
+  std::string choisi;
+  Dialogue_ouvrir("por", choisi);
+  if (choisi.empty()) return;
   const TModele_garde garde = Garder_modele();
   Effacer_structure();
   Redessiner_tout();
-  std::string choisi;
-  Dialogue_ouvrir("por", choisi);
-  if (!choisi.empty() && !Lire_fichier_por(Nom_sans_extension(choisi))) Reprendre_modele(garde);
+  if (!Lire_fichier_por(Nom_sans_extension(choisi))) Reprendre_modele(garde);
   else if (!garde.chemin.empty()) Effacer_fichier(garde.chemin);
 }
 
