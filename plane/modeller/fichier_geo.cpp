@@ -11,7 +11,6 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/structure/erreur_format.h"
 #include "model/maillage/maillage.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_principale.h"
