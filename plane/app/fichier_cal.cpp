@@ -40,18 +40,6 @@ std::int32_t Noeud_maximal(const TCas_de_charges_elasticite& cas) {
   return n;
 }
 
-// The highest node the heat loads name: at a node or along a side.
-std::int32_t Noeud_maximal(const TCharges_thermiques& charges) {
-  using T = TCharge_thermique;
-  std::int32_t n = 0;
-  for (std::int32_t i = 1; i <= charges.nombre; ++i) {
-    const T& c = *charges.Charge(i);
-    if (c.genre == T::imposee || c.genre == T::nodale || c.Sur_cote())
-      n = std::max({n, c.noeud_1, c.noeud_2, c.noeud_3});
-  }
-  return n;
-}
-
 }  // namespace
 
 std::string Mot_probleme(std::int32_t type) {
@@ -114,7 +102,7 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vect
                     TRefus_fichier* refus) {
   TStructure_plane& s = m.Structure;
   bool probleme = false, fin = false;
-  std::int32_t noeud_des_charges = 0, cas_du_noeud = 0, noeud_thermique = 0;
+  std::int32_t noeud_des_charges = 0, cas_du_noeud = 0;
   std::string texte, en_attente;
   bool attendue = false;
   while (!fin && (refus == nullptr || !refus->Refuse()) && (attendue || f.Lire_ligne(texte))) {
@@ -161,11 +149,11 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vect
       if (const std::int32_t k = Noeud_maximal(m.Cas); k > noeud_des_charges) noeud_des_charges = k, cas_du_noeud = n;
       if (m.Ranger_cas) m.Cas.Sauver();
       module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
-    } else if (cle("$THE") || cle("$tTHE")) {
-      if (TCharges_thermiques* t = cle("$THE") ? m.Thermiques : m.Transitoires) {
-        t->Lire(f, &rejets);
-        noeud_thermique = std::max(noeud_thermique, Noeud_maximal(*t));
-      }
+    } else if (cle("$THE")) {
+      if (m.Thermiques != nullptr) m.Thermiques->Lire(f, &rejets);
+      module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
+    } else if (cle("$tTHE")) {
+      if (m.Transitoires != nullptr) m.Transitoires->Lire(f, &rejets);
       module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
     } else if (cle("$FIN")) {
       fin = true;
@@ -176,9 +164,5 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vect
   // and what followed the cut is lost.
   if (!refus->Refuse() && !fin) refus->Refuser_ici(f, refus_coupe);
   module_plan::Verifier_noeuds(*refus, s, m.Liaisons, noeud_des_charges, cas_du_noeud);
-  if (!refus->Refuse() && noeud_thermique > s.noeuds->nombre) {
-    refus->message = 7005;
-    refus->a = std::to_string(noeud_thermique);
-  }
   return !refus->Refuse();
 }

@@ -50,8 +50,8 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
 //
 // With refus, the file is taken whole or refused: the reading stops at the
 // first block refused or line rejected, a file that ends before its end
-// line is refused, and so is one whose supports, loads or heat loads name a
-// node it does not hold; refus says why and where. The result is then whether the
+// line is refused, and so is one whose supports or loads name a node it
+// does not hold; refus says why and where. The result is then whether the
 // file was taken, the kind being left to the problem dialog.
 bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vector<std::string>& rejets,
                     TRefus_fichier* refus = nullptr);

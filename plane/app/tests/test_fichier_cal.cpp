@@ -12,7 +12,6 @@
 #include "model/structure/materiaux.h"
 #include "model/structure/parametres_analyse_modale.h"
 #include "plane/engine/cas_de_charges.h"
-#include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
@@ -247,8 +246,6 @@ TEST_F(Fichier_cal, Lecture_entiere_refuse_le_fichier_a_sa_premiere_faute) {
       {"compte d'appuis au-dela de ses lignes",
        noeuds + "$liaisons\n3\nsup 1 1\n$cas de charges\n1\nnodales\n1\n2 1 0\n///\n" + fin,
        "bloc de la ligne 7, ligne 10 refusée : $cas de charges"},
-      {"charge thermique sur un noeud absent", noeuds + "$thermique\nimp 20 9\n///\n" + fin,
-       "une charge thermique va au nœud 9, qu'il n'a pas"},
       {"coupe dans les noeuds", "$NOEUDS\n3\n1 0 0 0 0\n2 1 0 0 0\n", "il s'arrête à la ligne 6, avant sa fin"},
       {"sans ligne de fin", noeuds + "$epaisseurs\n11 0.01\n0\n", "il s'arrête à la ligne 9, avant sa fin"},
   };
@@ -266,9 +263,7 @@ TEST_F(Fichier_cal, Lecture_entiere_refuse_le_fichier_a_sa_premiere_faute) {
     TFichier_texte f;
     ASSERT_TRUE(f.Ouvrir_lecture((dossier / "x.cal").string()));
     Modele M;
-    TCharges_thermiques thermiques(TCharges_thermiques::permanente);
     TModele_cal m = M.m();
-    m.Thermiques = &thermiques;
     m.Ranger_cas = false;
     std::vector<std::string> rejets;
     TRefus_fichier refus;
