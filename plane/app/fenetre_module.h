@@ -7,12 +7,13 @@
 // their file kind, the writer of their file and the way their case is
 // stored, which come as arguments.
 
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "model/maillage/grandeur_elements.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/structure_plane.h"
 #include "plane/modeller/maillage_transfert.h"
 #include "plane/modeller/refus_fichier.h"
-#include "foundation/ligne_fichier_texte.h"
 #include "shell/fenetre_principale.h"
 
 #include <cstdint>
@@ -57,8 +58,14 @@ bool Lire_modele_entier(F& f, const std::string& nom, const std::string& extensi
       f.Nom_fichier = nom_avant;
       return false;
     }
+    // Every mesh keeps its element values in the one scratch file, which
+    // the scratch model's mesh makes anew and erases: the window's is put
+    // aside meanwhile, its results still drawn from it afterwards.
+    const std::string valeurs = Nom_fichier_temporaire(TGrandeur_elements::numero_fichier);
+    const bool a_part = Renommer_fichier(valeurs, valeurs + "_");
     TRefus_fichier refus;
     const bool entier = verifier(fichier, lue, refus);
+    if (a_part) Renommer_fichier(valeurs + "_", valeurs);
     fichier.Fermer();
     if (!entier) {
       f.Nom_fichier = nom_avant;
