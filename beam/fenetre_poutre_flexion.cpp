@@ -325,12 +325,11 @@ void TFenetre_poutre_flexion::Vider_poutre() {
 
 void TFenetre_poutre_flexion::Ouvrir() {
   // The beam in hand stays until a file has been read in its place: a
-  // refused file leaves it on screen. A cancelled dialog empties the window.
+  // refused file or a cancelled dialog leaves it on screen.
   if (!Accepter_remplacement()) return;
   std::string nom;
   Dialogue_ouvrir("FLE", nom);
-  if (nom.empty()) Vider_poutre();
-  else Lire_fichier(nom);
+  if (!nom.empty()) Lire_fichier(nom);
 }
 
 bool TFenetre_poutre_flexion::Enregistrer() {

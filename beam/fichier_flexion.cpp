@@ -114,7 +114,7 @@ double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom
   if (!lu) {
     fenetre.Nom_fichier = nom_avant;
     if (annule) return 0;
-    if (v < 3) Message_erreur(Message_formate(239, fichier));
+    if (v < 3) Message_erreur(Message_lecture_impossible(fichier, f));
     // A box holds 80 characters: the file's own name and the line's start.
     else if (refus.coupe) Message_erreur(Message_formate(6300, Nom_de_fichier(fichier)));
     else Message_erreur(Message_formate(6301, Nom_de_fichier(fichier), Couper(refus.ligne, 30)));

@@ -99,6 +99,11 @@ std::string Message_chemin(std::int32_t numero, const std::string& chemin, const
   return Message_formate(numero, "..." + chemin.substr(chemin.size() - garde), raison);
 }
 
+std::string Message_lecture_impossible(const std::string& chemin, const TFichier_texte& fichier) {
+  if (fichier.Raison_lecture().empty()) return Message_formate(239, chemin);
+  return Message_chemin(7000, chemin, fichier.Raison_lecture());
+}
+
 std::FILE* Creer_flux_exclusif(const std::string& nom) {
   kelm_plateforme::Supprimer_fichier(nom);
   return kelm_plateforme::Ouvrir_flux(nom, "wbx");
@@ -108,8 +113,33 @@ std::FILE* Creer_flux_exclusif(const std::string& nom) {
 
 bool TFichier_texte::Ouvrir_lecture(const std::string& nom) {
   Fermer();
-  std::FILE* f = nullptr;
-  if (!Ouvrir_flux(f, nom, "rb")) return false;
+  raison_lecture.clear();
+  auto refuser = [&](int code) {
+    SetLastError(Code_es(code));
+    raison_lecture = code == 0 ? Message_numero(7001) : Cp1252(std::strerror(code));
+    return false;
+  };
+  // Looked at before it is opened: opening a pipe waits for a writer.
+  struct stat etat {};
+  if (nom.empty() || stat(kelm_plateforme::Resoudre_chemin(nom).c_str(), &etat) != 0)
+    return refuser(nom.empty() ? ENOENT : errno);
+  if (S_ISDIR(etat.st_mode)) return refuser(EISDIR);
+  if (!S_ISREG(etat.st_mode)) return refuser(0);
+  // Not blocking, and checked again once open, should the name have been
+  // given to a pipe in between.
+  const int fd = kelm_plateforme::Ouvrir_descripteur(nom, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return refuser(errno);
+  if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    close(fd);
+    return refuser(0);
+  }
+  std::FILE* f = fdopen(fd, "rb");
+  if (!f) {
+    const int code = errno;
+    close(fd);
+    return refuser(code);
+  }
+  SetLastError(0);
   std::string brut;
   char tampon[65536];
   std::size_t lus;

@@ -18,6 +18,11 @@
 // message line: a long path loses its beginning rather than its file name.
 std::string Message_chemin(std::int32_t numero, const std::string& chemin, const std::string& raison = std::string());
 
+class TFichier_texte;
+// The box's text for a file that could not be read: message 239 with the
+// path, and the reason when the opening gave one.
+std::string Message_lecture_impossible(const std::string& chemin, const TFichier_texte& fichier);
+
 // Deletes any file of that name and creates it exclusively (no link
 // followed), for writing; null on failure.
 std::FILE* Creer_flux_exclusif(const std::string& nom);
@@ -31,6 +36,8 @@ class TFichier_texte {
   ~TFichier_texte();
 
   // Each sets the pending result that Verifier_es reads: 0 on success.
+  // Ouvrir_lecture takes regular files only: a pipe or a device would
+  // block the program or be read without end, a folder reads as nothing.
   bool Ouvrir_lecture(const std::string& nom);
   bool Creer(const std::string& nom);
   // A scratch file: any leftover is deleted and the file is created
@@ -54,6 +61,10 @@ class TFichier_texte {
   // CP1252, which older copies of the programs read.
   void Ecrire_en_utf8() { utf8 = flux != nullptr; }
 
+  // Why the last Ouvrir_lecture failed, in the system's words; empty after
+  // one that succeeded.
+  const std::string& Raison_lecture() const { return raison_lecture; }
+
   bool Ouvert() const { return lecture || flux; }
   bool Fin() const { return !lecture || position >= contenu.size(); }
   // The next line without its end; false at the end of the file.
@@ -70,6 +81,7 @@ class TFichier_texte {
   bool utf8 = false;
   // errno of the first failed write.
   int errno_ecriture = 0;
+  std::string raison_lecture;
   // Replacing mode: the target and the scratch file written in its place.
   std::string cible;
   std::string temporaire;

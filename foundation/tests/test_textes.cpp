@@ -1,13 +1,19 @@
 // Conversions between numbers and text, the keyword test and text lines.
 
 #include "foundation/textes.h"
+#include "foundation/ligne_fichier_texte.h"
 #include "test/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -272,6 +278,48 @@ TEST(Fichier_texte, Temporaire_ne_suit_pas_un_lien_pose_a_sa_place) {
   EXPECT_EQ(ligne, "neuf");
   std::remove(nom.c_str());
   std::remove(cible.c_str());
+}
+
+// What is not a regular file is refused before it is opened, with the
+// system's reason or, for a pipe, that it is not a file.
+TEST(Fichier_texte, Lecture_refuse_ce_qui_n_est_pas_un_fichier_ordinaire) {
+  const kelm_test::Dossier_temporaire d;
+  const std::string tube = d / "tube.cal", dossier = d / "dossier.cal", boucle = d / "boucle.cal";
+  ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(dossier.c_str(), 0700), 0);
+  ASSERT_EQ(symlink(boucle.c_str(), boucle.c_str()), 0);
+  // A writer waits on the pipe: were it opened for reading, the reader would
+  // meet it and end instead of hanging the test.
+  std::thread ecrivain([&] { close(open(tube.c_str(), O_WRONLY)); });
+  const struct {
+    std::string nom;
+    std::string raison;
+  } cas[] = {
+      {tube, Message_numero(7001)},
+      {dossier, std::strerror(EISDIR)},
+      {boucle, std::strerror(ELOOP)},
+      {d / "absent.cal", std::strerror(ENOENT)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TFichier_texte f;
+    EXPECT_FALSE(f.Ouvrir_lecture(c.nom));
+    EXPECT_FALSE(f.Ouvert());
+    EXPECT_EQ(f.Raison_lecture(), c.raison);
+    EXPECT_EQ(Message_lecture_impossible(c.nom, f), Message_chemin(7000, c.nom, c.raison));
+  }
+  // The writer is let go: a reader stays on the pipe until it has left.
+  const int lecteur = open(tube.c_str(), O_RDONLY | O_NONBLOCK);
+  ecrivain.join();
+  close(lecteur);
+  // A regular file read after a refusal has no reason left.
+  const std::string bon = d / "bon.cal";
+  std::ofstream(bon) << "x\n";
+  TFichier_texte f;
+  EXPECT_FALSE(f.Ouvrir_lecture(tube));
+  ASSERT_TRUE(f.Ouvrir_lecture(bon));
+  EXPECT_TRUE(f.Raison_lecture().empty());
+  EXPECT_EQ(Message_lecture_impossible(bon, f), Message_formate(239, bon));
 }
 
 }  // namespace

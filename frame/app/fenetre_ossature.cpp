@@ -120,7 +120,11 @@ bool TFenetre_ossature::Charger_fichier_por(const std::string& nom, std::string*
   TFichier_texte f;
   std::uint8_t version = 0;
   const double v = Lire_entete_fichier(f, nom, ".por", version);
-  if (v == 0) return false;
+  if (v == 0) {
+    // A file that could not be opened says why.
+    if (refus && !f.Raison_lecture().empty()) *refus = Message_lecture_impossible(nom + ".por", f);
+    return false;
+  }
   const std::string chemin = (nom.empty() ? Nom_fichier : nom) + ".por";
   // Frame files hold SI values whatever their header says.
   if (Unites) Unites->Fichier_en_SI = true;
@@ -249,13 +253,15 @@ void TFenetre_ossature::Enregistrer() {
 
 void TFenetre_ossature::Ouvrir() {
   if (!Demander_sauvegarde()) return;
-  // A file chosen but not read leaves the model as it was before.
+  // A cancelled dialog changes nothing; a file chosen but not read leaves
+  // the model as it was before.
+  std::string choisi;
+  Dialogue_ouvrir("por", choisi);
+  if (choisi.empty()) return;
   const TModele_garde garde = Garder_modele();
   Effacer_structure();
   Redessiner_tout();
-  std::string choisi;
-  Dialogue_ouvrir("por", choisi);
-  if (!choisi.empty() && !Lire_fichier_por(Nom_sans_extension(choisi))) Reprendre_modele(garde);
+  if (!Lire_fichier_por(Nom_sans_extension(choisi))) Reprendre_modele(garde);
   else if (!garde.chemin.empty()) Effacer_fichier(garde.chemin);
 }
 

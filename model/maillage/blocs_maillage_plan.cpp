@@ -73,12 +73,12 @@ void TNoeuds::Ecrire(TFichier_texte& f) const {
   }
 }
 
-bool TNoeuds::Lire(TFichier_texte& f) {
+bool TNoeuds::Lire(TFichier_texte& f, std::string* refusee) {
   Vider();
   std::int32_t n = 0;
   std::string texte;
   if (!Lire_nombre(f, n, texte)) {
-    Erreur_format_ligne(texte);
+    Erreur_format_ligne(texte, refusee);
     return false;
   }
   const double facteur = Facteur_fichier();
@@ -89,15 +89,22 @@ bool TNoeuds::Lire(TFichier_texte& f) {
     if (!Ligne_suivante(f, ligne) || !ligne.Mot_entier(1, indice) || !ligne.Mot_reel(2, x) || !ligne.Mot_reel(3, y) ||
         !ligne.Mot_entier(4, numero) || !ligne.Mot_entier(5, code) || !std::isfinite(x) || !std::isfinite(y)) {
       Vider();
-      Erreur_format_ligne(ligne.Texte());
+      Erreur_format_ligne(ligne.Texte(), refusee);
       return false;
     }
-    if (indice == 0) Erreur_format();
+    if (indice == 0) {
+      if (refusee != nullptr) {
+        Vider();
+        *refusee = ligne.Texte();
+        return false;
+      }
+      Erreur_format();
+    }
     auto* noeud = new TNoeud(maillage, x * facteur, y * facteur, code);
     noeud->nouveau_numero = numero;
     if (Ajouter(noeud) == 0) {
       Vider();
-      Erreur_format_ligne(ligne.Texte());
+      Erreur_format_ligne(ligne.Texte(), refusee);
       return false;
     }
   }
@@ -131,7 +138,7 @@ void TElements::Ecrire(TFichier_texte& f) const {
   }
 }
 
-bool TElements::Lire(std::int32_t version, TFichier_texte& f) {
+bool TElements::Lire(std::int32_t version, TFichier_texte& f, std::string* refusee) {
   Vider();
   maillage->noeuds->noeuds_supplementaires->Vider();
   std::int32_t n = 0;
@@ -139,7 +146,7 @@ bool TElements::Lire(std::int32_t version, TFichier_texte& f) {
   auto refuser = [&](const std::string& ligne) {
     Vider();
     maillage->noeuds->noeuds_supplementaires->Vider();
-    Erreur_format_ligne(ligne);
+    Erreur_format_ligne(ligne, refusee);
     return false;
   };
   if (!Lire_nombre(f, n, texte)) return refuser(texte);
@@ -149,7 +156,10 @@ bool TElements::Lire(std::int32_t version, TFichier_texte& f) {
     if (!Ligne_suivante(f, ligne)) return refuser(std::string());
     std::int32_t indice = 0;
     if (!ligne.Mot_entier(1, indice)) return refuser(ligne.Texte());
-    if (indice == 0) Erreur_format();
+    if (indice == 0) {
+      if (refusee != nullptr) return refuser(ligne.Texte());
+      Erreur_format();
+    }
     const std::string mot = ligne.Mot(2);
     std::int32_t type = 0;
     for (std::int32_t t = 10; t <= 14; ++t)
@@ -210,12 +220,12 @@ void TLimites_des_zones::Ecrire(TFichier_texte& f) const {
   }
 }
 
-bool TLimites_des_zones::Lire(TFichier_texte& f) {
+bool TLimites_des_zones::Lire(TFichier_texte& f, std::string* refusee) {
   Vider();
   std::int32_t n = 0;
   std::string texte;
   if (!Lire_nombre(f, n, texte)) {
-    Erreur_format_ligne(texte);
+    Erreur_format_ligne(texte, refusee);
     return false;
   }
   const std::int32_t nombre_noeuds = maillage->noeuds->nombre;
@@ -225,10 +235,17 @@ bool TLimites_des_zones::Lire(TFichier_texte& f) {
     if (!Ligne_suivante(f, ligne) || !ligne.Mot_entier(1, numero) || !ligne.Mot_entier(2, a) ||
         !ligne.Mot_entier(3, b) || a < 1 || a > nombre_noeuds || b < 1 || b > nombre_noeuds) {
       Vider();
-      Erreur_format_ligne(ligne.Texte());
+      Erreur_format_ligne(ligne.Texte(), refusee);
       return false;
     }
-    if (numero == 0) Erreur_format();
+    if (numero == 0) {
+      if (refusee != nullptr) {
+        Vider();
+        *refusee = ligne.Texte();
+        return false;
+      }
+      Erreur_format();
+    }
     Ajouter(new TLimite_de_zone(maillage, nombre + 1, a, b));
   }
   return true;

@@ -122,8 +122,9 @@ class TLimites_des_zones : public TObjets {
   std::int32_t Segment_au_point(std::int32_t& a, std::int32_t& b, double x, double y, double tolerance) const;
   void Ecrire(TFichier_texte& fichier) const;
   // False (message 271 with the line, list emptied) at a line that does not
-  // read or an end node outside the node list.
-  bool Lire(TFichier_texte& fichier);
+  // read or an end node outside the node list; with refusee, the line is
+  // kept there instead of shown.
+  bool Lire(TFichier_texte& fichier, std::string* refusee = nullptr);
   void Dessiner_toutes(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
   // The chain of the picked limit from its first node; nil when cancelled.
   std::unique_ptr<TEntiers> Designer_limite(TFenetre_principale& fenetre) const;

@@ -127,7 +127,9 @@ class TElements : public TObjets {
   // 271 with the line, list emptied) at a line that does not read, an
   // unknown type, a node outside the node list, a material or thickness
   // outside 1..20 or a structure outside 1..255.
-  bool Lire(std::int32_t version, TFichier_texte& fichier);
+  // With refusee, the refused line is kept there instead of shown, and an
+  // element numbered 0 is refused too.
+  bool Lire(std::int32_t version, TFichier_texte& fichier, std::string* refusee = nullptr);
   void Dessiner_numero(TFenetre_dessin& fenetre, std::int32_t couleur, std::int32_t i) const;
   void Dessiner_numeros(TFenetre_dessin& fenetre, std::int32_t couleur) const;
   void Afficher_numeros(TFenetre_dessin& fenetre) const { Dessiner_numeros(fenetre, 15); }

@@ -90,8 +90,9 @@ class TMaillage : public TStructure {
   void Ecrire_materiaux(TFichier_texte& fichier) const;
   void Ecrire_epaisseurs(TFichier_texte& fichier) const;
   // After the key; ends at a 0 or the end of the file. False (message 271
-  // with the line) at a number outside 1..20 or a line that does not read.
-  bool Lire_epaisseurs(TFichier_texte& fichier);
+  // with the line) at a number outside 1..20 or a line that does not read;
+  // with refusee, the line is kept there instead of shown.
+  bool Lire_epaisseurs(TFichier_texte& fichier, std::string* refusee = nullptr);
   bool Epaisseurs_valides() const;
   double Epaisseur_sur_cote(std::int32_t a, std::int32_t b) const;
   // Ties the symmetry planes to nodes (version below 5) or takes their

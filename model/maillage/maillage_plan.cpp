@@ -471,20 +471,20 @@ void TMaillage::Ecrire_epaisseurs(TFichier_texte& f) const {
   f.Ecrire_ligne("0");
 }
 
-bool TMaillage::Lire_epaisseurs(TFichier_texte& f) {
+bool TMaillage::Lire_epaisseurs(TFichier_texte& f, std::string* refusee) {
   const double facteur = (Unites && !Unites->Fichier_en_SI) ? 0.001 : 1.0;
   TLigne_fichier_texte ligne;
   while (!f.Fin()) {
     if (ligne.Lire(f) == 0) continue;
     std::int32_t e = 0;
     if (!ligne.Mot_entier(1, e)) {
-      Erreur_format_ligne(ligne.Texte());
+      Erreur_format_ligne(ligne.Texte(), refusee);
       return false;
     }
     if (e == 0) return true;
     double t = 0;
     if (e < 1 || e > 20 || !ligne.Mot_reel(2, t) || !std::isfinite(t)) {
-      Erreur_format_ligne(ligne.Texte());
+      Erreur_format_ligne(ligne.Texte(), refusee);
       return false;
     }
     epaisseurs[e] = t * facteur;

@@ -86,8 +86,9 @@ class TNoeuds : public TObjets {
   // "$NOEUDS"; the extra nodes are not written.
   void Ecrire(TFichier_texte& fichier) const;
   // After the key; replaces both lists. False (message 271 with the line,
-  // lists emptied) when a line does not read.
-  bool Lire(TFichier_texte& fichier);
+  // lists emptied) when a line does not read; with refusee, the line is
+  // kept there instead of shown, and a node numbered 0 is refused too.
+  bool Lire(TFichier_texte& fichier, std::string* refusee = nullptr);
   void Dessiner_tous(TFenetre_dessin& fenetre, HDC dc) const;
   void Dessiner_numero(TFenetre_dessin& fenetre, std::int32_t couleur, std::int32_t i) const;
   void Dessiner_numeros(TFenetre_dessin& fenetre, std::int32_t couleur) const;

@@ -83,7 +83,7 @@ void TChangements_repere_maillage::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne("  0");
 }
 
-bool TChangements_repere_maillage::Lire(TFichier_texte& f) {
+bool TChangements_repere_maillage::Lire(TFichier_texte& f, std::string* refusee) {
   Vider();
   TLigne_fichier_texte ligne;
   while (!f.Fin()) {
@@ -91,7 +91,7 @@ bool TChangements_repere_maillage::Lire(TFichier_texte& f) {
     std::int32_t n = 0;
     if (!ligne.Mot_entier(1, n)) {
       Vider();
-      Erreur_format_ligne(ligne.Texte());
+      Erreur_format_ligne(ligne.Texte(), refusee);
       return false;
     }
     if (n == 0) break;
@@ -100,7 +100,7 @@ bool TChangements_repere_maillage::Lire(TFichier_texte& f) {
     if (n < 0 || n > nombre_noeuds || !ligne.Mot_reel(2, c) || !ligne.Mot_reel(3, s) || !std::isfinite(c) ||
         !std::isfinite(s)) {
       Vider();
-      Erreur_format_ligne(ligne.Texte());
+      Erreur_format_ligne(ligne.Texte(), refusee);
       return false;
     }
     Ajouter_repere(new TChangement_repere_maillage(maillage ? maillage->Type_de_probleme : 0, c, s, n));

@@ -42,8 +42,9 @@ class TChangements_repere_maillage : public TObjets {
   void Vers_local(std::int32_t noeud, double (&v)[3]) const;
   void Ecrire(TFichier_texte& fichier) const;
   // False (message 271 with the line, list emptied) at a node outside the
-  // mesh or a line that does not read.
-  bool Lire(TFichier_texte& fichier);
+  // mesh or a line that does not read; with refusee, the line is kept there
+  // instead of shown.
+  bool Lire(TFichier_texte& fichier, std::string* refusee = nullptr);
   // At each frame's node an arrow along its x axis, a segment along y.
   void Dessiner(TFenetre_dessin& fenetre, HDC dc, std::int32_t code) const;
   void Effacer_repere(std::int32_t i, TFenetre_dessin& fenetre) const;

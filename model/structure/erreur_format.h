@@ -6,3 +6,6 @@
 
 void Erreur_format();
 void Erreur_format_ligne(const std::string& ligne);
+// The same, or only the line kept in refusee when a caller names the
+// refusal itself (refusee not null).
+void Erreur_format_ligne(const std::string& ligne, std::string* refusee);

@@ -20,7 +20,7 @@
 #include "plane/engine/structure_plane.h"
 
 bool TFenetre_elasticite::Preparer_calcul(std::int32_t commande) {
-  return module_plan::Preparer_calcul(*this, commande, {".ed"}, {".e1", ".e0"}, "CAL",
+  return module_plan::Preparer_calcul(*this, commande, {".ed"}, {".e1", ".e0"}, ".CAL",
                                       &TFenetre_elasticite::Ecrire_cal);
 }
 

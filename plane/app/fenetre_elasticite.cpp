@@ -125,18 +125,31 @@ bool TFenetre_elasticite::Ecrire_cal(const std::string& nom) {
 }
 
 void TFenetre_elasticite::Lire_cal(const std::string& nom) {
-  TFichier_texte f;
-  std::uint8_t version = 0;
-  const double version_lue = module_plan::Ouvrir_modele(*this, f, nom, ".cal", version);
-  if (version_lue == 0) return;
-  TModele_cal m = Modele();
-  std::vector<std::string> rejets;
-  Lire_blocs_cal(f, version_lue, m, rejets);
-  f.Fermer();
-  if (Unites != nullptr && !Unites->Fichier_en_SI) Structure->Resultats_en_SI = false;
-  Structure->Rattacher_symetries(version);
-  for (const std::string& r : rejets) Avertir(r);
-  Terminer_lecture();
+  auto verifier = [](TFichier_texte& f, double version, TRefus_fichier& refus) {
+    TStructure_plane s;
+    TLiaisons_elasticite liaisons(&s);
+    TCas_de_charges_elasticite cas;
+    cas.structure = &s;
+    cas.numero = 1;
+    TCharges_thermiques thermiques(TCharges_thermiques::permanente);
+    TCharges_thermiques transitoires(TCharges_thermiques::transitoire);
+    TModele_cal m{s, liaisons, cas, &thermiques, &transitoires};
+    m.Ranger_cas = false;
+    std::vector<std::string> rejets;
+    return Lire_blocs_cal(f, version, m, rejets, &refus);
+  };
+  auto lire = [this](TFichier_texte& f, double version, std::uint8_t octet) {
+    TModele_cal m = Modele();
+    std::vector<std::string> rejets;
+    TRefus_fichier refus;
+    if (!Lire_blocs_cal(f, version, m, rejets, &refus)) return false;
+    f.Fermer();
+    if (Unites != nullptr && !Unites->Fichier_en_SI) Structure->Resultats_en_SI = false;
+    Structure->Rattacher_symetries(octet);
+    Terminer_lecture();
+    return true;
+  };
+  module_plan::Lire_modele_entier(*this, nom, ".cal", verifier, lire);
 }
 
 void TFenetre_elasticite::Importer_maillage(std::int32_t requete, const std::string& nom) {
@@ -190,10 +203,12 @@ void TFenetre_elasticite::Actualiser_titre() {
   if (handle) Afficher_titre(Couper(Message_numero(n), 50));
 }
 
-void TFenetre_elasticite::Ouvrir() { module_plan::Ouvrir(*this, "CAL", &TFenetre_elasticite::Lire_cal); }
+void TFenetre_elasticite::Ouvrir() {
+  module_plan::Ouvrir(*this, "CAL", &TFenetre_elasticite::Lire_cal, &TFenetre_elasticite::Ecrire_cal);
+}
 
 bool TFenetre_elasticite::Enregistrer_sous() {
-  return module_plan::Enregistrer_sous(*this, "cal", &TFenetre_elasticite::Ecrire_cal);
+  return module_plan::Enregistrer_sous(*this, ".cal", &TFenetre_elasticite::Ecrire_cal);
 }
 
 void TFenetre_elasticite::Choisir_probleme() {

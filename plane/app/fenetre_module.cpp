@@ -5,6 +5,7 @@
 #include "foundation/application.h"
 #include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogues_parametres.h"
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
 #include "numerics/fenetre_calcul.h"
@@ -28,7 +29,7 @@ double Ouvrir_modele(TFenetre_principale& f, TFichier_texte& fichier, const std:
   std::string majuscules = extension;
   for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const double lue = f.Lire_entete_fichier(fichier, nom, majuscules, version);
-  if (lue == 0 && !nom.empty()) f.Avertir(Substituer(Message_numero(239), nom + extension));
+  if (lue == 0 && !nom.empty()) f.Avertir(Message_lecture_impossible(nom + extension, fichier));
   return lue;
 }
 

@@ -7,10 +7,13 @@
 // their file kind, the writer of their file and the way their case is
 // stored, which come as arguments.
 
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "model/maillage/grandeur_elements.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/structure_plane.h"
 #include "plane/modeller/maillage_transfert.h"
+#include "plane/modeller/refus_fichier.h"
 #include "shell/fenetre_principale.h"
 
 #include <cstdint>
@@ -29,9 +32,56 @@ TFenetre_calcul* Fenetre_de_calcul(TFenetre_principale& f);
 void Limites(TFenetre_principale& f);
 
 // Opens the model file "nom" + extension (".cal", ".pla") past its header:
-// the version read, or 0 once message 239 has named the file.
+// the version read, or 0 once message 239 has named the file (with the
+// system's reason when there is one).
 double Ouvrir_modele(TFenetre_principale& f, TFichier_texte& fichier, const std::string& nom,
                      const std::string& extension, std::uint8_t& version);
+
+// Reads the model file "nom" + extension into the window only once the whole
+// file has read. "verifier" (file, version read, refus) reads the blocks
+// after the header into a scratch model and says whether the file is taken
+// whole; a refused file gets one box naming it and its line, and the model
+// in hand, its name and its cases stay as they were. Otherwise the window's
+// model is emptied and "lire" (file, version read, version byte) reads it
+// for good. True when the file was taken.
+template <class F, class V, class L>
+bool Lire_modele_entier(F& f, const std::string& nom, const std::string& extension, V verifier, L lire) {
+  const std::string nom_avant = f.Nom_fichier;
+  std::uint8_t version = 0;
+  double lue = 0;
+  std::string chemin;
+  {
+    TFichier_texte fichier;
+    lue = Ouvrir_modele(f, fichier, nom, extension, version);
+    chemin = nom.empty() ? f.Nom_fichier : nom;
+    if (lue == 0) {
+      f.Nom_fichier = nom_avant;
+      return false;
+    }
+    // Every mesh keeps its element values in the one scratch file, which
+    // the scratch model's mesh makes anew and erases: the window's is put
+    // aside meanwhile, its results still drawn from it afterwards.
+    const std::string valeurs = Nom_fichier_temporaire(TGrandeur_elements::numero_fichier);
+    const bool a_part = Renommer_fichier(valeurs, valeurs + "_");
+    TRefus_fichier refus;
+    const bool entier = verifier(fichier, lue, refus);
+    if (a_part) Renommer_fichier(valeurs + "_", valeurs);
+    fichier.Fermer();
+    if (!entier) {
+      f.Nom_fichier = nom_avant;
+      f.Avertir(Texte_refus_fichier(chemin + extension, refus));
+      return false;
+    }
+  }
+  f.Nouveau_modele();
+  TFichier_texte fichier;
+  lue = Ouvrir_modele(f, fichier, chemin, extension, version);
+  if (lue != 0 && lire(fichier, lue, version)) return true;
+  // Changed since it was checked: nothing half-read stays under its name.
+  f.Nouveau_modele();
+  if (lue != 0) f.Avertir(Substituer(Message_numero(239), chemin + extension));
+  return false;
+}
 
 // The window's palettes made once its own window is there.
 void Creer_palettes(std::initializer_list<TWindowsObject*> palettes);
@@ -72,11 +122,30 @@ void Importer_maillage(F& f, const std::string& nom, A accepter, C completer) {
   if (s.elements->nombre > 0) f.Document_modifie();
 }
 
-// The file dialogs; "filtre" the kind the dialogs offer ("CAL", "pla"...).
+// The save question before the model in hand is replaced, the model
+// staying in the window: false when the user cancelled or the save asked
+// for failed; a model not saved goes to the scratch copy.
 template <class F>
-void Ouvrir(F& f, const char* filtre, void (F::*lire)(const std::string&)) {
-  if (!f.Fermer_modele()) return;
-  f.Nouveau_modele();
+bool Accepter_remplacement(F& f, bool (F::*ecrire)(const std::string&)) {
+  f.Masquer_enfants();
+  if (f.Structure->noeuds->nombre == 0 || !f.Est_modifie()) return true;
+  const int r = f.Demander_enregistrement();
+  if (r == IDCANCEL) return false;
+  // A save that is called off or fails keeps the model on screen.
+  if (r == IDYES) return f.Enregistrer_sous();
+  // A scratch copy in the work folder; the window keeps its own name.
+  (f.*ecrire)(std::string());
+  return true;
+}
+
+// The file dialogs; "filtre" the kind the dialogs offer: "CAL", "PLA" for
+// Open, the extension with its dot (".cal", ".pla") for the save dialogs,
+// which add it to the name they propose.
+// The model in hand stays until a file has been read whole in its place: a
+// cancelled dialog or a refused file leaves it on screen.
+template <class F>
+void Ouvrir(F& f, const char* filtre, void (F::*lire)(const std::string&), bool (F::*ecrire)(const std::string&)) {
+  if (!Accepter_remplacement(f, ecrire)) return;
   std::string choisi;
   f.Dialogue_ouvrir(filtre, choisi);
   if (!choisi.empty()) (f.*lire)(Nom_sans_extension(choisi));
@@ -95,19 +164,8 @@ bool Enregistrer_sous(F& f, const char* filtre, bool (F::*ecrire)(const std::str
 // saved goes to the scratch copy.
 template <class F>
 bool Fermer_modele(F& f, bool (F::*ecrire)(const std::string&)) {
-  f.Masquer_enfants();
+  if (!Accepter_remplacement(f, ecrire)) return false;
   if (f.Structure->noeuds->nombre == 0) return true;
-  if (f.Est_modifie()) {
-    const int r = f.Demander_enregistrement();
-    if (r == IDCANCEL) return false;
-    // A save that is called off or fails keeps the model on screen.
-    if (r == IDYES) {
-      if (!f.Enregistrer_sous()) return false;
-    } else {
-      // A scratch copy in the work folder; the window keeps its own name.
-      (f.*ecrire)(std::string());
-    }
-  }
   f.Structure->Effacer();
   f.Choisir_mode(1);
   f.Redessiner_tout();

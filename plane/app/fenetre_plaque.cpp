@@ -168,23 +168,29 @@ bool TFenetre_plaque::Ecrire_pla(const std::string& nom) {
 }
 
 void TFenetre_plaque::Lire_pla(const std::string& nom) {
-  TFichier_texte f;
-  std::uint8_t version = 0;
-  const double version_lue = module_plan::Ouvrir_modele(*this, f, nom, ".pla", version);
-  if (version_lue == 0) return;
-  TModele_pla m = Modele();
-  std::vector<std::string> rejets;
-  const bool plaque = Lire_blocs_pla(f, version_lue, m, rejets);
-  f.Fermer();
-  for (const std::string& r : rejets) Avertir(r);
-  if (!plaque) {
-    // A mesh the plate elements cannot take is not kept.
-    Nouveau_modele();
-    return;
-  }
-  if (Unites != nullptr && !Unites->Fichier_en_SI) Structure->Resultats_en_SI = false;
-  Structure->Rattacher_symetries(version);
-  Terminer_lecture();
+  auto verifier = [](TFichier_texte& f, double version, TRefus_fichier& refus) {
+    TStructure_plane s;
+    TLiaisons_plaque liaisons(&s);
+    TCas_de_charges_plaque cas;
+    cas.numero = 1;
+    bool kirchhoff = false;
+    TModele_pla m{s, liaisons, cas, kirchhoff};
+    m.Ranger_cas = false;
+    std::vector<std::string> rejets;
+    return Lire_blocs_pla(f, version, m, rejets, &refus);
+  };
+  auto lire = [this](TFichier_texte& f, double version, std::uint8_t octet) {
+    TModele_pla m = Modele();
+    std::vector<std::string> rejets;
+    TRefus_fichier refus;
+    if (!Lire_blocs_pla(f, version, m, rejets, &refus)) return false;
+    f.Fermer();
+    if (Unites != nullptr && !Unites->Fichier_en_SI) Structure->Resultats_en_SI = false;
+    Structure->Rattacher_symetries(octet);
+    Terminer_lecture();
+    return true;
+  };
+  module_plan::Lire_modele_entier(*this, nom, ".pla", verifier, lire);
 }
 
 void TFenetre_plaque::Importer_maillage(const std::string& nom) {
@@ -220,10 +226,12 @@ void TFenetre_plaque::Actualiser_titre() {
   if (handle) Afficher_titre(Couper(Message_numero(672), 50));
 }
 
-void TFenetre_plaque::Ouvrir() { module_plan::Ouvrir(*this, "PLA", &TFenetre_plaque::Lire_pla); }
+void TFenetre_plaque::Ouvrir() {
+  module_plan::Ouvrir(*this, "PLA", &TFenetre_plaque::Lire_pla, &TFenetre_plaque::Ecrire_pla);
+}
 
 bool TFenetre_plaque::Enregistrer_sous() {
-  return module_plan::Enregistrer_sous(*this, "pla", &TFenetre_plaque::Ecrire_pla);
+  return module_plan::Enregistrer_sous(*this, ".pla", &TFenetre_plaque::Ecrire_pla);
 }
 
 void TFenetre_plaque::Terminer_lecture() {
@@ -274,7 +282,7 @@ void TFenetre_plaque::Retour_modele() { Menu->Changer(TMenu_elements_finis::mode
 // ---------------------------------------------------------------- runs
 
 bool TFenetre_plaque::Preparer_calcul(std::int32_t commande) {
-  return module_plan::Preparer_calcul(*this, commande, {".pd"}, {".p1", ".p0"}, "PLA", &TFenetre_plaque::Ecrire_pla);
+  return module_plan::Preparer_calcul(*this, commande, {".pd"}, {".p1", ".p0"}, ".PLA", &TFenetre_plaque::Ecrire_pla);
 }
 
 void TFenetre_plaque::Calculer() {

@@ -15,7 +15,9 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/modeller/refus_fichier.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +31,14 @@ constexpr Mot_probleme_cal mots_problemes[] = {
     {1, "CONTRAINTES PLANES"}, {2, "DEFORMATIONS PLANES"}, {3, "AXISYMETRIQUE"}, {5, "THPLAN"},
     {6, "THAXISYMETRIQUE"},    {11, "section droite"},
 };
+
+// The highest node the case's loads name.
+std::int32_t Noeud_maximal(const TCas_de_charges_elasticite& cas) {
+  std::int32_t n = 0;
+  for (std::int32_t i = 1; i <= cas.nombre; ++i)
+    n = std::max({n, cas.Charge(i)->noeud_1, cas.Charge(i)->noeud_2, cas.Charge(i)->noeud_3});
+  return n;
+}
 
 }  // namespace
 
@@ -88,16 +98,19 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
   s.Resultats_en_SI = true;
 }
 
-bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vector<std::string>& rejets) {
+bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vector<std::string>& rejets,
+                    TRefus_fichier* refus) {
   TStructure_plane& s = m.Structure;
-  bool probleme = false;
+  bool probleme = false, fin = false;
+  std::int32_t noeud_des_charges = 0, cas_du_noeud = 0;
   std::string texte, en_attente;
   bool attendue = false;
-  while (attendue || f.Lire_ligne(texte)) {
+  while (!fin && (refus == nullptr || !refus->Refuse()) && (attendue || f.Lire_ligne(texte))) {
     if (attendue) texte = en_attente, attendue = false;
     const std::string ligne = Couper(texte, 30);
+    const std::size_t avant = rejets.size();
     auto cle = [&](const char* c) { return Commence_par(ligne, c); };
-    if (module_plan::Lire_bloc_structure(f, ligne, version, s, rejets)) {
+    if (module_plan::Lire_bloc_structure(f, ligne, version, s, rejets, refus, texte)) {
     } else if (cle("$PRO")) {
       // A model of no kind has no keyword line: the next key is not one.
       std::string mot;
@@ -116,10 +129,16 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vect
       if (l.Mot_entier(1, n) && n >= 1 && n <= 255) s.nombre_de_structures = static_cast<std::uint8_t>(n);
     } else if (cle("$LIA")) {
       m.Liaisons.Lire(f, &rejets);
+      module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
     } else if (cle("$CAS")) {
       if (s.Nombre_de_cas >= module_plan::cas_maximum) {
         // The renumbering table holds 20 cases: a later one is read past.
         module_plan::Rejeter(rejets, ligne);
+        if (refus != nullptr) {
+          refus->message = 6007;
+          refus->a = std::to_string(module_plan::cas_maximum);
+          break;
+        }
         TCas_de_charges_elasticite rebut;
         rebut.structure = &s;
         rebut.Lire_tous(f, module_plan::cas_maximum + 1);
@@ -127,14 +146,23 @@ bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vect
       }
       const std::int32_t n = ++s.Nombre_de_cas;
       m.Cas.Lire_tous(f, n, &rejets);
-      m.Cas.Sauver();
+      if (const std::int32_t k = Noeud_maximal(m.Cas); k > noeud_des_charges) noeud_des_charges = k, cas_du_noeud = n;
+      if (m.Ranger_cas) m.Cas.Sauver();
+      module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
     } else if (cle("$THE")) {
       if (m.Thermiques != nullptr) m.Thermiques->Lire(f, &rejets);
+      module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
     } else if (cle("$tTHE")) {
       if (m.Transitoires != nullptr) m.Transitoires->Lire(f, &rejets);
+      module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
     } else if (cle("$FIN")) {
-      break;
+      fin = true;
     }
   }
-  return probleme;
+  if (refus == nullptr) return probleme;
+  // Every file written ends with its end line: without it the file was cut,
+  // and what followed the cut is lost.
+  if (!refus->Refuse() && !fin) refus->Refuser_ici(f, refus_coupe);
+  module_plan::Verifier_noeuds(*refus, s, m.Liaisons, noeud_des_charges, cas_du_noeud);
+  return !refus->Refuse();
 }

@@ -13,6 +13,7 @@ class TCharges_thermiques;
 class TFichier_texte;
 class TLiaisons_elasticite;
 class TStructure_plane;
+struct TRefus_fichier;
 
 struct TModele_cal {
   TStructure_plane& Structure;
@@ -22,6 +23,9 @@ struct TModele_cal {
   // The steady and transient heat loads; nil: no thermal blocks.
   TCharges_thermiques* Thermiques = nullptr;
   TCharges_thermiques* Transitoires = nullptr;
+  // The cases read go to their scratch files; false for a reading that only
+  // checks a file, which must leave the window's cases there.
+  bool Ranger_cas = true;
 };
 
 // The problem keyword written after "$PROBLEME"; empty for a kind with none.
@@ -43,4 +47,11 @@ void Ecrire_blocs_cal(TFichier_texte& f, TModele_cal& m, const std::string& heur
 // the header's version as read (the materials tell 6.12 from 6.15). The
 // texts of refused lines and blocks (message 271 and the line) go to
 // rejets. False when no "$PROBLEME" keyword set the kind.
-bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vector<std::string>& rejets);
+//
+// With refus, the file is taken whole or refused: the reading stops at the
+// first block refused or line rejected, a file that ends before its end
+// line is refused, and so is one whose supports or loads name a node it
+// does not hold; refus says why and where. The result is then whether the
+// file was taken, the kind being left to the problem dialog.
+bool Lire_blocs_cal(TFichier_texte& f, double version, TModele_cal& m, std::vector<std::string>& rejets,
+                    TRefus_fichier* refus = nullptr);

@@ -16,6 +16,7 @@
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/modeller/refus_fichier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,21 @@ std::string Refus_elements_plaque(const TStructure_plane& s) {
   }
   return std::string();
 }
+
+namespace {
+
+// The highest node the case's nodal and line loads name.
+std::int32_t Noeud_maximal(const TCas_de_charges_plaque& cas) {
+  std::int32_t n = 0;
+  for (std::int32_t i = 1; i <= cas.nombre; ++i) {
+    const TCharge_plaque& c = *cas.Charge(i);
+    if (c.genre == TCharge_plaque::nodale || c.genre == TCharge_plaque::lineique)
+      n = std::max({n, c.cible, c.noeud_2, c.noeud_3});
+  }
+  return n;
+}
+
+}  // namespace
 
 void Compacter_cas_plaque(TModele_pla& m) {
   TCas_de_charges_plaque& cas = m.Cas;
@@ -67,35 +83,58 @@ void Ecrire_blocs_pla(TFichier_texte& f, TModele_pla& m, const std::string& heur
   s.Resultats_en_SI = true;
 }
 
-bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m, std::vector<std::string>& rejets) {
+bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m, std::vector<std::string>& rejets,
+                    TRefus_fichier* refus) {
   TStructure_plane& s = m.Structure;
   s.Type_de_probleme = 4;
+  bool fin = false;
+  std::int32_t noeud_des_charges = 0, cas_du_noeud = 0;
   std::string texte;
-  while (f.Lire_ligne(texte)) {
+  while (!fin && (refus == nullptr || !refus->Refuse()) && f.Lire_ligne(texte)) {
     const std::string ligne = Couper(texte, 30);
+    const std::size_t avant = rejets.size();
     auto cle = [&](const char* c) { return Commence_par(ligne, c); };
-    if (cle("$FIN")) break;
-    if (module_plan::Lire_bloc_structure(f, ligne, version, s, rejets)) {
+    if (cle("$FIN")) {
+      fin = true;
+    } else if (module_plan::Lire_bloc_structure(f, ligne, version, s, rejets, refus, texte)) {
     } else if (cle("$LIA")) {
       m.Liaisons.Lire(f, &rejets);
+      module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
     } else if (cle("$CAS")) {
       if (s.Nombre_de_cas >= module_plan::cas_maximum) {
         // The window addresses cases 1 to 20: a later one is read past.
         module_plan::Rejeter(rejets, ligne);
+        if (refus != nullptr) {
+          refus->message = 6007;
+          refus->a = std::to_string(module_plan::cas_maximum);
+          break;
+        }
         TCas_de_charges_plaque rebut;
         rebut.Lire_tous(f, module_plan::cas_maximum + 1);
         continue;
       }
       const std::int32_t n = ++s.Nombre_de_cas;
       m.Cas.Lire_tous(f, n, &rejets);
-      m.Cas.Ranger_cas();
+      if (const std::int32_t k = Noeud_maximal(m.Cas); k > noeud_des_charges) noeud_des_charges = k, cas_du_noeud = n;
+      if (m.Ranger_cas) m.Cas.Ranger_cas();
+      module_plan::Refuser_bloc(f, refus, texte, true, rejets, avant);
     } else if (cle("$KIR")) {
       m.Kirchhoff = true;
     }
   }
-  if (const std::string refus = Refus_elements_plaque(s); !refus.empty()) {
-    rejets.push_back(refus);
+  if (refus != nullptr) {
+    // Every file written ends with its end line: without it the file was
+    // cut, and what followed the cut is lost.
+    if (!refus->Refuse() && !fin) refus->Refuser_ici(f, refus_coupe);
+    module_plan::Verifier_noeuds(*refus, s, m.Liaisons, noeud_des_charges, cas_du_noeud);
+  }
+  if (const std::string r = Refus_elements_plaque(s); !r.empty()) {
+    rejets.push_back(r);
+    if (refus != nullptr && !refus->Refuse()) {
+      refus->message = 7004;
+      refus->a = r;
+    }
     return false;
   }
-  return true;
+  return refus == nullptr || !refus->Refuse();
 }

@@ -12,6 +12,7 @@ class TCas_de_charges_plaque;
 class TFichier_texte;
 class TLiaisons_plaque;
 class TStructure_plane;
+struct TRefus_fichier;
 
 struct TModele_pla {
   TStructure_plane& Structure;
@@ -20,6 +21,9 @@ struct TModele_pla {
   TCas_de_charges_plaque& Cas;
   // Discrete Kirchhoff elements rather than DST triangles and MITC4.
   bool& Kirchhoff;
+  // The cases read go to their scratch files; false for a reading that only
+  // checks a file, which must leave the window's cases there.
+  bool Ranger_cas = true;
 };
 
 // Removes the empty cases and renumbers the others 1 to n, the combinations
@@ -36,7 +40,11 @@ void Ecrire_blocs_pla(TFichier_texte& f, TModele_pla& m, const std::string& heur
 // Texts of refused lines (message 271 and the line) go to rejets. An
 // element other than TRI3 or QUA4 is refused: false, and its text in
 // rejets.
-bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m, std::vector<std::string>& rejets);
+//
+// With refus, the file is taken whole or refused, as Lire_blocs_cal does;
+// an element a plate cannot take is refused there too (message 7004).
+bool Lire_blocs_pla(TFichier_texte& f, double version, TModele_pla& m, std::vector<std::string>& rejets,
+                    TRefus_fichier* refus = nullptr);
 
 // The text refusing the first element that a plate cannot take; empty when
 // every element is a TRI3 or a QUA4.

@@ -12,6 +12,8 @@
 #include <vector>
 
 class TFichier_texte;
+class TLiaisons;
+struct TRefus_fichier;
 
 namespace module_plan {
 
@@ -25,9 +27,25 @@ void Rejeter(std::vector<std::string>& rejets, const std::string& ligne);
 // is one of the plane model's: units, name and date, time, nodes, local
 // frames, zone limits old and new, points to mesh, elements, materials,
 // masses, thicknesses, symmetries, combinations, the "$COE" mark and the
-// eigenvalue parameters. False, nothing read, for any other key.
+// eigenvalue parameters. False, nothing read, for any other key. With
+// refus, a block its reader refuses stops the reading (Refuser_bloc, at the
+// key line as read, ligne_lue) and its readers show no box of their own.
 bool Lire_bloc_structure(TFichier_texte& f, const std::string& ligne, double version, TStructure_plane& s,
-                         std::vector<std::string>& rejets);
+                         std::vector<std::string>& rejets, TRefus_fichier* refus = nullptr,
+                         const std::string& ligne_lue = std::string());
+
+// In a reading that takes the file whole (refus given), the block of key
+// line cle is refused when its reader failed (lu false) or gave a refused
+// line to rejets (beyond the "avant" it had before the block): the reading
+// stops there. Nothing without refus.
+void Refuser_bloc(TFichier_texte& f, TRefus_fichier* refus, const std::string& cle, bool lu,
+                  const std::vector<std::string>& rejets, std::size_t avant);
+
+// After a whole reading not refused so far: refused (messages 7002, 7003)
+// when a support, or a load of case cas_du_noeud (noeud_des_charges, the
+// highest node the cases' loads name), goes to a node the mesh lacks.
+void Verifier_noeuds(TRefus_fichier& refus, const TStructure_plane& s, const TLiaisons& liaisons,
+                     std::int32_t noeud_des_charges, std::int32_t cas_du_noeud);
 
 // Removes the empty cases and renumbers the others 1 to n, the combinations
 // with them. The case in memory stays in memory under its new number; when

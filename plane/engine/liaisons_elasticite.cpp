@@ -61,6 +61,9 @@ void TLiaisons_elasticite::Lire(TFichier_texte& f, std::vector<std::string>* rej
       if (bon && Structure_plane != nullptr) Structure_plane->Definir_repere(noeud, Radians(angle));
       code = 1;
     } else {
+      // A key line: the count ran past the block's lines, and the block
+      // that follows would be lost.
+      if (rejets != nullptr && l.Commence_par("$")) rejets->push_back(Message_numero(271) + " : " + l.Texte());
       continue;
     }
     if (bon && noeud_valide(noeud)) Ajouter(new TLiaison(noeud, code, valeur));

@@ -24,7 +24,8 @@ class TLiaisons_elasticite : public TLiaisons {
   void Ecrire(TFichier_texte& fichier) const;
   // After the keyword line. A line that names no node of the mesh, or whose
   // numbers do not read, is skipped; its text (message 271 and the line)
-  // goes to rejets when given. The list is regrouped.
+  // goes to rejets when given, as does a key line met before the count of
+  // supports is reached. The list is regrouped.
   void Lire(TFichier_texte& fichier, std::vector<std::string>* rejets = nullptr);
 
   // The symbol of one support at its node; erasing draws it again in the

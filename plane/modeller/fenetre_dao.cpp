@@ -179,7 +179,13 @@ std::string Sans_extension_geo(const std::string& nom) {
 
 void TFenetre_dao::Ouvrir_geo(const std::string& nom) {
   TVue_geometrie vue;
-  Lire_geo(*this, Sans_extension_geo(nom), *Geometrie, vue);
+  // A refused file leaves the geometry in hand as it was.
+  const bool lu = Lire_geo(*this, Sans_extension_geo(nom), *Geometrie, vue, [this] {
+    Vider_geometrie();
+    Menu->Changer(TMenu_geometrie::vide);
+    Dessin->Initialiser_echelle();
+  });
+  if (!lu) return;
   Choisir_mode(65);
   if (Geometrie->points->nombre > 0) Menu->Changer(TMenu_geometrie::edition);
   Afficher_titre(Message_numero(682) + (Nom_fichier.empty() ? std::string() : " - " + Nom_de_fichier(Nom_fichier)));
@@ -199,16 +205,21 @@ bool TFenetre_dao::Enregistrer() {
   return ok;
 }
 
-bool TFenetre_dao::Fermer_geometrie() {
+bool TFenetre_dao::Accepter_remplacement() {
   Masquer_enfants();
-  const bool points = Geometrie->points->nombre > 0;
-  if (points && Est_modifie()) {
+  if (Geometrie->points->nombre > 0 && Est_modifie()) {
     const int r = Demander_enregistrement();
     if (r == IDCANCEL) return false;
     // A save that is cancelled or fails keeps the geometry on screen.
     if (r == IDYES && !Enregistrer()) return false;
     if (r == IDNO && !Ecrire_geo(*this, "", *Geometrie, Vue_reference(*Dessin))) return false;
   }
+  return true;
+}
+
+bool TFenetre_dao::Fermer_geometrie() {
+  if (!Accepter_remplacement()) return false;
+  const bool points = Geometrie->points->nombre > 0;
   if (points) {
     Geometrie->Vider();
     Maillage->Vider();
@@ -263,8 +274,9 @@ void TFenetre_dao::Nouvelle_geometrie() {
 }
 
 void TFenetre_dao::Ouvrir() {
-  if (!Fermer_geometrie()) return;
-  Vider_geometrie();
+  // The geometry in hand stays until a file has been read in its place: a
+  // cancelled dialog or a refused file leaves it on screen.
+  if (!Accepter_remplacement()) return;
   std::string choisi;
   Dialogue_ouvrir("GEO", choisi);
   if (!choisi.empty()) Ouvrir_geo(choisi);

@@ -192,6 +192,9 @@ class TFenetre_dao : public TFenetre_iddao {
   void Vider_geometrie();
   void Afficher_titre_geometrie();
   bool Fermer_geometrie();
+  // The save question of a modified geometry, which stays in the window:
+  // false when the user called it off or the save asked for failed.
+  bool Accepter_remplacement();
   void Nouvelle_geometrie();
   void Ouvrir();
   // False when nothing was written.

@@ -4,12 +4,13 @@
 #include "plane/modeller/fichier_geo.h"
 
 #include "plane/modeller/geometrie.h"
+#include "plane/modeller/refus_fichier.h"
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/outils_graphiques.h"
+#include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
-#include "model/structure/erreur_format.h"
 #include "model/maillage/maillage.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_principale.h"
@@ -50,7 +51,8 @@ void Lire_parametre(const TLigne_fichier_texte& ligne, TParametres_du_maillage& 
   }
 }
 
-bool Lire_parametres_maillage(TFichier_texte& f, std::uint8_t version, TGeometrie& g, std::string& erreur) {
+// The older layout's block runs to the file's end line: fin tells it was met.
+bool Lire_parametres_maillage(TFichier_texte& f, std::uint8_t version, TGeometrie& g, std::string& erreur, bool& fin) {
   TParametres_du_maillage& p = *g.parametres;
   TLigne_fichier_texte ligne;
   if (version >= 6) {
@@ -64,7 +66,10 @@ bool Lire_parametres_maillage(TFichier_texte& f, std::uint8_t version, TGeometri
   std::string texte;
   while (f.Lire_ligne(texte)) {
     texte = Couper(texte, 80);
-    if (Commence_par(texte, "$fin")) break;
+    if (Commence_par(texte, "$fin")) {
+      fin = true;
+      break;
+    }
     if (Commence_par(texte, "$POI")) {
       // Pairs (point, coefficient) up to a number below 1.
       while (!f.Fin()) {
@@ -98,10 +103,12 @@ bool Lire_parametres_maillage(TFichier_texte& f, std::uint8_t version, TGeometri
 
 }  // namespace
 
-bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue_geometrie& vue, std::string& erreur) {
+bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue_geometrie& vue, std::string& erreur,
+                    TRefus_fichier* refus) {
   std::string texte;
-  bool vue_lue = false;
-  while (f.Lire_ligne(texte)) {
+  bool vue_lue = false, fin = false;
+  while (!fin && f.Lire_ligne(texte)) {
+    const std::string cle = texte;
     texte = Couper(texte, 80);
     bool bon = true;
     if (Commence_par(texte, "$siunit")) {
@@ -129,11 +136,24 @@ bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue
         vue_lue = true;
       }
     } else if (Commence_par(texte, "$MAI")) {
-      bon = Lire_parametres_maillage(f, version, g, erreur);
+      bon = Lire_parametres_maillage(f, version, g, erreur, fin);
     } else if (Commence_par(texte, "$FIN")) {
-      break;
+      fin = true;
     }
-    if (!bon) return false;
+    if (!bon) {
+      if (refus) {
+        refus->ligne_refusee = erreur;
+        refus->Refuser_bloc(f, cle);
+      }
+      return false;
+    }
+  }
+  // Every file written ends with its end line: one without it was cut, and
+  // what followed the cut is lost.
+  if (!fin) {
+    erreur.clear();
+    if (refus) refus->Refuser_ici(f, refus_coupe);
+    return false;
   }
   // A missing or empty view is replaced by the geometry's box; so is one
   // too thin for the six digits the file keeps (or below the 1e-30 that it
@@ -164,28 +184,50 @@ bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeo
   return true;
 }
 
-bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g, TVue_geometrie& vue) {
-  g.Vider();
+bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g, TVue_geometrie& vue,
+              const std::function<void()>& vider) {
+  const std::string nom_avant = fenetre.Nom_fichier;
   TFichier_texte f;
   std::uint8_t version = 0;
   fenetre.Lire_entete_fichier(f, nom, ".geo", version);
+  // The name as opened: the one chosen in the dialog when nom is empty.
+  const std::string sans_extension = nom.empty() ? fenetre.Nom_fichier : nom;
+  const bool annule = nom.empty() && fenetre.Nom_fichier.empty() && Erreur_globale;
   if (version == 0) {
     // An empty, binary or foreign file: said, as for the other model files.
-    if (!nom.empty()) {
-      fenetre.Nom_fichier.clear();
-      Message_erreur(Message_formate(239, nom + ".geo"));
-    }
+    fenetre.Nom_fichier = nom_avant;
+    if (!annule) Message_erreur(Message_lecture_impossible(sans_extension + ".geo", f));
     return false;
   }
+  // The whole file is read into a scratch geometry first: a refused file
+  // leaves the geometry in hand and its name as they were.
+  {
+    TGeometrie essai(g.maillage);
+    *essai.parametres = *g.parametres;
+    TVue_geometrie vue_essai = vue;
+    std::string erreur;
+    TRefus_fichier refus;
+    const bool bon = Lire_corps_geo(f, version, essai, vue_essai, erreur, &refus);
+    f.Fermer();
+    if (!bon) {
+      fenetre.Nom_fichier = nom_avant;
+      Message_erreur(Texte_refus_fichier(sans_extension + ".geo", refus));
+      return false;
+    }
+  }
+  if (vider) vider();
+  g.Vider();
   std::string erreur;
-  const bool bon = Lire_corps_geo(f, version, g, vue, erreur);
-  f.Fermer();
-  if (!bon) {
+  TFichier_texte relu;
+  fenetre.Lire_entete_fichier(relu, sans_extension, ".geo", version);
+  if (version == 0 || !Lire_corps_geo(relu, version, g, vue, erreur)) {
+    // Changed since it was checked: nothing half-read stays under its name.
     g.Vider();
     fenetre.Nom_fichier.clear();
-    Erreur_format_ligne(erreur);
+    Message_erreur(Message_formate(239, sans_extension + ".geo"));
     return false;
   }
+  relu.Fermer();
   if (fenetre.Dessin) Appliquer_vue(*fenetre.Dessin, vue);
   return true;
 }

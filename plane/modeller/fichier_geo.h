@@ -4,11 +4,13 @@
 // too. A save replaces the old file only once the new one is complete.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class TFenetre_principale;
 class TFichier_texte;
 class TGeometrie;
+struct TRefus_fichier;
 
 // The reference view of the drawing, in metres.
 struct TVue_geometrie {
@@ -21,20 +23,25 @@ struct TVue_geometrie {
 // Items after the header, "$fin du fichier" included.
 void Ecrire_corps_geo(TFichier_texte& fichier, const TGeometrie& g, const TVue_geometrie& vue);
 // Reads the body after the header; false at the first data error, whose
-// line is given in erreur. The geometry is not emptied here.
+// line is given in erreur, or when the file ends before its end line
+// (erreur empty). refus, when given, says which and where for the box.
+// The geometry is not emptied here.
 bool Lire_corps_geo(TFichier_texte& fichier, std::uint8_t version, TGeometrie& g, TVue_geometrie& vue,
-                    std::string& erreur);
+                    std::string& erreur, TRefus_fichier* refus = nullptr);
 
 // nom without extension; an empty name writes the scratch copy "$$$".
 // False (after a beep) when the file could not be written whole; the old
 // file, the window's name and its modified flag are then unchanged.
 bool Ecrire_geo(TFenetre_principale& fenetre, const std::string& nom, const TGeometrie& g, const TVue_geometrie& vue);
-// Empties the geometry and reads the file. A refused header (an empty or
-// binary file among others) shows message 239 with the file; a data error
-// message 271 with the line; either leaves the geometry empty and the window
-// without a file name. The view read is applied to the
-// window's drawing when it has one.
-bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g, TVue_geometrie& vue);
+// Reads the file into g only once the whole file has read: the file is
+// checked first, then vider (the caller's emptying of its document) runs
+// and g is emptied and read. A refused header (an empty or binary file, a
+// folder, a pipe) shows message 239 with the file and the system's reason
+// when there is one; a data error or a cut file one box naming the file and
+// the line. Either leaves g and the window's name as they were. The view
+// read is applied to the window's drawing when it has one.
+bool Lire_geo(TFenetre_principale& fenetre, const std::string& nom, TGeometrie& g, TVue_geometrie& vue,
+              const std::function<void()>& vider = {});
 
 class TFenetre_dessin;
 

@@ -153,12 +153,19 @@ TEST_F(Kelmsolid, Cas_vides_compactes) {
   EXPECT_EQ(Compter(combinaisons, " 3 "), 0u) << combinaisons;
 }
 
-// The 21st case is refused with message 271; with 20 cases a new case
+// A file of more cases than the window addresses is refused whole, its
+// 21st case being one the model cannot hold; with 20 cases a new case
 // changes nothing.
 TEST_F(Kelmsolid, Vingt_cas_au_plus) {
-  Sans_surprise(Lancer_sur("vingt_et_un.cal", "commande 227\nenregistrer @S@/vingt.cal\ncommande 143\n",
-                           "message OK \"Erreur de lecture du fichier : $cas de charges\"\n"));
-  const std::string t = Lire(sortie / "vingt.cal");
+  Sans_surprise(Lancer_sur("vingt_et_un.cal", "enregistrer @S@/vide.cal\ncommande 143\n",
+                           "message OK \"vingt_et_un.cal refusé : plus de 20 cas de charges\"\n"));
+  EXPECT_EQ(Compter(Lire(sortie / "vide.cal"), "$cas de charges"), 0u);
+  // The same file without its 21st case, the last of its blocks.
+  const std::string t21 = Lire(sortie / "vingt_et_un.cal");
+  std::ofstream(sortie / "vingt.cal", std::ios::binary)
+      << t21.substr(0, t21.rfind("$cas de charges")) + "$fin du fichier\n";
+  Sans_surprise(Lancer_sur("vingt.cal", "commande 227\nenregistrer @S@/vingt_lu.cal\ncommande 143\n"));
+  const std::string t = Lire(sortie / "vingt_lu.cal");
   EXPECT_EQ(Compter(t, "$cas de charges"), 20u);
   EXPECT_EQ(t.find("2.100000E+02"), std::string::npos);
 }

@@ -1,10 +1,12 @@
 // The blocks of the plane model file: written, read and written again to
 // the same text for each problem kind; the problem keyword in any case;
-// the compaction of the cases with their combinations; the cases past 20.
+// the compaction of the cases with their combinations; the cases past 20;
+// a file read whole or refused at its first fault.
 
 #include "plane/app/fichier_cal.h"
 
 #include "foundation/ligne_fichier_texte.h"
+#include "foundation/textes.h"
 #include "foundation/tests/dossier_donnees_temporaire.h"
 #include "model/structure/combinaisons.h"
 #include "model/structure/materiaux.h"
@@ -13,6 +15,9 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/modeller/refus_fichier.h"
+
+#include "windows.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +215,93 @@ TEST_F(Fichier_cal, Sans_type_le_bloc_suivant_est_lu) {
   Relire(b, "z.cal");
   EXPECT_EQ(b.s.Type_de_probleme, 0);
   EXPECT_EQ(b.s.noeuds->nombre, 6);
+}
+
+// Read whole, a file is refused at its first fault, and the refusal names
+// the file and the line; a reading that only checks leaves the cases' scratch
+// files as they were.
+TEST_F(Fichier_cal, Lecture_entiere_refuse_le_fichier_a_sa_premiere_faute) {
+  const std::string noeuds = "$NOEUDS\n2\n1 0 0 0 0\n2 1 0 0 0\n";
+  const std::string fin = "$fin du fichier\n";
+  // The file's first two lines set the kind: the node block is at line 3.
+  const struct {
+    const char* nom;
+    std::string texte;
+    std::string boite;  // after "x.cal refusé : "
+  } cas[] = {
+      {"appui sur un noeud absent", noeuds + "$liaisons\n1\nsup 1 3\n" + fin,
+       "bloc de la ligne 7, ligne 9 refusée : sup 1 3"},
+      {"appui lu avant les noeuds", "$liaisons\n1\nsup 1 3\n" + noeuds + fin, "un appui va au nœud 3, qu'il n'a pas"},
+      {"charge sur un noeud absent",
+       noeuds + "$cas de charges\n1\n///\n$cas de charges\n2\nnodales\n1\n7 1 0\n///\n" + fin,
+       "une charge du cas 2 va au nœud 7, qu'il n'a pas"},
+      {"charge illisible", noeuds + "$cas de charges\n1\nnodales\n1\n2 x 0\n///\n" + fin,
+       "bloc de la ligne 7, ligne 11 refusée : 2 x 0"},
+      {"noeud sans valeur", "$NOEUDS\n2\n1 0 0 0 0\n2 nan 0 0 0\n" + fin,
+       "bloc de la ligne 3, ligne 6 refusée : 2 nan 0 0 0"},
+      {"element sur un noeud absent", noeuds + "$ELEMENTS\n1\n1 TRI3 1 1 11 11 1 2 3\n" + fin,
+       "bloc de la ligne 7, ligne 9 refusée : 1 TRI3 1 1 11 11 1 2 3"},
+      {"combinaison illisible", noeuds + "$combinaisons\n1\n2 1 x\n" + fin,
+       "bloc de la ligne 7, arrêté ligne 9 : 2 1 x"},
+      {"compte d'appuis au-dela de ses lignes",
+       noeuds + "$liaisons\n3\nsup 1 1\n$cas de charges\n1\nnodales\n1\n2 1 0\n///\n" + fin,
+       "bloc de la ligne 7, ligne 10 refusée : $cas de charges"},
+      {"coupe dans les noeuds", "$NOEUDS\n3\n1 0 0 0 0\n2 1 0 0 0\n", "il s'arrête à la ligne 6, avant sa fin"},
+      {"sans ligne de fin", noeuds + "$epaisseurs\n11 0.01\n0\n", "il s'arrête à la ligne 9, avant sa fin"},
+  };
+  // The boxes' texts come from the French catalogue.
+  installation.bibliotheque_messages = LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  // Case 1's scratch file, which the check must leave alone.
+  TCas_de_charges_elasticite garde;
+  garde.numero = 1;
+  garde.Ajouter(TCharge_elasticite::Create_nodale(4, 1, 2));
+  ASSERT_TRUE(garde.Sauver());
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Ecrire_donnees("x.cal", "$PROBLEME\nCONTRAINTES PLANES\n" + c.texte);
+    TFichier_texte f;
+    ASSERT_TRUE(f.Ouvrir_lecture((dossier / "x.cal").string()));
+    Modele M;
+    TModele_cal m = M.m();
+    m.Ranger_cas = false;
+    std::vector<std::string> rejets;
+    TRefus_fichier refus;
+    EXPECT_FALSE(Lire_blocs_cal(f, 6.15, m, rejets, &refus));
+    const std::string attendu = Cp1252("x.cal refusé : ") + Cp1252(c.boite);
+    EXPECT_EQ(Texte_refus_fichier((dossier / "x.cal").string(), refus).rfind(attendu, 0), 0u)
+        << Texte_refus_fichier((dossier / "x.cal").string(), refus);
+    TCas_de_charges_elasticite relu;
+    ASSERT_TRUE(relu.Charger_cas(1));
+    ASSERT_EQ(relu.nombre, 1);
+    EXPECT_EQ(relu.Charge(1)->noeud_1, 4);
+  }
+}
+
+// The same file, whole, is taken, and so is one that ends on its end line
+// without a line end.
+TEST_F(Fichier_cal, Lecture_entiere_prend_un_fichier_entier) {
+  Modele a;
+  Grille(a.s, 1);
+  a.liaisons.Ajouter(new TLiaison(1, 30, 0));
+  a.cas.Ajouter(TCharge_elasticite::Create_nodale(6, 10, 0));
+  ASSERT_TRUE(a.cas.Sauver());
+  a.s.Nombre_de_cas = 1;
+  Ecrire(a, "a.cal");
+  std::string texte = Lire(dossier / "a.cal");
+  texte.pop_back();
+  std::ofstream(dossier / "b.cal", std::ios::binary) << texte;
+  for (const char* nom : {"a.cal", "b.cal"}) {
+    SCOPED_TRACE(nom);
+    TFichier_texte f;
+    ASSERT_TRUE(f.Ouvrir_lecture((dossier / nom).string()));
+    Modele b;
+    TModele_cal m = b.m();
+    std::vector<std::string> rejets;
+    TRefus_fichier refus;
+    EXPECT_TRUE(Lire_blocs_cal(f, 6.15, m, rejets, &refus));
+    EXPECT_FALSE(refus.Refuse());
+    EXPECT_EQ(b.s.noeuds->nombre, 6);
+    EXPECT_EQ(b.liaisons.nombre, 1);
+  }
 }

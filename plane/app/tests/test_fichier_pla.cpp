@@ -1,7 +1,8 @@
 // The blocks of the plate model file: a model of every kind of block
 // written, read and written again to the same text; the cases past 20 and
 // the elements a plate cannot take refused; the mesh hand-over of TRI3 and
-// QUA4 taken, one holding a QUA8 refused.
+// QUA4 taken, one holding a QUA8 refused; a file read whole refused at its
+// first fault.
 
 #include "plane/app/fichier_pla.h"
 
@@ -11,6 +12,7 @@
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/structure_plane.h"
 #include "plane/modeller/maillage_transfert.h"
+#include "plane/modeller/refus_fichier.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +134,37 @@ TEST_F(Fichier_pla, CompactionKeepsTheCaseInMemory) {
   TCas_de_charges_plaque c;
   ASSERT_TRUE(c.Charger_cas(2));
   EXPECT_TRUE(c.poids);
+}
+
+// Read whole, a plate file is refused at its first fault, the plate's own
+// ones included: a load on a node the mesh lacks, an element a plate cannot
+// take, more cases than the window addresses.
+TEST_F(Fichier_pla, WholeReadingRefusesTheFileAtItsFirstFault) {
+  const std::string noeuds = "$NOEUDS\n3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\n";
+  std::string vingt_et_un = noeuds;
+  for (int k = 1; k <= 21; ++k) vingt_et_un += "$CAS DE CHARGES\n" + std::to_string(k) + "\nPOIDS\n///\n";
+  const struct {
+    const char* nom;
+    std::string texte;
+    std::int32_t message;
+  } cas[] = {
+      {"load on a missing node", noeuds + "$CAS DE CHARGES\n1\nNODALES\n1\n4 -1 0 0\n///\n$FIN\n", 7003},
+      {"support on a missing node", noeuds + "$LIAISONS\n1\nENC 4\n$FIN\n", 7002},
+      {"element of elasticity", noeuds + "$ELEMENTS\n1\n1 TRI6 1 1 11 11 1 2 3 1 2 3\n$FIN\n", 7004},
+      {"twenty-one cases", vingt_et_un + "$FIN\n", 6007},
+      {"cut in a case", noeuds + "$CAS DE CHARGES\n1\nNODALES\n1\n", 6001},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::ofstream(dossier / "p.pla", std::ios::binary) << c.texte;
+    TFichier_texte f;
+    ASSERT_TRUE(f.Ouvrir_lecture((dossier / "p.pla").string()));
+    Modele M;
+    TModele_pla m = M.m();
+    m.Ranger_cas = false;
+    std::vector<std::string> rejets;
+    TRefus_fichier refus;
+    EXPECT_FALSE(Lire_blocs_pla(f, 6.15, m, rejets, &refus));
+    EXPECT_EQ(refus.message, c.message);
+  }
 }

@@ -125,7 +125,8 @@ TEST_F(Fichier_geo, Versions_4_et_5_en_millimetres) {
                 "\n$nom du fichier\nVIEUX.GEO\n$date\n1/2/1999\n"
                 "$points\n3\n1 0 0\n2 1000 0\n   3   1000   2000\n$points a mailler\n"
                 "$SEG\n2\n1 1 2 101\n2 2 3 101 0\n$ARC\n1\n1 3 1 0 2000 101 0\n"
-                "$fenetre\n0 2000 0 3000\n$MAI\n$POI\n3 2.5\n-1 9\n0\n$PAR\nmax 500\nlis -1\njac 0.8\n///\n");
+                "$fenetre\n0 2000 0 3000\n$MAI\n$POI\n3 2.5\n-1 9\n0\n$PAR\nmax 500\nlis -1\njac 0.8\n///\n"
+                "$fin du fichier\n");
     TVue_geometrie vue;
     ASSERT_TRUE(Lire_geo(*fenetre, Nom("VIEUX"), *g, vue));
     ASSERT_EQ(g->points->nombre, 3);
@@ -179,37 +180,76 @@ TEST_F(Fichier_geo, Parametres_hors_bornes_et_fenetre_vide) {
   EXPECT_DOUBLE_EQ(vue.ymax, 4);
 }
 
+// A damaged file is refused in one box naming it and the line where its
+// reading stopped (the refused line itself when its reader names it); the
+// geometry in hand and the window's name stay as they were.
 TEST_F(Fichier_geo, Fichiers_mal_formes_refuses_entiers) {
   std::string beaucoup = "$points\n1501\n";
   for (int i = 1; i <= 1501; ++i) beaucoup += std::to_string(i) + " " + std::to_string(i) + " 0\n";
+  const std::string fin = "$fin du fichier\n";
+  // The header's four lines come first: a body's line n is the file's n + 4.
   const struct {
     const char* nom;
     std::string corps;
     const char* version;
+    std::string boite;  // after "mal.geo refusé : "
   } cas[] = {
-      {"point illisible", "$points\n2\n1 0 0\nx 1 0\n", "6.15"},
-      {"point numero 0", "$points\n1\n0 1 0\n", "6.15"},
-      {"genre 3", "$points\n1\n1 0 0 3 1.0\n", "6.15"},
-      {"coefficient nul", "$points\n1\n1 0 0 0 0\n", "6.15"},
-      {"mot de courbe illisible", "$points\n2\n1 0 0\n2 1 0\n$courbes\nsegment 1 x 101 0\n", "6.15"},
-      {"point de courbe hors liste", "$points\n2\n1 0 0\n2 1 0\n$courbes\nsegment 1 3 101 0\n", "6.15"},
-      {"arc de rayon nul", "$points\n2\n1 0 0\n2 1 0\n$courbes\narc 1 2 0 0 101 0\n", "6.15"},
-      {"ancien bloc illisible", "$points\n2\n1 0 0\n2 1 0\n$SEG\n1\n1 1 ? 101\n", "6.15"},
-      {"point a mailler hors liste", "$points\n1\n1 0 0\n$MAI\n$POI\n9 2\n0\n", "5.0"},
-      {"trop de points", beaucoup, "6.15"},
+      {"point illisible", "$points\n2\n1 0 0\nx 1 0\n" + fin, "6.15", "bloc de la ligne 5, ligne 8 refusée : x 1 0"},
+      {"point numero 0", "$points\n1\n0 1 0\n" + fin, "6.15", "bloc de la ligne 5, ligne 7 refusée : 0 1 0"},
+      {"genre 3", "$points\n1\n1 0 0 3 1.0\n" + fin, "6.15", "bloc de la ligne 5, ligne 7 refusée : 1 0 0 3 1.0"},
+      {"coefficient nul", "$points\n1\n1 0 0 0 0\n" + fin, "6.15", "bloc de la ligne 5, ligne 7 refusée : 1 0 0 0 0"},
+      {"mot de courbe illisible", "$points\n2\n1 0 0\n2 1 0\n$courbes\nsegment 1 x 101 0\n" + fin, "6.15",
+       "bloc de la ligne 9, ligne 10 refusée : segment 1 x 101 0"},
+      {"point de courbe hors liste", "$points\n2\n1 0 0\n2 1 0\n$courbes\nsegment 1 3 101 0\n" + fin, "6.15",
+       "bloc de la ligne 9, ligne 10 refusée : segment 1 3 101 0"},
+      {"arc de rayon nul", "$points\n2\n1 0 0\n2 1 0\n$courbes\narc 1 2 0 0 101 0\n" + fin, "6.15",
+       "bloc de la ligne 9, ligne 10 refusée : arc 1 2 0 0 101 0"},
+      {"ancien bloc illisible", "$points\n2\n1 0 0\n2 1 0\n$SEG\n1\n1 1 ? 101\n" + fin, "6.15",
+       "bloc de la ligne 9, ligne 11 refusée : 1 1 ? 101"},
+      {"point a mailler hors liste", "$points\n1\n1 0 0\n$MAI\n$POI\n9 2\n0\n" + fin, "5.0",
+       "bloc de la ligne 8, ligne 10 refusée : 9 2"},
+      {"trop de points", beaucoup + fin, "6.15", "bloc de la ligne 5, "},
+      // Cut: in the points, before the view's values, without the end line.
+      {"coupe dans les points", "$points\n3\n1 0 0\n2 1 0\n3 1 5.0", "6.15", "il s'arrête à la ligne 9, avant sa fin"},
+      {"coupe avant la vue", "$points\n1\n1 0 0\n$fenetre\n", "6.15", "il s'arrête à la ligne 8, avant sa fin"},
+      {"sans ligne de fin", "$points\n1\n1 0 0\n$maillage\nelements 300\n////\n", "6.15",
+       "il s'arrête à la ligne 10, avant sa fin"},
+      {"ancien sans ligne de fin", "$points\n1\n1 0 0\n$MAI\n$PAR\nmax 500\n///\n", "5.0",
+       "il s'arrête à la ligne 11, avant sa fin"},
   };
+  Remplir();
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     Fichier("mal.geo", std::string("$debut du fichier\n$version\n") + c.version + "\n$SI unites\n" + c.corps);
     kelm_test::Attendre_boite_message(IDOK);
     fenetre->Nom_fichier = "ancien";
     TVue_geometrie vue;
-    EXPECT_FALSE(Lire_geo(*fenetre, Nom("mal"), *g, vue));
+    bool vide = false;
+    EXPECT_FALSE(Lire_geo(*fenetre, Nom("mal"), *g, vue, [&] { vide = true; }));
     EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
-    EXPECT_EQ(Derniere_boite().rfind(Message_numero(271) + " : ", 0), 0u) << Derniere_boite();
-    EXPECT_EQ(g->points->nombre + g->courbes->nombre, 0);
-    EXPECT_TRUE(fenetre->Nom_fichier.empty());
+    EXPECT_EQ(Derniere_boite().rfind(Cp1252("mal.geo refusé : ") + Cp1252(c.boite), 0), 0u) << Derniere_boite();
+    EXPECT_FALSE(vide);
+    EXPECT_EQ(g->points->nombre, 4);
+    EXPECT_EQ(g->courbes->nombre, 4);
+    EXPECT_EQ(g->parametres->nombre_elements, 450);
+    EXPECT_EQ(fenetre->Nom_fichier, "ancien");
   }
+}
+
+// A file read whole takes the place of the geometry in hand once the
+// caller has emptied its document.
+TEST_F(Fichier_geo, Fichier_entier_remplace_la_geometrie) {
+  Remplir();
+  Fichier("bon.geo", std::string(entete_6) + "$points\n1\n1 7 8\n$fin du fichier\n");
+  fenetre->Nom_fichier = "ancien";
+  TVue_geometrie vue;
+  bool vide = false;
+  ASSERT_TRUE(Lire_geo(*fenetre, Nom("bon"), *g, vue, [&] { vide = true; }));
+  EXPECT_TRUE(vide);
+  ASSERT_EQ(g->points->nombre, 1);
+  EXPECT_DOUBLE_EQ(g->points->Point(1)->y, 8);
+  EXPECT_EQ(g->courbes->nombre, 0);
+  EXPECT_EQ(fenetre->Nom_fichier, Nom("bon"));
 }
 
 TEST_F(Fichier_geo, Fichier_sans_entete_refuse_avec_son_nom) {
@@ -231,7 +271,7 @@ TEST_F(Fichier_geo, Fichier_sans_entete_refuse_avec_son_nom) {
     EXPECT_FALSE(Lire_geo(*fenetre, Nom("nu"), *g, vue));
     EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
     EXPECT_EQ(g->points->nombre, 0);
-    EXPECT_TRUE(fenetre->Nom_fichier.empty());
+    EXPECT_EQ(fenetre->Nom_fichier, "ancien");
   }
 }
 
