@@ -54,7 +54,7 @@ TEST_F(Transfert_calcule, Carre_maille_transmis_tenu_a_gauche_sous_son_poids_et_
   ASSERT_GE(gauche.size(), 2u);
   std::string blocs = "$liaisons\n" + std::to_string(2 * gauche.size()) + "\n";
   for (int k : gauche) blocs += "sup 1 " + std::to_string(k) + "\nsup 2 " + std::to_string(k) + "\n";
-  blocs += "$cas de charges\n1\npoids\n";
+  blocs += "$cas de charges\n1\npoids\n///\n";
   cal.insert(cal.find("$fin du fichier"), blocs);
   std::ofstream(sortie / "carre.cal", std::ios::binary | std::ios::trunc) << cal;
   // The first run goes through: no box about the thicknesses, results written.
