@@ -138,9 +138,10 @@ class TLecture_dxf {
   }
 
   // By the entity's own line type, or else (BYLAYER or none) by its layer's,
-  // kept when the layer is not known.
+  // kept when it names no known layer.
   bool Garde(const TEntite_dxf& e) const {
     if (!e.type.empty() && Type_garde(e.type) >= 0) return Type_garde(e.type) == 1;
+    if (e.calque.empty()) return true;
     const std::string n = Majuscules(e.calque);
     for (const TCouche_dxf& c : couches)
       if (c.nom == n) return c.garde;
