@@ -19,7 +19,6 @@
 #include "model/ossature/poutres.h"
 #include "shell/fenetre_principale.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
