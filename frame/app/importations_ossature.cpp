@@ -13,12 +13,12 @@
 #include "foundation/textes.h"
 #include "frame/app/fenetre_ossature.h"
 #include "model/echanges/importer_iges.h"
+#include "model/echanges/lecture_dxf.h"
 #include "model/ossature/noeuds_ossature.h"
 #include "model/ossature/ossature.h"
 #include "model/ossature/poutres.h"
 #include "shell/fenetre_principale.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -37,49 +37,6 @@ std::string Sans_blancs_aux_bords(const std::string& t) {
   if (debut == std::string::npos) return std::string();
   return t.substr(debut, t.find_last_not_of(" \t") - debut + 1);
 }
-
-// One code/value pair after another; a group may be handed back once so that
-// the next reader starts on it.
-class TGroupes_dxf {
- public:
-  std::int32_t code = 0;
-  std::string texte;
-  double reel = 0;
-  std::int32_t entier = 0;
-
-  TGroupes_dxf(TFichier_texte& fichier_, double echelle_) : fichier(fichier_), echelle(echelle_) {}
-
-  // False at the end of the file or on a code line that is not a number.
-  bool Lire() {
-    if (rendu) {
-      rendu = false;
-      return true;
-    }
-    texte.clear();
-    reel = 0;
-    std::string ligne;
-    if (fichier.Fin() || !fichier.Lire_ligne(ligne)) return false;
-    if (!Texte_en_entier(Sans_blancs_aux_bords(ligne), code)) return false;
-    if (fichier.Fin() || !fichier.Lire_ligne(ligne)) return false;
-    const std::string valeur = Sans_blancs_aux_bords(ligne);
-    if (code >= 0 && code <= 9) {
-      texte = valeur;
-    } else if ((code >= 10 && code <= 59) || (code >= 210 && code <= 239)) {
-      if (!Texte_en_reel(valeur, reel)) reel = 0;
-      reel *= echelle;
-    } else if (code >= 60 && code <= 79) {
-      if (!Texte_en_entier(valeur, entier)) entier = 0;
-    }
-    return true;
-  }
-  void Rendre() { rendu = true; }
-  bool Est(std::int32_t c, const char* t) const { return code == c && Majuscules(texte) == t; }
-
- private:
-  TFichier_texte& fichier;
-  double echelle;
-  bool rendu = false;
-};
 
 struct TCouche_dxf {
   std::string nom;  // upper-cased: layer names ignore case
@@ -124,35 +81,43 @@ void Ecarter_entites_iges(const std::string& nom, TImporter_dessin& importation)
 // Why a DXF reading stopped short.
 enum class TFin_dxf { complete, fin_de_fichier, sans_z };
 
+// The frame's share of a drawing: its lines and polylines, in the space
+// frame with their z, filtered by the line type of the entity or of its
+// layer (the first 50 layers).
 class TLecture_dxf {
  public:
-  TLecture_dxf(TFichier_texte& f, double echelle, double tolerance_, bool spatial_, TImporter_dessin& importation_)
-      : g(f, echelle), tolerance(tolerance_), spatial(spatial_), importation(importation_) {}
+  TLecture_dxf(const TContenu_dxf& contenu_, double echelle_, double tolerance_, bool spatial_,
+               TImporter_dessin& importation_)
+      : contenu(contenu_), echelle(echelle_), tolerance(tolerance_), spatial(spatial_), importation(importation_) {}
 
   TFin_dxf Executer() {
-    if (!Lire_couches()) return TFin_dxf::fin_de_fichier;
-    if (fin_atteinte) return TFin_dxf::complete;
-    // The sections after the entities hold objects, not drawing.
-    bool entites = true;
-    for (;;) {
-      if (!g.Lire()) return TFin_dxf::fin_de_fichier;
-      if (g.code != 0) continue;
-      if (g.Est(0, "EOF")) return TFin_dxf::complete;
-      TFin_dxf r = TFin_dxf::complete;
-      if (g.Est(0, "LINE")) r = Lire_ligne();
-      else if (g.Est(0, "POLYLINE")) r = Lire_polyligne();
-      else if (g.Est(0, "ENDSEC")) entites = false;
-      else if (entites) Ecarter(Majuscules(g.texte));
-      if (r != TFin_dxf::complete) return r;
+    for (const TCalque_dxf& c : contenu.calques) {
+      if (couches.size() >= maximum_couches) break;
+      couches.push_back({c.nom, !c.A_un_type() || Type_garde(c.type) != 0});
     }
+    for (const TEntite_dxf& e : contenu.entites) {
+      const bool ligne = e.genre == "LINE", polyligne = e.genre == "POLYLINE";
+      if (!ligne && !polyligne) {
+        Ecarter(e.genre);
+        continue;
+      }
+      if (spatial && !Avec_z(e)) return TFin_dxf::sans_z;
+      if (e.coupee) break;
+      // A line that ends before its second point adds nothing.
+      if (ligne && !e.complete) continue;
+      if (!Garde(e)) importation.Ecarter(e.genre, raison_trait);
+      else if (ligne) Ajouter(e.x1, e.y1, e.z1, e.x2, e.y2, e.z2);
+      else Ajouter_polyligne(e);
+    }
+    return contenu.ligne_erreur == 0 ? TFin_dxf::complete : TFin_dxf::fin_de_fichier;
   }
 
  private:
-  TGroupes_dxf g;
+  const TContenu_dxf& contenu;
+  double echelle;
   double tolerance;
   bool spatial;
   TImporter_dessin& importation;
-  bool fin_atteinte = false;
   std::vector<TCouche_dxf> couches;
 
   // An entity left out. The parts of another (an insert's attributes, the
@@ -163,134 +128,45 @@ class TLecture_dxf {
     importation.Ecarter(genre, courbe ? raison_courbe : raison_pas_une_ligne);
   }
 
-  // The layer table, up to the entities; blocks are passed over, their
-  // entities being only definitions.
-  bool Lire_couches() {
-    for (;;) {
-      if (!g.Lire()) return false;
-      if (g.Est(0, "EOF")) {
-        fin_atteinte = true;
-        return true;
-      }
-      if (g.Est(2, "ENTITIES")) return true;
-      if (!g.Est(0, "LAYER") || couches.size() >= maximum_couches) continue;
-      TCouche_dxf c;
-      for (;;) {
-        if (!g.Lire()) return false;
-        if (g.code == 0) {
-          g.Rendre();
-          break;
-        }
-        if (g.code == 2) c.nom = Majuscules(g.texte);
-        if (g.code == 6) {
-          c.garde = Type_garde(g.texte) != 0;
-          break;
-        }
-      }
-      couches.push_back(c);
-    }
-  }
-
-  bool Couche_gardee(const std::string& nom, bool defaut) const {
-    const std::string n = Majuscules(nom);
-    for (const TCouche_dxf& c : couches)
-      if (c.nom == n) return c.garde;
-    return defaut;
-  }
-
-  // The flags of one entity: its layer's and its own line type's.
-  struct TFiltre {
-    bool couche = true;
-    std::int32_t type = -1;
-    bool Garde() const { return type < 0 ? couche : type == 1; }
-  };
-
-  // The groups every entity shares; false on a space-frame y without its z.
-  bool Groupe_commun(TFiltre& filtre, bool& attendre_z) {
-    if (attendre_z && g.code != 30 && g.code != 31) return false;
-    attendre_z = spatial && (g.code == 20 || g.code == 21);
-    if (g.code == 8) filtre.couche = Couche_gardee(g.texte, filtre.couche);
-    if (g.code == 6) filtre.type = Type_garde(g.texte);
+  // A space frame needs every y of the entity followed at once by its z.
+  bool Avec_z(const TEntite_dxf& e) const {
+    const std::vector<TGroupe_dxf>& g = contenu.groupes;
+    for (std::size_t k = e.debut; k + 1 < e.fin; ++k)
+      if ((g[k].code == 20 || g[k].code == 21) && g[k + 1].code != g[k].code + 10) return false;
     return true;
   }
 
-  void Ajouter(const double (&a)[3], const double (&b)[3]) {
+  // By the entity's own line type, or else (BYLAYER or none) by its layer's,
+  // kept when it names no known layer.
+  bool Garde(const TEntite_dxf& e) const {
+    if (!e.type.empty() && Type_garde(e.type) >= 0) return Type_garde(e.type) == 1;
+    if (e.calque.empty()) return true;
+    const std::string n = Majuscules(e.calque);
+    for (const TCouche_dxf& c : couches)
+      if (c.nom == n) return c.garde;
+    return true;
+  }
+
+  void Ajouter(double x1, double y1, double z1, double x2, double y2, double z2) {
+    const double a[3] = {x1 * echelle, y1 * echelle, spatial ? z1 * echelle : 0};
+    const double b[3] = {x2 * echelle, y2 * echelle, spatial ? z2 * echelle : 0};
     if (Ossature_courante) Ossature_courante->Poutres->Ajouter_entre_points(tolerance, a, b);
   }
 
-  TFin_dxf Lire_ligne() {
-    TFiltre filtre;
-    bool attendre_z = false;
-    double p1[3] = {}, p2[3] = {};
-    const std::int32_t dernier = spatial ? 31 : 21;
-    for (;;) {
-      if (!g.Lire()) return TFin_dxf::fin_de_fichier;
-      if (!Groupe_commun(filtre, attendre_z)) return TFin_dxf::sans_z;
-      if (g.code == 0) {
-        // An entity that ends before its second point adds nothing.
-        g.Rendre();
-        return TFin_dxf::complete;
-      }
-      switch (g.code) {
-        case 10: p1[0] = g.reel; break;
-        case 20: p1[1] = g.reel; break;
-        case 30: p1[2] = g.reel; break;
-        case 11: p2[0] = g.reel; break;
-        case 21: p2[1] = g.reel; break;
-        case 31: p2[2] = g.reel; break;
-        default: break;
-      }
-      if (g.code == dernier) {
-        if (!spatial) p1[2] = p2[2] = 0;
-        if (filtre.Garde()) Ajouter(p1, p2);
-        else importation.Ecarter("LINE", raison_trait);
-        return TFin_dxf::complete;
-      }
-    }
-  }
-
-  TFin_dxf Lire_polyligne() {
-    TFiltre filtre;
-    bool attendre_z = false;
-    bool fermee = false;
-    for (;;) {
-      if (!g.Lire()) return TFin_dxf::fin_de_fichier;
-      if (!Groupe_commun(filtre, attendre_z)) return TFin_dxf::sans_z;
-      if (g.code == 70) fermee = (g.entier & 1) != 0;
-      if (g.code == 0) break;
-    }
-    const bool garde = filtre.Garde();
-    if (!garde) importation.Ecarter("POLYLINE", raison_trait);
-    double premier[3] = {}, precedent[3] = {}, p[3] = {};
-    std::int32_t sommets = 0;
-    while (g.Est(0, "VERTEX")) {
-      p[0] = p[1] = p[2] = 0;
-      for (;;) {
-        if (!g.Lire()) return TFin_dxf::fin_de_fichier;
-        if (spatial && attendre_z && g.code != 30) return TFin_dxf::sans_z;
-        attendre_z = spatial && g.code == 20;
-        if (g.code == 0) break;
-        if (g.code == 10) p[0] = g.reel;
-        if (g.code == 20) p[1] = g.reel;
-        if (g.code == 30 && spatial) p[2] = g.reel;
-      }
-      if (garde && sommets > 0) Ajouter(precedent, p);
-      if (sommets == 0) std::copy(p, p + 3, premier);
-      std::copy(p, p + 3, precedent);
-      ++sommets;
-    }
-    // The group after the vertices: SEQEND, or the next entity.
-    if (!g.Est(0, "SEQEND")) g.Rendre();
-    if (garde && fermee && sommets > 2) Ajouter(precedent, premier);
-    return TFin_dxf::complete;
+  void Ajouter_polyligne(const TEntite_dxf& e) {
+    const std::vector<TSommet_dxf>& s = e.sommets;
+    for (std::size_t k = 1; k < s.size(); ++k) Ajouter(s[k - 1].x, s[k - 1].y, s[k - 1].z, s[k].x, s[k].y, s[k].z);
+    if ((e.drapeaux & 1) != 0 && s.size() > 2) Ajouter(s.back().x, s.back().y, s.back().z, s[0].x, s[0].y, s[0].z);
   }
 };
+
+void Dessin_illisible(const std::string& nom) { Message_erreur(Message_formate(239, nom)); }
 
 // The drawing opened for reading; false, with the error shown, when it
 // cannot be.
 bool Ouvrir_dessin(TFichier_texte& f, const std::string& nom) {
   if (f.Ouvrir_lecture(nom)) return true;
-  Message_erreur(Message_formate(239, nom));
+  Dessin_illisible(nom);
   return false;
 }
 
@@ -377,12 +253,14 @@ bool TImporter_dessin::Choisir_fichier(const std::string& extension) {
 void TImporter_dessin::Lire_dxf() {
   Prendre_modele();
   if (!Ossature_courante) return;
-  TFichier_texte f;
-  if (!Ouvrir_dessin(f, Nom_fichier)) return;
-  TLecture_dxf lecture(f, Echelle, Tolerance, Ossature_courante->Type_de_probleme == TOssature::portique_spatial,
+  TContenu_dxf contenu;
+  if (!Charger_dxf(Nom_fichier, contenu) && contenu.ligne_erreur == 0) {
+    Dessin_illisible(Nom_fichier);
+    return;
+  }
+  TLecture_dxf lecture(contenu, Echelle, Tolerance, Ossature_courante->Type_de_probleme == TOssature::portique_spatial,
                        *this);
   const TFin_dxf fin = lecture.Executer();
-  f.Fermer();
   if (fin == TFin_dxf::complete) return;
   Message_erreur(Message_numero(fin == TFin_dxf::sans_z ? 264 : 271));
   Ossature_courante->Effacer();

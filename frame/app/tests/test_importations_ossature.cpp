@@ -232,6 +232,23 @@ TEST_F(Importation, Dxf_tronque_ou_sans_z_vide_le_modele) {
   }
 }
 
+// A value that does not read as its code's kind is a damaged file, not a
+// zero: nothing of it is imported.
+TEST_F(Importation, Dxf_a_valeur_illisible_vide_le_modele) {
+  Groupes g = Debut_tables();
+  Couche(g, "0", "CONTINUOUS");
+  Entites(g);
+  Ligne(g, "0", 0, 0, 1, 0);
+  g.insert(g.end(), {{0, "LINE"}, {8, "0"}, {10, "1"}, {20, "deux"}, {11, "4"}, {21, "5"}});
+  Fin(g);
+  Attendre_boite_message(IDOK, Message_numero(271));
+  const auto ecartees =
+      Importer(Ecrire("abime.dxf", Texte_dxf(g)), TOssature::portique_plan, &TImporter_dessin::Lire_dxf);
+  EXPECT_EQ(Noeuds(), 0);
+  EXPECT_EQ(Poutres(), 0);
+  EXPECT_TRUE(ecartees.empty());
+}
+
 TEST_F(Importation, Dxf_illisible_donne_son_nom) {
   const std::string chemin = dossier / "absent.dxf";
   Attendre_boite_message(IDOK, chemin);
