@@ -257,3 +257,28 @@ TEST_F(Dessins_a_leur_place, Poutres_lisibles_sur_le_fond) {
     EXPECT_GT(dessines, 200);
   }
 }
+
+TEST_F(Dessins_a_leur_place, Invite_de_pointage_hors_des_legendes_et_partie_apres_le_pointage) {
+  // The moment diagram's two caption lines, then a beam picked for the beam
+  // window: the prompt shows during the pick, away from the captions, and
+  // leaves the view as it was once the beam is picked.
+  const std::string dessin = "attendre\ncible kelm_vx_6.15_fenetre_dessin\nimage @SORTIE@/";
+  const Image_png apres = Kelmframe(exemples / "portique_plan.por",
+                                    "commande 575\n" + dessin + "avant_pointage.png\ncible kelm_vx_6.15_ossatures\n" +
+                                        "commande 565\nattendre\n" + dessin +
+                                        "pendant_pointage.png\ncible kelm_vx_6.15_ossatures\npoutre 2\nattendre\n",
+                                    "apres_pointage.png", 3);
+  const Image_png avant = Image("avant_pointage.png"), pendant = Image("pendant_pointage.png");
+  ASSERT_FALSE(avant.Vide());
+  ASSERT_EQ(pendant.pixels.size(), avant.pixels.size());
+  ASSERT_EQ(apres.pixels.size(), avant.pixels.size());
+  const int legendes = Haut_des_legendes(avant);
+  ASSERT_LT(legendes, avant.hauteur);
+  int invite = 0, legendes_couvertes = 0;
+  for (int y = 0; y < avant.hauteur; ++y)
+    for (int x = 0; x < avant.largeur; ++x)
+      if (pendant.Pixel(x, y) != avant.Pixel(x, y)) (y >= legendes - 2 ? legendes_couvertes : invite) += 1;
+  EXPECT_GT(invite, 100);
+  EXPECT_EQ(legendes_couvertes, 0);
+  EXPECT_TRUE(apres.pixels == avant.pixels);
+}
