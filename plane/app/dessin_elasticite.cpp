@@ -283,6 +283,16 @@ void TDessin_elasticite::Peindre(HDC dc) {
   TStructure_plane& s = *Structure;
   const bool modes = Fenetre->Etat_menu() == TMenu_elements_finis::resultats_modaux;
   switch (Mode) {
+    case 1:
+      // The view a model opens in: what holds it and what loads it too.
+      TDessin_structure_plane::Peindre(dc);
+      if (s.Type_de_probleme == 5 || s.Type_de_probleme == 6) {
+        Fenetre->Charges_thermiques->Dessiner(*this, dc, s);
+      } else if (s.Type_de_probleme != 11) {
+        Liaisons(dc);
+        Charges(dc);
+      }
+      break;
     case 8:
       s.limites_des_zones->Dessiner_toutes(*this, dc, 101);
       Noeuds->Dessiner_tous(*this, dc);
