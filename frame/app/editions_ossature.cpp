@@ -265,7 +265,7 @@ void TEditions_ossatures::Ecrire_poutres() {
           Texte_relaxation(p.Liaison));
   }
   Ligne();
-  Ligne(Message(878) + C(9, 3, Poids_ossature(&Modele()) * facteur_force) + " " + nom_force + Pesanteur());
+  Ligne(Message(8100) + C(9, 3, Poids_ossature(&Modele()) * facteur_force) + " " + nom_force + Pesanteur());
   Ligne();
   double G[3] = {};
   Centre_de_gravite_ossature(G, &Modele());

@@ -217,7 +217,7 @@ TEST_F(Editions_ossature, Poids_et_centre_de_gravite_seuls_quand_les_poutres_seu
   const std::string r = Rapport();
   // Beams of 3 m and 4 m, A = 0.01 m2, 7850 kg/m3, g = 10: 7850 x 0.07 x 10;
   // the centre of (0, 1.5) weighted 3 and (2, 3) weighted 4.
-  EXPECT_EQ(Ligne_commencant(r, Message_numero(878)), Message_numero(878) + "5495.000 N ( g = 10.00 m/s2 )");
+  EXPECT_EQ(Ligne_commencant(r, Message_numero(8100)), Message_numero(8100) + "5495.000 N ( g = 10.00 m/s2 )");
   EXPECT_EQ(Ligne_commencant(r, Message_numero(1472)), Message_numero(1472) + " = 1.143   2.357   0.000   m");
   // The other parts are absent: no heading, no nodes, no sections.
   EXPECT_EQ(r.find(Message_numero(662)), std::string::npos);
