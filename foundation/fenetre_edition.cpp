@@ -66,7 +66,8 @@ TMessage_temporaire::TMessage_temporaire(TWindowsObject* parent_, const std::str
   if (parent_ && parent_->handle) GetClientRect(parent_->handle, &r);
   hauteur = ch + 2;
   x = r.left + 5 * cw;
-  y = r.bottom - hauteur - 2;
+  // At the top: the drawings write their captions along the bottom.
+  y = r.top + 2;
   largeur = (static_cast<std::int32_t>(texte.size()) + 4) * cw;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The text window that shows a running log line by line and scrolls up when
 // full (the base of every calculation log), and the one-line prompt shown at
-// the bottom of a drawing window while the user picks points.
+// the top of a drawing window while the user picks points.
 
 #include "foundation/fenetres.h"
 
@@ -30,8 +30,9 @@ class TMessage_temporaire : public TWindow {
  public:
   std::string texte;
 
-  // A child of parent_ near the bottom left of its client area, as wide as
-  // the text and two characters more on each side.
+  // A child of parent_ near the top left of its client area, clear of the
+  // captions along its bottom, as wide as the text and two characters more
+  // on each side.
   TMessage_temporaire(TWindowsObject* parent_, const std::string& texte_);
 
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_message_temporaire"; }

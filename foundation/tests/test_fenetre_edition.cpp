@@ -123,7 +123,7 @@ TEST_F(Fenetre_edition_test, Long_journal_sans_repeinte_a_chaque_ligne) {
   f->Liberer();
 }
 
-TEST_F(Fenetre_edition_test, Message_temporaire_en_bas_a_gauche_du_parent) {
+TEST_F(Fenetre_edition_test, Message_temporaire_en_haut_a_gauche_du_parent) {
   auto* parent = new TWindow(nullptr, "dessin");
   parent->style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
   parent->x = 10;
@@ -140,7 +140,7 @@ TEST_F(Fenetre_edition_test, Message_temporaire_en_bas_a_gauche_du_parent) {
   EXPECT_EQ(message->largeur, 14 * cwi);
   EXPECT_EQ(message->hauteur, chi + 2);
   EXPECT_EQ(message->x, 5 * cwi);
-  EXPECT_EQ(message->y, r.bottom - chi - 4);
+  EXPECT_EQ(message->y, r.top + 2);
   EXPECT_EQ(message->style, 0x50000000u);
   ASSERT_TRUE(message->Creer_fenetre());
   EXPECT_EQ(message->Nom_de_classe(), "kelm_vx_6.15_message_temporaire");

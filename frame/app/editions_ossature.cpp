@@ -49,6 +49,8 @@ std::string F(std::int32_t w, std::int32_t d, double x) {
   return tampon;
 }
 
+std::string G(std::int32_t w, std::int32_t d, double x) { return " " + F(w - 1, d, x); }
+
 std::string Complete(const std::string& texte, std::size_t w) {
   return texte.size() >= w ? texte : texte + std::string(w - texte.size(), ' ');
 }
@@ -165,8 +167,8 @@ void TEditions_ossatures::Ecrire_noeuds() {
   std::string ligne;
   for (std::int32_t i = 1; i <= Noeuds->nombre; ++i) {
     const TNoeud_ossature& n = *Noeuds->Noeud(i);
-    std::string coordonnees = R(10, 3, n.x * facteur_longueur) + R(10, 3, n.y * facteur_longueur);
-    if (espace) coordonnees += R(10, 3, n.z * facteur_longueur);
+    std::string coordonnees = G(10, 3, n.x * facteur_longueur) + G(10, 3, n.y * facteur_longueur);
+    if (espace) coordonnees += G(10, 3, n.z * facteur_longueur);
     if (i % 2 == 1) {
       ligne = I(i, 3) + "  " + coordonnees;
     } else {
@@ -259,11 +261,11 @@ void TEditions_ossatures::Ecrire_poutres() {
   for (std::int32_t i = 1; i <= Poutres->nombre; ++i) {
     const TPoutre& p = *Poutres->Poutre(i);
     Ligne(I(i, 4) + I(p.Noeud_1, 8) + I(p.Noeud_2, 7) + R(11, 4, p.Angle_axe_local() * facteur_angle) +
-          I(p.Section, 6) + I(p.Materiau, 5) + F(10, 3, p.Longueur() * facteur_longueur) + "    " +
+          I(p.Section, 6) + I(p.Materiau, 5) + G(10, 3, p.Longueur() * facteur_longueur) + "    " +
           Texte_relaxation(p.Liaison));
   }
   Ligne();
-  Ligne(Message(878) + C(9, 3, Poids_ossature(&Modele()) * facteur_force) + " " + nom_force + Pesanteur());
+  Ligne(Message(8100) + C(9, 3, Poids_ossature(&Modele()) * facteur_force) + " " + nom_force + Pesanteur());
   Ligne();
   double G[3] = {};
   Centre_de_gravite_ossature(G, &Modele());

@@ -31,6 +31,9 @@ std::string R(std::int32_t w, std::int32_t d, double x);
 std::string C(std::int32_t w, std::int32_t d, double x);
 // Fixed notation, never cut.
 std::string F(std::int32_t w, std::int32_t d, double x);
+// F in at least w columns with a blank of its own before it: a value as wide
+// as its column does not run into the one before.
+std::string G(std::int32_t w, std::int32_t d, double x);
 // A text padded with blanks on the right to w characters.
 std::string Complete(const std::string& texte, std::size_t w);
 // A label the value follows on its line: a blank keeps the two apart when

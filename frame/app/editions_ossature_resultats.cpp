@@ -36,10 +36,6 @@ bool Reels_de_ligne(const std::string& ligne, std::int32_t n, double* v) {
   return true;
 }
 
-// A force or moment of the element tables in at least w columns, a blank
-// before it: a value as wide as its column does not run into the one before.
-std::string G(std::int32_t w, double x) { return " " + F(w - 1, 1, x); }
-
 void Fichier_incomplet(const std::string& nom) { Message_erreur(Couper(Message_numero(271) + " " + nom, 80)); }
 
 }  // namespace
@@ -292,12 +288,12 @@ void TEditions_ossatures::Ecrire_efforts_spatial() {
     Forces_converties(V);
     std::string o = I(i, 4) + I(p.Noeud_1, 4) + " ", e = I(p.Noeud_2, 8) + " ";
     for (int k = 0; k < 6; ++k) {
-      o += G(10, -V[k]);
-      e += G(10, V[6 + k]);
+      o += G(10, 1, -V[k]);
+      e += G(10, 1, V[6 + k]);
     }
     Ligne(o + "  " + R(10, -1, D.Allongement(p.Noeud_1, p.Noeud_2) * facteur_longueur));
     Ligne(e);
-    Ligne(G(29, V[14]) + G(10, V[15]) + G(20, V[16]) + G(10, V[17]));
+    Ligne(G(29, 1, V[14]) + G(10, 1, V[15]) + G(20, 1, V[16]) + G(10, 1, V[17]));
   }
 }
 
@@ -316,10 +312,10 @@ void TEditions_ossatures::Ecrire_efforts_plan() {
     double V[18] = {};
     forces.Lire(i, V);
     Forces_converties(V);
-    Ligne(I(i, 4) + I(p.Noeud_1, 4) + G(10, -V[0]) + G(10, -V[1]) + G(10, -V[5]) + "  " +
+    Ligne(I(i, 4) + I(p.Noeud_1, 4) + G(10, 1, -V[0]) + G(10, 1, -V[1]) + G(10, 1, -V[5]) + "  " +
           R(10, -1, D.Allongement(p.Noeud_1, p.Noeud_2) * facteur_longueur));
-    Ligne(I(p.Noeud_2, 8) + G(10, V[6]) + G(10, V[7]) + G(10, V[11]));
-    Ligne(G(28, V[14]) + G(10, V[17]));
+    Ligne(I(p.Noeud_2, 8) + G(10, 1, V[6]) + G(10, 1, V[7]) + G(10, 1, V[11]));
+    Ligne(G(28, 1, V[14]) + G(10, 1, V[17]));
   }
 }
 
@@ -337,9 +333,9 @@ void TEditions_ossatures::Ecrire_efforts_plancher() {
     double V[18] = {};
     forces.Lire(i, V);
     Forces_converties(V);
-    Ligne(I(i, 4) + I(p.Noeud_1, 4) + G(12, -V[1]) + G(10, -V[3]) + G(10, -V[5]));
-    Ligne(I(p.Noeud_2, 8) + G(12, V[7]) + G(10, V[9]) + G(10, V[11]));
-    Ligne(G(20, V[14]) + G(20, V[17]));
+    Ligne(I(i, 4) + I(p.Noeud_1, 4) + G(12, 1, -V[1]) + G(10, 1, -V[3]) + G(10, 1, -V[5]));
+    Ligne(I(p.Noeud_2, 8) + G(12, 1, V[7]) + G(10, 1, V[9]) + G(10, 1, V[11]));
+    Ligne(G(20, 1, V[14]) + G(20, 1, V[17]));
   }
 }
 
@@ -430,14 +426,14 @@ void TEditions_ossatures::Ecrire_resultats_elementaires(TResultats_elementaires&
         Forces_converties(V);
         std::string origine = I(p.Noeud_1, 4), fin = I(p.Noeud_2, 4);
         for (const int c : colonnes) {
-          origine += G(10, -V[c]);
-          fin += G(10, V[6 + c]);
+          origine += G(10, 1, -V[c]);
+          fin += G(10, 1, V[6 + c]);
         }
         Ligne(origine);
         Ligne(fin);
-        if (plan) Ligne(G(24, V[14]) + G(10, V[17]));
-        else if (plancher) Ligne(G(14, V[14]) + G(20, V[17]));
-        else Ligne(G(24, V[14]) + G(10, V[15]) + G(20, V[16]) + G(10, V[17]));
+        if (plan) Ligne(G(24, 1, V[14]) + G(10, 1, V[17]));
+        else if (plancher) Ligne(G(14, 1, V[14]) + G(20, 1, V[17]));
+        else Ligne(G(24, 1, V[14]) + G(10, 1, V[15]) + G(20, 1, V[16]) + G(10, 1, V[17]));
       }
     }
   }

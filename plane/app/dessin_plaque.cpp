@@ -337,6 +337,12 @@ void TDessin_plaque::Peindre(HDC dc) {
     Echelle_initiale();
   TStructure_plane& s = *Structure;
   switch (Mode) {
+    case 1:
+      // The view a plate opens in: what holds it and what loads it too.
+      TDessin_structure_plane::Peindre(dc);
+      Liaisons_planes(dc);
+      Fenetre->Cas->Dessiner(s, *this, dc);
+      break;
     case 8:
       s.limites_des_zones->Dessiner_toutes(*this, dc, 101);
       Noeuds->Dessiner_tous(*this, dc);

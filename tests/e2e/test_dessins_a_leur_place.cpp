@@ -257,3 +257,87 @@ TEST_F(Dessins_a_leur_place, Poutres_lisibles_sur_le_fond) {
     EXPECT_GT(dessines, 200);
   }
 }
+
+TEST_F(Dessins_a_leur_place, Invite_de_pointage_hors_des_legendes_et_partie_apres_le_pointage) {
+  // The moment diagram's two caption lines, then a beam picked for the beam
+  // window: the prompt shows during the pick, away from the captions, and
+  // leaves the view as it was once the beam is picked.
+  const std::string dessin = "attendre\ncible kelm_vx_6.15_fenetre_dessin\nimage @SORTIE@/";
+  const Image_png apres = Kelmframe(exemples / "portique_plan.por",
+                                    "commande 575\n" + dessin + "avant_pointage.png\ncible kelm_vx_6.15_ossatures\n" +
+                                        "commande 565\nattendre\n" + dessin +
+                                        "pendant_pointage.png\ncible kelm_vx_6.15_ossatures\npoutre 2\nattendre\n",
+                                    "apres_pointage.png", 3);
+  const Image_png avant = Image("avant_pointage.png"), pendant = Image("pendant_pointage.png");
+  ASSERT_FALSE(avant.Vide());
+  ASSERT_EQ(pendant.pixels.size(), avant.pixels.size());
+  ASSERT_EQ(apres.pixels.size(), avant.pixels.size());
+  const int legendes = Haut_des_legendes(avant);
+  ASSERT_LT(legendes, avant.hauteur);
+  int invite = 0, legendes_couvertes = 0;
+  for (int y = 0; y < avant.hauteur; ++y)
+    for (int x = 0; x < avant.largeur; ++x)
+      if (pendant.Pixel(x, y) != avant.Pixel(x, y)) (y >= legendes - 2 ? legendes_couvertes : invite) += 1;
+  EXPECT_GT(invite, 100);
+  EXPECT_EQ(legendes_couvertes, 0);
+  EXPECT_TRUE(apres.pixels == avant.pixels);
+}
+
+TEST_F(Dessins_a_leur_place, Exemples_de_kelmsolid_ouverts_sur_leurs_appuis_et_leurs_charges) {
+  // Each example's opening view against the view of its supports and loads
+  // (192; 191 for heat): every symbol of that view, red supports and green
+  // or magenta loads, is in the opening view too.
+  const struct {
+    const char* exemple;
+    int vue;
+    std::vector<COLORREF> couleurs;
+  } cas[] = {
+      {"plaque_trouee.cal", 192, {RGB(255, 0, 0), RGB(0, 255, 0)}},
+      {"cylindre_epais.cal", 192, {RGB(255, 0, 0), RGB(0, 255, 0)}},
+      {"mur_thermique.cal", 191, {RGB(255, 0, 255)}},
+  };
+  const std::string dessin = "attendre\ncible kelm_vx_6.15_fenetre_dessin\nimage @S@/";
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.exemple);
+    fs::copy_file(exemples / c.exemple, sortie / c.exemple);
+    Sans_surprise(Lancer_sur(c.exemple, dessin + "ouvert.png\ncible " + fenetre + "\ncommande " +
+                                            std::to_string(c.vue) + "\n" + dessin + "vue.png\ncible " + fenetre +
+                                            "\n"));
+    const Image_png ouvert = Image("ouvert.png"), vue = Image("vue.png");
+    ASSERT_FALSE(ouvert.Vide());
+    ASSERT_EQ(vue.pixels.size(), ouvert.pixels.size());
+    for (const COLORREF couleur : c.couleurs) {
+      SCOPED_TRACE(couleur);
+      int symboles = 0, absents = 0;
+      for (std::size_t k = 0; k < vue.pixels.size(); ++k)
+        if (vue.pixels[k] == couleur) ++symboles, absents += ouvert.pixels[k] != couleur;
+      EXPECT_GT(symboles, 50);
+      EXPECT_LE(absents, symboles / 50);
+    }
+    for (const char* nom : {"ouvert.png", "vue.png", c.exemple}) fs::remove(sortie / nom);
+  }
+  // The slab, simply supported on its four edges: red supports along every
+  // edge of its green mesh, nothing red inside.
+  fs::copy_file(exemples / "dalle.pla", sortie / "dalle.pla");
+  Sans_surprise(Lancer_seul("dalle.pla", "attendre_fenetre kelm_vx_6.15_plaques\ncible kelm_vx_6.15_plaques\n" +
+                                             dessin + "dalle.png\ncible kelm_vx_6.15_elements_finis\nfermer\n"));
+  const Image_png i = Image("dalle.png");
+  ASSERT_FALSE(i.Vide());
+  int x1 = i.largeur, x2 = -1, y1 = i.hauteur, y2 = -1;
+  for (int y = 0; y < i.hauteur; ++y)
+    for (int x = 0; x < i.largeur; ++x)
+      if (i.Pixel(x, y) == RGB(0, 255, 0))
+        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+  ASSERT_LT(x1, x2);
+  int bords[4] = {}, dedans = 0;
+  for (int y = 0; y < i.hauteur; ++y)
+    for (int x = 0; x < i.largeur; ++x) {
+      if (i.Pixel(x, y) != RGB(255, 0, 0)) continue;
+      const bool g = std::abs(x - x1) <= 4, d = std::abs(x - x2) <= 4, b = std::abs(y - y2) <= 4,
+                 h = std::abs(y - y1) <= 4;
+      bords[0] += g, bords[1] += d, bords[2] += h, bords[3] += b;
+      dedans += !(g || d || b || h);
+    }
+  for (const int n : bords) EXPECT_GT(n, 50);
+  EXPECT_EQ(dedans, 0);
+}

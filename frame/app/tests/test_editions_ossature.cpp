@@ -220,7 +220,7 @@ TEST_F(Editions_ossature, Poids_et_centre_de_gravite_seuls_quand_les_poutres_seu
   const std::string r = Rapport();
   // Beams of 3 m and 4 m, A = 0.01 m2, 7850 kg/m3, g = 10: 7850 x 0.07 x 10;
   // the centre of (0, 1.5) weighted 3 and (2, 3) weighted 4.
-  EXPECT_EQ(Ligne_commencant(r, Message_numero(878)), Message_numero(878) + "5495.000 N ( g = 10.00 m/s2 )");
+  EXPECT_EQ(Ligne_commencant(r, Message_numero(8100)), Message_numero(8100) + "5495.000 N ( g = 10.00 m/s2 )");
   EXPECT_EQ(Ligne_commencant(r, Message_numero(1472)), Message_numero(1472) + " = 1.143   2.357   0.000   m");
   // The other parts are absent: no heading, no nodes, no sections.
   EXPECT_EQ(r.find(Message_numero(662)), std::string::npos);
@@ -328,6 +328,74 @@ TEST_F(Editions_ossature, Colonnes_separees_dans_toutes_les_unites) {
       ASSERT_EQ(lignes.size(), 6u) << r;
       const std::size_t attendus[3] = {6, 4, 2};
       for (std::size_t i = 0; i < lignes.size(); ++i) EXPECT_EQ(mots(lignes[i]), attendus[i % 3]) << lignes[i];
+    }
+}
+
+// A node at x = -12 m fills the coordinates' 10 columns in mm ("-12000.000")
+// and its 12.4 m beam the length's in µm: in every unit set each coordinate
+// and each length of the data report stays a word of its own, read back as
+// the model's value.
+TEST_F(Editions_ossature, Colonnes_des_donnees_separees_dans_toutes_les_unites) {
+  Unites_si();
+  Ouvrir("donnees_spatial");
+  TNoeud_ossature& n1 = *fenetre->Ossature->Noeuds->Noeud(1);
+  n1.x = -12;
+  n1.y = -10.5;
+  const TNoeuds_ossature& noeuds = *fenetre->Ossature->Noeuds;
+  const TPoutres& poutres = *fenetre->Ossature->Poutres;
+  auto mots = [](const std::string& l) {
+    std::istringstream in(l);
+    std::vector<std::string> m;
+    for (std::string w; in >> w;) m.push_back(w);
+    return m;
+  };
+  // The lines of the table under its heading line and the blank after it.
+  auto table = [](const std::string& r, const std::string& tete) {
+    std::vector<std::string> lignes;
+    const std::size_t debut = r.find("\n" + tete);
+    if (debut == std::string::npos) return lignes;
+    std::istringstream in(r.substr(debut + 1));
+    std::string l;
+    std::getline(in, l);
+    std::getline(in, l);
+    while (std::getline(in, l) && !l.empty()) lignes.push_back(l);
+    return lignes;
+  };
+  for (std::int32_t longueur = 1; longueur <= 4; ++longueur)
+    for (std::int32_t force = 1; force <= 3; ++force) {
+      SCOPED_TRACE(std::to_string(longueur) + " " + std::to_string(force));
+      unites.code_longueur = static_cast<std::uint8_t>(longueur);
+      unites.code_force = static_cast<std::uint8_t>(force);
+      const double f = unites.Facteur_longueur();
+      Reponses(71, 9, false, {1, 4, 5, 6, 7, 8});
+      Commande(147);
+      const std::string r = Rapport();
+      auto proche = [&](const std::string& mot, double attendu) {
+        EXPECT_NEAR(std::stod(mot), attendu / f, 1e-3 + 1e-9 * std::fabs(attendu / f)) << mot;
+      };
+      const std::vector<std::string> lignes_noeuds = table(r, Couper(Message_numero(761), 15));
+      ASSERT_EQ(lignes_noeuds.size(), 3u) << r;
+      std::int32_t i = 0;
+      for (const std::string& l : lignes_noeuds) {
+        const std::vector<std::string> m = mots(l);
+        ASSERT_EQ(m.size() % 4, 0u) << l;
+        for (std::size_t k = 0; k < m.size(); k += 4) {
+          const TNoeud_ossature& n = *noeuds.Noeud(++i);
+          EXPECT_EQ(m[k], std::to_string(i)) << l;
+          proche(m[k + 1], n.x);
+          proche(m[k + 2], n.y);
+          proche(m[k + 3], n.z);
+        }
+      }
+      EXPECT_EQ(i, noeuds.nombre);
+      const std::vector<std::string> lignes_poutres = table(r, Message_numero(972));
+      ASSERT_EQ(lignes_poutres.size(), 4u) << r;
+      for (std::int32_t b = 1; b <= 4; ++b) {
+        const std::vector<std::string> m = mots(lignes_poutres[static_cast<std::size_t>(b - 1)]);
+        ASSERT_GE(m.size(), 7u);
+        EXPECT_EQ(m[5], std::to_string(poutres.Poutre(b)->Materiau));
+        proche(m[6], poutres.Poutre(b)->Longueur());
+      }
     }
 }
 

@@ -6,10 +6,10 @@
 #include "parcours_commandes.h"
 #include "parcours_libelles.h"
 
-#include "frame/modelling/commandes_ossature.h"
 #include "frame/app/fenetre_portique.h"
 #include "frame/app/fenetre_poutre.h"
 #include "frame/app/fenetre_profils.h"
+#include "frame/modelling/commandes_ossature.h"
 #include "frame/modelling/fenetre_section_droite.h"
 #include "foundation/textes.h"
 
