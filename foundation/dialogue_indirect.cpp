@@ -45,6 +45,7 @@ std::int32_t TDialogue_indirect::Executer() {
   TWindowsObject* clavier = Application_courante ? Application_courante->fenetre_dialogue : nullptr;
   INT_PTR resultat = -1;
   if (modele && modele->donnees) {
+    TBoucle_imbriquee boucle;
     resultat = DialogBoxIndirectParamA(Instance_programme(), reinterpret_cast<LPCDLGTEMPLATEA>(modele->donnees),
                                        parent ? parent->handle : nullptr, Procedure_dialogue,
                                        reinterpret_cast<LPARAM>(static_cast<Classkelm*>(this)));

@@ -277,6 +277,7 @@ void Liberer_souris() { ReleaseCapture(); }
 namespace {
 
 bool Traiter_un(UINT& message) {
+  TBoucle_imbriquee boucle;
   MSG m{};
   if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) return false;
   message = m.message;

@@ -6,7 +6,9 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 // ---------------------------------------------------------------- list and procedure
 
@@ -28,8 +30,60 @@ LRESULT CALLBACK Procedure_fenetre(HWND hwnd, UINT message, WPARAM wparam, LPARA
   TWindowsObject* objet = Application_courante->fenetres->Chercher_hwnd(hwnd);
   if (!objet) return DefWindowProcA(hwnd, message, wparam, lparam);
   TMessage_fenetre m{message, wparam, lparam, 0};
-  objet->Traiter_message(m);
+  {
+    TTraitement_message traitement;
+    objet->Traiter_message(m);
+  }
   return m.Result;
+}
+
+// ---------------------------------------------------------------- closes during a loop
+
+namespace {
+
+int boucles_en_cours = 0;
+int traitements_en_cours = 0;
+std::vector<HWND> fermetures_differees;
+
+void Faire_fermetures_differees() {
+  if (boucles_en_cours > 0 || traitements_en_cours > 0 || fermetures_differees.empty()) return;
+  std::vector<HWND> a_fermer;
+  a_fermer.swap(fermetures_differees);
+  for (HWND h : a_fermer) {
+    TWindowsObject* objet = Application_courante ? Application_courante->fenetres->Chercher_hwnd(h) : nullptr;
+    if (objet) objet->Fermer();
+  }
+}
+
+}  // namespace
+
+TBoucle_imbriquee::TBoucle_imbriquee() { ++boucles_en_cours; }
+
+TBoucle_imbriquee::~TBoucle_imbriquee() {
+  if (--boucles_en_cours > 0 || fermetures_differees.empty()) return;
+  // A loop run outside any handler: the closes come with the next message
+  // handled, when whoever ran the loop is back in its own.
+  if (traitements_en_cours == 0)
+    for (HWND h : fermetures_differees) PostMessageA(h, WM_NULL, 0, 0);
+}
+
+bool TBoucle_imbriquee::En_cours() { return boucles_en_cours > 0; }
+
+bool TBoucle_imbriquee::Interrompue() {
+  return std::any_of(fermetures_differees.begin(), fermetures_differees.end(),
+                     [](HWND h) { return IsWindow(h) != FALSE; });
+}
+
+void TBoucle_imbriquee::Differer_fermeture(HWND h) {
+  if (std::find(fermetures_differees.begin(), fermetures_differees.end(), h) == fermetures_differees.end())
+    fermetures_differees.push_back(h);
+}
+
+TTraitement_message::TTraitement_message() { ++traitements_en_cours; }
+
+TTraitement_message::~TTraitement_message() {
+  --traitements_en_cours;
+  Faire_fermetures_differees();
 }
 
 HINSTANCE Instance_programme() { return GetModuleHandleA(nullptr); }
@@ -177,10 +231,25 @@ LRESULT TWindowsObject::Envoyer_message(UINT message, WPARAM wparam, LPARAM lpar
 }
 
 void TWindowsObject::Fermer() {
+  if (handle && TBoucle_imbriquee::En_cours()) {
+    // A loop under way may still use this window. A dialog over it refuses
+    // now, as it would when asked.
+    if (!Fermeture_bloquee()) TBoucle_imbriquee::Differer_fermeture(handle);
+    return;
+  }
   const bool oui = (Application_courante && Application_courante->fenetre_principale == this)
                        ? Application_courante->Peut_fermer()
                        : Peut_fermer();
   if (oui) Liberer();
+}
+
+bool TWindowsObject::Fermeture_bloquee() const {
+  if (non_fermeture) return true;
+  if (!dernier_enfant) return false;
+  for (TWindowsObject* e = dernier_enfant->suivant;; e = e->suivant) {
+    if (e->handle && e->Fermeture_bloquee()) return true;
+    if (e == dernier_enfant) return false;
+  }
 }
 
 bool TWindowsObject::Enregistrer_classe() {

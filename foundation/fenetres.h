@@ -78,7 +78,11 @@ class TWindowsObject : public Classkelm {
   void Montrer_et_activer();
   void Cacher();
   LRESULT Envoyer_message(UINT message, WPARAM wparam, LPARAM lparam);
+  // Closes the object (see TBoucle_imbriquee for a close during a loop).
   void Fermer();
+  // A dialog runs over this window or one of its children: a close is
+  // refused.
+  bool Fermeture_bloquee() const;
 
   virtual bool Enregistrer_classe();
   virtual bool Creer_fenetre() { return false; }
@@ -187,7 +191,38 @@ class TWindow : public TWindowsObject {
   virtual void Rafraichir();
 };
 
+// A message loop run inside a message handler: picks, designations,
+// animations, modal dialogs, each holding one of these while it runs. A
+// window closed meanwhile is closed only once every such loop has ended and
+// the handler that ran them has returned, since they still use it: the close
+// waits, then asks its usual questions. A pick or an animation ends at once
+// when a close waits (Interrompue); a dialog keeps running, and the close
+// comes after it.
+class TBoucle_imbriquee {
+ public:
+  TBoucle_imbriquee();
+  ~TBoucle_imbriquee();
+  TBoucle_imbriquee(const TBoucle_imbriquee&) = delete;
+  TBoucle_imbriquee& operator=(const TBoucle_imbriquee&) = delete;
+  static bool En_cours();
+  static bool Interrompue();
+  // Keeps the close of this window for when the loops have ended.
+  static void Differer_fermeture(HWND h);
+};
+
+// Held by the system's window and dialog procedures while an object handles
+// a message: when the outermost one returns with no loop running, the closes
+// that waited are done.
+class TTraitement_message {
+ public:
+  TTraitement_message();
+  ~TTraitement_message();
+  TTraitement_message(const TTraitement_message&) = delete;
+  TTraitement_message& operator=(const TTraitement_message&) = delete;
+};
+
 void Liberer_souris();
+// One message of the queue handled (a nested loop's step).
 void Traiter_un_message();
 void Vider_clics();
 void Centrer_fenetre(HWND hwnd);

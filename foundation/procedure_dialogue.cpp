@@ -19,6 +19,9 @@ INT_PTR CALLBACK Procedure_dialogue(HWND dialogue, UINT message, WPARAM wparam, 
   TWindowsObject* objet = fenetres.Chercher_hwnd(dialogue);
   if (!objet) return 0;
   TMessage_fenetre m{message, wparam, lparam, 1};
-  objet->Traiter_message(m);
+  {
+    TTraitement_message traitement;
+    objet->Traiter_message(m);
+  }
   return static_cast<INT_PTR>(m.Result);
 }

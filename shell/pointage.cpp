@@ -40,7 +40,9 @@ void TFenetre_dessin::Pointer_petit_curseur(bool bande, bool& choisi, std::int32
 void TFenetre_dessin::Pointer(bool grand, bool bande, bool& choisi, std::int32_t& px, std::int32_t& py) {
   choisi = false;
   tours_pointage = 0;
-  if (!handle) return;
+  TBoucle_imbriquee boucle;
+  // A window closing: no new pick.
+  if (!handle || TBoucle_imbriquee::Interrompue()) return;
   Vider_clics();
   Capturer_souris();
   RECT client{};
@@ -66,6 +68,11 @@ void TFenetre_dessin::Pointer(bool grand, bool bande, bool& choisi, std::int32_t
   POINT position{px, py};
   for (;;) {
     ++tours_pointage;
+    if (TBoucle_imbriquee::Interrompue()) {
+      // A window was closed: the pick ends unchosen, the close after it.
+      annule = true;
+      break;
+    }
     MSG m{};
     if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
       WaitMessage();

@@ -29,9 +29,6 @@ class TDessin_ossature : public TDessin_charges {
   // The inspection window, a child of the drawing.
   TAnalyse_ossature* Analyse = nullptr;
   TFenetre_ossature* Fenetre() const;
-  // The animated mode runs its own loop inside the paint until stopped.
-  bool Animation_en_cours() const { return animation; }
-  void Arreter_animation() { fin_animation = true; }
 
  private:
   TLiaisons_ossature& liaisons;

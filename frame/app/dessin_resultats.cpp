@@ -330,11 +330,14 @@ void TDessin_ossature::Animer_mode(HDC dc) {
   image(0);
   Capturer_souris();
   if (TFenetre_principale* f = Fenetre()) f->Ecrire_message(Message_numero(154));
+  TBoucle_imbriquee boucle;
   Vider_clics();
   animation = true;
   fin_animation = false;
   const auto pause = std::chrono::milliseconds(30);
-  while (!fin_animation && IsWindow(handle)) {
+  // A window closing ends the animation; the close comes after it.
+  auto finie = [&] { return fin_animation || TBoucle_imbriquee::Interrompue(); };
+  while (!finie() && IsWindow(handle)) {
     for (std::size_t j = 0; j + 1 < 6 && !fin_animation; ++j) {
       image(j);
       image(j + 1);

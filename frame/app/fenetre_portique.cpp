@@ -147,15 +147,6 @@ void TFenetre_portique::Masquer_enfants() {
   if (Fenetre_poutre) Fenetre_poutre->Fermer();
 }
 
-void TFenetre_portique::Fermeture(TMessage_fenetre& m) {
-  if (Dessin_ossature && Dessin_ossature->Animation_en_cours()) {
-    Dessin_ossature->Arreter_animation();
-    PostMessageA(handle, WM_CLOSE, 0, 0);
-    return;
-  }
-  TFenetre_ossature::Fermeture(m);
-}
-
 void TFenetre_portique::Aide_contextuelle() {
   std::uint32_t contexte = 10;
   switch (Dessin ? Dessin->Mode : 0) {

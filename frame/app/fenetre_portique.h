@@ -49,8 +49,6 @@ class TFenetre_portique : public TFenetre_ossature {
   TFenetre_portique();
 
   void Masquer_enfants() override;
-  // A close asked during the animated mode ends the animation first.
-  void Fermeture(TMessage_fenetre& message) override;
   void Aide_contextuelle() override;
   void Executer_commande(TMessage_fenetre& message) override;
 

@@ -178,8 +178,10 @@ void TDessin_elasticite::Mode_propre(HDC dc, bool anime) {
   MSG msg;
   while (PeekMessageA(&msg, handle, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) {
   }
+  TBoucle_imbriquee boucle;
   bool fini = false;
-  while (!fini) {
+  // A window closing ends the animation; the close comes after it.
+  while (!fini && !TBoucle_imbriquee::Interrompue()) {
     for (int f = 0; f < 5; ++f) tracer(f), tracer(f + 1);
     for (int f = 5; f > 0; --f) tracer(f), tracer(f - 1);
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

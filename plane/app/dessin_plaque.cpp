@@ -292,8 +292,10 @@ void TDessin_plaque::Mode_propre(HDC dc, bool anime) {
   SetCapture(handle);
   if (Fenetre->Barre_d_etat != nullptr) Fenetre->Barre_d_etat->Ecrire_premiere(Message_numero(154));
   MSG msg;
+  TBoucle_imbriquee boucle;
   bool fini = false;
-  while (!fini) {
+  // A window closing ends the animation; the close comes after it.
+  while (!fini && !TBoucle_imbriquee::Interrompue()) {
     for (int f = 0; f < 5; ++f) tracer(f), tracer(f + 1);
     for (int f = 5; f > 0; --f) tracer(f), tracer(f - 1);
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -76,6 +76,39 @@ TEST_F(Pointage_dessin, Attend_les_messages_sans_tourner_a_vide) {
   EXPECT_LT(f.Tours_pointage(), 200);
 }
 
+// The window closed during a pick that one of its handlers runs: the pick
+// ends unchosen, the window stays whole until the handler returns, then
+// closes.
+TEST_F(Pointage_dessin, Fermeture_de_la_fenetre_pendant_le_pointage) {
+  const struct Cas {
+    const char* nom;
+    bool grand, bande;
+  } cas[] = {{"grand curseur", true, false}, {"petit curseur", false, false}, {"bande", true, true}};
+  for (const auto& c : cas) {
+    auto& f = Dessin(400, 300, true);
+    HWND h = parent->handle;
+    bool choisi = true, vivante = false;
+    f.intercepter = [&](TMessage_fenetre& m) {
+      if (m.Message != WM_COMMAND) return false;
+      std::int32_t px = 20, py = 20;
+      if (c.grand) f.Pointer_grand_curseur(c.bande, choisi, px, py);
+      else f.Pointer_petit_curseur(c.bande, choisi, px, py);
+      vivante = application.fenetres->Indice(&f) > 0;
+      // As the programs' commands do after a pick.
+      f.Vider();
+      return true;
+    };
+    Script("deplacer 50 60\nfermer\n");
+    SendMessageA(f.handle, WM_COMMAND, 1, 0);
+    EXPECT_FALSE(choisi) << c.nom;
+    EXPECT_TRUE(vivante) << c.nom;
+    EXPECT_FALSE(IsWindow(h)) << c.nom;
+    parent = nullptr;
+    fenetre = nullptr;
+    EXPECT_EQ(GetCapture(), nullptr) << c.nom;
+  }
+}
+
 TEST_F(Pointage_dessin, Fin_du_programme_pendant_le_pointage) {
   auto& f = Dessin(400, 300, true);
   PostQuitMessage(4);

@@ -180,3 +180,9 @@ TEST_F(Kelmsolid_pointages, Sonde_des_vues_de_charges) {
   EXPECT_TRUE(limite != noeud) << "the zone limit shows the node's lines";
   EXPECT_TRUE(cas != limite) << "the load-case view shows the heat loads";
 }
+
+// The workspace closed while the flux pick waits for its zone limit: the
+// pick ends, then the program closes cleanly.
+TEST_F(Kelmsolid_pointages, Fermeture_pendant_le_pointage_d_une_limite) {
+  Lancer("flux.cal", "enregistrer @S@/flux.cal\ncommande 216\ncommande 214\ncommande 668\nattendre\n");
+}
