@@ -6,7 +6,7 @@
 #include "parcours_commandes.h"
 #include "parcours_libelles.h"
 
-#include "frame/app/commandes_ossature.h"
+#include "frame/modelling/commandes_ossature.h"
 #include "frame/app/fenetre_portique.h"
 #include "frame/app/fenetre_poutre.h"
 #include "frame/app/fenetre_profils.h"
