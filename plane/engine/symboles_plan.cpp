@@ -1,8 +1,6 @@
 // Symbols of the supports, loads and masses of the plane models, drawn over
 // the mesh by the palettes that edit them and by the module drawings.
 
-#include "plane/engine/symboles_plan.h"
-
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_elasticite.h"
@@ -30,12 +28,14 @@ void En_effacement(TFenetre_dessin& fenetre, F&& f) {
   fenetre.Couleur();
 }
 
-}  // namespace
-
+// The four sides of the square of corners (x +- s, y +- s) when the point is
+// in view.
 void Carre_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double s, double x, double y) {
   if (f.Code_region(x, y) != 0) return;
   f.Trait(dc, code, x - s, y - s, x + s, y + s);
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------- supports
 
