@@ -14,6 +14,7 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "shell/menu_aide.h"
 #include "beam/commandes_flexion.h"
 
 #include <algorithm>
@@ -95,12 +96,7 @@ TMenu_poutre_flexion::TMenu_poutre_flexion(TWindowsObject* proprietaire_, TPoutr
   Ajouter(aide, 108, Texte(452) + "\tF1");
   Ajouter_message(aide, 132, 573);
   Ajouter_separateur(aide);
-  Ajouter_message(aide, 110, 454);
-  Ajouter_message(aide, 102, 455);
-  Ajouter_separateur(aide);
-  Ajouter_message(aide, 126, 151);
-  Ajouter_separateur(aide);
-  Ajouter_message(aide, 101, 457);
+  Ajouter_fin_menu_aide(aide, {{cmd_informations_systeme}, {cmd_configurer_ecran}, {}, {cmd_site_internet}});
   Ajouter_sous_menu(handle, aide, 372);
 }
 

@@ -163,9 +163,6 @@ void TSection::Completer_distances() {
   if (v_sup < 1e-15) v_sup = v_inf;
 }
 
-double TSection::Module_superieur() const { return v_sup <= 1e-8 ? 0 : inertie / v_sup; }
-double TSection::Module_inferieur() const { return v_inf <= 1e-8 ? 0 : inertie / v_inf; }
-
 double TSection::Module_elastique() const {
   const double v = std::max(v_sup, v_inf);
   return v <= 1e-10 ? 0 : inertie / v;

@@ -37,8 +37,6 @@ class TSection : public Classkelm {
   std::array<double, 6> Dimensions_mm() const;
   bool Calculer();
   void Completer_distances();
-  double Module_superieur() const;
-  double Module_inferieur() const;
   double Module_elastique() const;
   std::string Texte_fibre(char fibre) const;
   // A copy of the bounds, kind, texts and properties (not the dimensions).

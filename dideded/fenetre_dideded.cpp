@@ -9,6 +9,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/validateurs.h"
+#include "shell/menu_aide.h"
 #include "shell/transformation.h"
 
 #include <cmath>
@@ -58,12 +59,7 @@ TMenu_dideded::TMenu_dideded(TFenetre_dideded* fenetre_) : TMenu(fenetre_, 0), f
   HMENU aide = CreatePopupMenu();
   Ajouter_message(aide, 108, 452);
   Ajouter_separateur(aide);
-  Ajouter_message(aide, 110, 454);
-  Ajouter_message(aide, 102, 455);
-  Ajouter_separateur(aide);
-  Ajouter_message(aide, 126, 151);
-  Ajouter_separateur(aide);
-  Ajouter_message(aide, 101, 457);
+  Ajouter_fin_menu_aide(aide, {{cmd_informations_systeme}, {cmd_configurer_ecran}, {}, {cmd_site_internet}});
   Ajouter_sous_menu(handle, aide, 458);
 }
 

@@ -30,7 +30,6 @@ class TFenetre_bitmaps : public TFenetre_dessin {
   std::string Nom_de_classe() const override { return "kelm_vx_6.15_fenetre_bitmap"; }
 
   double Largeur_case() const { return (Xmax - Xmin) / Nombre_cases; }
-  double Hauteur_case() const { return Ymax - Ymin; }
   // The painted strip, owned by the caller; 0 on failure.
   HBITMAP Creer_bitmap();
   virtual void Dessiner_images() {}

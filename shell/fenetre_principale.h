@@ -58,7 +58,6 @@ class TFenetre_principale : public TWindow {
   void Traiter_message(TMessage_fenetre& message) override;
   void Dimensionnement(TMessage_fenetre& message) override;
 
-  virtual void Operation_reservee() {}
   virtual void Zoom_fenetre();
   virtual void Vue_initiale();
   virtual void Document_modifie();

@@ -16,8 +16,11 @@
 #include "model/ossature/poutres.h"
 #include "model/maillage/reperes_maillage.h"
 #include "model/ossature/ressorts.h"
+#include "shell/commandes_kelm.h"
+#include "shell/menu_aide.h"
 
 #include <cstdio>
+#include <vector>
 
 // ---------------------------------------------------------------- menu
 
@@ -67,21 +70,10 @@ void TMenu_ossature::Ajouter_menu_aide(bool complet) {
   Ajouter_message(aide, 121, 573);
   Ajouter_message(aide, 119, 460);
   Ajouter_separateur(aide);
-  Ajouter_message(aide, 102, 455);
-  Ajouter_message(aide, 110, 454);
-  Ajouter_message(aide, 106, 456);
-  Ajouter_separateur(aide);
-  if (complet) {
-    Ajouter_message(aide, 618, 459);
-    Ajouter_separateur(aide);
-    Ajouter_message(aide, 694, 378);
-    Ajouter_message(aide, 129, 155);
-    Ajouter_message(aide, 130, 991);
-    Ajouter_separateur(aide);
-  }
-  Ajouter_message(aide, 126, 151);
-  Ajouter_separateur(aide);
-  Ajouter_message(aide, 101, 457);
+  std::vector<TEntree_aide> fin = {{cmd_configurer_ecran}, {cmd_informations_systeme}, {106, 456}, {}};
+  if (complet) fin.insert(fin.end(), {{618, 459}, {}, {694, 378}, {129, 155}, {130, 991}, {}});
+  fin.push_back({cmd_site_internet});
+  Ajouter_fin_menu_aide(aide, fin);
   Ajouter_sous_menu(handle, aide, complet ? 372 : 458);
 }
 

@@ -15,6 +15,7 @@
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
+#include "frame/engine/noms_resultats.h"
 #include "model/structure/combinaisons.h"
 #include "model/ossature/noeuds_ossature.h"
 #include "model/ossature/ossature.h"
@@ -59,20 +60,22 @@ bool TFenetre_ossature::Calcul_deja_en_cours() {
 
 bool TFenetre_ossature::Resultats_presents() const {
   if (Nom_fichier.empty() || Est_modifie()) return false;
-  for (const char* e : {".od", ".o1", ".o0"})
-    if (Fichier_existe(Nom_fichier + e)) return true;
-  return false;
+  return Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::modes)) ||
+         Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::statique, 1)) ||
+         Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::statique, 0));
 }
 
 std::int32_t TFenetre_ossature::Nombre_modes_flambement(std::int32_t etude) const {
-  return Nombre_modes_fichier(Nom_fichier + ".f" + std::to_string(etude));
+  return Nombre_modes_fichier(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::flambement, etude));
 }
 
 bool TFenetre_ossature::Preparer_calcul(std::int32_t commande) {
   Masquer_enfants();
   bool a_jour = !Nom_fichier.empty() && !Est_modifie();
-  if (a_jour && commande == 216) a_jour = Fichier_existe(Nom_fichier + ".od");
-  if (a_jour && commande == 217) a_jour = Fichier_existe(Nom_fichier + ".o1") || Fichier_existe(Nom_fichier + ".o0");
+  if (a_jour && commande == 216) a_jour = Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::modes));
+  if (a_jour && commande == 217)
+    a_jour = Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::statique, 1)) ||
+             Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::statique, 0));
   if (!a_jour) {
     Verifier_structure();
     if (Ossature->Noeuds->nombre > 0 && Ossature->Verifier_liaisons(Dessin)) {
@@ -159,7 +162,7 @@ void TFenetre_ossature::Calcul_flambement() {
   Redessiner_tout();
   if (p.Nombre == 0) return;
   const std::int32_t etude = Etude_visible;
-  Effacer_fichier(Nom_fichier + ".f" + std::to_string(etude));
+  Effacer_fichier(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::flambement, etude));
   Masquer_enfants();
   Executer_calcul(*this, [etude](TCalcul_ossature& c) { c.Calcul_flambement(etude); });
   Menu->Changer(0);

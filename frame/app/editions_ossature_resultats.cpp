@@ -12,6 +12,7 @@
 #include "frame/app/fenetre_ossature.h"
 #include "frame/app/lecture_resultats.h"
 #include "frame/engine/forces_elementaires.h"
+#include "frame/engine/noms_resultats.h"
 #include "model/structure/combinaisons.h"
 #include "model/ossature/deplacements.h"
 #include "model/ossature/noeuds_ossature.h"
@@ -60,7 +61,7 @@ bool TResultats_elementaires::Ouvrir(const TOssature& ossature) {
 bool TResultats_elementaires::Lire(const TOssature& ossature, const std::string& base) {
   if (!fichier) return false;
   for (std::int32_t k = ossature.Etudes->Premier_indice; k <= ossature.Etudes->nombre; ++k) {
-    const std::string nom_etude = base + ".o" + std::to_string(k);
+    const std::string nom_etude = Nom_resultat_ossature(base, TResultat_ossature::statique, k);
     TFichier_texte f;
     if (!Ouvrir_fichier_resultats(ossature, nom_etude, f)) return false;
     std::string ligne;

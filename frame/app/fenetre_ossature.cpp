@@ -85,8 +85,6 @@ bool TFenetre_ossature::Peut_fermer() { return TFenetre_principale::Peut_fermer(
 
 void TFenetre_ossature::Actualiser_commandes() { TFenetre_principale::Actualiser_commandes(); }
 
-std::int32_t TFenetre_ossature::Nombre_poutres_actives() const { return Ossature->Poutres->Nombre_actives(); }
-
 // ---------------------------------------------------------------- file
 
 bool TFenetre_ossature::Ecrire_fichier_por(const std::string& nom) {

@@ -216,5 +216,4 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   };
   TModele_garde Garder_modele();
   void Reprendre_modele(const TModele_garde& garde);
-  std::int32_t Nombre_poutres_actives() const;
 };

@@ -24,6 +24,7 @@
 #include "frame/engine/element_poutre.h"
 #include "frame/engine/forces_elementaires.h"
 #include "frame/engine/liaisons_ossature.h"
+#include "frame/engine/noms_resultats.h"
 #include "frame/modelling/fenetre_section_droite.h"
 #include "model/structure/combinaisons.h"
 #include "model/ossature/deplacements.h"
@@ -51,7 +52,8 @@ std::string Nom_longueur() { return Unites ? Unites->Nom_longueur() : std::strin
 bool TFenetre_portique::Lire_resultats_statiques(std::int32_t k) {
   Ecrire_message(Message_numero(70));
   bool avec_calcul = false;
-  const bool lu = Lire_fichier_statique(*Ossature, Nom_fichier + ".o" + std::to_string(k), avec_calcul);
+  const bool lu = Lire_fichier_statique(*Ossature, Nom_resultat_ossature(Nom_fichier, TResultat_ossature::statique, k),
+                                        avec_calcul);
   Ecrire_message("");
   if (!lu) return false;
   Nature_resultats = resultats_statiques;
@@ -63,7 +65,7 @@ bool TFenetre_portique::Lire_resultats_statiques(std::int32_t k) {
 }
 
 bool TFenetre_portique::Lire_resultats_modaux(std::int32_t k, bool afficher) {
-  if (!Lire_fichier_mode(*Ossature, Nom_fichier + ".od", k)) return false;
+  if (!Lire_fichier_mode(*Ossature, Nom_resultat_ossature(Nom_fichier, TResultat_ossature::modes), k)) return false;
   if (afficher) {
     Nature_resultats = resultats_modaux;
     Etude_visible = k;
@@ -76,7 +78,8 @@ bool TFenetre_portique::Lire_resultats_modaux(std::int32_t k, bool afficher) {
 }
 
 bool TFenetre_portique::Lire_mode_flambement(std::int32_t k, std::int32_t m, bool afficher) {
-  if (!Lire_fichier_mode(*Ossature, Nom_fichier + ".f" + std::to_string(k), m)) return false;
+  if (!Lire_fichier_mode(*Ossature, Nom_resultat_ossature(Nom_fichier, TResultat_ossature::flambement, k), m))
+    return false;
   if (afficher) {
     Mode_flambement_visible = m;
     Ecrire_message("");
@@ -424,7 +427,8 @@ void TFenetre_portique::Editer_resultats_modaux() {
 }
 
 void TFenetre_portique::Editer_masses_modales() {
-  if (Fichier_existe(Nom_fichier + ".oam")) Ouvrir_dans_editeur(Nom_fichier + ".oam");
+  const std::string nom = Nom_resultat_ossature(Nom_fichier, TResultat_ossature::masses_modales);
+  if (Fichier_existe(nom)) Ouvrir_dans_editeur(nom);
 }
 
 void TFenetre_portique::Editer_fichier_res() {

@@ -6,6 +6,7 @@
 // combinations, solution, element forces, reactions and the ".o" files.
 // It runs on the solver state and its output, so it needs no window.
 
+#include "frame/engine/noms_resultats.h"
 #include "numerics/solveur_calcul.h"
 
 #include <array>
@@ -97,9 +98,13 @@ class TCalcul_ossature : public TSolveur_calcul {
   void Ecrire_modes();
   void Ecrire_flambement();
   void Ecrire_masses_modales();
-  std::string Nom_modes() const { return nom_donnees + ".od"; }
-  std::string Nom_masses_modales() const { return nom_donnees + ".oam"; }
-  std::string Nom_flambement() const { return nom_donnees + ".f" + std::to_string(numero_flambement); }
+  std::string Nom_modes() const { return Nom_resultat_ossature(nom_donnees, TResultat_ossature::modes); }
+  std::string Nom_masses_modales() const {
+    return Nom_resultat_ossature(nom_donnees, TResultat_ossature::masses_modales);
+  }
+  std::string Nom_flambement() const {
+    return Nom_resultat_ossature(nom_donnees, TResultat_ossature::flambement, numero_flambement);
+  }
 
  private:
   void Ligne(int colonne, const std::string& texte) { sortie.Ecrire_ligne(colonne, texte); }

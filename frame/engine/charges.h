@@ -123,8 +123,6 @@ class TCas_de_charges : public TListe_charges {
   // units, stored in SI; the loaded nodes or beams designated after the
   // form, or one beam before it.
   void Dialogue_charge_nodale(std::int32_t genre);
-  void Dialogue_force_nodale() { Dialogue_charge_nodale(charge_force_noeud); }
-  void Dialogue_couple_nodal() { Dialogue_charge_nodale(charge_couple_noeud); }
   void Dialogue_charge_uniforme();
   void Dialogue_charge_locale();
   void Dialogue_charge_verticale();

@@ -175,7 +175,9 @@ void TCalcul_ossature::Resoudre_etudes() {
   }
 }
 
-std::string TCalcul_ossature::Nom_resultats(std::int32_t s) const { return nom_donnees + ".o" + std::to_string(s); }
+std::string TCalcul_ossature::Nom_resultats(std::int32_t s) const {
+  return Nom_resultat_ossature(nom_donnees, TResultat_ossature::statique, s);
+}
 
 void TCalcul_ossature::Forces_encastrement(std::int32_t c) {
   auto& store = Forces[static_cast<std::size_t>(c)];

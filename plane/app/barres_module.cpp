@@ -7,6 +7,7 @@
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
 #include "plane/app/fenetres/fenetre_structure_plane.h"
+#include "plane/app/menu_elasticite.h"
 #include "plane/engine/structure_plane.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_bitmaps.h"
@@ -17,6 +18,9 @@
 namespace module_plan {
 
 namespace {
+
+// Open, help and units: what a bar leaves on without a model.
+constexpr std::int32_t commandes_sans_modele[] = {145, 108, 109};
 
 std::string En_largeur(std::int32_t n, int w) {
   char t[16];
@@ -75,17 +79,47 @@ void Actualiser_barre_d_etat(TStatusBar& barre, const TFenetre_structure_plane& 
   barre.Ecrire(0, Couper(t, 100));
 }
 
-void Images_barre_horizontale(TFenetre_bitmaps& b) {
-  b.Choisir_case(1), b.Icone_ouvrir();
-  b.Choisir_case(2), b.Icone_enregistrer();
-  b.Choisir_case(3), b.Icone_imprimer();
-  b.Choisir_case(4), b.Icone_editions();
-  b.Choisir_case(5), b.Icone_redessiner();
-  for (std::int32_t k = 1; k <= 4; ++k) b.Choisir_case(5 + k), b.Icone_loupe(k);
-  b.Choisir_case(10), b.Icone_calcul_statique();
-  b.Choisir_case(11), b.Icone_calcul_modal();
-  b.Choisir_case(12), b.Icone_aide();
-  b.Choisir_case(13), b.Icone_unites();
+TBitmaps_module::TBitmaps_module(TWindowsObject* barre, std::span<const TIcone_module> icones_)
+    : TFenetre_bitmaps(barre, static_cast<std::int32_t>(icones_.size())), icones(icones_) {}
+
+void TBitmaps_module::Dessiner_images() {
+  if (!handle) return;
+  using enum TIcone_module;
+  for (std::size_t k = 0; k < icones.size(); ++k) {
+    Choisir_case(static_cast<std::int32_t>(k + 1));
+    switch (icones[k]) {
+      case ouvrir: Icone_ouvrir(); break;
+      case enregistrer: Icone_enregistrer(); break;
+      case imprimer: Icone_imprimer(); break;
+      case editions: Icone_editions(); break;
+      case redessiner: Icone_redessiner(); break;
+      case loupe_1: Icone_loupe(1); break;
+      case loupe_2: Icone_loupe(2); break;
+      case loupe_3: Icone_loupe(3); break;
+      case loupe_4: Icone_loupe(4); break;
+      case calcul_statique: Icone_calcul_statique(); break;
+      case calcul_modal: Icone_calcul_modal(); break;
+      case aide: Icone_aide(); break;
+      case unites: Icone_unites(); break;
+      case calcul_thermique:
+        // A flame of three strokes over the static icon.
+        Icone_calcul_statique();
+        if (DC_memoire) {
+          const double w = Largeur_case();
+          for (double x : {0.3, 0.5, 0.7}) Segment(DC_memoire, 121, x * w, 0.15 * w, x * w, 0.45 * w);
+        }
+        break;
+      case materiaux: Icone_materiaux(); break;
+      case sections: Icone_sections(); break;
+      case liaisons: Icone_liaisons(); break;
+      case charges: Icone_charges(); break;
+      case bascule_1: Icone_bascule_1(); break;
+      case repere_local_2: Icone_repere_local(2); break;
+      case repere_local_3: Icone_repere_local(3); break;
+      case masses: Icone_masses(); break;
+      case bascule_2: Icone_bascule_2(); break;
+    }
+  }
 }
 
 void Boutons_barre_horizontale(TBarre_outils_kelm& b, bool thermique) {
@@ -99,6 +133,32 @@ void Boutons_barre_horizontale(TBarre_outils_kelm& b, bool thermique) {
   b.Ajouter_bouton(109, 13);
   b.Ajouter_separateur();
   b.Ajouter_bouton(108, 12);
+}
+
+void Boutons_barre_verticale(TBarre_outils_kelm& b, std::span<const TBouton_module> boutons) {
+  for (const TBouton_module& x : boutons) b.Ajouter_bouton(x.commande, x.image);
+}
+
+void Actualiser_barre_horizontale(TBarre_outils_kelm& b, std::int32_t etat, std::span<const std::int32_t> calculs) {
+  using M = TMenu_elements_finis;
+  if (etat == M::sans_modele) {
+    b.Desactiver_tous();
+    for (std::int32_t c : commandes_sans_modele) b.Activer(c, true);
+  } else if (etat == M::modele) {
+    b.Activer_tous();
+  } else if (etat == M::resultats_thermiques || etat == M::resultats_statiques || etat == M::resultats_modaux) {
+    for (std::int32_t c : calculs) b.Activer(c, false);
+  }
+}
+
+bool Actualiser_barre_verticale(TBarre_outils_kelm& b, const TStructure_plane& s, bool modele) {
+  if (!modele) {
+    b.Desactiver_tous();
+    return false;
+  }
+  b.Activer_tous();
+  b.Activer(443, s.reperes->nombre > 0);
+  return true;
 }
 
 }  // namespace module_plan

@@ -12,6 +12,7 @@
 #include "plane/app/fenetre_plaque.h"
 #include "shell/fenetre_dessin.h"
 #include "shell/fenetre_titre.h"
+#include "shell/menu_aide.h"
 #include "plane/app/commandes_elasticite.h"
 
 #include <filesystem>
@@ -26,14 +27,8 @@ TMenu_principal::TMenu_principal(TWindowsObject* proprietaire_) : TMenu(propriet
   Ajouter_message(aide, 121, 453);
   Ajouter_message(aide, 119, 460);
   Ajouter_separateur(aide);
-  Ajouter_message(aide, 110, 454);
-  Ajouter_message(aide, 102, 455);
-  Ajouter_separateur(aide);
-  Ajouter_message(aide, 147, 415);
-  Ajouter_separateur(aide);
-  Ajouter_message(aide, 126, 151);
-  Ajouter_separateur(aide);
-  Ajouter_message(aide, 101, 457);
+  Ajouter_fin_menu_aide(
+      aide, {{cmd_informations_systeme}, {cmd_configurer_ecran}, {}, {cmd_rapport, 415}, {}, {cmd_site_internet}});
   Ajouter_sous_menu(handle, aide, 452);
 }
 

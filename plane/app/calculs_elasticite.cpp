@@ -20,8 +20,10 @@
 #include "plane/engine/structure_plane.h"
 
 bool TFenetre_elasticite::Preparer_calcul(std::int32_t commande) {
-  return module_plan::Preparer_calcul(*this, commande, {".ed"}, {".e1", ".e0"}, ".CAL",
-                                      &TFenetre_elasticite::Ecrire_cal);
+  return module_plan::Preparer_calcul(
+      *this, commande, {Nom_resultat(TResultat_plan::modes_elasticite)},
+      {Nom_resultat(TResultat_plan::elasticite, 1), Nom_resultat(TResultat_plan::elasticite, 0)}, ".CAL",
+      &TFenetre_elasticite::Ecrire_cal);
 }
 
 bool TFenetre_elasticite::Calcul_thermique() {

@@ -691,71 +691,36 @@ void TAnalyse_elasticite::Peindre(HDC dc) {
 
 // ---------------------------------------------------------------- bars
 
-void TBitmaps_barre_horizontale_elasticite::Dessiner_images() {
-  if (!handle) return;
-  module_plan::Images_barre_horizontale(*this);
-  // The thermal run: a flame of three strokes over the static icon.
-  Choisir_case(14);
-  Icone_calcul_statique();
-  if (DC_memoire) {
-    const double w = Largeur_case();
-    for (double x : {0.3, 0.5, 0.7}) Segment(DC_memoire, 121, x * w, 0.15 * w, x * w, 0.45 * w);
-  }
-}
-
-void TBitmaps_barre_verticale_elasticite::Dessiner_images() {
-  if (!handle) return;
-  Choisir_case(1), Icone_materiaux();
-  Choisir_case(2), Icone_sections();
-  Choisir_case(3), Icone_liaisons();
-  Choisir_case(4), Icone_charges();
-  Choisir_case(5), Icone_bascule_1();
-  Choisir_case(6), Icone_repere_local(2);
-  Choisir_case(7), Icone_repere_local(3);
-  Choisir_case(8), Icone_masses();
-  Choisir_case(9), Icone_bascule_2();
-}
-
 TBarre_horizontale_elasticite::TBarre_horizontale_elasticite(TFenetre_elasticite* fenetre_)
     : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_) {
-  Source_images = new TBitmaps_barre_horizontale_elasticite(this);
+  Source_images = new module_plan::TBitmaps_module(this, module_plan::images_horizontales);
   module_plan::Boutons_barre_horizontale(*this, true);
 }
 
 void TBarre_horizontale_elasticite::Actualiser() {
+  static constexpr std::int32_t calculs[] = {216, 217, 667};
   const std::int32_t etat = fenetre->Etat_menu();
   const std::int32_t type = fenetre->Structure->Type_de_probleme;
-  if (etat == TMenu_elements_finis::sans_modele) {
-    Desactiver_tous();
-    for (std::int32_t c : {145, 108, 109}) Activer(c, true);
-  } else if (etat == TMenu_elements_finis::modele) {
-    Activer_tous();
+  module_plan::Actualiser_barre_horizontale(*this, etat, calculs);
+  if (etat == TMenu_elements_finis::modele) {
     if (type == 5 || type == 6) Activer(216, false);
     if (type == 5 || type == 6 || type == 11) Activer(217, false);
     Activer(667, fenetre->Avec_charges_thermiques());
-  } else if (etat == TMenu_elements_finis::resultats_thermiques || etat == TMenu_elements_finis::resultats_statiques ||
-             etat == TMenu_elements_finis::resultats_modaux) {
-    for (std::int32_t c : {216, 217, 667}) Activer(c, false);
   }
 }
 
 TBarre_verticale_elasticite::TBarre_verticale_elasticite(TFenetre_elasticite* fenetre_)
     : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_) {
-  Source_images = new TBitmaps_barre_verticale_elasticite(this);
-  for (auto [c, i] :
-       {std::pair{490, 1}, {220, 2}, {442, 6}, {443, 7}, {500, 3}, {219, 4}, {206, 5}, {672, 9}, {228, 8}})
-    Ajouter_bouton(c, i);
+  Source_images = new module_plan::TBitmaps_module(this, module_plan::images_verticales_elasticite);
+  module_plan::Boutons_barre_verticale(*this, module_plan::boutons_verticaux_elasticite);
 }
 
 void TBarre_verticale_elasticite::Actualiser() {
   const TStructure_plane& s = *fenetre->Structure;
   const std::int32_t type = s.Type_de_probleme;
-  if (type == 0 || fenetre->Etat_menu() != TMenu_elements_finis::modele) {
-    Desactiver_tous();
+  if (!module_plan::Actualiser_barre_verticale(*this, s,
+                                               type != 0 && fenetre->Etat_menu() == TMenu_elements_finis::modele))
     return;
-  }
-  Activer_tous();
-  Activer(443, s.reperes->nombre > 0);
   Activer(672, false);
   if (type == 3 || type == 6) {
     Activer(220, false);

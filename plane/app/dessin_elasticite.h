@@ -53,18 +53,6 @@ class TDessin_elasticite : public TDessin_structure_plane {
   void Resultats_section(HDC dc);
 };
 
-class TBitmaps_barre_horizontale_elasticite : public TFenetre_bitmaps {
- public:
-  explicit TBitmaps_barre_horizontale_elasticite(TWindowsObject* p) : TFenetre_bitmaps(p, 14) {}
-  void Dessiner_images() override;
-};
-
-class TBitmaps_barre_verticale_elasticite : public TFenetre_bitmaps {
- public:
-  explicit TBitmaps_barre_verticale_elasticite(TWindowsObject* p) : TFenetre_bitmaps(p, 9) {}
-  void Dessiner_images() override;
-};
-
 class TBarre_horizontale_elasticite : public TBarre_outils_kelm {
  public:
   explicit TBarre_horizontale_elasticite(TFenetre_elasticite* fenetre_);

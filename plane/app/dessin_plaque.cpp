@@ -564,53 +564,25 @@ void TAnalyse_plaque::Peindre(HDC dc) {
 
 // ---------------------------------------------------------------- bars
 
-void TBitmaps_barre_horizontale_plaque::Dessiner_images() {
-  if (!handle) return;
-  module_plan::Images_barre_horizontale(*this);
-}
-
-void TBitmaps_barre_verticale_plaque::Dessiner_images() {
-  if (!handle) return;
-  Choisir_case(1), Icone_materiaux();
-  Choisir_case(2), Icone_sections();
-  Choisir_case(3), Icone_liaisons();
-  Choisir_case(4), Icone_charges();
-  Choisir_case(5), Icone_repere_local(2);
-  Choisir_case(6), Icone_repere_local(3);
-  Choisir_case(7), Icone_masses();
-}
-
 TBarre_horizontale_plaque::TBarre_horizontale_plaque(TFenetre_plaque* fenetre_)
     : TBarre_outils_kelm(fenetre_, 1, 50), fenetre(fenetre_) {
-  Source_images = new TBitmaps_barre_horizontale_plaque(this);
+  Source_images = new module_plan::TBitmaps_module(
+      this, std::span(module_plan::images_horizontales).first(module_plan::images_horizontales_plaque));
   module_plan::Boutons_barre_horizontale(*this, false);
 }
 
 void TBarre_horizontale_plaque::Actualiser() {
-  const std::int32_t etat = fenetre->Etat_menu();
-  if (etat == TMenu_elements_finis::sans_modele) {
-    Desactiver_tous();
-    for (std::int32_t c : {145, 108, 109}) Activer(c, true);
-  } else if (etat == TMenu_elements_finis::modele) {
-    Activer_tous();
-  } else if (etat == TMenu_elements_finis::resultats_statiques || etat == TMenu_elements_finis::resultats_modaux) {
-    Activer(216, false);
-    Activer(217, false);
-  }
+  static constexpr std::int32_t calculs[] = {216, 217};
+  module_plan::Actualiser_barre_horizontale(*this, fenetre->Etat_menu(), calculs);
 }
 
 TBarre_verticale_plaque::TBarre_verticale_plaque(TFenetre_plaque* fenetre_)
     : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_) {
-  Source_images = new TBitmaps_barre_verticale_plaque(this);
-  for (auto [c, i] : {std::pair{490, 1}, {220, 2}, {442, 5}, {443, 6}, {500, 3}, {219, 4}, {228, 7}})
-    Ajouter_bouton(c, i);
+  Source_images = new module_plan::TBitmaps_module(this, module_plan::images_verticales_plaque);
+  module_plan::Boutons_barre_verticale(*this, module_plan::boutons_verticaux_plaque);
 }
 
 void TBarre_verticale_plaque::Actualiser() {
-  if (fenetre->Etat_menu() != TMenu_elements_finis::modele) {
-    Desactiver_tous();
-    return;
-  }
-  Activer_tous();
-  Activer(443, fenetre->Structure->reperes->nombre > 0);
+  module_plan::Actualiser_barre_verticale(*this, *fenetre->Structure,
+                                          fenetre->Etat_menu() == TMenu_elements_finis::modele);
 }

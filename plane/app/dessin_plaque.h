@@ -84,18 +84,6 @@ class TDessin_plaque : public TDessin_structure_plane {
   std::vector<double> Fleches() const;
 };
 
-class TBitmaps_barre_horizontale_plaque : public TFenetre_bitmaps {
- public:
-  explicit TBitmaps_barre_horizontale_plaque(TWindowsObject* p) : TFenetre_bitmaps(p, 13) {}
-  void Dessiner_images() override;
-};
-
-class TBitmaps_barre_verticale_plaque : public TFenetre_bitmaps {
- public:
-  explicit TBitmaps_barre_verticale_plaque(TWindowsObject* p) : TFenetre_bitmaps(p, 7) {}
-  void Dessiner_images() override;
-};
-
 class TBarre_horizontale_plaque : public TBarre_outils_kelm {
  public:
   explicit TBarre_horizontale_plaque(TFenetre_plaque* fenetre_);

@@ -230,8 +230,8 @@ void Commande_charges(F& f) {
 // erase them: "avant_statique" names those files for the static run (216),
 // "avant_modal" for the modal one.
 template <class F>
-bool Preparer_calcul(F& f, std::int32_t commande, std::initializer_list<const char*> avant_statique,
-                     std::initializer_list<const char*> avant_modal, const char* filtre,
+bool Preparer_calcul(F& f, std::int32_t commande, std::initializer_list<std::string> avant_statique,
+                     std::initializer_list<std::string> avant_modal, const char* filtre,
                      bool (F::*ecrire)(const std::string&)) {
   f.Masquer_enfants();
   if (!f.Structure->Epaisseurs_valides()) {
@@ -239,8 +239,8 @@ bool Preparer_calcul(F& f, std::int32_t commande, std::initializer_list<const ch
     return false;
   }
   if (!f.Nom_fichier.empty() && !f.Est_modifie())
-    for (const char* e : commande == 216 ? avant_statique : avant_modal)
-      if (Fichier_existe(f.Nom_resultat(e))) return true;
+    for (const std::string& nom : commande == 216 ? avant_statique : avant_modal)
+      if (Fichier_existe(nom)) return true;
   f.Compacter_cas();
   std::string choisi;
   f.Dialogue_enregistrer_sous(f.Nom_fichier, filtre, choisi);

@@ -282,7 +282,10 @@ void TFenetre_plaque::Retour_modele() { Menu->Changer(TMenu_elements_finis::mode
 // ---------------------------------------------------------------- runs
 
 bool TFenetre_plaque::Preparer_calcul(std::int32_t commande) {
-  return module_plan::Preparer_calcul(*this, commande, {".pd"}, {".p1", ".p0"}, ".PLA", &TFenetre_plaque::Ecrire_pla);
+  return module_plan::Preparer_calcul(
+      *this, commande, {Nom_resultat(TResultat_plan::modes_plaque)},
+      {Nom_resultat(TResultat_plan::plaque, 1), Nom_resultat(TResultat_plan::plaque, 0)}, ".PLA",
+      &TFenetre_plaque::Ecrire_pla);
 }
 
 void TFenetre_plaque::Calculer() {

@@ -26,8 +26,11 @@
 
 bool TFenetre_elasticite::Resultats_presents() const {
   if (Nom_fichier.empty() || Est_modifie()) return false;
-  for (const char* e : {".ed", ".e1", ".e0", ".et", ".es"})
-    if (Fichier_existe(Nom_resultat(e))) return true;
+  for (const std::string& nom :
+       {Nom_resultat(TResultat_plan::modes_elasticite), Nom_resultat(TResultat_plan::elasticite, 1),
+        Nom_resultat(TResultat_plan::elasticite, 0), Nom_resultat(TResultat_plan::thermique),
+        Nom_resultat(TResultat_plan::section)})
+    if (Fichier_existe(nom)) return true;
   return false;
 }
 
@@ -70,7 +73,7 @@ void TFenetre_elasticite::Afficher_resultat(std::int32_t nature, std::int32_t nu
 
 void TFenetre_elasticite::Lire_resultats_cas(std::int32_t k) {
   TStructure_plane& s = *Structure;
-  const std::string nom = Nom_resultat(".E" + Entier_en_texte_court(k));
+  const std::string nom = Nom_resultat(TResultat_plan::elasticite, k);
   TFichier_texte f;
   if (!s.Ouvrir_resultats(nom, f)) return;
   std::string ligne;
@@ -104,7 +107,9 @@ void TFenetre_elasticite::Lire_resultats_cas(std::int32_t k) {
 
 bool TFenetre_elasticite::Lire_modes(std::int32_t m, bool montrer) {
   // A mode the file does not hold leaves the window as it was.
-  if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(".ed"), m, &TFichier_resultats::Lire_mode)) return false;
+  if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(TResultat_plan::modes_elasticite), m,
+                              &TFichier_resultats::Lire_mode))
+    return false;
   if (montrer) {
     Menu->Changer(TMenu_elements_finis::resultats_modaux);
     Numero_resultat = m;
@@ -116,7 +121,7 @@ bool TFenetre_elasticite::Lire_modes(std::int32_t m, bool montrer) {
 }
 
 void TFenetre_elasticite::Voir_masses_modales() {
-  const std::string nom = Nom_resultat(".eam");
+  const std::string nom = Nom_resultat(TResultat_plan::masses_elasticite);
   if (Fichier_existe(nom)) Ouvrir_dans_editeur(nom);
 }
 
@@ -127,7 +132,7 @@ void TFenetre_elasticite::Lire_resultats_thermiques() {
   Pas_affiche = -1;
   const bool transitoire = Transitoire() && Lire_transitoire();
   if (Barre_d_etat != nullptr) Barre_d_etat->Ecrire_premiere(Message_numero(70));
-  const std::string nom = Nom_resultat(".et");
+  const std::string nom = Nom_resultat(TResultat_plan::thermique);
   TFichier_texte f;
   if (!s.Ouvrir_resultats(nom, f)) return;
   std::string ligne;
@@ -155,7 +160,7 @@ void TFenetre_elasticite::Lire_resultats_thermiques() {
 bool TFenetre_elasticite::Lire_transitoire() {
   TStructure_plane& s = *Structure;
   TFichier_texte f;
-  if (!f.Ouvrir_lecture(Nom_resultat(".ett"))) return false;
+  if (!f.Ouvrir_lecture(Nom_resultat(TResultat_plan::transitoire))) return false;
   TFichier_thermique& T = *Temperatures_transitoires;
   if (!T.Ouvrir()) return false;
   bool bon = true;
@@ -190,7 +195,7 @@ bool TFenetre_elasticite::Lire_transitoire() {
   f.Fermer();
   // An empty, binary or cut file holds fewer steps than the run wrote.
   bon = bon && pas == Charges_transitoires->Pas + 1;
-  if (!bon) Avertir(Substituer(Message_numero(5621), Nom_resultat(".ett")));
+  if (!bon) Avertir(Substituer(Message_numero(5621), Nom_resultat(TResultat_plan::transitoire)));
   return bon;
 }
 
@@ -266,7 +271,7 @@ void TFenetre_elasticite::Lire_section() {
   TStructure_plane& s = *Structure;
   TResultat_section_droite& S = *s.Resultat_section;
   if (Barre_d_etat != nullptr) Barre_d_etat->Ecrire_premiere(Message_numero(70));
-  const std::string nom = Nom_resultat(".es");
+  const std::string nom = Nom_resultat(TResultat_plan::section);
   TFichier_texte f;
   if (!s.Ouvrir_resultats(nom, f)) return;
   struct Cle {

@@ -16,6 +16,8 @@
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
+#include "shell/commandes_kelm.h"
+#include "shell/menu_aide.h"
 
 #include <cstdio>
 #include <utility>
@@ -78,7 +80,8 @@ void TMenu_elements_finis::Menu_affichage(HMENU vue) {
 void TMenu_elements_finis::Menu_aide() {
   HMENU aide = CreatePopupMenu();
   Ajouter(aide, 108, Texte(452) + "\tF1");
-  Items(aide, {{121, 573}, {119, 460}, {0, 0}, {110, 454}, {106, 456}, {0, 0}, {101, 457}});
+  Items(aide, {{121, 573}, {119, 460}, {0, 0}});
+  Ajouter_fin_menu_aide(aide, {{cmd_informations_systeme}, {106, 456}});
   Ajouter_sous_menu(handle, aide, 452);
 }
 

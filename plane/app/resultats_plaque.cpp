@@ -18,8 +18,9 @@
 
 bool TFenetre_plaque::Resultats_presents() const {
   if (Nom_fichier.empty() || Est_modifie()) return false;
-  for (const char* e : {".pd", ".p1", ".p0"})
-    if (Fichier_existe(Nom_resultat(e))) return true;
+  for (const std::string& nom : {Nom_resultat(TResultat_plan::modes_plaque), Nom_resultat(TResultat_plan::plaque, 1),
+                                 Nom_resultat(TResultat_plan::plaque, 0)})
+    if (Fichier_existe(nom)) return true;
   return false;
 }
 
@@ -53,7 +54,7 @@ void TFenetre_plaque::Afficher_resultat(std::int32_t nature, std::int32_t numero
 
 bool TFenetre_plaque::Lire_resultats_statiques(std::int32_t n) {
   TStructure_plane& s = *Structure;
-  const std::string nom = Nom_resultat(".p" + Entier_en_texte_court(n));
+  const std::string nom = Nom_resultat(TResultat_plan::plaque, n);
   // Results of an older model file are converted by their own factors,
   // whatever file was read last.
   struct Unites_du_modele {
@@ -100,7 +101,8 @@ bool TFenetre_plaque::Lire_resultats_statiques(std::int32_t n) {
 bool TFenetre_plaque::Lire_mode(std::int32_t n, bool montrer) {
   if (montrer && Barre_d_etat != nullptr) Barre_d_etat->Ecrire_premiere(Message_numero(70));
   // A mode the file does not hold leaves the window as it was.
-  if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(".pd"), n, &TFichier_resultats::Lire_mode_plaque))
+  if (!module_plan::Lire_mode(*this, *Structure, Nom_resultat(TResultat_plan::modes_plaque), n,
+                              &TFichier_resultats::Lire_mode_plaque))
     return false;
   if (montrer) {
     Menu->Changer(TMenu_elements_finis::resultats_modaux);
@@ -113,6 +115,6 @@ bool TFenetre_plaque::Lire_mode(std::int32_t n, bool montrer) {
 }
 
 void TFenetre_plaque::Voir_pam() {
-  const std::string nom = Nom_resultat(".pam");
+  const std::string nom = Nom_resultat(TResultat_plan::masses_plaque);
   if (Fichier_existe(nom)) Ouvrir_dans_editeur(nom);
 }

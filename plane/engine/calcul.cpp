@@ -8,6 +8,7 @@
 #include "model/structure/liaisons.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/contraintes.h"
+#include "plane/engine/noms_resultats.h"
 #include "plane/engine/structure_plane.h"
 
 #include "numerics/formats_calcul.h"
@@ -103,7 +104,8 @@ bool TCalcul::Calcul_statique() {
     w.Ecrire_ligne(14, Solveur.Message(1549));
     Solveur.Log(Solveur.Message(1549));
     Reactions_et_sommes(F[s], U[s]);
-    const std::string texte_fichier = Solveur.Message(314) + Nom + ".E" + Entier_en_texte_court(numeros[s]);
+    const std::string texte_fichier =
+        Solveur.Message(314) + Nom_resultat_plan(Nom, TResultat_plan::elasticite, numeros[s]);
     Solveur.Sortie().Ecrire_ligne(14, texte_fichier);
     Solveur.Log(texte_fichier);
     if (!Ecrire_resultats_cas(Nom, numeros[s], U[s], store)) {

@@ -16,6 +16,7 @@
 #include "plane/engine/contraintes.h"
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/masses.h"
+#include "plane/engine/noms_resultats.h"
 #include "plane/engine/operations_solveur.h"
 #include "plane/engine/structure_plane.h"
 
@@ -87,8 +88,9 @@ bool TFlexion_des_plaques::Calcul_statique(const std::string& nom) {
     if (!Lisser_contraintes(U[k], store)) return false;
     w.Ecrire_ligne(14, Solveur.Message(1549));
     Solveur.Log(Solveur.Message(1549));
-    w.Ecrire_ligne(14, Solveur.Message(314) + nom + ".p" + Entier_en_texte_court(i));
-    Solveur.Log(Solveur.Message(314) + nom + ".p" + Entier_en_texte_court(i));
+    const std::string ecrit = Solveur.Message(314) + Nom_resultat_plan(nom, TResultat_plan::plaque, i);
+    w.Ecrire_ligne(14, ecrit);
+    Solveur.Log(ecrit);
     if (!Ecrire_resultats_cas(nom, i, U[k], store)) return false;
   }
   return !Solveur.erreur;

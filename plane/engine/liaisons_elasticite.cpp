@@ -8,7 +8,7 @@
 #include "plane/engine/structure_plane.h"
 
 TLiaisons_elasticite::TLiaisons_elasticite(TStructure_plane* structure)
-    : TLiaisons(structure), Structure_plane(structure) {}
+    : TLiaisons_plan(structure), Structure_plane(structure) {}
 
 void TLiaisons_elasticite::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;

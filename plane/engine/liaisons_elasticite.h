@@ -1,12 +1,9 @@
 #pragma once
 // The supports of a plane elasticity model with their "$liaisons" block.
 
-#include "model/structure/liaisons.h"
-
-#include "windows.h"
+#include "plane/engine/liaisons_plan.h"
 
 #include <cstdint>
-
 #include <string>
 #include <vector>
 
@@ -14,7 +11,7 @@ class TFichier_texte;
 class TFenetre_dessin;
 class TStructure_plane;
 
-class TLiaisons_elasticite : public TLiaisons {
+class TLiaisons_elasticite : public TLiaisons_plan {
  public:
   TStructure_plane* Structure_plane;
 
@@ -28,12 +25,7 @@ class TLiaisons_elasticite : public TLiaisons {
   // supports is reached. The list is regrouped.
   void Lire(TFichier_texte& fichier, std::vector<std::string>* rejets = nullptr);
 
-  // The symbol of one support at its node; erasing draws it again in the
-  // background colour.
-  void Dessiner_un(TFenetre_dessin& fenetre, HDC dc, const TLiaison& liaison) const;
-  void Effacer_un(TFenetre_dessin& fenetre, const TLiaison& liaison) const;
-  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
-  // Every support of the node erased and deleted, the last first; true when
-  // there was one.
-  bool Supprimer_au_noeud(TFenetre_dessin& fenetre, std::int32_t noeud);
+  // A triangle along the blocked axis, a circle for a pin, a square for an
+  // imposed displacement or a spring.
+  void Dessiner_un(TFenetre_dessin& fenetre, HDC dc, const TLiaison& liaison) const override;
 };

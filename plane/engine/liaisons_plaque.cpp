@@ -22,7 +22,7 @@ double Vers_SI(std::int32_t genre, double v) {
 
 }  // namespace
 
-TLiaisons_plaque::TLiaisons_plaque(TStructure* structure) : TLiaisons(structure) {}
+TLiaisons_plaque::TLiaisons_plaque(TStructure* structure) : TLiaisons_plan(structure) {}
 
 void TLiaisons_plaque::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;

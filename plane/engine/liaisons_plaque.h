@@ -4,9 +4,7 @@
 // impose a value on it, 23..25 put a spring on it, 31 clamps the node.
 // Other kinds are kept and written back but act on nothing.
 
-#include "model/structure/liaisons.h"
-
-#include "windows.h"
+#include "plane/engine/liaisons_plan.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +13,7 @@
 class TFichier_texte;
 class TFenetre_dessin;
 
-class TLiaisons_plaque : public TLiaisons {
+class TLiaisons_plaque : public TLiaisons_plan {
  public:
   static constexpr std::int32_t encastrement = 31;
 
@@ -27,9 +25,6 @@ class TLiaisons_plaque : public TLiaisons {
   // skipped and its text (message 271 and the line) goes to rejets.
   void Lire(TFichier_texte& fichier, std::vector<std::string>* rejets = nullptr);
 
-  // A cross at the support's node; erasing draws it in the background colour.
-  void Dessiner_un(TFenetre_dessin& fenetre, HDC dc, const TLiaison& liaison) const;
-  void Effacer_un(TFenetre_dessin& fenetre, const TLiaison& liaison) const;
-  void Dessiner(TFenetre_dessin& fenetre, HDC dc) const;
-  bool Supprimer_au_noeud(TFenetre_dessin& fenetre, std::int32_t noeud);
+  // A cross at the support's node.
+  void Dessiner_un(TFenetre_dessin& fenetre, HDC dc, const TLiaison& liaison) const override;
 };

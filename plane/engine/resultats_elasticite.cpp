@@ -8,6 +8,7 @@
 #include "foundation/types_calcul.h"
 #include "plane/engine/contraintes.h"
 #include "plane/engine/element_elasticite.h"
+#include "plane/engine/noms_resultats.h"
 #include "plane/engine/structure_plane.h"
 #include "plane/engine/thermo_elasticite.h"
 
@@ -43,7 +44,7 @@ std::vector<double> TThermo_elasticite::Solution_par_ddl(const std::vector<doubl
 bool TThermo_elasticite::Ecrire_resultats_cas(const std::string& nom, std::int32_t k, const std::vector<double>& u,
                                               TContraintes& store) {
   TFichier_texte f;
-  if (!f.Creer_remplacement(nom + ".E" + Entier_en_texte_court(k))) return false;
+  if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::elasticite, k))) return false;
   Structure.Resultats_en_SI = true;
   Entete(f, Structure.Heure);
   f.Ecrire_ligne("$noeuds");
@@ -102,7 +103,7 @@ void TThermo_elasticite::Parts_d_energie(std::vector<double>& v, std::vector<dou
 bool TThermo_elasticite::Ecrire_modes(const std::string& nom, const std::vector<double>& frequences) {
   if (Solveur.fichier_modes == nullptr) return false;
   TFichier_texte f;
-  if (!f.Creer_remplacement(nom + ".ed")) return false;
+  if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::modes_elasticite))) return false;
   Entete(f, Structure.Heure);
   std::vector<double> v(static_cast<std::size_t>(Solveur.n), 0.0);
   for (std::size_t m = 1; m <= frequences.size(); ++m) {
@@ -138,7 +139,7 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom, const std
   TMatrice_globale* M = Solveur.seconde_matrice;
   if (Solveur.fichier_modes == nullptr || M == nullptr) return false;
   TFichier_texte f;
-  if (!f.Creer_remplacement(nom + ".eam")) return false;
+  if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::masses_elasticite))) return false;
   auto message = [this](int n) { return Solveur.Message(n); };
   f.Ecrire_ligne();
   f.Ecrire_ligne();

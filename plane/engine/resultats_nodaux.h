@@ -46,8 +46,6 @@ class TResultat_nodal : public Classkelm {
   double Valeur_2() const { return V[1]; }
   double Valeur_3() const { return V[2]; }
   double Deplacement() const;
-  double Rotation_plaque_x() const { return V[0]; }
-  double Rotation_plaque_y() const { return V[1]; }
   double Sigma_1() const { return V[3]; }
   double Sigma_2() const { return V[4]; }
   double Sigma_3() const { return V[5]; }

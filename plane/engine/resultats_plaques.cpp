@@ -8,6 +8,7 @@
 #include "numerics/matrice_profil.h"
 #include "plane/engine/contraintes.h"
 #include "plane/engine/flexion_plaques.h"
+#include "plane/engine/noms_resultats.h"
 #include "plane/engine/structure_plane.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void En_tete(TFichier_texte& f, const std::string& heure) {
 bool TFlexion_des_plaques::Ecrire_resultats_cas(const std::string& nom, std::int32_t etude,
                                                 const std::vector<double>& u, TContraintes& store) {
   TFichier_texte f;
-  if (!f.Creer_remplacement(nom + ".p" + Entier_en_texte_court(etude))) return false;
+  if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::plaque, etude))) return false;
   En_tete(f, Structure.Heure);
   f.Ecrire_ligne("$noeuds");
   for (std::int32_t j = 1; j <= N; ++j) {
@@ -60,7 +61,7 @@ bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nom
                                         const std::vector<double>& frequences, bool energies) {
   if (Solveur.fichier_modes == nullptr) return false;
   TFichier_texte f;
-  if (!f.Creer_remplacement(nom + ".pd")) return false;
+  if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::modes_plaque))) return false;
   En_tete(f, Structure.Heure);
   std::vector<double> phi(static_cast<std::size_t>(Solveur.n), 0.0);
   const std::int32_t m_max = std::min<std::int32_t>(nombre_modes, static_cast<std::int32_t>(frequences.size()));
@@ -104,7 +105,7 @@ bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nom
   }
   f.Ecrire_ligne("$fin");
   Solveur.journal.Ligne_vide();
-  Solveur.Log(Solveur.Message(314) + nom + ".pd");
+  Solveur.Log(Solveur.Message(314) + Nom_resultat_plan(nom, TResultat_plan::modes_plaque));
   return f.Fermer();
 }
 
@@ -113,7 +114,7 @@ bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom, std::in
   TMatrice_globale* M = Solveur.seconde_matrice;
   if (M == nullptr || Solveur.fichier_modes == nullptr) return false;
   TFichier_texte f;
-  if (!f.Creer_remplacement(nom + ".pam")) return false;
+  if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::masses_plaque))) return false;
   for (int i = 0; i < 3; ++i) f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(66) + nom);
   f.Ecrire_ligne();

@@ -9,6 +9,7 @@
 #include "numerics/formats_calcul.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/element_thermique.h"
+#include "plane/engine/noms_resultats.h"
 #include "plane/engine/operations_solveur.h"
 #include "plane/engine/structure_plane.h"
 
@@ -63,14 +64,15 @@ void TAnalyse_thermique::Flux_aux_noeuds(std::vector<double>& Tn, TFlux_nodaux& 
 }
 
 bool TAnalyse_thermique::Ecrire_permanent() {
-  const std::string texte = Solveur.Message(314) + Nom + ".et";
+  const std::string resultats = Nom_resultat_plan(Nom, TResultat_plan::thermique);
+  const std::string texte = Solveur.Message(314) + resultats;
   Solveur.Sortie().Ecrire_ligne(14, texte);
   Solveur.Log(texte);
   Vers_ordre_noeuds(Solveur, N, T);
   TFlux_nodaux flux(n);
   Flux_aux_noeuds(T, flux);
   TFichier_texte f;
-  if (!f.Creer_remplacement(Nom + ".et")) {
+  if (!f.Creer_remplacement(resultats)) {
     Solveur.erreur = true;
     return false;
   }
@@ -97,11 +99,12 @@ bool TAnalyse_thermique::Ecrire_permanent() {
 }
 
 bool TAnalyse_thermique::Ecrire_transitoire(TFichier_vecteurs& pas) {
-  const std::string texte = Solveur.Message(314) + Nom + ".ett";
+  const std::string nom = Nom_resultat_plan(Nom, TResultat_plan::transitoire);
+  const std::string texte = Solveur.Message(314) + nom;
   Solveur.Sortie().Ecrire_ligne(14, texte);
   Solveur.Log(texte);
   TFichier_texte f;
-  if (!f.Creer_remplacement(Nom + ".ett")) {
+  if (!f.Creer_remplacement(nom)) {
     Solveur.erreur = true;
     return false;
   }

@@ -8,6 +8,7 @@
 #include "foundation/types_calcul.h"
 #include "model/structure/symetries.h"
 #include "numerics/element_section.h"
+#include "plane/engine/noms_resultats.h"
 #include "plane/engine/structure_plane.h"
 
 #include <algorithm>
@@ -225,7 +226,7 @@ bool TCalcul_section_plane::Executer_elements_finis() {
 
 bool TCalcul_section_plane::Ecrire_es() {
   TFichier_texte f;
-  if (!f.Creer_remplacement(Nom + ".es")) {
+  if (!f.Creer_remplacement(Nom_resultat_plan(Nom, TResultat_plan::section))) {
     solveur.erreur = true;
     return false;
   }

@@ -65,9 +65,6 @@ class TStructure_plane : public TMaillage {
   bool Rotation_noeud(std::int32_t noeud, double (&R)[4]) const;
   // Angle of the first local axis from x, radians.
   void Definir_repere(std::int32_t noeud, double angle);
-  // The frames are the mesh's own list, which Effacer empties: there is no
-  // second table of the solver's to empty, so this changes nothing.
-  void Supprimer_reperes() {}
   bool Avec_reperes() const { return reperes->nombre > 0; }
 
   // The real nodes 1 to N in the order the solvers number their equations:

@@ -1,11 +1,10 @@
 // Symbols of the supports, loads and masses of the plane models, drawn over
 // the mesh by the palettes that edit them and by the module drawings.
 
-#include "plane/engine/symboles_plan.h"
-
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_elasticite.h"
+#include "plane/engine/liaisons_plan.h"
 #include "plane/engine/liaisons_plaque.h"
 #include "plane/engine/masses.h"
 #include "plane/engine/structure_plane.h"
@@ -29,33 +28,41 @@ void En_effacement(TFenetre_dessin& fenetre, F&& f) {
   fenetre.Couleur();
 }
 
-// The parts of the plane and plate supports that only their symbol
-// (Dessiner_un) tells apart.
-template <class L>
-void Dessiner_liaisons(const L& liaisons, TFenetre_dessin& f, HDC dc) {
-  for (std::int32_t i = 1; i <= liaisons.nombre; ++i) liaisons.Dessiner_un(f, dc, *liaisons.Liaison(i));
-}
-
-template <class L>
-bool Supprimer_liaisons_au_noeud(L& liaisons, TFenetre_dessin& f, std::int32_t noeud) {
-  bool trouve = false;
-  for (std::int32_t i = liaisons.nombre; i >= 1; --i)
-    if (liaisons.Liaison(i)->noeud == noeud) {
-      liaisons.Effacer_un(f, *liaisons.Liaison(i));
-      liaisons.Supprimer(i);
-      trouve = true;
-    }
-  return trouve;
-}
-
-}  // namespace
-
+// The four sides of the square of corners (x +- s, y +- s) when the point is
+// in view.
 void Carre_autour(TFenetre_dessin& f, HDC dc, std::int32_t code, double s, double x, double y) {
   if (f.Code_region(x, y) != 0) return;
   f.Trait(dc, code, x - s, y - s, x + s, y + s);
 }
 
-// ---------------------------------------------------------------- plane supports
+}  // namespace
+
+// ---------------------------------------------------------------- supports
+
+void TLiaisons_plan::Effacer_un(TFenetre_dessin& f, const TLiaison& l) const {
+  En_effacement(f, [&] { Dessiner_un(f, nullptr, l); });
+}
+
+void TLiaisons_plan::Dessiner(TFenetre_dessin& f, HDC dc) const {
+  for (std::int32_t i = 1; i <= nombre; ++i) Dessiner_un(f, dc, *Liaison(i));
+}
+
+bool TLiaisons_plan::Ajouter_dessine(TFenetre_dessin& f, TLiaison* l) {
+  if (Ajouter(l) <= 0) return false;
+  Dessiner_un(f, nullptr, *l);
+  return true;
+}
+
+bool TLiaisons_plan::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud) {
+  bool trouve = false;
+  for (std::int32_t i = nombre; i >= 1; --i)
+    if (Liaison(i)->noeud == noeud) {
+      Effacer_un(f, *Liaison(i));
+      Supprimer(i);
+      trouve = true;
+    }
+  return trouve;
+}
 
 void TLiaisons_elasticite::Dessiner_un(TFenetre_dessin& f, HDC dc, const TLiaison& l) const {
   if (Structure_plane == nullptr) return;
@@ -78,32 +85,10 @@ void TLiaisons_elasticite::Dessiner_un(TFenetre_dessin& f, HDC dc, const TLiaiso
   }
 }
 
-void TLiaisons_elasticite::Effacer_un(TFenetre_dessin& f, const TLiaison& l) const {
-  En_effacement(f, [&] { Dessiner_un(f, nullptr, l); });
-}
-
-void TLiaisons_elasticite::Dessiner(TFenetre_dessin& f, HDC dc) const { Dessiner_liaisons(*this, f, dc); }
-
-bool TLiaisons_elasticite::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud) {
-  return Supprimer_liaisons_au_noeud(*this, f, noeud);
-}
-
-// ---------------------------------------------------------------- plate supports
-
 void TLiaisons_plaque::Dessiner_un(TFenetre_dessin& f, HDC dc, const TLiaison& l) const {
   const auto* m = dynamic_cast<const TMaillage*>(Structure);
   const TNoeud* p = m != nullptr ? Noeud_dessine(*m, l.noeud) : nullptr;
   if (p != nullptr) f.Croix(dc, 121, p->x, p->y, 2 * f.Hauteur_caractere());
-}
-
-void TLiaisons_plaque::Effacer_un(TFenetre_dessin& f, const TLiaison& l) const {
-  En_effacement(f, [&] { Dessiner_un(f, nullptr, l); });
-}
-
-void TLiaisons_plaque::Dessiner(TFenetre_dessin& f, HDC dc) const { Dessiner_liaisons(*this, f, dc); }
-
-bool TLiaisons_plaque::Supprimer_au_noeud(TFenetre_dessin& f, std::int32_t noeud) {
-  return Supprimer_liaisons_au_noeud(*this, f, noeud);
 }
 
 // ---------------------------------------------------------------- plane loads

@@ -7,6 +7,7 @@
 // Commande.
 
 #include "shell/fenetre_principale.h"
+#include "plane/engine/noms_resultats.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,8 +49,10 @@ class TFenetre_structure_plane : public TFenetre_principale {
   // Toggles the check mark of menu item 240 + k of the derived window.
   virtual void Basculer_coche_menu() {}
 
-  // The model's file name with an extension, for the result files.
-  std::string Nom_resultat(const std::string& extension) const { return Nom_fichier + extension; }
+  // The model's result file of kind "genre" (and study "etude").
+  std::string Nom_resultat(TResultat_plan genre, std::int32_t etude = 0) const {
+    return Nom_resultat_plan(Nom_fichier, genre, etude);
+  }
 
   // The drawing as the plane drawing; nil before the derived window made it.
   TDessin_structure_plane* Dessin_plan() const;

@@ -70,7 +70,7 @@ double Temperature_en_kelvin(double t) { return Unites != nullptr && Unites->cod
 // ---------------------------------------------------------------- supports
 
 TMenu_liaisons_elasticite::TMenu_liaisons_elasticite(TFenetre_structure_plane* fenetre, TLiaisons_elasticite* liaisons)
-    : TFenetre_outils(fenetre, Message_numero(447)), Fenetre(fenetre), Liaisons(liaisons) {
+    : TMenu_liaisons_plan(fenetre, liaisons, Message_numero(447), 5) {
   Barre = new TBarre_outils_kelm(this, 1, 16);
   for (std::int32_t b = 1; b <= 5; ++b) Barre->Ajouter_bouton(b, b);
   Barre->Ajouter_separateurs(2);
@@ -91,19 +91,6 @@ std::string TMenu_liaisons_elasticite::Texte_bulle(std::int32_t b) const {
     case 7: return Couper(Message_numero(1602) + " : " + Message_numero(1843), 80);
     default: return TFenetre_outils::Texte_bulle(b);
   }
-}
-
-void TMenu_liaisons_elasticite::Executer_commande(std::int32_t b) {
-  if (b < 1 || b > 7) return;
-  if (!Mode_3002) {
-    if (b <= 5) Ajouter_liaisons(b);
-    else Fenetre->Designer_plan_symetrie(b == 6 ? 43 : 42);
-  } else {
-    if (b <= 5) Supprimer_liaisons();
-    else Fenetre->Supprimer_symetrie(b == 6 ? 43 : 42);
-  }
-  if (Liaisons->nombre == 0 && !Fenetre->Structure->Symetries->Existe()) Mode_3002 = false;
-  Fenetre->Actualiser_etat();
 }
 
 void TMenu_liaisons_elasticite::Activer_boutons() {
@@ -143,49 +130,24 @@ void TMenu_liaisons_elasticite::Ajouter_liaisons(std::int32_t b) {
     // Nothing to give to a node.
     if (codes[0] == 0 && codes[1] == 0) return;
   }
-  TFenetre_dessin& dessin = *Fenetre->Dessin;
-  bool cree = false;
-  Fenetre->Invite = Message_numero(702);
-  for (;;) {
-    std::unique_ptr<TEntiers> noeuds = s.Designer_noeuds(*Fenetre);
-    if (!noeuds || Erreur_globale) break;
-    for (std::int32_t i = 1; i <= noeuds->nombre; ++i) {
-      const std::int32_t n = noeuds->Valeur(i);
-      auto ajouter = [&](std::int32_t code, double valeur) {
-        auto* l = new TLiaison(n, code, valeur);
-        if (Liaisons->Ajouter(l) > 0) {
-          Liaisons->Dessiner_un(dessin, nullptr, *l);
-          cree = true;
-        }
-      };
-      if (b == 1) {
-        ajouter(30, 0);
-      } else {
-        for (int a = 0; a < 2; ++a)
-          if (codes[a] != 0) ajouter(codes[a], valeurs[a]);
-      }
-    }
-  }
+  const bool cree = Poser_aux_noeuds([&](std::int32_t n) {
+    if (b == 1) return Ajouter_liaison(n, 30, 0);
+    bool pris = false;
+    for (int a = 0; a < 2; ++a)
+      if (codes[a] != 0) pris = Ajouter_liaison(n, codes[a], valeurs[a]) || pris;
+    return pris;
+  });
   if (!cree) return;
   Liaisons->Regrouper();
-  dessin.Rafraichir();
+  Fenetre->Dessin->Rafraichir();
   Fenetre->Actualiser_etat();
   Fenetre->Document_modifie();
 }
 
 void TMenu_liaisons_elasticite::Supprimer_liaisons() {
-  TStructure_plane& s = *Fenetre->Structure;
-  TFenetre_dessin& dessin = *Fenetre->Dessin;
-  Fenetre->Invite = Message_numero(707);
-  bool change = false;
-  while (Liaisons->nombre > 0) {
-    std::unique_ptr<TEntiers> noeuds = s.Designer_noeuds(*Fenetre);
-    if (!noeuds || Erreur_globale) break;
-    for (std::int32_t i = 1; i <= noeuds->nombre; ++i)
-      change = Liaisons->Supprimer_au_noeud(dessin, noeuds->Valeur(i)) || change;
-  }
+  const bool change = Retirer_aux_noeuds();
   Liaisons->Regrouper();
-  dessin.Rafraichir();
+  Fenetre->Dessin->Rafraichir();
   Fenetre->Actualiser_etat();
   if (change) Fenetre->Document_modifie();
 }

@@ -4,6 +4,7 @@
 // current case at the nodes and zone limits the user picks, or remove them
 // in the palette's removing mode.
 
+#include "plane/app/fenetres/palettes_liaisons.h"
 #include "shell/fenetre_outils.h"
 
 #include <cstdint>
@@ -13,21 +14,17 @@ class TCas_de_charges_elasticite;
 class TFenetre_structure_plane;
 class TLiaisons_elasticite;
 
-class TMenu_liaisons_elasticite : public TFenetre_outils {
+class TMenu_liaisons_elasticite : public TMenu_liaisons_plan {
  public:
-  TFenetre_structure_plane* Fenetre;  // not owned
-  TLiaisons_elasticite* Liaisons;  // not owned
-
   TMenu_liaisons_elasticite(TFenetre_structure_plane* fenetre, TLiaisons_elasticite* liaisons);
 
   std::string Texte_bulle(std::int32_t identifiant) const override;
-  void Executer_commande(std::int32_t commande) override;
   void Activer_boutons() override;
 
   // Buttons 1 to 5: a pin, a blocked degree 1 or 2, imposed displacements,
   // springs at the picked nodes.
-  void Ajouter_liaisons(std::int32_t bouton);
-  void Supprimer_liaisons();
+  void Ajouter_liaisons(std::int32_t bouton) override;
+  void Supprimer_liaisons() override;
 };
 
 class TMenu_charges_elasticite : public TFenetre_outils {

@@ -75,7 +75,7 @@ void Pour_chaque_cote(const TEntiers& chaine, bool quadratique, F&& f) {
 // ---------------------------------------------------------------- supports
 
 TMenu_liaisons_plaque::TMenu_liaisons_plaque(TFenetre_structure_plane* fenetre, TLiaisons_plaque* liaisons)
-    : TFenetre_outils(fenetre, Message_numero(339)), Fenetre(fenetre), Liaisons(liaisons) {
+    : TMenu_liaisons_plan(fenetre, liaisons, Message_numero(339), 4) {
   Barre = new TBarre_outils_kelm(this, 1, 13);
   Barre->Ajouter_bouton(1, 1);
   Barre->Ajouter_bouton(2, 2);
@@ -100,20 +100,6 @@ std::string TMenu_liaisons_plaque::Texte_bulle(std::int32_t b) const {
     case 6: return Couper(Message_numero(1585) + " : y = A", 80);
     default: return TFenetre_outils::Texte_bulle(b);
   }
-}
-
-void TMenu_liaisons_plaque::Executer_commande(std::int32_t b) {
-  if (b < 1 || b > 6) return;
-  if (!Mode_3002) {
-    if (b <= 4) Ajouter_liaisons(b);
-    else Fenetre->Designer_plan_symetrie(b == 5 ? 43 : 42);
-  } else {
-    if (b <= 4) Supprimer_liaisons();
-    else Fenetre->Supprimer_symetrie(b == 5 ? 43 : 42);
-  }
-  Avec_liaisons = Liaisons->nombre > 0 || Fenetre->Structure->Symetries->Existe();
-  if (!Avec_liaisons) Mode_3002 = false;
-  Fenetre->Actualiser_etat();
 }
 
 void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b) {
@@ -157,15 +143,7 @@ void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b) {
       }
     }
   }
-  TStructure_plane& s = *Fenetre->Structure;
-  bool change = false;
-  Fenetre->Invite = Message_numero(702);
-  for (;;) {
-    std::unique_ptr<TEntiers> noeuds = s.Designer_noeuds(*Fenetre);
-    if (!noeuds || Erreur_globale) break;
-    for (std::int32_t i = 1; i <= noeuds->nombre; ++i)
-      change = Creer_liaisons(noeuds->Valeur(i), b, codes, valeurs) || change;
-  }
+  const bool change = Poser_aux_noeuds([&](std::int32_t n) { return Creer_liaisons(n, b, codes, valeurs); });
   if (!change) return;
   Liaisons->Regrouper();
   Fenetre->Dessin->Rafraichir();
@@ -174,38 +152,19 @@ void TMenu_liaisons_plaque::Ajouter_liaisons(std::int32_t b) {
 
 bool TMenu_liaisons_plaque::Creer_liaisons(std::int32_t noeud, std::int32_t b, const char (&codes)[6],
                                            const double (&valeurs)[6]) {
+  if (b == 1) return Ajouter_liaison(noeud, TLiaisons_plaque::encastrement, 0);
   bool pris = false;
-  auto ajouter = [&](std::int32_t genre, double valeur) {
-    auto* l = new TLiaison(noeud, genre, valeur);
-    if (Liaisons->Ajouter(l) > 0) {
-      Liaisons->Dessiner_un(*Fenetre->Dessin, nullptr, *l);
-      pris = true;
-    }
-  };
-  if (b == 1) {
-    ajouter(TLiaisons_plaque::encastrement, 0);
-    return pris;
-  }
   for (std::int32_t d = 1; d <= 6; ++d) {
     const char c = codes[d - 1];
-    if (c == 'S') ajouter(d, 0);
-    if (c == 'I') ajouter(10 + d, valeurs[d - 1]);
-    if (c == 'E') ajouter(20 + d, valeurs[d - 1]);
+    if (c == 'S') pris = Ajouter_liaison(noeud, d, 0) || pris;
+    if (c == 'I') pris = Ajouter_liaison(noeud, 10 + d, valeurs[d - 1]) || pris;
+    if (c == 'E') pris = Ajouter_liaison(noeud, 20 + d, valeurs[d - 1]) || pris;
   }
   return pris;
 }
 
 void TMenu_liaisons_plaque::Supprimer_liaisons() {
-  TStructure_plane& s = *Fenetre->Structure;
-  Fenetre->Invite = Message_numero(707);
-  bool change = false;
-  while (Liaisons->nombre > 0) {
-    std::unique_ptr<TEntiers> noeuds = s.Designer_noeuds(*Fenetre);
-    if (!noeuds || Erreur_globale) break;
-    for (std::int32_t i = 1; i <= noeuds->nombre; ++i)
-      change = Liaisons->Supprimer_au_noeud(*Fenetre->Dessin, noeuds->Valeur(i)) || change;
-  }
-  if (change) Fenetre->Document_modifie();
+  if (Retirer_aux_noeuds()) Fenetre->Document_modifie();
   Fenetre->Dessin->Rafraichir();
 }
 

@@ -3,6 +3,7 @@
 // imposed and elastic supports, symmetry planes, and the loads of the case
 // on view, given at picked nodes, zone limits and elements.
 
+#include "plane/app/fenetres/palettes_liaisons.h"
 #include "shell/fenetre_outils.h"
 
 #include <cstdint>
@@ -12,21 +13,15 @@ class TCas_de_charges_plaque;
 class TFenetre_structure_plane;
 class TLiaisons_plaque;
 
-class TMenu_liaisons_plaque : public TFenetre_outils {
+class TMenu_liaisons_plaque : public TMenu_liaisons_plan {
  public:
-  TFenetre_structure_plane* Fenetre;  // not owned
-  TLiaisons_plaque* Liaisons;  // not owned
-  // The model has supports or symmetry planes.
-  bool Avec_liaisons = false;
-
   TMenu_liaisons_plaque(TFenetre_structure_plane* fenetre, TLiaisons_plaque* liaisons);
 
   std::string Texte_bulle(std::int32_t identifiant) const override;
-  void Executer_commande(std::int32_t commande) override;
 
   // Buttons 1 clamping, 2 blocked dofs, 3 imposed values, 4 springs.
-  void Ajouter_liaisons(std::int32_t bouton);
-  void Supprimer_liaisons();
+  void Ajouter_liaisons(std::int32_t bouton) override;
+  void Supprimer_liaisons() override;
 
  private:
   // One support per marked dof (or a clamp for button 1); true when the
