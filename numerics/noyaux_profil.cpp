@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -265,7 +266,8 @@ Fonction_tuile Tuile_du_jeu(TJeu_instructions jeu) {
   }
 }
 
-const Fonction_tuile tuile = Tuile_du_jeu(Meilleur_jeu_instructions());
+std::atomic<TJeu_instructions> jeu_choisi{Meilleur_jeu_instructions()};
+std::atomic<Fonction_tuile> tuile{Tuile_du_jeu(jeu_choisi.load())};
 
 // A tile is at most a group of four rows wide (see Somme_reduction).
 constexpr int largeur_tuile = 4;
@@ -355,9 +357,25 @@ bool Jeu_disponible(TJeu_instructions jeu) {
   return static_cast<int>(jeu) <= static_cast<int>(Meilleur_jeu_instructions());
 }
 
+TJeu_instructions Jeu_instructions() { return jeu_choisi.load(std::memory_order_relaxed); }
+
+TJeu_instructions Imposer_jeu_instructions(TJeu_instructions jeu) {
+  if (!Jeu_disponible(jeu)) jeu = Meilleur_jeu_instructions();
+  tuile.store(Tuile_du_jeu(jeu), std::memory_order_relaxed);
+  return jeu_choisi.exchange(jeu);
+}
+
+const char* Nom_jeu_instructions(TJeu_instructions jeu) {
+  switch (jeu) {
+    case TJeu_instructions::avx512: return "AVX-512";
+    case TJeu_instructions::avx2: return "AVX2";
+    default: return "plain";
+  }
+}
+
 void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2, const int32_t* top,
                       const int64_t* base) {
-  Reduire_colonnes_par(tuile, u, r1, r2, g, j1, j2, top, base);
+  Reduire_colonnes_par(tuile.load(std::memory_order_relaxed), u, r1, r2, g, j1, j2, top, base);
 }
 
 void Reduire_colonnes_jeu(TJeu_instructions jeu, const double* u, int32_t r1, int32_t r2, double* g, int32_t j1,
