@@ -6,8 +6,12 @@
 // the closing table gives both side by side: rates, ratios, assembly times.
 // As many one-thread factorisations of separate copies at once show what
 // the machine itself gives that many threads sharing nothing.
+// OpenBLAS's DGEMM on one thread, measured in the same run, gives what one
+// core does; each kernel's one-thread rate is set against it, and the
+// closing table says which aims were met.
 // Each measure is the least of KELM_BENCH_RUNS runs (3 by default).
 #include "numerics/fils_calcul.h"
+#include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
 #include "numerics/tests/modele_test.h"
 #include "numerics/tests/sortie_test.h"
@@ -21,11 +25,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -154,6 +161,8 @@ TModele_bench& Modele(const std::string& nom) {
 }
 
 std::map<std::string, double> secondes;  // factorisation time by method and model
+// The waits of the fastest factorisation, and its solution's time, by key.
+std::map<std::string, TMatrice_globale::TAttentes> attentes;
 
 // One calculation on the skyline solver: profile, assembly, factorisation.
 struct TCalcul_bench {
@@ -176,6 +185,7 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
   Fixer_fils(fils);
   // The least of the runs: the machine may be shared.
   double assemblage = 1e30, factorisation = 1e30, solution = 1e30;
+  TMatrice_globale::TAttentes attentes_meilleures;
   for (auto _ : state) {
     TCalcul_bench c(taille_bloc);
     auto t0 = std::chrono::steady_clock::now();
@@ -191,6 +201,7 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
     const double a = std::chrono::duration<double>(t1 - t0).count(), f = std::chrono::duration<double>(t2 - t1).count(),
                  r = std::chrono::duration<double>(t3 - t2).count();
     assemblage = std::min(assemblage, a);
+    if (f < factorisation) attentes_meilleures = K->Attentes_factorisation();
     factorisation = std::min(factorisation, f);
     solution = std::min(solution, r);
     state.SetIterationTime(a + f + r);
@@ -198,11 +209,84 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
   const std::string cle = std::to_string(taille_bloc) + " " + nom + " " + std::to_string(fils);
   secondes["profil " + cle] = factorisation;
   secondes["assemblage " + cle] = assemblage;
+  secondes["solution " + cle] = solution;
+  attentes[cle] = attentes_meilleures;
   state.counters["assemblage_s"] = assemblage;
   state.counters["factorisation_s"] = factorisation;
   state.counters["solution_s"] = solution;
   state.counters["GFLOP/s"] = m.flops / factorisation * 1e-9;
   state.counters["equations"] = m.num.N1;
+}
+
+// The one-thread factorisation with the kernels of one instruction set.
+void BM_Noyau(benchmark::State& state, const std::string& nom, TJeu_instructions jeu) {
+  TModele_bench& m = Modele(nom);
+  Fixer_fils(1);
+  const TJeu_instructions avant = Imposer_jeu_instructions(jeu);
+  double factorisation = 1e30;
+  for (auto _ : state) {
+    TCalcul_bench c(200000);
+    Preparer_profil(c.solveur, m.modele, m.num);
+    TMatrice_globale* K = Assembler(c.solveur, m.modele, m.num, 19, false);
+    auto t0 = std::chrono::steady_clock::now();
+    if (!K->Factoriser()) state.SkipWithError("factorisation");
+    const double f = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    factorisation = std::min(factorisation, f);
+    state.SetIterationTime(f);
+  }
+  Imposer_jeu_instructions(avant);
+  secondes[std::string("noyau ") + Nom_jeu_instructions(jeu) + " " + nom] = factorisation;
+  state.counters["GFLOP/s"] = m.flops / factorisation * 1e-9;
+}
+
+// OpenBLAS, loaded by name so that its DGEMM runs on one thread whatever
+// BLAS the loader gave CHOLMOD; nullptr when it is not installed.
+struct TOpenblas {
+  using Dgemm = void (*)(int, int, int, int, int, int, double, const double*, int, const double*, int, double, double*,
+                         int);
+  using Fixer = void (*)(int);
+  using Lire = int (*)();
+  Dgemm dgemm = nullptr;
+  Fixer fixer_fils = nullptr;
+  Lire fils = nullptr;
+};
+const TOpenblas& Openblas() {
+  static const TOpenblas o = [] {
+    TOpenblas r;
+    void* bib = dlopen("libopenblas.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (bib == nullptr) return r;
+    r.dgemm = reinterpret_cast<TOpenblas::Dgemm>(dlsym(bib, "cblas_dgemm"));
+    r.fixer_fils = reinterpret_cast<TOpenblas::Fixer>(dlsym(bib, "openblas_set_num_threads"));
+    r.fils = reinterpret_cast<TOpenblas::Lire>(dlsym(bib, "openblas_get_num_threads"));
+    if (r.fixer_fils == nullptr || r.fils == nullptr) r.dgemm = nullptr;
+    return r;
+  }();
+  return o;
+}
+
+// C := A B, n by n, on one thread: the rate one core reaches.
+void BM_Dgemm(benchmark::State& state, int n) {
+  const TOpenblas& o = Openblas();
+  if (o.dgemm == nullptr) {
+    for (auto _ : state) state.SkipWithError("libopenblas.so.0 not found");
+    return;
+  }
+  const int avant = o.fils();
+  o.fixer_fils(1);
+  const std::size_t t = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+  std::vector<double> A(t), B(t), C(t);
+  for (std::size_t i = 0; i < t; ++i) A[i] = std::sin(0.001 * i), B[i] = std::cos(0.002 * i);
+  double meilleur = 1e30;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    o.dgemm(102, 111, 111, n, n, n, 1.0, A.data(), n, B.data(), n, 0.0, C.data(), n);  // column-major, no transpose
+    const double e = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    meilleur = std::min(meilleur, e);
+    state.SetIterationTime(e);
+  }
+  o.fixer_fils(avant);
+  secondes["dgemm"] = meilleur;
+  state.counters["GFLOP/s"] = 2.0 * n * n * static_cast<double>(n) / meilleur * 1e-9;
 }
 
 // Separate copies of the calculation, one thread each, factorised at once:
@@ -261,6 +345,10 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
   TModele_bench& m = Modele(nom);
   Eigen::SparseMatrix<double> haut = m.A.triangularView<Eigen::Upper>();
   haut.makeCompressed();
+  // CHOLMOD's BLAS on one thread too, when it is OpenBLAS.
+  const TOpenblas& o = Openblas();
+  const int fils_blas = o.fils ? o.fils() : 0;
+  if (o.fixer_fils) o.fixer_fils(1);
   double t = 1e30;
   for (auto _ : state) {
     cholmod_common commun;
@@ -289,12 +377,14 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
     cholmod_free_factor(&L, &commun);
     cholmod_finish(&commun);
   }
+  if (o.fixer_fils) o.fixer_fils(fils_blas);
   secondes["cholmod " + nom] = t;
 }
 
 void BM_Modes(benchmark::State& state, int fils) {
   TModele_bench& m = Modele("ossature");
   Fixer_fils(fils);
+  double meilleur = 1e30;
   for (auto _ : state) {
     TCalcul_bench c(12000);
     Preparer_profil(c.solveur, m.modele, m.num);
@@ -306,10 +396,13 @@ void BM_Modes(benchmark::State& state, int fils) {
     c.solveur.Sous_espace(par);
     auto t1 = std::chrono::steady_clock::now();
     if (c.solveur.erreur) state.SkipWithError("modes");
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    const double e = std::chrono::duration<double>(t1 - t0).count();
+    meilleur = std::min(meilleur, e);
+    state.SetIterationTime(e);
     state.counters["f1_Hz"] = c.solveur.valeurs_propres[1];
     state.counters["f10_Hz"] = c.solveur.valeurs_propres[10];
   }
+  secondes["modes " + std::to_string(fils)] = meilleur;
 }
 
 // Runs of each measure (KELM_BENCH_RUNS, 3 by default), the least kept.
@@ -324,6 +417,10 @@ void Enregistrer() {
   const int essais = Essais();
   std::vector<int> comptes = {1};
   if (tous > 1) comptes.push_back(tous);
+  benchmark::RegisterBenchmark("Dgemm_openblas/n:2000/fils:1", [](benchmark::State& s) { BM_Dgemm(s, 2000); })
+      ->Iterations(essais)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   for (const char* nom : {"ossature", "plan"}) {
     std::string n = nom;
     for (int taille : {12000, 200000})
@@ -331,6 +428,14 @@ void Enregistrer() {
         benchmark::RegisterBenchmark(
             ("Profil/" + n + "/bloc:" + std::to_string(taille) + "/fils:" + std::to_string(fils)).c_str(),
             [n, taille, fils](benchmark::State& s) { BM_Profil(s, n, taille, fils); })
+            ->Iterations(essais)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    // The best set is the solver's own, measured above.
+    for (TJeu_instructions jeu : {TJeu_instructions::simple, TJeu_instructions::avx2})
+      if (Jeu_disponible(jeu) && jeu != Meilleur_jeu_instructions())
+        benchmark::RegisterBenchmark(("Noyau/" + n + "/" + Nom_jeu_instructions(jeu)).c_str(),
+                                     [n, jeu](benchmark::State& s) { BM_Noyau(s, n, jeu); })
             ->Iterations(essais)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
@@ -408,6 +513,74 @@ int main(int argc, char** argv) {
     std::printf("%-8s bloc 200000: %d one-thread copies at once %6.2f GFLOP/s in all, %5.2f times one alone\n", nom,
                 copies, copies * Modele(nom).flops * 1e-9 / tc, copies * t1 / tc);
   }
-  std::printf("CHOLMOD's BLAS: %s\n", Blas_de_cholmod().c_str());
+  std::printf("CHOLMOD's BLAS: %s; held to 1 thread while CHOLMOD factorises\n", Blas_de_cholmod().c_str());
+
+  // Where the threads waited, as shares of the threads' time (threads times
+  // the reduction's wall time), and the solution's share of factorisation
+  // and solution together.
+  std::printf(
+      "\nWaits of the fastest factorisation  threads  reduction s  front  hand-over  meetings  end   "
+      "solution share\n");
+  for (const char* nom : {"ossature", "plan"})
+    for (int taille : {12000, 200000})
+      for (int fils : {1, tous}) {
+        const std::string cle = std::to_string(taille) + " " + nom + " " + std::to_string(fils);
+        if (!attentes.count(cle)) continue;
+        const TMatrice_globale::TAttentes& a = attentes[cle];
+        const double total = a.fils * a.duree;
+        const double f = temps("profil " + cle), r = temps("solution " + cle);
+        std::printf("%-8s bloc %-7d                 %7d  %11.3f  %5.3f  %9.3f  %8.3f  %5.3f %6.3f\n", nom, taille,
+                    a.fils, a.duree, rapport(a.colonnes, total), rapport(a.tranches, total),
+                    rapport(a.rencontres, total), rapport(a.fin, total), rapport(r, f + r));
+        if (tous == 1) break;
+      }
+
+  // Each kernel's one-thread rate against one core's DGEMM.
+  const double dgemm = temps("dgemm") > 0 ? 2.0 * 2000 * 2000 * 2000.0 / temps("dgemm") * 1e-9 : 0;
+  const TJeu_instructions meilleur = Meilleur_jeu_instructions();
+  std::printf("\nKernel the solver ran: %s. OpenBLAS DGEMM, 1 thread, n = 2000: %.2f GFLOP/s\n",
+              Nom_jeu_instructions(meilleur), dgemm);
+  std::printf("kernel, 1 thread, bloc 200000    ossature GFLOP/s (/DGEMM)   plan GFLOP/s (/DGEMM)\n");
+  auto temps_noyau = [&](TJeu_instructions jeu, const char* nom) {
+    return jeu == meilleur ? temps(std::string("profil 200000 ") + nom + " 1")
+                           : temps(std::string("noyau ") + Nom_jeu_instructions(jeu) + " " + nom);
+  };
+  for (TJeu_instructions jeu : {TJeu_instructions::simple, TJeu_instructions::avx2, TJeu_instructions::avx512}) {
+    if (!Jeu_disponible(jeu)) continue;
+    std::printf("%-32s", Nom_jeu_instructions(jeu));
+    for (const char* nom : {"ossature", "plan"}) {
+      const double g = rapport(Modele(nom).flops * 1e-9, temps_noyau(jeu, nom));
+      std::printf("   %8.2f (%4.2f)      ", g, rapport(g, dgemm));
+    }
+    std::printf("\n");
+  }
+
+  // The aims, each with its measure and whether it was met.
+  std::printf("\naim                                                              measure    aim   met\n");
+  auto but = [](const char* texte, double mesure, double cible, bool au_plus) {
+    if (mesure <= 0) {
+      std::printf("%-62s %9s %6.2f   not measured\n", texte, "-", cible);
+      return;
+    }
+    const bool atteint = au_plus ? mesure <= cible : mesure >= cible;
+    std::printf("%-62s %9.2f %6.2f   %s\n", texte, mesure, cible, atteint ? "yes" : "no");
+  };
+  for (const char* nom : {"ossature", "plan"}) {
+    const double t1 = temps(std::string("profil 200000 ") + nom + " 1");
+    if (Jeu_disponible(TJeu_instructions::avx2))
+      but((std::string("AVX2 kernel / DGEMM, 1 thread, ") + nom + " (at least)").c_str(),
+          rapport(rapport(Modele(nom).flops * 1e-9, temps_noyau(TJeu_instructions::avx2, nom)), dgemm), 0.5, false);
+    but((std::string("profil / CHOLMOD time, 1 thread, ") + nom + " (at most)").c_str(),
+        rapport(t1, temps(std::string("cholmod ") + nom)), std::string(nom) == "ossature" ? 1.2 : 3.0, true);
+    const double tn = temps(std::string("profil 200000 ") + nom + " " + std::to_string(tous)),
+                 tc = temps(std::string("copies 200000 ") + nom);
+    but((std::string("speed-up / copies' speed-up, ") + std::to_string(tous) + " threads, " + nom + " (at least)")
+            .c_str(),
+        rapport(rapport(t1, tn), rapport(copies * t1, tc)), 0.8, false);
+  }
+  but("Modes_10, ossature, 1 thread, s (at most)", temps("modes 1"), 3.0, true);
+  if (tous > 1)
+    but(("Modes_10, ossature, " + std::to_string(tous) + " threads, s (at most)").c_str(),
+        temps("modes " + std::to_string(tous)), 0.5, true);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "foundation/textes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -438,6 +439,19 @@ bool TMatrice_globale::Factoriser() {
     Fermer();
     return false;
   }
+  // Each thread's waits, apart, summed once the threads have ended.
+  using THorloge = std::chrono::steady_clock;
+  const THorloge::time_point debut_reduction = THorloge::now();
+  struct TAttentes_fil {
+    double colonnes = 0, tranches = 0, rencontres = 0;
+    THorloge::time_point fin;
+  };
+  std::vector<TAttentes_fil> attentes_fils(static_cast<std::size_t>(nombre_fils));
+  auto mesurer = [](double& total, auto&& attente) {
+    const THorloge::time_point t0 = THorloge::now();
+    attente();
+    total += std::chrono::duration<double>(THorloge::now() - t0).count();
+  };
   auto attendre_ecrivain = [&] {
     if (ecrivain.joinable()) ecrivain.join();
     if (echec_ecrivain) echec_fichier = true;
@@ -491,7 +505,9 @@ bool TMatrice_globale::Factoriser() {
     // Rows ligne..jusqu_a - 1, their columns in u, as they become final.
     auto suivre = [&](const double* u, int32_t jusqu_a) {
       while (ligne < jusqu_a && !arret) {
-        int32_t f = fait.Attendre([ligne](int32_t v) { return v >= ligne; });
+        int32_t f = 0;
+        mesurer(attentes_fils[static_cast<std::size_t>(fil)].colonnes,
+                [&] { f = fait.Attendre([ligne](int32_t v) { return v >= ligne; }); });
         if (arret) return;
         f = std::min(f, jusqu_a - 1);
         Reduire_colonnes(u, ligne, f, g, j, j_fin, ptop, pbase);
@@ -626,7 +642,9 @@ bool TMatrice_globale::Factoriser() {
       if (echec_fichier) return;
       for (int b = 0; b < nombre_tranches && !arret; ++b) {
         if (chargees.load(std::memory_order_acquire) <= b) {
-          etapes.Attendre([&](int32_t) { return arret || chargees.load(std::memory_order_acquire) > b; });
+          mesurer(attentes_fils[static_cast<std::size_t>(fil)].tranches, [&] {
+            etapes.Attendre([&](int32_t) { return arret || chargees.load(std::memory_order_acquire) > b; });
+          });
           if (arret) return;
         }
         const int32_t groupes = groupes_de(b);
@@ -638,11 +656,14 @@ bool TMatrice_globale::Factoriser() {
           if (finis[b].fetch_add(1, std::memory_order_acq_rel) + 1 == groupes) signaler();
         }
       }
+      attentes_fils[static_cast<std::size_t>(fil)].fin = THorloge::now();
     });
     if (echec_fichier) arreter();
   } else {
     Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
-      auto tous = [&] { barriere.Attendre_tous(fils); };
+      auto tous = [&] {
+        mesurer(attentes_fils[static_cast<std::size_t>(fil)].rencontres, [&] { barriere.Attendre_tous(fils); });
+      };
       for (int b = 0; b < nombre_tranches; ++b) {
         const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
         if (fil == 0) {
@@ -717,10 +738,23 @@ bool TMatrice_globale::Factoriser() {
         tous();
         if (echec_fichier) return;
       }
+      attentes_fils[static_cast<std::size_t>(fil)].fin = THorloge::now();
     });
   }
   attendre_lecteur();
   attendre_ecrivain();
+  {
+    const THorloge::time_point fin = THorloge::now();
+    attentes = TAttentes{};
+    attentes.fils = nombre_fils;
+    attentes.duree = std::chrono::duration<double>(fin - debut_reduction).count();
+    for (const TAttentes_fil& a : attentes_fils) {
+      attentes.colonnes += a.colonnes;
+      attentes.tranches += a.tranches;
+      attentes.rencontres += a.rencontres;
+      if (a.fin > debut_reduction) attentes.fin += std::chrono::duration<double>(fin - a.fin).count();
+    }
+  }
   if (echec_fichier) {
     Erreur_fichier();
     Fermer();
