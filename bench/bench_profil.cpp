@@ -381,6 +381,9 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
   secondes["cholmod " + nom] = t;
 }
 
+// The fastest modal run's subspace times by thread count.
+std::map<int, TSolveur_calcul::TTemps_sous_espace> temps_modes;
+
 void BM_Modes(benchmark::State& state, int fils) {
   TModele_bench& m = Modele("ossature");
   Fixer_fils(fils);
@@ -392,11 +395,16 @@ void BM_Modes(benchmark::State& state, int fils) {
     c.solveur.seconde_matrice = Assembler(c.solveur, m.modele, m.num, 20, true);
     auto t0 = std::chrono::steady_clock::now();
     c.solveur.rigidite->Factoriser();
+    auto tf = std::chrono::steady_clock::now();
     TParametres_valeurs_propres par{15, 10, 0.01, 0.0};
     c.solveur.Sous_espace(par);
     auto t1 = std::chrono::steady_clock::now();
     if (c.solveur.erreur) state.SkipWithError("modes");
     const double e = std::chrono::duration<double>(t1 - t0).count();
+    if (e < meilleur) {
+      temps_modes[fils] = c.solveur.temps_sous_espace;
+      secondes["modes factorisation " + std::to_string(fils)] = std::chrono::duration<double>(tf - t0).count();
+    }
     meilleur = std::min(meilleur, e);
     state.SetIterationTime(e);
     state.counters["f1_Hz"] = c.solveur.valeurs_propres[1];
@@ -534,6 +542,18 @@ int main(int argc, char** argv) {
                     rapport(a.rencontres, total), rapport(a.fin, total), rapport(r, f + r));
         if (tous == 1) break;
       }
+
+  // Where the fastest modal run's time went.
+  std::printf(
+      "\nModes_10, ossature   total s  factorisation  M products  solutions  reduced  new vectors  files  "
+      "other  iterations\n");
+  for (const auto& [fils, t] : temps_modes) {
+    const double f = temps("modes factorisation " + std::to_string(fils)),
+                 total = temps("modes " + std::to_string(fils));
+    std::printf("%2d thread(s)        %8.3f  %13.3f  %10.3f  %9.3f  %7.3f  %11.3f  %5.3f  %5.3f  %10d\n", fils, total,
+                f, t.produits, t.solutions, t.reduit, t.combinaisons, t.fichiers,
+                total - f - t.produits - t.solutions - t.reduit - t.combinaisons - t.fichiers, t.iterations);
+  }
 
   // Each kernel's one-thread rate against one core's DGEMM.
   const double dgemm = temps("dgemm") > 0 ? 2.0 * 2000 * 2000 * 2000.0 / temps("dgemm") * 1e-9 : 0;
