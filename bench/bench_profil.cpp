@@ -383,6 +383,7 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
 
 // The fastest modal run's subspace times by thread count.
 std::map<int, TSolveur_calcul::TTemps_sous_espace> temps_modes;
+std::map<int, std::vector<double>> frequences_modes;
 
 void BM_Modes(benchmark::State& state, int fils) {
   TModele_bench& m = Modele("ossature");
@@ -403,6 +404,7 @@ void BM_Modes(benchmark::State& state, int fils) {
     const double e = std::chrono::duration<double>(t1 - t0).count();
     if (e < meilleur) {
       temps_modes[fils] = c.solveur.temps_sous_espace;
+      frequences_modes[fils].assign(c.solveur.valeurs_propres + 1, c.solveur.valeurs_propres + 11);
       secondes["modes factorisation " + std::to_string(fils)] = std::chrono::duration<double>(tf - t0).count();
     }
     meilleur = std::min(meilleur, e);
@@ -553,6 +555,13 @@ int main(int argc, char** argv) {
     std::printf("%2d thread(s)        %8.3f  %13.3f  %10.3f  %9.3f  %7.3f  %11.3f  %5.3f  %5.3f  %10d\n", fils, total,
                 f, t.produits, t.solutions, t.reduit, t.combinaisons, t.fichiers,
                 total - f - t.produits - t.solutions - t.reduit - t.combinaisons - t.fichiers, t.iterations);
+  }
+
+  // Every digit of the frequencies, the same on every thread count.
+  for (const auto& [fils, f] : frequences_modes) {
+    std::printf("%2d thread(s), Hz:", fils);
+    for (double v : f) std::printf(" %.17g", v);
+    std::printf("\n");
   }
 
   // Each kernel's one-thread rate against one core's DGEMM.

@@ -25,6 +25,7 @@ TMatrice_globale::TMatrice_globale(TSolveur_calcul& proprietaire_, int numero_)
 TMatrice_globale::~TMatrice_globale() = default;
 
 bool TMatrice_globale::Preparer() {
+  hors_diagonale_nulle = false;
   if (fichier == nullptr || fichier->Numero() == 0) {
     proprietaire.erreur = true;
     return false;
@@ -79,6 +80,7 @@ bool TMatrice_globale::Lire_zone(int a, double* tampon) {
 
 bool TMatrice_globale::Ecrire_zone(int a, const double* tampon) {
   if (fichier == nullptr) return false;
+  if (a != 0) hors_diagonale_nulle = false;
   if (fichier->Ecrire(a, tampon)) return true;
   if (a >= 0 && a <= fichier->nb) Erreur_fichier();
   else proprietaire.erreur = true;
@@ -214,17 +216,25 @@ void TMatrice_globale::Terminer_assemblage() {
   if (tampon_vecteur)
     for (int32_t i = 0; i < N; ++i) m = std::max(m, std::fabs(vecteur[i]));
   plus_grande_diagonale = plus_grand_terme = m;
+  double hors = -1;  // the largest off-diagonal magnitude, -1 unknown
   if (plus_grand_hors_diagonale >= 0) {
-    plus_grand_terme = std::max(plus_grand_terme, plus_grand_hors_diagonale);
+    hors = plus_grand_hors_diagonale;
   } else if (plein && une_passe) {
-    for (double t : tout) plus_grand_terme = std::max(plus_grand_terme, std::fabs(t));
+    hors = 0;
+    for (double t : tout) hors = std::max(hors, std::fabs(t));
   } else if (plein && tampon_bloc && proprietaire.blocs) {
+    hors = 0;
     for (int b = 1; b <= proprietaire.blocs->Nombre(); ++b) {
-      if (!Lire_zone(b, bloc.data())) break;
+      if (!Lire_zone(b, bloc.data())) {
+        hors = -1;
+        break;
+      }
       int64_t t = proprietaire.blocs->Bloc(b)->nombre_termes;
-      for (int64_t k = 0; k < t; ++k) plus_grand_terme = std::max(plus_grand_terme, std::fabs(bloc[k]));
+      for (int64_t k = 0; k < t; ++k) hors = std::max(hors, std::fabs(bloc[k]));
     }
   }
+  plus_grand_terme = std::max(plus_grand_terme, hors);
+  hors_diagonale_nulle = plein && hors == 0;
   Fermer();
 }
 
@@ -319,6 +329,7 @@ std::vector<TTranche_blocs> Tranches_de_blocs(const TBlocs& liste, int nb1, int6
 
 bool TMatrice_globale::Factoriser() {
   if (N1 == 0) return true;
+  hors_diagonale_nulle = false;
   auto top = proprietaire.Premiers_blocs();
   auto base = proprietaire.Blocs_des_colonnes();
   if (!Ouvrir() || proprietaire.erreur) {
@@ -1220,7 +1231,8 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
   const int32_t c1 = liste->Bloc(b1)->premiere_colonne, c2 = liste->Bloc(b2)->derniere_colonne;
   for (int v = 0; v < nombre; ++v)
     for (int32_t i = c1; i <= c2; ++i) y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
-  if (!plein) {
+  // Zero terms would only add zeros to each sum.
+  if (!plein || hors_diagonale_nulle) {
     Fermer();
     return;
   }

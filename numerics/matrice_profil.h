@@ -118,6 +118,9 @@ class TMatrice_globale : public Classkelm {
   // the blocks must be read again for it.
   double plus_grand_hors_diagonale = -1;
   double plus_grand_terme = 0, plus_grande_diagonale = 0;
+  // Every off-diagonal term assembled is zero (a lumped mass): products
+  // need the diagonal only. Any block written since clears it.
+  bool hors_diagonale_nulle = false;
   int32_t N1 = 0, N2 = 0;
   TAttentes attentes;
 };

@@ -803,3 +803,36 @@ TEST(Factorisation, Matrice_diagonale_sans_terme_dans_ses_blocs_sur_tous_les_fil
     EXPECT_TRUE(c.sortie.erreurs.empty());
   }
 }
+
+// A lumped mass's products take its diagonal alone, whatever the assembly;
+// once a block is written again the blocks count once more.
+TEST(Factorisation, Masse_diagonale_produits_par_sa_diagonale_jusqu_a_un_bloc_recrit) {
+  const TModele_test modele = Grille();
+  const TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
+  for (TAssemblage_test mode : {TAssemblage_test::fils, TAssemblage_test::une_passe, TAssemblage_test::par_blocs}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    TCalcul_par_blocs c(modele, num, "2");
+    ASSERT_TRUE(c.demarre);
+    TSolveur_calcul& s = *c.solveur;
+    TMatrice_globale* M = Assembler(s, modele, num, 20, true, mode);
+    ASSERT_NE(M, nullptr);
+    std::vector<double> x(static_cast<std::size_t>(s.n), 0.0), y = x, d = x;
+    for (int32_t i = 0; i < num.N1; ++i) x[i] = std::sin(0.53 * (i + 1)) - 0.4;
+    M->Produit(x.data(), y.data());
+    M->Ouvrir();
+    M->Lire_vecteur();
+    for (int32_t i = 1; i <= num.N1; ++i) d[i - 1] = M->Terme_vecteur(i) * x[i - 1];
+    EXPECT_EQ(std::memcmp(y.data(), d.data(), static_cast<std::size_t>(num.N1) * sizeof(double)), 0);
+    // Term (top, j) of the last column set to 1 in its block.
+    const TBloc* B = s.blocs->Bloc(s.blocs->Nombre());
+    std::vector<double> termes(static_cast<std::size_t>(B->nombre_termes), 0.0);
+    ASSERT_GT(termes.size(), 0u);
+    termes.back() = 1.0;
+    ASSERT_TRUE(M->Ecrire_zone(s.blocs->Nombre(), termes.data()));
+    M->Fermer();
+    M->Produit(x.data(), y.data());
+    EXPECT_EQ(y[num.N1 - 1], d[num.N1 - 1] + x[num.N1 - 2]);
+    c.Terminer();
+    EXPECT_TRUE(c.sortie.erreurs.empty());
+  }
+}
