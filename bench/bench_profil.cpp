@@ -112,11 +112,12 @@ struct TModele_bench {
   TModele_test modele;
   TNumerotation_test num;
   Eigen::SparseMatrix<double> A;
-  double flops = 0;
+  double flops = 0, termes = 0;
 };
 
-// Operations of the column reduction over the profile.
-double Flops_profil(const TModele_test& modele, const TNumerotation_test& num) {
+// Operations of the column reduction over the profile, and the profile's
+// terms, its diagonal counted.
+double Flops_profil(const TModele_test& modele, const TNumerotation_test& num, double& termes) {
   const int32_t N = num.N1;
   std::vector<int32_t> top(static_cast<std::size_t>(N) + 1);
   for (int32_t j = 1; j <= N; ++j) top[j] = j;
@@ -132,9 +133,11 @@ double Flops_profil(const TModele_test& modele, const TNumerotation_test& num) {
     }
   }
   double f = 0;
+  termes = 0;
   for (int32_t j = 1; j <= N; ++j) {
     for (int32_t r = top[j] + 1; r < j; ++r) f += 2.0 * (r - std::max(top[r], top[j]));
     f += 3.0 * (j - top[j]);
+    termes += j - top[j] + 1;
   }
   return f;
 }
@@ -156,7 +159,7 @@ TModele_bench& Modele(const std::string& nom) {
   }
   m.num = Numeroter(m.modele, bloques);
   m.A = Matrice_eigen(m.modele, m.num, false);
-  m.flops = Flops_profil(m.modele, m.num);
+  m.flops = Flops_profil(m.modele, m.num, m.termes);
   return m;
 }
 
@@ -374,6 +377,8 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
     t = std::min(t, e);
     state.SetIterationTime(e);
     state.counters["flops_cholmod"] = commun.fl;
+    secondes["cholmod flops " + nom] = commun.fl;
+    secondes["cholmod termes " + nom] = commun.lnz;
     cholmod_free_factor(&L, &commun);
     cholmod_finish(&commun);
   }
@@ -544,6 +549,16 @@ int main(int argc, char** argv) {
                     rapport(a.rencontres, total), rapport(a.fin, total), rapport(r, f + r));
         if (tous == 1) break;
       }
+
+  // What each ordering leaves to do: the skyline's profile and operations
+  // against CHOLMOD's factor and operations (its own ordering).
+  std::printf("\nmodel      profile terms   CHOLMOD's L terms   ratio   skyline GFLOP   CHOLMOD's GFLOP   ratio\n");
+  for (const char* nom : {"ossature", "plan"}) {
+    const TModele_bench& m = Modele(nom);
+    const double lc = temps(std::string("cholmod termes ") + nom), fc = temps(std::string("cholmod flops ") + nom);
+    std::printf("%-8s %15.0f %19.0f %7.2f %15.2f %17.2f %7.2f\n", nom, m.termes, lc, rapport(m.termes, lc),
+                m.flops * 1e-9, fc * 1e-9, rapport(m.flops, fc));
+  }
 
   // Where the fastest modal run's time went.
   std::printf(
