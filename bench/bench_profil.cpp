@@ -10,6 +10,7 @@
 // core does; each kernel's one-thread rate is set against it, and the
 // closing table says which aims were met.
 // Each measure is the least of KELM_BENCH_RUNS runs (3 by default).
+#include "model/maillage/renumerotation.h"
 #include "numerics/fils_calcul.h"
 #include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
@@ -113,6 +114,7 @@ struct TModele_bench {
   TNumerotation_test num;
   Eigen::SparseMatrix<double> A;
   double flops = 0, termes = 0;
+  std::set<int32_t> bloques;
 };
 
 // Operations of the column reduction over the profile, and the profile's
@@ -158,9 +160,46 @@ TModele_bench& Modele(const std::string& nom) {
     for (int k = 0; k <= 200; ++k) bloques.insert(2 * k + 1), bloques.insert(2 * k + 2);
   }
   m.num = Numeroter(m.modele, bloques);
+  m.bloques = bloques;
   m.A = Matrice_eigen(m.modele, m.num, false);
   m.flops = Flops_profil(m.modele, m.num, m.termes);
   return m;
+}
+
+// The model's equations after the mesh renumbering of its nodes (the passes,
+// reverse Cuthill-McKee or Sloan's ordering, whichever gives the least
+// profile), or after Sloan's ordering alone: a node's dofs stay together.
+TNumerotation_test Renumerote(const TModele_bench& m, bool sloan_seul) {
+  const int32_t noeuds = m.modele.n / m.modele.ddl_par_noeud;
+  TConnexions connexions;
+  std::set<std::pair<int32_t, int32_t>> vues;
+  for (const auto& el : m.modele.elements)
+    for (std::size_t a = 0; a < el.ddl.size(); ++a)
+      for (std::size_t b = 0; b < el.ddl.size(); ++b) {
+        const int32_t na = (el.ddl[a] - 1) / m.modele.ddl_par_noeud + 1,
+                      nb = (el.ddl[b] - 1) / m.modele.ddl_par_noeud + 1;
+        if (na < nb && vues.insert({na, nb}).second) connexions.Ajouter(new TConnexion(na, nb));
+      }
+  std::vector<int32_t> numero(static_cast<std::size_t>(noeuds));
+  if (sloan_seul) {
+    Numeroter_sloan(noeuds, connexions, numero.data());
+  } else {
+    TEntiers numerotation(noeuds);
+    numerotation.Fixer_capacite(noeuds);
+    for (int32_t i = 1; i <= noeuds; ++i) numerotation.Ajouter(i);
+    Renumeroter_noeuds(noeuds, connexions, numerotation);
+    std::copy(numerotation.Donnees(), numerotation.Donnees() + noeuds, numero.begin());
+  }
+  std::vector<int32_t> ordre(static_cast<std::size_t>(noeuds));
+  for (int32_t i = 0; i < noeuds; ++i) ordre[static_cast<std::size_t>(numero[i] - 1)] = i;
+  TNumerotation_test num;
+  num.equation.assign(static_cast<std::size_t>(m.modele.n), 0);
+  for (int32_t i : ordre)
+    for (int d = 1; d <= m.modele.ddl_par_noeud; ++d) {
+      const int32_t ddl = i * m.modele.ddl_par_noeud + d;
+      if (!m.bloques.count(ddl)) num.equation[static_cast<std::size_t>(ddl - 1)] = ++num.N1;
+    }
+  return num;
 }
 
 std::map<std::string, double> secondes;  // factorisation time by method and model
@@ -552,12 +591,22 @@ int main(int argc, char** argv) {
 
   // What each ordering leaves to do: the skyline's profile and operations
   // against CHOLMOD's factor and operations (its own ordering).
-  std::printf("\nmodel      profile terms   CHOLMOD's L terms   ratio   skyline GFLOP   CHOLMOD's GFLOP   ratio\n");
+  std::printf(
+      "\nmodel                            profile terms   CHOLMOD's L terms   ratio   skyline GFLOP   CHOLMOD's GFLOP  "
+      " ratio\n");
   for (const char* nom : {"ossature", "plan"}) {
     const TModele_bench& m = Modele(nom);
     const double lc = temps(std::string("cholmod termes ") + nom), fc = temps(std::string("cholmod flops ") + nom);
-    std::printf("%-8s %15.0f %19.0f %7.2f %15.2f %17.2f %7.2f\n", nom, m.termes, lc, rapport(m.termes, lc),
+    std::printf("%-8s %37.0f %19.0f %7.2f %15.2f %17.2f %7.2f\n", nom, m.termes, lc, rapport(m.termes, lc),
                 m.flops * 1e-9, fc * 1e-9, rapport(m.flops, fc));
+    // The same model through the mesh renumbering, and Sloan's ordering alone.
+    for (bool sloan : {false, true}) {
+      double termes = 0;
+      const double flops = Flops_profil(m.modele, Renumerote(m, sloan), termes);
+      std::printf("  %-31s %12.0f %19.0f %7.2f %15.2f %17.2f %7.2f\n",
+                  sloan ? "Sloan's ordering alone" : "renumbered (Renumeroter_noeuds)", termes, lc, rapport(termes, lc),
+                  flops * 1e-9, fc * 1e-9, rapport(flops, fc));
+    }
   }
 
   // Where the fastest modal run's time went.
