@@ -6,8 +6,13 @@
 // the closing table gives both side by side: rates, ratios, assembly times.
 // As many one-thread factorisations of separate copies at once show what
 // the machine itself gives that many threads sharing nothing.
+// OpenBLAS's DGEMM on one thread, measured in the same run, gives what one
+// core does; each kernel's one-thread rate is set against it, and the
+// closing table says which aims were met.
 // Each measure is the least of KELM_BENCH_RUNS runs (3 by default).
+#include "model/maillage/renumerotation.h"
 #include "numerics/fils_calcul.h"
+#include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
 #include "numerics/tests/modele_test.h"
 #include "numerics/tests/sortie_test.h"
@@ -21,11 +26,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -105,11 +113,13 @@ struct TModele_bench {
   TModele_test modele;
   TNumerotation_test num;
   Eigen::SparseMatrix<double> A;
-  double flops = 0;
+  double flops = 0, termes = 0;
+  std::set<int32_t> bloques;
 };
 
-// Operations of the column reduction over the profile.
-double Flops_profil(const TModele_test& modele, const TNumerotation_test& num) {
+// Operations of the column reduction over the profile, and the profile's
+// terms, its diagonal counted.
+double Flops_profil(const TModele_test& modele, const TNumerotation_test& num, double& termes) {
   const int32_t N = num.N1;
   std::vector<int32_t> top(static_cast<std::size_t>(N) + 1);
   for (int32_t j = 1; j <= N; ++j) top[j] = j;
@@ -125,9 +135,11 @@ double Flops_profil(const TModele_test& modele, const TNumerotation_test& num) {
     }
   }
   double f = 0;
+  termes = 0;
   for (int32_t j = 1; j <= N; ++j) {
     for (int32_t r = top[j] + 1; r < j; ++r) f += 2.0 * (r - std::max(top[r], top[j]));
     f += 3.0 * (j - top[j]);
+    termes += j - top[j] + 1;
   }
   return f;
 }
@@ -148,12 +160,51 @@ TModele_bench& Modele(const std::string& nom) {
     for (int k = 0; k <= 200; ++k) bloques.insert(2 * k + 1), bloques.insert(2 * k + 2);
   }
   m.num = Numeroter(m.modele, bloques);
+  m.bloques = bloques;
   m.A = Matrice_eigen(m.modele, m.num, false);
-  m.flops = Flops_profil(m.modele, m.num);
+  m.flops = Flops_profil(m.modele, m.num, m.termes);
   return m;
 }
 
+// The model's equations after the mesh renumbering of its nodes (the passes,
+// reverse Cuthill-McKee or Sloan's ordering, whichever gives the least
+// profile), or after Sloan's ordering alone: a node's dofs stay together.
+TNumerotation_test Renumerote(const TModele_bench& m, bool sloan_seul) {
+  const int32_t noeuds = m.modele.n / m.modele.ddl_par_noeud;
+  TConnexions connexions;
+  std::set<std::pair<int32_t, int32_t>> vues;
+  for (const auto& el : m.modele.elements)
+    for (std::size_t a = 0; a < el.ddl.size(); ++a)
+      for (std::size_t b = 0; b < el.ddl.size(); ++b) {
+        const int32_t na = (el.ddl[a] - 1) / m.modele.ddl_par_noeud + 1,
+                      nb = (el.ddl[b] - 1) / m.modele.ddl_par_noeud + 1;
+        if (na < nb && vues.insert({na, nb}).second) connexions.Ajouter(new TConnexion(na, nb));
+      }
+  std::vector<int32_t> numero(static_cast<std::size_t>(noeuds));
+  if (sloan_seul) {
+    Numeroter_sloan(noeuds, connexions, numero.data());
+  } else {
+    TEntiers numerotation(noeuds);
+    numerotation.Fixer_capacite(noeuds);
+    for (int32_t i = 1; i <= noeuds; ++i) numerotation.Ajouter(i);
+    Renumeroter_noeuds(noeuds, connexions, numerotation);
+    std::copy(numerotation.Donnees(), numerotation.Donnees() + noeuds, numero.begin());
+  }
+  std::vector<int32_t> ordre(static_cast<std::size_t>(noeuds));
+  for (int32_t i = 0; i < noeuds; ++i) ordre[static_cast<std::size_t>(numero[i] - 1)] = i;
+  TNumerotation_test num;
+  num.equation.assign(static_cast<std::size_t>(m.modele.n), 0);
+  for (int32_t i : ordre)
+    for (int d = 1; d <= m.modele.ddl_par_noeud; ++d) {
+      const int32_t ddl = i * m.modele.ddl_par_noeud + d;
+      if (!m.bloques.count(ddl)) num.equation[static_cast<std::size_t>(ddl - 1)] = ++num.N1;
+    }
+  return num;
+}
+
 std::map<std::string, double> secondes;  // factorisation time by method and model
+// The waits of the fastest factorisation, and its solution's time, by key.
+std::map<std::string, TMatrice_globale::TAttentes> attentes;
 
 // One calculation on the skyline solver: profile, assembly, factorisation.
 struct TCalcul_bench {
@@ -176,6 +227,7 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
   Fixer_fils(fils);
   // The least of the runs: the machine may be shared.
   double assemblage = 1e30, factorisation = 1e30, solution = 1e30;
+  TMatrice_globale::TAttentes attentes_meilleures;
   for (auto _ : state) {
     TCalcul_bench c(taille_bloc);
     auto t0 = std::chrono::steady_clock::now();
@@ -191,6 +243,7 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
     const double a = std::chrono::duration<double>(t1 - t0).count(), f = std::chrono::duration<double>(t2 - t1).count(),
                  r = std::chrono::duration<double>(t3 - t2).count();
     assemblage = std::min(assemblage, a);
+    if (f < factorisation) attentes_meilleures = K->Attentes_factorisation();
     factorisation = std::min(factorisation, f);
     solution = std::min(solution, r);
     state.SetIterationTime(a + f + r);
@@ -198,11 +251,84 @@ void BM_Profil(benchmark::State& state, const std::string& nom, int taille_bloc,
   const std::string cle = std::to_string(taille_bloc) + " " + nom + " " + std::to_string(fils);
   secondes["profil " + cle] = factorisation;
   secondes["assemblage " + cle] = assemblage;
+  secondes["solution " + cle] = solution;
+  attentes[cle] = attentes_meilleures;
   state.counters["assemblage_s"] = assemblage;
   state.counters["factorisation_s"] = factorisation;
   state.counters["solution_s"] = solution;
   state.counters["GFLOP/s"] = m.flops / factorisation * 1e-9;
   state.counters["equations"] = m.num.N1;
+}
+
+// The one-thread factorisation with the kernels of one instruction set.
+void BM_Noyau(benchmark::State& state, const std::string& nom, TJeu_instructions jeu) {
+  TModele_bench& m = Modele(nom);
+  Fixer_fils(1);
+  const TJeu_instructions avant = Imposer_jeu_instructions(jeu);
+  double factorisation = 1e30;
+  for (auto _ : state) {
+    TCalcul_bench c(200000);
+    Preparer_profil(c.solveur, m.modele, m.num);
+    TMatrice_globale* K = Assembler(c.solveur, m.modele, m.num, 19, false);
+    auto t0 = std::chrono::steady_clock::now();
+    if (!K->Factoriser()) state.SkipWithError("factorisation");
+    const double f = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    factorisation = std::min(factorisation, f);
+    state.SetIterationTime(f);
+  }
+  Imposer_jeu_instructions(avant);
+  secondes[std::string("noyau ") + Nom_jeu_instructions(jeu) + " " + nom] = factorisation;
+  state.counters["GFLOP/s"] = m.flops / factorisation * 1e-9;
+}
+
+// OpenBLAS, loaded by name so that its DGEMM runs on one thread whatever
+// BLAS the loader gave CHOLMOD; nullptr when it is not installed.
+struct TOpenblas {
+  using Dgemm = void (*)(int, int, int, int, int, int, double, const double*, int, const double*, int, double, double*,
+                         int);
+  using Fixer = void (*)(int);
+  using Lire = int (*)();
+  Dgemm dgemm = nullptr;
+  Fixer fixer_fils = nullptr;
+  Lire fils = nullptr;
+};
+const TOpenblas& Openblas() {
+  static const TOpenblas o = [] {
+    TOpenblas r;
+    void* bib = dlopen("libopenblas.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (bib == nullptr) return r;
+    r.dgemm = reinterpret_cast<TOpenblas::Dgemm>(dlsym(bib, "cblas_dgemm"));
+    r.fixer_fils = reinterpret_cast<TOpenblas::Fixer>(dlsym(bib, "openblas_set_num_threads"));
+    r.fils = reinterpret_cast<TOpenblas::Lire>(dlsym(bib, "openblas_get_num_threads"));
+    if (r.fixer_fils == nullptr || r.fils == nullptr) r.dgemm = nullptr;
+    return r;
+  }();
+  return o;
+}
+
+// C := A B, n by n, on one thread: the rate one core reaches.
+void BM_Dgemm(benchmark::State& state, int n) {
+  const TOpenblas& o = Openblas();
+  if (o.dgemm == nullptr) {
+    for (auto _ : state) state.SkipWithError("libopenblas.so.0 not found");
+    return;
+  }
+  const int avant = o.fils();
+  o.fixer_fils(1);
+  const std::size_t t = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+  std::vector<double> A(t), B(t), C(t);
+  for (std::size_t i = 0; i < t; ++i) A[i] = std::sin(0.001 * i), B[i] = std::cos(0.002 * i);
+  double meilleur = 1e30;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    o.dgemm(102, 111, 111, n, n, n, 1.0, A.data(), n, B.data(), n, 0.0, C.data(), n);  // column-major, no transpose
+    const double e = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    meilleur = std::min(meilleur, e);
+    state.SetIterationTime(e);
+  }
+  o.fixer_fils(avant);
+  secondes["dgemm"] = meilleur;
+  state.counters["GFLOP/s"] = 2.0 * n * n * static_cast<double>(n) / meilleur * 1e-9;
 }
 
 // Separate copies of the calculation, one thread each, factorised at once:
@@ -261,6 +387,10 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
   TModele_bench& m = Modele(nom);
   Eigen::SparseMatrix<double> haut = m.A.triangularView<Eigen::Upper>();
   haut.makeCompressed();
+  // CHOLMOD's BLAS on one thread too, when it is OpenBLAS.
+  const TOpenblas& o = Openblas();
+  const int fils_blas = o.fils ? o.fils() : 0;
+  if (o.fixer_fils) o.fixer_fils(1);
   double t = 1e30;
   for (auto _ : state) {
     cholmod_common commun;
@@ -286,15 +416,23 @@ void BM_Cholmod(benchmark::State& state, const std::string& nom) {
     t = std::min(t, e);
     state.SetIterationTime(e);
     state.counters["flops_cholmod"] = commun.fl;
+    secondes["cholmod flops " + nom] = commun.fl;
+    secondes["cholmod termes " + nom] = commun.lnz;
     cholmod_free_factor(&L, &commun);
     cholmod_finish(&commun);
   }
+  if (o.fixer_fils) o.fixer_fils(fils_blas);
   secondes["cholmod " + nom] = t;
 }
+
+// The fastest modal run's subspace times by thread count.
+std::map<int, TSolveur_calcul::TTemps_sous_espace> temps_modes;
+std::map<int, std::vector<double>> frequences_modes;
 
 void BM_Modes(benchmark::State& state, int fils) {
   TModele_bench& m = Modele("ossature");
   Fixer_fils(fils);
+  double meilleur = 1e30;
   for (auto _ : state) {
     TCalcul_bench c(12000);
     Preparer_profil(c.solveur, m.modele, m.num);
@@ -302,14 +440,23 @@ void BM_Modes(benchmark::State& state, int fils) {
     c.solveur.seconde_matrice = Assembler(c.solveur, m.modele, m.num, 20, true);
     auto t0 = std::chrono::steady_clock::now();
     c.solveur.rigidite->Factoriser();
+    auto tf = std::chrono::steady_clock::now();
     TParametres_valeurs_propres par{15, 10, 0.01, 0.0};
     c.solveur.Sous_espace(par);
     auto t1 = std::chrono::steady_clock::now();
     if (c.solveur.erreur) state.SkipWithError("modes");
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    const double e = std::chrono::duration<double>(t1 - t0).count();
+    if (e < meilleur) {
+      temps_modes[fils] = c.solveur.temps_sous_espace;
+      frequences_modes[fils].assign(c.solveur.valeurs_propres + 1, c.solveur.valeurs_propres + 11);
+      secondes["modes factorisation " + std::to_string(fils)] = std::chrono::duration<double>(tf - t0).count();
+    }
+    meilleur = std::min(meilleur, e);
+    state.SetIterationTime(e);
     state.counters["f1_Hz"] = c.solveur.valeurs_propres[1];
     state.counters["f10_Hz"] = c.solveur.valeurs_propres[10];
   }
+  secondes["modes " + std::to_string(fils)] = meilleur;
 }
 
 // Runs of each measure (KELM_BENCH_RUNS, 3 by default), the least kept.
@@ -324,6 +471,10 @@ void Enregistrer() {
   const int essais = Essais();
   std::vector<int> comptes = {1};
   if (tous > 1) comptes.push_back(tous);
+  benchmark::RegisterBenchmark("Dgemm_openblas/n:2000/fils:1", [](benchmark::State& s) { BM_Dgemm(s, 2000); })
+      ->Iterations(essais)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   for (const char* nom : {"ossature", "plan"}) {
     std::string n = nom;
     for (int taille : {12000, 200000})
@@ -331,6 +482,14 @@ void Enregistrer() {
         benchmark::RegisterBenchmark(
             ("Profil/" + n + "/bloc:" + std::to_string(taille) + "/fils:" + std::to_string(fils)).c_str(),
             [n, taille, fils](benchmark::State& s) { BM_Profil(s, n, taille, fils); })
+            ->Iterations(essais)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    // The best set is the solver's own, measured above.
+    for (TJeu_instructions jeu : {TJeu_instructions::simple, TJeu_instructions::avx2})
+      if (Jeu_disponible(jeu) && jeu != Meilleur_jeu_instructions())
+        benchmark::RegisterBenchmark(("Noyau/" + n + "/" + Nom_jeu_instructions(jeu)).c_str(),
+                                     [n, jeu](benchmark::State& s) { BM_Noyau(s, n, jeu); })
             ->Iterations(essais)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
@@ -408,6 +567,113 @@ int main(int argc, char** argv) {
     std::printf("%-8s bloc 200000: %d one-thread copies at once %6.2f GFLOP/s in all, %5.2f times one alone\n", nom,
                 copies, copies * Modele(nom).flops * 1e-9 / tc, copies * t1 / tc);
   }
-  std::printf("CHOLMOD's BLAS: %s\n", Blas_de_cholmod().c_str());
+  std::printf("CHOLMOD's BLAS: %s; held to 1 thread while CHOLMOD factorises\n", Blas_de_cholmod().c_str());
+
+  // Where the threads waited, as shares of the threads' time (threads times
+  // the reduction's wall time), and the solution's share of factorisation
+  // and solution together.
+  std::printf(
+      "\nWaits of the fastest factorisation  threads  reduction s  front  hand-over  meetings  end   "
+      "solution share\n");
+  for (const char* nom : {"ossature", "plan"})
+    for (int taille : {12000, 200000})
+      for (int fils : {1, tous}) {
+        const std::string cle = std::to_string(taille) + " " + nom + " " + std::to_string(fils);
+        if (!attentes.count(cle)) continue;
+        const TMatrice_globale::TAttentes& a = attentes[cle];
+        const double total = a.fils * a.duree;
+        const double f = temps("profil " + cle), r = temps("solution " + cle);
+        std::printf("%-8s bloc %-7d                 %7d  %11.3f  %5.3f  %9.3f  %8.3f  %5.3f %6.3f\n", nom, taille,
+                    a.fils, a.duree, rapport(a.colonnes, total), rapport(a.tranches, total),
+                    rapport(a.rencontres, total), rapport(a.fin, total), rapport(r, f + r));
+        if (tous == 1) break;
+      }
+
+  // What each ordering leaves to do: the skyline's profile and operations
+  // against CHOLMOD's factor and operations (its own ordering).
+  std::printf(
+      "\nmodel                            profile terms   CHOLMOD's L terms   ratio   skyline GFLOP   CHOLMOD's GFLOP  "
+      " ratio\n");
+  for (const char* nom : {"ossature", "plan"}) {
+    const TModele_bench& m = Modele(nom);
+    const double lc = temps(std::string("cholmod termes ") + nom), fc = temps(std::string("cholmod flops ") + nom);
+    std::printf("%-8s %37.0f %19.0f %7.2f %15.2f %17.2f %7.2f\n", nom, m.termes, lc, rapport(m.termes, lc),
+                m.flops * 1e-9, fc * 1e-9, rapport(m.flops, fc));
+    // The same model through the mesh renumbering, and Sloan's ordering alone.
+    for (bool sloan : {false, true}) {
+      double termes = 0;
+      const double flops = Flops_profil(m.modele, Renumerote(m, sloan), termes);
+      std::printf("  %-31s %12.0f %19.0f %7.2f %15.2f %17.2f %7.2f\n",
+                  sloan ? "Sloan's ordering alone" : "renumbered (Renumeroter_noeuds)", termes, lc, rapport(termes, lc),
+                  flops * 1e-9, fc * 1e-9, rapport(flops, fc));
+    }
+  }
+
+  // Where the fastest modal run's time went.
+  std::printf(
+      "\nModes_10, ossature   total s  factorisation  M products  solutions  reduced  new vectors  files  "
+      "other  iterations\n");
+  for (const auto& [fils, t] : temps_modes) {
+    const double f = temps("modes factorisation " + std::to_string(fils)),
+                 total = temps("modes " + std::to_string(fils));
+    std::printf("%2d thread(s)        %8.3f  %13.3f  %10.3f  %9.3f  %7.3f  %11.3f  %5.3f  %5.3f  %10d\n", fils, total,
+                f, t.produits, t.solutions, t.reduit, t.combinaisons, t.fichiers,
+                total - f - t.produits - t.solutions - t.reduit - t.combinaisons - t.fichiers, t.iterations);
+  }
+
+  // Every digit of the frequencies, the same on every thread count.
+  for (const auto& [fils, f] : frequences_modes) {
+    std::printf("%2d thread(s), Hz:", fils);
+    for (double v : f) std::printf(" %.17g", v);
+    std::printf("\n");
+  }
+
+  // Each kernel's one-thread rate against one core's DGEMM.
+  const double dgemm = temps("dgemm") > 0 ? 2.0 * 2000 * 2000 * 2000.0 / temps("dgemm") * 1e-9 : 0;
+  const TJeu_instructions meilleur = Meilleur_jeu_instructions();
+  std::printf("\nKernel the solver ran: %s. OpenBLAS DGEMM, 1 thread, n = 2000: %.2f GFLOP/s\n",
+              Nom_jeu_instructions(meilleur), dgemm);
+  std::printf("kernel, 1 thread, bloc 200000    ossature GFLOP/s (/DGEMM)   plan GFLOP/s (/DGEMM)\n");
+  auto temps_noyau = [&](TJeu_instructions jeu, const char* nom) {
+    return jeu == meilleur ? temps(std::string("profil 200000 ") + nom + " 1")
+                           : temps(std::string("noyau ") + Nom_jeu_instructions(jeu) + " " + nom);
+  };
+  for (TJeu_instructions jeu : {TJeu_instructions::simple, TJeu_instructions::avx2, TJeu_instructions::avx512}) {
+    if (!Jeu_disponible(jeu)) continue;
+    std::printf("%-32s", Nom_jeu_instructions(jeu));
+    for (const char* nom : {"ossature", "plan"}) {
+      const double g = rapport(Modele(nom).flops * 1e-9, temps_noyau(jeu, nom));
+      std::printf("   %8.2f (%4.2f)      ", g, rapport(g, dgemm));
+    }
+    std::printf("\n");
+  }
+
+  // The aims, each with its measure and whether it was met.
+  std::printf("\naim                                                              measure    aim   met\n");
+  auto but = [](const char* texte, double mesure, double cible, bool au_plus) {
+    if (mesure <= 0) {
+      std::printf("%-62s %9s %6.2f   not measured\n", texte, "-", cible);
+      return;
+    }
+    const bool atteint = au_plus ? mesure <= cible : mesure >= cible;
+    std::printf("%-62s %9.2f %6.2f   %s\n", texte, mesure, cible, atteint ? "yes" : "no");
+  };
+  for (const char* nom : {"ossature", "plan"}) {
+    const double t1 = temps(std::string("profil 200000 ") + nom + " 1");
+    if (Jeu_disponible(TJeu_instructions::avx2))
+      but((std::string("AVX2 kernel / DGEMM, 1 thread, ") + nom + " (at least)").c_str(),
+          rapport(rapport(Modele(nom).flops * 1e-9, temps_noyau(TJeu_instructions::avx2, nom)), dgemm), 0.5, false);
+    but((std::string("profil / CHOLMOD time, 1 thread, ") + nom + " (at most)").c_str(),
+        rapport(t1, temps(std::string("cholmod ") + nom)), std::string(nom) == "ossature" ? 1.2 : 3.0, true);
+    const double tn = temps(std::string("profil 200000 ") + nom + " " + std::to_string(tous)),
+                 tc = temps(std::string("copies 200000 ") + nom);
+    but((std::string("speed-up / copies' speed-up, ") + std::to_string(tous) + " threads, " + nom + " (at least)")
+            .c_str(),
+        rapport(rapport(t1, tn), rapport(copies * t1, tc)), 0.8, false);
+  }
+  but("Modes_10, ossature, 1 thread, s (at most)", temps("modes 1"), 3.0, true);
+  if (tous > 1)
+    but(("Modes_10, ossature, " + std::to_string(tous) + " threads, s (at most)").c_str(),
+        temps("modes " + std::to_string(tous)), 0.5, true);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "foundation/textes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -24,6 +25,7 @@ TMatrice_globale::TMatrice_globale(TSolveur_calcul& proprietaire_, int numero_)
 TMatrice_globale::~TMatrice_globale() = default;
 
 bool TMatrice_globale::Preparer() {
+  hors_diagonale_nulle = false;
   if (fichier == nullptr || fichier->Numero() == 0) {
     proprietaire.erreur = true;
     return false;
@@ -78,6 +80,7 @@ bool TMatrice_globale::Lire_zone(int a, double* tampon) {
 
 bool TMatrice_globale::Ecrire_zone(int a, const double* tampon) {
   if (fichier == nullptr) return false;
+  if (a != 0) hors_diagonale_nulle = false;
   if (fichier->Ecrire(a, tampon)) return true;
   if (a >= 0 && a <= fichier->nb) Erreur_fichier();
   else proprietaire.erreur = true;
@@ -213,17 +216,25 @@ void TMatrice_globale::Terminer_assemblage() {
   if (tampon_vecteur)
     for (int32_t i = 0; i < N; ++i) m = std::max(m, std::fabs(vecteur[i]));
   plus_grande_diagonale = plus_grand_terme = m;
+  double hors = -1;  // the largest off-diagonal magnitude, -1 unknown
   if (plus_grand_hors_diagonale >= 0) {
-    plus_grand_terme = std::max(plus_grand_terme, plus_grand_hors_diagonale);
+    hors = plus_grand_hors_diagonale;
   } else if (plein && une_passe) {
-    for (double t : tout) plus_grand_terme = std::max(plus_grand_terme, std::fabs(t));
+    hors = 0;
+    for (double t : tout) hors = std::max(hors, std::fabs(t));
   } else if (plein && tampon_bloc && proprietaire.blocs) {
+    hors = 0;
     for (int b = 1; b <= proprietaire.blocs->Nombre(); ++b) {
-      if (!Lire_zone(b, bloc.data())) break;
+      if (!Lire_zone(b, bloc.data())) {
+        hors = -1;
+        break;
+      }
       int64_t t = proprietaire.blocs->Bloc(b)->nombre_termes;
-      for (int64_t k = 0; k < t; ++k) plus_grand_terme = std::max(plus_grand_terme, std::fabs(bloc[k]));
+      for (int64_t k = 0; k < t; ++k) hors = std::max(hors, std::fabs(bloc[k]));
     }
   }
+  plus_grand_terme = std::max(plus_grand_terme, hors);
+  hors_diagonale_nulle = plein && hors == 0;
   Fermer();
 }
 
@@ -318,6 +329,7 @@ std::vector<TTranche_blocs> Tranches_de_blocs(const TBlocs& liste, int nb1, int6
 
 bool TMatrice_globale::Factoriser() {
   if (N1 == 0) return true;
+  hors_diagonale_nulle = false;
   auto top = proprietaire.Premiers_blocs();
   auto base = proprietaire.Blocs_des_colonnes();
   if (!Ouvrir() || proprietaire.erreur) {
@@ -438,6 +450,19 @@ bool TMatrice_globale::Factoriser() {
     Fermer();
     return false;
   }
+  // Each thread's waits, apart, summed once the threads have ended.
+  using THorloge = std::chrono::steady_clock;
+  const THorloge::time_point debut_reduction = THorloge::now();
+  struct TAttentes_fil {
+    double colonnes = 0, tranches = 0, rencontres = 0;
+    THorloge::time_point fin;
+  };
+  std::vector<TAttentes_fil> attentes_fils(static_cast<std::size_t>(nombre_fils));
+  auto mesurer = [](double& total, auto&& attente) {
+    const THorloge::time_point t0 = THorloge::now();
+    attente();
+    total += std::chrono::duration<double>(THorloge::now() - t0).count();
+  };
   auto attendre_ecrivain = [&] {
     if (ecrivain.joinable()) ecrivain.join();
     if (echec_ecrivain) echec_fichier = true;
@@ -491,7 +516,9 @@ bool TMatrice_globale::Factoriser() {
     // Rows ligne..jusqu_a - 1, their columns in u, as they become final.
     auto suivre = [&](const double* u, int32_t jusqu_a) {
       while (ligne < jusqu_a && !arret) {
-        int32_t f = fait.Attendre([ligne](int32_t v) { return v >= ligne; });
+        int32_t f = 0;
+        mesurer(attentes_fils[static_cast<std::size_t>(fil)].colonnes,
+                [&] { f = fait.Attendre([ligne](int32_t v) { return v >= ligne; }); });
         if (arret) return;
         f = std::min(f, jusqu_a - 1);
         Reduire_colonnes(u, ligne, f, g, j, j_fin, ptop, pbase);
@@ -626,7 +653,9 @@ bool TMatrice_globale::Factoriser() {
       if (echec_fichier) return;
       for (int b = 0; b < nombre_tranches && !arret; ++b) {
         if (chargees.load(std::memory_order_acquire) <= b) {
-          etapes.Attendre([&](int32_t) { return arret || chargees.load(std::memory_order_acquire) > b; });
+          mesurer(attentes_fils[static_cast<std::size_t>(fil)].tranches, [&] {
+            etapes.Attendre([&](int32_t) { return arret || chargees.load(std::memory_order_acquire) > b; });
+          });
           if (arret) return;
         }
         const int32_t groupes = groupes_de(b);
@@ -638,11 +667,14 @@ bool TMatrice_globale::Factoriser() {
           if (finis[b].fetch_add(1, std::memory_order_acq_rel) + 1 == groupes) signaler();
         }
       }
+      attentes_fils[static_cast<std::size_t>(fil)].fin = THorloge::now();
     });
     if (echec_fichier) arreter();
   } else {
     Executer_en_parallele(nombre_fils, [&](int fil, int fils) {
-      auto tous = [&] { barriere.Attendre_tous(fils); };
+      auto tous = [&] {
+        mesurer(attentes_fils[static_cast<std::size_t>(fil)].rencontres, [&] { barriere.Attendre_tous(fils); });
+      };
       for (int b = 0; b < nombre_tranches; ++b) {
         const TTranche_blocs& B = tranches[static_cast<std::size_t>(b)];
         if (fil == 0) {
@@ -717,10 +749,23 @@ bool TMatrice_globale::Factoriser() {
         tous();
         if (echec_fichier) return;
       }
+      attentes_fils[static_cast<std::size_t>(fil)].fin = THorloge::now();
     });
   }
   attendre_lecteur();
   attendre_ecrivain();
+  {
+    const THorloge::time_point fin = THorloge::now();
+    attentes = TAttentes{};
+    attentes.fils = nombre_fils;
+    attentes.duree = std::chrono::duration<double>(fin - debut_reduction).count();
+    for (const TAttentes_fil& a : attentes_fils) {
+      attentes.colonnes += a.colonnes;
+      attentes.tranches += a.tranches;
+      attentes.rencontres += a.rencontres;
+      if (a.fin > debut_reduction) attentes.fin += std::chrono::duration<double>(fin - a.fin).count();
+    }
+  }
   if (echec_fichier) {
     Erreur_fichier();
     Fermer();
@@ -1186,7 +1231,8 @@ void TMatrice_globale::Produit_blocs(int b1, int b2, int nombre, const double* c
   const int32_t c1 = liste->Bloc(b1)->premiere_colonne, c2 = liste->Bloc(b2)->derniere_colonne;
   for (int v = 0; v < nombre; ++v)
     for (int32_t i = c1; i <= c2; ++i) y[v][i - 1] = vecteur[i - 1] * x[v][i - 1];
-  if (!plein) {
+  // Zero terms would only add zeros to each sum.
+  if (!plein || hors_diagonale_nulle) {
     Fermer();
     return;
   }

@@ -77,6 +77,16 @@ class TMatrice_globale : public Classkelm {
   void Resoudre_plusieurs_reels(int nombre, double* X);
   void Completer_solution(int nombre, double* X);
 
+  // Where the last factorisation's threads waited, in seconds summed over
+  // them: for columns of the groups before theirs (the front), for a run
+  // to be read in (the hand-over of blocks), at the meetings between runs,
+  // and idle at the end once out of groups while others still reduced.
+  struct TAttentes {
+    int fils = 0;
+    double duree = 0, colonnes = 0, tranches = 0, rencontres = 0, fin = 0;
+  };
+  const TAttentes& Attentes_factorisation() const { return attentes; }
+
   TFichier_blocs* Fichier() { return fichier.get(); }
   // Reads or writes area a (0 the diagonal, b >= 1 block b); reports an
   // I/O failure through the owner.
@@ -108,7 +118,11 @@ class TMatrice_globale : public Classkelm {
   // the blocks must be read again for it.
   double plus_grand_hors_diagonale = -1;
   double plus_grand_terme = 0, plus_grande_diagonale = 0;
+  // Every off-diagonal term assembled is zero (a lumped mass): products
+  // need the diagonal only. Any block written since clears it.
+  bool hors_diagonale_nulle = false;
   int32_t N1 = 0, N2 = 0;
+  TAttentes attentes;
 };
 
 // Element matrices made once for Assembler_elements: each element's

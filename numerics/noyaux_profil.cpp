@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -180,9 +181,10 @@ void Tuile_large(const double* u, double* g, int32_t r, int32_t j, int lignes, i
 #pragma GCC push_options
 #pragma GCC target("avx2")
 // The same tiles on four-wide registers: a pair's eight lanes in two of
-// them, the masks turned into lane selections. Sixteen registers hold one
-// row by four columns, so a tile goes row after row (each row's sums are
-// whole, the rows of its group taken in order, so the bits are the same).
+// them, the masks turned into lane selections. Each eight rows go in two
+// halves, lanes 0-3 then 4-7: a half holds R C sums, the C columns' terms
+// and one row's, which for three rows by two columns is the sixteen
+// registers, each load serving two or three products.
 // Lane selections of four lanes, by their bits.
 struct TSelections {
   alignas(32) int64_t voies[16][4];
@@ -195,63 +197,124 @@ constexpr TSelections selections;
 inline __m256d Selection(unsigned voies) {
   return _mm256_castsi256_pd(_mm256_load_si256(reinterpret_cast<const __m256i*>(selections.voies[voies & 15u])));
 }
+inline __m256d Charger_voies(const double* p, unsigned voies) {
+  return _mm256_maskload_pd(p, _mm256_castpd_si256(Selection(voies)));
+}
 
-template <int C>
-void Rangee_avx2(const double* u, double* g, int32_t r, int32_t j, const int32_t* top, const int64_t* base) {
-  const double* x = u + base[r];
-  const int32_t tu = top[r];
+// R rows by C columns, as Tuile_avx512; somme[2 p] holds pair p's lanes
+// 0-3, somme[2 p + 1] its lanes 4-7.
+template <int R, int C>
+void Tuile_avx2_rc(const double* u, double* g, int32_t r, int32_t j, const int32_t* top, const int64_t* base) {
+  const TColonnes_tuile<R, const double> lignes = Colonnes_tuile<R>(u, r, top, base);
   const TColonnes_tuile<C, double> colonnes = Colonnes_tuile<C>(g, j, top, base);
+  const double* const* pu = lignes.p;
   double* const* pg = colonnes.p;
-  const int32_t* tg = colonnes.t;
+  const int32_t *tu = lignes.t, *tg = colonnes.t;
   const int32_t groupe = r & ~3;
-  const int32_t premier = std::max(tu, colonnes.premier), dernier = std::max(tu, colonnes.dernier);
-  __m256d bas[C], haut[C];  // lanes 0-3 and 4-7
+  const int32_t premier = std::max(lignes.premier, colonnes.premier),
+                dernier = std::max(lignes.dernier, colonnes.dernier);
+  __m256d somme[2 * R * C];
+#pragma GCC unroll 32
+  for (int p = 0; p < 2 * R * C; ++p) somme[p] = _mm256_setzero_pd();
+  int32_t s = premier & ~7;
+  // The masked steps: where a pair's profile starts.
+  for (; s < groupe && (s < dernier || s + 8 > groupe); s += 8) {
+    const unsigned avant = ~Voies_depuis(groupe - s) & 0xFFu;  // rows below the group
+    unsigned ku[R], kg[C];
 #pragma GCC unroll 16
-  for (int c = 0; c < C; ++c) bas[c] = haut[c] = _mm256_setzero_pd();
-  for (int32_t s = premier & ~7; s < groupe; s += 8) {
-    if (s >= dernier && s + 8 <= groupe) {
-      const __m256d xb = _mm256_loadu_pd(x + s), xh = _mm256_loadu_pd(x + s + 4);
+    for (int a = 0; a < R; ++a) ku[a] = Voies_depuis(tu[a] - s) & avant;
 #pragma GCC unroll 16
-      for (int c = 0; c < C; ++c) {
-        bas[c] = _mm256_add_pd(bas[c], _mm256_mul_pd(xb, _mm256_loadu_pd(pg[c] + s)));
-        haut[c] = _mm256_add_pd(haut[c], _mm256_mul_pd(xh, _mm256_loadu_pd(pg[c] + s + 4)));
+    for (int c = 0; c < C; ++c) kg[c] = Voies_depuis(tg[c] - s) & avant;
+#pragma GCC unroll 2
+    for (int h = 0; h < 2; ++h) {
+      __m256d vg[C];
+#pragma GCC unroll 16
+      for (int c = 0; c < C; ++c) vg[c] = Charger_voies(pg[c] + s + 4 * h, kg[c] >> (4 * h));
+#pragma GCC unroll 16
+      for (int a = 0; a < R; ++a) {
+        const __m256d vu = Charger_voies(pu[a] + s + 4 * h, ku[a] >> (4 * h));
+#pragma GCC unroll 16
+        for (int c = 0; c < C; ++c) {
+          __m256d& t = somme[2 * (a * C + c) + h];
+          t = _mm256_blendv_pd(t, _mm256_add_pd(t, _mm256_mul_pd(vu, vg[c])), Selection((ku[a] & kg[c]) >> (4 * h)));
+        }
       }
-    } else {
-      const unsigned avant = ~Voies_depuis(groupe - s) & 0xFFu;
-      const unsigned ku = Voies_depuis(tu - s) & avant;
-      const __m256d xb = _mm256_maskload_pd(x + s, _mm256_castpd_si256(Selection(ku & 15u)));
-      const __m256d xh = _mm256_maskload_pd(x + s + 4, _mm256_castpd_si256(Selection(ku >> 4)));
+    }
+  }
+  // The steps every pair takes whole, then the group's own masked step.
+  for (; s + 8 <= groupe; s += 8) {
+    for (int c = 0; c < C; ++c) _mm_prefetch(reinterpret_cast<const char*>(pg[c] + s + 64), _MM_HINT_T0);
+#pragma GCC unroll 2
+    for (int h = 0; h < 2; ++h) {
+      __m256d vg[C];
 #pragma GCC unroll 16
-      for (int c = 0; c < C; ++c) {
-        const unsigned kg = Voies_depuis(tg[c] - s) & avant;
-        const __m256d yb = _mm256_maskload_pd(pg[c] + s, _mm256_castpd_si256(Selection(kg & 15u)));
-        const __m256d yh = _mm256_maskload_pd(pg[c] + s + 4, _mm256_castpd_si256(Selection(kg >> 4)));
-        const unsigned k = ku & kg;
-        bas[c] = _mm256_blendv_pd(bas[c], _mm256_add_pd(bas[c], _mm256_mul_pd(xb, yb)), Selection(k & 15u));
-        haut[c] = _mm256_blendv_pd(haut[c], _mm256_add_pd(haut[c], _mm256_mul_pd(xh, yh)), Selection(k >> 4));
+      for (int c = 0; c < C; ++c) vg[c] = _mm256_loadu_pd(pg[c] + s + 4 * h);
+#pragma GCC unroll 16
+      for (int a = 0; a < R; ++a) {
+        const __m256d vu = _mm256_loadu_pd(pu[a] + s + 4 * h);
+#pragma GCC unroll 16
+        for (int c = 0; c < C; ++c) {
+          __m256d& t = somme[2 * (a * C + c) + h];
+          t = _mm256_add_pd(t, _mm256_mul_pd(vu, vg[c]));
+        }
+      }
+    }
+  }
+  if (s < groupe) {
+    const unsigned avant = ~Voies_depuis(groupe - s) & 0xFFu;
+#pragma GCC unroll 2
+    for (int h = 0; h < 2; ++h) {
+      __m256d vg[C];
+#pragma GCC unroll 16
+      for (int c = 0; c < C; ++c) vg[c] = Charger_voies(pg[c] + s + 4 * h, avant >> (4 * h));
+#pragma GCC unroll 16
+      for (int a = 0; a < R; ++a) {
+        const __m256d vu = Charger_voies(pu[a] + s + 4 * h, avant >> (4 * h));
+#pragma GCC unroll 16
+        for (int c = 0; c < C; ++c) {
+          __m256d& t = somme[2 * (a * C + c) + h];
+          t = _mm256_blendv_pd(t, _mm256_add_pd(t, _mm256_mul_pd(vu, vg[c])), Selection(avant >> (4 * h)));
+        }
       }
     }
   }
 #pragma GCC unroll 16
-  for (int c = 0; c < C; ++c) {
-    alignas(32) double l[8];
-    _mm256_store_pd(l, bas[c]);
-    _mm256_store_pd(l + 4, haut[c]);
-    double t = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
-    const double* y = pg[c];
-    const int32_t debut = std::max({groupe, tu, tg[c]});
+  for (int a = 0; a < R; ++a)
+#pragma GCC unroll 16
+    for (int c = 0; c < C; ++c) {
+      alignas(32) double l[8];
+      _mm256_store_pd(l, somme[2 * (a * C + c)]);
+      _mm256_store_pd(l + 4, somme[2 * (a * C + c) + 1]);
+      double t = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+      const double* x = pu[a];
+      const double* y = pg[c];
+      const int32_t debut = std::max({groupe, tu[a], tg[c]});
 #pragma GCC unroll 3
-    for (int32_t m = groupe; m < groupe + 3; ++m)
-      if (m >= debut && m < r) t += x[m] * y[m];
-    pg[c][r] -= t;
-  }
+      for (int32_t m = groupe; m < groupe + 3; ++m)  // at most the three rows of the group below r + a
+        if (m >= debut && m < r + a) t += x[m] * y[m];
+      pg[c][r + a] -= t;
+    }
 }
 #pragma GCC pop_options
 
+// Rows by at most four, columns by at most two (a column alone takes up to
+// four rows at once); each column still takes its rows in increasing order.
 void Tuile_avx2(const double* u, double* g, int32_t r, int32_t j, int lignes, int colonnes, const int32_t* top,
                 const int64_t* base) {
-  static constexpr Tuile_dimensionnee rangees[4] = {Rangee_avx2<1>, Rangee_avx2<2>, Rangee_avx2<3>, Rangee_avx2<4>};
-  for (int a = 0; a < lignes; ++a) rangees[colonnes - 1](u, g, r + a, j, top, base);
+  static constexpr Tuile_dimensionnee une[4] = {Tuile_avx2_rc<1, 1>, Tuile_avx2_rc<2, 1>, Tuile_avx2_rc<3, 1>,
+                                                Tuile_avx2_rc<4, 1>};
+  static constexpr Tuile_dimensionnee deux[3] = {Tuile_avx2_rc<1, 2>, Tuile_avx2_rc<2, 2>, Tuile_avx2_rc<3, 2>};
+  for (int c = 0; c < colonnes; c += 2) {
+    if (colonnes - c == 1) {
+      une[lignes - 1](u, g, r, j + c, top, base);
+      continue;
+    }
+    for (int a = 0; a < lignes;) {
+      const int n = lignes - a == 4 ? 2 : lignes - a;
+      deux[n - 1](u, g, r + a, j + c, top, base);
+      a += n;
+    }
+  }
 }
 #endif
 
@@ -265,7 +328,8 @@ Fonction_tuile Tuile_du_jeu(TJeu_instructions jeu) {
   }
 }
 
-const Fonction_tuile tuile = Tuile_du_jeu(Meilleur_jeu_instructions());
+std::atomic<TJeu_instructions> jeu_choisi{Meilleur_jeu_instructions()};
+std::atomic<Fonction_tuile> tuile{Tuile_du_jeu(jeu_choisi.load())};
 
 // A tile is at most a group of four rows wide (see Somme_reduction).
 constexpr int largeur_tuile = 4;
@@ -355,9 +419,25 @@ bool Jeu_disponible(TJeu_instructions jeu) {
   return static_cast<int>(jeu) <= static_cast<int>(Meilleur_jeu_instructions());
 }
 
+TJeu_instructions Jeu_instructions() { return jeu_choisi.load(std::memory_order_relaxed); }
+
+TJeu_instructions Imposer_jeu_instructions(TJeu_instructions jeu) {
+  if (!Jeu_disponible(jeu)) jeu = Meilleur_jeu_instructions();
+  tuile.store(Tuile_du_jeu(jeu), std::memory_order_relaxed);
+  return jeu_choisi.exchange(jeu);
+}
+
+const char* Nom_jeu_instructions(TJeu_instructions jeu) {
+  switch (jeu) {
+    case TJeu_instructions::avx512: return "AVX-512";
+    case TJeu_instructions::avx2: return "AVX2";
+    default: return "plain";
+  }
+}
+
 void Reduire_colonnes(const double* u, int32_t r1, int32_t r2, double* g, int32_t j1, int32_t j2, const int32_t* top,
                       const int64_t* base) {
-  Reduire_colonnes_par(tuile, u, r1, r2, g, j1, j2, top, base);
+  Reduire_colonnes_par(tuile.load(std::memory_order_relaxed), u, r1, r2, g, j1, j2, top, base);
 }
 
 void Reduire_colonnes_jeu(TJeu_instructions jeu, const double* u, int32_t r1, int32_t r2, double* g, int32_t j1,

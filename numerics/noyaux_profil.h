@@ -82,6 +82,12 @@ void Reduire_colonnes_simple(const double* u, int32_t r1, int32_t r2, double* g,
 enum class TJeu_instructions { simple, avx2, avx512 };
 TJeu_instructions Meilleur_jeu_instructions();
 bool Jeu_disponible(TJeu_instructions jeu);
+// The set Reduire_colonnes uses, the best one unless another was imposed;
+// Imposer_jeu_instructions returns the one it replaces. Only between
+// factorisations: a comparison of the sets or a benchmark.
+TJeu_instructions Jeu_instructions();
+TJeu_instructions Imposer_jeu_instructions(TJeu_instructions jeu);
+const char* Nom_jeu_instructions(TJeu_instructions jeu);
 // Reduire_colonnes with the tiles of a given set, available here.
 void Reduire_colonnes_jeu(TJeu_instructions jeu, const double* u, int32_t r1, int32_t r2, double* g, int32_t j1,
                           int32_t j2, const int32_t* top, const int64_t* base);

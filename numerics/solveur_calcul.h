@@ -113,6 +113,15 @@ class TSolveur_calcul {
   TFichier_vecteurs* fichier_modes = nullptr;
   TFichier_vecteurs* second_fichier = nullptr;
   double valeurs_propres[nombre_valeurs_propres + 1] = {};  // 1..50
+  // Where the last subspace run's time went, in seconds: products by the
+  // second matrix, solutions by the factor, the reduced problem (its
+  // projections and Jacobi), the new vectors, and the iteration and mode
+  // files.
+  struct TTemps_sous_espace {
+    int iterations = 0;
+    double total = 0, produits = 0, solutions = 0, reduit = 0, combinaisons = 0, fichiers = 0;
+  };
+  TTemps_sous_espace temps_sous_espace;
   TJournal_calcul journal;
   bool erreur = false;
   // Smallest pivot of the last factorisation: pivot_1 its node, pivot_2

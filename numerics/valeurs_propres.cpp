@@ -9,6 +9,7 @@
 #include "foundation/textes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -110,6 +111,15 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
   Log(Message(1502));
   journal.Ligne_vide();
 
+  using THorloge = std::chrono::steady_clock;
+  const THorloge::time_point debut = THorloge::now();
+  temps_sous_espace = TTemps_sous_espace{};
+  TTemps_sous_espace& temps = temps_sous_espace;
+  auto mesurer = [](double& total, auto&& etape) {
+    const THorloge::time_point t0 = THorloge::now();
+    etape();
+    total += std::chrono::duration<double>(THorloge::now() - t0).count();
+  };
   TMatrice_globale* K = rigidite;
   TMatrice_globale* M = seconde_matrice;
   if (fichier_modes != nullptr) Liberer_fichier(fichier_modes);
@@ -244,42 +254,50 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
         for (int32_t k = 0; k < N1; ++k) vi[k] /= norme;
         std::fill(E.P[i - 1], E.P[i - 1] + n, 0.0);
       });
-      M->Produit_plusieurs(q, E.V.data(), E.P.data());
+      mesurer(temps.produits, [&] { M->Produit_plusieurs(q, E.V.data(), E.P.data()); });
       Pour_chaque_vecteur(q, fils, [&](int i) { std::copy(E.P[i - 1], E.P[i - 1] + n, E.X[i - 1]); });
-      if (!erreur) K->Resoudre_plusieurs_membres(q, E.X.data());
+      if (!erreur) mesurer(temps.solutions, [&] { K->Resoudre_plusieurs_membres(q, E.X.data()); });
       if (!erreur) {
-        Pour_chaque_vecteur(q, fils, [&](int i) {
-          for (int k = i; k <= q; ++k)
-            J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(E.X[i - 1], E.P[k - 1], N1);
+        mesurer(temps.reduit, [&] {
+          Pour_chaque_vecteur(q, fils, [&](int i) {
+            for (int k = i; k <= q; ++k)
+              J.Matrice_B()[i][k] = J.Matrice_B()[k][i] = Produit_scalaire(E.X[i - 1], E.P[k - 1], N1);
+          });
         });
         Pour_chaque_vecteur(q, fils, [&](int i) { std::fill(E.P[i - 1], E.P[i - 1] + n, 0.0); });
-        M->Produit_plusieurs(q, E.X.data(), E.P.data());
-        Pour_chaque_vecteur(q, fils, [&](int i) {
-          for (int k = i; k <= q; ++k)
-            J.Matrice_A()[i][k] = J.Matrice_A()[k][i] = Produit_scalaire(E.X[i - 1], E.P[k - 1], N1);
+        mesurer(temps.produits, [&] { M->Produit_plusieurs(q, E.X.data(), E.P.data()); });
+        mesurer(temps.reduit, [&] {
+          Pour_chaque_vecteur(q, fils, [&](int i) {
+            for (int k = i; k <= q; ++k)
+              J.Matrice_A()[i][k] = J.Matrice_A()[k][i] = Produit_scalaire(E.X[i - 1], E.P[k - 1], N1);
+          });
+          if (!J.Resoudre(&journal, eps)) erreur = true;
         });
-        if (!J.Resoudre(&journal, eps)) erreur = true;
       }
       if (!erreur) {
         // The new v_i, each of unit length.
         std::vector<double> normes(static_cast<std::size_t>(q) + 1);
-        Pour_chaque_vecteur(q, fils, [&](int i) {
-          double* vi = E.V[i - 1];
-          std::fill(vi, vi + n, 0.0);
-          for (int k = 1; k <= q; ++k) Ajouter_multiple(vi, E.X[k - 1], J.Vecteur(k, i), N1);
-          normes[i] = Carre_norme(vi, N1);
-          if (normes[i] > 1e-60) {
-            const double s = std::sqrt(normes[i]);
-            for (int32_t k = 0; k < N1; ++k) vi[k] /= s;
+        mesurer(temps.combinaisons, [&] {
+          Pour_chaque_vecteur(q, fils, [&](int i) {
+            double* vi = E.V[i - 1];
+            std::fill(vi, vi + n, 0.0);
+            for (int k = 1; k <= q; ++k) Ajouter_multiple(vi, E.X[k - 1], J.Vecteur(k, i), N1);
+            normes[i] = Carre_norme(vi, N1);
+            if (normes[i] > 1e-60) {
+              const double s = std::sqrt(normes[i]);
+              for (int32_t k = 0; k < N1; ++k) vi[k] /= s;
+            }
+          });
+        });
+        mesurer(temps.fichiers, [&] {
+          for (int i = 1; i <= q && !erreur; ++i) {
+            if (normes[i] <= 1e-60) {
+              Erreur(Message(1511));
+              break;
+            }
+            F.Ecrire(i, E.V[i - 1]);
           }
         });
-        for (int i = 1; i <= q && !erreur; ++i) {
-          if (normes[i] <= 1e-60) {
-            Erreur(Message(1511));
-            break;
-          }
-          F.Ecrire(i, E.V[i - 1]);
-        }
       }
     } else {
       // X_i = K^-1 M v_i, the products kept as vectors q + i.
@@ -386,17 +404,21 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
 
   if (!converge && !erreur) Erreur(Inserer_parametres(Message(1253), {"30"}));
   if (!erreur) {
-    for (int i = 1; i <= p; ++i) {
-      int r = J.Rang(i);
-      F.Lire(r, v);
-      for (int32_t k = N1; k < n; ++k) v[k] = 0;
-      modes->Ecrire(i, v);
-      valeurs_propres[i] = frequences ? Frequence(Omega(lambda[r], sigma)) : -lambda[r];
-    }
+    mesurer(temps.fichiers, [&] {
+      for (int i = 1; i <= p; ++i) {
+        int r = J.Rang(i);
+        F.Lire(r, v);
+        for (int32_t k = N1; k < n; ++k) v[k] = 0;
+        modes->Ecrire(i, v);
+        valeurs_propres[i] = frequences ? Frequence(Omega(lambda[r], sigma)) : -lambda[r];
+      }
+    });
     Log(Inserer_parametres(Message(1500), {Texte_entier_calcul(it)}));
     journal.Ligne_vide();
   }
-  modes->Fermer();
+  mesurer(temps.fichiers, [&] { modes->Fermer(); });
+  temps.iterations = it;
+  temps.total = std::chrono::duration<double>(THorloge::now() - debut).count();
 }
 
 void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M,

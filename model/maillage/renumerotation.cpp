@@ -1,6 +1,7 @@
 // Node renumbering for a smaller matrix profile: reordering passes by keys
 // taken from the neighbours' numbers, each kept only when the profile does
-// not grow, then reverse Cuthill-McKee when it does strictly better.
+// not grow, then reverse Cuthill-McKee or Sloan's ordering when one does
+// strictly better.
 
 #include "model/maillage/renumerotation.h"
 
@@ -753,6 +754,11 @@ void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vecto
   }
 }
 
+void Numeroter_sloan(std::int32_t n, const TConnexions& connexions, std::int32_t* numero) {
+  const Liste_connexions liste(n, connexions);
+  Numeroter_sloan(n, liste.debut, liste.voisins, numero);
+}
+
 bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers& numerotation) {
   if (Erreur_globale) return false;
   if (n <= 0) return true;
@@ -761,8 +767,15 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
   travail.Executer();
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
   // Its profile is the one the connections give.
-  const bool inverse_meilleur = Cuthill_mckee_inverse(n, liste, inverse.data()) < travail.Profil();
-  const std::vector<std::int32_t> resultat = inverse_meilleur ? inverse : travail.Resultat();
+  const std::int64_t profil_inverse = Cuthill_mckee_inverse(n, liste, inverse.data());
+  std::int64_t profil = travail.Profil();
+  std::vector<std::int32_t> resultat = travail.Resultat();
+  if (profil_inverse < profil) profil = profil_inverse, resultat = inverse;
+  // Sloan's ordering, where the profile's fill rather than its width
+  // decides, kept only when it does strictly better still.
+  std::vector<std::int32_t> sloan(static_cast<std::size_t>(n));
+  Numeroter_sloan(n, liste.debut, liste.voisins, sloan.data());
+  if (Profil_numerotation(n, connexions, sloan.data()) < profil) resultat = sloan;
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
   return true;
 }

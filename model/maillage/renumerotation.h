@@ -46,6 +46,8 @@ void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> d
 // nodes that add least to it.
 void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
                      std::int32_t* numero);
+// The same over the connections, as reverse Cuthill-McKee takes them.
+void Numeroter_sloan(std::int32_t n, const TConnexions& connexions, std::int32_t* numero);
 
 // numerotation: entry i the number of node i, a permutation of 1..n; in
 // and out. False, untouched, when Erreur_globale is set on entry.

@@ -2,6 +2,7 @@
 #include "sortie_test.h"
 
 #include "numerics/fils_calcul.h"
+#include "numerics/noyaux_profil.h"
 #include "numerics/solveur_calcul.h"
 #include "numerics/tampon_termes.h"
 
@@ -10,6 +11,7 @@
 #include <Eigen/SparseCholesky>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -180,6 +182,96 @@ TEST(Factorisation, Memes_bits_quels_que_soient_les_fils_et_la_taille_des_blocs)
         SCOPED_TRACE(std::string("bloc ") + std::to_string(taille) + ", fils " + fils);
         EXPECT_EQ(Tous_les_resultats(modele, num, taille, fils), reference);
       }
+  }
+}
+
+namespace {
+
+// A plane frame of bays by storeys, its nodes numbered column line by
+// column line, with a brace in every third panel: beam elements whose
+// tops jump from column to column, as a frame's do.
+TModele_test Portique(int travees, int etages) {
+  const TElement_test barre = Poutre_chaine(1, 3.0, 2.0e3, 7.0e2, 1.0).elements[0];
+  TModele_test modele;
+  modele.ddl_par_noeud = 3;
+  modele.n = 3 * (travees + 1) * (etages + 1);
+  auto noeud = [&](int i, int k) { return i * (etages + 1) + k; };
+  auto relier = [&](int a, int b) {
+    TElement_test el = barre;
+    el.ddl.clear();
+    for (int n : {a, b})
+      for (int d = 1; d <= 3; ++d) el.ddl.push_back(3 * n + d);
+    modele.elements.push_back(el);
+  };
+  for (int i = 0; i <= travees; ++i)
+    for (int k = 0; k <= etages; ++k) {
+      if (k < etages) relier(noeud(i, k), noeud(i, k + 1));
+      if (i < travees && k > 0) relier(noeud(i, k), noeud(i + 1, k));
+      if (i < travees && k < etages && (i + k) % 3 == 0) relier(noeud(i, k), noeud(i + 1, k + 1));
+    }
+  return modele;
+}
+
+// The pivots, every off-diagonal term of the factor, block by block, and a
+// solution, with the kernels of the given instruction set on two threads.
+std::vector<double> Facteurs_et_solution(const TModele_test& modele, const TNumerotation_test& num,
+                                         TJeu_instructions jeu) {
+  const TJeu_instructions avant = Imposer_jeu_instructions(jeu);
+  std::vector<double> r;
+  {
+    TCalcul_par_blocs c(modele, num, "2", 300);
+    EXPECT_TRUE(c.demarre);
+    EXPECT_NE(c.K, nullptr);
+    if (c.K != nullptr) {
+      EXPECT_TRUE(c.K->Factoriser());
+      std::vector<double> x(static_cast<std::size_t>(modele.n), 0.0);
+      for (int32_t i = 0; i < num.N1; ++i) x[i] = std::cos(0.91 * (i + 1));
+      c.K->Resoudre(x.data());
+      r = x;
+      c.K->Ouvrir();
+      c.K->Lire_vecteur();
+      for (int32_t i = 1; i <= num.N1; ++i) r.push_back(c.K->Terme_vecteur(i));
+      for (int b = 1; b <= c.solveur->blocs->Nombre(); ++b) {
+        std::vector<double> termes(static_cast<std::size_t>(c.solveur->blocs->Bloc(b)->nombre_termes));
+        EXPECT_TRUE(c.K->Lire_zone(b, termes.data()));
+        r.insert(r.end(), termes.begin(), termes.end());
+      }
+      c.K->Fermer();
+    }
+    c.Terminer();
+    EXPECT_TRUE(c.sortie.erreurs.empty());
+  }
+  Imposer_jeu_instructions(avant);
+  return r;
+}
+
+}  // namespace
+
+// The factor and a solution have the same bits whatever kernel the machine
+// runs: the wide tiles against the plain loops, on a frame and on a plane
+// mesh whose profiles start and end anywhere within the tiles' groups.
+TEST(Factorisation, Memes_facteurs_bit_a_bit_quel_que_soit_le_jeu_d_instructions) {
+  std::set<int32_t> pieds;
+  for (int i = 0; i <= 7; ++i)
+    for (int d = 1; d <= 3; ++d) pieds.insert(3 * i * 6 + d);
+  const TCas_modele cas[] = {{"portique", [] { return Portique(7, 5); }, pieds},
+                             {"grille plane", Grille, Bord_gauche_grille()}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const TModele_test modele = c.construire();
+    const TNumerotation_test num = Numeroter(modele, c.bloques);
+    const std::vector<double> simple = Facteurs_et_solution(modele, num, TJeu_instructions::simple);
+    ASSERT_GT(simple.size(), static_cast<std::size_t>(2 * num.N1));
+    for (TJeu_instructions jeu : {TJeu_instructions::avx2, TJeu_instructions::avx512}) {
+      SCOPED_TRACE(Nom_jeu_instructions(jeu));
+      if (!Jeu_disponible(jeu)) {
+        std::printf("%s: not on this machine, not compared\n", Nom_jeu_instructions(jeu));
+        continue;
+      }
+      const std::vector<double> large = Facteurs_et_solution(modele, num, jeu);
+      ASSERT_EQ(large.size(), simple.size());
+      EXPECT_EQ(std::memcmp(large.data(), simple.data(), simple.size() * sizeof(double)), 0);
+    }
   }
 }
 
@@ -707,6 +799,39 @@ TEST(Factorisation, Matrice_diagonale_sans_terme_dans_ses_blocs_sur_tous_les_fil
           EXPECT_DOUBLE_EQ(y[v][i], (v + 1.0) * (10.0 * (i + 1)));
         }
     }
+    c.Terminer();
+    EXPECT_TRUE(c.sortie.erreurs.empty());
+  }
+}
+
+// A lumped mass's products take its diagonal alone, whatever the assembly;
+// once a block is written again the blocks count once more.
+TEST(Factorisation, Masse_diagonale_produits_par_sa_diagonale_jusqu_a_un_bloc_recrit) {
+  const TModele_test modele = Grille();
+  const TNumerotation_test num = Numeroter(modele, Bord_gauche_grille());
+  for (TAssemblage_test mode : {TAssemblage_test::fils, TAssemblage_test::une_passe, TAssemblage_test::par_blocs}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    TCalcul_par_blocs c(modele, num, "2");
+    ASSERT_TRUE(c.demarre);
+    TSolveur_calcul& s = *c.solveur;
+    TMatrice_globale* M = Assembler(s, modele, num, 20, true, mode);
+    ASSERT_NE(M, nullptr);
+    std::vector<double> x(static_cast<std::size_t>(s.n), 0.0), y = x, d = x;
+    for (int32_t i = 0; i < num.N1; ++i) x[i] = std::sin(0.53 * (i + 1)) - 0.4;
+    M->Produit(x.data(), y.data());
+    M->Ouvrir();
+    M->Lire_vecteur();
+    for (int32_t i = 1; i <= num.N1; ++i) d[i - 1] = M->Terme_vecteur(i) * x[i - 1];
+    EXPECT_EQ(std::memcmp(y.data(), d.data(), static_cast<std::size_t>(num.N1) * sizeof(double)), 0);
+    // Term (top, j) of the last column set to 1 in its block.
+    const TBloc* B = s.blocs->Bloc(s.blocs->Nombre());
+    std::vector<double> termes(static_cast<std::size_t>(B->nombre_termes), 0.0);
+    ASSERT_GT(termes.size(), 0u);
+    termes.back() = 1.0;
+    ASSERT_TRUE(M->Ecrire_zone(s.blocs->Nombre(), termes.data()));
+    M->Fermer();
+    M->Produit(x.data(), y.data());
+    EXPECT_EQ(y[num.N1 - 1], d[num.N1 - 1] + x[num.N1 - 2]);
     c.Terminer();
     EXPECT_TRUE(c.sortie.erreurs.empty());
   }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -236,12 +237,13 @@ TEST(Renumerotation, Jamais_au_dessus_de_cuthill_mckee_inverse) {
   }
 }
 
-TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_si_meilleur) {
+TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_ou_sloan_si_meilleur) {
   // Shuffled graphs change every number from pass to pass; graphs numbered
   // row by row settle, a few numbers changing, or none; sparse graphs end
   // on the second family and refuse some orders; repeated and out-of-range
   // connections, and starts reversed or at random.
   std::mt19937 alea(57);
+  int sloan_meilleur = 0;
   for (int essai = 0; essai < 96; ++essai) {
     Graphe g = essai < 24 ? Graphe_aleatoire(alea, 5 + essai % 9, 4 + essai % 7 + essai / 3, essai % 3 != 0)
                           : Graphe_epars(alea, 6 + essai % 55, (essai % 5) * (6 + essai % 55) / 2 + 3);
@@ -259,10 +261,18 @@ TEST(Renumerotation, Donne_les_passes_litterales_ou_cuthill_mckee_inverse_si_mei
     Numeroter_cuthill_mckee_inverse(g.n, *g.connexions, rcm.data());
     if (Profil_numerotation(g.n, *g.connexions, rcm.data()) < Profil_numerotation(g.n, *g.connexions, attendu.data()))
       attendu = rcm;
+    std::vector<std::int32_t> sloan(static_cast<std::size_t>(g.n));
+    Numeroter_sloan(g.n, *g.connexions, sloan.data());
+    if (Profil_numerotation(g.n, *g.connexions, sloan.data()) <
+        Profil_numerotation(g.n, *g.connexions, attendu.data())) {
+      attendu = sloan;
+      ++sloan_meilleur;
+    }
     TEntiers p = Numerotation(depart);
     ASSERT_TRUE(Renumeroter_noeuds(g.n, *g.connexions, p));
     EXPECT_EQ(Valeurs(p, g.n), attendu) << essai;
   }
+  std::printf("Sloan's ordering strictly better in %d of 96 graphs\n", sloan_meilleur);
 }
 
 TEST(Renumerotation, Depart_hors_des_numeros_1_a_n_donne_une_permutation) {
