@@ -8,6 +8,8 @@
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
 
+#include <cmath>
+
 namespace {
 
 // The version from which the heat capacity is held per kilogram.
@@ -19,11 +21,16 @@ void Copier(const TMateriau& source, TMateriau& cible) {
 }
 
 // The first word of a text as a real, blanks before it skipped.
-double Reel_en_tete(std::string_view texte) {
+// The number that opens a value; a value that is no finite number marks the
+// block as not read, so a damaged file is refused rather than read as 0.
+double Reel_en_tete(std::string_view texte, bool& correct) {
   TLigne_fichier_texte mots;
   mots.Decouper(texte);
   double x = 0;
-  mots.Mot_reel(1, x);
+  if (!mots.Mot_reel(1, x) || !std::isfinite(x)) {
+    correct = false;
+    return 0;
+  }
   return x;
 }
 
@@ -65,19 +72,19 @@ bool TMateriaux::Lire(TFichier_texte& fichier, double version) {
       if (!m) continue;
       const std::string_view reste = std::string_view(ligne).substr(cle.size());
       if (Commence_par(cle, "MOD")) {
-        m->propriete[0] = Reel_en_tete(reste) * (en_si ? 1 : 1e6);
+        m->propriete[0] = Reel_en_tete(reste, correct) * (en_si ? 1 : 1e6);
       } else if (Commence_par(cle, "POI")) {
-        m->propriete[1] = Reel_en_tete(reste);
+        m->propriete[1] = Reel_en_tete(reste, correct);
       } else if (Commence_par(cle, "MAS")) {
-        m->propriete[2] = Reel_en_tete(reste) * (en_si ? 1 : 1e9);
+        m->propriete[2] = Reel_en_tete(reste, correct) * (en_si ? 1 : 1e9);
       } else if (Commence_par(cle, "DIL")) {
-        m->propriete[3] = Reel_en_tete(reste);
+        m->propriete[3] = Reel_en_tete(reste, correct);
       } else if (Commence_par(cle, "LIM")) {
-        m->propriete[4] = Reel_en_tete(reste) * (en_si ? 1 : 1e6);
+        m->propriete[4] = Reel_en_tete(reste, correct) * (en_si ? 1 : 1e6);
       } else if (Commence_par(cle, "CON")) {
-        m->propriete[5] = Reel_en_tete(reste);
+        m->propriete[5] = Reel_en_tete(reste, correct);
       } else if (Commence_par(cle, "CAP")) {
-        m->propriete[6] = Reel_en_tete(reste);
+        m->propriete[6] = Reel_en_tete(reste, correct);
       } else if (Commence_par(cle, "NOM")) {
         std::string nom = Couper(reste, 30);
         if (!nom.empty()) nom.erase(0, 1);

@@ -134,7 +134,13 @@ TEST(Blocs_structure, Lignes_refusees_par_les_lecteurs) {
     std::function<bool(TStructure&, TFichier_texte&)> lire;
   };
   auto combinaisons = [](TStructure& s, TFichier_texte& f) { return s.Combinaisons->Lire(f); };
+  auto materiaux = [](TStructure& s, TFichier_texte& f) { return s.Materiaux->Lire(f, 6.15); };
   const Cas cas[] = {
+      // A property that is no finite number would be read as 0.
+      {"module_nan", "$MATERIAUX\n1\nNOM Acier\nMOD nan\n///\n0\n", materiaux},
+      {"masse_inf", "$MATERIAUX\n1\nMAS inf\n///\n0\n", materiaux},
+      {"capacite_coupee", "$MATERIAUX\n1\nMOD  2.1E+11\nCAP  4.\x01\n///\n0\n", materiaux},
+      {"poisson_vide", "$MATERIAUX\n1\nPOI\n///\n0\n", materiaux},
       {"onze_termes", "$combinaisons\n1\n11  1 1  2 1  3 1  4 1  5 1  6 1  7 1  8 1  9 1 10 1 11 1\n", combinaisons},
       {"terme_negatif", "$combinaisons\n1\n-1  1 1.0\n", combinaisons},
       {"cas_21", "$combinaisons\n1\n1 21 1.5\n", combinaisons},
