@@ -132,6 +132,10 @@ void TFenetre_outils_resultats_ossature::Activer_boutons() {
 
 // ---------------------------------------------------------------- main window
 
+TFenetre_portique::~TFenetre_portique() {
+  if (Fenetre_poutre != nullptr) Fenetre_poutre->Proprietaire_detruit();
+}
+
 TFenetre_portique::TFenetre_portique() {
   Outils_resultats = new TFenetre_outils_resultats_ossature(this);
   Vues_permises = true;

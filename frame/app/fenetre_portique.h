@@ -47,6 +47,9 @@ class TFenetre_portique : public TFenetre_ossature {
   TFenetre_outils_resultats_ossature* Outils_resultats = nullptr;
 
   TFenetre_portique();
+  // The beam window outlives this part of the window while the base classes
+  // destroy their children: it is told first.
+  ~TFenetre_portique() override;
 
   void Masquer_enfants() override;
   void Aide_contextuelle() override;

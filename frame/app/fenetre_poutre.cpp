@@ -194,6 +194,7 @@ TFenetre_poutre::TFenetre_poutre(TFenetre_portique* proprietaire_, std::int32_t 
 }
 
 TFenetre_poutre::~TFenetre_poutre() {
+  if (proprietaire == nullptr) return;
   if (proprietaire->Fenetre_poutre == this) proprietaire->Fenetre_poutre = nullptr;
   if (proprietaire->Outils_resultats && proprietaire->Outils_resultats->handle)
     proprietaire->Outils_resultats->Montrer_et_activer();

@@ -58,6 +58,8 @@ class TFenetre_poutre : public TFenetre_secondaire {
 
   TFenetre_poutre(TFenetre_portique* proprietaire_, std::int32_t b);
   ~TFenetre_poutre() override;
+  // Its main window is being destroyed: nothing of it is touched any more.
+  void Proprietaire_detruit() { proprietaire = nullptr; }
 
   bool Apres_creation() override;
   void Executer_commande(TMessage_fenetre& message) override;
