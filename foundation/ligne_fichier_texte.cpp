@@ -385,3 +385,34 @@ std::int32_t TLigne_fichier_texte::Mots_avant(char c) const {
   }
   return n;
 }
+
+TArret_lecture Retrouver_arret(const std::string& chemin, std::int32_t lignes_restantes, const std::string& bloc,
+                               const std::string& ligne_refusee, std::size_t longueur_bloc) {
+  // Read twice: once to count the lines, once to take those to name.
+  TArret_lecture r;
+  std::int32_t total = 0;
+  std::string ligne;
+  TFichier_texte f;
+  if (f.Ouvrir_lecture(chemin))
+    while (f.Lire_ligne(ligne)) ++total;
+  r.arret = total - lignes_restantes;
+  std::string texte_refuse;
+  if (r.arret >= 1 && f.Ouvrir_lecture(chemin)) {
+    for (std::int32_t i = 1; i <= r.arret && f.Lire_ligne(ligne); ++i) {
+      if (!bloc.empty() && (longueur_bloc ? Couper(ligne, longueur_bloc) : ligne) == bloc) {
+        r.debut_bloc = i;
+        r.refusee = 0;
+      } else if (r.debut_bloc > 0 && r.refusee == 0 && !ligne_refusee.empty() &&
+                 Couper(ligne, TLigne_fichier_texte::longueur_maximale) == ligne_refusee) {
+        // The first line of the block with the refused text.
+        r.refusee = i;
+        texte_refuse = ligne;
+      }
+      if (i == r.arret) r.texte = ligne;
+    }
+  }
+  if (r.refusee > 0) r.texte = texte_refuse;
+  const std::size_t debut = r.texte.find_first_not_of(" \t");
+  r.texte = debut == std::string::npos ? std::string() : r.texte.substr(debut);
+  return r;
+}

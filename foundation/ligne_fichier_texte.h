@@ -115,3 +115,19 @@ class TLigne_fichier_texte : public Classkelm {
   std::string Texte_apres(char c) const;
   std::int32_t Mots_avant(char c) const;
 };
+
+// Where a reading stopped, found again in the file at chemin from the count
+// of lines it left unread: that line (arret, from 1) and its text without
+// its leading blanks; the last line before it that reads bloc (debut_bloc,
+// 0 for none; compared on their first longueur_bloc characters when that is
+// not 0) and, after it, the first line whose text is ligne_refusee
+// (refusee, 0 for none), whose text is then the one given. The refusal
+// boxes of the model files name their line with it.
+struct TArret_lecture {
+  std::int32_t arret = 0;
+  std::int32_t debut_bloc = 0;
+  std::int32_t refusee = 0;
+  std::string texte;
+};
+TArret_lecture Retrouver_arret(const std::string& chemin, std::int32_t lignes_restantes, const std::string& bloc,
+                               const std::string& ligne_refusee, std::size_t longueur_bloc = 0);

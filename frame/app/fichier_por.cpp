@@ -236,42 +236,15 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
 
 std::string Texte_refus_por(const std::string& chemin, TRefus_por refus) {
   if (refus.lignes_restantes >= 0) {
-    // Read twice: once to count the lines, once to take those to name.
-    std::int32_t total = 0;
-    std::string ligne;
-    TFichier_texte f;
-    if (f.Ouvrir_lecture(chemin))
-      while (f.Lire_ligne(ligne)) ++total;
-    const std::int32_t arret = total - refus.lignes_restantes;
-    std::int32_t debut_bloc = 0, refusee = 0;
-    std::string texte, texte_refuse;
-    if (arret >= 1 && f.Ouvrir_lecture(chemin)) {
-      for (std::int32_t i = 1; i <= arret && f.Lire_ligne(ligne); ++i) {
-        if (!refus.bloc.empty() && Couper(ligne, 50) == refus.bloc) {
-          debut_bloc = i;
-          refusee = 0;
-        } else if (debut_bloc > 0 && refusee == 0 && !refus.ligne_refusee.empty() &&
-                   Couper(ligne, TLigne_fichier_texte::longueur_maximale) == refus.ligne_refusee) {
-          // The first line of the block with the refused text.
-          refusee = i;
-          texte_refuse = ligne;
-        }
-        if (i == arret) texte = ligne;
-      }
-    }
-    if (refusee > 0) {
-      refus.message = 6850;
-      texte = texte_refuse;
-    }
-    const std::size_t debut = texte.find_first_not_of(" \t");
-    texte = debut == std::string::npos ? std::string() : texte.substr(debut);
+    const TArret_lecture a = Retrouver_arret(chemin, refus.lignes_restantes, refus.bloc, refus.ligne_refusee, 50);
+    if (a.refusee > 0) refus.message = 6850;
     if (refus.bloc.empty()) {
-      refus.a = std::to_string(arret);
-      refus.b = texte;
+      refus.a = std::to_string(a.arret);
+      refus.b = a.texte;
     } else {
-      refus.a = std::to_string(debut_bloc);
-      refus.b = std::to_string(refusee > 0 ? refusee : arret);
-      refus.c = texte;
+      refus.a = std::to_string(a.debut_bloc);
+      refus.b = std::to_string(a.refusee > 0 ? a.refusee : a.arret);
+      refus.c = a.texte;
     }
   }
   return Message_formate(refus.message, {Nom_de_fichier(chemin), refus.a, refus.b, refus.c});

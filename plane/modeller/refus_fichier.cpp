@@ -23,37 +23,12 @@ void TRefus_fichier::Refuser_bloc(TFichier_texte& f, const std::string& cle) {
 
 std::string Texte_refus_fichier(const std::string& chemin, TRefus_fichier r) {
   if (r.lignes_restantes >= 0) {
-    // Read twice: once to count the lines, once to take those to name.
-    std::int32_t total = 0;
-    std::string ligne;
-    TFichier_texte f;
-    if (f.Ouvrir_lecture(chemin))
-      while (f.Lire_ligne(ligne)) ++total;
-    const std::int32_t arret = total - r.lignes_restantes;
-    std::int32_t debut_bloc = 0, refusee = 0;
-    std::string texte, texte_refuse;
-    if (arret >= 1 && f.Ouvrir_lecture(chemin)) {
-      for (std::int32_t i = 1; i <= arret && f.Lire_ligne(ligne); ++i) {
-        if (!r.bloc.empty() && ligne == r.bloc) {
-          debut_bloc = i;
-          refusee = 0;
-        } else if (debut_bloc > 0 && refusee == 0 && !r.ligne_refusee.empty() &&
-                   Couper(ligne, TLigne_fichier_texte::longueur_maximale) == r.ligne_refusee) {
-          refusee = i;
-          texte_refuse = ligne;
-        }
-        if (i == arret) texte = ligne;
-      }
-    }
-    if (refusee > 0) {
-      r.message = 6850;
-      texte = texte_refuse;
-    }
-    const std::size_t debut = texte.find_first_not_of(" \t");
-    texte = debut == std::string::npos ? std::string() : Couper(texte.substr(debut), 40);
-    if (r.bloc.empty()) return Message_formate(r.message, {Nom_de_fichier(chemin), std::to_string(arret), texte});
-    r.a = std::to_string(debut_bloc > 0 ? debut_bloc : arret);
-    r.b = std::to_string(refusee > 0 ? refusee : arret);
+    const TArret_lecture a = Retrouver_arret(chemin, r.lignes_restantes, r.bloc, r.ligne_refusee);
+    if (a.refusee > 0) r.message = 6850;
+    const std::string texte = Couper(a.texte, 40);
+    if (r.bloc.empty()) return Message_formate(r.message, {Nom_de_fichier(chemin), std::to_string(a.arret), texte});
+    r.a = std::to_string(a.debut_bloc > 0 ? a.debut_bloc : a.arret);
+    r.b = std::to_string(a.refusee > 0 ? a.refusee : a.arret);
     return Message_formate(r.message, {Nom_de_fichier(chemin), r.a, r.b, texte});
   }
   return Message_formate(r.message, {Nom_de_fichier(chemin), r.a, r.b});
