@@ -1,6 +1,7 @@
 // The single-instance test across two processes.
 
 #include "foundation/application.h"
+#include "windows.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,16 @@ TEST(Instance_unique, Seconde_instance_trouve_la_premiere) {
   while (!std::filesystem::exists(pret) && std::chrono::steady_clock::now() < limite) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  // The handle of the other copy is the layer's: a second start that ends
+  // once it has found the first reports no heap left over.
+  const SIZE_T tas = Octets_tas_en_usage();
   bool trouvee = false;
   while (!trouvee && std::chrono::steady_clock::now() < limite) {
     trouvee = !Instance_unique(classe);
     if (!trouvee) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(trouvee);
+  EXPECT_EQ(Octets_tas_en_usage(), tas);
   EXPECT_TRUE(Instance_unique(classe + "_autre"));
   kill(pid, SIGTERM);
   int etat = 0;

@@ -180,6 +180,9 @@ HWND Chercher_instance_distante(const std::string& classe) {
     if (c == classe) return h;
   const HWND h = reinterpret_cast<HWND>(prochain_mandataire);
   prochain_mandataire += 4;
+  // Kept for the whole process, like the announcements: a second copy that
+  // only brought the first forward has left nothing of its own.
+  Hors_compte_tas hors_compte;
   mandataires[h] = classe;
   return h;
 }
