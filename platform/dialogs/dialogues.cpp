@@ -262,6 +262,9 @@ BOOL WINAPI EndDialog(HWND dialogue, INT_PTR resultat) {
     if (d->proprietaire_desactive && IsWindow(d->proprietaire_desactive)) EnableWindow(d->proprietaire_desactive, TRUE);
     d->proprietaire_desactive = nullptr;
     ShowWindow(dialogue, SW_HIDE);
+    // Ended from a notification Qt delivered while the loop waits for a
+    // message (a button clicked): the loop must wake to see it.
+    PostMessageA(dialogue, WM_NULL, 0, 0);
   }
   return TRUE;
 }

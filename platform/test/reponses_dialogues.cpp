@@ -19,6 +19,7 @@ struct Etat_reponses {
   std::vector<std::string> echecs;
   std::function<void(const std::string&)> signaler;
   bool actif = false;
+  bool montrer = false;
 };
 
 Etat_reponses& Etat() {
@@ -267,6 +268,7 @@ const std::vector<std::string>& Echecs_reponses() { return Etat().echecs; }
 void Signaler_echecs_par(std::function<void(const std::string&)> signaler) { Etat().signaler = std::move(signaler); }
 
 bool Reponses_automatiques() {
+  if (Etat().montrer) return false;
   if (Etat().actif) return true;
   kelm_plateforme::Assurer_application_qt();
   const QString plateforme = QGuiApplication::platformName();
@@ -274,6 +276,8 @@ bool Reponses_automatiques() {
 }
 
 void Activer_reponses_automatiques(bool actif) { Etat().actif = actif; }
+
+void Montrer_les_dialogues(bool montrer) { Etat().montrer = montrer; }
 
 std::optional<Reponse_dialogue> Prendre_reponse(Genre_dialogue genre, const std::string& titre,
                                                 const std::string& texte) {

@@ -104,6 +104,9 @@ void Signaler_echecs_par(std::function<void(const std::string&)> signaler);
 // test or script drove the queue, or when no display can take a user's answer.
 bool Reponses_automatiques();
 void Activer_reponses_automatiques(bool actif);
+// Dialogs shown as to a user even without a display, for a test that works
+// a real dialog through Qt; answers queued are then not used.
+void Montrer_les_dialogues(bool montrer);
 
 // For the layer: the answer to a dialog of this kind and caption that is
 // about to appear. Nothing when the dialog should be shown to the user; an

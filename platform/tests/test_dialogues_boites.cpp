@@ -8,11 +8,15 @@
 #include "test/reponses_dialogues.h"
 #include "win_dialogs.h"
 
+#include "application_qt.h"
+#include "dialogs/dialogues_internes.h"
 #include "user/fenetres_internes.h"
 
 #include <sys/resource.h>
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -148,6 +152,36 @@ TEST_F(Dialogue_boite, Modele_a_la_main_places_en_unites_de_dialogue_focus_et_ta
   EXPECT_EQ(ordre_retour[0], IDCANCEL);
   EXPECT_EQ(ordre_retour[1], IDOK);
   DestroyWindow(proprietaire);
+}
+
+// A click on a button, as Qt delivers it while the loop waits for its next
+// message, ends the dialog at once: nothing else need come to wake the loop.
+TEST_F(Dialogue_boite, Clic_sur_OK_termine_le_dialogue_sans_autre_message) {
+  kelm_plateforme::Assurer_application_qt();
+  const Modele_ecrit m = Modele_unites();
+  bool clic = false, reveil = false;
+  QTimer clic_ok, secours;
+  clic_ok.setSingleShot(true);
+  QObject::connect(&clic_ok, &QTimer::timeout, [&] {
+    HWND d = kelm_plateforme::Dialogue_modal_courant();
+    auto* b = d ? qobject_cast<QAbstractButton*>(kelm_plateforme::Widget_de(GetDlgItem(d, IDOK))) : nullptr;
+    if (!b) return clic_ok.start(10);
+    clic = true;
+    b->click();
+  });
+  QObject::connect(&secours, &QTimer::timeout, [&] {
+    reveil = true;
+    if (HWND d = kelm_plateforme::Dialogue_modal_courant()) PostMessageA(d, WM_NULL, 0, 0);
+  });
+  clic_ok.start(0);
+  secours.start(3000);
+  rep::Montrer_les_dialogues(true);
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(m.Donnees()), nullptr, Procedure, 0),
+            IDOK);
+  rep::Montrer_les_dialogues(false);
+  secours.stop();
+  EXPECT_TRUE(clic);
+  EXPECT_FALSE(reveil);
 }
 
 TEST_F(Dialogue_boite, Echap_donne_IDCANCEL_et_les_boutons_radio_automatiques_restent_exclusifs) {
