@@ -11,7 +11,8 @@ class TPoutre_droite;
 
 class TEditions_flexion : public TEditions {
  public:
-  // The report of this beam, saved under that document name.
+  // The report of this beam, saved under that document name (the file's
+  // name without its extension, empty for a beam never saved).
   TEditions_flexion(TPoutre_droite& poutre, std::string nom_document);
 
   void Editer();

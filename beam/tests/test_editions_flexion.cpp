@@ -40,8 +40,8 @@ class Editions_flexion : public Poutre_essai {
   }
   // The report's text, the file closed without starting the editor; the
   // date line masked.
-  std::string Rapport() {
-    TEditions_flexion r(p, "essai.fle");
+  std::string Rapport(const std::string& document = "essai") {
+    TEditions_flexion r(p, document);
     r.Editer();
     EXPECT_TRUE(r.ouvert);
     r.fichier.Fermer();
@@ -79,6 +79,18 @@ TEST_F(Editions_flexion, Rapport_complet_d_une_poutre_articulee) {
   EXPECT_EQ(texte, Lire_tout(std::string(KELM_TEST_DATA) + "/rapport_articulee.txt"));
   // The hinge has two rotation lines.
   EXPECT_NE(texte.find("  2  -0.868056 -0.248016\n                  0.148810\n"), std::string::npos);
+}
+
+// The header names the data file as the user saved it, with its extension,
+// as the main window keeps the name without it; a beam never saved has no file.
+TEST_F(Editions_flexion, Entete_nomme_le_fichier_avec_son_extension) {
+  Poutre_articulee();
+  const std::pair<const char*, const char*> cas[] = {{"/travail/poutres/travee", "/travail/poutres/travee.fle"},
+                                                     {"", ""}};
+  for (const auto& [document, nomme] : cas)
+    // The report is written for the editor, in UTF-8: the line is found by its end.
+    EXPECT_NE(Rapport(document).find(std::string(": ") + nomme + "\n" + Message_numero(65)), std::string::npos)
+        << document;
 }
 
 TEST_F(Editions_flexion, Sans_resultats_seules_les_donnees) {

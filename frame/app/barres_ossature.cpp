@@ -214,8 +214,13 @@ void TMenu_ossature::Construire(std::int32_t s) {
       const std::int32_t type = fenetre->Ossature->Type_de_probleme;
       if (type == TOssature::portique_plan) Griser(557);
       if (type == TOssature::plancher) Griser(554);
-      // Stresses and the cross-section view need a section outline.
-      if (!fenetre->Ossature->Poutres->Sections_avec_contour())
+      // Choosing the section on view needs two; the equivalent stress needs
+      // a circle or a tube given by its dimensions; stresses and the
+      // cross-section view need a section outline.
+      const TOssature& o = *fenetre->Ossature;
+      if (o.Nombre_de_sections() <= 1) Griser(576);
+      if (!o.Poutres->Sections_circulaires()) Griser(367);
+      if (!o.Poutres->Sections_avec_contour())
         for (std::int32_t c : {560, 625}) Griser(c);
       break;
     }

@@ -88,6 +88,14 @@ TFenetre_elasticite* TWinkelm::Elasticite() const { return dynamic_cast<TFenetre
 
 TWindowsObject* TWinkelm::Geometrie() const { return Valide(geometrie); }
 
+void TWinkelm::Rendre_clavier_au_module() {
+  for (TWindowsObject* f : {Valide(elasticite), Valide(geometrie), Valide(plaque)})
+    if (f != nullptr && f->handle != nullptr && IsWindowVisible(f->handle)) {
+      SetFocus(f->handle);
+      return;
+    }
+}
+
 bool TWinkelm::Module_ouvert() const {
   return Application_courante != nullptr && Application_courante->Fenetre_de_type(genre_module) != nullptr;
 }

@@ -52,6 +52,9 @@ class TWinkelm : public TCadre_de_travail, public TProprietaire_dao {
 
   // The module windows made last; nil once destroyed.
   TFenetre_elasticite* Elasticite() const;
+  // The problem window opened at start, once the workspace shows over it:
+  // the user works in it, so it takes the keyboard back.
+  void Rendre_clavier_au_module();
   TWindowsObject* Geometrie() const;
 
  private:

@@ -289,11 +289,7 @@ void TDessin_elasticite::Peindre(HDC dc) {
       // The view a model opens in: what holds it and what loads it too.
       TDessin_structure_plane::Peindre(dc);
       if (s.Type_de_probleme == 5 || s.Type_de_probleme == 6) {
-        // The loads alone: the outline the heat view adds is rebuilt only
-        // after a model read is first painted.
-        const TCharges_thermiques& c = *Fenetre->Charges_thermiques;
-        for (std::int32_t i = 1; i <= c.nombre; ++i)
-          Dessiner_charge_thermique(*c.Charge(i), *this, dc, s, c.Flux_maximum());
+        Fenetre->Charges_thermiques->Dessiner(*this, dc, s);
       } else if (s.Type_de_probleme != 11) {
         Liaisons(dc);
         Charges(dc);

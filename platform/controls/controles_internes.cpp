@@ -22,7 +22,8 @@ class Suivi_focus : public QObject {
  public:
   Suivi_focus(QObject* parent, HWND fenetre) : QObject(parent), fenetre_(fenetre) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn && Trouver_fenetre(fenetre_) && GetFocus() != fenetre_) Changer_focus(fenetre_);
+    if (e->type() == QEvent::FocusIn && Focus_qt_suivi(e) && Trouver_fenetre(fenetre_) && GetFocus() != fenetre_)
+      Changer_focus(fenetre_);
     return false;
   }
 

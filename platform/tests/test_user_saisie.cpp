@@ -228,6 +228,18 @@ TEST_F(Saisie, Activation_envoie_wm_activate_avec_l_autre_fenetre) {
   EXPECT_EQ(GetFocus(), b);  // DefWindowProc gave it the focus
 }
 
+// Qt activates each window it shows once the events are processed; the focus
+// given meanwhile to the first window stays there.
+TEST_F(Saisie, Focus_donne_apres_deux_fenetres_montrees_y_reste) {
+  HWND a = Principale();
+  HWND b = Principale();
+  ASSERT_EQ(GetActiveWindow(), b);
+  SetFocus(a);
+  pilote::Pomper_jusqu_au_repos();
+  EXPECT_EQ(GetFocus(), a);
+  EXPECT_EQ(GetActiveWindow(), a);
+}
+
 TEST_F(Saisie, Boucle_de_pointage_suit_la_souris_jusqu_au_clic) {
   HWND parent = Principale();
   HWND dessin = Enfant(parent, 1, 0, 0, 300, 200);

@@ -135,6 +135,10 @@ void Definir_complement_procedure_defaut(Complement_procedure_defaut complement)
 // False under the offscreen platform of the tests, where the layer's own
 // activation is the only one and Qt cannot raise windows.
 bool Affichage_reel();
+// Whether a Qt focus-in moves the layer's focus. Without a real display Qt
+// activates each window it shows, later and in the order shown: the focus
+// that comes with that activation is not the layer's.
+bool Focus_qt_suivi(const QEvent* e);
 
 // Text at the Qt boundary.
 QString Qt_de_cp1252(const std::string& texte);

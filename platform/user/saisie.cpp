@@ -73,6 +73,10 @@ class Filtre_touches : public QObject {
 
 bool Affichage_reel() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
+bool Focus_qt_suivi(const QEvent* e) {
+  return Affichage_reel() || static_cast<const QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason;
+}
+
 int Touche_virtuelle_de_qt(int cle) {
   if (cle >= Qt::Key_A && cle <= Qt::Key_Z) return 'A' + (cle - Qt::Key_A);
   if (cle >= Qt::Key_0 && cle <= Qt::Key_9) return '0' + (cle - Qt::Key_0);

@@ -100,7 +100,7 @@ bool Widget_client::event(QEvent* e) {
         Convertir_touche(fenetre_, *static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
       return true;
     case QEvent::FocusIn:
-      if (Trouver_fenetre(fenetre_) && GetFocus() != fenetre_) Changer_focus(fenetre_);
+      if (Focus_qt_suivi(e) && Trouver_fenetre(fenetre_) && GetFocus() != fenetre_) Changer_focus(fenetre_);
       return true;
     default: return QWidget::event(e);
   }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 // A rectangle 0..100 x 0..50: colour-12 (red) frame around a white (colour 15) fill.
 class Dessin_essai : public TFenetre_dessin {
@@ -76,7 +77,11 @@ class Fenetre_principale_essai : public Catalogue_reponses_et_application {
     Imprimante = nullptr;
     imprimante.reset();
     Outils_graphiques = nullptr;
-    outils.reset();
+    // A window class keeps the background brush it was registered with for
+    // the rest of the process: the tools that gave it must live as long, as
+    // they do in the programs.
+    static std::vector<std::unique_ptr<TOutils_graphiques>> gardes;
+    gardes.push_back(std::move(outils));
     Catalogue_reponses_et_application::TearDown();
   }
   Principale_essai* Creer(Enfants_essai enfants = {}) {

@@ -90,3 +90,41 @@ TEST_F(Accelerateurs, Chaque_programme_ouvre_enregistre_imprime_et_aide_par_ses_
     EXPECT_NE(aide[0].find("help/"), std::string::npos) << aide[0];
   }
 }
+
+// A model opened at start, or by the workspace's open command, takes the
+// keys at once: Ctrl+S saves it and F1 opens the help without a click in its
+// window first.
+TEST_F(Accelerateurs, Modele_ouvert_prend_les_touches_sans_clic) {
+  struct Ouverture {
+    const char* nom;
+    bool en_parametre;  // else opened by the workspace's command
+  };
+  const Ouverture ouvertures[] = {{"ligne de commande", true}, {"commande ouvrir", false}};
+  for (const Ouverture& o : ouvertures) {
+    fs::remove(racine / "journal.txt");
+    fs::remove_all(sortie);
+    fs::create_directories(sortie);
+    fs::copy_file(installes / "exemples" / "plaque_trouee.cal", sortie / "plaque_trouee.cal");
+    std::string script;
+    if (!o.en_parametre)
+      script =
+          "attendre_fenetre kelm_vx_6.15_elements_finis\ncible kelm_vx_6.15_elements_finis\nouvrir @SORTIE@/"
+          "plaque_trouee.cal\ncommande 660\n";
+    script +=
+        "attendre_fenetre kelm_vx_6.15_elasticite\nenregistrer @SORTIE@/copie.cal\ntouche ctrl+S\n"
+        "attendre_reponses\ntouche F1\nattendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
+    std::vector<std::string> ligne{(installes / "kelmsolid").string()};
+    if (o.en_parametre) ligne.push_back((sortie / "plaque_trouee.cal").string());
+    auto variables = Environnement(Ecrire_script("touches", script));
+    variables["KELM_OUVRIR"] = ouvreur.string();
+    const auto r = kelm_plateforme::outils::Lancer_programme(ligne, variables, 60);
+    EXPECT_EQ(r.code, 0) << o.nom << "\n" << r.sortie;
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << o.nom << "\n" << r.sortie;
+    EXPECT_TRUE(fs::exists(sortie / "copie.cal")) << o.nom;
+    const std::vector<std::string> aide = Lignes(Lire(racine / "journal.txt"));
+    EXPECT_EQ(aide.size(), 1u) << o.nom;
+    // The problem window's help at its problem's page, not the workspace's contents.
+    if (!aide.empty())
+      EXPECT_NE(aide[0].find("help/kelmsolid.html#contexte-"), std::string::npos) << o.nom << " " << aide[0];
+  }
+}

@@ -701,6 +701,34 @@ TEST_F(Resultats_ossature, Contraintes_grisees_sans_contour_de_section) {
   }
 }
 
+// Choosing the section on view (576) needs two section numbers in use; the
+// equivalent stress (367) a circle or a tube given by its dimensions. The
+// supports' beam has one typed-in section, the tube one tube, the two spans
+// two rectangles.
+TEST_F(Resultats_ossature, Choix_de_section_et_contrainte_equivalente_selon_les_sections) {
+  struct Cas {
+    std::string modele;
+    bool choix_section, contrainte_equivalente;
+  } cas[] = {{"appuis", false, false}, {"tube", false, true}, {"deux_sections", true, false}};
+  for (const Cas& c : cas) {
+    if (c.modele != Modele()) {
+      fs::copy_file(donnees / (c.modele + ".por"), dossier / (c.modele + ".por"));
+      fenetre->Lire_fichier_por(dossier / c.modele);
+    }
+    const std::string base = dossier / c.modele;
+    Attendre_fichier_enregistrer(base + ".por");
+    fenetre->Calcul_statique();
+    ASSERT_TRUE(fs::exists(base + ".o1")) << c.modele;
+    ASSERT_TRUE(fenetre->Lire_resultats_statiques(1)) << c.modele;
+    ASSERT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_statiques) << c.modele;
+    EXPECT_EQ(Grise(576), !c.choix_section) << c.modele;
+    EXPECT_EQ(Grise(367), !c.contrainte_equivalente) << c.modele;
+    // The forces stay whatever the sections.
+    EXPECT_FALSE(Grise(554)) << c.modele;
+    fenetre->Retour_modele();
+  }
+}
+
 TEST_F(Section_rectangle, Mode_propre_recalcule_le_logo_le_plus_grand) {
   Calcul_statique();
   Calcul_modal();

@@ -92,13 +92,14 @@ TDessin_structure_plane* TFenetre_structure_plane::Dessin_plan() const {
 }
 
 void TFenetre_structure_plane::Installer_modele_lu() {
+  // Redrawing paints at once: the outline must be the model's first.
+  Structure->Renumeroter();
+  Structure->contours->Construire();
   if (Dessin != nullptr) {
     Dessin->Echelle_initiale();
     Dessin->Changer_mode(1);
   }
   Redessiner_tout();
-  Structure->Renumeroter();
-  Structure->contours->Construire();
 }
 
 bool TFenetre_structure_plane::Code_isovaleur(std::int32_t c) {

@@ -56,8 +56,8 @@ class TFenetre_structure_plane : public TFenetre_principale {
 
   // The drawing as the plane drawing; nil before the derived window made it.
   TDessin_structure_plane* Dessin_plan() const;
-  // The first steps after a model was read: the drawing back to its
-  // initial scale in mode 1, the model renumbered and its outline rebuilt.
+  // The first steps after a model was read: the model renumbered and its
+  // outline rebuilt, then the drawing back to its initial scale in mode 1.
   void Installer_modele_lu();
 
   void Designer_plan_symetrie(std::int32_t code);

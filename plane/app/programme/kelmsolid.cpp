@@ -16,6 +16,9 @@ class TApplication_kelm_elements_finis : public TApplication {
   }
   void Initialiser_instance() override {
     TApplication::Initialiser_instance();
+    // Showing the workspace made it active over the model opened from the
+    // command line.
+    if (auto* cadre = dynamic_cast<TWinkelm*>(fenetre_principale)) cadre->Rendre_clavier_au_module();
     Creer_accelerateurs();
   }
   void Creer_fenetre_principale() override { fenetre_principale = new TWinkelm; }

@@ -99,6 +99,18 @@ class Sonde_elasticite : public kelm_essai::Fixture_dessin {
 
 }  // namespace
 
+// A model read paints in its opening view with its own outline: the heat
+// view draws the outline, and the 15-node model's named nodes the 10-node
+// one has not.
+TEST_F(Sonde_elasticite, Modele_lu_peint_avec_son_propre_contour) {
+  Lire("flux");
+  kelm_test::Reinitialiser_reponses();
+  Lire("transitoire");
+  ASSERT_EQ(dessin->Mode, 1);
+  for (const kelm_test::Dialogue_vu& d : kelm_test::Dialogues_vus()) ADD_FAILURE() << d.texte;
+  EXPECT_TRUE(kelm_test::Echecs_reponses().empty());
+}
+
 // The 1 x 2 plate of eight elements, its right side x = 0 (nodes 9, 10,
 // 15) a zone limit, temperatures held on both sides; a convection on the
 // side 9-10 and a heat source in zone 1 are added.
