@@ -1,9 +1,10 @@
-// Secondary top-level windows on a real screen: under an X server (Xvfb) the
-// screen the server holds, read back from its root window, shows each
-// window as the program's own picture of it, menu bar and client area, and
-// not a black rectangle. (xwd -root is no judge here: it reads every window
-// of one colormap through the lowest of them, so Qt's windows above the
-// first come out black in its picture though the screen shows them.)
+// Secondary top-level windows on a real screen: under an X server (Xvfb)
+// the screen the server holds, read back from its root window, shows each
+// window as the program's own picture of it, menu bar and client area: not
+// a black rectangle, nor hidden under the window that owns it. (xwd -root
+// is no judge here: it reads every window of one colormap through the
+// lowest of them, so Qt's windows above the first come out black in its
+// picture though the screen shows them.)
 #include "e2e.h"
 #include "serveur_x.h"
 
@@ -24,6 +25,7 @@ const fs::path exemples = fs::path(KELM_BIN_DIR) / "exemples";
 struct Cas {
   std::string nom, programme, fichier, principale, fenetre;
   std::string commandes;  // from the main window, ending on the window
+  std::string fin;  // closes the program; empty: the main window
 };
 
 const std::string calcul_portique =
@@ -38,6 +40,10 @@ const Cas cas_des_fenetres[] = {
      "kelm_vx_6.15_cadre_de_travail",
      calcul_portique + "commande 565\nattendre\npoutre 2\nattendre\ncible kelm_vx_6.15_cadre_de_travail\n"
                        "commande 559\nattendre\n"},
+    // Owned by the workspace, which shows itself after it: the owned window
+    // stays above.
+    {"elasticite de kelmsolid", "kelmsolid", "plaque_trouee.cal", "kelm_vx_6.15_elasticite", "kelm_vx_6.15_elasticite",
+     "", "cible kelm_vx_6.15_elements_finis\nfermer\n"},
 };
 
 // The client area, in screen pixels, of the shown top-level window of that
@@ -67,8 +73,8 @@ TEST_F(Fenetres_a_l_ecran, Fenetre_secondaire_montree_par_le_serveur_comme_son_i
     fs::copy_file(exemples / c.fichier, sortie / c.fichier, fs::copy_options::overwrite_existing);
     const std::string script = "attendre_fenetre " + c.principale + "\ncible " + c.principale + "\n" + c.commandes +
                                "cible " + c.fenetre + "\nimage @SORTIE@/propre.png\n" +
-                               "rectangles @SORTIE@/rectangles.txt\necran @SORTIE@/ecran.png\n" + "cible " +
-                               c.principale + "\nfermer\n";
+                               "rectangles @SORTIE@/rectangles.txt\necran @SORTIE@/ecran.png\n" +
+                               (c.fin.empty() ? "cible " + c.principale + "\nfermer\n" : c.fin);
     std::vector<std::string> ligne{std::string(KELM_BIN_DIR) + "/" + c.programme, (sortie / c.fichier).string()};
     auto variables = Environnement(Ecrire_script(c.programme, script));
     variables["QT_QPA_PLATFORM"] = "xcb";
