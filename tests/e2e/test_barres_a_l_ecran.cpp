@@ -146,12 +146,18 @@ TEST_P(Barres_a_l_ecran, Chaque_bouton_dans_sa_fenetre_et_hors_de_la_barre_d_eta
         if (b.genre != "bouton" && b.genre != "controle") continue;
         ++boutons;
         EXPECT_TRUE(b.r.Dans(b.zone)) << b.genre << " " << b.nom << " " << b.r << " outside " << b.zone;
-        for (const Element& s : v)
-          if (s.genre == "etat" && s.fenetre == b.fenetre)
+        for (const Element& s : v) {
+          if (s.genre == "etat" && s.fenetre == b.fenetre) {
             EXPECT_FALSE(b.r.Touche(s.r)) << b.genre << " " << b.nom << " " << b.r << " under the status bar " << s.r;
-        if (b.genre == "controle") EXPECT_LE(b.largeur_texte, b.r.d - b.r.g) << b.nom << " cuts its text";
+          }
+        }
+        if (b.genre == "controle") {
+          EXPECT_LE(b.largeur_texte, b.r.d - b.r.g) << b.nom << " cuts its text";
+        }
       }
-      if (c.avec_boutons) EXPECT_GT(boutons, 0);
+      if (c.avec_boutons) {
+        EXPECT_GT(boutons, 0);
+      }
     }
   }
 }
