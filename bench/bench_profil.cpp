@@ -2,10 +2,11 @@
 // space frame (about 10,000 nodes, 60,000 equations) and a plane-stress
 // mesh (about 100,000 equations), each numbered for a small profile; Eigen's
 // simplicial LDLt (natural ordering) and CHOLMOD (its own ordering) on the
-// same matrices. The skyline runs on one thread and on all the solver's;
-// the closing table gives both side by side: rates, ratios, assembly times.
-// As many one-thread factorisations of separate copies at once show what
-// the machine itself gives that many threads sharing nothing.
+// same matrices. The skyline runs on one thread, on 8 and on all the
+// solver's; the closing table gives one and all side by side: rates,
+// ratios, assembly times. As many one-thread factorisations of separate
+// copies at once as threads reduce show what the machine itself gives
+// that many threads sharing nothing, on 8 threads and on all.
 // OpenBLAS's DGEMM on one thread, measured in the same run, gives what one
 // core does; each kernel's one-thread rate is set against it, and the
 // closing table says which aims were met.
