@@ -531,8 +531,9 @@ bool TMatrice_globale::Factoriser() {
     // Up to the group before, all the group's columns at once; from there
     // on the front waits for this group's first four columns, then the
     // next four: each four take the rows final so far, the first unfinished
-    // four before the others, so that the front is held up the least.
-    suivre(g, std::max(ligne, j - largeur_groupe));
+    // four before the others, so that the front is held up the least. One
+    // thread alone takes the group before at once too.
+    suivre(g, nombre_fils > 1 ? std::max(ligne, j - largeur_groupe) : j);
     if (arret) return;
     constexpr int32_t quatres = largeur_groupe / largeur_sous_groupe;
     int32_t debuts[quatres], fins[quatres], suivantes[quatres];  // columns, next row to take
