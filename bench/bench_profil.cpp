@@ -2,10 +2,11 @@
 // space frame (about 10,000 nodes, 60,000 equations) and a plane-stress
 // mesh (about 100,000 equations), each numbered for a small profile; Eigen's
 // simplicial LDLt (natural ordering) and CHOLMOD (its own ordering) on the
-// same matrices. The skyline runs on one thread and on all the solver's;
-// the closing table gives both side by side: rates, ratios, assembly times.
-// As many one-thread factorisations of separate copies at once show what
-// the machine itself gives that many threads sharing nothing.
+// same matrices. The skyline runs on one thread, on 8 and on all the
+// solver's; the closing table gives one and all side by side: rates,
+// ratios, assembly times. As many one-thread factorisations of separate
+// copies at once as threads reduce show what the machine itself gives
+// that many threads sharing nothing, on 8 threads and on all.
 // OpenBLAS's DGEMM on one thread, measured in the same run, gives what one
 // core does; each kernel's one-thread rate is set against it, and the
 // closing table says which aims were met.
@@ -361,7 +362,7 @@ void BM_Copies(benchmark::State& state, const std::string& nom, int taille_bloc,
     factorisation = std::min(factorisation, t);
     state.SetIterationTime(t);
   }
-  secondes["copies " + std::to_string(taille_bloc) + " " + nom] = factorisation;
+  secondes["copies " + std::to_string(copies) + " " + std::to_string(taille_bloc) + " " + nom] = factorisation;
   state.counters["GFLOP/s"] = copies * m.flops / factorisation * 1e-9;
 }
 
@@ -466,6 +467,16 @@ int Essais() {
   return n > 0 ? n : 3;
 }
 
+// The thread counts beyond one the speed-up is measured on: 8 and the
+// machine's, those it has.
+std::vector<int> Comptes_multiples() {
+  std::vector<int> comptes;
+  for (int n : {8, fils_machine})
+    if (n > 1 && n <= fils_machine && std::find(comptes.begin(), comptes.end(), n) == comptes.end())
+      comptes.push_back(n);
+  return comptes;
+}
+
 void Enregistrer() {
   const int tous = fils_machine;
   const int essais = Essais();
@@ -477,14 +488,19 @@ void Enregistrer() {
       ->Unit(benchmark::kMillisecond);
   for (const char* nom : {"ossature", "plan"}) {
     std::string n = nom;
-    for (int taille : {12000, 200000})
-      for (int fils : comptes)
+    for (int taille : {12000, 200000}) {
+      // The 8 threads' speed-up on the larger blocks alone, as the copies'.
+      std::vector<int> fils_bloc = {1};
+      for (int fils : taille == 200000 ? Comptes_multiples() : std::vector<int>(comptes.begin() + 1, comptes.end()))
+        fils_bloc.push_back(fils);
+      for (int fils : fils_bloc)
         benchmark::RegisterBenchmark(
             ("Profil/" + n + "/bloc:" + std::to_string(taille) + "/fils:" + std::to_string(fils)).c_str(),
             [n, taille, fils](benchmark::State& s) { BM_Profil(s, n, taille, fils); })
             ->Iterations(essais)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    }
     // The best set is the solver's own, measured above.
     for (TJeu_instructions jeu : {TJeu_instructions::simple, TJeu_instructions::avx2})
       if (Jeu_disponible(jeu) && jeu != Meilleur_jeu_instructions())
@@ -493,8 +509,9 @@ void Enregistrer() {
             ->Iterations(essais)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-    if (tous > 1) {
-      const int copies = Fils_de_reduction(tous);
+    // As many copies as the threads that reduce.
+    for (int fils : Comptes_multiples()) {
+      const int copies = Fils_de_reduction(fils);
       benchmark::RegisterBenchmark(("Copies/" + n + "/bloc:200000/copies:" + std::to_string(copies)).c_str(),
                                    [n, copies](benchmark::State& s) { BM_Copies(s, n, 200000, copies); })
           ->Iterations(essais)
@@ -558,15 +575,23 @@ int main(int argc, char** argv) {
                   temps("assemblage " + cle + std::to_string(tous)));
     }
   }
-  const int copies = Fils_de_reduction(tous);
-  for (const char* nom : {"ossature", "plan"}) {
-    const double t1 = temps(std::string("profil 200000 ") + nom + " 1"),
-                 tc = temps(std::string("copies 200000 ") + nom);
-    if (t1 == 0 || tc == 0) continue;
-    // One copy alone takes t1; `copies` of them at once take tc.
-    std::printf("%-8s bloc 200000: %d one-thread copies at once %6.2f GFLOP/s in all, %5.2f times one alone\n", nom,
-                copies, copies * Modele(nom).flops * 1e-9 / tc, copies * t1 / tc);
-  }
+  // The speed-up on n threads against that of as many one-thread copies as
+  // threads reduce: what the machine gives them sharing nothing.
+  auto temps_copies = [&](int fils, const char* nom) {
+    return temps("copies " + std::to_string(Fils_de_reduction(fils)) + " 200000 " + nom);
+  };
+  for (const char* nom : {"ossature", "plan"})
+    for (int fils : Comptes_multiples()) {
+      const double t1 = temps(std::string("profil 200000 ") + nom + " 1"), tc = temps_copies(fils, nom),
+                   tn = temps(std::string("profil 200000 ") + nom + " " + std::to_string(fils));
+      if (t1 == 0 || tc == 0) continue;
+      // One copy alone takes t1; `copies` of them at once take tc.
+      const int copies = Fils_de_reduction(fils);
+      std::printf(
+          "%-8s bloc 200000: %2d threads %5.2f times one; %2d one-thread copies at once %6.2f GFLOP/s in all, %5.2f "
+          "times one alone\n",
+          nom, fils, rapport(t1, tn), copies, copies * Modele(nom).flops * 1e-9 / tc, copies * t1 / tc);
+    }
   std::printf("CHOLMOD's BLAS: %s; held to 1 thread while CHOLMOD factorises\n", Blas_de_cholmod().c_str());
 
   // Where the threads waited, as shares of the threads' time (threads times
@@ -575,9 +600,11 @@ int main(int argc, char** argv) {
   std::printf(
       "\nWaits of the fastest factorisation  threads  reduction s  front  hand-over  meetings  end   "
       "solution share\n");
+  std::vector<int> comptes_attentes = {1};
+  for (int fils : Comptes_multiples()) comptes_attentes.push_back(fils);
   for (const char* nom : {"ossature", "plan"})
     for (int taille : {12000, 200000})
-      for (int fils : {1, tous}) {
+      for (int fils : comptes_attentes) {
         const std::string cle = std::to_string(taille) + " " + nom + " " + std::to_string(fils);
         if (!attentes.count(cle)) continue;
         const TMatrice_globale::TAttentes& a = attentes[cle];
@@ -586,7 +613,6 @@ int main(int argc, char** argv) {
         std::printf("%-8s bloc %-7d                 %7d  %11.3f  %5.3f  %9.3f  %8.3f  %5.3f %6.3f\n", nom, taille,
                     a.fils, a.duree, rapport(a.colonnes, total), rapport(a.tranches, total),
                     rapport(a.rencontres, total), rapport(a.fin, total), rapport(r, f + r));
-        if (tous == 1) break;
       }
 
   // What each ordering leaves to do: the skyline's profile and operations
@@ -665,11 +691,13 @@ int main(int argc, char** argv) {
           rapport(rapport(Modele(nom).flops * 1e-9, temps_noyau(TJeu_instructions::avx2, nom)), dgemm), 0.5, false);
     but((std::string("profil / CHOLMOD time, 1 thread, ") + nom + " (at most)").c_str(),
         rapport(t1, temps(std::string("cholmod ") + nom)), std::string(nom) == "ossature" ? 1.2 : 3.0, true);
-    const double tn = temps(std::string("profil 200000 ") + nom + " " + std::to_string(tous)),
-                 tc = temps(std::string("copies 200000 ") + nom);
-    but((std::string("speed-up / copies' speed-up, ") + std::to_string(tous) + " threads, " + nom + " (at least)")
-            .c_str(),
-        rapport(rapport(t1, tn), rapport(copies * t1, tc)), 0.8, false);
+    for (int fils : Comptes_multiples()) {
+      const double tn = temps(std::string("profil 200000 ") + nom + " " + std::to_string(fils)),
+                   tc = temps_copies(fils, nom);
+      but((std::string("speed-up / copies' speed-up, ") + std::to_string(fils) + " threads, " + nom + " (at least)")
+              .c_str(),
+          rapport(rapport(t1, tn), rapport(Fils_de_reduction(fils) * t1, tc)), 0.8, false);
+    }
   }
   but("Modes_10, ossature, 1 thread, s (at most)", temps("modes 1"), 3.0, true);
   if (tous > 1)

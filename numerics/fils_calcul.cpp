@@ -52,23 +52,44 @@ void Executer_en_parallele(int nombre, const std::function<void(int, int)>& tach
 
 void TSignal_fils::Changer(int32_t v) {
   valeur.store(v, std::memory_order_seq_cst);
-  if (dormeurs.load(std::memory_order_seq_cst) > 0)
-    syscall(SYS_futex, reinterpret_cast<int32_t*>(&valeur), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+  Reveiller(v);
 }
 
 void TSignal_fils::Augmenter(int32_t v) {
   int32_t ancienne = valeur.load(std::memory_order_relaxed);
   while (ancienne < v && !valeur.compare_exchange_weak(ancienne, v, std::memory_order_seq_cst)) {
   }
-  if (ancienne < v && dormeurs.load(std::memory_order_seq_cst) > 0)
-    syscall(SYS_futex, reinterpret_cast<int32_t*>(&valeur), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+  if (ancienne < v) Reveiller(v);
+}
+
+void TSignal_fils::Reveiller(int32_t v) {
+  // The value was stored before the bound is read, and a sleeper stores
+  // its bound before it reads the value again: one of the two sees the
+  // other's.
+  if (dormeurs.load(std::memory_order_seq_cst) == 0 || v < seuil.load(std::memory_order_seq_cst)) return;
+  while (verrou.exchange(true, std::memory_order_acquire)) Ceder();
+  // Every sleeper wakes and those short of their bound go back to sleep,
+  // giving it again.
+  seuil.store(INT32_MAX, std::memory_order_seq_cst);
+  reveils.fetch_add(1, std::memory_order_seq_cst);
+  verrou.store(false, std::memory_order_release);
+  syscall(SYS_futex, reinterpret_cast<int32_t*>(&reveils), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
 }
 
 void TSignal_fils::Ceder() { std::this_thread::yield(); }
 
-void TSignal_fils::Dormir(int32_t tant_que) {
-  // Returns at once when the value has changed since it was read.
-  syscall(SYS_futex, reinterpret_cast<int32_t*>(&valeur), FUTEX_WAIT_PRIVATE, tant_que, nullptr, nullptr, 0);
+int32_t TSignal_fils::Inscrire(int32_t reveil) {
+  while (verrou.exchange(true, std::memory_order_acquire)) Ceder();
+  dormeurs.fetch_add(1, std::memory_order_seq_cst);
+  if (reveil < seuil.load(std::memory_order_relaxed)) seuil.store(reveil, std::memory_order_seq_cst);
+  const int32_t r = reveils.load(std::memory_order_seq_cst);
+  verrou.store(false, std::memory_order_release);
+  return r;
+}
+
+void TSignal_fils::Dormir(int32_t reveils_vus) {
+  // Returns at once when a waking came since the count was read.
+  syscall(SYS_futex, reinterpret_cast<int32_t*>(&reveils), FUTEX_WAIT_PRIVATE, reveils_vus, nullptr, nullptr, 0);
 }
 
 void TBarriere_fils::Attendre_tous(int nombre) {

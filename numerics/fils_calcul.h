@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <functional>
 
@@ -24,7 +25,9 @@ void Executer_en_parallele(int nombre, const std::function<void(int, int)>& tach
 
 // A value threads wait on: a brief spin, a few yields, then asleep in the
 // kernel until it changes (the machine may be shared, and the thread waited
-// for needs the core).
+// for needs the core). A thread asleep until the value reaches a bound is
+// woken only then: the thread that raises the value, often the one every
+// other waits for, makes no system call while no sleeper's bound is reached.
 class TSignal_fils {
  public:
   int32_t Valeur() const { return valeur.load(std::memory_order_acquire); }
@@ -34,6 +37,18 @@ class TSignal_fils {
   void Augmenter(int32_t v);
   template <class Condition>
   int32_t Attendre(Condition&& condition) {
+    return Attendre_jusqu_a(condition, INT32_MIN);
+  }
+  // The value once it is at least voulu; asleep, woken once it is at least
+  // reveil (at least voulu): a thread with work enough for a while once
+  // more is done asks for more before waking.
+  int32_t Attendre_au_moins(int32_t voulu, int32_t reveil) {
+    return Attendre_jusqu_a([voulu](int32_t v) { return v >= voulu; }, reveil < voulu ? voulu : reveil);
+  }
+
+ private:
+  template <class Condition>
+  int32_t Attendre_jusqu_a(Condition&& condition, int32_t reveil) {
     for (int essais = 0; essais < 2000; ++essais) {
       int32_t v = Valeur();
       if (condition(v)) return v;
@@ -46,20 +61,28 @@ class TSignal_fils {
       }
     }
     for (;;) {
-      dormeurs.fetch_add(1, std::memory_order_seq_cst);
+      // Told as a sleeper before the value is read again, so that a change
+      // made meanwhile wakes it.
+      const int32_t r = Inscrire(reveil);
       int32_t v = valeur.load(std::memory_order_seq_cst);
-      if (!condition(v)) Dormir(v);
+      if (!condition(v) && (reveil == INT32_MIN || v < reveil)) Dormir(r);
       dormeurs.fetch_sub(1, std::memory_order_relaxed);
       v = Valeur();
       if (condition(v)) return v;
     }
   }
-
- private:
   static void Ceder();
-  void Dormir(int32_t tant_que);
+  // A sleeper woken once the value reaches reveil (INT32_MIN: any change):
+  // the count of wakings to sleep on.
+  int32_t Inscrire(int32_t reveil);
+  void Dormir(int32_t reveils_vus);
+  void Reveiller(int32_t v);
   std::atomic<int32_t> valeur{0};
   std::atomic<int32_t> dormeurs{0};
+  // The least bound of the sleepers, and the count of wakings they sleep on.
+  std::atomic<int32_t> seuil{INT32_MAX};
+  std::atomic<int32_t> reveils{0};
+  std::atomic<bool> verrou{false};
 };
 
 // Every thread of a group of nombre stops at Attendre_tous until all have

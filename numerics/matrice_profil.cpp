@@ -513,12 +513,13 @@ bool TMatrice_globale::Factoriser() {
     };
     int32_t ligne = P != nullptr ? P->premiere_colonne : B.premiere_colonne;
     echelonner(ligne, j, j_fin);
-    // Rows ligne..jusqu_a - 1, their columns in u, as they become final.
+    // Rows ligne..jusqu_a - 1, their columns in u, as they become final. A
+    // thread asleep there has work for a while once a group more is final.
     auto suivre = [&](const double* u, int32_t jusqu_a) {
       while (ligne < jusqu_a && !arret) {
         int32_t f = 0;
         mesurer(attentes_fils[static_cast<std::size_t>(fil)].colonnes,
-                [&] { f = fait.Attendre([ligne](int32_t v) { return v >= ligne; }); });
+                [&] { f = fait.Attendre_au_moins(ligne, std::min(jusqu_a - 1, ligne + largeur_groupe - 1)); });
         if (arret) return;
         f = std::min(f, jusqu_a - 1);
         Reduire_colonnes(u, ligne, f, g, j, j_fin, ptop, pbase);
@@ -527,34 +528,67 @@ bool TMatrice_globale::Factoriser() {
       }
     };
     if (P != nullptr) suivre(u_p, B.premiere_colonne);
-    suivre(g, j);
+    // Up to the group before, all the group's columns at once; from there
+    // on the front waits for this group's first four columns, then the
+    // next four: each four take the rows final so far, the first unfinished
+    // four before the others, so that the front is held up the least. One
+    // thread alone takes the group before at once too.
+    suivre(g, nombre_fils > 1 ? std::max(ligne, j - largeur_groupe) : j);
     if (arret) return;
-    // The group's own columns four at a time: four take the rows of the
-    // four before them by tiles, then their own rows one column after
-    // the other, and are told to the groups that wait for them.
-    for (int32_t s = j, s_fin; s <= j_fin && !arret; s = s_fin + 1) {
-      s_fin = std::min((s / largeur_sous_groupe + 1) * largeur_sous_groupe - 1, j_fin);
-      if (s > j) {
-        Reduire_colonnes(g, j, s - 1, g, s, s_fin, ptop, pbase);
-        echelonner(s, s, s_fin);
+    constexpr int32_t quatres = largeur_groupe / largeur_sous_groupe;
+    int32_t debuts[quatres], fins[quatres], suivantes[quatres];  // columns, next row to take
+    int32_t nombre = 0;
+    for (int32_t s = j; s <= j_fin; s = fins[nombre++] + 1) {
+      debuts[nombre] = s;
+      fins[nombre] = std::min((s / largeur_sous_groupe + 1) * largeur_sous_groupe - 1, j_fin);
+      suivantes[nombre] = ligne;
+    }
+    // Rows suivantes[k]..jusqu_a of four k, final.
+    auto prendre = [&](int32_t k, int32_t jusqu_a) {
+      Reduire_colonnes(g, suivantes[k], jusqu_a, g, debuts[k], fins[k], ptop, pbase);
+      echelonner(jusqu_a + 1, debuts[k], fins[k]);
+      suivantes[k] = jusqu_a + 1;
+    };
+    for (int32_t k0 = 0; k0 < nombre && !arret;) {
+      const int32_t s = debuts[k0], s_fin = fins[k0];
+      int32_t f = fait.Valeur();
+      if (suivantes[k0] < s && suivantes[k0] <= f) {
+        prendre(k0, std::min(f, s - 1));
+        continue;
       }
-      for (int32_t c = s; c <= s_fin; ++c) {
-        Reduire_colonnes(g, s, c - 1, g, c, c, ptop, pbase);
-        echelonner(c, c, c);
-        const int32_t tj = ptop[c];
-        std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
-        d[c - 1] -= somme[c - j];
-        if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
-          colonne_echec = c;
-          arreter();
-          break;
+      if (suivantes[k0] == s) {
+        // Its own rows one column after the other, then told to the
+        // groups that wait for them.
+        for (int32_t c = s; c <= s_fin; ++c) {
+          Reduire_colonnes(g, s, c - 1, g, c, c, ptop, pbase);
+          echelonner(c, c, c);
+          const int32_t tj = ptop[c];
+          std::copy(l + depart[c - j], l + depart[c - j] + (c - tj), g + (pbase[c] + tj));
+          d[c - 1] -= somme[c - j];
+          if (d[c - 1] < TSolveur_calcul::pivot_minimal) {
+            colonne_echec = c;
+            arreter();
+            break;
+          }
+          if (d[c - 1] < pivot_min) {
+            pivot_min = d[c - 1];
+            equation_min = c;
+          }
         }
-        if (d[c - 1] < pivot_min) {
-          pivot_min = d[c - 1];
-          equation_min = c;
-        }
+        if (!arret) fait.Changer(s_fin);
+        ++k0;
+        continue;
       }
-      if (!arret) fait.Changer(s_fin);
+      // While the first four waits, the others take a group of four rows.
+      bool pris = false;
+      for (int32_t k = k0 + 1; k < nombre && !pris; ++k) {
+        if (suivantes[k] > std::min(f, debuts[k] - 1)) continue;
+        prendre(k, std::min({f, debuts[k] - 1, (suivantes[k] / 4 + 1) * 4 - 1}));
+        pris = true;
+      }
+      if (!pris)
+        mesurer(attentes_fils[static_cast<std::size_t>(fil)].colonnes,
+                [&] { fait.Attendre_au_moins(suivantes[k0], suivantes[k0]); });
     }
     if (!arret && j_fin == B.derniere_colonne) {
       terminees.store(b + 1, std::memory_order_release);

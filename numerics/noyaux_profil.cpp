@@ -197,6 +197,12 @@ constexpr TSelections selections;
 inline __m256d Selection(unsigned voies) {
   return _mm256_castsi256_pd(_mm256_load_si256(reinterpret_cast<const __m256i*>(selections.voies[voies & 15u])));
 }
+// A loaded term held in its register: left alone, the compiler loads it
+// again from memory for each of its products, twice the loads a step needs.
+inline __m256d Tenir(__m256d v) {
+  asm("" : "+x"(v));
+  return v;
+}
 inline __m256d Charger_voies(const double* p, unsigned voies) {
   return _mm256_maskload_pd(p, _mm256_castpd_si256(Selection(voies)));
 }
@@ -248,10 +254,10 @@ void Tuile_avx2_rc(const double* u, double* g, int32_t r, int32_t j, const int32
     for (int h = 0; h < 2; ++h) {
       __m256d vg[C];
 #pragma GCC unroll 16
-      for (int c = 0; c < C; ++c) vg[c] = _mm256_loadu_pd(pg[c] + s + 4 * h);
+      for (int c = 0; c < C; ++c) vg[c] = Tenir(_mm256_loadu_pd(pg[c] + s + 4 * h));
 #pragma GCC unroll 16
       for (int a = 0; a < R; ++a) {
-        const __m256d vu = _mm256_loadu_pd(pu[a] + s + 4 * h);
+        const __m256d vu = Tenir(_mm256_loadu_pd(pu[a] + s + 4 * h));
 #pragma GCC unroll 16
         for (int c = 0; c < C; ++c) {
           __m256d& t = somme[2 * (a * C + c) + h];

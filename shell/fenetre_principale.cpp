@@ -132,6 +132,15 @@ void TFenetre_principale::Dialogue_enregistrer_sous(const std::string& nom, cons
   const std::string base = Nom_de_fichier(nom);
   std::string propose = base.empty() ? std::string(1, '*') : base;
   propose.append(e);
+  // A named document is saved beside itself: the dialog opens in its folder,
+  // not in the work folder where "Save" would put a second copy.
+  const std::string dossier = nom.substr(0, nom.size() - base.size());
+  if (!base.empty() && !dossier.empty()) {
+    const DWORD attributs = GetFileAttributesA(dossier.c_str());
+    if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) &&
+        dossier.size() + propose.size() < 256)
+      propose = dossier + propose;
+  }
   TDialogue_fichier dialogue(this);
   resultat = dialogue.Enregistrer(propose);
   // The scratch names are never a document's.

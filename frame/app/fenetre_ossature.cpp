@@ -13,6 +13,7 @@
 #include "foundation/dialogue_standard.h"
 #include "foundation/dialogues_parametres.h"
 #include "frame/app/dessin_ossature.h"
+#include "frame/app/fenetre_profils.h"
 #include "frame/modelling/bibliotheque.h"
 #include "frame/modelling/menu_noeuds_poutres.h"
 #include "frame/modelling/menu_sections.h"
@@ -67,6 +68,13 @@ TFenetre_ossature::TFenetre_ossature() : TFenetre_geometrie_ossature() {
 
 TFenetre_ossature::~TFenetre_ossature() {
   if (Ossature_courante == Ossature.get()) Ossature_courante = nullptr;
+  // The profiles window is one of our children, destroyed by the base
+  // destructor once this window's overrides are gone: it must not call us.
+  if (Application_courante)
+    if (auto* profils =
+            dynamic_cast<TFenetre_profiles*>(Application_courante->Fenetre_de_type(TFenetre_profiles::genre_profils));
+        profils && profils->Proprietaire == this)
+      profils->Proprietaire = nullptr;
 }
 
 bool TFenetre_ossature::Apres_creation() {

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <queue>
 #include <set>
@@ -636,10 +638,18 @@ class Niveaux {
 
 namespace {
 
-// Reverse Cuthill-McKee, returning its profile.
-std::int64_t Cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
-                                   std::int32_t* numero) {
-  const Graphe g(n, std::move(debut), std::move(voisins));
+// Each component's pseudo-peripheral pair as the walks found it, in the
+// order of the components (by their lowest node): the first end, and
+// every node's level from the other.
+struct Extremites_composantes {
+  std::vector<std::int32_t> debuts, niveaux;
+};
+
+// Reverse Cuthill-McKee, returning its profile; its ends, when asked, for
+// Sloan's ordering.
+std::int64_t Cuthill_mckee_inverse(const Graphe& g, std::int32_t* numero,
+                                   Extremites_composantes* extremites = nullptr) {
+  const std::int32_t n = g.n;
   Niveaux niveaux(g);
   std::vector<bool> place(static_cast<std::size_t>(n), false);
   // Place of each node in the walk in hand, and the better walk kept.
@@ -668,6 +678,11 @@ std::int64_t Cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> deb
     // strictly better: which end suits depends on how ties fall.
     const auto [r, e] = niveaux.Extremites(depart);
     garde = niveaux.Visites();
+    if (extremites != nullptr) {
+      extremites->debuts.push_back(r);
+      extremites->niveaux.resize(static_cast<std::size_t>(n));
+      for (std::int32_t q : garde) extremites->niveaux[static_cast<std::size_t>(q)] = niveaux.Niveau(q);
+    }
     std::int64_t profil = profil_inverse(garde);
     if (r != e) {
       const std::int64_t autre = profil_inverse(niveaux.Parcourir(r));
@@ -686,60 +701,84 @@ std::int64_t Cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> deb
 
 void Numeroter_cuthill_mckee_inverse(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
                                      std::int32_t* numero) {
-  Cuthill_mckee_inverse(n, std::move(debut), std::move(voisins), numero);
+  Cuthill_mckee_inverse(Graphe(n, std::move(debut), std::move(voisins)), numero);
+}
+
+void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions, std::int32_t* numero) {
+  const Liste_connexions liste(n, connexions);
+  Cuthill_mckee_inverse(Graphe(n, liste.debut, liste.voisins), numero);
 }
 
 namespace {
 
-// Over the connections' own order; a connection to itself is passed over.
-std::int64_t Cuthill_mckee_inverse(std::int32_t n, const Liste_connexions& liste, std::int32_t* numero) {
-  return Cuthill_mckee_inverse(n, liste.debut, liste.voisins, numero);
-}
-
-}  // namespace
-
-void Numeroter_cuthill_mckee_inverse(std::int32_t n, const TConnexions& connexions, std::int32_t* numero) {
-  Cuthill_mckee_inverse(n, Liste_connexions(n, connexions), numero);
-}
-
-void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
-                     std::int32_t* numero) {
-  const Graphe g(n, std::move(debut), std::move(voisins));
-  Niveaux niveaux(g);
+// Sloan's ordering and its profile, given up once the profile of the nodes
+// numbered so far reaches borne: a node's row reaches back to its first
+// neighbour numbered, so that part of the profile only grows. Then
+// returns borne, numero partly written. The components' ends are those
+// given, else found.
+std::int64_t Sloan(const Graphe& g, std::int64_t borne, std::int32_t* numero,
+                   const Extremites_composantes* extremites = nullptr) {
+  const std::int32_t n = g.n;
   // Weights of the distance to the end node and of the growth of the front.
   constexpr std::int64_t poids_distance = 1, poids_front = 2;
   enum : std::uint8_t { inactif, preactif, actif, numerote };
   std::vector<std::uint8_t> etat(static_cast<std::size_t>(n), inactif);
   std::vector<std::int64_t> priorite(static_cast<std::size_t>(n), 0);
-  // Highest priority first, then lowest index; stale entries are skipped.
-  using Entree = std::pair<std::int64_t, std::int32_t>;
-  auto avant = [](const Entree& a, const Entree& b) {
-    return a.first != b.first ? a.first < b.first : a.second > b.second;
+  // Highest priority first, then lowest index, in one key; stale entries
+  // are skipped.
+  auto cle = [&](std::int32_t q) {
+    return priorite[static_cast<std::size_t>(q)] * (std::int64_t{1} << 31) + (INT32_MAX - q);
   };
-  std::priority_queue<Entree, std::vector<Entree>, decltype(avant)> file(avant);
+  std::priority_queue<std::int64_t> file;
+  // A node raised several times before the next choice enters the queue
+  // once, at its last priority: the choices are the same.
+  std::vector<std::int32_t> haussees;
+  std::vector<std::int32_t> marque(static_cast<std::size_t>(n), -1);
+  std::int32_t suivant = 0;  // the last number given, the choices made
   auto hausser = [&](std::int32_t q) {
     priorite[static_cast<std::size_t>(q)] += poids_front;
-    file.push({priorite[static_cast<std::size_t>(q)], q});
+    if (marque[static_cast<std::size_t>(q)] == suivant) return;
+    marque[static_cast<std::size_t>(q)] = suivant;
+    haussees.push_back(q);
   };
-  std::int32_t suivant = 0;
+  std::unique_ptr<Niveaux> niveaux;
+  if (extremites == nullptr) niveaux = std::make_unique<Niveaux>(g);
+  else
+    for (std::int32_t q = 0; q < n; ++q)
+      priorite[static_cast<std::size_t>(q)] =
+          poids_distance * extremites->niveaux[static_cast<std::size_t>(q)] - poids_front * (g.Degre(q) + 1);
+  std::int64_t profil = 0;
+  std::size_t composante = 0;
   for (std::int32_t depart = 0; depart < n; ++depart) {
     if (etat[static_cast<std::size_t>(depart)] != inactif) continue;
-    const std::int32_t s = niveaux.Extremites(depart).first;
-    for (std::int32_t q : niveaux.Visites())
-      priorite[static_cast<std::size_t>(q)] = poids_distance * niveaux.Niveau(q) - poids_front * (g.Degre(q) + 1);
+    std::int32_t s = 0;
+    if (extremites != nullptr) {
+      s = extremites->debuts[composante++];
+    } else {
+      s = niveaux->Extremites(depart).first;
+      for (std::int32_t q : niveaux->Visites())
+        priorite[static_cast<std::size_t>(q)] = poids_distance * niveaux->Niveau(q) - poids_front * (g.Degre(q) + 1);
+    }
     etat[static_cast<std::size_t>(s)] = preactif;
-    file.push({priorite[static_cast<std::size_t>(s)], s});
+    file.push(cle(s));
     while (!file.empty()) {
-      const auto [p, i] = file.top();
+      const std::int64_t c = file.top();
       file.pop();
-      if (etat[static_cast<std::size_t>(i)] == numerote || p != priorite[static_cast<std::size_t>(i)]) continue;
+      const std::int32_t i = INT32_MAX - static_cast<std::int32_t>(c & INT32_MAX);
+      if (etat[static_cast<std::size_t>(i)] == numerote || c != cle(i)) continue;
+      numero[i] = ++suivant;
       if (etat[static_cast<std::size_t>(i)] == preactif)
         g.Pour_voisins(i, [&](std::int32_t j) {
           if (etat[static_cast<std::size_t>(j)] == inactif) etat[static_cast<std::size_t>(j)] = preactif;
           if (etat[static_cast<std::size_t>(j)] != numerote) hausser(j);
         });
-      numero[i] = ++suivant;
       etat[static_cast<std::size_t>(i)] = numerote;
+      std::int32_t bas = suivant;
+      g.Pour_voisins(i, [&](std::int32_t j) {
+        if (etat[static_cast<std::size_t>(j)] == numerote) bas = std::min(bas, numero[j]);
+      });
+      profil += suivant - bas;
+      if (profil >= borne) return borne;
       g.Pour_voisins(i, [&](std::int32_t j) {
         if (etat[static_cast<std::size_t>(j)] != preactif) return;
         etat[static_cast<std::size_t>(j)] = actif;
@@ -750,8 +789,19 @@ void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vecto
           hausser(k);
         });
       });
+      for (std::int32_t q : haussees)
+        if (etat[static_cast<std::size_t>(q)] != numerote) file.push(cle(q));
+      haussees.clear();
     }
   }
+  return profil;
+}
+
+}  // namespace
+
+void Numeroter_sloan(std::int32_t n, std::vector<std::int32_t> debut, std::vector<std::int32_t> voisins,
+                     std::int32_t* numero) {
+  Sloan(Graphe(n, std::move(debut), std::move(voisins)), INT64_MAX, numero);
 }
 
 void Numeroter_sloan(std::int32_t n, const TConnexions& connexions, std::int32_t* numero) {
@@ -766,16 +816,19 @@ bool Renumeroter_noeuds(std::int32_t n, const TConnexions& connexions, TEntiers&
   TRenumerotation travail(n, liste, numerotation);
   travail.Executer();
   std::vector<std::int32_t> inverse(static_cast<std::size_t>(n));
-  // Its profile is the one the connections give.
-  const std::int64_t profil_inverse = Cuthill_mckee_inverse(n, liste, inverse.data());
+  // Both orderings walk the same graph; their profiles are the ones the
+  // connections give.
+  const Graphe g(n, liste.debut, liste.voisins);
+  Extremites_composantes extremites;
+  const std::int64_t profil_inverse = Cuthill_mckee_inverse(g, inverse.data(), &extremites);
   std::int64_t profil = travail.Profil();
   std::vector<std::int32_t> resultat = travail.Resultat();
   if (profil_inverse < profil) profil = profil_inverse, resultat = inverse;
   // Sloan's ordering, where the profile's fill rather than its width
-  // decides, kept only when it does strictly better still.
+  // decides, kept only when it does strictly better still: given up as
+  // soon as it cannot.
   std::vector<std::int32_t> sloan(static_cast<std::size_t>(n));
-  Numeroter_sloan(n, liste.debut, liste.voisins, sloan.data());
-  if (Profil_numerotation(n, connexions, sloan.data()) < profil) resultat = sloan;
+  if (Sloan(g, profil, sloan.data(), &extremites) < profil) resultat = sloan;
   std::copy(resultat.begin(), resultat.end(), numerotation.Donnees());
   return true;
 }

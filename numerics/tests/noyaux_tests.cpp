@@ -97,6 +97,20 @@ TEST(Noyaux, Reduction_par_tuiles_donne_les_bits_de_la_forme_simple) {
        }(),
        41,
        {}},
+      // Columns of some hundred rows, longer than a slice, their tops
+      // shared by the six freedoms of a node as in a frame, at every place
+      // within a group of eight lanes; cut inside groups as well.
+      {"colonnes longues par noeuds",
+       [] {
+         std::vector<int32_t> h(460);
+         for (int i = 0; i < 460; ++i) {
+           const int noeud = i / 6;
+           h[i] = i + 1 - std::max(1, 6 * noeud + 1 - 250 - (noeud * 7) % 37);
+         }
+         return h;
+       }(),
+       300,
+       {121, 254, 299}},
       // Fewer columns and rows than one tile.
       {"plus petit qu'une tuile", {0, 1, 2}, 3, {}},
   };

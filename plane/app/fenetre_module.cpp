@@ -34,7 +34,10 @@ double Ouvrir_modele(TFenetre_principale& f, TFichier_texte& fichier, const std:
 }
 
 void Creer_palettes(std::initializer_list<TWindowsObject*> palettes) {
-  for (TWindowsObject* p : palettes) p->Creer_fenetre();
+  // The window's children are made with it: a palette made a second time
+  // would show a new empty window, its buttons left on the first.
+  for (TWindowsObject* p : palettes)
+    if (p != nullptr && (p->handle == nullptr || !IsWindow(p->handle))) p->Creer_fenetre();
 }
 
 void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes) {

@@ -83,7 +83,8 @@ bool Lire_modele_entier(F& f, const std::string& nom, const std::string& extensi
   return false;
 }
 
-// The window's palettes made once its own window is there.
+// The window's palettes made once its own window is there, those its
+// children's creation has not made already.
 void Creer_palettes(std::initializer_list<TWindowsObject*> palettes);
 // The palettes that still have their windows destroyed, before the window's.
 void Detruire_palettes(std::initializer_list<TWindowsObject*> palettes);

@@ -132,7 +132,7 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer) {
     return FALSE;
   }
   std::string nom_propose;
-  Dossier_initial(ofn, nom_propose);
+  const std::string dossier = Dossier_initial(ofn, nom_propose);
   const std::string titre = ofn->lpstrTitle ? ofn->lpstrTitle : "";
   const std::string extension = ofn->lpstrDefExt ? ofn->lpstrDefExt : "";
   const auto genre =
@@ -162,7 +162,7 @@ BOOL Executer(OPENFILENAMEA* ofn, bool enregistrer) {
       if (index >= 0) index_filtre = static_cast<DWORD>(index + 1);
     }
   }
-  kelm_test::Noter_dialogue({genre, titre, choisi, ofn->Flags, choisi.empty() ? IDCANCEL : IDOK});
+  kelm_test::Noter_dialogue({genre, titre, choisi, ofn->Flags, choisi.empty() ? IDCANCEL : IDOK, nullptr, dossier});
   if (choisi.empty()) return FALSE;
   if (!Rendre_chemin(ofn, choisi)) return FALSE;
   ofn->nFilterIndex = index_filtre;

@@ -71,6 +71,8 @@ struct Dialogue_vu {
   int reponse = 0;
   // The window the dialog belongs to (0 for none or not known).
   HWND proprietaire = nullptr;
+  // For a file dialog: the folder it opened in.
+  std::string dossier;
 };
 
 void Attendre(Reponse_dialogue reponse);

@@ -10,9 +10,11 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +179,25 @@ Resultat_action Action_image(const std::vector<std::string>& a, std::string* err
   return pilote::Enregistrer_image(h, a[0]) ? Resultat_action::fait : Erreur(erreur, "cannot write " + a[0]);
 }
 
+// The screen as the display server holds it, read back from the server (on
+// X, the root window's pixels): what the user sees, where `image` gives the
+// window's own picture. It waits until every shown window has been exposed,
+// before which the server holds nothing of it.
+Resultat_action Action_ecran(const std::vector<std::string>& a, std::string* erreur) {
+  if (a.size() != 1) return Erreur(erreur, "ecran takes a file name");
+  for (HWND h : Toutes_les_fenetres()) {
+    const Fenetre* f = Trouver_fenetre(h);
+    const QWidget* w = Widget_de(h);
+    if (!f || f->Enfant() || f->minimisee || !w || !w->isVisible()) continue;
+    if (const QWindow* q = w->windowHandle(); q && !q->isExposed()) return Resultat_action::attendre;
+  }
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return Erreur(erreur, "ecran: no screen");
+  const QPixmap p = s->grabWindow(0);
+  return !p.isNull() && p.save(QString::fromStdString(a[0]), "PNG") ? Resultat_action::fait
+                                                                    : Erreur(erreur, "cannot write " + a[0]);
+}
+
 // The texts of the target's status bar (the target itself or its first
 // status-bar child), one part a line: what a test checks where the bar's
 // picture would hang on the machine's fonts.
@@ -314,6 +335,7 @@ std::map<std::string, Action_script> Actions_de_la_couche() {
          return kelm_test::Reponses_en_attente() > 0 ? Resultat_action::attendre : Resultat_action::fait;
        }},
       {"image", Action_image},
+      {"ecran", Action_ecran},
       {"texte_barre", Action_texte_barre},
       {"rectangles", Action_rectangles},
       {"fermer", Action_fermer},

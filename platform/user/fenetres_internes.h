@@ -149,6 +149,9 @@ QPoint Origine_client_ecran(const Fenetre* f);
 void Appliquer_geometrie_qt(Fenetre* f);
 void Changer_rect(Fenetre* f, const QRect& nouveau, bool redessiner);
 bool Geometrie_interne();  // the layer itself is moving or showing widgets
+// Brings the window to the top of its siblings, a top-level window with the
+// windows it owns above it.
+void Monter_fenetre(Fenetre* f);
 QMargins Marges_non_client(DWORD style, DWORD style_etendu, bool enfant, int hauteur_menu);
 
 // Queue.

@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <vector>
+
 namespace kelm_plateforme {
 
 namespace {
@@ -53,6 +56,8 @@ void Rendre_visible(Fenetre* f, bool activer) {
       ++geometrie_en_cours;
       f->cadre->setAttribute(Qt::WA_ShowWithoutActivating, !activer);
       f->cadre->show();
+      // Shown on top of everything: the windows it owns go back above it.
+      if (!f->Enfant()) Monter_fenetre(f);
       --geometrie_en_cours;
     }
     Invalider(f, QRegion(f->Rect_client_local()), true);
@@ -120,6 +125,25 @@ void Restaurer(Fenetre* f) {
 }  // namespace
 
 bool Geometrie_interne() { return geometrie_en_cours > 0; }
+
+void Monter_fenetre(Fenetre* f) {
+  if (!f->cadre || !(f->Enfant() || Affichage_reel())) return;
+  f->cadre->raise();
+  if (f->Enfant()) return;
+  // An owned window never goes below its owner, as on Windows; the X server
+  // keeps no such order, and a window manager keeps it only for some kinds
+  // of windows. The owned windows go up in the order they were made.
+  std::vector<Fenetre*> a_monter{f};
+  for (size_t i = 0; i < a_monter.size(); ++i)
+    for (HWND h : Toutes_les_fenetres()) {
+      Fenetre* fo = Trouver_fenetre(h);
+      if (!fo || fo->Enfant() || fo->proprietaire != a_monter[i]->hwnd || !(fo->style & WS_VISIBLE) || fo->minimisee ||
+          !fo->cadre || std::find(a_monter.begin(), a_monter.end(), fo) != a_monter.end())
+        continue;
+      fo->cadre->raise();
+      a_monter.push_back(fo);
+    }
+}
 
 void Appliquer_geometrie_qt(Fenetre* f) {
   if (!f->cadre) return;
@@ -275,7 +299,7 @@ BOOL WINAPI SetWindowPos(HWND h, HWND apres, int x, int y, int largeur, int haut
   }
   if (!(drapeaux & SWP_NOZORDER) && f->cadre) {
     if (apres == HWND_BOTTOM && (f->Enfant() || Affichage_reel())) f->cadre->lower();
-    else if ((apres == HWND_TOP || apres == HWND_TOPMOST) && (f->Enfant() || Affichage_reel())) f->cadre->raise();
+    else if (apres == HWND_TOP || apres == HWND_TOPMOST) Monter_fenetre(f);
   }
   if (drapeaux & SWP_SHOWWINDOW) Rendre_visible(f, !(drapeaux & SWP_NOACTIVATE));
   if (drapeaux & SWP_HIDEWINDOW) Cacher(f);

@@ -199,7 +199,7 @@ void Changer_focus(HWND nouvelle) {
 void Changer_activation(HWND nouvelle, bool demander_a_qt) {
   Fenetre* fn = Trouver_fenetre(nouvelle);
   if (demander_a_qt && Affichage_reel() && fn && fn->cadre && (fn->style & WS_VISIBLE)) {
-    fn->cadre->raise();
+    Monter_fenetre(fn);
     fn->cadre->activateWindow();
   }
   const HWND ancienne = actif;
@@ -263,7 +263,7 @@ BOOL WINAPI BringWindowToTop(HWND h) {
   if (Est_mandataire(h)) return Demander_a_distance(h, "RAISE") ? TRUE : FALSE;
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return FALSE;
-  if (f->cadre && (f->Enfant() || Affichage_reel())) f->cadre->raise();
+  Monter_fenetre(f);
   if (!f->Enfant()) Changer_activation(h, true);
   return TRUE;
 }

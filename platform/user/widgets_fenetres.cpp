@@ -147,7 +147,11 @@ void Cadre_fenetre::Disposer() {
 
 bool Cadre_fenetre::event(QEvent* e) {
   if (Affichage_reel() && Trouver_fenetre(fenetre_) && !Geometrie_interne()) {
-    if (e->type() == QEvent::WindowActivate && GetActiveWindow() != fenetre_) Changer_activation(fenetre_, false);
+    if (e->type() == QEvent::WindowActivate && GetActiveWindow() != fenetre_) {
+      // Activated by the window manager, which raised it alone.
+      if (Fenetre* f = Trouver_fenetre(fenetre_)) Monter_fenetre(f);
+      Changer_activation(fenetre_, false);
+    }
     if (e->type() == QEvent::WindowDeactivate && GetActiveWindow() == fenetre_ && !QApplication::activeWindow())
       Changer_activation(nullptr, false);
   }

@@ -129,6 +129,15 @@ TEST_F(Fenetre_principale_essai, Dialogue_enregistrer_refuse_les_noms_de_travail
     f->Dialogue_enregistrer_sous("C:\\X\\bati", ".POR", resultat);
     EXPECT_EQ(resultat, c.attendu) << c.choisi;
   }
+  // A document in a folder that exists is saved beside itself.
+  const std::filesystem::path dossier = racine / "modeles";
+  std::filesystem::create_directories(dossier);
+  kelm_test::Attendre_fichier_enregistrer((dossier / "bati.POR").string());
+  std::string resultat;
+  f->Dialogue_enregistrer_sous((dossier / "bati").string(), ".POR", resultat);
+  ASSERT_FALSE(kelm_test::Dialogues_vus().empty());
+  EXPECT_TRUE(std::filesystem::equivalent(kelm_test::Dialogues_vus().back().dossier, dossier))
+      << kelm_test::Dialogues_vus().back().dossier;
 }
 
 // ---------------------------------------------------------------- picks

@@ -4,17 +4,7 @@
 // window's status bar, and the fields that sit in a bar lie inside it with
 // their whole text.
 #include "e2e.h"
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <thread>
-
-extern char** environ;
+#include "serveur_x.h"
 
 namespace {
 
@@ -22,56 +12,9 @@ namespace fs = kelm_e2e::fs;
 using kelm_e2e::Lignes;
 using kelm_e2e::Lire;
 
-struct Ecran {
-  int largeur, hauteur;
-};
-
-// An X server of the size asked, on a display number it finds free itself
-// (runs side by side each get their own), stopped with the object.
-class Serveur_x {
- public:
-  Serveur_x(const std::string& programme, Ecran e) {
-    int tube[2];
-    if (pipe(tube) != 0) return;
-    const std::string ecran = std::to_string(e.largeur) + "x" + std::to_string(e.hauteur) + "x24";
-    std::vector<std::string> a{programme,   "-displayfd", std::to_string(tube[1]), "-screen", "0", ecran,
-                               "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (auto& s : a) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, tube[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid_, programme.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(tube[1]);
-    // The server writes its display number once it accepts clients.
-    std::string numero;
-    char c = 0;
-    while (pid_ > 0 && read(tube[0], &c, 1) == 1 && c != '\n') numero += c;
-    close(tube[0]);
-    if (!numero.empty()) affichage_ = ":" + numero;
-  }
-  ~Serveur_x() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  bool Pret() const { return pid_ > 0 && !affichage_.empty(); }
-  std::string Affichage() const { return affichage_; }
-
- private:
-  std::string affichage_;
-  pid_t pid_ = -1;
-};
-
-std::string Chercher_xvfb() {
-  for (const char* d : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
-    if (fs::exists(std::string(d) + "Xvfb")) return std::string(d) + "Xvfb";
-  return {};
-}
+using kelm_e2e::Chercher_xvfb;
+using kelm_e2e::Ecran;
+using kelm_e2e::Serveur_x;
 
 struct Rect {
   int g = 0, h = 0, d = 0, b = 0;
@@ -203,12 +146,18 @@ TEST_P(Barres_a_l_ecran, Chaque_bouton_dans_sa_fenetre_et_hors_de_la_barre_d_eta
         if (b.genre != "bouton" && b.genre != "controle") continue;
         ++boutons;
         EXPECT_TRUE(b.r.Dans(b.zone)) << b.genre << " " << b.nom << " " << b.r << " outside " << b.zone;
-        for (const Element& s : v)
-          if (s.genre == "etat" && s.fenetre == b.fenetre)
+        for (const Element& s : v) {
+          if (s.genre == "etat" && s.fenetre == b.fenetre) {
             EXPECT_FALSE(b.r.Touche(s.r)) << b.genre << " " << b.nom << " " << b.r << " under the status bar " << s.r;
-        if (b.genre == "controle") EXPECT_LE(b.largeur_texte, b.r.d - b.r.g) << b.nom << " cuts its text";
+          }
+        }
+        if (b.genre == "controle") {
+          EXPECT_LE(b.largeur_texte, b.r.d - b.r.g) << b.nom << " cuts its text";
+        }
       }
-      if (c.avec_boutons) EXPECT_GT(boutons, 0);
+      if (c.avec_boutons) {
+        EXPECT_GT(boutons, 0);
+      }
     }
   }
 }

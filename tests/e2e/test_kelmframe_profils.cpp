@@ -72,6 +72,19 @@ fermer
   EXPECT_GT(fs::file_size(sortie / "profils.png"), 600u);
 }
 
+TEST_F(Kelmframe_profils, Programme_ferme_avec_la_fenetre_des_profils_ouverte) {
+  // The main window closed first takes the profiles window with it.
+  const auto r = Executer(R"(attendre_fenetre kelm_vx_6.15_ossatures
+cible kelm_vx_6.15_ossatures
+commande 618
+attendre_fenetre kelm_vx_6.15_profils
+cible kelm_vx_6.15_ossatures
+fermer
+)");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+}
+
 TEST_F(Kelmframe_profils, Un_dessin_dxf_devient_un_portique) {
   const std::string python = Python_ezdxf();
   if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed";
