@@ -8,7 +8,6 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
-#include "foundation/unites.h"
 #include "foundation/utilitaires.h"
 #include "foundation/boite_de_dialogue.h"
 #include "foundation/dialogue_standard.h"
@@ -132,8 +131,6 @@ bool TFenetre_ossature::Charger_fichier_por(const std::string& nom, std::string*
     return false;
   }
   const std::string chemin = (nom.empty() ? Nom_fichier : nom) + ".por";
-  // Frame files hold SI values whatever their header says.
-  if (Unites) Unites->Fichier_en_SI = true;
   TDonnees_por d{*Ossature, *Liaisons, *Masses};
   TRefus_por r;
   const bool lu = Lire_blocs_por(f, version, d, &r);

@@ -5,6 +5,7 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "foundation/unites.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
 #include "frame/engine/masses.h"
@@ -130,6 +131,9 @@ bool Lire_blocs_por(TFichier_texte& f, std::int32_t version, TDonnees_por& d, TR
     liste.capacite_maximale = capacite;
     return lu;
   };
+  // Frame files hold SI values whatever their header says; the last header
+  // read (a refused file's, another kind's) must not convert these blocks.
+  if (Unites) Unites->Fichier_en_SI = true;
   bool noeuds_lus = false, poutres_lues = false, fin = false;
   std::string ligne;
   while (r.message == 0 && f.Lire_ligne(ligne)) {

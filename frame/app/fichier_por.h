@@ -38,11 +38,11 @@ struct TRefus_por {
   std::string ligne_refusee;
 };
 
-// Reads the blocks into the emptied model; every "$CAS" block becomes one
-// more case saved in its work file. False, with the reason in refus, when a
-// block held a refused entry, the file ends before its end mark, a beam or
-// spring names a missing node, or the file holds more than the model can.
-// The reading stops at the first refusal.
+// Reads the blocks, in SI whatever the header said, into the emptied model;
+// every "$CAS" block becomes one more case saved in its work file. False,
+// with the reason in refus, when a block held a refused entry, the file ends
+// before its end mark, a beam or spring names a missing node, or the file
+// holds more than the model can. The reading stops at the first refusal.
 bool Lire_blocs_por(TFichier_texte& fichier, std::int32_t version, TDonnees_por& d, TRefus_por* refus = nullptr);
 // The refusal's message for the file at chemin, naming the line it stopped
 // at when there is one.

@@ -21,6 +21,7 @@
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
+#include "plane/engine/noms_resultats.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 
@@ -38,7 +39,8 @@ std::string Droite(const std::string& t, std::size_t n) {
 }  // namespace
 
 TEditions_elasticite::TEditions_elasticite(TFenetre_elasticite* fenetre)
-    : TEditions_structure_plane(fenetre->Structure.get(), fenetre->Nom_fichier), Fenetre(fenetre) {}
+    : TEditions_structure_plane(fenetre->Structure.get(), Nom_donnees_plan(fenetre->Nom_fichier, ".cal")),
+      Fenetre(fenetre) {}
 
 std::string TEditions_elasticite::A() const { return std::string(1, Structure->Nom_axe_1()); }
 std::string TEditions_elasticite::B() const { return std::string(1, Structure->Nom_axe_2()); }
@@ -390,7 +392,7 @@ void TEditions_elasticite::Editer_proprietes_section() {
   auto L = [&](const std::string& t) { F.Ecrire_ligne("   " + t); };
   Ecrire_titre(Message(676));
   F.Ecrire_ligne();
-  F.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
+  F.Ecrire_ligne(Message(66) + Nom_donnees);
   F.Ecrire_ligne(Message(65) + Date_du_jour());
   F.Ecrire_ligne();
   F.Ecrire_ligne();
@@ -481,7 +483,7 @@ void TEditions_elasticite::Editer_resultats_thermiques() {
   const std::string nt = Unites != nullptr ? Unites->Nom_temperature() : std::string("K");
   Ecrire_titre(Message(1376));
   f.Ecrire_ligne();
-  f.Ecrire_ligne(Message(66) + Fenetre->Nom_fichier);
+  f.Ecrire_ligne(Message(66) + Nom_donnees);
   f.Ecrire_ligne(Message(65) + Date_du_jour());
   f.Ecrire_ligne();
   f.Ecrire_ligne();

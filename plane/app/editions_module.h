@@ -31,7 +31,7 @@ void Editer_resultats(E& e, std::int32_t n) {
   if (!Choisir_sections(e.Fenetre, 72, {1547, 1548, 1549}, c) || !e.Ouvrir()) return;
   const TCombinaison* etude = e.Structure->Etudes->Etude(n);
   e.Ecrire_titre(Couper(e.Message(93) + " : " + (etude != nullptr ? etude->Texte() : std::string()), 255));
-  e.fichier.Ecrire_ligne(e.Message(66) + e.Fenetre->Nom_fichier);
+  e.fichier.Ecrire_ligne(e.Message(66) + e.Nom_donnees);
   if (c[0]) e.Ecrire_deplacements();
   if (c[1]) e.Ecrire_contraintes();
   if (c[2]) e.Ecrire_reactions();

@@ -15,7 +15,7 @@ class TEditions_structure_plane : public TEditions {
  public:
   TStructure_plane* Structure = nullptr;
   std::int32_t Probleme = 0;
-  // The model's data file, named in the heading.
+  // The model's data file with its extension, named in the heading.
   std::string Nom_donnees;
   // Plates: the Kirchhoff formulations (DKT, DKQ) rather than DST, MITC4.
   bool Kirchhoff = false;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <array>
 
@@ -68,6 +69,41 @@ class Filtre_touches : public QObject {
   }
   HWND fenetre_;
 };
+
+// Qt puts off the activation of a window that X has not mapped yet until it
+// maps, and keeps it when the layer activated another window meanwhile: a
+// window shown after another took the keyboard from the one activated last
+// (a program's workspace from the model it opened at start). The layer holds
+// that request itself and makes it once the window shows, if it is still the
+// active one.
+class Activation_differee : public QObject {
+ public:
+  Activation_differee(QWindow* fenetre_qt, HWND fenetre) : QObject(fenetre_qt), fenetre_(fenetre) {
+    fenetre_qt->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (fait_ || e->type() != QEvent::Expose || !static_cast<QWindow*>(objet)->isExposed()) return false;
+    fait_ = true;
+    Fenetre* f = Trouver_fenetre(fenetre_);
+    if (f && f->cadre && actif == fenetre_) f->cadre->activateWindow();
+    deleteLater();
+    return false;
+  }
+
+ private:
+  HWND fenetre_;
+  bool fait_ = false;
+};
+
+void Demander_activation_a_qt(Fenetre* f) {
+  Monter_fenetre(f);
+  QWindow* w = f->cadre->windowHandle();
+  if (!w || w->isExposed()) {
+    f->cadre->activateWindow();
+    return;
+  }
+  if (!w->findChild<Activation_differee*>(QString(), Qt::FindDirectChildrenOnly)) new Activation_differee(w, f->hwnd);
+}
 
 }  // namespace
 
@@ -198,10 +234,7 @@ void Changer_focus(HWND nouvelle) {
 
 void Changer_activation(HWND nouvelle, bool demander_a_qt) {
   Fenetre* fn = Trouver_fenetre(nouvelle);
-  if (demander_a_qt && Affichage_reel() && fn && fn->cadre && (fn->style & WS_VISIBLE)) {
-    Monter_fenetre(fn);
-    fn->cadre->activateWindow();
-  }
+  if (demander_a_qt && Affichage_reel() && fn && fn->cadre && (fn->style & WS_VISIBLE)) Demander_activation_a_qt(fn);
   const HWND ancienne = actif;
   if (ancienne == nouvelle) return;
   actif = nouvelle;

@@ -190,12 +190,14 @@ class Kelmsolid_cas : public Programme_cas {
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   }
   std::string Rapport() const { return Lire(racine / "rapport.txt"); }
-  // The report's lines but those that carry the day or the folder.
+  // The report's lines but the day's, the output folder written <dossier>
+  // (the file names after it are kept).
   std::string Rapport_masque() const {
     std::string r;
-    for (const std::string& l : Lignes(Rapport())) {
-      const bool variable = l.find(sortie.string()) != std::string::npos || l.rfind("Date", 0) == 0;
-      r += (variable ? std::string("<masque>") : Sans_bruit(l)) + "\n";
+    for (std::string l : Lignes(Rapport())) {
+      for (std::size_t p; (p = l.find(sortie.string())) != std::string::npos;)
+        l.replace(p, sortie.string().size(), "<dossier>");
+      r += (l.rfind("Date", 0) == 0 ? std::string("<masque>") : Sans_bruit(l)) + "\n";
     }
     return r;
   }

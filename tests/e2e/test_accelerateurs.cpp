@@ -2,6 +2,7 @@
 // Ctrl+O, Ctrl+S and Ctrl+P open the open and save dialogs and the print
 // settings that their menu items open, and F1 the help page.
 #include "e2e.h"
+#include "serveur_x.h"
 
 #include <string>
 #include <vector>
@@ -127,4 +128,48 @@ TEST_F(Accelerateurs, Modele_ouvert_prend_les_touches_sans_clic) {
     if (!aide.empty())
       EXPECT_NE(aide[0].find("help/kelmsolid.html#contexte-"), std::string::npos) << o.nom << " " << aide[0];
   }
+}
+
+// Under an X server without a window manager, the workspace shown after the
+// model opened at start must not keep the keyboard: F1 and Ctrl+S typed
+// through the server (XTest) reach the model's window, the help at its page.
+TEST_F(Accelerateurs, Modele_ouvert_prend_les_touches_de_l_ecran) {
+  const std::string xvfb = kelm_e2e::Chercher_xvfb();
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs the package xvfb)";
+  if (!kelm_plateforme::outils::Outil_present("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+  const kelm_e2e::Serveur_x serveur(xvfb, {1024, 768});
+  ASSERT_TRUE(serveur.Pret()) << "Xvfb did not start";
+  fs::copy_file(installes / "exemples" / "plaque_trouee.cal", sortie / "plaque_trouee.cal");
+  // The keys go once every window shown has been exposed, when the server
+  // has settled who has the keyboard; the save dialog they open tells the
+  // script that F1, typed before, has been taken.
+  const fs::path vu = sortie / "vu.png";
+  const fs::path clavier = racine / "clavier";
+  std::ofstream(clavier) << "#!/bin/sh\nexport DISPLAY=" << serveur.Affichage() << "\ni=0\nwhile [ ! -e '"
+                         << vu.string() << "' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
+                         << "exec xdotool key F1 ctrl+s\n";
+  fs::permissions(clavier, fs::perms::owner_all);
+  const std::string script =
+      "attendre_fenetre kelm_vx_6.15_elasticite\nenregistrer @SORTIE@/copie.cal\necran @SORTIE@/vu.png\n"
+      "attendre_reponses\nattendre_programmes\ncible kelm_vx_6.15_elements_finis\nfermer\n";
+  auto variables = Environnement(Ecrire_script("ecran", script));
+  variables["KELM_OUVRIR"] = ouvreur.string();
+  variables["QT_QPA_PLATFORM"] = "xcb";
+  variables["DISPLAY"] = serveur.Affichage();
+  const std::string chemin = clavier.string();
+  char* argv[] = {const_cast<char*>(chemin.c_str()), nullptr};
+  pid_t touches = -1;
+  ASSERT_EQ(posix_spawn(&touches, chemin.c_str(), nullptr, nullptr, argv, environ), 0);
+  const auto r = kelm_plateforme::outils::Lancer_programme(
+      {(installes / "kelmsolid").string(), (sortie / "plaque_trouee.cal").string()}, variables, 60);
+  kill(touches, SIGTERM);
+  waitpid(touches, nullptr, 0);
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  EXPECT_TRUE(fs::exists(sortie / "copie.cal"));
+  const std::vector<std::string> aide = Lignes(Lire(racine / "journal.txt"));
+  ASSERT_EQ(aide.size(), 1u);
+  // The problem window's help at its problem's page, not the workspace's contents.
+  EXPECT_NE(aide[0].find("help/kelmsolid.html#contexte-"), std::string::npos) << aide[0];
 }

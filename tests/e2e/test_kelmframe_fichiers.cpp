@@ -164,6 +164,9 @@ TEST_F(Kelmframe_fichiers, Fichier_abime_refuse_avec_sa_ligne_et_modele_garde) {
            std::to_string(Numero_ligne(absent, "   1 RIRI     1    3  0 0 1  1 11")) + " refusée : 1 RIRI"},
       {"noeuds", trop_de_noeuds, "refusé : plus de 5000 n"},
       {"poutres", trop_de_poutres, "refusé : plus de 3000 poutres (clé max_poutres de kelmdat.ini)"},
+      // A header refused before any block: the model kept is read back in SI
+      // all the same.
+      {"ancien", Remplacer(modele, "6.15\n", "3.0\n"), ""},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -177,7 +180,7 @@ TEST_F(Kelmframe_fichiers, Fichier_abime_refuse_avec_sa_ligne_et_modele_garde) {
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
     const std::string apres = Lire(sortie / "apres.por");
     for (const char* cle : {"$noeuds ( 2 )\n", "$poutres ( 1 )\n", "$LIAISONS ( 1 )\nencastrement 1\n",
-                            "NOM pointe\nFNOD", "\nenergie\n"})
+                            "NOM pointe\nFNOD", "\nenergie\n", "\nMOD  2.100E+11\n"})
       EXPECT_NE(apres.find(cle), std::string::npos) << cle << "\n" << apres;
   }
 }

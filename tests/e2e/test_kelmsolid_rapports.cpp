@@ -89,13 +89,16 @@ class Kelmsolid_rapports : public kelm_e2e::Kelmsolid_cas {
     }
     std::ofstream(ini, std::ios::binary) << texte;
   }
-  // The example computed and its results report written.
+  // The example computed and its results report written; its header names
+  // the data file saved, extension and all.
   std::string Rapport_de(const std::string& exemple, const std::string& dialogue) {
     fs::copy_file(exemples / exemple, sortie / exemple, fs::copy_options::overwrite_existing);
     fs::remove(racine / "rapport.txt");
     Sans_surprise(Lancer_sur(
         exemple, "enregistrer @S@/" + exemple + "\ncommande 216\ncommande 214\n" + dialogue + "commande 147\n"));
-    return Rapport();
+    const std::string r = Rapport();
+    EXPECT_NE(r.find("Fichier de données : " + (sortie / exemple).string() + "\n"), std::string::npos) << r;
+    return r;
   }
 };
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -288,6 +290,9 @@ TEST_F(Calcul_complet, Masses_modales_eam) {
   TCalcul calcul(solveur, s, &liaisons, Nom());
   ASSERT_TRUE(calcul.Calcul_modal());
   const std::vector<std::string> l = Lignes(Nom() + ".eam");
+  // The header names the model's file as the user saved it.
+  EXPECT_NE(std::find_if(l.begin(), l.end(), [&](const std::string& x) { return x.ends_with(Nom() + ".cal"); }),
+            l.end());
   std::size_t i = 0;
   while (i < l.size() && l[i].find(": y") == std::string::npos) ++i;
   ASSERT_LT(i + 4, l.size());

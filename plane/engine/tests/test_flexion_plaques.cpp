@@ -275,6 +275,8 @@ TEST_F(Flexion_plaques, FirstFrequencyAndModalMasses) {
   EXPECT_EQ(pd.substr(pd.size() - 5), "$fin\n");
   const std::string pam = Lire(nom + ".pam");
   EXPECT_NE(pam.find(" Kg"), std::string::npos) << pam;
+  // Its header names the model's file as the user saved it.
+  EXPECT_NE(pam.find(nom + ".pla\n"), std::string::npos) << pam;
 }
 
 // With every mode of a small model, the effective z masses add up to the
