@@ -125,8 +125,9 @@ TEST_F(Accelerateurs, Modele_ouvert_prend_les_touches_sans_clic) {
     const std::vector<std::string> aide = Lignes(Lire(racine / "journal.txt"));
     EXPECT_EQ(aide.size(), 1u) << o.nom;
     // The problem window's help at its problem's page, not the workspace's contents.
-    if (!aide.empty())
+    if (!aide.empty()) {
       EXPECT_NE(aide[0].find("help/kelmsolid.html#contexte-"), std::string::npos) << o.nom << " " << aide[0];
+    }
   }
 }
 

@@ -34,12 +34,13 @@ const std::string calcul_portique =
 
 const Cas cas_des_fenetres[] = {
     {"optimisation de kelmbeam", "kelmbeam", "poutre_continue.fle", "kelm_vx_6.15_flexion",
-     "kelm_vx_6.15_cadre_de_travail", "commande 229\nattendre\n"},
+     "kelm_vx_6.15_cadre_de_travail", "commande 229\nattendre\n", ""},
     // The beam picked, then its bending moment drawn.
     {"resultats d'une poutre de kelmframe", "kelmframe", "portique_plan.por", "kelm_vx_6.15_ossatures",
      "kelm_vx_6.15_cadre_de_travail",
      calcul_portique + "commande 565\nattendre\npoutre 2\nattendre\ncible kelm_vx_6.15_cadre_de_travail\n"
-                       "commande 559\nattendre\n"},
+                       "commande 559\nattendre\n",
+     ""},
     // Owned by the workspace, which shows itself after it: the owned window
     // stays above.
     {"elasticite de kelmsolid", "kelmsolid", "plaque_trouee.cal", "kelm_vx_6.15_elasticite", "kelm_vx_6.15_elasticite",

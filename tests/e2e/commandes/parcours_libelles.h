@@ -174,9 +174,11 @@ inline void Verifier_fenetre(const TWindow& fenetre, std::initializer_list<TTool
   Verifier_menu(menu, lieu, table, textes);
   // A walk that read next to nothing would prove nothing.
   EXPECT_GT(textes.size(), 3u) << lieu;
-  for (TToolBar* b : barres)
-    if (auto* barre = dynamic_cast<TBarre_outils_kelm*>(b))
+  for (TToolBar* b : barres) {
+    if (auto* barre = dynamic_cast<TBarre_outils_kelm*>(b)) {
       EXPECT_GT(Verifier_bulles(fenetre, barre, lieu, table, textes), 0) << lieu;
+    }
+  }
 }
 
 }  // namespace kelm_libelles
