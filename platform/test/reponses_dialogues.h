@@ -72,7 +72,7 @@ struct Dialogue_vu {
   // The window the dialog belongs to (0 for none or not known).
   HWND proprietaire = nullptr;
   // For a file dialog: the folder it opened in.
-  std::string dossier;
+  std::string dossier = {};
 };
 
 void Attendre(Reponse_dialogue reponse);
