@@ -86,6 +86,19 @@ class Resultats_ossature : public Catalogue_reponses_et_application {
   bool Grise(std::int32_t commande) const {
     return (GetMenuState(fenetre->Menu->handle, commande, MF_BYCOMMAND) & MF_GRAYED) != 0;
   }
+  // Another model of the test data read in the window, then its static run:
+  // its base name.
+  std::string Calcul_statique_de(const std::string& modele) {
+    if (modele != Modele()) {
+      fs::copy_file(donnees / (modele + ".por"), dossier / (modele + ".por"));
+      fenetre->Lire_fichier_por(dossier / modele);
+    }
+    const std::string base = dossier / modele;
+    Attendre_fichier_enregistrer(base + ".por");
+    fenetre->Calcul_statique();
+    EXPECT_TRUE(fs::exists(base + ".o1")) << modele;
+    return base;
+  }
   double Fleche() const {
     double t[3], r[3];
     fenetre->Ossature->Deplacements->Noeud(2, t, r);
@@ -668,13 +681,7 @@ TEST_F(Resultats_ossature, Contraintes_grisees_sans_contour_de_section) {
     bool actives;
   } cas[] = {{"appuis", false}, {"rectangle", true}};
   for (const Cas& c : cas) {
-    if (c.modele != Modele()) {
-      fs::copy_file(donnees / (c.modele + ".por"), dossier / (c.modele + ".por"));
-      fenetre->Lire_fichier_por(dossier / c.modele);
-    }
-    const std::string base = dossier / c.modele;
-    Attendre_fichier_enregistrer(base + ".por");
-    fenetre->Calcul_statique();
+    const std::string base = Calcul_statique_de(c.modele);
     ASSERT_TRUE(fs::exists(base + ".o1")) << c.modele;
     TBarre_outils_kelm* barre = fenetre->Outils_resultats->Barre;
     ASSERT_TRUE(barre && barre->handle);
@@ -711,14 +718,7 @@ TEST_F(Resultats_ossature, Choix_de_section_et_contrainte_equivalente_selon_les_
     bool choix_section, contrainte_equivalente;
   } cas[] = {{"appuis", false, false}, {"tube", false, true}, {"deux_sections", true, false}};
   for (const Cas& c : cas) {
-    if (c.modele != Modele()) {
-      fs::copy_file(donnees / (c.modele + ".por"), dossier / (c.modele + ".por"));
-      fenetre->Lire_fichier_por(dossier / c.modele);
-    }
-    const std::string base = dossier / c.modele;
-    Attendre_fichier_enregistrer(base + ".por");
-    fenetre->Calcul_statique();
-    ASSERT_TRUE(fs::exists(base + ".o1")) << c.modele;
+    ASSERT_TRUE(fs::exists(Calcul_statique_de(c.modele) + ".o1")) << c.modele;
     ASSERT_TRUE(fenetre->Lire_resultats_statiques(1)) << c.modele;
     ASSERT_EQ(fenetre->Etat_menu(), TMenu_ossature::resultats_statiques) << c.modele;
     EXPECT_EQ(Grise(576), !c.choix_section) << c.modele;
