@@ -9,7 +9,7 @@
 // that many threads sharing nothing, on 8 threads and on all.
 // OpenBLAS's DGEMM on one thread, measured in the same run, gives what one
 // core does; each kernel's one-thread rate is set against it, and the
-// closing table says which aims were met.
+// closing table says which aims were met and why each other was not.
 // Each measure is the least of KELM_BENCH_RUNS runs (3 by default).
 #include "model/maillage/renumerotation.h"
 #include "numerics/fils_calcul.h"
@@ -548,14 +548,30 @@ std::string Blas_de_cholmod() {
   return texte;
 }
 
+// The system's load averages over 1, 5 and 15 minutes, as /proc/loadavg
+// gives them; empty where it cannot be read.
+std::string Charge_systeme() {
+  std::FILE* f = std::fopen("/proc/loadavg", "r");
+  if (f == nullptr) return "";
+  double a = 0, b = 0, c = 0;
+  const int lus = std::fscanf(f, "%lf %lf %lf", &a, &b, &c);
+  std::fclose(f);
+  if (lus != 3) return "";
+  char texte[64];
+  std::snprintf(texte, sizeof texte, "%.2f %.2f %.2f", a, b, c);
+  return texte;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   fils_machine = Nombre_fils_calcul();
+  const std::string charge_debut = Charge_systeme();
   Enregistrer();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  const std::string charge_fin = Charge_systeme();
   const int tous = fils_machine;
   auto temps = [](const std::string& cle) { return secondes.count(cle) ? secondes[cle] : 0.0; };
   auto rapport = [](double a, double b) { return a > 0 && b > 0 ? a / b : 0.0; };
@@ -620,6 +636,7 @@ int main(int argc, char** argv) {
   std::printf(
       "\nmodel                            profile terms   CHOLMOD's L terms   ratio   skyline GFLOP   CHOLMOD's GFLOP  "
       " ratio\n");
+  std::map<std::string, double> flops_renumerote;  // the least of the two orderings
   for (const char* nom : {"ossature", "plan"}) {
     const TModele_bench& m = Modele(nom);
     const double lc = temps(std::string("cholmod termes ") + nom), fc = temps(std::string("cholmod flops ") + nom);
@@ -629,6 +646,8 @@ int main(int argc, char** argv) {
     for (bool sloan : {false, true}) {
       double termes = 0;
       const double flops = Flops_profil(m.modele, Renumerote(m, sloan), termes);
+      double& moins = flops_renumerote[nom];
+      if (moins == 0 || flops < moins) moins = flops;
       std::printf("  %-31s %12.0f %19.0f %7.2f %15.2f %17.2f %7.2f\n",
                   sloan ? "Sloan's ordering alone" : "renumbered (Renumeroter_noeuds)", termes, lc, rapport(termes, lc),
                   flops * 1e-9, fc * 1e-9, rapport(flops, fc));
@@ -674,34 +693,97 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
 
-  // The aims, each with its measure and whether it was met.
-  std::printf("\naim                                                              measure    aim   met\n");
-  auto but = [](const char* texte, double mesure, double cible, bool au_plus) {
+  // The aims, each with its measure and whether it was met; under each one
+  // not met, why, from this run's figures.
+  const std::string charge_texte =
+      charge_debut.empty() ? "not read" : charge_debut + " at the start, " + charge_fin + " at the end";
+  std::printf("\naim (load average over 1, 5, 15 min: %s)\n", charge_texte.c_str());
+  std::printf("%-62s %9s %6s   %s\n", "", "measure", "aim", "met");
+  auto but = [](const std::string& texte, double mesure, double cible, bool au_plus) {
     if (mesure <= 0) {
-      std::printf("%-62s %9s %6.2f   not measured\n", texte, "-", cible);
-      return;
+      std::printf("%-62s %9s %6.2f   not measured\n", texte.c_str(), "-", cible);
+      return true;
     }
     const bool atteint = au_plus ? mesure <= cible : mesure >= cible;
-    std::printf("%-62s %9.2f %6.2f   %s\n", texte, mesure, cible, atteint ? "yes" : "no");
+    std::printf("%-62s %9.2f %6.2f   %s\n", texte.c_str(), mesure, cible, atteint ? "yes" : "no");
+    return atteint;
   };
   for (const char* nom : {"ossature", "plan"}) {
+    const TModele_bench& m = Modele(nom);
     const double t1 = temps(std::string("profil 200000 ") + nom + " 1");
-    if (Jeu_disponible(TJeu_instructions::avx2))
-      but((std::string("AVX2 kernel / DGEMM, 1 thread, ") + nom + " (at least)").c_str(),
-          rapport(rapport(Modele(nom).flops * 1e-9, temps_noyau(TJeu_instructions::avx2, nom)), dgemm), 0.5, false);
-    but((std::string("profil / CHOLMOD time, 1 thread, ") + nom + " (at most)").c_str(),
-        rapport(t1, temps(std::string("cholmod ") + nom)), std::string(nom) == "ossature" ? 1.2 : 3.0, true);
+    const double g1 = rapport(m.flops * 1e-9, t1);
+    if (Jeu_disponible(TJeu_instructions::avx2)) {
+      const double g = rapport(m.flops * 1e-9, temps_noyau(TJeu_instructions::avx2, nom));
+      if (!but(std::string("AVX2 kernel / DGEMM, 1 thread, ") + nom + " (at least)", rapport(g, dgemm), 0.5, false)) {
+        std::printf("    the AVX2 kernel ran %.2f GFLOP/s, DGEMM %.2f on the same core; half of DGEMM is %.2f\n", g,
+                    dgemm, 0.5 * dgemm);
+        std::printf(
+            "    as docs/benchmarks.md measured: columns starting anywhere (loads across two lines), each tile's fixed "
+            "work, sixteen registers\n");
+      }
+    }
+    const double cible_cholmod = std::string(nom) == "ossature" ? 1.2 : 3.0;
+    const double tc = temps(std::string("cholmod ") + nom), fc = temps(std::string("cholmod flops ") + nom);
+    if (!but(std::string("profil / CHOLMOD time, 1 thread, ") + nom + " (at most)", rapport(t1, tc), cible_cholmod,
+             true) &&
+        fc > 0) {
+      // The time ratio is the fill (operations over CHOLMOD's) times the rate
+      // (CHOLMOD's GFLOP/s over the skyline's).
+      const double gc = fc * 1e-9 / tc, remplissage = rapport(m.flops, fc);
+      std::printf(
+          "    %.2f = fill %.2f (%.2f GFLOP against CHOLMOD's %.2f; %.2f the best renumbering) x rate %.2f "
+          "(CHOLMOD's GFLOP/s %.2f over the skyline's %.2f)\n",
+          rapport(t1, tc), remplissage, m.flops * 1e-9, fc * 1e-9, rapport(flops_renumerote[nom], fc), rapport(gc, g1),
+          gc, g1);
+      std::printf(
+          "    at %.2f GFLOP/s CHOLMOD's operations would take %.3f s against its %.3f; %.2f on this fill needs %.2f "
+          "GFLOP/s (%.2f of DGEMM)\n",
+          g1, rapport(fc * 1e-9, g1), tc, cible_cholmod, rapport(m.flops * 1e-9, cible_cholmod * tc),
+          rapport(rapport(m.flops * 1e-9, cible_cholmod * tc), dgemm));
+    }
     for (int fils : Comptes_multiples()) {
-      const double tn = temps(std::string("profil 200000 ") + nom + " " + std::to_string(fils)),
-                   tc = temps_copies(fils, nom);
-      but((std::string("speed-up / copies' speed-up, ") + std::to_string(fils) + " threads, " + nom + " (at least)")
-              .c_str(),
-          rapport(rapport(t1, tn), rapport(Fils_de_reduction(fils) * t1, tc)), 0.8, false);
+      const std::string cle = "200000 " + std::string(nom) + " " + std::to_string(fils);
+      const double tn = temps("profil " + cle), tcop = temps_copies(fils, nom);
+      const int copies = Fils_de_reduction(fils);
+      if (but("speed-up / copies' speed-up, " + std::to_string(fils) + " threads, " + nom + " (at least)",
+              rapport(rapport(t1, tn), rapport(copies * t1, tcop)), 0.8, false) ||
+          !attentes.count(cle))
+        continue;
+      const TMatrice_globale::TAttentes& a = attentes[cle];
+      const double total = a.fils * a.duree, r = temps("solution " + cle);
+      std::printf(
+          "    %.2f times one against %d copies' %.2f; threads' time waiting for the front %.2f, "
+          "hand-over, meetings and end %.2f\n",
+          rapport(t1, tn), copies, rapport(copies * t1, tcop), rapport(a.colonnes, total),
+          rapport(a.tranches + a.rencontres + a.fin, total));
+      std::printf(
+          "    solution %.2f of factorisation and solution; under load, as docs/benchmarks.md measured, the "
+          "thread at the front is put aside and the others wait\n",
+          rapport(r, tn + r));
     }
   }
-  but("Modes_10, ossature, 1 thread, s (at most)", temps("modes 1"), 3.0, true);
-  if (tous > 1)
-    but(("Modes_10, ossature, " + std::to_string(tous) + " threads, s (at most)").c_str(),
-        temps("modes " + std::to_string(tous)), 0.5, true);
+  // Modes_10 against what the one-thread run allows at the copies' speed-up.
+  auto but_modes = [&](int fils, double cible) {
+    const std::string f = std::to_string(fils);
+    const double total = temps("modes " + f);
+    if (but("Modes_10, ossature, " + f + (fils == 1 ? " thread" : " threads") + ", s (at most)", total, cible, true) ||
+        !temps_modes.count(fils))
+      return;
+    const TSolveur_calcul::TTemps_sous_espace& t = temps_modes[fils];
+    const double fact = temps("modes factorisation " + f);
+    std::printf("    factorisation %.3f s, solutions %.3f s (%d iterations), the rest %.3f s\n", fact, t.solutions,
+                t.iterations, total - fact - t.solutions);
+    const double tcop = temps_copies(fils, "ossature");
+    if (fils > 1 && temps_modes.count(1) && tcop > 0) {
+      const double t1 = temps("profil 200000 ossature 1"), un = temps("modes 1");
+      const double acceleration = rapport(Fils_de_reduction(fils) * t1, tcop);
+      std::printf(
+          "    on one thread %.3f s; at the speed-up of %d one-thread factorisations at once (%.2f) that is %.3f s; "
+          "%.2f s needs %.2f times one\n",
+          un, Fils_de_reduction(fils), acceleration, rapport(un, acceleration), cible, rapport(un, cible));
+    }
+  };
+  but_modes(1, 3.0);
+  if (tous > 1) but_modes(tous, 0.5);
   return 0;
 }
