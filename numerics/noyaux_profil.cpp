@@ -25,6 +25,15 @@ inline void Reduire_terme(const double* u, double* g, int32_t r, int32_t j, cons
   g[base[j] + r] -= Somme_reduction(u + base[r], g + base[j], m0, r);
 }
 
+// The end of a tile's sum t for the row ligne: the rows of its own group
+// below it one by one, as Somme_reduction takes them; then its term reduced.
+inline void Finir_somme(double t, const double* x, double* y, int32_t groupe, int32_t debut, int32_t ligne) {
+#pragma GCC unroll 3
+  for (int32_t m = groupe; m < groupe + 3; ++m)  // at most the three rows of the group below the row
+    if (m >= debut && m < ligne) t += x[m] * y[m];
+  y[ligne] -= t;
+}
+
 using Fonction_tuile = void (*)(const double*, double*, int32_t, int32_t, int, int, const int32_t*, const int64_t*);
 
 // A tile without wide registers: the plain form, row by row.
@@ -152,14 +161,7 @@ void Tuile_avx512(const double* u, double* g, int32_t r, int32_t j, const int32_
   for (int a = 0; a < R; ++a)
 #pragma GCC unroll 16
     for (int c = 0; c < C; ++c) {
-      double t = sommes[a * C + c];
-      const double* x = pu[a];
-      const double* y = pg[c];
-      const int32_t debut = std::max({groupe, tu[a], tg[c]});
-#pragma GCC unroll 3
-      for (int32_t m = groupe; m < groupe + 3; ++m)  // at most the three rows of the group below r + a
-        if (m >= debut && m < r + a) t += x[m] * y[m];
-      pg[c][r + a] -= t;
+      Finir_somme(sommes[a * C + c], pu[a], pg[c], groupe, std::max({groupe, tu[a], tg[c]}), r + a);
     }
 }
 
@@ -291,14 +293,8 @@ void Tuile_avx2_rc(const double* u, double* g, int32_t r, int32_t j, const int32
       alignas(32) double l[8];
       _mm256_store_pd(l, somme[2 * (a * C + c)]);
       _mm256_store_pd(l + 4, somme[2 * (a * C + c) + 1]);
-      double t = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
-      const double* x = pu[a];
-      const double* y = pg[c];
-      const int32_t debut = std::max({groupe, tu[a], tg[c]});
-#pragma GCC unroll 3
-      for (int32_t m = groupe; m < groupe + 3; ++m)  // at most the three rows of the group below r + a
-        if (m >= debut && m < r + a) t += x[m] * y[m];
-      pg[c][r + a] -= t;
+      Finir_somme(((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7])), pu[a], pg[c], groupe,
+                  std::max({groupe, tu[a], tg[c]}), r + a);
     }
 }
 #pragma GCC pop_options

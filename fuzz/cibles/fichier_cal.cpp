@@ -24,14 +24,9 @@ KELM_CIBLE_FUZZ(fichier_cal) {
   const std::string sans_extension = chemin.substr(0, chemin.size() - 4);
   // Kept for the whole run and never freed: the process ends with it.
   static TFenetre_principale* fenetre = new TFenetre_principale(nullptr, "fuzz", 100, 100);
-  TStructure_plane s;
-  TLiaisons_elasticite liaisons(&s);
-  TCas_de_charges_elasticite cas;
-  cas.structure = &s;
-  cas.numero = 1;
-  TCharges_thermiques thermiques(TCharges_thermiques::permanente);
-  TCharges_thermiques transitoires(TCharges_thermiques::transitoire);
-  TModele_cal m{s, liaisons, cas, &thermiques, &transitoires};
+  TModele_cal_a_part a_part;
+  TStructure_plane& s = *a_part.structure;
+  TModele_cal& m = a_part.modele;
   TFichier_texte f;
   std::uint8_t version = 0;
   const double version_lue = fenetre->Lire_entete_fichier(f, sans_extension, ".CAL", version);

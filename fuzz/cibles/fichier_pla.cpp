@@ -23,12 +23,9 @@ KELM_CIBLE_FUZZ(fichier_pla) {
   const std::string sans_extension = chemin.substr(0, chemin.size() - 4);
   // Kept for the whole run and never freed: the process ends with it.
   static TFenetre_principale* fenetre = new TFenetre_principale(nullptr, "fuzz", 100, 100);
-  TStructure_plane s;
-  TLiaisons_plaque liaisons(&s);
-  TCas_de_charges_plaque cas;
-  cas.numero = 1;
-  bool kirchhoff = false;
-  TModele_pla m{s, liaisons, cas, kirchhoff};
+  TModele_pla_a_part a_part;
+  TStructure_plane& s = *a_part.structure;
+  TModele_pla& m = a_part.modele;
   TFichier_texte f;
   std::uint8_t version = 0;
   const double version_lue = fenetre->Lire_entete_fichier(f, sans_extension, ".PLA", version);

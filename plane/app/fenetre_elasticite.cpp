@@ -126,28 +126,16 @@ bool TFenetre_elasticite::Ecrire_cal(const std::string& nom) {
 
 void TFenetre_elasticite::Lire_cal(const std::string& nom) {
   auto verifier = [](TFichier_texte& f, double version, TRefus_fichier& refus) {
-    TStructure_plane s;
-    TLiaisons_elasticite liaisons(&s);
-    TCas_de_charges_elasticite cas;
-    cas.structure = &s;
-    cas.numero = 1;
-    TCharges_thermiques thermiques(TCharges_thermiques::permanente);
-    TCharges_thermiques transitoires(TCharges_thermiques::transitoire);
-    TModele_cal m{s, liaisons, cas, &thermiques, &transitoires};
-    m.Ranger_cas = false;
+    TModele_cal_a_part a_part;
+    a_part.modele.Ranger_cas = false;
     std::vector<std::string> rejets;
-    return Lire_blocs_cal(f, version, m, rejets, &refus);
+    return Lire_blocs_cal(f, version, a_part.modele, rejets, &refus);
   };
-  auto lire = [this](TFichier_texte& f, double version, std::uint8_t octet) {
+  auto lire = [this](TFichier_texte& f, double version) {
     TModele_cal m = Modele();
     std::vector<std::string> rejets;
     TRefus_fichier refus;
-    if (!Lire_blocs_cal(f, version, m, rejets, &refus)) return false;
-    f.Fermer();
-    if (Unites != nullptr && !Unites->Fichier_en_SI) Structure->Resultats_en_SI = false;
-    Structure->Rattacher_symetries(octet);
-    Terminer_lecture();
-    return true;
+    return Lire_blocs_cal(f, version, m, rejets, &refus);
   };
   module_plan::Lire_modele_entier(*this, nom, ".cal", verifier, lire);
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "foundation/unites.h"
 #include "model/maillage/grandeur_elements.h"
 #include "plane/app/menu_elasticite.h"
 #include "plane/engine/structure_plane.h"
@@ -42,8 +43,9 @@ double Ouvrir_modele(TFenetre_principale& f, TFichier_texte& fichier, const std:
 // after the header into a scratch model and says whether the file is taken
 // whole; a refused file gets one box naming it and its line, and the model
 // in hand, its name and its cases stay as they were. Otherwise the window's
-// model is emptied and "lire" (file, version read, version byte) reads it
-// for good. True when the file was taken.
+// model is emptied and "lire" (file, version read) reads its blocks for good;
+// the window then ties its symmetries and ends its reading. True when the
+// file was taken.
 template <class F, class V, class L>
 bool Lire_modele_entier(F& f, const std::string& nom, const std::string& extension, V verifier, L lire) {
   const std::string nom_avant = f.Nom_fichier;
@@ -76,7 +78,13 @@ bool Lire_modele_entier(F& f, const std::string& nom, const std::string& extensi
   f.Nouveau_modele();
   TFichier_texte fichier;
   lue = Ouvrir_modele(f, fichier, chemin, extension, version);
-  if (lue != 0 && lire(fichier, lue, version)) return true;
+  if (lue != 0 && lire(fichier, lue)) {
+    fichier.Fermer();
+    if (Unites != nullptr && !Unites->Fichier_en_SI) f.Structure->Resultats_en_SI = false;
+    f.Structure->Rattacher_symetries(version);
+    f.Terminer_lecture();
+    return true;
+  }
   // Changed since it was checked: nothing half-read stays under its name.
   f.Nouveau_modele();
   if (lue != 0) f.Avertir(Substituer(Message_numero(239), chemin + extension));

@@ -169,26 +169,16 @@ bool TFenetre_plaque::Ecrire_pla(const std::string& nom) {
 
 void TFenetre_plaque::Lire_pla(const std::string& nom) {
   auto verifier = [](TFichier_texte& f, double version, TRefus_fichier& refus) {
-    TStructure_plane s;
-    TLiaisons_plaque liaisons(&s);
-    TCas_de_charges_plaque cas;
-    cas.numero = 1;
-    bool kirchhoff = false;
-    TModele_pla m{s, liaisons, cas, kirchhoff};
-    m.Ranger_cas = false;
+    TModele_pla_a_part a_part;
+    a_part.modele.Ranger_cas = false;
     std::vector<std::string> rejets;
-    return Lire_blocs_pla(f, version, m, rejets, &refus);
+    return Lire_blocs_pla(f, version, a_part.modele, rejets, &refus);
   };
-  auto lire = [this](TFichier_texte& f, double version, std::uint8_t octet) {
+  auto lire = [this](TFichier_texte& f, double version) {
     TModele_pla m = Modele();
     std::vector<std::string> rejets;
     TRefus_fichier refus;
-    if (!Lire_blocs_pla(f, version, m, rejets, &refus)) return false;
-    f.Fermer();
-    if (Unites != nullptr && !Unites->Fichier_en_SI) Structure->Resultats_en_SI = false;
-    Structure->Rattacher_symetries(octet);
-    Terminer_lecture();
-    return true;
+    return Lire_blocs_pla(f, version, m, rejets, &refus);
   };
   module_plan::Lire_modele_entier(*this, nom, ".pla", verifier, lire);
 }

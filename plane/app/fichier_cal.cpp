@@ -20,6 +20,19 @@
 #include <algorithm>
 #include <cmath>
 
+TModele_cal_a_part::TModele_cal_a_part()
+    : structure(std::make_unique<TStructure_plane>()),
+      liaisons(std::make_unique<TLiaisons_elasticite>(structure.get())),
+      cas(std::make_unique<TCas_de_charges_elasticite>()),
+      thermiques(std::make_unique<TCharges_thermiques>(TCharges_thermiques::permanente)),
+      transitoires(std::make_unique<TCharges_thermiques>(TCharges_thermiques::transitoire)),
+      modele{*structure, *liaisons, *cas, thermiques.get(), transitoires.get()} {
+  cas->structure = structure.get();
+  cas->numero = 1;
+}
+
+TModele_cal_a_part::~TModele_cal_a_part() = default;
+
 namespace {
 
 struct Mot_probleme_cal {

@@ -5,6 +5,7 @@
 // fixture generator of the tests does the same without a window.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,20 @@ struct TModele_cal {
   // The cases read go to their scratch files; false for a reading that only
   // checks a file, which must leave the window's cases there.
   bool Ranger_cas = true;
+};
+
+// A model of its own with every part the file's blocks go to: a file read
+// whole to check it before it replaces a window's model, or by itself.
+struct TModele_cal_a_part {
+  TModele_cal_a_part();
+  ~TModele_cal_a_part();
+  TModele_cal_a_part(const TModele_cal_a_part&) = delete;
+  TModele_cal_a_part& operator=(const TModele_cal_a_part&) = delete;
+  std::unique_ptr<TStructure_plane> structure;
+  std::unique_ptr<TLiaisons_elasticite> liaisons;
+  std::unique_ptr<TCas_de_charges_elasticite> cas;  // case 1
+  std::unique_ptr<TCharges_thermiques> thermiques, transitoires;
+  TModele_cal modele;
 };
 
 // The problem keyword written after "$PROBLEME"; empty for a kind with none.

@@ -21,6 +21,16 @@
 #include <algorithm>
 #include <cmath>
 
+TModele_pla_a_part::TModele_pla_a_part()
+    : structure(std::make_unique<TStructure_plane>()),
+      liaisons(std::make_unique<TLiaisons_plaque>(structure.get())),
+      cas(std::make_unique<TCas_de_charges_plaque>()),
+      modele{*structure, *liaisons, *cas, kirchhoff} {
+  cas->numero = 1;
+}
+
+TModele_pla_a_part::~TModele_pla_a_part() = default;
+
 std::string Refus_elements_plaque(const TStructure_plane& s) {
   for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
     const std::int32_t t = s.elements->Element(e)->type_element;

@@ -5,6 +5,7 @@
 // generator of the tests does the same without a window.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,20 @@ struct TModele_pla {
   // The cases read go to their scratch files; false for a reading that only
   // checks a file, which must leave the window's cases there.
   bool Ranger_cas = true;
+};
+
+// A model of its own with every part the file's blocks go to: a file read
+// whole to check it before it replaces a window's model, or by itself.
+struct TModele_pla_a_part {
+  TModele_pla_a_part();
+  ~TModele_pla_a_part();
+  TModele_pla_a_part(const TModele_pla_a_part&) = delete;
+  TModele_pla_a_part& operator=(const TModele_pla_a_part&) = delete;
+  std::unique_ptr<TStructure_plane> structure;
+  std::unique_ptr<TLiaisons_plaque> liaisons;
+  std::unique_ptr<TCas_de_charges_plaque> cas;  // case 1
+  bool kirchhoff = false;
+  TModele_pla modele;
 };
 
 // Removes the empty cases and renumbers the others 1 to n, the combinations

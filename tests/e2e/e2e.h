@@ -5,6 +5,7 @@
 
 #include "test/dossier_temporaire.h"
 #include "test/outils_exterieurs.h"
+#include "test/pilote.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,27 @@ class Programme_cas : public Programme {
   fs::path source, sortie;
 };
 
+// The programs run with an opener that writes each address it is given on a
+// line of the journal journal.txt of the home folder, in place of the
+// desktop's (KELM_OUVRIR names it).
+class Ouvreur_cas : public Programme_cas {
+ protected:
+  void SetUp() override {
+    Programme_cas::SetUp();
+    ouvreur = racine / "ouvreur";
+    std::ofstream(ouvreur) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (racine / "journal.txt").string() << "'\n";
+    fs::permissions(ouvreur, fs::perms::owner_all);
+  }
+  fs::path ouvreur;
+};
+
+// A picture a test wrote, copied for a look to the folder KELM_IMAGES names
+// (nothing when it is not set or the picture is missing).
+inline void Garder_image(const fs::path& image) {
+  if (const char* d = std::getenv("KELM_IMAGES"); d && fs::exists(image))
+    fs::copy_file(image, fs::path(d) / image.filename(), fs::copy_options::overwrite_existing);
+}
+
 // The scripts are read one byte a character, as the programs' texts are:
 // two-byte UTF-8 letters become one CP1252 byte.
 inline std::string Cp1252(const std::string& utf8) {
@@ -190,6 +212,14 @@ class Kelmsolid_cas : public Programme_cas {
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   }
   std::string Rapport() const { return Lire(racine / "rapport.txt"); }
+  // A picture of the output folder, kept when asked; fails the test when it
+  // is missing.
+  kelm_plateforme::pilote::Image_png Image(const std::string& nom) {
+    const fs::path chemin = sortie / nom;
+    EXPECT_TRUE(fs::exists(chemin)) << chemin;
+    Garder_image(chemin);
+    return kelm_plateforme::pilote::Lire_image_png(chemin.string());
+  }
   // The report's lines but the day's, the output folder written <dossier>
   // (the file names after it are kept).
   std::string Rapport_masque() const {

@@ -15,18 +15,7 @@ namespace fs = kelm_e2e::fs;
 
 const fs::path installes = fs::path(KELM_BIN_DIR);
 
-// The programs run with an opener that writes each address it is given on a
-// line of a journal, in place of the desktop's.
-class Accelerateurs : public kelm_e2e::Programme_cas {
- protected:
-  void SetUp() override {
-    Programme_cas::SetUp();
-    ouvreur = racine / "ouvreur";
-    std::ofstream(ouvreur) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (racine / "journal.txt").string() << "'\n";
-    fs::permissions(ouvreur, fs::perms::owner_all);
-  }
-  fs::path ouvreur;
-};
+class Accelerateurs : public kelm_e2e::Ouvreur_cas {};
 
 struct Cas {
   const char* programme;

@@ -100,16 +100,8 @@ TEST(Aide_installee, Les_liens_des_pages_menent_a_une_rubrique) {
 
 namespace {
 
-// The programs run with an opener that writes each address it is given on a
-// line of a journal, in place of the desktop's.
-class Aide_ouverte : public kelm_e2e::Programme_cas {
+class Aide_ouverte : public kelm_e2e::Ouvreur_cas {
  protected:
-  void SetUp() override {
-    Programme_cas::SetUp();
-    ouvreur = racine / "ouvreur";
-    std::ofstream(ouvreur) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << (racine / "journal.txt").string() << "'\n";
-    fs::permissions(ouvreur, fs::perms::owner_all);
-  }
   // The program started on an installed example (none: no argument) runs the
   // commands in its window; the addresses it had opened.
   std::vector<std::string> Ouvrir(const std::string& programme, const std::string& exemple, const std::string& fenetre,
@@ -130,7 +122,6 @@ class Aide_ouverte : public kelm_e2e::Programme_cas {
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
     return Lignes(Lire(racine / "journal.txt"));
   }
-  path ouvreur;
 };
 
 struct Ouverture {

@@ -50,13 +50,6 @@ bool Couleur_de_vecteur(COLORREF c) {
 
 class Dessins_a_leur_place : public kelm_e2e::Kelmsolid_cas {
  protected:
-  Image_png Image(const std::string& nom) {
-    const fs::path chemin = sortie / nom;
-    EXPECT_TRUE(fs::exists(chemin)) << chemin;
-    if (const char* d = std::getenv("KELM_IMAGES"))
-      fs::copy_file(chemin, fs::path(d) / nom, fs::copy_options::overwrite_existing);
-    return kelm_plateforme::pilote::Lire_image_png(chemin.string());
-  }
   // kelmsolid's example computed, then the script's pictures of its
   // drawing window.
   Image_png Kelmsolid(const std::string& exemple, const std::string& apres_calcul, const std::string& nom) {

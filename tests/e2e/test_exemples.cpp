@@ -198,8 +198,7 @@ TEST_P(Exemple_calcule, Valeur_de_reference) {
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   e.verifier({sortie, Lire(racine / "rapport.txt")});
   EXPECT_TRUE(fs::exists(sortie / image)) << image;
-  if (const char* d = std::getenv("KELM_IMAGES"); d && fs::exists(sortie / image))
-    fs::copy_file(sortie / image, fs::path(d) / image, fs::copy_options::overwrite_existing);
+  kelm_e2e::Garder_image(sortie / image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemples, Exemple_calcule, ::testing::ValuesIn(exemples_installes),

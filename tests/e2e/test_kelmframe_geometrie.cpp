@@ -101,8 +101,6 @@ TEST_F(Kelmframe_geometrie, Portique_construit_par_les_palettes_puis_enregistre)
   for (const char* image :
        {"palette_noeuds_poutres.png", "transformations.png", "relaxations.png", "materiaux.png", "portail.png"}) {
     ASSERT_TRUE(fs::exists(sortie / image)) << image;
-    // KELM_IMAGES keeps the pictures for a look.
-    if (const char* d = std::getenv("KELM_IMAGES"))
-      fs::copy_file(sortie / image, path(d) / image, fs::copy_options::overwrite_existing);
+    kelm_e2e::Garder_image(sortie / image);
   }
 }

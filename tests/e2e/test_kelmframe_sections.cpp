@@ -73,7 +73,6 @@ TEST_F(Kelmframe_sections, I_lamine_defini_par_la_palette_et_analyse) {
   EXPECT_NEAR(Valeur(por, "WPY") * 1e6, 44.61, 0.03 * 44.61);
   for (const char* image : {"palette_sections.png", "section_poutre.png"}) {
     ASSERT_TRUE(fs::exists(sortie / image)) << image;
-    if (const char* d = std::getenv("KELM_IMAGES"))
-      fs::copy_file(sortie / image, path(d) / image, fs::copy_options::overwrite_existing);
+    kelm_e2e::Garder_image(sortie / image);
   }
 }

@@ -19,17 +19,7 @@ struct Rectangle {
   int gauche, haut, largeur, hauteur;
 };
 
-class Textes_entiers : public kelm_e2e::Kelmsolid_cas {
- protected:
-  // The picture, kept when asked; fails the test when it is missing.
-  Image_png Image(const std::string& nom) {
-    const fs::path chemin = sortie / nom;
-    EXPECT_TRUE(fs::exists(chemin)) << chemin;
-    if (const char* d = std::getenv("KELM_IMAGES"))
-      fs::copy_file(chemin, fs::path(d) / nom, fs::copy_options::overwrite_existing);
-    return kelm_plateforme::pilote::Lire_image_png(chemin.string());
-  }
-};
+class Textes_entiers : public kelm_e2e::Kelmsolid_cas {};
 
 bool Couleur(const Image_png& i, int x, int y, COLORREF c) { return i.Contient(x, y) && i.Pixel(x, y) == c; }
 
