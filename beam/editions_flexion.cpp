@@ -50,8 +50,7 @@ std::int32_t TEditions_flexion::Decimales_contrainte() const { return Unites && 
 void TEditions_flexion::Ecrire_entete() {
   Ecrire_titre(Message(677));
   fichier.Ecrire_ligne();
-  // The window keeps the name without its extension; the user knows the file by both.
-  fichier.Ecrire_ligne(Message(66) + (nom_document.empty() ? std::string() : nom_document + ".fle"));
+  fichier.Ecrire_ligne(Message(66) + Nom_fichier_donnees(nom_document, ".fle"));
   fichier.Ecrire_ligne(Message(65) + Date_du_jour());
   fichier.Ecrire_ligne();
 }

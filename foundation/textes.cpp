@@ -248,6 +248,10 @@ std::string Nom_de_fichier(std::string_view chemin) {
   return std::string(p == std::string_view::npos ? chemin : chemin.substr(p + 1));
 }
 
+std::string Nom_fichier_donnees(const std::string& nom, std::string_view extension) {
+  return nom.empty() ? std::string() : nom + std::string(extension);
+}
+
 // ---------------------------------------------------------------- version
 
 std::string Version_texte() { return "6.15"; }

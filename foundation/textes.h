@@ -72,6 +72,9 @@ float Reel_en_simple(double x);
 bool Verifier_es(const std::string& nom);
 std::string Nom_sans_extension(std::string_view chemin);
 std::string Nom_de_fichier(std::string_view chemin);
+// A document's data file as the reports name it: the name the window keeps
+// (without its extension) with that extension; nothing for one never saved.
+std::string Nom_fichier_donnees(const std::string& nom, std::string_view extension);
 
 std::string Fichier_ini_programme();
 std::string Fichier_ini_donnees();

@@ -92,7 +92,7 @@ bool TEditions_ossatures::Ouvrir_dans_la_langue() {
 void TEditions_ossatures::Ecrire_entete() {
   Ecrire_titre(Message(662));
   Ligne();
-  Ligne(Message(66) + (Fenetre->Nom_fichier.empty() ? std::string() : Fenetre->Nom_fichier + ".por"));
+  Ligne(Message(66) + Nom_fichier_donnees(Fenetre->Nom_fichier, ".por"));
   Ligne(Message(65) + Date_du_jour());
   Ligne();
 }

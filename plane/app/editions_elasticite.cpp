@@ -21,7 +21,6 @@
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
 #include "plane/engine/liaisons_elasticite.h"
-#include "plane/engine/noms_resultats.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 
@@ -39,7 +38,7 @@ std::string Droite(const std::string& t, std::size_t n) {
 }  // namespace
 
 TEditions_elasticite::TEditions_elasticite(TFenetre_elasticite* fenetre)
-    : TEditions_structure_plane(fenetre->Structure.get(), Nom_donnees_plan(fenetre->Nom_fichier, ".cal")),
+    : TEditions_structure_plane(fenetre->Structure.get(), Nom_fichier_donnees(fenetre->Nom_fichier, ".cal")),
       Fenetre(fenetre) {}
 
 std::string TEditions_elasticite::A() const { return std::string(1, Structure->Nom_axe_1()); }

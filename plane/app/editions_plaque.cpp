@@ -15,7 +15,6 @@
 #include "plane/app/fenetre_plaque.h"
 #include "plane/engine/charges_plaque.h"
 #include "plane/engine/liaisons_plaque.h"
-#include "plane/engine/noms_resultats.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 
@@ -32,7 +31,7 @@ std::string Droite(const std::string& t, std::size_t n) {
 }  // namespace
 
 TEditions_plaque::TEditions_plaque(TFenetre_plaque* fenetre)
-    : TEditions_structure_plane(fenetre->Structure.get(), Nom_donnees_plan(fenetre->Nom_fichier, ".pla")),
+    : TEditions_structure_plane(fenetre->Structure.get(), Nom_fichier_donnees(fenetre->Nom_fichier, ".pla")),
       Fenetre(fenetre) {
   Probleme = 4;
   Kirchhoff = fenetre->Kirchhoff;

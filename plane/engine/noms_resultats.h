@@ -34,10 +34,3 @@ inline std::string Nom_resultat_plan(const std::string& modele, TResultat_plan g
   }
   return modele;
 }
-
-// The model's data file as the user saved it, named so in the reports (the
-// window keeps the name without its extension): "modele" with "extension"
-// (".cal", ".pla"), nothing for a model never saved.
-inline std::string Nom_donnees_plan(const std::string& modele, const char* extension) {
-  return modele.empty() ? std::string() : modele + extension;
-}

@@ -144,7 +144,7 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom, const std
   f.Ecrire_ligne();
   f.Ecrire_ligne();
   f.Ecrire_ligne();
-  f.Ecrire_ligne(message(66) + Nom_donnees_plan(Solveur.nom_donnees, ".cal"));
+  f.Ecrire_ligne(message(66) + Nom_fichier_donnees(Solveur.nom_donnees, ".cal"));
   f.Ecrire_ligne();
   f.Ecrire_ligne(message(65) + Date_texte());
   f.Ecrire_ligne();

@@ -116,7 +116,7 @@ bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom, std::in
   TFichier_texte f;
   if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::masses_plaque))) return false;
   for (int i = 0; i < 3; ++i) f.Ecrire_ligne();
-  f.Ecrire_ligne(Message_numero(66) + Nom_donnees_plan(nom, ".pla"));
+  f.Ecrire_ligne(Message_numero(66) + Nom_fichier_donnees(nom, ".pla"));
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(65) + Date_texte());
   f.Ecrire_ligne();
