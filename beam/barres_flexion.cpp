@@ -7,6 +7,7 @@
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
 #include "shell/icones_flexion.h"
+#include "beam/commandes_flexion.h"
 
 // ---------------------------------------------------------------- pictures
 
@@ -199,32 +200,52 @@ class TBitmaps_sections : public TBitmaps_flexion {
 
 TBarre_horizontale_flexion::TBarre_horizontale_flexion(TFenetre_poutre_flexion* f)
     : TBarre_outils_kelm(f, 1, 30), fenetre(f) {
-  for (auto [c, i] : {std::pair{146, 1}, {145, 2}, {143, 3}, {148, 4}, {147, 5}}) Ajouter_bouton(c, i);
-  Ajouter_separateur();
-  for (auto [c, i] : {std::pair{175, 6}, {171, 7}, {174, 8}}) Ajouter_bouton(c, i);
-  Ajouter_separateurs(2);
   for (auto [c, i] :
-       {std::pair{218, 9}, {552, 10}, {555, 11}, {559, 12}, {583, 13}, {584, 14}, {560, 15}, {330, 16}, {561, 19}})
+       {std::pair{cmd_nouveau, 1}, {cmd_ouvrir, 2}, {cmd_enregistrer, 3}, {cmd_imprimer, 4}, {cmd_rapport, 5}})
+    Ajouter_bouton(c, i);
+  Ajouter_separateur();
+  for (auto [c, i] : {std::pair{cmd_redessiner, 6}, {cmd_zoom_fenetre, 7}, {cmd_vue_initiale, 8}}) Ajouter_bouton(c, i);
+  Ajouter_separateurs(2);
+  for (auto [c, i] : {std::pair{cmd_fleche, 9},
+                      {cmd_rotation, 10},
+                      {cmd_effort_tranchant, 11},
+                      {cmd_moment_flechissant, 12},
+                      {cmd_contrainte_fibre_superieure, 13},
+                      {cmd_contrainte_fibre_inferieure, 14},
+                      {cmd_contrainte_normale, 15},
+                      {cmd_vue_contraintes, 16},
+                      {cmd_valeur_en_abscisse, 19}})
     Ajouter_bouton(c, i);
   Ajouter_separateurs(2);
-  Ajouter_bouton(109, 17);
+  Ajouter_bouton(cmd_unites, 17);
   Ajouter_separateur();
-  Ajouter_bouton(108, 18);
+  Ajouter_bouton(cmd_aide_contextuelle, 18);
   Source_images = new TBitmaps_barre_horizontale_flexion(this);
 }
 
 void TBarre_horizontale_flexion::Actualiser() {
   const TPoutre_droite& p = *fenetre->poutre;
   const bool noeuds = p.noeuds.nombre > 0;
-  for (std::int32_t c : {143, 148, 147, 175, 171, 174}) Activer(c, noeuds);
+  for (std::int32_t c :
+       {cmd_enregistrer, cmd_imprimer, cmd_rapport, cmd_redessiner, cmd_zoom_fenetre, cmd_vue_initiale})
+    Activer(c, noeuds);
   const bool resultats = noeuds && p.liaisons.nombre > 0 && p.sections.nombre > 0;
-  for (std::int32_t c : {218, 552, 555, 559, 583, 584, 560, 330, 561}) Activer(c, resultats);
+  for (std::int32_t c :
+       {cmd_fleche, cmd_rotation, cmd_effort_tranchant, cmd_moment_flechissant, cmd_contrainte_fibre_superieure,
+        cmd_contrainte_fibre_inferieure, cmd_contrainte_normale, cmd_vue_contraintes, cmd_valeur_en_abscisse})
+    Activer(c, resultats);
 }
 
 TBarre_verticale_flexion::TBarre_verticale_flexion(TFenetre_poutre_flexion* f)
     : TBarre_outils_kelm(f, 30, 1), fenetre(f) {
   identificateur = 103;
-  for (auto [c, i] : {std::pair{531, 1}, {490, 2}, {492, 3}, {579, 4}, {500, 5}, {227, 6}}) Ajouter_bouton(c, i);
+  for (auto [c, i] : {std::pair{cmd_noeud_en_abscisse, 1},
+                      {cmd_materiau, 2},
+                      {cmd_bibliotheque_materiaux, 3},
+                      {cmd_sections, 4},
+                      {cmd_liaisons, 5},
+                      {cmd_charges, 6}})
+    Ajouter_bouton(c, i);
   Source_images = new TBitmaps_barre_verticale_flexion(this);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/types_calcul.h"
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
+#include "beam/commandes_flexion.h"
 
 #include <cmath>
 #include <numbers>
@@ -354,22 +355,22 @@ void TFenetre_poutre_flexion::Valeur_en_abscisse() {
   double f = Facteur(&TUnites::Facteur_contrainte);
   std::string unite = Nom(&TUnites::Nom_contrainte);
   switch (code) {
-    case 218:
+    case cmd_fleche:
       message = 1202;
       f = fl;
       unite = nl;
       break;
-    case 552:
+    case cmd_rotation:
       message = 1203;
       f = Facteur(&TUnites::Facteur_angle);
       unite = Nom(&TUnites::Nom_angle);
       break;
-    case 555:
+    case cmd_effort_tranchant:
       message = 977;
       f = Facteur(&TUnites::Facteur_force);
       unite = Nom(&TUnites::Nom_force);
       break;
-    case 559:
+    case cmd_moment_flechissant:
       message = 978;
       f = Facteur(&TUnites::Facteur_moment);
       unite = Nom(&TUnites::Nom_moment);
@@ -378,7 +379,7 @@ void TFenetre_poutre_flexion::Valeur_en_abscisse() {
   }
   if (f == 0) f = 1;
   std::string t = Message_numero(message) + " = " + Format_reel(10, -1, a / f) + "  ";
-  if (code == 560) t += Format_reel(10, -1, b / f) + "  ";
+  if (code == cmd_contrainte_normale) t += Format_reel(10, -1, b / f) + "  ";
   t += unite + "   [ X = " + Format_reel_compact(0, 3, X / fl) + " " + nl + " ]";
   Ecrire_message(t);
 }

@@ -10,6 +10,7 @@
 #include "foundation/unites.h"
 #include "foundation/utilitaires.h"
 #include "shell/symboles_poutre.h"
+#include "beam/commandes_flexion.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t mode_contraintes = 330;
-constexpr std::int32_t mode_donnees = 123;
 constexpr std::int32_t couleurs_sections[13] = {18, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3};
 
 double F_longueur() { return Unites ? Unites->Facteur_longueur() : 1; }
@@ -37,19 +36,19 @@ void Unite_resultat(std::int32_t code, double& f, std::string& nom) {
   nom.clear();
   if (!Unites) return;
   switch (code) {
-    case 218:
+    case cmd_fleche:
       f = Unites->Facteur_longueur();
       nom = Unites->Nom_longueur();
       break;
-    case 552:
+    case cmd_rotation:
       f = Unites->Facteur_angle();
       nom = Unites->Nom_angle();
       break;
-    case 555:
+    case cmd_effort_tranchant:
       f = Unites->Facteur_force();
       nom = Unites->Nom_force();
       break;
-    case 559:
+    case cmd_moment_flechissant:
       f = Unites->Facteur_moment();
       nom = Unites->Nom_moment();
       break;
@@ -91,7 +90,7 @@ void TDessin_poutre_flexion::Traiter_message(TMessage_fenetre& m) {
 
 void TDessin_poutre_flexion::Mise_en_page() {
   TPoutre_droite& p = Poutre();
-  const bool c = Mode == mode_contraintes;
+  const bool c = Mode == cmd_vue_contraintes;
   const double W = Largeur_dessin, H = Hauteur_dessin;
   const double L = std::max(p.Longueur(), 1e-6);
   const double k = std::max((W - Facteur_ecran() * (c ? 50 : 70)) / L, 1e-6);
@@ -116,7 +115,7 @@ void TDessin_poutre_flexion::Peindre(HDC dc) {
   } else if (Mode == mode_donnees || !p.resultats_valides || Mode == 0) {
     Dessiner_donnees(dc);
     Dessiner_sections(dc);
-  } else if (Mode == mode_contraintes) {
+  } else if (Mode == cmd_vue_contraintes) {
     Axes_et_noeuds(dc);
     Dessiner_contraintes(dc);
   } else {
@@ -288,7 +287,7 @@ void TDessin_poutre_flexion::Legende(HDC dc, std::int32_t code, double s) {
     Segment(dc, 123, x, s * v, x, -53 * u);
     Texte(dc, 121, x - 9 * u, -58 * u, 0, 3 * u, 2 * u, Format_reel(6, 3, x / fl));
   }
-  if (code == 560) {
+  if (code == cmd_contrainte_normale) {
     const double y = Ymin + 4 * u;
     double x = Xmin + 3 * u;
     for (auto [plume, couleur, message] : {std::tuple{134, 131, 1223}, std::tuple{104, 101, 1222}}) {
@@ -308,7 +307,8 @@ void TDessin_poutre_flexion::Dessiner_diagramme(HDC dc, std::int32_t code) {
   const double u = Hauteur_caractere();
   const double s = 30 * u / g.Extremum_absolu();
   Legende(dc, code, s);
-  const bool contrainte = code == 560 || code == 583 || code == 584;
+  const bool contrainte = code == cmd_contrainte_normale || code == cmd_contrainte_fibre_superieure ||
+                          code == cmd_contrainte_fibre_inferieure;
   const double limite = p.materiau.Propriete(5);
   for (std::int32_t c = 1; c <= g.nombre_courbes; ++c) {
     for (std::int32_t i = 1; i < g.nombre; ++i) {

@@ -11,14 +11,14 @@
 #include <numbers>
 
 TMenu_optimisation::TMenu_optimisation(TWindowsObject* proprietaire_) : TMenu(proprietaire_, 1) {
-  Ajouter_message(handle, 142, 373);
-  Ajouter_message(handle, 117, 1198);
+  Ajouter_message(handle, cmd_fermer, 373);
+  Ajouter_message(handle, cmd_limites_optimisation, 1198);
   HMENU familles = CreatePopupMenu();
-  Ajouter_message(familles, 630, 1080);
-  Ajouter_message(familles, 632, 1082);
-  Ajouter_message(familles, 636, 130);
+  Ajouter_message(familles, cmd_famille_cercle_plein, 1080);
+  Ajouter_message(familles, cmd_famille_carre_plein, 1082);
+  Ajouter_message(familles, cmd_famille_bibliotheque, 130);
   Ajouter_sous_menu(handle, familles, 1071);
-  Ajouter_message(handle, 213, 368);
+  Ajouter_message(handle, cmd_optimiser, 368);
 }
 
 TFenetre_optimisation::TFenetre_optimisation(TFenetre_poutre_flexion* f)

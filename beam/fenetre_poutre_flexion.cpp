@@ -42,42 +42,42 @@ bool Liaisons_et_charges(const TPoutre_droite& p) {
 TMenu_poutre_flexion::TMenu_poutre_flexion(TWindowsObject* proprietaire_, TPoutre_droite& poutre_)
     : TMenu(proprietaire_, 1), poutre(poutre_) {
   HMENU fichier = CreatePopupMenu();
-  Ajouter_message(fichier, 146, 363);
-  Ajouter_message(fichier, 145, 410);
+  Ajouter_message(fichier, cmd_nouveau, 363);
+  Ajouter_message(fichier, cmd_ouvrir, 410);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 143, 413);
+  Ajouter_message(fichier, cmd_enregistrer, 413);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 148, 416);
-  Ajouter_message(fichier, 149, 417);
+  Ajouter_message(fichier, cmd_imprimer, 416);
+  Ajouter_message(fichier, cmd_reglage_imprimante, 417);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 147, 518);
+  Ajouter_message(fichier, cmd_rapport, 518);
   Ajouter_separateur(fichier);
   Ajouter_exportation(fichier);
-  Ajouter_message(fichier, 160, 324);
+  Ajouter_message(fichier, cmd_afficher_emf, 324);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 142, 336);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
 
-  Ajouter_message(handle, 109, 214);
+  Ajouter_message(handle, cmd_unites, 214);
 
   HMENU affichage = CreatePopupMenu();
-  Ajouter(affichage, 171, Texte(421) + "\tF5");
-  Ajouter(affichage, 174, Texte(424) + "\tCtrl+F8");
-  Ajouter(affichage, 175, Texte(427) + "\tF9");
+  Ajouter(affichage, cmd_zoom_fenetre, Texte(421) + "\tF5");
+  Ajouter(affichage, cmd_vue_initiale, Texte(424) + "\tCtrl+F8");
+  Ajouter(affichage, cmd_redessiner, Texte(427) + "\tF9");
   Ajouter_separateur(affichage);
-  Ajouter_message(affichage, 178, 375);
+  Ajouter_message(affichage, cmd_configurer_affichage, 375);
   Ajouter_separateur(affichage);
-  Ajouter_message(affichage, 212, 364);
+  Ajouter_message(affichage, cmd_retour_donnees, 364);
   Ajouter_sous_menu(handle, affichage, 371);
 
   HMENU donnees = CreatePopupMenu();
-  Ajouter_message(donnees, 531, 1210);
-  Ajouter_message(donnees, 456, 1227);
+  Ajouter_message(donnees, cmd_noeud_en_abscisse, 1210);
+  Ajouter_message(donnees, cmd_supprimer_noeuds, 1227);
   Ajouter_separateur(donnees);
   for (auto [c, n] : std::array<std::pair<int, int>, 5>{{{490, 631}, {492, 641}, {579, 341}, {500, 339}, {227, 338}}})
     Ajouter_message(donnees, c, n);
   Ajouter_separateur(donnees);
-  Ajouter_message(donnees, 125, 571);
+  Ajouter_message(donnees, cmd_pesanteur, 571);
   Ajouter_sous_menu(handle, donnees, 370);
 
   HMENU resultats = CreatePopupMenu();
@@ -85,16 +85,16 @@ TMenu_poutre_flexion::TMenu_poutre_flexion(TWindowsObject* proprietaire_, TPoutr
            {{218, 464}, {552, 1203}, {555, 977}, {559, 978}, {583, 1220}, {584, 1221}, {560, 469}, {330, 580}}})
     Ajouter_message(resultats, c, n);
   Ajouter_separateur(resultats);
-  Ajouter_message(resultats, 124, 74);
+  Ajouter_message(resultats, cmd_points_diagramme, 74);
   Ajouter_separateur(resultats);
-  Ajouter_message(resultats, 561, 116);
+  Ajouter_message(resultats, cmd_valeur_en_abscisse, 116);
   Ajouter_sous_menu(handle, resultats, 369);
 
-  Ajouter_message(handle, 229, 1196);
+  Ajouter_message(handle, cmd_optimisation, 1196);
 
   HMENU aide = CreatePopupMenu();
-  Ajouter(aide, 108, Texte(452) + "\tF1");
-  Ajouter_message(aide, 132, 573);
+  Ajouter(aide, cmd_aide_contextuelle, Texte(452) + "\tF1");
+  Ajouter_message(aide, cmd_aide_elasticite_flexion, 573);
   Ajouter_separateur(aide);
   Ajouter_fin_menu_aide(aide, {{cmd_informations_systeme}, {cmd_configurer_ecran}, {}, {cmd_site_internet}});
   Ajouter_sous_menu(handle, aide, 372);
@@ -104,15 +104,15 @@ void TMenu_poutre_flexion::Actualiser() {
   const std::int32_t n = poutre.noeuds.nombre;
   Activer_position(handle, menu_affichage, n > 0);
   Activer_position(handle, menu_donnees, n > 0);
-  for (std::int32_t c : {143, 148, 149, 147}) Activer(c, n > 0);
+  for (std::int32_t c : {cmd_enregistrer, cmd_imprimer, cmd_reglage_imprimante, cmd_rapport}) Activer(c, n > 0);
   Activer_exportations(n > 0);
-  Activer(171, n > 2);
-  Activer(174, n > 2);
+  Activer(cmd_zoom_fenetre, n > 2);
+  Activer(cmd_vue_initiale, n > 2);
   const bool calculable = Liaisons_et_charges(poutre);
   Activer_position(handle, menu_optimisation, calculable);
   Activer_position(handle, menu_resultats, calculable && poutre.sections.nombre > 0);
-  Activer(124, poutre.resultats_valides);
-  Activer(561, poutre.resultats_valides);
+  Activer(cmd_points_diagramme, poutre.resultats_valides);
+  Activer(cmd_valeur_en_abscisse, poutre.resultats_valides);
 }
 
 // ---------------------------------------------------------------- status bar

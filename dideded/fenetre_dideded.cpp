@@ -39,8 +39,8 @@ std::int32_t Bulle(std::int32_t commande) {
 
 TMenu_dideded::TMenu_dideded(TFenetre_dideded* fenetre_) : TMenu(fenetre_, 0), fenetre(fenetre_) {
   HMENU fichier = CreatePopupMenu();
-  Ajouter_message(fichier, 148, 416);
-  Ajouter_message(fichier, 149, 417);
+  Ajouter_message(fichier, cmd_imprimer, 416);
+  Ajouter_message(fichier, cmd_reglage_imprimante, 417);
   Ajouter_separateur(fichier);
   Ajouter_message(fichier, cmd_rapport, 518);
   Ajouter_separateur(fichier);
@@ -57,7 +57,7 @@ TMenu_dideded::TMenu_dideded(TFenetre_dideded* fenetre_) : TMenu(fenetre_, 0), f
   Ajouter_message(handle, cmd_tenseur, 1629);
   Ajouter_message(handle, cmd_facette, 1648);
   HMENU aide = CreatePopupMenu();
-  Ajouter_message(aide, 108, 452);
+  Ajouter_message(aide, cmd_aide_contextuelle, 452);
   Ajouter_separateur(aide);
   Ajouter_fin_menu_aide(aide, {{cmd_informations_systeme}, {cmd_configurer_ecran}, {}, {cmd_site_internet}});
   Ajouter_sous_menu(handle, aide, 458);
@@ -74,7 +74,7 @@ void TMenu_dideded::Actualiser() {
 TBarre_horizontale_dideded::TBarre_horizontale_dideded(TFenetre_dideded* fenetre_)
     : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_horizontale_dideded(this);
-  Ajouter_bouton(148, 1);
+  Ajouter_bouton(cmd_imprimer, 1);
   Ajouter_bouton(cmd_rapport, 2);
   Ajouter_separateur();
   Ajouter_bouton(cmd_materiau_dideded, 3);
@@ -86,7 +86,7 @@ TBarre_horizontale_dideded::TBarre_horizontale_dideded(TFenetre_dideded* fenetre
   Ajouter_bouton(cmd_tenseur, 7);
   Ajouter_bouton(cmd_facette, 8);
   Ajouter_separateurs(2);
-  Ajouter_bouton(108, 9);
+  Ajouter_bouton(cmd_aide_contextuelle, 9);
 }
 
 void TBarre_horizontale_dideded::Actualiser() {

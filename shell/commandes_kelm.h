@@ -50,6 +50,13 @@ inline constexpr std::int32_t cmd_vue_initiale = 174;
 inline constexpr std::int32_t cmd_redessiner = 175;
 inline constexpr std::int32_t cmd_centrer_vue = 177;
 inline constexpr std::int32_t cmd_configurer_affichage = 178;
+// The results palette's views, in every program that draws fields.
+inline constexpr std::int32_t cmd_isovaleurs = 330;
+inline constexpr std::int32_t cmd_valeurs_en_traits = 331;
+inline constexpr std::int32_t cmd_courbe_points_marques = 664;
+inline constexpr std::int32_t cmd_courbe_valeurs = 665;
+// The load cases of the model menu, one command a case (1 to 20).
+constexpr std::int32_t cmd_cas_de_charges(std::int32_t numero) { return 240 + numero; }
 // The drawing modes by command of the common table.
 inline constexpr std::int32_t cmd_vue_carte_jacobiens = 451;
 inline constexpr std::int32_t cmd_vue_carte_noeuds_milieux = 452;

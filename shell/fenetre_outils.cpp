@@ -5,6 +5,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "shell/barre_outils_kelm.h"
+#include "shell/commandes_kelm.h"
 
 TFenetre_outils::TFenetre_outils(TWindowsObject* parent_, const std::string& titre_) : TWindow(parent_, titre_) {
   style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
@@ -94,10 +95,10 @@ void TFenetre_outils::Actualiser_boutons_mode(bool ancien) {
 std::string TFenetre_outils::Texte_bulle(std::int32_t identifiant) const {
   std::int32_t numero = 0;
   switch (identifiant) {
-    case 330: numero = 506; break;
-    case 331: numero = 508; break;
-    case 664: numero = 509; break;
-    case 665: numero = 510; break;
+    case cmd_isovaleurs: numero = 506; break;
+    case cmd_valeurs_en_traits: numero = 508; break;
+    case cmd_courbe_points_marques: numero = 509; break;
+    case cmd_courbe_valeurs: numero = 510; break;
     case 3000:
     case 3001: numero = 331; break;
     case 3002:

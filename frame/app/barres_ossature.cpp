@@ -18,6 +18,7 @@
 #include "model/ossature/ressorts.h"
 #include "shell/commandes_kelm.h"
 #include "shell/menu_aide.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <cstdio>
 #include <vector>
@@ -35,18 +36,18 @@ TMenu_ossature::TMenu_ossature(TFenetre_ossature* fenetre_) : TMenu(fenetre_, sa
 
 void TMenu_ossature::Ajouter_menu_importation(HMENU menu) {
   HMENU importation = CreatePopupMenu();
-  Ajouter(importation, 156, "IGES");
-  Ajouter(importation, 157, "DXF (AUTOCAD)");
-  Ajouter(importation, 161, "GEO");
+  Ajouter(importation, cmd_importer_iges, "IGES");
+  Ajouter(importation, cmd_importer_dxf, "DXF (AUTOCAD)");
+  Ajouter(importation, cmd_importer_geo, "GEO");
   Ajouter_sous_menu(menu, importation, 412);
 }
 
 // Every state's File menu opens with new, open, save and import...
 HMENU TMenu_ossature::Debut_menu_fichier() {
   HMENU fichier = CreatePopupMenu();
-  Ajouter_message(fichier, 146, 363);
-  Ajouter_message(fichier, 145, 410);
-  Ajouter_message(fichier, 105, 411);
+  Ajouter_message(fichier, cmd_nouveau, 363);
+  Ajouter_message(fichier, cmd_ouvrir, 410);
+  Ajouter_message(fichier, cmd_bibliotheque_modeles, 411);
   Ajouter_menu_importation(fichier);
   Ajouter_separateur(fichier);
   return fichier;
@@ -54,21 +55,21 @@ HMENU TMenu_ossature::Debut_menu_fichier() {
 
 // ...and, once a structure is open, closes with printing, export and quit.
 void TMenu_ossature::Fin_menu_fichier(HMENU fichier) {
-  Ajouter_message(fichier, 148, 416);
-  Ajouter_message(fichier, 149, 417);
+  Ajouter_message(fichier, cmd_imprimer, 416);
+  Ajouter_message(fichier, cmd_reglage_imprimante, 417);
   Ajouter_separateur(fichier);
   Ajouter_exportation(fichier);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 141, 419);
-  Ajouter_message(fichier, 142, 336);
+  Ajouter_message(fichier, cmd_fermer_structure, 419);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
 }
 
 void TMenu_ossature::Ajouter_menu_aide(bool complet) {
   HMENU aide = CreatePopupMenu();
-  Ajouter(aide, 108, Texte(452) + "\tF1");
-  Ajouter_message(aide, 121, 573);
-  Ajouter_message(aide, 119, 460);
+  Ajouter(aide, cmd_aide_contextuelle, Texte(452) + "\tF1");
+  Ajouter_message(aide, cmd_aide_elasticite, 573);
+  Ajouter_message(aide, cmd_page_locale, 460);
   Ajouter_separateur(aide);
   std::vector<TEntree_aide> fin = {{cmd_configurer_ecran}, {cmd_informations_systeme}, {106, 456}, {}};
   if (complet) fin.insert(fin.end(), {{618, 459}, {}, {694, 378}, {129, 155}, {130, 991}, {}});
@@ -79,71 +80,87 @@ void TMenu_ossature::Ajouter_menu_aide(bool complet) {
 
 void TMenu_ossature::Menu_sans_structure() {
   HMENU fichier = Debut_menu_fichier();
-  Ajouter_message(fichier, 142, 336);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
-  Ajouter_message(handle, 109, 214);
+  Ajouter_message(handle, cmd_unites, 214);
   Ajouter_menu_aide(true);
 }
 
 void TMenu_ossature::Menu_edition() {
   const TOssature& o = *fenetre->Ossature;
   HMENU fichier = Debut_menu_fichier();
-  Ajouter_message(fichier, 143, 413);
+  Ajouter_message(fichier, cmd_enregistrer, 413);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 147, 414);
-  Ajouter_message(fichier, 159, 415);
+  Ajouter_message(fichier, cmd_rapport, 414);
+  Ajouter_message(fichier, cmd_editeur_texte, 415);
   Ajouter_separateur(fichier);
   Fin_menu_fichier(fichier);
 
   HMENU vue = CreatePopupMenu();
   Ajouter_touches(vue, o.Type_de_probleme == TOssature::portique_spatial);
   Ajouter_separateur(vue);
-  for (auto [c, n] : {std::pair{477, 428}, {473, 429}, {474, 354}, {475, 430}, {476, 355}}) Ajouter_message(vue, c, n);
+  for (auto [c, n] : {std::pair{cmd_vue_tous_numeros, 428},
+                      {cmd_chercher_noeud, 429},
+                      {cmd_vue_numeros_noeuds, 354},
+                      {cmd_chercher_poutre, 430},
+                      {cmd_vue_numeros_elements, 355}})
+    Ajouter_message(vue, c, n);
   Ajouter_separateur(vue);
-  for (auto [c, n] : {std::pair{186, 431}, {467, 432}, {188, 342}}) Ajouter_message(vue, c, n);
+  for (auto [c, n] : {std::pair{cmd_vue_geometrie, 431}, {cmd_vue_subdivisions, 432}, {cmd_vue_materiaux, 342}})
+    Ajouter_message(vue, c, n);
   Ajouter_separateur(vue);
-  for (auto [c, n] : {std::pair{185, 433}, {181, 341}, {182, 434}, {183, 435}, {184, 436}}) Ajouter_message(vue, c, n);
+  for (auto [c, n] : {std::pair{cmd_vue_reperes_poutres, 433},
+                      {cmd_vue_sections, 341},
+                      {cmd_vue_aires_sections, 434},
+                      {cmd_vue_inerties_sections, 435},
+                      {cmd_vue_constantes_torsion, 436}})
+    Ajouter_message(vue, c, n);
   Ajouter_separateur(vue);
-  Ajouter_message(vue, 192, 437);
+  Ajouter_message(vue, cmd_vue_cas_de_charges, 437);
   Ajouter_sous_menu(handle, vue, 420);
 
   modele = CreatePopupMenu();
-  Ajouter_message(modele, 112, 440);
+  Ajouter_message(modele, cmd_parametres_dessin, 440);
   Ajouter_separateur(modele);
-  Ajouter_message(modele, 114, 84);
+  Ajouter_message(modele, cmd_verifier_structure, 84);
   Ajouter_separateur(modele);
-  for (auto [c, n] : {std::pair{530, 442}, {118, 360}, {579, 341}, {619, 443}, {581, 444}, {580, 340}}) {
+  for (auto [c, n] : {std::pair{cmd_noeuds_et_poutres, 442},
+                      {cmd_transformations, 360},
+                      {cmd_sections, 341},
+                      {cmd_section_poutre, 443},
+                      {cmd_orienter_poutres, 444},
+                      {cmd_relaxations, 340}}) {
     Ajouter_message(modele, c, n);
   }
   HMENU reperes = CreatePopupMenu();
-  Ajouter_message(reperes, 442, 331);
-  Ajouter_message(reperes, 443, 332);
+  Ajouter_message(reperes, cmd_ajouter_repere_local, 331);
+  Ajouter_message(reperes, cmd_supprimer_reperes_locaux, 332);
   Ajouter_sous_menu(modele, reperes, 1344);
   Ajouter_separateur(modele);
-  Ajouter_message(modele, 395, 1627);
+  Ajouter_message(modele, cmd_negliger_cisaillement, 1627);
   Ajouter_separateur(modele);
-  Ajouter_message(modele, 490, 342);
-  Ajouter_message(modele, 500, 447);
+  Ajouter_message(modele, cmd_materiaux, 342);
+  Ajouter_message(modele, cmd_liaisons, 447);
   Ajouter_sous_menu(handle, modele, 438);
 
   HMENU calcul = CreatePopupMenu();
-  Ajouter_message(calcul, 216, 449);
-  Ajouter_message(calcul, 217, 450);
+  Ajouter_message(calcul, cmd_calcul_statique, 449);
+  Ajouter_message(calcul, cmd_analyse_modale, 450);
   Ajouter_separateur(calcul);
-  Ajouter_message(calcul, 125, 75);
+  Ajouter_message(calcul, cmd_parametres_calcul, 75);
   Ajouter_sous_menu(handle, calcul, 448);
-  Ajouter_message(handle, 214, 451);
-  Ajouter_message(handle, 109, 214);
+  Ajouter_message(handle, cmd_afficher_resultats, 451);
+  Ajouter_message(handle, cmd_unites, 214);
   Ajouter_menu_aide(false);
 }
 
 void TMenu_ossature::Menu_resultats_statiques() {
   HMENU fichier = Debut_menu_fichier();
   HMENU rapports = CreatePopupMenu();
-  Ajouter_message(rapports, 563, 451);
-  if (etat == resultats_statiques) Ajouter_message(rapports, 564, 461);
-  Ajouter_message(rapports, 551, 462);
-  if (etat == resultats_modaux) Ajouter_message(rapports, 693, 837);
+  Ajouter_message(rapports, cmd_rapport_resultats, 451);
+  if (etat == resultats_statiques) Ajouter_message(rapports, cmd_rapport_efforts, 461);
+  Ajouter_message(rapports, cmd_journal_calcul, 462);
+  if (etat == resultats_modaux) Ajouter_message(rapports, cmd_masses_modales, 837);
   Ajouter_sous_menu(fichier, rapports, 518);
   Ajouter_separateur(fichier);
   Fin_menu_fichier(fichier);
@@ -151,25 +168,25 @@ void TMenu_ossature::Menu_resultats_statiques() {
   Ajouter_touches(vue, true);
   if (etat == resultats_statiques) {
     Ajouter_separateur(vue);
-    Ajouter_message(vue, 467, 432);
-    Ajouter_message(vue, 185, 433);
+    Ajouter_message(vue, cmd_vue_subdivisions, 432);
+    Ajouter_message(vue, cmd_vue_reperes_poutres, 433);
   }
   Ajouter_sous_menu(handle, vue, 420);
 }
 
 void TMenu_ossature::Menu_resultats_modaux() {
   HMENU resultats = CreatePopupMenu();
-  Ajouter_message(resultats, 576, 463);
-  Ajouter_message(resultats, 112, 440);
+  Ajouter_message(resultats, cmd_choisir_section_visible, 463);
+  Ajouter_message(resultats, cmd_parametres_dessin, 440);
   Ajouter_separateur(resultats);
-  Ajouter_message(resultats, 218, 491);
-  Ajouter_message(resultats, 572, 492);
+  Ajouter_message(resultats, cmd_deformee, 491);
+  Ajouter_message(resultats, cmd_animation_mode, 492);
   Ajouter_separateur(resultats);
-  Ajouter_message(resultats, 393, 471);
-  Ajouter_message(resultats, 394, 493);
+  Ajouter_message(resultats, cmd_energie_deformation, 471);
+  Ajouter_message(resultats, cmd_energie_cinetique, 493);
   Ajouter_sous_menu(handle, resultats, 451);
-  Ajouter_message(handle, 212, 438);
-  Ajouter_message(handle, 109, 214);
+  Ajouter_message(handle, cmd_retour_modele, 438);
+  Ajouter_message(handle, cmd_unites, 214);
   Ajouter_menu_aide(false);
 }
 
@@ -183,45 +200,55 @@ void TMenu_ossature::Construire(std::int32_t s) {
     case resultats_statiques: {
       Menu_resultats_statiques();
       HMENU resultats = CreatePopupMenu();
-      Ajouter_message(resultats, 131, 159);
+      Ajouter_message(resultats, cmd_informations_calcul, 159);
       Ajouter_separateur(resultats);
-      for (auto [c, n] : {std::pair{127, 153}, {576, 463}, {112, 440}}) Ajouter_message(resultats, c, n);
+      for (auto [c, n] : {std::pair{cmd_palette_resultats, 153}, {cmd_choisir_section_visible, 463}, {112, 440}})
+        Ajouter_message(resultats, c, n);
       Ajouter_separateur(resultats);
-      Ajouter_message(resultats, 218, 464);
+      Ajouter_message(resultats, cmd_deformee, 464);
       Ajouter_separateur(resultats);
-      for (auto [c, n] :
-           {std::pair{554, 465}, {574, 466}, {557, 467}, {575, 468}, {560, 469}, {367, 470}, {393, 471}}) {
+      for (auto [c, n] : {std::pair{cmd_diagramme_effort_normal, 465},
+                          {cmd_diagramme_effort_tranchant, 466},
+                          {cmd_diagramme_moment_torsion, 467},
+                          {cmd_diagramme_moment_flechissant, 468},
+                          {cmd_diagramme_contrainte, 469},
+                          {cmd_von_mises, 470},
+                          {cmd_energie_deformation, 471}}) {
         Ajouter_message(resultats, c, n);
       }
       Ajouter_separateur(resultats);
-      Ajouter_message(resultats, 625, 472);
-      Ajouter_message(resultats, 565, 473);
+      Ajouter_message(resultats, cmd_coupe_section, 472);
+      Ajouter_message(resultats, cmd_resultats_poutre, 473);
       Ajouter_separateur(resultats);
-      for (auto [c, n] : {std::pair{568, 474}, {569, 475}, {570, 476}, {571, 477}}) Ajouter_message(resultats, c, n);
+      for (auto [c, n] : {std::pair{cmd_deplacement_maximal_x, 474},
+                          {cmd_deplacement_maximal_y, 475},
+                          {cmd_deplacement_maximal_z, 476},
+                          {cmd_deplacement_maximal, 477}})
+        Ajouter_message(resultats, c, n);
       Ajouter_separateur(resultats);
-      Ajouter_message(resultats, 577, 478);
+      Ajouter_message(resultats, cmd_calcul_flambement, 478);
       // The buckling modes computed for the study on view.
       const std::int32_t modes = std::min<std::int32_t>(20, fenetre->Nombre_modes_flambement(fenetre->Etude_visible));
       for (std::int32_t k = 1; k <= modes; ++k) {
         char numero[8];
         std::snprintf(numero, sizeof numero, "%2d", static_cast<int>(k));
-        Ajouter(resultats, 582 + k, Couper(Texte(message_mode_flambement) + numero, 47));
+        Ajouter(resultats, cmd_mode_flambement(k), Couper(Texte(message_mode_flambement) + numero, 47));
       }
       Ajouter_sous_menu(handle, resultats, 451);
-      Ajouter_message(handle, 212, 438);
-      Ajouter_message(handle, 109, 214);
+      Ajouter_message(handle, cmd_retour_modele, 438);
+      Ajouter_message(handle, cmd_unites, 214);
       Ajouter_menu_aide(false);
       const std::int32_t type = fenetre->Ossature->Type_de_probleme;
-      if (type == TOssature::portique_plan) Griser(557);
-      if (type == TOssature::plancher) Griser(554);
+      if (type == TOssature::portique_plan) Griser(cmd_diagramme_moment_torsion);
+      if (type == TOssature::plancher) Griser(cmd_diagramme_effort_normal);
       // Choosing the section on view needs two; the equivalent stress needs
       // a circle or a tube given by its dimensions; stresses and the
       // cross-section view need a section outline.
       const TOssature& o = *fenetre->Ossature;
-      if (o.Nombre_de_sections() <= 1) Griser(576);
-      if (!o.Poutres->Sections_circulaires()) Griser(367);
+      if (o.Nombre_de_sections() <= 1) Griser(cmd_choisir_section_visible);
+      if (!o.Poutres->Sections_circulaires()) Griser(cmd_von_mises);
       if (!o.Poutres->Sections_avec_contour())
-        for (std::int32_t c : {560, 625}) Griser(c);
+        for (std::int32_t c : {cmd_diagramme_contrainte, cmd_coupe_section}) Griser(c);
       break;
     }
     case resultats_modaux:
@@ -230,7 +257,7 @@ void TMenu_ossature::Construire(std::int32_t s) {
       break;
     default: Menu_sans_structure(); break;
   }
-  Activer(176, fenetre->Ossature->Type_de_probleme == TOssature::portique_spatial);
+  Activer(cmd_orienter_vue, fenetre->Ossature->Type_de_probleme == TOssature::portique_spatial);
 }
 
 void TMenu_ossature::Changer(std::int32_t nouvel_etat) {
@@ -245,21 +272,21 @@ void TMenu_ossature::Changer(std::int32_t nouvel_etat) {
 
 void TMenu_ossature::Actualiser_cas_de_charges() {
   if (!modele) return;
-  for (std::int32_t c : {228, 227, 223}) Supprimer(modele, c);
-  for (std::int32_t c = 241; c <= 260; ++c) Supprimer(modele, c);
+  for (std::int32_t c : {cmd_masses, cmd_nouveau_cas_de_charges, cmd_combinaisons}) Supprimer(modele, c);
+  for (std::int32_t c = cmd_cas_de_charges(1); c <= cmd_cas_de_charges(20); ++c) Supprimer(modele, c);
   const TOssature& o = *fenetre->Ossature;
   const std::int32_t n = std::min<std::int32_t>(o.Nombre_de_cas, 20);
   for (std::int32_t k = 1; k <= n; ++k) {
     char numero[8];
     std::snprintf(numero, sizeof numero, "%2d", k);
-    Ajouter(modele, 240 + k, Couper(Texte(437) + " " + numero, 80));
+    Ajouter(modele, cmd_cas_de_charges(k), Couper(Texte(437) + " " + numero, 80));
   }
-  if (o.Nombre_de_cas < 20) Ajouter_message(modele, 227, o.Nombre_de_cas == 0 ? 904 : 910);
+  if (o.Nombre_de_cas < 20) Ajouter_message(modele, cmd_nouveau_cas_de_charges, o.Nombre_de_cas == 0 ? 904 : 910);
   const std::int32_t combinaisons = o.Combinaisons->nombre;
-  if (o.Nombre_de_cas >= 2 || (combinaisons >= 1 && combinaisons <= 19)) Ajouter_message(modele, 223, 906);
-  Ajouter_message(modele, 228, 799);
+  if (o.Nombre_de_cas >= 2 || (combinaisons >= 1 && combinaisons <= 19)) Ajouter_message(modele, cmd_combinaisons, 906);
+  Ajouter_message(modele, cmd_masses, 799);
   const std::int32_t courant = fenetre->Cas->Numero;
-  if (courant >= 1 && courant <= n) Cocher(240 + courant, true);
+  if (courant >= 1 && courant <= n) Cocher(cmd_cas_de_charges(courant), true);
 }
 
 void TMenu_ossature::Actualiser() {
@@ -267,20 +294,22 @@ void TMenu_ossature::Actualiser() {
   const TOssature& o = *fenetre->Ossature;
   const std::int32_t b = o.Poutres->Nombre_actives();
   const std::int32_t r = o.Ressorts->nombre;
-  Activer(530, true);
-  Activer(114, o.Noeuds->nombre > 0);
+  Activer(cmd_noeuds_et_poutres, true);
+  Activer(cmd_verifier_structure, o.Noeuds->nombre > 0);
   for (std::int32_t c :
        {118, 467, 450, 579, 619, 580, 490, 186, 181, 182, 184, 183, 185, 188, 190, 476, 475, 477, 228, 504, 581, 216}) {
     Activer(c, b > 0);
   }
-  Activer(395, true);
-  Cocher(395, o.Sans_cisaillement);
+  Activer(cmd_negliger_cisaillement, true);
+  Cocher(cmd_negliger_cisaillement, o.Sans_cisaillement);
   const bool e = b > 0 || r > 0;
-  for (std::int32_t c : {500, 227, 228, 192, 217}) Activer(c, e);
-  for (std::int32_t c = 241; c <= 260; ++c) Activer(c, e);
-  if (e) Activer(216, o.Nombre_de_cas > 0 || fenetre->Liaisons->Nombre_deplacements_imposes() > 0);
-  else Griser(186);
-  Activer(214, fenetre->Resultats_presents());
+  for (std::int32_t c :
+       {cmd_liaisons, cmd_nouveau_cas_de_charges, cmd_masses, cmd_vue_cas_de_charges, cmd_analyse_modale})
+    Activer(c, e);
+  for (std::int32_t c = cmd_cas_de_charges(1); c <= cmd_cas_de_charges(20); ++c) Activer(c, e);
+  if (e) Activer(cmd_calcul_statique, o.Nombre_de_cas > 0 || fenetre->Liaisons->Nombre_deplacements_imposes() > 0);
+  else Griser(cmd_vue_geometrie);
+  Activer(cmd_afficher_resultats, fenetre->Resultats_presents());
 }
 
 // ---------------------------------------------------------------- toolbars
@@ -288,21 +317,29 @@ void TMenu_ossature::Actualiser() {
 TBarre_horizontale::TBarre_horizontale(TFenetre_ossature* fenetre_)
     : TBarre_outils_kelm(fenetre_, 1, 50), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_horizontale(this);
-  for (auto [c, i] : {std::pair{146, 1}, {145, 2}, {143, 3}, {148, 4}, {147, 5}}) Ajouter_bouton(c, i);
+  for (auto [c, i] :
+       {std::pair{cmd_nouveau, 1}, {cmd_ouvrir, 2}, {cmd_enregistrer, 3}, {cmd_imprimer, 4}, {cmd_rapport, 5}})
+    Ajouter_bouton(c, i);
   Ajouter_separateur();
-  for (auto [c, i] : {std::pair{175, 13}, {171, 6}, {172, 7}, {173, 8}, {174, 9}, {176, 10}}) Ajouter_bouton(c, i);
+  for (auto [c, i] : {std::pair{cmd_redessiner, 13},
+                      {cmd_zoom_fenetre, 6},
+                      {cmd_zoom_avant, 7},
+                      {cmd_zoom_arriere, 8},
+                      {cmd_vue_initiale, 9},
+                      {cmd_orienter_vue, 10}})
+    Ajouter_bouton(c, i);
   Ajouter_separateur();
-  Ajouter_bouton(216, 11);
-  Ajouter_bouton(217, 12);
+  Ajouter_bouton(cmd_calcul_statique, 11);
+  Ajouter_bouton(cmd_analyse_modale, 12);
   Ajouter_separateurs(2);
-  Ajouter_bouton(109, 15);
+  Ajouter_bouton(cmd_unites, 15);
   Ajouter_separateur();
-  Ajouter_bouton(108, 14);
+  Ajouter_bouton(cmd_aide_contextuelle, 14);
 }
 
 void TBarre_horizontale::Activer_calculs(bool actif) {
-  Activer(216, actif);
-  Activer(217, actif);
+  Activer(cmd_calcul_statique, actif);
+  Activer(cmd_analyse_modale, actif);
 }
 
 void TBarre_horizontale::Actualiser() {
@@ -311,35 +348,35 @@ void TBarre_horizontale::Actualiser() {
   const bool spatial = o.Type_de_probleme == TOssature::portique_spatial;
   if (etat == TMenu_ossature::edition) {
     Activer_tous();
-    Activer(176, spatial);
+    Activer(cmd_orienter_vue, spatial);
     Activer_calculs(o.Poutres->nombre > 0 || o.Ressorts->nombre > 0);
   } else if (etat == TMenu_ossature::resultats_statiques || etat == TMenu_ossature::resultats_modaux) {
     // A rebuild through state 0 (after a buckling run) greyed every button.
     Activer_tous();
-    Activer(176, spatial);
+    Activer(cmd_orienter_vue, spatial);
     Activer_calculs(false);
   } else {
     Desactiver_tous();
-    for (std::int32_t c : {146, 145, 108, 109}) Activer(c, true);
+    for (std::int32_t c : {cmd_nouveau, cmd_ouvrir, cmd_aide_contextuelle, cmd_unites}) Activer(c, true);
   }
 }
 
 TBarre_verticale::TBarre_verticale(TFenetre_ossature* fenetre_)
     : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_verticale(this);
-  for (auto [c, i] : {std::pair{530, 1},
-                      {531, 2},
-                      {538, 3},
-                      {542, 4},
-                      {490, 5},
-                      {579, 6},
-                      {580, 7},
-                      {581, 8},
-                      {442, 11},
-                      {443, 12},
-                      {500, 9},
-                      {219, 10},
-                      {228, 13}}) {
+  for (auto [c, i] : {std::pair{cmd_noeuds_et_poutres, 1},
+                      {cmd_noeud_par_coordonnees, 2},
+                      {cmd_saisir_poutres, 3},
+                      {cmd_supprimer_poutres, 4},
+                      {cmd_materiaux, 5},
+                      {cmd_sections, 6},
+                      {cmd_relaxations, 7},
+                      {cmd_orienter_poutres, 8},
+                      {cmd_ajouter_repere_local, 11},
+                      {cmd_supprimer_reperes_locaux, 12},
+                      {cmd_liaisons, 9},
+                      {cmd_charges, 10},
+                      {cmd_masses, 13}}) {
     Ajouter_bouton(c, i);
   }
 }
@@ -351,10 +388,12 @@ void TBarre_verticale::Actualiser() {
   }
   const TOssature& o = *fenetre->Ossature;
   Activer_tous();
-  Activer(538, o.Noeuds->nombre >= 2);
+  Activer(cmd_saisir_poutres, o.Noeuds->nombre >= 2);
   const bool e = o.Poutres->nombre > 0 || o.Ressorts->nombre > 0;
-  for (std::int32_t c : {542, 490, 579, 580, 581, 500, 219}) Activer(c, e);
-  Activer(443, o.Reperes->nombre > 0);
+  for (std::int32_t c : {cmd_supprimer_poutres, cmd_materiaux, cmd_sections, cmd_relaxations, cmd_orienter_poutres,
+                         cmd_liaisons, cmd_charges})
+    Activer(c, e);
+  Activer(cmd_supprimer_reperes_locaux, o.Reperes->nombre > 0);
 }
 
 void TBitmaps_barre_horizontale::Icone_vue_3d() {
@@ -502,20 +541,20 @@ void TMessages_ossature::Actualiser() {
 std::string TFenetre_ossature::Texte_bulle(std::int32_t identifiant) const {
   std::int32_t n = 0;
   switch (identifiant) {
-    case 147: n = Etat_menu() == TMenu_ossature::edition ? 71 : 72; break;
-    case 216: n = 449; break;
-    case 217: n = 450; break;
-    case 219: n = 374; break;
-    case 228: n = 799; break;
-    case 490: n = 342; break;
-    case 500: n = 339; break;
-    case 530: n = 442; break;
-    case 531: n = 1011; break;
-    case 538: n = 1017; break;
-    case 542: n = 1026; break;
-    case 579: n = 341; break;
-    case 580: n = 340; break;
-    case 581: n = 444; break;
+    case cmd_rapport: n = Etat_menu() == TMenu_ossature::edition ? 71 : 72; break;
+    case cmd_calcul_statique: n = 449; break;
+    case cmd_analyse_modale: n = 450; break;
+    case cmd_charges: n = 374; break;
+    case cmd_masses: n = 799; break;
+    case cmd_materiaux: n = 342; break;
+    case cmd_liaisons: n = 339; break;
+    case cmd_noeuds_et_poutres: n = 442; break;
+    case cmd_noeud_par_coordonnees: n = 1011; break;
+    case cmd_saisir_poutres: n = 1017; break;
+    case cmd_supprimer_poutres: n = 1026; break;
+    case cmd_sections: n = 341; break;
+    case cmd_relaxations: n = 340; break;
+    case cmd_orienter_poutres: n = 444; break;
     default: return TFenetre_principale::Texte_bulle(identifiant);
   }
   return Couper(Message_numero(n), 80);

@@ -23,6 +23,7 @@
 #include "model/ossature/poutres.h"
 #include "model/ossature/ressorts.h"
 #include "numerics/fenetre_calcul.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <memory>
 
@@ -72,8 +73,9 @@ std::int32_t TFenetre_ossature::Nombre_modes_flambement(std::int32_t etude) cons
 bool TFenetre_ossature::Preparer_calcul(std::int32_t commande) {
   Masquer_enfants();
   bool a_jour = !Nom_fichier.empty() && !Est_modifie();
-  if (a_jour && commande == 216) a_jour = Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::modes));
-  if (a_jour && commande == 217)
+  if (a_jour && commande == cmd_calcul_statique)
+    a_jour = Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::modes));
+  if (a_jour && commande == cmd_analyse_modale)
     a_jour = Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::statique, 1)) ||
              Fichier_existe(Nom_resultat_ossature(Nom_fichier, TResultat_ossature::statique, 0));
   if (!a_jour) {

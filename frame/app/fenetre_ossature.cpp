@@ -393,8 +393,8 @@ void TFenetre_ossature::Orienter_vue() {
 
 void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
-  if (c >= 241 && c <= 260) {
-    Choisir_cas_de_charges(c - 240);
+  if (c >= cmd_cas_de_charges(1) && c <= cmd_cas_de_charges(20)) {
+    Choisir_cas_de_charges(c - cmd_cas_de_charges(0));
     return;
   }
   switch (c) {
@@ -440,14 +440,14 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
     case cmd_relaxations:
       if (Ossature->Poutres->nombre > 0) {
         Masquer_enfants();
-        if (c == 579) Mode_sections();
-        else if (c == 490) Mode_materiaux();
-        else if (c == 500) Mode_liaisons();
+        if (c == cmd_sections) Mode_sections();
+        else if (c == cmd_materiaux) Mode_materiaux();
+        else if (c == cmd_liaisons) Mode_liaisons();
         else Choisir_mode(mode_geometrie);
-        if (c == 500) Menu_liaisons->Montrer_et_activer();
-        if (c == 490 && Menu_materiaux->handle) Menu_materiaux->Montrer_et_activer();
-        if (c == 580 && Menu_relaxations->handle) Menu_relaxations->Montrer_et_activer();
-        if (c == 579 && Menu_sections->handle) Menu_sections->Montrer_et_activer();
+        if (c == cmd_liaisons) Menu_liaisons->Montrer_et_activer();
+        if (c == cmd_materiaux && Menu_materiaux->handle) Menu_materiaux->Montrer_et_activer();
+        if (c == cmd_relaxations && Menu_relaxations->handle) Menu_relaxations->Montrer_et_activer();
+        if (c == cmd_sections && Menu_sections->handle) Menu_sections->Montrer_et_activer();
       }
       break;
     case cmd_masses:

@@ -81,10 +81,17 @@ TFenetre_outils_resultats_ossature::TFenetre_outils_resultats_ossature(TFenetre_
     : TFenetre_outils(fenetre_, Message_numero(451)), fenetre(fenetre_) {
   genre = genre_outils_resultats;
   Barre = new TBarre_outils_kelm(this, 1, 15);
-  Barre->Ajouter_bouton(218, 1);
+  Barre->Ajouter_bouton(cmd_deformee, 1);
   Barre->Ajouter_separateur();
-  for (auto [c, i] : {std::pair{554, 2}, {574, 3}, {557, 4}, {575, 5}}) Barre->Ajouter_bouton(c, i);
-  for (auto [c, i] : {std::pair{560, 6}, {625, 7}, {565, 8}, {577, 9}}) {
+  for (auto [c, i] : {std::pair{cmd_diagramme_effort_normal, 2},
+                      {cmd_diagramme_effort_tranchant, 3},
+                      {cmd_diagramme_moment_torsion, 4},
+                      {cmd_diagramme_moment_flechissant, 5}})
+    Barre->Ajouter_bouton(c, i);
+  for (auto [c, i] : {std::pair{cmd_diagramme_contrainte, 6},
+                      {cmd_coupe_section, 7},
+                      {cmd_resultats_poutre, 8},
+                      {cmd_calcul_flambement, 9}}) {
     Barre->Ajouter_separateur();
     Barre->Ajouter_bouton(c, i);
   }
@@ -94,15 +101,15 @@ TFenetre_outils_resultats_ossature::TFenetre_outils_resultats_ossature(TFenetre_
 std::string TFenetre_outils_resultats_ossature::Texte_bulle(std::int32_t identifiant) const {
   std::int32_t n = 0;
   switch (identifiant) {
-    case 218: n = 464; break;
-    case 554: n = 465; break;
-    case 557: n = 467; break;
-    case 560: n = 469; break;
-    case 565: n = 993; break;
-    case 574: n = 466; break;
-    case 575: n = 468; break;
-    case 577: n = 478; break;
-    case 625: n = 472; break;
+    case cmd_deformee: n = 464; break;
+    case cmd_diagramme_effort_normal: n = 465; break;
+    case cmd_diagramme_moment_torsion: n = 467; break;
+    case cmd_diagramme_contrainte: n = 469; break;
+    case cmd_resultats_poutre: n = 993; break;
+    case cmd_diagramme_effort_tranchant: n = 466; break;
+    case cmd_diagramme_moment_flechissant: n = 468; break;
+    case cmd_calcul_flambement: n = 478; break;
+    case cmd_coupe_section: n = 472; break;
     default: return TFenetre_outils::Texte_bulle(identifiant);
   }
   return Couper(Message_numero(n), 80);
@@ -117,17 +124,17 @@ void TFenetre_outils_resultats_ossature::Traiter_message(TMessage_fenetre& m) {
   Cacher();
   fenetre->Executer_commande(m);
   // The beam and section windows take the place of the palette.
-  if (c != 565 && c != 625) Montrer_et_activer();
+  if (c != cmd_resultats_poutre && c != cmd_coupe_section) Montrer_et_activer();
 }
 
 void TFenetre_outils_resultats_ossature::Activer_boutons() {
   if (!Barre || !Barre->handle) return;
   const TOssature& o = *fenetre->Ossature;
-  Barre->Activer(557, o.Type_de_probleme != TOssature::portique_plan);
-  Barre->Activer(554, o.Type_de_probleme != TOssature::plancher);
+  Barre->Activer(cmd_diagramme_moment_torsion, o.Type_de_probleme != TOssature::portique_plan);
+  Barre->Activer(cmd_diagramme_effort_normal, o.Type_de_probleme != TOssature::plancher);
   const bool contours = o.Poutres->Sections_avec_contour();
-  Barre->Activer(560, contours);
-  Barre->Activer(625, contours);
+  Barre->Activer(cmd_diagramme_contrainte, contours);
+  Barre->Activer(cmd_coupe_section, contours);
 }
 
 // ---------------------------------------------------------------- main window
@@ -181,13 +188,14 @@ void TFenetre_portique::Aide_contextuelle() {
 
 void TFenetre_portique::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
-  const bool bloque = c == 127 || c == 212 || c == 225 || c == 577 || (c >= 583 && c <= 602);
+  const bool bloque = c == cmd_palette_resultats || c == cmd_retour_modele || c == cmd_changer_etude ||
+                      c == cmd_calcul_flambement || (c >= cmd_mode_flambement(1) && c <= cmd_mode_flambement(20));
   if (bloque && (Fenetre_ouverte(2) || Fenetre_ouverte(TFenetre_poutre::genre_fenetre_poutre))) return;
-  if (c >= 583 && c <= 602) {
-    if (Lire_mode_flambement(Etude_visible, c - 582, true)) Actualiser_commandes();
+  if (c >= cmd_mode_flambement(1) && c <= cmd_mode_flambement(20)) {
+    if (Lire_mode_flambement(Etude_visible, c - cmd_mode_flambement(0), true)) Actualiser_commandes();
     return;
   }
-  if (c >= 568 && c <= 571) {
+  if (c >= cmd_deplacement_maximal_x && c <= cmd_deplacement_maximal) {
     Montrer_deplacement_maximal(c);
     return;
   }

@@ -14,6 +14,7 @@
 #include "model/ossature/ossature.h"
 #include "model/ossature/poutres.h"
 #include "shell/fenetre_messages.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,26 +35,27 @@ struct Grandeur {
 
 Grandeur Description(std::int32_t q) {
   switch (q) {
-    case 368: return {955, "x"};
-    case 369: return {955, "y"};
-    case 370: return {955, "z"};
-    case 371: return {955, ""};
-    case 393: return {834, ""};
-    case 554: return {958, ""};
-    case 555: return {959, "Y"};
-    case 556: return {959, "Z"};
-    case 557: return {956, ""};
-    case 558: return {957, "Y"};
-    case 559: return {957, "Z"};
+    case cmd_diagramme_deplacement_x: return {955, "x"};
+    case cmd_diagramme_deplacement_y: return {955, "y"};
+    case cmd_diagramme_deplacement_z: return {955, "z"};
+    case cmd_diagramme_deplacement_total: return {955, ""};
+    case cmd_energie_deformation: return {834, ""};
+    case cmd_diagramme_effort_normal: return {958, ""};
+    case cmd_diagramme_tranchant_y: return {959, "Y"};
+    case cmd_diagramme_tranchant_z: return {959, "Z"};
+    case cmd_diagramme_moment_torsion: return {956, ""};
+    case cmd_diagramme_flechissant_y: return {957, "Y"};
+    case cmd_diagramme_flechissant_z: return {957, "Z"};
     default: return {960, ""};
   }
 }
 
 std::string Unite(std::int32_t q) {
-  if (q >= 368 && q <= 371) return Longueur();
-  if (q == 554 || q == 555 || q == 556) return Nom(&TUnites::Nom_force, "N");
-  if (q >= 557 && q <= 559) return Nom(&TUnites::Nom_moment, "N.m");
-  if (q == 393) return "J/" + Longueur();
+  if (q >= cmd_diagramme_deplacement_x && q <= cmd_diagramme_deplacement_total) return Longueur();
+  if (q == cmd_diagramme_effort_normal || q == cmd_diagramme_tranchant_y || q == cmd_diagramme_tranchant_z)
+    return Nom(&TUnites::Nom_force, "N");
+  if (q >= cmd_diagramme_moment_torsion && q <= cmd_diagramme_flechissant_z) return Nom(&TUnites::Nom_moment, "N.m");
+  if (q == cmd_energie_deformation) return "J/" + Longueur();
   return Nom(&TUnites::Nom_contrainte, "Pa");
 }
 
@@ -79,10 +81,10 @@ void TValeurs_poutre::Calculer(std::int32_t q) {
   x.clear();
   v.clear();
   w.clear();
-  if (q >= 368 && q <= 371) {
+  if (q >= cmd_diagramme_deplacement_x && q <= cmd_diagramme_deplacement_total) {
     TGraphe_sur_poutre g(poutre);
     g.Calculer(q);
-    if (q == 371) return;
+    if (q == cmd_diagramme_deplacement_total) return;
     for (std::int32_t i = 0; i <= g.n; ++i) {
       x.push_back(g.points[i][0]);
       v.push_back(g.points[i][1]);
@@ -94,8 +96,8 @@ void TValeurs_poutre::Calculer(std::int32_t q) {
   std::vector<Station_poutre> s = r.Stations(70);
   // A moment's extremes between the stations, where the report takes them:
   // the legend's max is the report's, and the curve passes through it.
-  if (q == 558 || q == 559)
-    for (const double z : r.element.Zeros_tranchant(q == 558 ? 5 : 6, r.F, *r.charges, s)) {
+  if (q == cmd_diagramme_flechissant_y || q == cmd_diagramme_flechissant_z)
+    for (const double z : r.element.Zeros_tranchant(q == cmd_diagramme_flechissant_y ? 5 : 6, r.F, *r.charges, s)) {
       Station_poutre p{};
       p[0] = z;
       double e[6];
@@ -105,9 +107,9 @@ void TValeurs_poutre::Calculer(std::int32_t q) {
     }
   const double ff = Facteur(&TUnites::Facteur_force), fm = Facteur(&TUnites::Facteur_moment);
   const double fc = Facteur(&TUnites::Facteur_contrainte), fl = Facteur(&TUnites::Facteur_longueur);
-  if (q == 560 || q == 567) {
+  if (q == cmd_diagramme_contrainte || q == cmd_diagramme_contrainte_mf) {
     std::vector<double> a, b;
-    Contraintes_stations(r, s, 1, q == 560, a, b);
+    Contraintes_stations(r, s, 1, q == cmd_diagramme_contrainte, a, b);
     for (std::size_t k = 0; k < s.size(); ++k) {
       x.push_back(s[k][0]);
       v.push_back(a[k] / fc);
@@ -118,10 +120,12 @@ void TValeurs_poutre::Calculer(std::int32_t q) {
   const double L = r.element.Longueur();
   for (const Station_poutre& p : s) {
     double y = 0;
-    if (q >= 554 && q <= 556) y = p[static_cast<std::size_t>(1 + q - 554)] / ff;
-    else if (q >= 557 && q <= 559) y = p[static_cast<std::size_t>(1 + q - 554)] / fm;
-    else if (q == 393) y = p[7] * fl;
-    else if (q == 566) {
+    if (q >= cmd_diagramme_effort_normal && q <= cmd_diagramme_tranchant_z)
+      y = p[static_cast<std::size_t>(1 + q - cmd_diagramme_effort_normal)] / ff;
+    else if (q >= cmd_diagramme_moment_torsion && q <= cmd_diagramme_flechissant_z)
+      y = p[static_cast<std::size_t>(1 + q - cmd_diagramme_effort_normal)] / fm;
+    else if (q == cmd_energie_deformation) y = p[7] * fl;
+    else if (q == cmd_diagramme_contrainte_n) {
       double A = 0, J, Iyy, Izz;
       if (r.element.section) r.element.section->Caracteristiques_en(L > 0 ? p[0] / L : 0, A, J, Iyy, Izz);
       y = (A != 0 ? p[1] / A : 0) / fc;
@@ -155,23 +159,35 @@ bool TValeurs_poutre::Valeur_en(double abscisse, double& a, double& b) const {
 
 TMenu_poutre::TMenu_poutre(TWindowsObject* proprietaire_) : TMenu(proprietaire_, 1) {
   HMENU fichier = CreatePopupMenu();
-  Ajouter_message(fichier, 148, 416);
+  Ajouter_message(fichier, cmd_imprimer, 416);
   Ajouter_separateur(fichier);
   Ajouter_exportation(fichier);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 142, 336);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
   HMENU diagrammes = CreatePopupMenu();
-  for (auto [c, n] : {std::pair{554, 465}, {555, 479}, {556, 480}, {557, 467}, {558, 481}, {559, 482}, {393, 471}})
+  for (auto [c, n] : {std::pair{cmd_diagramme_effort_normal, 465},
+                      {cmd_diagramme_tranchant_y, 479},
+                      {cmd_diagramme_tranchant_z, 480},
+                      {cmd_diagramme_moment_torsion, 467},
+                      {cmd_diagramme_flechissant_y, 481},
+                      {cmd_diagramme_flechissant_z, 482},
+                      {cmd_energie_deformation, 471}})
     Ajouter_message(diagrammes, c, n);
   Ajouter_separateur(diagrammes);
-  for (auto [c, n] : {std::pair{368, 483}, {369, 484}, {370, 485}}) Ajouter_message(diagrammes, c, n);
+  for (auto [c, n] : {std::pair{cmd_diagramme_deplacement_x, 483},
+                      {cmd_diagramme_deplacement_y, 484},
+                      {cmd_diagramme_deplacement_z, 485}})
+    Ajouter_message(diagrammes, c, n);
   Ajouter_separateur(diagrammes);
-  for (auto [c, n] : {std::pair{566, 486}, {567, 487}, {560, 488}}) Ajouter_message(diagrammes, c, n);
+  for (auto [c, n] : {std::pair{cmd_diagramme_contrainte_n, 486},
+                      {cmd_diagramme_contrainte_mf, 487},
+                      {cmd_diagramme_contrainte, 488}})
+    Ajouter_message(diagrammes, c, n);
   Ajouter_separateur(diagrammes);
-  Ajouter_message(diagrammes, 561, 489);
+  Ajouter_message(diagrammes, cmd_valeur_en_un_point, 489);
   Ajouter_separateur(diagrammes);
-  Ajouter_message(diagrammes, 573, 490);
+  Ajouter_message(diagrammes, cmd_efforts_en_un_point, 490);
   Ajouter_sous_menu(handle, diagrammes, 451);
 }
 
@@ -202,10 +218,15 @@ TFenetre_poutre::~TFenetre_poutre() {
 
 std::vector<std::int32_t> TFenetre_poutre::Items_grises(std::int32_t type, bool contours) {
   std::vector<std::int32_t> g;
-  if (type == TOssature::plancher) g = {368, 369, 554, 556, 558, 566, 560};
-  else if (type == TOssature::portique_plan) g = {370, 556, 557, 558};
+  if (type == TOssature::plancher)
+    g = {cmd_diagramme_deplacement_x, cmd_diagramme_deplacement_y, cmd_diagramme_effort_normal,
+         cmd_diagramme_tranchant_z,   cmd_diagramme_flechissant_y, cmd_diagramme_contrainte_n,
+         cmd_diagramme_contrainte};
+  else if (type == TOssature::portique_plan)
+    g = {cmd_diagramme_deplacement_z, cmd_diagramme_tranchant_z, cmd_diagramme_moment_torsion,
+         cmd_diagramme_flechissant_y};
   if (!contours)
-    for (std::int32_t c : {567, 560})
+    for (std::int32_t c : {cmd_diagramme_contrainte_mf, cmd_diagramme_contrainte})
       if (std::find(g.begin(), g.end(), c) == g.end()) g.push_back(c);
   return g;
 }
@@ -223,19 +244,21 @@ bool TFenetre_poutre::Apres_creation() {
 
 void TFenetre_poutre::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
-  if (c == 142) {
+  if (c == cmd_fermer) {
     Fermer();
     return;
   }
-  if ((c >= 368 && c <= 371) || c == 393 || (c >= 554 && c <= 560) || c == 566 || c == 567) {
+  if ((c >= cmd_diagramme_deplacement_x && c <= cmd_diagramme_deplacement_total) || c == cmd_energie_deformation ||
+      (c >= cmd_diagramme_effort_normal && c <= cmd_diagramme_contrainte) || c == cmd_diagramme_contrainte_n ||
+      c == cmd_diagramme_contrainte_mf) {
     Choisir_grandeur(c);
     return;
   }
-  if (c == 561) {
+  if (c == cmd_valeur_en_un_point) {
     Valeurs_en_un_point();
     return;
   }
-  if (c == 573) {
+  if (c == cmd_efforts_en_un_point) {
     Efforts_en_un_point();
     return;
   }
@@ -259,19 +282,22 @@ std::string TFenetre_poutre::Texte_valeur_en(double x) const {
   const std::string u = " " + Unite(Grandeur);
   std::string texte;
   switch (Grandeur) {
-    case 368:
-    case 369:
-    case 370: texte = std::string("d") + "xyz"[Grandeur - 368] + " = " + f(a) + u; break;
-    case 554: texte = "N = " + f(a) + u; break;
-    case 555: texte = "TY = " + f(a) + u; break;
-    case 556: texte = "TZ = " + f(a) + u; break;
-    case 557: texte = "MX = " + f(a) + u; break;
-    case 558: texte = "MfY = " + f(a) + u; break;
-    case 559: texte = "MfZ = " + f(a) + u; break;
-    case 566: texte = "Sigma(N) = " + f(a) + u; break;
-    case 560:
-    case 567:
-      texte = std::string("Sigma(") + (Grandeur == 560 ? "N+" : "") + "Mf) = ( " + f(a) + " , " + f(b) + " )" + u;
+    case cmd_diagramme_deplacement_x:
+    case cmd_diagramme_deplacement_y:
+    case cmd_diagramme_deplacement_z:
+      texte = std::string("d") + "xyz"[Grandeur - cmd_diagramme_deplacement_x] + " = " + f(a) + u;
+      break;
+    case cmd_diagramme_effort_normal: texte = "N = " + f(a) + u; break;
+    case cmd_diagramme_tranchant_y: texte = "TY = " + f(a) + u; break;
+    case cmd_diagramme_tranchant_z: texte = "TZ = " + f(a) + u; break;
+    case cmd_diagramme_moment_torsion: texte = "MX = " + f(a) + u; break;
+    case cmd_diagramme_flechissant_y: texte = "MfY = " + f(a) + u; break;
+    case cmd_diagramme_flechissant_z: texte = "MfZ = " + f(a) + u; break;
+    case cmd_diagramme_contrainte_n: texte = "Sigma(N) = " + f(a) + u; break;
+    case cmd_diagramme_contrainte:
+    case cmd_diagramme_contrainte_mf:
+      texte = std::string("Sigma(") + (Grandeur == cmd_diagramme_contrainte ? "N+" : "") + "Mf) = ( " + f(a) + " , " +
+              f(b) + " )" + u;
       break;
     default: texte = f(a) + u; break;
   }
@@ -352,10 +378,11 @@ void TDessin_poutre::Peindre(HDC dc) {
   std::string titre =
       Message_numero(777) + " " + std::to_string(fenetre->Numero_poutre) + " : " + Message_formate(d.message, d.lettre);
   titre = Majuscules_sans_accents(titre);
-  if (q == 560) titre += " ( N + Mf )";
-  else if (q == 567) titre += " ( Mf )";
-  else if (q == 566) titre += " ( N )";
-  if (q >= 368 && q <= 371) titre += "  ( " + Longueur() + " ) ( " + Majuscules_sans_accents(Message_numero(79)) + " )";
+  if (q == cmd_diagramme_contrainte) titre += " ( N + Mf )";
+  else if (q == cmd_diagramme_contrainte_mf) titre += " ( Mf )";
+  else if (q == cmd_diagramme_contrainte_n) titre += " ( N )";
+  if (q >= cmd_diagramme_deplacement_x && q <= cmd_diagramme_deplacement_total)
+    titre += "  ( " + Longueur() + " ) ( " + Majuscules_sans_accents(Message_numero(79)) + " )";
   else titre += " ( " + Unite(q) + " )";
   // Texts are written smaller rather than cut by the window's edge.
   Texte_ajuste(dc, 151, Xmin + 3 * f, Ymax - 7 * f, ht, lt, largeur - 6 * f, titre);

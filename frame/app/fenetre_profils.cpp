@@ -55,26 +55,26 @@ std::string Titre_fiches() {
 
 TMenu_profiles::TMenu_profiles(TWindowsObject* fenetre) : TMenu(fenetre, 8) {
   HMENU fichier = CreatePopupMenu();
-  Ajouter_message(fichier, 617, 511);
-  Ajouter_message(fichier, 616, 512);
+  Ajouter_message(fichier, cmd_nouvelle_famille, 511);
+  Ajouter_message(fichier, cmd_modifier_famille, 512);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 621, 513);
-  Ajouter_message(fichier, 620, 514);
+  Ajouter_message(fichier, cmd_lire_fiche, 513);
+  Ajouter_message(fichier, cmd_index_bibliotheque, 514);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 624, 515);
+  Ajouter_message(fichier, cmd_exporter_fiche, 515);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 142, 336);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
   HMENU calcul = CreatePopupMenu();
-  Ajouter_message(calcul, 618, 570);
-  Ajouter_message(calcul, 640, 569);
+  Ajouter_message(calcul, cmd_calculer_famille, 570);
+  Ajouter_message(calcul, cmd_calculer_toutes_familles, 569);
   Ajouter_sous_menu(handle, calcul, 448);
   HMENU verification = CreatePopupMenu();
-  Ajouter_message(verification, 623, 516);
-  Ajouter_message(verification, 622, 517);
+  Ajouter_message(verification, cmd_liste_reference, 516);
+  Ajouter_message(verification, cmd_verifier_bibliotheque, 517);
   // 458 already reads "Help" elsewhere: the check menu has a title of its own.
   Ajouter_sous_menu(handle, verification, 5740);
-  Ajouter_message(handle, 108, 452);
+  Ajouter_message(handle, cmd_aide_contextuelle, 452);
 }
 
 TMessages_profiles::TMessages_profiles(TFenetre_profiles* fenetre_)
@@ -159,9 +159,9 @@ void TFenetre_profiles::Executer_commande(TMessage_fenetre& m) {
     case cmd_nouvelle_famille: Nouvelle_famille(); break;
     case cmd_modifier_famille:
     case cmd_lire_fiche: {
-      const std::string base = Choisir(c == 616 ? "SEC" : "PRO");
+      const std::string base = Choisir(c == cmd_modifier_famille ? "SEC" : "PRO");
       if (base.empty()) break;
-      const std::string nom = Chemin(base, c == 616 ? "SEC" : "PRO");
+      const std::string nom = Chemin(base, c == cmd_modifier_famille ? "SEC" : "PRO");
       if (Fichier_existe(nom)) Ouvrir_dans_editeur(nom);
       break;
     }

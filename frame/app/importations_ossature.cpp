@@ -18,6 +18,7 @@
 #include "model/ossature/ossature.h"
 #include "model/ossature/poutres.h"
 #include "shell/fenetre_principale.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <cctype>
 #include <cstdio>
@@ -197,10 +198,10 @@ void TImporter_dessin::Importer(TFenetre_principale* proprietaire, std::int32_t 
   Proprietaire = proprietaire;
   Tolerance = 0.001;
   Echelle = 1.0;
-  const std::string extension = commande == 156 ? "IGS" : (commande == 157 ? "DXF" : "GEO");
+  const std::string extension = commande == cmd_importer_iges ? "IGS" : (commande == cmd_importer_dxf ? "DXF" : "GEO");
   if (!Poutres || !Choisir_fichier(extension)) return;
-  if (commande == 156) Lire_iges();
-  else if (commande == 157) Lire_dxf();
+  if (commande == cmd_importer_iges) Lire_iges();
+  else if (commande == cmd_importer_dxf) Lire_dxf();
   else Lire_geo();
   if (Proprietaire) Proprietaire->Nom_fichier.clear();
   Signaler_ecartees();

@@ -35,6 +35,7 @@
 #include "model/ossature/poutres.h"
 #include "model/ossature/ressorts.h"
 #include "shell/repere.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ bool TFenetre_portique::Lire_resultats_statiques(std::int32_t k) {
   Etude_visible = k;
   Menu->Changer(TMenu_ossature::resultats_statiques);
   // Without its calculation block the file has no statistics to show.
-  if (!avec_calcul) Menu->Griser(131);
+  if (!avec_calcul) Menu->Griser(cmd_informations_calcul);
   return true;
 }
 

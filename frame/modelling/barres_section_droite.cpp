@@ -7,6 +7,7 @@
 
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
+#include "frame/modelling/commandes_ossature.h"
 
 // ---------------------------------------------------------------- menu bar
 
@@ -20,52 +21,59 @@ void TMenu_section_droite::Changer(std::int32_t nouvel_etat) {
     return;
   const bool poutre = nouvel_etat == TFenetre_section_droite::etat_poutre;
   HMENU fichier = CreatePopupMenu();
-  for (auto [c, n] : {std::pair{148, 416}, {615, 494}, {487, 574}}) Ajouter_message(fichier, c, n);
+  for (auto [c, n] : {std::pair{cmd_imprimer, 416}, {cmd_rapport_caracteristiques, 494}, {cmd_rapport_contour, 574}})
+    Ajouter_message(fichier, c, n);
   Ajouter_separateur(fichier);
   Ajouter_exportation(fichier);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 142, 336);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
 
   HMENU vue = CreatePopupMenu();
   Ajouter_touches(vue, false);
   Ajouter_separateur(vue);
-  Ajouter_message(vue, 186, 431);
-  Ajouter_message(vue, 614, 494);
+  Ajouter_message(vue, cmd_vue_geometrie, 431);
+  Ajouter_message(vue, cmd_vue_caracteristiques_section, 494);
   Ajouter_separateur(vue);
-  for (auto [c, n] : {std::pair{454, 495}, {467, 432}, {468, 496}, {469, 497}, {472, 498}, {478, 499}, {451, 500}})
+  for (auto [c, n] : {std::pair{cmd_vue_noeuds_contour, 495},
+                      {cmd_vue_elements, 432},
+                      {cmd_vue_elements_reduits, 496},
+                      {cmd_vue_contours_elements, 497},
+                      {cmd_vue_elements_remplis, 498},
+                      {cmd_vue_carte_qualite, 499},
+                      {cmd_vue_carte_jacobiens, 500}})
     Ajouter_message(vue, c, n);
   Ajouter_sous_menu(handle, vue, 420);
 
   HMENU maillage = CreatePopupMenu();
-  Ajouter_message(maillage, 460, 440);
-  Ajouter_message(maillage, 459, 502);
+  Ajouter_message(maillage, cmd_parametres_maillage, 440);
+  Ajouter_message(maillage, cmd_mailler_section, 502);
   if (poutre) {
     Ajouter_separateur(maillage);
-    Ajouter_message(maillage, 627, 503);
+    Ajouter_message(maillage, cmd_abscisse_section, 503);
   }
   Ajouter_sous_menu(handle, maillage, 438);
 
-  Ajouter_message(handle, 213, 448);
+  Ajouter_message(handle, cmd_recalculer_section, 448);
 
   if (poutre) {
     HMENU resultats = CreatePopupMenu();
-    Ajouter_message(resultats, 127, 153);
+    Ajouter_message(resultats, cmd_palette_resultats, 153);
     Ajouter_separateur(resultats);
-    Ajouter_message(resultats, 629, 504);
-    Ajouter_message(resultats, 612, 505);
+    Ajouter_message(resultats, cmd_contrainte_en_perspective, 504);
+    Ajouter_message(resultats, cmd_vue_contrainte_tangentielle, 505);
     Ajouter_separateur(resultats);
-    Ajouter_message(resultats, 330, 506);
-    Ajouter_message(resultats, 331, 508);
+    Ajouter_message(resultats, cmd_isovaleurs, 506);
+    Ajouter_message(resultats, cmd_valeurs_en_traits, 508);
     Ajouter_separateur(resultats);
-    Ajouter_message(resultats, 664, 509);
-    Ajouter_message(resultats, 665, 510);
+    Ajouter_message(resultats, cmd_courbe_points_marques, 509);
+    Ajouter_message(resultats, cmd_courbe_valeurs, 510);
     Ajouter_sous_menu(handle, resultats, 451);
   }
 
   HMENU aide = CreatePopupMenu();
-  Ajouter(aide, 108, Message_numero(452) + "\tF1");
-  Ajouter_message(aide, 121, 573);
+  Ajouter(aide, cmd_aide_contextuelle, Message_numero(452) + "\tF1");
+  Ajouter_message(aide, cmd_aide_elasticite, 573);
   Ajouter_sous_menu(handle, aide, 452);
 }
 
@@ -92,14 +100,14 @@ void TBitmaps_barre_horizontale_section::Dessiner_images() {
 
 TBarre_horizontale_section::TBarre_horizontale_section(TWindowsObject* fenetre) : TBarre_outils_kelm(fenetre, 1, 30) {
   Source_images = new TBitmaps_barre_horizontale_section(this);
-  Ajouter_bouton(148, 1);
-  Ajouter_bouton(615, 2);
+  Ajouter_bouton(cmd_imprimer, 1);
+  Ajouter_bouton(cmd_rapport_caracteristiques, 2);
   Ajouter_separateur();
-  Ajouter_bouton(175, 3);
-  for (std::int32_t k = 0; k < 4; ++k) Ajouter_bouton(171 + k, 4 + k);
+  Ajouter_bouton(cmd_redessiner, 3);
+  for (std::int32_t k = 0; k < 4; ++k) Ajouter_bouton(cmd_zoom_fenetre + k, 4 + k);
   Ajouter_separateur();
-  Ajouter_bouton(479, 8);
-  Ajouter_bouton(480, 9);
+  Ajouter_bouton(cmd_section_tri3, 8);
+  Ajouter_bouton(cmd_section_tri6, 9);
 }
 
 // ---------------------------------------------------------------- results tool window
@@ -110,7 +118,7 @@ TFenetre_outils_resultats_section::TFenetre_outils_resultats_section(TFenetre_se
 }
 
 std::string TFenetre_outils_resultats_section::Texte_bulle(std::int32_t identifiant) const {
-  if (identifiant == 612) return Message_numero(505);
+  if (identifiant == cmd_vue_contrainte_tangentielle) return Message_numero(505);
   return TFenetre_outils::Texte_bulle(identifiant);
 }
 

@@ -64,8 +64,8 @@ void TFenetre_geometrie_ossature::Executer_commande(TMessage_fenetre& m) {
     case cmd_supprimer_poutres:
       Masquer_enfants();
       if (!Menu_noeuds_poutres) break;
-      if (c == 531) Menu_noeuds_poutres->Noeud_par_coordonnees();
-      else if (c == 538) Menu_noeuds_poutres->Saisir_poutres();
+      if (c == cmd_noeud_par_coordonnees) Menu_noeuds_poutres->Noeud_par_coordonnees();
+      else if (c == cmd_saisir_poutres) Menu_noeuds_poutres->Saisir_poutres();
       else Menu_noeuds_poutres->Supprimer_poutres();
       break;
     default: TFenetre_ossature_principale::Executer_commande(m); break;

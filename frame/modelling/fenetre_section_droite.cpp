@@ -25,6 +25,7 @@
 #include "foundation/types_calcul.h"
 #include "foundation/unites.h"
 #include "foundation/validateurs.h"
+#include "frame/modelling/commandes_ossature.h"
 
 #include <cmath>
 
@@ -128,9 +129,9 @@ bool TFenetre_section_droite::Apres_creation() {
 
 std::string TFenetre_section_droite::Texte_bulle(std::int32_t identifiant) const {
   switch (identifiant) {
-    case 479: return Message_numero(1776);
-    case 480: return Message_numero(1777);
-    case 615: return Message_numero(414);
+    case cmd_section_tri3: return Message_numero(1776);
+    case cmd_section_tri6: return Message_numero(1777);
+    case cmd_rapport_caracteristiques: return Message_numero(414);
     default: return TFenetre_principale::Texte_bulle(identifiant);
   }
 }

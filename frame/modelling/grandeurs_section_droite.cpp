@@ -39,13 +39,13 @@ double Valeur_grandeur_section(std::int32_t commande, const TEfforts_section& f,
   const double t1 = f.TY * r[5] + f.TZ * r[7] + f.MT * r[3];
   const double t2 = f.TY * r[6] + f.TZ * r[8] + f.MT * r[4];
   switch (commande) {
-    case 560: return sigma;
-    case 364: return t2;
-    case 361: return -t1;
-    case 395: return std::sqrt(t1 * t1 + t2 * t2);
-    case 367: return std::sqrt(sigma * sigma + 3 * (t1 * t1 + t2 * t2));
-    case 385: return f.MT * r[0];
-    case 628: return f.MT * r[0] + f.TY * r[1] + f.TZ * r[2];
+    case cmd_diagramme_contrainte: return sigma;
+    case cmd_cisaillement_xy: return t2;
+    case cmd_cisaillement_xz: return -t1;
+    case cmd_contrainte_cisaillement: return std::sqrt(t1 * t1 + t2 * t2);
+    case cmd_von_mises: return std::sqrt(sigma * sigma + 3 * (t1 * t1 + t2 * t2));
+    case cmd_gauchissement_torsion: return f.MT * r[0];
+    case cmd_gauchissement: return f.MT * r[0] + f.TY * r[1] + f.TZ * r[2];
     default: return 0;
   }
 }
@@ -135,20 +135,25 @@ bool TFenetre_section_droite::Calculer_grandeur(TGrandeur_elements& E) {
 std::unique_ptr<TMenu_popup> TFenetre_section_droite::Menu_grandeurs() {
   if (Maillage->elements->nombre == 0) return nullptr;
   auto m = std::make_unique<TMenu_popup>(this);
-  TMenu::Ajouter_message(m->handle, 560, 469);
+  TMenu::Ajouter_message(m->handle, cmd_diagramme_contrainte, 469);
   TMenu::Ajouter_separateur(m->handle);
-  for (auto [c, n] : {std::pair{385, 561}, {364, 565}, {361, 566}, {395, 1446}, {367, 470}})
+  for (auto [c, n] : {std::pair{cmd_gauchissement_torsion, 561},
+                      {cmd_cisaillement_xy, 565},
+                      {cmd_cisaillement_xz, 566},
+                      {cmd_contrainte_cisaillement, 1446},
+                      {cmd_von_mises, 470}})
     TMenu::Ajouter_message(m->handle, c, n);
   const double eps = 1e-6;
   const TEfforts_section& f = Efforts;
   const bool sans_flexion = std::fabs(f.N) + std::fabs(f.MFY) + std::fabs(f.MFZ) <= eps;
   const bool sans_cisaillement =
       std::fabs(f.TY) + std::fabs(f.TZ) + std::fabs(f.MT) <= eps || !Resultats_nodaux_presents();
-  if (sans_flexion) m->Griser(560);
+  if (sans_flexion) m->Griser(cmd_diagramme_contrainte);
   if (sans_cisaillement)
-    for (std::int32_t c : {628, 364, 361, 395}) m->Griser(c);
-  if (sans_flexion && sans_cisaillement) m->Griser(367);
-  if (std::fabs(f.MT) <= eps) m->Griser(385);
+    for (std::int32_t c : {cmd_gauchissement, cmd_cisaillement_xy, cmd_cisaillement_xz, cmd_contrainte_cisaillement})
+      m->Griser(c);
+  if (sans_flexion && sans_cisaillement) m->Griser(cmd_von_mises);
+  if (std::fabs(f.MT) <= eps) m->Griser(cmd_gauchissement_torsion);
   return m;
 }
 
@@ -199,7 +204,7 @@ void TFenetre_section_droite::Executer_commande(TMessage_fenetre& message) {
     case cmd_parametres_maillage: Dialogue_maillage(); break;
     case cmd_section_tri3:
     case cmd_section_tri6:
-      Parametres->type_element = c == 479 ? 10 : 11;
+      Parametres->type_element = c == cmd_section_tri3 ? 10 : 11;
       if (etat == etat_section) Calculer();
       else Actualiser_section();
       break;
@@ -208,7 +213,7 @@ void TFenetre_section_droite::Executer_commande(TMessage_fenetre& message) {
     case cmd_rapport_contour:
     case cmd_rapport_caracteristiques: {
       TEditions_section_droite editions(this);
-      if (c == 615) editions.Editer_caracteristiques();
+      if (c == cmd_rapport_caracteristiques) editions.Editer_caracteristiques();
       else editions.Editer_geometrie();
       break;
     }
@@ -226,19 +231,23 @@ void TFenetre_section_droite::Actualiser_commandes() {
   auto* m = dynamic_cast<TMenu*>(menu.get());
   if (!m) return;
   const bool elements = Maillage && Maillage->elements->nombre > 0;
-  m->Activer(454, Frontiere && Frontiere->noeuds->nombre > 0);
-  for (std::int32_t c : {467, 468, 469, 472, 478, 629, 330, 331, 664, 665}) m->Activer(c, elements);
+  m->Activer(cmd_vue_noeuds_contour, Frontiere && Frontiere->noeuds->nombre > 0);
+  for (std::int32_t c : {cmd_vue_elements, cmd_vue_elements_reduits, cmd_vue_contours_elements,
+                         cmd_vue_elements_remplis, cmd_vue_carte_qualite, cmd_contrainte_en_perspective, cmd_isovaleurs,
+                         cmd_valeurs_en_traits, cmd_courbe_points_marques, cmd_courbe_valeurs})
+    m->Activer(c, elements);
   const bool tri6 = elements && Maillage->elements->Element(1)->type_element == 11;
-  m->Activer(451, tri6);
-  m->Activer(452, tri6);
-  m->Activer(612, elements && Resultats_nodaux_presents());
+  m->Activer(cmd_vue_carte_jacobiens, tri6);
+  m->Activer(cmd_vue_carte_noeuds_milieux, tri6);
+  m->Activer(cmd_vue_contrainte_tangentielle, elements && Resultats_nodaux_presents());
   const TSection_poutre* s = Section_modele();
   const bool abscisse = etat == etat_poutre || (s && s->Type_section == TSection_poutre::variable);
-  m->Activer(627, abscisse);
+  m->Activer(cmd_abscisse_section, abscisse);
   if (!abscisse && !elements && Dessin && Dessin->Mode == 0) Dessin->Changer_mode(65);
   if (Outils_resultats && Outils_resultats->Barre && Outils_resultats->Barre->handle) {
-    for (std::int32_t c : {330, 331, 664, 665}) Outils_resultats->Barre->Activer(c, elements);
-    Outils_resultats->Barre->Activer(612, elements && Resultats_nodaux_presents());
+    for (std::int32_t c : {cmd_isovaleurs, cmd_valeurs_en_traits, cmd_courbe_points_marques, cmd_courbe_valeurs})
+      Outils_resultats->Barre->Activer(c, elements);
+    Outils_resultats->Barre->Activer(cmd_vue_contrainte_tangentielle, elements && Resultats_nodaux_presents());
   }
   if (Porte_barres) Porte_barres->Actualiser();
 }
@@ -252,7 +261,8 @@ void TFenetre_section_droite::Ouvrir_coupe(std::int32_t commande) {
   auto* fenetre = new TFenetre_coupe(this);
   Coupe = fenetre;
   if (!Application_courante->Creer_fenetre(fenetre)) return;
-  std::unique_ptr<TCoupe> coupe = commande == 665 ? Maillage->Coupe_contour(*this) : Maillage->Coupe_droite(*this);
+  std::unique_ptr<TCoupe> coupe =
+      commande == cmd_courbe_valeurs ? Maillage->Coupe_contour(*this) : Maillage->Coupe_droite(*this);
   const std::int32_t n = coupe ? coupe->nombre : 0;
   if (n > 0) {
     if (Barre_d_etat) Barre_d_etat->Ecrire_premiere(Cp1252("Axe défini par ") + Entier_en_texte_court(n) + " points");

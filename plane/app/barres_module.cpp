@@ -11,6 +11,7 @@
 #include "plane/engine/structure_plane.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/fenetre_bitmaps.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <cstdio>
 #include <utility>
@@ -123,16 +124,22 @@ void TBitmaps_module::Dessiner_images() {
 }
 
 void Boutons_barre_horizontale(TBarre_outils_kelm& b, bool thermique) {
-  for (auto [c, i] : {std::pair{145, 1}, {143, 2}, {148, 3}, {147, 4}}) b.Ajouter_bouton(c, i);
+  for (auto [c, i] : {std::pair{cmd_ouvrir, 1}, {cmd_enregistrer, 2}, {cmd_imprimer, 3}, {cmd_rapport, 4}})
+    b.Ajouter_bouton(c, i);
   b.Ajouter_separateur();
-  for (auto [c, i] : {std::pair{175, 5}, {171, 6}, {172, 7}, {173, 8}, {174, 9}}) b.Ajouter_bouton(c, i);
+  for (auto [c, i] : {std::pair{cmd_redessiner, 5},
+                      {cmd_zoom_fenetre, 6},
+                      {cmd_zoom_avant, 7},
+                      {cmd_zoom_arriere, 8},
+                      {cmd_vue_initiale, 9}})
+    b.Ajouter_bouton(c, i);
   b.Ajouter_separateur();
-  if (thermique) b.Ajouter_bouton(667, 14);
-  for (auto [c, i] : {std::pair{216, 10}, {217, 11}}) b.Ajouter_bouton(c, i);
+  if (thermique) b.Ajouter_bouton(cmd_calcul_thermique, 14);
+  for (auto [c, i] : {std::pair{cmd_calculer, 10}, {cmd_analyse_modale, 11}}) b.Ajouter_bouton(c, i);
   b.Ajouter_separateurs(2);
-  b.Ajouter_bouton(109, 13);
+  b.Ajouter_bouton(cmd_unites, 13);
   b.Ajouter_separateur();
-  b.Ajouter_bouton(108, 12);
+  b.Ajouter_bouton(cmd_aide_contextuelle, 12);
 }
 
 void Boutons_barre_verticale(TBarre_outils_kelm& b, std::span<const TBouton_module> boutons) {
@@ -157,7 +164,7 @@ bool Actualiser_barre_verticale(TBarre_outils_kelm& b, const TStructure_plane& s
     return false;
   }
   b.Activer_tous();
-  b.Activer(443, s.reperes->nombre > 0);
+  b.Activer(cmd_supprimer_reperes_locaux, s.reperes->nombre > 0);
   return true;
 }
 

@@ -18,14 +18,14 @@
 #include <filesystem>
 
 TMenu_principal::TMenu_principal(TWindowsObject* proprietaire_) : TMenu(proprietaire_, 0) {
-  Ajouter_message(handle, 142, 336);
-  Ajouter_message(handle, 420, 682);
-  Ajouter_message(handle, 660, 548);
-  Ajouter_message(handle, 207, 550);
+  Ajouter_message(handle, cmd_fermer, 336);
+  Ajouter_message(handle, cmd_ouvrir_geometrie, 682);
+  Ajouter_message(handle, cmd_ouvrir_elasticite, 548);
+  Ajouter_message(handle, cmd_ouvrir_plaque, 550);
   HMENU aide = CreatePopupMenu();
-  Ajouter(aide, 108, Texte(452) + "\tF1");
-  Ajouter_message(aide, 121, 453);
-  Ajouter_message(aide, 119, 460);
+  Ajouter(aide, cmd_aide_contextuelle, Texte(452) + "\tF1");
+  Ajouter_message(aide, cmd_aide_elasticite, 453);
+  Ajouter_message(aide, cmd_page_locale, 460);
   Ajouter_separateur(aide);
   Ajouter_fin_menu_aide(
       aide, {{cmd_informations_systeme}, {cmd_configurer_ecran}, {}, {cmd_rapport, 415}, {}, {cmd_site_internet}});

@@ -6,6 +6,7 @@
 // toolbars, script files and stored settings: they never change. Each
 // command carries the words its label must hold.
 
+#include "plane/engine/grandeurs_plan.h"
 #include "plane/modeller/commandes_dao.h"
 
 inline constexpr std::int32_t cmd_editeur_seul = 147;  // TCadre_de_travail
@@ -35,8 +36,6 @@ inline constexpr std::int32_t cmd_changer_resultat = 225;
 inline constexpr std::int32_t cmd_nouveau_cas_de_charges = 227;
 inline constexpr std::int32_t cmd_masses = 228;
 inline constexpr std::int32_t cmd_pas_critique = 230;
-inline constexpr std::int32_t cmd_isovaleurs = 330;
-inline constexpr std::int32_t cmd_valeurs_en_traits = 331;
 inline constexpr std::int32_t cmd_isovaleurs_sur_deformee = 332;
 inline constexpr std::int32_t cmd_vue_deplacements = 384;
 inline constexpr std::int32_t cmd_energie_deformation = 393;
@@ -69,27 +68,6 @@ inline constexpr std::int32_t cmd_charges_thermiques_transitoires = 672;
 inline constexpr std::int32_t cmd_pas_de_temps = 673;
 inline constexpr std::int32_t cmd_reponse_temporelle = 674;
 inline constexpr std::int32_t cmd_masses_modales = 693;
-// Quantities of the results pop-up, shown as isovalues.
-inline constexpr std::int32_t cmd_grandeur_tresca = 366;
-inline constexpr std::int32_t cmd_grandeur_von_mises = 367;
-inline constexpr std::int32_t cmd_grandeur_deplacement_1 = 368;
-inline constexpr std::int32_t cmd_grandeur_deplacement_2 = 369;
-inline constexpr std::int32_t cmd_grandeur_deplacement_3 = 370;
-inline constexpr std::int32_t cmd_grandeur_deplacement_total = 371;
-inline constexpr std::int32_t cmd_grandeur_rotation_x = 372;
-inline constexpr std::int32_t cmd_grandeur_rotation_y = 373;
-inline constexpr std::int32_t cmd_grandeur_temperature = 378;
-inline constexpr std::int32_t cmd_grandeur_flux = 379;
-inline constexpr std::int32_t cmd_grandeur_flux_1 = 380;
-inline constexpr std::int32_t cmd_grandeur_flux_2 = 381;
-inline constexpr std::int32_t cmd_grandeur_principale_1 = 382;
-inline constexpr std::int32_t cmd_grandeur_principale_2 = 383;
-inline constexpr std::int32_t cmd_grandeur_gauchissement = 385;
-inline constexpr std::int32_t cmd_grandeur_cisaillement_1 = 386;
-inline constexpr std::int32_t cmd_grandeur_cisaillement_2 = 387;
-inline constexpr std::int32_t cmd_grandeur_contrainte_normale = 390;
-inline constexpr std::int32_t cmd_grandeur_von_mises_section = 391;
-inline constexpr std::int32_t cmd_grandeur_cisaillement = 392;
 
 // Drawing modes of the elasticity and plate drawings.
 inline constexpr std::int32_t mode_liaisons = 8;

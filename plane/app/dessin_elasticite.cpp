@@ -25,6 +25,7 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 #include "platform/test/script.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -699,9 +700,9 @@ void TBarre_horizontale_elasticite::Actualiser() {
   const std::int32_t type = fenetre->Structure->Type_de_probleme;
   module_plan::Actualiser_barre_horizontale(*this, etat, calculs);
   if (etat == TMenu_elements_finis::modele) {
-    if (type == 5 || type == 6) Activer(216, false);
-    if (type == 5 || type == 6 || type == 11) Activer(217, false);
-    Activer(667, fenetre->Avec_charges_thermiques());
+    if (type == 5 || type == 6) Activer(cmd_calculer, false);
+    if (type == 5 || type == 6 || type == 11) Activer(cmd_analyse_modale, false);
+    Activer(cmd_calcul_thermique, fenetre->Avec_charges_thermiques());
   }
 }
 
@@ -717,15 +718,17 @@ void TBarre_verticale_elasticite::Actualiser() {
   if (!module_plan::Actualiser_barre_verticale(*this, s,
                                                type != 0 && fenetre->Etat_menu() == TMenu_elements_finis::modele))
     return;
-  Activer(672, false);
+  Activer(cmd_charges_thermiques_transitoires, false);
   if (type == 3 || type == 6) {
-    Activer(220, false);
-    Activer(228, false);
+    Activer(cmd_epaisseurs, false);
+    Activer(cmd_masses, false);
   }
   if (type == 11)
-    for (std::int32_t c : {500, 222, 219, 206, 220, 442, 228}) Activer(c, false);
+    for (std::int32_t c :
+         {cmd_liaisons, 222, cmd_charges, cmd_charges_thermiques, cmd_epaisseurs, cmd_ajouter_repere_local, cmd_masses})
+      Activer(c, false);
   if (type == 5 || type == 6) {
-    for (std::int32_t c : {500, 222, 219, 442, 228}) Activer(c, false);
-    Activer(672, true);
+    for (std::int32_t c : {cmd_liaisons, 222, cmd_charges, cmd_ajouter_repere_local, cmd_masses}) Activer(c, false);
+    Activer(cmd_charges_thermiques_transitoires, true);
   }
 }

@@ -93,10 +93,10 @@ void TFenetre_elasticite::Masquer_enfants() {
 std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const {
   std::int32_t n = module_plan::Message_bulle(identifiant);
   switch (identifiant) {
-    case 206: n = 343; break;
-    case 500: n = 447; break;
-    case 667: n = 1376; break;
-    case 672: n = 379; break;
+    case cmd_charges_thermiques: n = 343; break;
+    case cmd_liaisons: n = 447; break;
+    case cmd_calcul_thermique: n = 1376; break;
+    case cmd_charges_thermiques_transitoires: n = 379; break;
     default: break;
   }
   if (n == 0) return TFenetre_structure_plane::Texte_bulle(identifiant);
@@ -106,7 +106,8 @@ std::string TFenetre_elasticite::Texte_bulle(std::int32_t identifiant) const {
 void TFenetre_elasticite::A_propos() { Afficher_a_propos(this, Message_numero(663)); }
 
 void TFenetre_elasticite::Basculer_coche_menu() {
-  if (Cas->numero >= 1 && Cas->numero <= 20) ::Basculer_coche_menu(handle_menu, static_cast<UINT>(240 + Cas->numero));
+  if (Cas->numero >= 1 && Cas->numero <= 20)
+    ::Basculer_coche_menu(handle_menu, static_cast<UINT>(cmd_cas_de_charges(Cas->numero)));
 }
 
 // ---------------------------------------------------------------- file
@@ -262,8 +263,8 @@ void TFenetre_elasticite::Retour_modele() { Menu->Changer(TMenu_elements_finis::
 
 void TFenetre_elasticite::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
-  if (c >= 241 && c <= 260) {
-    Choisir_cas(c - 240);
+  if (c >= cmd_cas_de_charges(1) && c <= cmd_cas_de_charges(20)) {
+    Choisir_cas(c - cmd_cas_de_charges(0));
     Actualiser_commandes();
     return;
   }

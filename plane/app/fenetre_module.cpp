@@ -9,6 +9,7 @@
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
 #include "numerics/fenetre_calcul.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <cctype>
 #include <cstdio>
@@ -53,17 +54,17 @@ void Fermer_fenetres(std::initializer_list<std::uint8_t> genres) {
 
 std::int32_t Message_bulle(std::int32_t identifiant) {
   switch (identifiant) {
-    case 143: return 413;
-    case 145: return 410;
-    case 147: return 414;
-    case 148: return 416;
-    case 216: return 449;
-    case 217: return 450;
-    case 219: return 374;
-    case 220: return 357;
+    case cmd_enregistrer: return 413;
+    case cmd_ouvrir: return 410;
+    case cmd_rapport: return 414;
+    case cmd_imprimer: return 416;
+    case cmd_calculer: return 449;
+    case cmd_analyse_modale: return 450;
+    case cmd_charges: return 374;
+    case cmd_epaisseurs: return 357;
     // Both windows' vertical bars show the masses button.
-    case 228: return 799;
-    case 490: return 342;
+    case cmd_masses: return 799;
+    case cmd_materiaux: return 342;
     default: return 0;
   }
 }

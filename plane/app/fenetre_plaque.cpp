@@ -33,23 +33,25 @@ void TMenu_plaque::Menu_modele_plaque() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
-  for (auto [c, n] : {std::pair{188, 342}, {189, 357}, {192, 437}}) Ajouter_message(vue, c, n);
+  for (auto [c, n] : {std::pair{cmd_vue_materiaux, 342}, {cmd_vue_epaisseurs, 357}, {cmd_vue_cas_de_charges, 437}})
+    Ajouter_message(vue, c, n);
   Ajouter_sous_menu(handle, vue, 420);
   modele_cas = CreatePopupMenu();
   HMENU reperes = CreatePopupMenu();
-  Ajouter_message(reperes, 442, 331);
-  Ajouter_message(reperes, 443, 332);
+  Ajouter_message(reperes, cmd_ajouter_repere_local, 331);
+  Ajouter_message(reperes, cmd_supprimer_reperes_locaux, 332);
   Ajouter_sous_menu(modele_cas, reperes, 1344);
-  for (auto [c, n] : {std::pair{395, 1627}, {220, 357}, {490, 342}, {500, 447}}) Ajouter_message(modele_cas, c, n);
+  for (auto [c, n] : {std::pair{cmd_kirchhoff, 1627}, {cmd_epaisseurs, 357}, {cmd_materiaux, 342}, {cmd_liaisons, 447}})
+    Ajouter_message(modele_cas, c, n);
   Ajouter_sous_menu(handle, modele_cas, 438);
   HMENU calcul = CreatePopupMenu();
-  Ajouter_message(calcul, 216, 449);
-  Ajouter_message(calcul, 217, 450);
+  Ajouter_message(calcul, cmd_calculer, 449);
+  Ajouter_message(calcul, cmd_analyse_modale, 450);
   Ajouter_separateur(calcul);
-  Ajouter_message(calcul, 125, 75);
+  Ajouter_message(calcul, cmd_parametres_calcul, 75);
   Ajouter_sous_menu(handle, calcul, 448);
-  Ajouter_message(handle, 214, 451);
-  Ajouter_message(handle, 109, 214);
+  Ajouter_message(handle, cmd_afficher_resultats, 451);
+  Ajouter_message(handle, cmd_unites, 214);
   Menu_aide();
 }
 
@@ -75,10 +77,12 @@ void TMenu_plaque::Changer(std::int32_t nouvel_etat) {
       if (nouvel_etat == resultats_statiques) Menu_resultats_statiques();
       else Menu_resultats_modaux();
       if (s.Resultats->nombre > 1) InsertMenuA(handle, 2, MF_BYPOSITION | MF_STRING, 225, Texte(361).c_str());
-      for (std::int32_t c : {128, 332, 506, 384}) DeleteMenu(handle, static_cast<UINT>(c), MF_BYCOMMAND);
+      for (std::int32_t c :
+           {cmd_deformee_echelle_reelle, cmd_isovaleurs_sur_deformee, cmd_vue_reactions, cmd_vue_deplacements})
+        DeleteMenu(handle, static_cast<UINT>(c), MF_BYCOMMAND);
       if (!s.Parametres_modaux->Energie) {
-        Griser(393);
-        Griser(394);
+        Griser(cmd_energie_deformation);
+        Griser(cmd_energie_cinetique);
       }
       break;
     default: break;
@@ -89,8 +93,8 @@ void TMenu_plaque::Changer(std::int32_t nouvel_etat) {
 
 void TMenu_plaque::Actualiser() {
   const TStructure_plane& s = *plaque->Structure;
-  Activer(216, s.Nombre_de_cas > 0 || plaque->Liaisons->Nombre_deplacements_imposes() > 0);
-  Activer(214, plaque->Resultats_presents());
+  Activer(cmd_calculer, s.Nombre_de_cas > 0 || plaque->Liaisons->Nombre_deplacements_imposes() > 0);
+  Activer(cmd_afficher_resultats, plaque->Resultats_presents());
 }
 
 // ---------------------------------------------------------------- window
@@ -141,7 +145,7 @@ void TFenetre_plaque::Masquer_enfants() {
 }
 
 std::string TFenetre_plaque::Texte_bulle(std::int32_t identifiant) const {
-  const std::int32_t n = identifiant == 500 ? 1588 : module_plan::Message_bulle(identifiant);
+  const std::int32_t n = identifiant == cmd_liaisons ? 1588 : module_plan::Message_bulle(identifiant);
   if (n == 0) return TFenetre_structure_plane::Texte_bulle(identifiant);
   return Couper(Message_numero(n), 80);
 }
@@ -149,7 +153,8 @@ std::string TFenetre_plaque::Texte_bulle(std::int32_t identifiant) const {
 void TFenetre_plaque::A_propos() { Afficher_a_propos(this, Message_numero(663)); }
 
 void TFenetre_plaque::Basculer_coche_menu() {
-  if (Cas->numero >= 1 && Cas->numero <= 20) ::Basculer_coche_menu(handle_menu, static_cast<UINT>(240 + Cas->numero));
+  if (Cas->numero >= 1 && Cas->numero <= 20)
+    ::Basculer_coche_menu(handle_menu, static_cast<UINT>(cmd_cas_de_charges(Cas->numero)));
 }
 
 // ---------------------------------------------------------------- file
@@ -323,8 +328,8 @@ void TFenetre_plaque::Calculer_modes() {
 
 void TFenetre_plaque::Executer_commande(TMessage_fenetre& m) {
   const std::int32_t c = Numero_commande(m);
-  if (c >= 241 && c <= 260) {
-    Choisir_cas(c - 240);
+  if (c >= cmd_cas_de_charges(1) && c <= cmd_cas_de_charges(20)) {
+    Choisir_cas(c - cmd_cas_de_charges(0));
     Actualiser_commandes();
     return;
   }

@@ -18,6 +18,7 @@
 #include "plane/engine/structure_plane.h"
 #include "shell/commandes_kelm.h"
 #include "shell/menu_aide.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <cstdio>
 #include <utility>
@@ -42,20 +43,20 @@ TMenu_elements_finis::TMenu_elements_finis(TFenetre_structure_plane* fenetre_)
 
 void TMenu_elements_finis::Menu_fichier(bool resultats, bool modal) {
   HMENU fichier = CreatePopupMenu();
-  Items(fichier, {{145, 410}, {0, 0}, {143, 413}, {0, 0}});
+  Items(fichier, {{cmd_ouvrir, 410}, {0, 0}, {cmd_enregistrer, 413}, {0, 0}});
   if (resultats) {
     HMENU editions = CreatePopupMenu();
-    Items(editions, {{147, 451}, {551, 462}});
-    if (modal) Ajouter_message(editions, 693, 837);
+    Items(editions, {{cmd_rapport, 451}, {cmd_journal_calcul, 462}});
+    if (modal) Ajouter_message(editions, cmd_masses_modales, 837);
     Ajouter_sous_menu(fichier, editions, 518);
   } else {
-    Ajouter_message(fichier, 147, 518);
+    Ajouter_message(fichier, cmd_rapport, 518);
   }
-  Items(fichier, {{0, 0}, {148, 416}, {0, 0}});
+  Items(fichier, {{0, 0}, {cmd_imprimer, 416}, {0, 0}});
   Ajouter_exportation(fichier);
   Ajouter_separateur(fichier);
-  if (modal) Ajouter_message(fichier, 141, 419);
-  Ajouter_message(fichier, 142, 336);
+  if (modal) Ajouter_message(fichier, cmd_fermer_structure, 419);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
 }
 
@@ -63,33 +64,33 @@ void TMenu_elements_finis::Menu_affichage(HMENU vue) {
   Ajouter_touches(vue, false);
   if (etat == modele) {
     Items(vue, {{0, 0},
-                {467, 432},
-                {468, 496},
-                {469, 497},
-                {472, 498},
+                {cmd_vue_elements, 432},
+                {cmd_vue_elements_reduits, 496},
+                {cmd_vue_contours_elements, 497},
+                {cmd_vue_elements_remplis, 498},
                 {0, 0},
-                {477, 428},
-                {473, 429},
-                {474, 354},
-                {475, 551},
-                {476, 552},
+                {cmd_vue_tous_numeros, 428},
+                {cmd_chercher_noeud, 429},
+                {cmd_vue_numeros_noeuds, 354},
+                {cmd_chercher_element, 551},
+                {cmd_vue_numeros_elements, 552},
                 {0, 0}});
   }
 }
 
 void TMenu_elements_finis::Menu_aide() {
   HMENU aide = CreatePopupMenu();
-  Ajouter(aide, 108, Texte(452) + "\tF1");
-  Items(aide, {{121, 573}, {119, 460}, {0, 0}});
+  Ajouter(aide, cmd_aide_contextuelle, Texte(452) + "\tF1");
+  Items(aide, {{cmd_aide_elasticite, 573}, {cmd_page_locale, 460}, {0, 0}});
   Ajouter_fin_menu_aide(aide, {{cmd_informations_systeme}, {106, 456}});
   Ajouter_sous_menu(handle, aide, 452);
 }
 
 void TMenu_elements_finis::Menu_initial() {
   HMENU fichier = CreatePopupMenu();
-  Items(fichier, {{145, 410}, {0, 0}, {142, 336}});
+  Items(fichier, {{cmd_ouvrir, 410}, {0, 0}, {cmd_fermer, 336}});
   Ajouter_sous_menu(handle, fichier, 409);
-  Ajouter_message(handle, 109, 214);
+  Ajouter_message(handle, cmd_unites, 214);
   Menu_aide();
 }
 
@@ -97,18 +98,21 @@ void TMenu_elements_finis::Menu_modele_elasticite() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
-  Items(vue, {{188, 342}, {189, 357}, {192, 437}, {191, 343}});
+  Items(vue, {{cmd_vue_materiaux, 342},
+              {cmd_vue_epaisseurs, 357},
+              {cmd_vue_cas_de_charges, 437},
+              {cmd_vue_charges_thermiques, 343}});
   Ajouter_sous_menu(handle, vue, 420);
   modele_cas = CreatePopupMenu();
   HMENU reperes = CreatePopupMenu();
-  Items(reperes, {{442, 331}, {443, 332}});
+  Items(reperes, {{cmd_ajouter_repere_local, 331}, {cmd_supprimer_reperes_locaux, 332}});
   Ajouter_sous_menu(modele_cas, reperes, 1344);
-  Items(modele_cas, {{220, 357}, {490, 342}, {500, 447}, {206, 343}});
+  Items(modele_cas, {{cmd_epaisseurs, 357}, {cmd_materiaux, 342}, {cmd_liaisons, 447}, {cmd_charges_thermiques, 343}});
   Ajouter_sous_menu(handle, modele_cas, 438);
   HMENU calcul = CreatePopupMenu();
-  Items(calcul, {{216, 449}, {217, 450}, {0, 0}, {125, 75}});
+  Items(calcul, {{cmd_calculer, 449}, {cmd_analyse_modale, 450}, {0, 0}, {cmd_parametres_calcul, 75}});
   Ajouter_sous_menu(handle, calcul, 448);
-  Items(handle, {{214, 451}, {109, 214}});
+  Items(handle, {{cmd_afficher_resultats, 451}, {cmd_unites, 214}});
   Menu_aide();
 }
 
@@ -116,15 +120,19 @@ void TMenu_elements_finis::Menu_modele_thermique() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
-  Items(vue, {{188, 342}, {189, 357}, {191, 343}});
+  Items(vue, {{cmd_vue_materiaux, 342}, {cmd_vue_epaisseurs, 357}, {cmd_vue_charges_thermiques, 343}});
   Ajouter_sous_menu(handle, vue, 420);
   modele_cas = CreatePopupMenu();
-  Items(modele_cas, {{109, 214}, {220, 357}, {490, 342}, {206, 343}, {672, 379}});
+  Items(modele_cas, {{cmd_unites, 214},
+                     {cmd_epaisseurs, 357},
+                     {cmd_materiaux, 342},
+                     {cmd_charges_thermiques, 343},
+                     {cmd_charges_thermiques_transitoires, 379}});
   Ajouter_sous_menu(handle, modele_cas, 438);
   HMENU calcul = CreatePopupMenu();
-  Items(calcul, {{216, 368}, {0, 0}, {230, 1274}, {125, 75}});
+  Items(calcul, {{cmd_calculer, 368}, {0, 0}, {cmd_pas_critique, 1274}, {cmd_parametres_calcul, 75}});
   Ajouter_sous_menu(handle, calcul, 368);
-  Items(handle, {{214, 451}, {109, 214}});
+  Items(handle, {{cmd_afficher_resultats, 451}, {cmd_unites, 214}});
   Menu_aide();
 }
 
@@ -132,12 +140,12 @@ void TMenu_elements_finis::Menu_modele_section() {
   Menu_fichier(false, false);
   HMENU vue = CreatePopupMenu();
   Menu_affichage(vue);
-  Ajouter_message(vue, 188, 342);
+  Ajouter_message(vue, cmd_vue_materiaux, 342);
   Ajouter_sous_menu(handle, vue, 420);
   modele_cas = CreatePopupMenu();
-  Items(modele_cas, {{490, 342}, {503, 524}, {501, 525}, {109, 214}});
+  Items(modele_cas, {{cmd_materiaux, 342}, {cmd_symetrie_xys, 524}, {cmd_symetrie_xzs, 525}, {cmd_unites, 214}});
   Ajouter_sous_menu(handle, modele_cas, 438);
-  Items(handle, {{216, 448}, {214, 451}});
+  Items(handle, {{cmd_calculer, 448}, {cmd_afficher_resultats, 451}});
   Menu_aide();
 }
 
@@ -147,23 +155,23 @@ void TMenu_elements_finis::Menu_resultats_statiques() {
   Menu_affichage(vue);
   Ajouter_sous_menu(handle, vue, 420);
   HMENU r = CreatePopupMenu();
-  Items(r, {{127, 153},
+  Items(r, {{cmd_palette_resultats, 153},
             {0, 0},
-            {218, 464},
-            {128, 1661},
-            {384, 519},
-            {661, 520},
-            {671, 521},
-            {506, 522},
+            {cmd_deformee, 464},
+            {cmd_deformee_echelle_reelle, 1661},
+            {cmd_vue_deplacements, 519},
+            {cmd_contraintes_principales, 520},
+            {cmd_cercle_mohr, 521},
+            {cmd_vue_reactions, 522},
             {0, 0},
-            {664, 509},
-            {665, 510},
+            {cmd_coupe_droite, 509},
+            {cmd_coupe_frontiere, 510},
             {0, 0},
-            {330, 506},
-            {332, 507},
-            {331, 508}});
+            {cmd_isovaleurs, 506},
+            {cmd_isovaleurs_sur_deformee, 507},
+            {cmd_valeurs_en_traits, 508}});
   Ajouter_sous_menu(handle, r, 451);
-  Items(handle, {{212, 438}, {109, 214}});
+  Items(handle, {{cmd_retour_modele, 438}, {cmd_unites, 214}});
   Menu_aide();
 }
 
@@ -173,22 +181,22 @@ void TMenu_elements_finis::Menu_resultats_modaux() {
   Menu_affichage(vue);
   Ajouter_sous_menu(handle, vue, 420);
   HMENU r = CreatePopupMenu();
-  Items(r, {{127, 153},
+  Items(r, {{cmd_palette_resultats, 153},
             {0, 0},
-            {218, 491},
-            {572, 492},
+            {cmd_deformee, 491},
+            {cmd_animation_mode, 492},
             {0, 0},
-            {664, 509},
-            {665, 510},
+            {cmd_coupe_droite, 509},
+            {cmd_coupe_frontiere, 510},
             {0, 0},
-            {330, 506},
-            {332, 507},
-            {331, 508},
+            {cmd_isovaleurs, 506},
+            {cmd_isovaleurs_sur_deformee, 507},
+            {cmd_valeurs_en_traits, 508},
             {0, 0},
-            {393, 471},
-            {394, 493}});
+            {cmd_energie_deformation, 471},
+            {cmd_energie_cinetique, 493}});
   Ajouter_sous_menu(handle, r, 451);
-  Items(handle, {{212, 438}, {109, 214}});
+  Items(handle, {{cmd_retour_modele, 438}, {cmd_unites, 214}});
   Menu_aide();
 }
 
@@ -198,11 +206,19 @@ void TMenu_elements_finis::Menu_resultats_thermiques(bool transitoire) {
   Menu_affichage(vue);
   Ajouter_sous_menu(handle, vue, 420);
   HMENU r = CreatePopupMenu();
-  Ajouter_message(r, 127, 153);
-  if (transitoire) Items(r, {{0, 0}, {673, 1270}, {674, 1271}});
-  Items(r, {{0, 0}, {666, 1394}, {668, 1416}, {0, 0}, {664, 509}, {665, 510}, {0, 0}, {330, 506}, {331, 508}});
+  Ajouter_message(r, cmd_palette_resultats, 153);
+  if (transitoire) Items(r, {{0, 0}, {cmd_pas_de_temps, 1270}, {cmd_reponse_temporelle, 1271}});
+  Items(r, {{0, 0},
+            {cmd_vue_flux_chaleur, 1394},
+            {cmd_flux_limite, 1416},
+            {0, 0},
+            {cmd_coupe_droite, 509},
+            {cmd_coupe_frontiere, 510},
+            {0, 0},
+            {cmd_isovaleurs, 506},
+            {cmd_valeurs_en_traits, 508}});
   Ajouter_sous_menu(handle, r, 451);
-  Items(handle, {{212, 438}, {109, 214}});
+  Items(handle, {{cmd_retour_modele, 438}, {cmd_unites, 214}});
   Menu_aide();
 }
 
@@ -212,39 +228,39 @@ void TMenu_elements_finis::Menu_resultats_section() {
   Menu_affichage(vue);
   Ajouter_sous_menu(handle, vue, 420);
   HMENU r = CreatePopupMenu();
-  Items(r, {{127, 153},
+  Items(r, {{cmd_palette_resultats, 153},
             {0, 0},
-            {614, 494},
+            {cmd_vue_caracteristiques_section, 494},
             {0, 0},
-            {613, 526},
+            {cmd_efforts_section, 526},
             {0, 0},
-            {612, 505},
+            {cmd_vue_contrainte_tangentielle, 505},
             {0, 0},
-            {330, 506},
-            {331, 508},
+            {cmd_isovaleurs, 506},
+            {cmd_valeurs_en_traits, 508},
             {0, 0},
-            {664, 509},
-            {665, 510}});
+            {cmd_coupe_droite, 509},
+            {cmd_coupe_frontiere, 510}});
   Ajouter_sous_menu(handle, r, 451);
-  Ajouter_message(handle, 212, 438);
+  Ajouter_message(handle, cmd_retour_modele, 438);
   Menu_aide();
 }
 
 void TMenu_elements_finis::Completer() {
   if (!modele_cas) return;
-  for (std::int32_t c : {228, 227, 223}) Supprimer(modele_cas, c);
-  for (std::int32_t c = 241; c <= 260; ++c) Supprimer(modele_cas, c);
+  for (std::int32_t c : {cmd_masses, cmd_nouveau_cas_de_charges, cmd_combinaisons}) Supprimer(modele_cas, c);
+  for (std::int32_t c = cmd_cas_de_charges(1); c <= cmd_cas_de_charges(20); ++c) Supprimer(modele_cas, c);
   const TStructure_plane& s = *fenetre->Structure;
   const std::int32_t n = std::min<std::int32_t>(s.Nombre_de_cas, 20);
   for (std::int32_t k = 1; k <= n; ++k) {
     char numero[8];
     std::snprintf(numero, sizeof numero, "%2d", k);
-    Ajouter(modele_cas, 240 + k, Couper(Texte(437) + " " + numero, 80));
+    Ajouter(modele_cas, cmd_cas_de_charges(k), Couper(Texte(437) + " " + numero, 80));
   }
-  if (s.Nombre_de_cas < 20) Ajouter_message(modele_cas, 227, s.Nombre_de_cas == 0 ? 904 : 910);
+  if (s.Nombre_de_cas < 20) Ajouter_message(modele_cas, cmd_nouveau_cas_de_charges, s.Nombre_de_cas == 0 ? 904 : 910);
   const std::int32_t c = s.Combinaisons->nombre;
-  if (s.Nombre_de_cas >= 2 || (c >= 1 && c <= 19)) Ajouter_message(modele_cas, 223, 906);
-  if (s.Type_de_probleme == 1 || s.Type_de_probleme == 2) Ajouter_message(modele_cas, 228, 799);
+  if (s.Nombre_de_cas >= 2 || (c >= 1 && c <= 19)) Ajouter_message(modele_cas, cmd_combinaisons, 906);
+  if (s.Type_de_probleme == 1 || s.Type_de_probleme == 2) Ajouter_message(modele_cas, cmd_masses, 799);
   fenetre->Basculer_coche_menu();
 }
 
@@ -276,8 +292,8 @@ void TMenu_elasticite::Changer(std::int32_t nouvel_etat) {
         Completer();
       }
       if (type == 3 || type == 6) {
-        Griser(189);
-        Griser(220);
+        Griser(cmd_vue_epaisseurs);
+        Griser(cmd_epaisseurs);
       }
       if (elasticite->Dessin != nullptr) elasticite->Dessin->Mode = 1;
       break;
@@ -290,8 +306,8 @@ void TMenu_elasticite::Changer(std::int32_t nouvel_etat) {
   if (nouvel_etat == resultats_thermiques || nouvel_etat == resultats_statiques || nouvel_etat == resultats_modaux) {
     if (s.Resultats->nombre > 1) InsertMenuA(handle, 2, MF_BYPOSITION | MF_STRING, 225, Texte(361).c_str());
     if (!s.Parametres_modaux->Energie) {
-      Griser(393);
-      Griser(394);
+      Griser(cmd_energie_deformation);
+      Griser(cmd_energie_cinetique);
     }
   }
   Attacher();
@@ -300,11 +316,11 @@ void TMenu_elasticite::Changer(std::int32_t nouvel_etat) {
 
 void TMenu_elasticite::Actualiser() {
   const TStructure_plane& s = *elasticite->Structure;
-  Activer(216, s.Nombre_de_cas > 0 || elasticite->Liaisons->Nombre_deplacements_imposes() > 0 ||
-                   elasticite->Avec_charges_thermiques() || s.Type_de_probleme == 11);
-  Activer(214, elasticite->Resultats_presents());
+  Activer(cmd_calculer, s.Nombre_de_cas > 0 || elasticite->Liaisons->Nombre_deplacements_imposes() > 0 ||
+                            elasticite->Avec_charges_thermiques() || s.Type_de_probleme == 11);
+  Activer(cmd_afficher_resultats, elasticite->Resultats_presents());
   if (s.Type_de_probleme == 11) {
-    Activer(503, s.Symetries->Active(41));
-    Activer(501, s.Symetries->Active(42));
+    Activer(cmd_symetrie_xys, s.Symetries->Active(41));
+    Activer(cmd_symetrie_xzs, s.Symetries->Active(42));
   }
 }

@@ -6,7 +6,9 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "plane/engine/grandeurs_plan.h"
 #include "shell/fenetre_dessin.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +27,10 @@ std::string Droite(const std::string& t, std::size_t n) {
 TMenu_reponse_temporelle::TMenu_reponse_temporelle(TWindowsObject* fenetre) : TMenu(fenetre, 0) {
   Ajouter_menu_fichier();
   HMENU grandeurs = CreatePopupMenu();
-  Ajouter_message(grandeurs, 378, 1404);
-  Ajouter_message(grandeurs, 379, 1405);
-  Ajouter(grandeurs, 380, Couper(Message_formate(1406, "x"), 80));
-  Ajouter(grandeurs, 381, Couper(Message_formate(1406, "y"), 80));
+  Ajouter_message(grandeurs, cmd_grandeur_temperature, 1404);
+  Ajouter_message(grandeurs, cmd_grandeur_flux, 1405);
+  Ajouter(grandeurs, cmd_grandeur_flux_1, Couper(Message_formate(1406, "x"), 80));
+  Ajouter(grandeurs, cmd_grandeur_flux_2, Couper(Message_formate(1406, "y"), 80));
   Ajouter_sous_menu(handle, grandeurs, 577);
 }
 
@@ -59,14 +61,14 @@ void TFenetre_reponse_temporelle::Traiter_message(TMessage_fenetre& message) {
 
 void TFenetre_reponse_temporelle::Executer_commande(TMessage_fenetre& message) {
   const std::int32_t c = Numero_commande(message);
-  if (c == 142) Fermer();
-  else if (c == 147) Editer();
-  else if (c >= 378 && c <= 381) Tracer(c);
+  if (c == cmd_fermer) Fermer();
+  else if (c == cmd_rapport) Editer();
+  else if (c >= cmd_grandeur_temperature && c <= cmd_grandeur_flux_2) Tracer(c);
   else TFenetre_principale::Executer_commande(message);
 }
 
 void TFenetre_reponse_temporelle::Tracer(std::int32_t commande) {
-  if (commande < 378 || commande > 381) return;
+  if (commande < cmd_grandeur_temperature || commande > cmd_grandeur_flux_2) return;
   // The store keeps 200 values a history: longer runs show their start.
   const std::int32_t n = std::min<std::int32_t>(Pas + 1, TGraphique::maximum_points);
   TGraphique::Tableau t{}, y{};
@@ -76,19 +78,19 @@ void TFenetre_reponse_temporelle::Tracer(std::int32_t commande) {
     const auto i = static_cast<std::size_t>(k);
     t[i] = k * dt;
     switch (commande) {
-      case 378: y[i] = Temperature_affichee(Temperatures[i]); break;
-      case 379: y[i] = std::hypot(Flux_1[i], Flux_2[i]); break;
-      case 380: y[i] = Flux_1[i]; break;
+      case cmd_grandeur_temperature: y[i] = Temperature_affichee(Temperatures[i]); break;
+      case cmd_grandeur_flux: y[i] = std::hypot(Flux_1[i], Flux_2[i]); break;
+      case cmd_grandeur_flux_1: y[i] = Flux_1[i]; break;
       default: y[i] = Flux_2[i]; break;
     }
   }
   switch (commande) {
-    case 378:
+    case cmd_grandeur_temperature:
       grandeur = Message_numero(1404);
       unite = Unite_temperature();
       break;
-    case 379: grandeur = Message_numero(1405); break;
-    case 380: grandeur = Message_formate(1406, std::string(1, Axe_1)); break;
+    case cmd_grandeur_flux: grandeur = Message_numero(1405); break;
+    case cmd_grandeur_flux_1: grandeur = Message_formate(1406, std::string(1, Axe_1)); break;
     default: grandeur = Message_formate(1406, std::string(1, Axe_2)); break;
   }
   double plus_grande = 0;

@@ -2,6 +2,8 @@
 
 #include "plane/engine/resultats_nodaux.h"
 
+#include "plane/engine/grandeurs_plan.h"
+
 #include "foundation/geometrie_plane.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
@@ -258,39 +260,42 @@ namespace {
 
 double Valeur_code(std::int32_t code, const TResultat_nodal& r) {
   switch (code) {
-    case 362: return r.Sigma_xx();
-    case 363: return r.Sigma_yy();
-    case 364: return r.Sigma_xy();
-    case 365: return r.Sigma_3();
-    case 366: return r.Tresca();
-    case 367: return r.Von_Mises();
-    case 382: return r.Sigma_1();
-    case 383: return r.Sigma_2();
-    case 368:
-    case 372: return r.Valeur_1();
-    case 369:
-    case 373: return r.Valeur_2();
-    case 370: return r.Valeur_3();
-    case 371: return r.Deplacement();
-    case 375: return r.Valeur_9();
-    case 376: return r.Valeur_10();
-    case 377: return r.Valeur_11();
-    case 378: return r.Temperature_noeud();
-    case 379: return r.Flux_norme();
-    case 380: return r.Flux_x();
-    case 381: return r.Flux_y();
-    case 385: return r.Section_valeur_1();
-    case 386: return r.Section_valeur_4();
-    case 387: return r.Section_valeur_7();
-    case 388: return r.Section_tau_xy();
-    case 389: return r.Section_tau_xz();
-    case 390: return r.Section_valeur_10();
-    case 392: return r.Section_tau();
+    case cmd_grandeur_sigma_xx: return r.Sigma_xx();
+    case cmd_grandeur_sigma_yy: return r.Sigma_yy();
+    case cmd_grandeur_sigma_xy: return r.Sigma_xy();
+    case cmd_grandeur_sigma_3: return r.Sigma_3();
+    case cmd_grandeur_tresca: return r.Tresca();
+    case cmd_grandeur_von_mises: return r.Von_Mises();
+    case cmd_grandeur_principale_1: return r.Sigma_1();
+    case cmd_grandeur_principale_2: return r.Sigma_2();
+    case cmd_grandeur_deplacement_1:
+    case cmd_grandeur_rotation_x: return r.Valeur_1();
+    case cmd_grandeur_deplacement_2:
+    case cmd_grandeur_rotation_y: return r.Valeur_2();
+    case cmd_grandeur_deplacement_3: return r.Valeur_3();
+    case cmd_grandeur_deplacement_total: return r.Deplacement();
+    case cmd_grandeur_moment_xx: return r.Valeur_9();
+    case cmd_grandeur_moment_yy: return r.Valeur_10();
+    case cmd_grandeur_moment_xy: return r.Valeur_11();
+    case cmd_grandeur_temperature: return r.Temperature_noeud();
+    case cmd_grandeur_flux: return r.Flux_norme();
+    case cmd_grandeur_flux_1: return r.Flux_x();
+    case cmd_grandeur_flux_2: return r.Flux_y();
+    case cmd_grandeur_gauchissement: return r.Section_valeur_1();
+    case cmd_grandeur_cisaillement_1: return r.Section_valeur_4();
+    case cmd_grandeur_cisaillement_2: return r.Section_valeur_7();
+    case cmd_grandeur_section_tau_xy: return r.Section_tau_xy();
+    case cmd_grandeur_section_tau_xz: return r.Section_tau_xz();
+    case cmd_grandeur_contrainte_normale: return r.Section_valeur_10();
+    case cmd_grandeur_cisaillement: return r.Section_tau();
     default: return 0;
   }
 }
 
-bool Code_contrainte(std::int32_t code) { return (code >= 362 && code <= 367) || code == 382 || code == 383; }
+bool Code_contrainte(std::int32_t code) {
+  return (code >= cmd_grandeur_sigma_xx && code <= cmd_grandeur_von_mises) || code == cmd_grandeur_principale_1 ||
+         code == cmd_grandeur_principale_2;
+}
 
 }  // namespace
 
@@ -325,34 +330,34 @@ void TFichier_resultats::Graphe_grandeur(std::int32_t code, TGraphe_resultats& G
                     ns = u ? Unites->Nom_surface() : "m2", nt = u ? Unites->Nom_temperature() : "K";
   const std::string a1(1, Axe_1), a2(1, Axe_2), a3(1, Axe_3);
   switch (code) {
-    case 362: return Remplir(code, G, fc, nc, 2, "SIGMA " + a1 + a1);
-    case 363: return Remplir(code, G, fc, nc, 2, "SIGMA " + a2 + a2);
-    case 364: return Remplir(code, G, fc, nc, 2, "SIGMA " + a1 + a2);
-    case 365: return Remplir(code, G, fc, nc, 2, "SIGMA " + a3 + a3);
-    case 366: return Remplir(code, G, fc, nc, 2, "SIGMA TRESCA");
-    case 367: return Remplir(code, G, fc, nc, 2, "SIGMA VON MISES");
-    case 382: return Remplir(code, G, fc, nc, 2, "SIGMA XX");
-    case 383: return Remplir(code, G, fc, nc, 2, "SIGMA YY");
-    case 368: return Remplir(code, G, fl, nl, -1, Message_formate(955, a1));
-    case 369: return Remplir(code, G, fl, nl, -1, Message_formate(955, a2));
-    case 370: return Remplir(code, G, fl, nl, -1, Message_formate(955, a3));
-    case 371: return Remplir(code, G, fl, nl, -1, Message_numero(1647));
-    case 372: return Remplir(code, G, fa, na, -1, Message_formate(1590, "x"));
-    case 373: return Remplir(code, G, fa, na, -1, Message_formate(1590, "y"));
-    case 375: return Remplir(code, G, ff, nf, 2, Message_numero(1659) + "Mxx");
-    case 376: return Remplir(code, G, ff, nf, 2, Message_numero(1659) + "Myy");
-    case 377: return Remplir(code, G, ff, nf, 2, Message_numero(1659) + "Mxy");
-    case 378: return Remplir(code, G, 1, nt, 2, Message_numero(1404));
-    case 379: return Remplir(code, G, 1, "W/m2", 2, Message_numero(1394));
-    case 380: return Remplir(code, G, 1, "W/m2", 2, Message_formate(1406, a1));
-    case 381: return Remplir(code, G, 1, "W/m2", 2, Message_formate(1406, a2));
-    case 385: return Remplir(code, G, fs, ns, -1, Message_numero(561));
-    case 386: return Remplir(code, G, fs, ns, -1, Message_numero(562));
-    case 387: return Remplir(code, G, fs, ns, -1, Message_numero(563));
-    case 388: return Remplir(code, G, fc, nc, 2, "Sigma xy");
-    case 389: return Remplir(code, G, fc, nc, 2, "Sigma xz");
-    case 390: return Remplir(code, G, fc, nc, 2, Message_numero(469));
-    case 392: return Remplir(code, G, fc, nc, 2, Message_numero(1446));
+    case cmd_grandeur_sigma_xx: return Remplir(code, G, fc, nc, 2, "SIGMA " + a1 + a1);
+    case cmd_grandeur_sigma_yy: return Remplir(code, G, fc, nc, 2, "SIGMA " + a2 + a2);
+    case cmd_grandeur_sigma_xy: return Remplir(code, G, fc, nc, 2, "SIGMA " + a1 + a2);
+    case cmd_grandeur_sigma_3: return Remplir(code, G, fc, nc, 2, "SIGMA " + a3 + a3);
+    case cmd_grandeur_tresca: return Remplir(code, G, fc, nc, 2, "SIGMA TRESCA");
+    case cmd_grandeur_von_mises: return Remplir(code, G, fc, nc, 2, "SIGMA VON MISES");
+    case cmd_grandeur_principale_1: return Remplir(code, G, fc, nc, 2, "SIGMA XX");
+    case cmd_grandeur_principale_2: return Remplir(code, G, fc, nc, 2, "SIGMA YY");
+    case cmd_grandeur_deplacement_1: return Remplir(code, G, fl, nl, -1, Message_formate(955, a1));
+    case cmd_grandeur_deplacement_2: return Remplir(code, G, fl, nl, -1, Message_formate(955, a2));
+    case cmd_grandeur_deplacement_3: return Remplir(code, G, fl, nl, -1, Message_formate(955, a3));
+    case cmd_grandeur_deplacement_total: return Remplir(code, G, fl, nl, -1, Message_numero(1647));
+    case cmd_grandeur_rotation_x: return Remplir(code, G, fa, na, -1, Message_formate(1590, "x"));
+    case cmd_grandeur_rotation_y: return Remplir(code, G, fa, na, -1, Message_formate(1590, "y"));
+    case cmd_grandeur_moment_xx: return Remplir(code, G, ff, nf, 2, Message_numero(1659) + "Mxx");
+    case cmd_grandeur_moment_yy: return Remplir(code, G, ff, nf, 2, Message_numero(1659) + "Myy");
+    case cmd_grandeur_moment_xy: return Remplir(code, G, ff, nf, 2, Message_numero(1659) + "Mxy");
+    case cmd_grandeur_temperature: return Remplir(code, G, 1, nt, 2, Message_numero(1404));
+    case cmd_grandeur_flux: return Remplir(code, G, 1, "W/m2", 2, Message_numero(1394));
+    case cmd_grandeur_flux_1: return Remplir(code, G, 1, "W/m2", 2, Message_formate(1406, a1));
+    case cmd_grandeur_flux_2: return Remplir(code, G, 1, "W/m2", 2, Message_formate(1406, a2));
+    case cmd_grandeur_gauchissement: return Remplir(code, G, fs, ns, -1, Message_numero(561));
+    case cmd_grandeur_cisaillement_1: return Remplir(code, G, fs, ns, -1, Message_numero(562));
+    case cmd_grandeur_cisaillement_2: return Remplir(code, G, fs, ns, -1, Message_numero(563));
+    case cmd_grandeur_section_tau_xy: return Remplir(code, G, fc, nc, 2, "Sigma xy");
+    case cmd_grandeur_section_tau_xz: return Remplir(code, G, fc, nc, 2, "Sigma xz");
+    case cmd_grandeur_contrainte_normale: return Remplir(code, G, fc, nc, 2, Message_numero(469));
+    case cmd_grandeur_cisaillement: return Remplir(code, G, fc, nc, 2, Message_numero(1446));
     default: return;
   }
 }

@@ -14,6 +14,7 @@
 #include "model/maillage/elements_maillage.h"
 #include "model/maillage/maillage.h"
 #include "model/maillage/noeuds_maillage.h"
+#include "plane/modeller/commandes_dao.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -29,9 +30,9 @@ namespace {
 
 void Ajouter_importation(HMENU menu) {
   HMENU importation = CreatePopupMenu();
-  TMenu::Ajouter(importation, 156, "IGES");
-  TMenu::Ajouter(importation, 162, "IGES (UNIX)");
-  TMenu::Ajouter(importation, 157, "DXF (AUTOCAD)");
+  TMenu::Ajouter(importation, cmd_dao_importer_iges, "IGES");
+  TMenu::Ajouter(importation, cmd_dao_importer_iges_unix, "IGES (UNIX)");
+  TMenu::Ajouter(importation, cmd_dao_importer_dxf, "DXF (AUTOCAD)");
   TMenu::Ajouter_sous_menu(menu, importation, 412);
 }
 
@@ -46,93 +47,126 @@ void Ajouter_liste(HMENU menu, std::initializer_list<std::pair<std::int32_t, std
 
 void TMenu_geometrie::Menu_fichier_court() {
   HMENU fichier = CreatePopupMenu();
-  Ajouter_liste(fichier, {{146, 363}, {145, 410}, {105, 411}});
+  Ajouter_liste(fichier, {{cmd_nouveau, 363}, {cmd_ouvrir, 410}, {cmd_dao_bibliotheque_formes, 411}});
   Ajouter_importation(fichier);
   Ajouter_separateur(fichier);
-  Ajouter_message(fichier, 142, 336);
+  Ajouter_message(fichier, cmd_fermer, 336);
   Ajouter_sous_menu(handle, fichier, 409);
 }
 
 void TMenu_geometrie::Menu_aide(bool maillage) {
   HMENU aide = CreatePopupMenu();
-  Ajouter(aide, 108, Texte(452) + "\tF1");
+  Ajouter(aide, cmd_aide_contextuelle, Texte(452) + "\tF1");
   Ajouter_separateur(aide);
-  if (maillage) Ajouter_liste(aide, {{121, 453}, {110, 454}, {106, 456}});
-  else if (etat == vide) Ajouter_liste(aide, {{439, 542}, {106, 456}});
-  else Ajouter_liste(aide, {{439, 542}, {110, 454}, {106, 456}});
+  if (maillage)
+    Ajouter_liste(aide, {{cmd_aide_elasticite, 453}, {cmd_informations_systeme, 454}, {cmd_dao_limites, 456}});
+  else if (etat == vide) Ajouter_liste(aide, {{cmd_dao_parametres_affichage, 542}, {cmd_dao_limites, 456}});
+  else
+    Ajouter_liste(aide, {{cmd_dao_parametres_affichage, 542}, {cmd_informations_systeme, 454}, {cmd_dao_limites, 456}});
   Ajouter_sous_menu(handle, aide, maillage ? 452 : 458);
 }
 
 void TMenu_geometrie::Menu_construction() {
   Menu_fichier_court();
-  Ajouter_liste(handle, {{434, 543}, {433, 544}, {113, 545}});
+  Ajouter_liste(
+      handle, {{cmd_dao_droite_horizontale, 543}, {cmd_dao_droite_verticale, 544}, {cmd_dao_supprimer_segments, 545}});
   HMENU trait = CreatePopupMenu();
-  Ajouter_liste(trait, {{430, 532}, {429, 533}});
+  Ajouter_liste(trait, {{cmd_dao_style_trait, 532}, {429, 533}});
   Ajouter_sous_menu(handle, trait, 546);
-  Ajouter_liste(handle, {{115, 528}, {435, 547}});
+  Ajouter_liste(handle, {{cmd_dao_construction, 528}, {cmd_dao_decouper_vue, 547}});
 }
 
 void TMenu_geometrie::Menu_edition() {
   HMENU fichier = CreatePopupMenu();
-  Ajouter_liste(fichier, {{146, 363}, {145, 410}, {105, 411}});
+  Ajouter_liste(fichier, {{cmd_nouveau, 363}, {cmd_ouvrir, 410}, {cmd_dao_bibliotheque_formes, 411}});
   Ajouter_importation(fichier);
-  Ajouter_liste(fichier, {{0, 0}, {143, 413}, {0, 0}, {148, 416}, {0, 0}});
+  Ajouter_liste(fichier, {{0, 0}, {cmd_enregistrer, 413}, {0, 0}, {cmd_imprimer, 416}, {0, 0}});
   Ajouter_exportation(fichier);
-  Ajouter_liste(fichier, {{160, 324}, {0, 0}, {142, 336}});
+  Ajouter_liste(fichier, {{cmd_afficher_emf, 324}, {0, 0}, {cmd_fermer, 336}});
   Ajouter_sous_menu(handle, fichier, 409);
 
   HMENU vue = CreatePopupMenu();
   Ajouter_touches(vue, false);
-  Ajouter_liste(vue, {{0, 0}, {440, 345}, {436, 527}});
+  Ajouter_liste(vue, {{0, 0}, {cmd_dao_dessiner_points, 345}, {cmd_dao_sens_frontieres, 527}});
   Ajouter_sous_menu(handle, vue, 420);
 
   HMENU dessin = CreatePopupMenu();
-  Ajouter_liste(dessin, {{115, 528}, {432, 529}, {116, 530}, {117, 531}, {430, 532}, {429, 533}, {0, 0},
-                         {114, 534}, {0, 0},     {421, 345}, {422, 346}, {423, 349}, {424, 347}, {425, 348},
-                         {426, 350}, {118, 360}, {455, 535}, {0, 0},     {427, 536}, {428, 537}, {456, 538}});
+  Ajouter_liste(dessin, {{cmd_dao_construction, 528},
+                         {cmd_dao_accrochage, 529},
+                         {cmd_dao_mesurer, 530},
+                         {cmd_dao_vue_rectangle, 531},
+                         {cmd_dao_style_trait, 532},
+                         {429, 533},
+                         {0, 0},
+                         {cmd_dao_reconstruire, 534},
+                         {0, 0},
+                         {cmd_dao_palette_points, 345},
+                         {cmd_dao_palette_segments, 346},
+                         {cmd_dao_palette_droites, 349},
+                         {cmd_dao_palette_arcs, 347},
+                         {cmd_dao_palette_cercles, 348},
+                         {cmd_dao_palette_raccordements, 350},
+                         {cmd_dao_transformations, 360},
+                         {cmd_dao_points_a_mailler, 535},
+                         {0, 0},
+                         {427, 536},
+                         {428, 537},
+                         {cmd_dao_retirer_points_a_mailler, 538}});
   Ajouter_sous_menu(handle, dessin, 438);
-  Ajouter_liste(handle, {{213, 539}, {450, 540}, {437, 541}, {109, 214}});
+  Ajouter_liste(handle, {{cmd_dao_proprietes_surface, 539},
+                         {cmd_dao_maillage_libre, 540},
+                         {cmd_dao_maillage_blocs, 541},
+                         {cmd_unites, 214}});
   Menu_aide(false);
 }
 
 void TMenu_geometrie::Menu_maillage() {
   HMENU fichier = CreatePopupMenu();
-  Ajouter_liste(fichier, {{146, 363}, {145, 410}, {105, 411}});
+  Ajouter_liste(fichier, {{cmd_nouveau, 363}, {cmd_ouvrir, 410}, {cmd_dao_bibliotheque_formes, 411}});
   Ajouter_importation(fichier);
-  Ajouter_liste(fichier, {{0, 0}, {143, 413}, {155, 323}, {0, 0}, {148, 416}, {0, 0}});
+  Ajouter_liste(fichier,
+                {{0, 0}, {cmd_enregistrer, 413}, {cmd_dao_exporter_femap, 323}, {0, 0}, {cmd_imprimer, 416}, {0, 0}});
   Ajouter_exportation(fichier);
-  Ajouter_liste(fichier, {{0, 0}, {660, 548}, {211, 549}, {207, 550}, {0, 0}, {142, 336}});
+  Ajouter_liste(fichier, {{0, 0},
+                          {cmd_dao_vers_elasticite, 548},
+                          {cmd_dao_vers_section, 549},
+                          {cmd_dao_vers_plaque, 550},
+                          {0, 0},
+                          {cmd_fermer, 336}});
   Ajouter_sous_menu(handle, fichier, 409);
 
   HMENU vue = CreatePopupMenu();
   Ajouter_touches(vue, false);
   Ajouter_liste(vue, {{0, 0},
-                      {453, 558},
-                      {454, 495},
+                      {cmd_dao_vue_limites_zones, 558},
+                      {cmd_dao_vue_noeuds_contour, 495},
                       {0, 0},
-                      {467, 432},
-                      {468, 496},
-                      {469, 497},
-                      {472, 498},
+                      {cmd_vue_elements, 432},
+                      {cmd_vue_elements_reduits, 496},
+                      {cmd_vue_contours_elements, 497},
+                      {cmd_vue_elements_remplis, 498},
                       {0, 0},
-                      {478, 499},
-                      {451, 500},
-                      {452, 501},
+                      {cmd_vue_carte_qualite, 499},
+                      {cmd_vue_carte_jacobiens, 500},
+                      {cmd_vue_carte_noeuds_milieux, 501},
                       {0, 0},
-                      {477, 428},
-                      {473, 429},
-                      {474, 354},
-                      {475, 551},
-                      {476, 552}});
+                      {cmd_vue_tous_numeros, 428},
+                      {cmd_dao_chercher_noeud, 429},
+                      {cmd_vue_numeros_noeuds, 354},
+                      {cmd_dao_chercher_element, 551},
+                      {cmd_vue_numeros_elements, 552}});
   Ajouter_sous_menu(handle, vue, 420);
   if (etat == maillage_libre) {
     HMENU maillage = CreatePopupMenu();
-    Ajouter_liste(maillage, {{460, 440}, {471, 560}, {0, 0}, {485, 1781}});
+    Ajouter_liste(maillage, {{cmd_dao_parametres_maillage, 440},
+                             {cmd_dao_coefficient_taille, 560},
+                             {0, 0},
+                             {cmd_dao_statistiques_maillage, 1781}});
     Ajouter_sous_menu(handle, maillage, 438);
   } else {
-    Ajouter_message(handle, 465, 1774);
+    Ajouter_message(handle, cmd_dao_palette_blocs, 1774);
   }
-  Ajouter_message(handle, 212, 5601);
+  Ajouter_message(handle, cmd_dao_retour_geometrie, 5601);
   Menu_aide(true);
 }
 
@@ -144,7 +178,7 @@ void TMenu_geometrie::Construire(std::int32_t s) {
     case construction: Menu_construction(); break;
     default:
       Menu_fichier_court();
-      Ajouter_message(handle, 109, 214);
+      Ajouter_message(handle, cmd_unites, 214);
       Menu_aide(false);
       break;
   }
@@ -167,28 +201,37 @@ void TMenu_geometrie::Actualiser() {
   const TMaillage& m = *fenetre->Maillage;
   const std::int32_t points = g.points->nombre, courbes = g.courbes->nombre;
   if (etat == edition) {
-    Activer(427, g.courbes->Nombre_segments() > 0);
-    Activer(428, g.courbes->Nombre_arcs() > 0);
+    Activer(cmd_dao_supprimer_segments_designes, g.courbes->Nombre_segments() > 0);
+    Activer(cmd_dao_supprimer_arcs, g.courbes->Nombre_arcs() > 0);
     EnableMenuItem(handle, 0, MF_BYPOSITION | (points > 0 ? MF_ENABLED : MF_GRAYED));
-    for (std::int32_t c : {115, 117, 116, 440, 114, 455}) Activer(c, points > 0);
-    Cocher(432, g.legende);
-    Activer(456, g.points->Nombre_noeuds_isoles() > 0);
-    for (std::int32_t c : {143, 118, 450, 213, 436, 429, 148, 150, 151, 153, 152}) Activer(c, courbes > 0);
-    Activer(426, courbes >= 2);
-    Activer(437, courbes >= 3);
+    for (std::int32_t c : {cmd_dao_construction, cmd_dao_vue_rectangle, cmd_dao_mesurer, cmd_dao_dessiner_points,
+                           cmd_dao_reconstruire, cmd_dao_points_a_mailler})
+      Activer(c, points > 0);
+    Cocher(cmd_dao_accrochage, g.legende);
+    Activer(cmd_dao_retirer_points_a_mailler, g.points->Nombre_noeuds_isoles() > 0);
+    for (std::int32_t c : {cmd_enregistrer, cmd_dao_transformations, cmd_dao_maillage_libre, cmd_dao_proprietes_surface,
+                           cmd_dao_sens_frontieres, 429, cmd_imprimer, cmd_exporter_hpgl, cmd_exporter_hpgl2,
+                           cmd_exporter_wmf, cmd_exporter_postscript})
+      Activer(c, courbes > 0);
+    Activer(cmd_dao_palette_raccordements, courbes >= 2);
+    Activer(cmd_dao_maillage_blocs, courbes >= 3);
   } else if (etat == maillage_libre || etat == maillage_blocs) {
     const std::int32_t n = m.elements->nombre;
-    for (std::int32_t c : {467, 469, 468, 472, 475, 476, 477, 473, 474, 478, 451, 452, 207, 485, 660, 211})
+    for (std::int32_t c :
+         {cmd_vue_elements, cmd_vue_contours_elements, cmd_vue_elements_reduits, cmd_vue_elements_remplis,
+          cmd_dao_chercher_element, cmd_vue_numeros_elements, cmd_vue_tous_numeros, cmd_dao_chercher_noeud,
+          cmd_vue_numeros_noeuds, cmd_vue_carte_qualite, cmd_vue_carte_jacobiens, cmd_vue_carte_noeuds_milieux,
+          cmd_dao_vers_plaque, cmd_dao_statistiques_maillage, cmd_dao_vers_elasticite, cmd_dao_vers_section})
       Activer(c, n > 0);
     if (n > 0) {
       const std::int32_t type = m.elements->Element(1)->type_element;
-      Activer(452, type == 11 || type == 13 || type == 14);
-      Activer(207, type == 10 || type == 12);
+      Activer(cmd_vue_carte_noeuds_milieux, type == 11 || type == 13 || type == 14);
+      Activer(cmd_dao_vers_plaque, type == 10 || type == 12);
     }
-    for (std::int32_t c : {143, 148}) Activer(c, courbes > 0);
+    for (std::int32_t c : {cmd_enregistrer, cmd_imprimer}) Activer(c, courbes > 0);
     for (UINT p : {0u, 1u}) EnableMenuItem(handle, p, MF_BYPOSITION | (courbes > 0 ? MF_ENABLED : MF_GRAYED));
   } else if (etat == construction) {
-    for (std::int32_t c : {113, 429}) Activer(c, courbes > 0);
+    for (std::int32_t c : {cmd_dao_supprimer_segments, 429}) Activer(c, courbes > 0);
   }
 }
 
@@ -197,17 +240,26 @@ void TMenu_geometrie::Actualiser() {
 TBarre_horizontale_dao::TBarre_horizontale_dao(TFenetre_dao* fenetre_)
     : TBarre_outils_kelm(fenetre_, 1, 30), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_horizontale_dao(this);
-  for (auto [c, i] : {std::pair{146, 1}, {145, 2}, {143, 3}, {148, 4}, {147, 5}}) Ajouter_bouton(c, i);
+  for (auto [c, i] :
+       {std::pair{cmd_nouveau, 1}, {cmd_ouvrir, 2}, {cmd_enregistrer, 3}, {cmd_imprimer, 4}, {cmd_rapport, 5}})
+    Ajouter_bouton(c, i);
   Ajouter_separateur();
-  for (auto [c, i] : {std::pair{175, 6}, {171, 7}, {172, 8}, {173, 9}, {174, 10}}) Ajouter_bouton(c, i);
+  for (auto [c, i] : {std::pair{cmd_redessiner, 6},
+                      {cmd_zoom_fenetre, 7},
+                      {cmd_zoom_avant, 8},
+                      {cmd_zoom_arriere, 9},
+                      {cmd_vue_initiale, 10}})
+    Ajouter_bouton(c, i);
   Ajouter_separateur();
-  Ajouter_bouton(109, 16);
+  Ajouter_bouton(cmd_unites, 16);
   Ajouter_separateur();
-  Ajouter_bouton(108, 15);
+  Ajouter_bouton(cmd_aide_contextuelle, 15);
   Ajouter_separateur();
-  Ajouter_bouton(471, 11);
+  Ajouter_bouton(cmd_dao_coefficient_taille, 11);
   Ajouter_separateur();
-  for (auto [c, i] : {std::pair{479, 12}, {481, 13}, {480, 14}}) Ajouter_bouton(c, i);
+  for (auto [c, i] :
+       {std::pair{cmd_dao_mailler_tri3, 12}, {cmd_dao_mailler_tri6_deplaces, 13}, {cmd_dao_mailler_tri6, 14}})
+    Ajouter_bouton(c, i);
   // Room for the element-count label and field under each other.
   const std::int32_t h =
       3 * (Outils_graphiques ? Outils_graphiques->hauteur_caractere_interface : ::Hauteur_caractere());
@@ -240,9 +292,13 @@ void TBarre_horizontale_dao::Ajuster(std::int32_t largeur_max, std::int32_t haut
 
 void TBarre_horizontale_dao::Actualiser() {
   const std::int32_t etat = fenetre->Etat_menu();
-  for (std::int32_t c : {143, 148, 147, 175, 171, 172, 173, 174, 176}) Activer(c, etat != TMenu_geometrie::vide);
+  for (std::int32_t c : {cmd_enregistrer, cmd_imprimer, cmd_rapport, cmd_redessiner, cmd_zoom_fenetre, cmd_zoom_avant,
+                         cmd_zoom_arriere, cmd_vue_initiale, 176})
+    Activer(c, etat != TMenu_geometrie::vide);
   const bool libre = etat == TMenu_geometrie::maillage_libre;
-  for (std::int32_t c : {471, 479, 481, 480}) Activer(c, libre);
+  for (std::int32_t c :
+       {cmd_dao_coefficient_taille, cmd_dao_mailler_tri3, cmd_dao_mailler_tri6_deplaces, cmd_dao_mailler_tri6})
+    Activer(c, libre);
   for (TWindowsObject* w :
        {static_cast<TWindowsObject*>(fenetre->Libelle_maillage), static_cast<TWindowsObject*>(fenetre->Edit_maillage)})
     if (w && w->handle) w->Montrer(libre ? SW_SHOW : SW_HIDE);
@@ -251,8 +307,13 @@ void TBarre_horizontale_dao::Actualiser() {
 TBarre_verticale_dao::TBarre_verticale_dao(TFenetre_dao* fenetre_)
     : TBarre_outils_kelm(fenetre_, 30, 1), fenetre(fenetre_) {
   Source_images = new TBitmaps_barre_verticale_dao(this);
-  for (std::int32_t c = 421; c <= 428; ++c) Ajouter_bouton(c, c - 420);
-  for (auto [c, i] : {std::pair{135, 11}, {136, 12}, {455, 9}, {456, 10}}) Ajouter_bouton(c, i);
+  for (std::int32_t c = cmd_dao_palette_points; c <= cmd_dao_supprimer_arcs; ++c)
+    Ajouter_bouton(c, c - cmd_dao_palette_points + 1);
+  for (auto [c, i] : {std::pair{cmd_dao_palette_styles, 11},
+                      {cmd_dao_basculer_contour, 12},
+                      {cmd_dao_points_a_mailler, 9},
+                      {cmd_dao_retirer_points_a_mailler, 10}})
+    Ajouter_bouton(c, i);
 }
 
 void TBarre_verticale_dao::Actualiser() {
@@ -264,11 +325,12 @@ void TBarre_verticale_dao::Actualiser() {
   }
   const TGeometrie& g = *fenetre->Geometrie;
   Activer_tous();
-  for (std::int32_t c : {426, 135, 136}) Activer(c, g.courbes->nombre >= 2);
-  Activer(427, g.courbes->Nombre_segments() > 0);
-  Activer(428, g.courbes->Nombre_arcs() > 0);
-  Activer(455, g.points->nombre > 0);
-  Activer(456, g.points->Nombre_noeuds_isoles() > 0);
+  for (std::int32_t c : {cmd_dao_palette_raccordements, cmd_dao_palette_styles, cmd_dao_basculer_contour})
+    Activer(c, g.courbes->nombre >= 2);
+  Activer(cmd_dao_supprimer_segments_designes, g.courbes->Nombre_segments() > 0);
+  Activer(cmd_dao_supprimer_arcs, g.courbes->Nombre_arcs() > 0);
+  Activer(cmd_dao_points_a_mailler, g.points->nombre > 0);
+  Activer(cmd_dao_retirer_points_a_mailler, g.points->Nombre_noeuds_isoles() > 0);
 }
 
 void TBitmaps_barre_horizontale_dao::Dessiner_images() {

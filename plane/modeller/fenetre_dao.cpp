@@ -120,23 +120,23 @@ void TFenetre_dao::Aide_contextuelle() {
 std::string TFenetre_dao::Texte_bulle(std::int32_t identifiant) const {
   std::int32_t n = 0;
   switch (identifiant) {
-    case 135: n = 581; break;
-    case 136: n = 582; break;
-    case 147: n = 71; break;
-    case 421: n = 345; break;
-    case 422: n = 346; break;
-    case 423: n = 349; break;
-    case 424: n = 347; break;
-    case 425: n = 348; break;
-    case 426: n = 350; break;
-    case 427: n = 536; break;
-    case 428: n = 537; break;
-    case 455: n = 535; break;
-    case 456: n = 538; break;
-    case 471: n = 560; break;
-    case 479: n = 1776; break;
-    case 480:
-    case 481: n = 1777; break;
+    case cmd_dao_palette_styles: n = 581; break;
+    case cmd_dao_basculer_contour: n = 582; break;
+    case cmd_rapport: n = 71; break;
+    case cmd_dao_palette_points: n = 345; break;
+    case cmd_dao_palette_segments: n = 346; break;
+    case cmd_dao_palette_droites: n = 349; break;
+    case cmd_dao_palette_arcs: n = 347; break;
+    case cmd_dao_palette_cercles: n = 348; break;
+    case cmd_dao_palette_raccordements: n = 350; break;
+    case cmd_dao_supprimer_segments_designes: n = 536; break;
+    case cmd_dao_supprimer_arcs: n = 537; break;
+    case cmd_dao_points_a_mailler: n = 535; break;
+    case cmd_dao_retirer_points_a_mailler: n = 538; break;
+    case cmd_dao_coefficient_taille: n = 560; break;
+    case cmd_dao_mailler_tri3: n = 1776; break;
+    case cmd_dao_mailler_tri6:
+    case cmd_dao_mailler_tri6_deplaces: n = 1777; break;
     default: return TFenetre_iddao::Texte_bulle(identifiant);
   }
   return Couper(Message_numero(n), 80);

@@ -12,6 +12,7 @@
 #include "foundation/textes.h"
 #include "model/echanges/importer_iges.h"
 #include "shell/fenetre_dessin.h"
+#include "plane/modeller/commandes_dao.h"
 
 #include <algorithm>
 #include <fstream>
@@ -188,11 +189,13 @@ bool TImporter_dessin_dao::Importer(TFenetre_dao& proprietaire_, std::int32_t co
   tolerance = 0.001;
   echelle = 1.0;
   courbes.clear();
-  const bool iges = commande == 156 || commande == 162;
-  if (!iges && commande != 157) return false;
+  const bool iges = commande == cmd_dao_importer_iges || commande == cmd_dao_importer_iges_unix;
+  if (!iges && commande != cmd_dao_importer_dxf) return false;
   if (!Choisir_fichier(iges)) return false;
   nom_copie.clear();
-  const bool lu = commande == 157 ? Lire_dxf() : (commande == 156 || Lire_iges()) && Lire_liste_iges();
+  const bool lu = commande == cmd_dao_importer_dxf
+                      ? Lire_dxf()
+                      : (commande == cmd_dao_importer_iges || Lire_iges()) && Lire_liste_iges();
   if (!lu) return false;
   if (!proprietaire->Fermer_geometrie()) return false;
   proprietaire->Vider_geometrie();

@@ -28,6 +28,7 @@
 #include "numerics/delaunay.h"
 #include "numerics/messages_delaunay.h"
 #include "shell/fenetre_dessin.h"
+#include "plane/modeller/commandes_dao.h"
 
 void TFenetre_dao::Document_modifie() {
   ++Revision;
@@ -36,20 +37,20 @@ void TFenetre_dao::Document_modifie() {
 
 bool TFenetre_dao::Executer_maillage(std::int32_t commande) {
   switch (commande) {
-    case 437: Preparer_maillage_blocs(); break;
-    case 450: Preparer_maillage_libre(); break;
-    case 460: Parametres_maillage(); break;
-    case 465: Montrer_palette_blocs(); break;
-    case 466: Divisions_limites(); break;
-    case 471: Coefficient_points(); break;
-    case 479:
-    case 480:
-    case 481: Mailler(commande); break;
-    case 485: Statistiques_maillage(); break;
-    case 207:
-    case 211:
-    case 660: Vers_module(commande); break;
-    case 213: Ouvrir_surface(); break;
+    case cmd_dao_maillage_blocs: Preparer_maillage_blocs(); break;
+    case cmd_dao_maillage_libre: Preparer_maillage_libre(); break;
+    case cmd_dao_parametres_maillage: Parametres_maillage(); break;
+    case cmd_dao_palette_blocs: Montrer_palette_blocs(); break;
+    case cmd_dao_divisions_limites: Divisions_limites(); break;
+    case cmd_dao_coefficient_taille: Coefficient_points(); break;
+    case cmd_dao_mailler_tri3:
+    case cmd_dao_mailler_tri6:
+    case cmd_dao_mailler_tri6_deplaces: Mailler(commande); break;
+    case cmd_dao_statistiques_maillage: Statistiques_maillage(); break;
+    case cmd_dao_vers_plaque:
+    case cmd_dao_vers_section:
+    case cmd_dao_vers_elasticite: Vers_module(commande); break;
+    case cmd_dao_proprietes_surface: Ouvrir_surface(); break;
     default: return false;
   }
   return true;

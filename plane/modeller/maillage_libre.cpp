@@ -7,6 +7,7 @@
 #include "numerics/delaunay.h"
 
 #include "foundation/textes.h"
+#include "plane/modeller/commandes_dao.h"
 
 #include <cmath>
 
@@ -70,7 +71,7 @@ bool Construire_frontiere(TGeometrie& g, TMaillage_frontiere& F, TFenetre_dessin
 bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sortie, TResultat_Delaunay& etat,
                    bool* ok_frontiere, TFenetre_dessin* fenetre) {
   TParametres_du_maillage& p = *g.parametres;
-  p.type_element = commande == 479 ? 10 : 11;
+  p.type_element = commande == cmd_dao_mailler_tri3 ? 10 : 11;
   if (p.lissage < -1) p.type_element = 10;
   TMaillage& m = *g.maillage;
   m.Vider();
@@ -84,7 +85,7 @@ bool Mailler_libre(TGeometrie& g, std::int32_t commande, TSortie_Delaunay& sorti
     t.Executer(&etat);
   }
   if (m.elements->nombre == 0) return false;
-  if (commande == 481) m.elements->Ajuster_noeuds_milieux();
+  if (commande == cmd_dao_mailler_tri6_deplaces) m.elements->Ajuster_noeuds_milieux();
   m.Numeroter_par_tranches();
   m.Renumeroter();
   return true;

@@ -4,6 +4,7 @@
 
 #include "foundation/textes.h"
 #include "shell/barre_outils_kelm.h"
+#include "plane/modeller/commandes_dao.h"
 
 void TBitmaps_maillage_blocs::Dessiner_images() {
   if (!DC_memoire) return;
@@ -33,29 +34,29 @@ TMenu_maillage_blocs::TMenu_maillage_blocs(TFenetre_dao* fenetre)
 
 std::string TMenu_maillage_blocs::Texte_bulle(std::int32_t identifiant) const {
   switch (identifiant) {
-    case 466: return Message_numero(559);
-    case 479: return Message_numero(1776);
-    case 480: return Message_numero(1777);
-    case 482: return Message_numero(1778);
-    case 483: return Message_numero(1779);
-    case 484: return Message_numero(1780);
+    case cmd_dao_divisions_limites: return Message_numero(559);
+    case cmd_dao_mailler_tri3: return Message_numero(1776);
+    case cmd_dao_mailler_tri6: return Message_numero(1777);
+    case cmd_dao_mailler_qua4: return Message_numero(1778);
+    case cmd_dao_mailler_qua8: return Message_numero(1779);
+    case cmd_dao_mailler_qua9: return Message_numero(1780);
     default: return std::string();
   }
 }
 
 std::int32_t TMenu_maillage_blocs::Type_element(std::int32_t commande) {
   switch (commande) {
-    case 479: return 10;
-    case 480: return 11;
-    case 482: return 12;
-    case 483: return 13;
-    case 484: return 14;
+    case cmd_dao_mailler_tri3: return 10;
+    case cmd_dao_mailler_tri6: return 11;
+    case cmd_dao_mailler_qua4: return 12;
+    case cmd_dao_mailler_qua8: return 13;
+    case cmd_dao_mailler_qua9: return 14;
     default: return 0;
   }
 }
 
 void TMenu_maillage_blocs::Executer_commande(std::int32_t commande) {
-  if (commande == 466) Fenetre->Divisions_limites();
+  if (commande == cmd_dao_divisions_limites) Fenetre->Divisions_limites();
   else Executer(commande);
 }
 

@@ -9,8 +9,10 @@
 #include "foundation/unites.h"
 #include "model/maillage/coupe_maillage.h"
 #include "model/maillage/grandeur_elements.h"
+#include "plane/engine/grandeurs_plan.h"
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
+#include "plane/app/commandes_elasticite.h"
 
 #include <cmath>
 
@@ -24,9 +26,7 @@ class TMenu_coupe : public TMenu {
   }
 };
 
-bool Code_de_grandeur(std::int32_t c) {
-  return (c >= 362 && c <= 373) || (c >= 375 && c <= 383) || (c >= 385 && c <= 392);
-}
+bool Code_de_grandeur(std::int32_t c) { return Commande_grandeur(c); }
 
 }  // namespace
 
@@ -63,8 +63,8 @@ void TFenetre_coupe_elements_finis::Traiter_message(TMessage_fenetre& message) {
 
 void TFenetre_coupe_elements_finis::Executer_commande(TMessage_fenetre& message) {
   const std::int32_t c = Numero_commande(message);
-  if (c == 142) Fermer();
-  else if (c == 147) Editer_valeurs();
+  if (c == cmd_fermer) Fermer();
+  else if (c == cmd_rapport) Editer_valeurs();
   else if (Code_de_grandeur(c)) Tracer_grandeur(c);
   else TFenetre_principale::Executer_commande(message);
 }

@@ -102,9 +102,7 @@ void TFenetre_structure_plane::Installer_modele_lu() {
   Redessiner_tout();
 }
 
-bool TFenetre_structure_plane::Code_isovaleur(std::int32_t c) {
-  return (c >= 362 && c <= 373) || (c >= 375 && c <= 383) || (c >= 385 && c <= 392);
-}
+bool TFenetre_structure_plane::Code_isovaleur(std::int32_t c) { return Commande_grandeur(c); }
 
 void TFenetre_structure_plane::Executer_commande(TMessage_fenetre& message) { Commande(message); }
 
@@ -250,7 +248,8 @@ void TFenetre_structure_plane::Tracer_coupe(std::int32_t commande) {
   }
   auto* fenetre = new TFenetre_coupe_elements_finis(this, Structure.get(), Coupe_du_module, std::move(menu));
   Application_courante->Creer_fenetre(fenetre);
-  std::unique_ptr<TCoupe> coupe = commande == 665 ? Structure->Coupe_contour(*this) : Structure->Coupe_droite(*this);
+  std::unique_ptr<TCoupe> coupe =
+      commande == cmd_coupe_frontiere ? Structure->Coupe_contour(*this) : Structure->Coupe_droite(*this);
   if (!coupe || coupe->nombre == 0 || d == nullptr) return;
   if (Barre_d_etat != nullptr)
     Barre_d_etat->Ecrire_premiere(Cp1252("Axe défini par ") + Entier_en_texte_court(coupe->nombre) + " points");

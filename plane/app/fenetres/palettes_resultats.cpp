@@ -11,6 +11,7 @@
 #include "plane/app/fenetres/fenetre_structure_plane.h"
 #include "shell/barre_resultats.h"
 #include "shell/fenetre_principale.h"
+#include "plane/app/commandes_elasticite.h"
 
 // ---------------------------------------------------------------- results palette
 
@@ -43,17 +44,17 @@ std::string TFenetre_outils_resultats_elements_finis::Texte_bulle(std::int32_t c
   std::int32_t n = 0;
   if (Genre_probleme == 13 || Genre_probleme == 4) {
     if (statique) {
-      if (c == 218) n = 464;
-      if (c == 384 && Genre_probleme == 13) n = 519;
-      if (c == 661) n = 520;
-      if (c == 671) n = 521;
+      if (c == cmd_deformee) n = 464;
+      if (c == cmd_vue_deplacements && Genre_probleme == 13) n = 519;
+      if (c == cmd_contraintes_principales) n = 520;
+      if (c == cmd_cercle_mohr) n = 521;
     } else {
-      if (c == 218) n = 491;
-      if (c == 572) n = 492;
+      if (c == cmd_deformee) n = 491;
+      if (c == cmd_animation_mode) n = 492;
     }
-  } else if (Genre_probleme == 11 && c == 612) {
+  } else if (Genre_probleme == 11 && c == cmd_vue_contrainte_tangentielle) {
     n = 505;
-  } else if (Genre_probleme == 17 && c == 666) {
+  } else if (Genre_probleme == 17 && c == cmd_vue_flux_chaleur) {
     n = 523;
   }
   if (n == 0) return TFenetre_outils::Texte_bulle(c);
