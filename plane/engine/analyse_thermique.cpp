@@ -325,7 +325,9 @@ void TAnalyse_thermique::Second_membre(std::vector<double>& F) {
 void TAnalyse_thermique::Residu(TMatrice_globale& sauvee, std::vector<double>& R) {
   Second_membre(R);
   Vers_ordre_equations(Solveur, N, R);
-  Retrancher_couplage(Solveur, *Solveur.rigidite, Imposees, R);
+  // The coupling belongs to the linear K: the rigidity matrix now holds the
+  // tangent, whose radiation terms reach the imposed columns too.
+  Retrancher_couplage(Solveur, sauvee, Imposees, R);
   std::vector<double> KT(R.size(), 0.0);
   sauvee.Produit(T.data(), KT.data());
   double somme = 0;
