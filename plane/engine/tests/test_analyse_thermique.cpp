@@ -358,3 +358,37 @@ TEST_F(Calcul_thermique, Echange_contre_une_temperature_imposee) {
                            << pire << (c.un_noeud ? ", one node held" : "");
   }
 }
+
+// Newton's runs limited to one iteration: that iteration is tested, since
+// no other follows. Every node imposed, it has converged and the result is
+// written; with free nodes the first correction from the guess is not a
+// result: message 1253 and no file.
+TEST_F(Calcul_thermique, Une_seule_iteration) {
+  for (const bool transitoire : {false, true})
+    for (const bool tous_imposes : {true, false}) {
+      s.Effacer();
+      permanentes.Vider();
+      transitoires.Vider();
+      sortie.erreurs.clear();
+      std::filesystem::remove(Nom() + ".et");
+      std::filesystem::remove(Nom() + ".ett");
+      Conducteur(s, 5, 2, 1, 1, 0.01);
+      Grille g(s, 12, 2, 1, 0, 0, 0.05, 0.01);
+      TCharges_thermiques& L = transitoire ? transitoires : permanentes;
+      if (transitoire) Imposer_bord(permanentes, g, true, 0, 400);
+      for (int I = 0; I <= g.Dernier_I(); ++I)
+        if (tous_imposes || I == 0) Imposer_bord(L, g, true, I, 400 + 10 * I);
+      Cotes_bord(L, g, true, g.Dernier_I(), C::rayonnement, 300, 0.8);
+      L.Iterations_maximum = 1;
+      const bool bon = transitoire ? Analyse().Calcul_transitoire() : Analyse().Calcul_permanent();
+      const std::string fichier = Nom() + (transitoire ? ".ett" : ".et");
+      EXPECT_EQ(bon, tous_imposes) << transitoire;
+      EXPECT_EQ(std::filesystem::exists(fichier), tous_imposes) << transitoire;
+      if (tous_imposes) {
+        EXPECT_TRUE(sortie.erreurs.empty()) << transitoire;
+      } else {
+        ASSERT_EQ(sortie.erreurs.size(), 1u) << transitoire;
+        EXPECT_EQ(sortie.erreurs[0], "<1253>");
+      }
+    }
+}
