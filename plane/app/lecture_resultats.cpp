@@ -176,7 +176,8 @@ bool TFenetre_elasticite::Lire_transitoire() {
       TLigne_fichier_texte l;
       l.Lire(f);
       // A history of another mesh would give its values to the wrong nodes.
-      bon = l.Mot_entier(1, n) && n == s.noeuds->nombre;
+      // Each step holds the QUA8 centre points after the real nodes.
+      bon = l.Mot_entier(1, n) && n == s.noeuds->Nombre_total();
       T.Noeuds = n;
       T.Dernier_pas = Charges_transitoires->Pas;
     } else if (Commence_par(cle, "$pas")) {

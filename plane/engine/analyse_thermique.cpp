@@ -325,7 +325,9 @@ void TAnalyse_thermique::Second_membre(std::vector<double>& F) {
 void TAnalyse_thermique::Residu(TMatrice_globale& sauvee, std::vector<double>& R) {
   Second_membre(R);
   Vers_ordre_equations(Solveur, N, R);
-  Retrancher_couplage(Solveur, *Solveur.rigidite, Imposees, R);
+  // The coupling belongs to the linear K: the rigidity matrix now holds the
+  // tangent, whose radiation terms reach the imposed columns too.
+  Retrancher_couplage(Solveur, sauvee, Imposees, R);
   std::vector<double> KT(R.size(), 0.0);
   sauvee.Produit(T.data(), KT.data());
   double somme = 0;
@@ -429,7 +431,9 @@ bool TAnalyse_thermique::Resoudre_permanent() {
     Residu(*sauvee, delta);
     if (Solveur.erreur) return false;
     K.Resoudre(delta.data());
-    if (i > 1) converge = Test_convergence(i, maxit, delta);
+    // The first correction starts from a guess; it is tested only when no
+    // other follows, so that an untested iterate is never the result.
+    if (i > 1 || i == maxit) converge = Test_convergence(i, maxit, delta);
     if (Solveur.erreur) return false;
     for (std::int32_t q = 0; q < nL; ++q) T[static_cast<std::size_t>(q)] += relax * delta[static_cast<std::size_t>(q)];
     Inserer_valeurs_imposees(Solveur, T, Imposees);
@@ -604,7 +608,7 @@ bool TAnalyse_thermique::Boucle_transitoire(TMatrice_globale& K, TMatrice_global
       }
       M->Resoudre(F.data());
       for (std::int32_t q = 0; q < nL; ++q) D[static_cast<std::size_t>(q)] += F[static_cast<std::size_t>(q)];
-      if (i > 1) converge = Test_transitoire(i, maxit, D, F);
+      if (i > 1 || i == maxit) converge = Test_transitoire(i, maxit, D, F);
       T = Tn;
       for (std::int32_t q = 0; q < nL; ++q) T[static_cast<std::size_t>(q)] += alpha * D[static_cast<std::size_t>(q)];
       Inserer_valeurs_imposees(Solveur, T, Imposees);

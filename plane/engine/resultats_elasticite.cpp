@@ -73,20 +73,8 @@ void TThermo_elasticite::Parts_d_energie(std::vector<double>& v, std::vector<dou
   for (std::int32_t e = 1; e <= n; ++e) {
     TElement_elasticite E;
     Creer_element(e, v.data(), E);
-    double V = E.Surface() * E.epaisseur;
-    if (E.axisymetrique) {
-      // 2 pi r dA over the mass rule.
-      Matrice_element M;
-      const TMateriau* materiau = E.materiau;
-      TMateriau unite;
-      unite.Fixer_propriete(3, 1);
-      E.materiau = &unite;
-      E.Matrice_de_masse(M);
-      E.materiau = materiau;
-      V = 0;
-      for (std::int32_t i = 1; i <= E.nombre_ddl; i += 2)
-        for (std::int32_t j = 1; j <= E.nombre_ddl; j += 2) V += i <= j ? Terme(M, i, j) : Terme(M, j, i);
-    }
+    // The solid of revolution when axisymmetric; no nodal frame enters it.
+    const double V = E.Volume();
     if (V <= 0) continue;
     es[static_cast<std::size_t>(e - 1)] = E.Energie_de_deformation() / V;
     ek[static_cast<std::size_t>(e - 1)] = E.Energie_cinetique() / V;

@@ -229,13 +229,9 @@ bool TThermo_elasticite::Assembler_masse() {
   for (std::int32_t e = 1; e <= Structure.elements->nombre; ++e) {
     TElement_elasticite E;
     Creer_element(e, nullptr, E);
-    Matrice_element M;
-    E.Matrice_de_masse(M);
-    // The x-direction terms of a consistent mass sum to the element's mass.
-    double m = 0;
-    for (std::int32_t i = 1; i <= E.nombre_ddl; i += 2)
-      for (std::int32_t j = 1; j <= E.nombre_ddl; j += 2) m += i <= j ? Terme(M, i, j) : Terme(M, j, i);
-    Masse_totale += m;
+    // From the element's shape: its mass matrix is turned into the nodes'
+    // frames, its terms no longer sum to the mass.
+    Masse_totale += E.Masse();
   }
   Solveur.Log(Solveur.Message(1486));
   // The added masses join the total as they are assembled.

@@ -158,6 +158,71 @@ TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud) {
   EXPECT_NEAR(attendu.back()[0], 375.97, 0.01);
 }
 
+// A transient run on one QUA8 (8 nodes, 9 lines a step with its centre):
+// Results takes the history, and the time response of the mid-side node 4
+// at (0.02, 0.005) holds that node's line of every step of ".ett".
+TEST_F(Kelmsolid_pointages, Reponse_temporelle_sur_un_QUA8) {
+  std::string cal = Lire(modeles / "transitoire.cal");
+  const std::size_t debut = cal.find("$NOEUDS"), fin = cal.find("$materiaux");
+  ASSERT_NE(debut, std::string::npos);
+  ASSERT_NE(fin, std::string::npos);
+  cal.replace(debut, fin - debut,
+              "$NOEUDS\n8\n"
+              "   1  0.0000000000E+00  0.0000000000E+00     0     0\n"
+              "   2  1.0000000000E-02  0.0000000000E+00     0     0\n"
+              "   3  2.0000000000E-02  0.0000000000E+00     0     0\n"
+              "   4  2.0000000000E-02  5.0000000000E-03     0     0\n"
+              "   5  2.0000000000E-02  1.0000000000E-02     0     0\n"
+              "   6  1.0000000000E-02  1.0000000000E-02     0     0\n"
+              "   7  0.0000000000E+00  1.0000000000E-02     0     0\n"
+              "   8  0.0000000000E+00  5.0000000000E-03     0     0\n"
+              "$limites de zones\n0\n$ELEMENTS\n1\n"
+              "   1 QUA8 1   1  11  11      1      2      3      4      5      6      7      8\n");
+  for (const char* ancien : {"imp  3.00000000000E+02 4\n", "imp  4.00000000000E+02 4\n"}) {
+    const std::size_t p = cal.find(ancien);
+    ASSERT_NE(p, std::string::npos) << ancien;
+    const std::string T = std::string(ancien).substr(0, 23);
+    cal.replace(p, std::string(ancien).size(), T + "7\n" + T + "8\n");
+  }
+  std::ofstream(sortie / "qua8.cal", std::ios::binary) << cal;
+  const Vue v{0, 0, 0.02, 0.01};
+  const std::string p = v.Pixel(0.02, 0.005);
+  Lancer("qua8.cal",
+         "enregistrer @S@/qua8.cal\ncommande 216\ncommande 214\ncommande 674\nattendre\n"
+         "cible kelm_vx_6.15_fenetre_dessin\ndeplacer " +
+             p + "\nclic " + p +
+             "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
+             "commande 147\nattendre_programmes\ncible kelm_vx_6.15_elasticite\n");
+  std::istringstream ett(Lire(sortie / "qua8.ett"));
+  std::vector<std::vector<double>> attendu;
+  for (std::string l; std::getline(ett, l);) {
+    if (l.rfind("$nnoeuds", 0) == 0) {
+      std::getline(ett, l);
+      EXPECT_EQ(std::stoi(l), 9);
+    }
+    if (l.rfind("$pas ", 0) == 0) {
+      for (int i = 1; i <= 4; ++i) std::getline(ett, l);
+      attendu.push_back(Reels(l));
+    }
+  }
+  ASSERT_EQ(attendu.size(), 11u);
+  // Heated from 300 K towards the 400 K of its left side.
+  EXPECT_NEAR(attendu.front()[0], 300, 1e-9);
+  EXPECT_GT(attendu.back()[0], 300.5);
+  std::istringstream table(Lire(racine / "rapport.txt"));
+  std::size_t k = 0;
+  for (std::string l; std::getline(table, l);) {
+    const std::vector<double> r = Reels(l);
+    if (r.size() != 6 || k >= attendu.size()) continue;
+    SCOPED_TRACE(l);
+    EXPECT_EQ(r[0], static_cast<double>(k));
+    EXPECT_NEAR(r[2], attendu[k][0], 5e-4);
+    EXPECT_NEAR(r[3], attendu[k][1], 1e-5 * std::fabs(attendu[k][1]) + 1e-9);
+    ++k;
+  }
+  EXPECT_EQ(k, 11u);
+}
+
 // The heat-load view of the plate: a click on nothing leaves the probe
 // empty; node 9 and the zone limit x = 0 (picked just outside the mesh,
 // between its nodes 9 and 10) each fill it with their own lines, and the

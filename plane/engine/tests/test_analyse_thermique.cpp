@@ -118,6 +118,33 @@ TEST_F(Calcul_thermique, Ailette) {
   }
 }
 
+// A short fin of five QUA8 whose faces exchange strongly next to its held
+// base: the exchange terms of the first sides couple the free nodes with
+// the imposed ones, and the temperatures follow the fin's exact profile to
+// 0.1 K of the 100 K above the air (leaving that coupling out puts them
+// 1 to 3.5 K off).
+TEST_F(Calcul_thermique, Ailette_courte_a_fort_echange) {
+  const double L = 0.1, t = 0.002, k = 200, Tb = 400, Tinf = 300;
+  for (double h : {100.0, 400.0}) {
+    s.Effacer();
+    permanentes.Vider();
+    Conducteur(s, 5, k, 1, 1, 0.02);
+    Grille g(s, 13, 5, 1, 0, 0, L, t);
+    Imposer_bord(permanentes, g, true, 0, Tb);
+    Cotes_bord(permanentes, g, false, 0, C::convection, Tinf, h);
+    Cotes_bord(permanentes, g, false, g.Dernier_J(), C::convection, Tinf, h);
+    ASSERT_TRUE(Analyse().Calcul_permanent());
+    const auto r = Resultats();
+    const double m = std::sqrt(2 * h / (k * t));
+    for (int I = 0; I <= g.Dernier_I(); ++I)
+      for (int J : {0, g.Dernier_J()}) {
+        const std::int32_t j = g.En(I, J);
+        const double x = s.noeuds->Noeud(j)->x;
+        EXPECT_NEAR(r[j - 1][0], Tinf + (Tb - Tinf) * std::cosh(m * (L - x)) / std::cosh(m * L), 0.1) << h << " " << x;
+      }
+  }
+}
+
 // A cylinder wall a < r < b: T(r) = Ti + (To - Ti) ln(r/a) / ln(b/a), and
 // the heat flow through any radius 2 pi k H (Ti - To) / ln(b/a).
 TEST_F(Calcul_thermique, Cylindre_axisymetrique) {
@@ -286,4 +313,82 @@ TEST_F(Calcul_thermique, Flux_a_travers_une_limite) {
     EXPECT_NEAR(Flux_a_travers_limite(s, store, chaine), 2, 1e-9) << type;
     EXPECT_EQ(Flux_a_travers_limite(s, store, {chaine[0]}), 0);
   }
+}
+
+// A side exchanging with the temperature its imposed neighbour holds leaves
+// the field uniform, exactly: a 50 x 10 mm strip held at 500 K on x = 0
+// whose face y = 0 radiates or convects to 500 K, on every element type,
+// plane and axisymmetric, and one QUA4 held at its first node only. The
+// coupling with the imposed nodes goes through the linear matrix, and the
+// exchange terms of a side touching an imposed node reach that coupling.
+TEST_F(Calcul_thermique, Echange_contre_une_temperature_imposee) {
+  struct Cas {
+    std::int32_t probleme, type, nx, ny, genre;
+    bool un_noeud;  // held at the first node only
+  };
+  std::vector<Cas> table;
+  for (std::int32_t probleme : {5, 6})
+    for (std::int32_t type : {10, 11, 12, 13, 14})
+      for (std::int32_t genre : {C::rayonnement, C::convection})
+        table.push_back({probleme, type, Quadratique(type) ? 6 : 12, Quadratique(type) ? 2 : 4, genre, false});
+  table.push_back({5, 12, 1, 1, C::rayonnement, true});
+  table.push_back({6, 12, 1, 1, C::rayonnement, true});
+  const double T0 = 500;
+  for (const Cas& c : table) {
+    s.Effacer();
+    permanentes.Vider();
+    Conducteur(s, c.probleme, 2, 1, 1, 0.01);
+    permanentes.Tolerance = 1e-6;
+    Grille g(s, c.type, c.nx, c.ny, 0, 0, 0.05, 0.01);
+    if (c.un_noeud) {
+      permanentes.Ajouter(Charge(C::imposee, T0, 0, g.En(0, 0)));
+      permanentes.Ajouter(Charge(c.genre, T0, 0.8, g.En(0, 0), g.En(1, 0)));
+    } else {
+      Imposer_bord(permanentes, g, true, 0, T0);
+      Cotes_bord(permanentes, g, false, 0, c.genre, T0, c.genre == C::rayonnement ? 0.8 : 40);
+    }
+    ASSERT_TRUE(Analyse().Calcul_permanent()) << c.probleme << " " << c.type;
+    const auto r = Resultats();
+    ASSERT_EQ(r.size(), static_cast<std::size_t>(s.noeuds->Nombre_total()));
+    double ecart = 0;
+    std::size_t pire = 0;
+    for (std::size_t i = 0; i < r.size(); ++i)
+      if (std::abs(r[i][0] - T0) > ecart) ecart = std::abs(r[i][0] - T0), pire = i + 1;
+    EXPECT_LT(ecart, 1e-6) << "problem " << c.probleme << ", type " << c.type << ", kind " << c.genre << ", node "
+                           << pire << (c.un_noeud ? ", one node held" : "");
+  }
+}
+
+// Newton's runs limited to one iteration: that iteration is tested, since
+// no other follows. Every node imposed, it has converged and the result is
+// written; with free nodes the first correction from the guess is not a
+// result: message 1253 and no file.
+TEST_F(Calcul_thermique, Une_seule_iteration) {
+  for (const bool transitoire : {false, true})
+    for (const bool tous_imposes : {true, false}) {
+      s.Effacer();
+      permanentes.Vider();
+      transitoires.Vider();
+      sortie.erreurs.clear();
+      std::filesystem::remove(Nom() + ".et");
+      std::filesystem::remove(Nom() + ".ett");
+      Conducteur(s, 5, 2, 1, 1, 0.01);
+      Grille g(s, 12, 2, 1, 0, 0, 0.05, 0.01);
+      TCharges_thermiques& L = transitoire ? transitoires : permanentes;
+      if (transitoire) Imposer_bord(permanentes, g, true, 0, 400);
+      for (int I = 0; I <= g.Dernier_I(); ++I)
+        if (tous_imposes || I == 0) Imposer_bord(L, g, true, I, 400 + 10 * I);
+      Cotes_bord(L, g, true, g.Dernier_I(), C::rayonnement, 300, 0.8);
+      L.Iterations_maximum = 1;
+      const bool bon = transitoire ? Analyse().Calcul_transitoire() : Analyse().Calcul_permanent();
+      const std::string fichier = Nom() + (transitoire ? ".ett" : ".et");
+      EXPECT_EQ(bon, tous_imposes) << transitoire;
+      EXPECT_EQ(std::filesystem::exists(fichier), tous_imposes) << transitoire;
+      if (tous_imposes) {
+        EXPECT_TRUE(sortie.erreurs.empty()) << transitoire;
+      } else {
+        ASSERT_EQ(sortie.erreurs.size(), 1u) << transitoire;
+        EXPECT_EQ(sortie.erreurs[0], "<1253>");
+      }
+    }
 }

@@ -168,3 +168,23 @@ TEST_F(Blocs_thermiques, Fichier_ancien_et_lignes_refusees) {
   EXPECT_NE(rejets[1].find("nod abc"), std::string::npos);
   EXPECT_NE(rejets[2].find("imp 20 0"), std::string::npos);
 }
+
+// An alpha outside [0, 1] makes no theta scheme (and a negative critical
+// step): its line is refused and named, alpha keeps its value; the bounds
+// themselves are taken.
+TEST_F(Blocs_thermiques, Alpha_hors_de_0_a_1_refuse) {
+  const struct {
+    const char* ligne;
+    double alpha;
+  } table[] = {
+      {"alpha 1.5", 0.66666666}, {"alpha -0.1", 0.66666666}, {"alpha 0", 0}, {"alpha 1", 1}, {"alpha 0.55", 0.55}};
+  for (const auto& c : table) {
+    TCharges_thermiques L(TCharges_thermiques::transitoire);
+    std::vector<std::string> rejets;
+    Lire(std::string("$tthermique\n") + c.ligne + "\n///\n", L, &rejets);
+    EXPECT_DOUBLE_EQ(L.Alpha, c.alpha) << c.ligne;
+    const bool refuse = c.alpha == 0.66666666;
+    ASSERT_EQ(rejets.size(), refuse ? 1u : 0u) << c.ligne;
+    if (refuse) EXPECT_NE(rejets[0].find(c.ligne), std::string::npos) << rejets[0];
+  }
+}

@@ -462,3 +462,62 @@ TEST_F(Calcul_plan, Reperes_locaux_sur_tous_les_noeuds) {
   EXPECT_NEAR(R.Somme[1], 0, 1e-9);
   EXPECT_NEAR(R.Somme_reactions[0], -F, 1e-9);
 }
+
+// The total mass and the volumes of the energy shares come from the
+// elements' shapes, whatever frames their nodes have: a hexagon of side 1
+// with three nodes turned by 30 degrees weighs rho (3 sqrt(3) / 2) t, and
+// framed grids of every type, plane and axisymmetric, their exact mass;
+// the energy shares of one global field are those of the unframed model.
+TEST_F(Calcul_plan, Masse_totale_avec_reperes_nodaux) {
+  const double rho = 7800, t = 0.01, a = pi / 6;
+  struct Cas {
+    std::int32_t probleme, type;  // type 0: the hexagon of 6 TRI3
+    double masse;
+  };
+  const double anneau = rho * pi * (1.5 * 1.5 - 1) * 0.2;
+  const Cas table[] = {{1, 0, rho * 3 * std::sqrt(3.0) / 2 * t},
+                       {1, 10, rho * t * 0.1},
+                       {1, 13, rho * t * 0.1},
+                       {3, 10, anneau},
+                       {3, 11, anneau},
+                       {3, 12, anneau},
+                       {3, 13, anneau},
+                       {3, 14, anneau}};
+  for (const Cas& c : table) {
+    std::vector<double> parts[2][2];
+    for (const bool reperes : {false, true}) {
+      s.Effacer();
+      Materiau(s, c.probleme, 2e11, 0.3, rho, 0, t);
+      if (c.type == 0) {
+        s.noeuds->Ajouter(new TNoeud(&s, 0, 0, 0));
+        for (int k = 0; k < 6; ++k) s.noeuds->Ajouter(new TNoeud(&s, std::cos(k * pi / 3), std::sin(k * pi / 3), 0));
+        for (std::int32_t k = 0; k < 6; ++k) Grille::Ajouter(s, 10, {1, 2 + k, 2 + (k + 1) % 6});
+      } else {
+        Grille(s, c.type, 2, 2, 1, 0, 0.5, 0.2);
+      }
+      if (reperes)
+        for (std::int32_t j = 2; j <= s.noeuds->nombre; j += 2) s.Definir_repere(j, a);
+      auto solveur = Solveur();
+      TThermo_elasticite calcul(*solveur, s, liaisons.get());
+      ASSERT_TRUE(calcul.Preparer_equations());
+      ASSERT_TRUE(calcul.Assembler_masse());
+      EXPECT_NEAR(calcul.Masse_totale, c.masse, 1e-9 * c.masse) << c.probleme << " " << c.type << " " << reperes;
+      // The field (x y, x) in the nodes' components.
+      std::vector<double> v(static_cast<std::size_t>(solveur->n), 0.0);
+      for (std::int32_t j = 1; j <= calcul.N; ++j) {
+        const TNoeud* p = s.noeuds->Noeud(j);
+        const double g1 = p->x * p->y, g2 = p->x;
+        double R[4];
+        s.Rotation_noeud(j, R);
+        std::int32_t e1, e2;
+        calcul.Equations_noeud(j, e1, e2);
+        v[static_cast<std::size_t>(e1 - 1)] = R[0] * g1 + R[1] * g2;
+        v[static_cast<std::size_t>(e2 - 1)] = R[2] * g1 + R[3] * g2;
+      }
+      calcul.Parts_d_energie(v, parts[reperes][0], parts[reperes][1]);
+    }
+    for (int k = 0; k < 2; ++k)
+      for (std::size_t e = 0; e < parts[0][k].size(); ++e)
+        EXPECT_NEAR(parts[1][k][e], parts[0][k][e], 1e-9) << c.probleme << " " << c.type << " " << e;
+  }
+}

@@ -117,3 +117,32 @@ TEST_F(Thermo_elastique, Combinaison_double_le_cas_thermique) {
   EXPECT_NEAR(r[coin - 1][1], 2 * alpha * dT * 1, 1e-12);
   EXPECT_NEAR(r[coin - 1][2], 0, 1e-6 * E * alpha * dT);
 }
+
+// A linear ΔT = dT (1 + x / L) in a free QUA8 plate is compatible: no
+// stress at any point, the QUA8 centres included (their ΔT is the one the
+// heat run gives them, the interpolation of their element's nodes), and
+// u = a (x + (x² - y²) / 2L), v = a (y + x y / L) with a = α dT.
+TEST_F(Thermo_elastique, Plaque_libre_sous_un_champ_lineaire) {
+  const double L = 2;
+  Conducteur(s, 1, 40, 7800, 450, 0.01);
+  Grille g(s, 13, 4, 2, 0, 0, L, 1);
+  Imposer_bord(permanentes, g, true, 0, T0 + dT);
+  Imposer_bord(permanentes, g, true, g.Dernier_I(), T0 + 2 * dT);
+  TCas_de_charges_elasticite c;
+  c.numero = 1;
+  c.Fixer_thermique(T0);
+  ASSERT_TRUE(c.Sauver());
+  s.Nombre_de_cas = 1;
+  TLiaisons liaisons(&s);
+  liaisons.Ajouter(new TLiaison(g.En(0, 0), 30, 0));
+  liaisons.Ajouter(new TLiaison(g.En(g.Dernier_I(), 0), 2, 0));
+  s.Etudes->Initialiser(false);
+  const auto r = Statique(liaisons);
+  const double a = alpha * dT, s0 = E * a;
+  for (std::int32_t i = 1; i <= s.noeuds->Nombre_total(); ++i) {
+    const TNoeud* p = s.noeuds->Noeud(i);
+    EXPECT_NEAR(r[i - 1][0], a * (p->x + (p->x * p->x - p->y * p->y) / (2 * L)), 1e-12) << i;
+    EXPECT_NEAR(r[i - 1][1], a * (p->y + p->x * p->y / L), 1e-12) << i;
+    for (int m : {2, 3, 4}) EXPECT_NEAR(r[i - 1][m], 0, 1e-6 * s0) << i << " " << m;
+  }
+}

@@ -167,6 +167,19 @@ TEST_F(Calcul_thermique, Pas_de_temps_critique) {
   double dt = 0;
   ASSERT_TRUE(Texte_en_reel(sortie.erreurs[0].substr(12, sortie.erreurs[0].size() - 14), dt));
   EXPECT_NEAR(dt, 2 * mu / 1e4, 0.02 * mu / 1e4);
+  // Below 0.01 s in exponent form, with the digits the fixed form would
+  // lose: 1.5e-3 s there reads 0.0015, 1.5e-6 s 0.0000.
+  for (double rho2 : {0.2, 2e-4}) {
+    s.Materiaux->Materiau(11)->Fixer_propriete(3, rho2);
+    sortie.erreurs.clear();
+    ASSERT_TRUE(Analyse().Pas_de_temps_critique());
+    ASSERT_EQ(sortie.erreurs.size(), 1u);
+    const std::string texte = sortie.erreurs[0].substr(12, sortie.erreurs[0].size() - 14);
+    EXPECT_NE(texte.find('E'), std::string::npos) << texte;
+    ASSERT_TRUE(Texte_en_reel(texte, dt)) << texte;
+    EXPECT_NEAR(dt, 2 * analyse->Mu, 1e-5 * dt) << texte;
+    EXPECT_NEAR(dt, 2 * mu * rho2 / rho, 0.02 * mu * rho2 / rho) << texte;
+  }
 }
 
 TEST_F(Calcul_thermique, Transitoire_impossible) {
