@@ -253,12 +253,13 @@ TEST(Charges_poutre, Troncons_vides_et_bras_nul_n_ajoutent_rien_d_indefini) {
     for (double x : r) EXPECT_EQ(x, 0);
     delete c.charge;
   }
-  // Opposite ends: no resultant, the lever arm is taken as 0.
+  // Opposite ends: no resultant, but the couple d^2 (2 qb + qa) / 6.
   TCharge* c = TCharge::Create_partielle(1, q1, q2, 0, L);
   Efforts r;
   p.e.Forces_encastrement(*c, 0, r);
   for (double x : r) EXPECT_TRUE(std::isfinite(x));
   EXPECT_EQ(r[1], 0);
+  EXPECT_NEAR(r[5], -1e3 * L * L / 6, 1e-9 * 1e3 * L * L);
   delete c;
 }
 
