@@ -788,3 +788,64 @@ TEST_F(Calcul, Charge_lineaire_aux_bouts_opposes_garde_son_moment) {
   }
 }
 
+// Loads typed in a beam's local axes reach the loads-by-beam file as they
+// were typed, kind and vectors, times the study's factor; a global one is
+// turned into the beam's axes, a whole-beam linear load becoming a partial
+// one over the beam.
+TEST_F(Calcul, Charges_locales_gardees_locales_dans_le_fichier_par_poutre) {
+  ossature->Type_de_probleme = 7;
+  // A beam at 60 degrees from x, 2 m long.
+  Poutre({0, 0, 0}, {1, std::sqrt(3.0), 0});
+  const double u[3] = {10, -20, 0}, w[3] = {30, 40, 0};
+  auto local = [](TCharge* c) {
+    c->Passer_en_repere_local();
+    return c;
+  };
+  {
+    TCas_de_charges c;
+    c.Numero = 1;
+    c.Ajouter(local(TCharge::Create_lineaire(1, u, w)));
+    c.Ajouter(local(TCharge::Create_partielle(1, u, w, 0.5, 1.5)));
+    c.Ajouter(local(TCharge::Create_uniforme(1, u)));
+    c.Ajouter(TCharge::Create_lineaire(1, u, w));
+    ASSERT_TRUE(c.Sauver());
+  }
+  ossature->Nombre_de_cas = 1;
+  TTermes t;
+  t.nombre = 1;
+  t.cas[0] = 1;
+  t.coefficient[0] = 1.5;
+  ossature->Combinaisons->Ajouter(new TCombinaison(1, t));
+  ossature->Etudes->Initialiser(false);
+  TCharges_sur_poutres construites;
+  construites.Numero = 2;
+  ASSERT_TRUE(construites.Construire(ossature.get()));
+  TCharges_sur_poutres charges;
+  charges.Numero = 2;
+  ASSERT_TRUE(charges.Charger());
+  ASSERT_EQ(charges.nombre, 4);
+  const std::int32_t genres[4] = {charge_lineaire, charge_partielle, charge_uniforme, charge_partielle};
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    const TCharge& c = *charges.Charge(i);
+    EXPECT_EQ(c.genre, genres[i - 1]);
+    EXPECT_FALSE(c.En_repere_global());
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(c.d[k], 1.5 * u[k]);
+      EXPECT_EQ(c.d[3 + k], i == 3 ? 0 : 1.5 * w[k]);
+    }
+    EXPECT_EQ(c.d[6], i == 2 ? 0.5 : 0);
+    EXPECT_EQ(c.d[7], i == 2 ? 1.5 : 0);
+  }
+  // Global (gx, gy) on local x = (c, s), y = (-s, c), c = 1/2, s = sqrt(3)/2.
+  const TCharge& g = *charges.Charge(4);
+  EXPECT_EQ(g.genre, genres[3]);
+  EXPECT_FALSE(g.En_repere_global());
+  const double c = 0.5, s = std::sqrt(3.0) / 2;
+  EXPECT_NEAR(g.d[0], 1.5 * (c * u[0] + s * u[1]), 1e-12);
+  EXPECT_NEAR(g.d[1], 1.5 * (-s * u[0] + c * u[1]), 1e-12);
+  EXPECT_NEAR(g.d[3], 1.5 * (c * w[0] + s * w[1]), 1e-12);
+  EXPECT_NEAR(g.d[4], 1.5 * (-s * w[0] + c * w[1]), 1e-12);
+  EXPECT_EQ(g.d[6], 0);
+  EXPECT_NEAR(g.d[7], 2, 1e-12);
+}
