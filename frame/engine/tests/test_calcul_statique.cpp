@@ -727,15 +727,15 @@ TEST_F(Calcul, Calcul_tue_pendant_l_ecriture_laisse_l_ancien_fichier) {
   }
 }
 
-// A cantilever of 4 m clamped at x = 0 under a linear stretch q(x) from qa
-// at x = a to qb at x = b. By hand, the clamp's moment
+// A cantilever of 4 m clamped at x = 0, EI = 2.1e7 N.m2, under a linear
+// stretch q(x) from qa at x = a to qb at x = b. By hand, the clamp's moment
 // is -integral q x dx, the tip's deflection integral q x^2 (3L - x) / 6EI dx
 // and its rotation integral q x^2 / 2EI dx. Each load is given whole-beam or
 // partial, in global or in local axes, on the beam drawn from the clamp and
 // on the beam drawn from the tip with the load written for it: where the end
 // values add to zero the stretch has no resultant but still its moment.
 TEST_F(Calcul, Charge_lineaire_aux_bouts_opposes_garde_son_moment) {
-  const double L = 4, EI = E * Izz;
+  const double L = 4, EI = 2.1e7;
   struct Cas_lineaire {
     const char* nom;
     double a, b, qa, qb;
@@ -746,7 +746,7 @@ TEST_F(Calcul, Charge_lineaire_aux_bouts_opposes_garde_son_moment) {
       // q x^2 / 2 = 5333.33.
       {"FLIN -1e3 +1e3", 0, L, -1e3, 1e3, -8000.0 / 3, 89600.0 / 6 / EI, 16000.0 / 3 / EI},
       // q = -3e3 + 1e3 x: the tip turns by 0; -12800 / 6 = -2133.33, so
-      // with EI = 2.1e7 N.m2 the tip would go down by 1.0159e-4 m.
+      // the tip goes down by 1.0159e-4 m.
       {"FLIN -3e3 +1e3", 0, L, -3e3, 1e3, 8000.0 / 3, -12800.0 / 6 / EI, 0},
       // q = 1e3 (x - 2) over [1, 3]: integral q x = 666.67, the kernels
       // give 23600 / 6 and 1333.33.
@@ -758,6 +758,7 @@ TEST_F(Calcul, Charge_lineaire_aux_bouts_opposes_garde_son_moment) {
         SCOPED_TRACE(std::string(c.nom) + (inverse ? ", reversed beam" : "") + (local ? ", local axes" : ""));
         Nouveau();
         ossature->Type_de_probleme = 7;
+        Section(1).Definir_propriete_constante(TSection_poutre::IZZ, EI / E);
         Noeud(0, 0);
         Noeud(L, 0);
         const std::int32_t k = inverse ? Poutre({L, 0, 0}, {0, 0, 0}) : Poutre({0, 0, 0}, {L, 0, 0});
