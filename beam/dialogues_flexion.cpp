@@ -1,6 +1,7 @@
 // The section dialog of the sections palette and the material dialog.
 
 #include "beam/fenetre_poutre_flexion.h"
+#include "beam/sections_flexion.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/textes.h"
 #include "model/structure/materiaux.h"
@@ -83,7 +84,7 @@ bool Section_proprietes(TWindowsObject* parent, TSection& s) {
 bool Section_catalogue(TWindowsObject* parent, TSection& s) {
   TFamille_profiles famille;
   TSection_profile profil;
-  if (!Choisir_profile(parent, 0, famille, profil)) return false;
+  if (!Choisir_profile(parent, mode_profiles_flexion, famille, profil)) return false;
   s.genre = 21;
   s.nom = Couper(famille.Nom, 80);
   s.designation = Couper(profil.Texte_nom(), 80);

@@ -3,6 +3,7 @@
 #include "beam/fenetre_optimisation.h"
 
 #include "beam/fenetre_poutre_flexion.h"
+#include "beam/sections_flexion.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/textes.h"
 #include "model/sections/profiles_standard.h"
@@ -76,7 +77,7 @@ void TFenetre_optimisation::Choisir_famille(std::int32_t code) {
   if (code == famille_section::catalogue) {
     TFamille_profiles famille;
     std::string temporaire;
-    Lire_famille_profiles(this, 0, famille, temporaire);
+    Lire_famille_profiles(this, mode_profiles_flexion, famille, temporaire);
     if (temporaire.empty()) return;
     if (!recherche.fichier_catalogue.empty()) Effacer_fichier(recherche.fichier_catalogue);
     recherche.fichier_catalogue.clear();

@@ -13,6 +13,11 @@ class TFichier_texte;
 class TLigne_fichier_texte;
 struct TRefus_lecture;
 
+// The profiles library's family dialog in the mode that offers the
+// orientation 0, 90 or 180 degrees: a profile may bend about its weak axis,
+// its records then carry that axis's inertia, modulus and fibre distances.
+inline constexpr std::int32_t mode_profiles_flexion = 1;
+
 class TSection : public Classkelm {
  public:
   std::int32_t noeud_debut = 0;

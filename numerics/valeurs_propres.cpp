@@ -544,6 +544,10 @@ void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M
     } while (!(rel < eps) && it < 100);
     sortie.Nouvelle_ligne();
     if (erreur) break;
+    // A vector still moving after 100 iterations is no mode: two eigenvalues
+    // too close to part, or a shift sitting on one. Kept, it would be written
+    // as a result and every later mode deflated against it; the run fails on
+    // the message the subspace iteration gives.
     if (!(rel < eps)) {
       Erreur(Inserer_parametres(Message(1253), {"100"}));
       break;

@@ -123,6 +123,37 @@ TEST_F(Recherche, Cercle_et_carre_dimensionnes_par_la_fleche) {
   }
 }
 
+// Each bisection ends on the end of its bracket that meets the limit and
+// solves it again: the dimension kept meets the governing limit, within the
+// bisection's 1e-4 of the closed form, whichever side its last midpoint fell.
+TEST_F(Recherche, Bissection_finit_sur_le_bout_qui_tient_la_limite) {
+  const double q = 1e4, L = 5, E = 2.1e11, M = q * L * L / 8;
+  struct Cas {
+    std::int32_t critere;  // 0 stress, 1 deflection, 2 rotation
+    double limite;
+  } cas[] = {{0, 2.5e8}, {0, 1.7e8}, {0, 3.1e8}, {0, 2.2e8},  {1, 0.01},  {1, 0.0137},
+             {1, 0.021}, {1, 0.004}, {2, 0.005}, {2, 0.0083}, {2, 0.012}, {2, 0.003}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.critere) + " " + std::to_string(c.limite));
+    Travee();
+    TRecherche_section r(p);
+    if (c.critere == 0) r.sigma_lim = c.limite;
+    else r.sigma_lim = 1e12;
+    if (c.critere == 1) r.v_adm = c.limite;
+    if (c.critere == 2) r.rot_adm = c.limite;
+    ASSERT_TRUE(r.Optimiser());
+    // sigma = 32 M / (pi d^3); v = 5 q L^4 / 384 E I; rot = q L^3 / 24 E I; I = pi d^4 / 64.
+    const double I =
+        c.critere == 1 ? 5 * q * std::pow(L, 4) / (384 * E * c.limite) : q * L * L * L / (24 * E * c.limite);
+    const double d =
+        c.critere == 0 ? std::cbrt(32 * M / (std::numbers::pi * c.limite)) : std::pow(64 * I / std::numbers::pi, 0.25);
+    EXPECT_NEAR(p.sections.Section(1)->dimensions[0], d, 2e-4 * d);
+    const double valeur = p.Maximum(c.critere == 0 ? 560 : c.critere == 1 ? 218 : 552);
+    EXPECT_LE(valeur, c.limite);
+    EXPECT_TRUE(p.resultats_valides);
+  }
+}
+
 TEST_F(Recherche, Aucune_dimension_ne_convient) {
   Travee();
   TRecherche_section r(p);

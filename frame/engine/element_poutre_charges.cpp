@@ -15,12 +15,12 @@ namespace {
 
 double Sur(double a, double b) { return b != 0 ? a / b : 0; }
 
-// Resultant Rk and its distance ck from the start of a linear stretch of
-// length d, from qa at the start to qb at the end.
-void Trapeze(double qa, double qb, double d, double& R, double& c) {
-  const double S = qb + qa;
-  R = d * S / 2;
-  c = std::fabs(S) > 1e-10 ? d * (2 * qb + qa) / (3 * S) : 0;
+// Resultant R and its moment M about the start of a linear stretch of length
+// d, from qa at the start to qb at the end. The moment is kept apart from the
+// resultant: opposite end values have no resultant but still a moment.
+void Trapeze(double qa, double qb, double d, double& R, double& M) {
+  R = d * (qb + qa) / 2;
+  M = d * d * (2 * qb + qa) / 6;
 }
 
 // The list's loads, each weight replaced by the element's own load.
@@ -57,7 +57,7 @@ void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r
   const double* q1 = c.d;
   const double* q2 = c.d + 3;
   const double a1 = c.d[6], a2 = c.d[7];
-  double R[3], bras[3];
+  double R[3], M[3];
   switch (c.genre) {
     case charge_uniforme:
       r[0] = q1[0] * d;
@@ -67,7 +67,7 @@ void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r
       r[5] = q1[1] * d * d / 2;
       return;
     case charge_lineaire:
-      for (int k = 0; k < 3; ++k) Trapeze(q1[k] + (q2[k] - q1[k]) * Sur(X, Lb), q2[k], d, R[k], bras[k]);
+      for (int k = 0; k < 3; ++k) Trapeze(q1[k] + (q2[k] - q1[k]) * Sur(X, Lb), q2[k], d, R[k], M[k]);
       break;
     case charge_partielle:
     case charge_couple_reparti: {
@@ -75,8 +75,8 @@ void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r
       if (X >= a2 || a2 - a1 <= 1e-10) return;
       const double a = std::max(X, a1);
       for (int k = 0; k < 3; ++k) {
-        Trapeze(q1[k] + (q2[k] - q1[k]) * (a - a1) / (a2 - a1), q2[k], a2 - a, R[k], bras[k]);
-        if (X < a1) bras[k] += a1 - X;
+        Trapeze(q1[k] + (q2[k] - q1[k]) * (a - a1) / (a2 - a1), q2[k], a2 - a, R[k], M[k]);
+        if (X < a1) M[k] += R[k] * (a1 - X);
       }
       if (c.genre == charge_couple_reparti) {
         r[3] = R[0];
@@ -127,8 +127,8 @@ void TElement_poutre::Forces_encastrement(const TCharge& c, double X, Efforts& r
   r[0] = R[0];
   r[1] = R[1];
   r[2] = R[2];
-  r[4] = -R[2] * bras[2];
-  r[5] = R[1] * bras[1];
+  r[4] = -M[2];
+  r[5] = M[1];
 }
 
 void TElement_poutre::Resultante_charges(const TListe_charges& charges, Efforts& R) const {

@@ -524,6 +524,44 @@ TEST_F(Charge_partielle, Moment_maximal_le_meme_partout) {
 
 namespace {
 
+// The same span in a space frame under two partial loads: 1 kN/m downwards
+// over [0, 1.5] bending it about its local z, 2 kN/m sideways over [0, 2.5]
+// about its local y.
+class Charges_partielles_spatiales : public Resultats_ossature {
+ protected:
+  std::string Modele() const override { return "partielle_spatiale"; }
+};
+
+}  // namespace
+
+// Each moment diagram of the beam window passes through the point where its
+// shear vanishes, x0 = R1 / q with R1 = q a (L - a/2) / L, at its extreme
+// R1^2 / 2q, besides the 70 intervals of the beam; no other point is added.
+TEST_F(Charges_partielles_spatiales, Diagrammes_des_moments_par_le_zero_de_l_effort_tranchant) {
+  Calcul_statique();
+  ASSERT_TRUE(fenetre->Lire_resultats_statiques(1));
+  const struct {
+    std::int32_t grandeur;
+    double q, a;
+  } cas[] = {{559, 1000, 1.5}, {558, 2000, 2.5}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.grandeur);
+    const double R1 = c.q * c.a * (L - c.a / 2) / L, x0 = R1 / c.q, M = R1 * R1 / (2 * c.q);
+    TValeurs_poutre v(1);
+    v.Calculer(c.grandeur);
+    // 71 stations, two about each load's end inside the beam, and x0.
+    ASSERT_EQ(v.x.size(), 71u + 2 + 2 + 1);
+    const auto i = static_cast<std::size_t>(
+        std::max_element(v.v.begin(), v.v.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); }) -
+        v.v.begin());
+    EXPECT_NEAR(v.x[i], x0, 1e-9);
+    EXPECT_NEAR(std::fabs(v.v[i]), M, 1e-6 * M);
+    EXPECT_TRUE(std::is_sorted(v.x.begin(), v.x.end()));
+  }
+}
+
+namespace {
+
 // The same beam on a roller whose rolling plane rises at 30 degrees: node 2
 // has a frame whose x axis is the plane's normal, blocked.
 class Appui_incline : public Resultats_ossature {

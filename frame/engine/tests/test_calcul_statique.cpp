@@ -726,3 +726,127 @@ TEST_F(Calcul, Calcul_tue_pendant_l_ecriture_laisse_l_ancien_fichier) {
     EXPECT_FALSE(std::filesystem::exists(temporaire));
   }
 }
+
+// A cantilever of 4 m clamped at x = 0, EI = 2.1e7 N.m2, under a linear
+// stretch q(x) from qa at x = a to qb at x = b. By hand, the clamp's moment
+// is -integral q x dx, the tip's deflection integral q x^2 (3L - x) / 6EI dx
+// and its rotation integral q x^2 / 2EI dx. Each load is given whole-beam or
+// partial, in global or in local axes, on the beam drawn from the clamp and
+// on the beam drawn from the tip with the load written for it: where the end
+// values add to zero the stretch has no resultant but still its moment.
+TEST_F(Calcul, Charge_lineaire_aux_bouts_opposes_garde_son_moment) {
+  const double L = 4, EI = 2.1e7;
+  struct Cas_lineaire {
+    const char* nom;
+    double a, b, qa, qb;
+    double moment, fleche, rotation;
+  };
+  const Cas_lineaire cas[] = {
+      // q = -1e3 + 500 x: integral q x = 2666.67, q x^2 (12 - x) / 6 = 89600 / 6,
+      // q x^2 / 2 = 5333.33.
+      {"FLIN -1e3 +1e3", 0, L, -1e3, 1e3, -8000.0 / 3, 89600.0 / 6 / EI, 16000.0 / 3 / EI},
+      // q = -3e3 + 1e3 x: the tip turns by 0; -12800 / 6 = -2133.33, so
+      // the tip goes down by 1.0159e-4 m.
+      {"FLIN -3e3 +1e3", 0, L, -3e3, 1e3, 8000.0 / 3, -12800.0 / 6 / EI, 0},
+      // q = 1e3 (x - 2) over [1, 3]: integral q x = 666.67, the kernels
+      // give 23600 / 6 and 1333.33.
+      {"FPAR -1e3 +1e3 over [1, 3]", 1, 3, -1e3, 1e3, -2000.0 / 3, 23600.0 / 6 / EI, 4000.0 / 3 / EI},
+  };
+  for (const Cas_lineaire& c : cas) {
+    for (bool inverse : {false, true}) {
+      for (bool local : {false, true}) {
+        SCOPED_TRACE(std::string(c.nom) + (inverse ? ", reversed beam" : "") + (local ? ", local axes" : ""));
+        Nouveau();
+        ossature->Type_de_probleme = 7;
+        Section(1).Definir_propriete_constante(TSection_poutre::IZZ, EI / E);
+        Noeud(0, 0);
+        Noeud(L, 0);
+        const std::int32_t k = inverse ? Poutre({L, 0, 0}, {0, 0, 0}) : Poutre({0, 0, 0}, {L, 0, 0});
+        ASSERT_EQ(k, 1);
+        Liaison(1, 31);
+        // From the beam's first node.
+        const double a1 = inverse ? L - c.b : c.a, a2 = inverse ? L - c.a : c.b;
+        double v1[3] = {0, inverse ? c.qb : c.qa, 0}, v2[3] = {0, inverse ? c.qa : c.qb, 0};
+        if (local) {
+          const double g1[3] = {v1[0], v1[1], v1[2]}, g2[3] = {v2[0], v2[1], v2[2]};
+          ossature->Poutres->Poutre(1)->Vers_local(g1, v1);
+          ossature->Poutres->Poutre(1)->Vers_local(g2, v2);
+        }
+        TCharge* q =
+            c.a == 0 && c.b == L ? TCharge::Create_lineaire(1, v1, v2) : TCharge::Create_partielle(1, v1, v2, a1, a2);
+        if (local) q->Passer_en_repere_local();
+        Cas(1, {q});
+        const Resultat r = Lancer();
+        ASSERT_EQ(r.noeuds.size(), 2u);
+        // The reactions are written with seven digits.
+        EXPECT_NEAR(r.reactions.at(1)[5], c.moment, 1e-6 * std::fabs(c.moment));
+        const double echelle = 1e-9 * 3e3 * L * L * L * L / EI;
+        EXPECT_NEAR(r.noeuds[1][1], c.fleche, echelle);
+        EXPECT_NEAR(r.noeuds[1][5], c.rotation, echelle / L);
+        Equilibre(r, 3e3 * L);
+      }
+    }
+  }
+}
+
+// Loads typed in a beam's local axes reach the loads-by-beam file as they
+// were typed, kind and vectors, times the study's factor; a global one is
+// turned into the beam's axes, a whole-beam linear load becoming a partial
+// one over the beam.
+TEST_F(Calcul, Charges_locales_gardees_locales_dans_le_fichier_par_poutre) {
+  ossature->Type_de_probleme = 7;
+  // A beam at 60 degrees from x, 2 m long.
+  Poutre({0, 0, 0}, {1, std::sqrt(3.0), 0});
+  const double u[3] = {10, -20, 0}, w[3] = {30, 40, 0};
+  auto local = [](TCharge* c) {
+    c->Passer_en_repere_local();
+    return c;
+  };
+  {
+    TCas_de_charges c;
+    c.Numero = 1;
+    c.Ajouter(local(TCharge::Create_lineaire(1, u, w)));
+    c.Ajouter(local(TCharge::Create_partielle(1, u, w, 0.5, 1.5)));
+    c.Ajouter(local(TCharge::Create_uniforme(1, u)));
+    c.Ajouter(TCharge::Create_lineaire(1, u, w));
+    ASSERT_TRUE(c.Sauver());
+  }
+  ossature->Nombre_de_cas = 1;
+  TTermes t;
+  t.nombre = 1;
+  t.cas[0] = 1;
+  t.coefficient[0] = 1.5;
+  ossature->Combinaisons->Ajouter(new TCombinaison(1, t));
+  ossature->Etudes->Initialiser(false);
+  TCharges_sur_poutres construites;
+  construites.Numero = 2;
+  ASSERT_TRUE(construites.Construire(ossature.get()));
+  TCharges_sur_poutres charges;
+  charges.Numero = 2;
+  ASSERT_TRUE(charges.Charger());
+  ASSERT_EQ(charges.nombre, 4);
+  const std::int32_t genres[4] = {charge_lineaire, charge_partielle, charge_uniforme, charge_partielle};
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    const TCharge& c = *charges.Charge(i);
+    EXPECT_EQ(c.genre, genres[i - 1]);
+    EXPECT_FALSE(c.En_repere_global());
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(c.d[k], 1.5 * u[k]);
+      EXPECT_EQ(c.d[3 + k], i == 3 ? 0 : 1.5 * w[k]);
+    }
+    EXPECT_EQ(c.d[6], i == 2 ? 0.5 : 0);
+    EXPECT_EQ(c.d[7], i == 2 ? 1.5 : 0);
+  }
+  // Global (gx, gy) on local x = (c, s), y = (-s, c), c = 1/2, s = sqrt(3)/2.
+  const TCharge& g = *charges.Charge(4);
+  EXPECT_EQ(g.genre, genres[3]);
+  EXPECT_FALSE(g.En_repere_global());
+  const double c = 0.5, s = std::sqrt(3.0) / 2;
+  EXPECT_NEAR(g.d[0], 1.5 * (c * u[0] + s * u[1]), 1e-12);
+  EXPECT_NEAR(g.d[1], 1.5 * (-s * u[0] + c * u[1]), 1e-12);
+  EXPECT_NEAR(g.d[3], 1.5 * (c * w[0] + s * w[1]), 1e-12);
+  EXPECT_NEAR(g.d[4], 1.5 * (-s * w[0] + c * w[1]), 1e-12);
+  EXPECT_EQ(g.d[6], 0);
+  EXPECT_NEAR(g.d[7], 2, 1e-12);
+}

@@ -176,6 +176,25 @@ TEST(Charges_poutre, Cas_classiques_de_poutres_encastrees_et_articulees) {
   EXPECT_NEAR(F[10], -q * L * L / 12, 1e-9 * q * L * L);
 }
 
+// A pinned bar under q = -1e3 + 500 x, whole-beam or as a partial load over
+// it: no resultant, a moment of 2666.67 about node 1, so the supports give
+// the couple of two opposite forces of 2666.67 / L.
+TEST(Charges_poutre, Barre_articulee_sous_charge_de_resultante_nulle) {
+  const double q1[3] = {0, -1e3, 0}, q2[3] = {0, 1e3, 0}, R = 8000.0 / 3 / L;
+  for (TCharge* c : {TCharge::Create_lineaire(1, q1, q2), TCharge::Create_partielle(1, q1, q2, 0, L)}) {
+    SCOPED_TRACE(c->genre);
+    Poutre p(7, code_roro);
+    TListe_charges liste;
+    liste.Ajouter(c);
+    Vecteur_element F;
+    p.e.Forces_nodales_equivalentes(liste, F);
+    EXPECT_NEAR(F[1], R, 1e-9 * R);
+    EXPECT_NEAR(F[7], -R, 1e-9 * R);
+    EXPECT_NEAR(F[5], 0, 1e-9 * R * L);
+    EXPECT_NEAR(F[11], 0, 1e-9 * R * L);
+  }
+}
+
 TEST(Charges_poutre, Temperature_donne_la_seule_force_axiale) {
   for (std::int32_t type : {7, 8}) {
     for (std::int32_t genre : {charge_temperature, charge_temperature_poutre}) {
@@ -253,12 +272,13 @@ TEST(Charges_poutre, Troncons_vides_et_bras_nul_n_ajoutent_rien_d_indefini) {
     for (double x : r) EXPECT_EQ(x, 0);
     delete c.charge;
   }
-  // Opposite ends: no resultant, the lever arm is taken as 0.
+  // Opposite ends: no resultant, but the couple d^2 (2 qb + qa) / 6.
   TCharge* c = TCharge::Create_partielle(1, q1, q2, 0, L);
   Efforts r;
   p.e.Forces_encastrement(*c, 0, r);
   for (double x : r) EXPECT_TRUE(std::isfinite(x));
   EXPECT_EQ(r[1], 0);
+  EXPECT_NEAR(r[5], -1e3 * L * L / 6, 1e-9 * 1e3 * L * L);
   delete c;
 }
 

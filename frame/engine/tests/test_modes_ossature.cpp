@@ -172,6 +172,35 @@ TEST_F(Modes, Poutre_sur_deux_appuis_trois_premieres_frequences) {
   EXPECT_EQ(r.fin, "$fin");
 }
 
+// A deleted beam under the live one, cut into pieces of its own, would bring
+// nodes that nothing holds: the cut mesh leaves it out, the whole mesh keeps
+// its place, and the frequencies are those of the live beam alone.
+TEST_F(Modes, Poutre_supprimee_laissee_hors_du_maillage_coupe) {
+  const double L = 5;
+  ossature->Type_de_probleme = 7;
+  Barre({0, 0, 0}, {L, 0, 0}, 20);
+  ossature->Poutres->Ajouter_direct(new TPoutre(1, 2));
+  ossature->Poutres->Poutre(2)->Subdivisions = 8;
+  ossature->Poutres->Poutre(2)->Liaison = 0;
+  Liaison(1, 30);
+  Liaison(2, 2);
+  {
+    TMaillage_ossature coupe(ossature.get());
+    ASSERT_TRUE(coupe.Construire(false));
+    EXPECT_EQ(coupe.Noeuds->nombre, 21);
+    EXPECT_EQ(coupe.Elements->nombre, 20);
+    TMaillage_ossature entier(ossature.get());
+    ASSERT_TRUE(entier.Construire(true));
+    ASSERT_EQ(entier.Elements->nombre, 2);
+    EXPECT_EQ(entier.Elements->Element(2)->code, 0);
+  }
+  const Fichier_modes r = Modal(3);
+  ASSERT_EQ(r.modes.size(), 3u);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_LT(Relatif(r.modes[static_cast<std::size_t>(k - 1)].valeur, Frequence_flexion(k * pi, L)), 1e-3) << k;
+  EXPECT_EQ(r.modes[0].noeuds.size(), 21u);
+}
+
 // The modal masses report takes its frequencies and pulsations from the
 // values the modes file holds, as the mode report does: one figure in both.
 TEST_F(Modes, Masses_modales_des_frequences_du_fichier) {
