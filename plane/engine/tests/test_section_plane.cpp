@@ -344,7 +344,7 @@ TEST_F(Section_plane, Gauchissement_aux_axes_tournes) {
   const double Iw = Executer().EIw / E;
   // The thin-walled channel: tf b^3 h^2 (3 b tf + 2 h tw) / (12 (6 b tf + h tw)).
   const double mince = t * b * b * b * h * h * (3 * b * t + 2 * h * t) / (12 * (6 * b * t + h * t));
-  EXPECT_NEAR(Iw, mince, 0.05 * mince);
+  EXPECT_NEAR(Iw, mince, 0.03 * mince);
   calcul.reset();
   s.Effacer();
   Materiau(s, 11, E, nu, 7850);
@@ -370,7 +370,7 @@ TEST_F(Section_plane, Gauchissement_aux_axes_tournes) {
     const double attendu = Gauchissement_qua4(s);
     const TCalcul_section_plane& l = Executer();
     EXPECT_GT(std::abs(l.Angle - a), 0.1) << a;
-    EXPECT_NEAR(l.EIw / E, attendu, 0.02 * attendu) << a;
+    EXPECT_NEAR(l.EIw / E, attendu, 1e-6 * attendu) << a;
   }
 }
 
