@@ -279,9 +279,11 @@ void TCalcul_section::Centre_de_torsion(std::vector<double>& w) {
 
 void TCalcul_section::Constante_torsion(std::vector<double>& w) {
   GJ = EIw = xr2 = yr2 = wr2 = 0;
-  // Back into the mesh's frame: the inverse of the mapping above.
+  // Back into the mesh's frame: the inverse of the mapping above (the
+  // translation undone, then the rotation by -theta, which this kind makes
+  // of the same cosine and sine).
   TTransformation t;
-  t.Translation_rotation(-x0, -y0, std::cos(theta), -std::sin(theta));
+  t.Translation_rotation(-x0, -y0, std::cos(theta), std::sin(theta));
   double p = 0, q = 0;
   t.Appliquer(x_C, y_C, p, q);
   for (std::int32_t i = 1; i <= maillage->elements->nombre; ++i) {

@@ -515,6 +515,10 @@ double TMaillage::Epaisseur_sur_cote(std::int32_t a, std::int32_t b) const {
 }
 
 void TMaillage::Rattacher_symetries(std::int32_t version) {
+  // A cross-section's symmetry lines (41 y = c, 42 x = c) are switched on
+  // with a type that marks them and ties them to no node on them: they stay
+  // where the file puts them.
+  if (Type_de_probleme == 11) return;
   for (std::int32_t plan : {42, 43}) {
     if (!Symetries->Active(plan)) continue;
     const double c = Symetries->Coordonnee(plan);

@@ -16,7 +16,37 @@ constexpr double pi = std::numbers::pi;
 
 std::string Texte_entier(std::int32_t n) { return std::to_string(n); }
 
+// Sum over k >= 1 of (-1)^k p(k) x^(2k+1) / (2k+1)!. The closed forms of a
+// flat segment are differences of nearly equal terms; their series, whose
+// first terms cancel exactly in p, fall fast for x up to 2.
+template <typename P>
+double Serie_impaire(double x, P p) {
+  double terme = x * x * x / 6, somme = 0;
+  for (int k = 1; k < 40 && terme != 0; ++k) {
+    somme += (k % 2 == 0 ? 1 : -1) * p(k) * terme;
+    terme *= x * x / ((2 * k + 2) * (2 * k + 3));
+  }
+  return somme;
+}
+
 }  // namespace
+
+Segment_circulaire Termes_segment_circulaire(double R, double t) {
+  Segment_circulaire g;
+  const double R2 = R * R, R3 = R2 * R, R4 = R2 * R2, b = t / 2;
+  if (t <= 2) {
+    g.A = R2 / 2 * Serie_impaire(t, [](int) { return -1.0; });
+    g.Sv = R3 / 4 * Serie_impaire(b, [](int k) { return 3 + std::pow(9.0, k) - 4 * (2 * k + 1); });
+    g.Ivv = R4 / 24 * Serie_impaire(t, [](int k) { return 6 * (2 * k + 1) - 14 - std::pow(4.0, k); });
+    g.Iuu = R4 / 24 * Serie_impaire(t, [](int k) { return std::pow(4.0, k) - 4; });
+  } else {
+    g.A = R2 * (t - std::sin(t)) / 2;
+    g.Sv = R3 * (3 * std::sin(b) / 4 + std::sin(3 * b) / 12 - b * std::cos(b));
+    g.Ivv = R4 * (6 * t * std::cos(t) + 9 * t - 14 * std::sin(t) - std::sin(2 * t) / 2) / 24;
+    g.Iuu = R4 * (3 * t - 4 * std::sin(t) + std::sin(t) * std::cos(t)) / 24;
+  }
+  return g;
+}
 
 TLigne_frontiere::TLigne_frontiere(const TLigne_frontiere& source, TGeometrie_section_droite* geometrie)
     : type(source.type),
@@ -187,9 +217,7 @@ double TGeometrie_section_droite::Aire_contour(std::int32_t k) const {
     switch (l.type) {
       case TLigne_frontiere::segment: terme = (z2 - z1) * (y1 + y2) / 2; break;
       case TLigne_frontiere::arc: {
-        const double r = l.Rayon();
-        const double t = l.Ouverture();
-        terme = (r * r * (t - std::sin(t)) + (z2 - z1) * (y1 + y2)) / 2;
+        terme = Termes_segment_circulaire(l.Rayon(), l.Ouverture()).A + (z2 - z1) * (y1 + y2) / 2;
         break;
       }
       case TLigne_frontiere::cercle: {

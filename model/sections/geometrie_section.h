@@ -82,6 +82,16 @@ class TLignes_frontiere : public TObjets {
   TLigne_frontiere* Ligne(std::int32_t i) const { return static_cast<TLigne_frontiere*>(Element(i)); }
 };
 
+// The circular segment between an arc of radius R and sweep t and its
+// chord, in the chord's frame: u along the chord from its middle, v across
+// it towards the arc. A is the area, Sv the integral of v, Ivv of v^2 and
+// Iuu of u^2. Series in t up to a sweep of 2 rad, closed forms above, so
+// that the segment of a nearly straight arc of any radius keeps its digits.
+struct Segment_circulaire {
+  double A = 0, Sv = 0, Ivv = 0, Iuu = 0;
+};
+Segment_circulaire Termes_segment_circulaire(double R, double t);
+
 // Shape codes and their dimensions.
 std::int32_t Nombre_dimensions_forme(std::int32_t code);
 Noms_dimensions Noms_dimensions_forme(std::int32_t code);

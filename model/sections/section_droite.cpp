@@ -7,6 +7,7 @@
 #include "foundation/types_calcul.h"
 #include "shell/transformation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -71,29 +72,29 @@ Sommes Integrer_arc(const TLigne_frontiere& l, double perimetre) {
   const double L = std::sqrt((y1 - y2) * (y1 - y2) + (z1 - z2) * (z1 - z2));
   Sommes s;
   if (t >= 1e-6 && L > 1e-30) {
-    // The circular segment between the arc and its chord, then the chord.
-    const double As = R * R * (t - std::sin(t)) / 2;
-    const double d = L * L * L / (12 * As);
-    const double uy = (y1 - y2) / L;
-    const double uz = (z1 - z2) / L;
-    const double Gy = cy - d * uz;
-    const double Gz = cz + d * uy;
-    const double Iu = (t - std::sin(t) * std::cos(t)) * std::pow(R, 4) / 8 - d * d * As;
-    const double Iv = (3 * t - 4 * std::sin(t) + std::sin(t) * std::cos(t)) * std::pow(R, 4) / 24;
-    s.A = As;
-    s.Sy = Gy * As;
-    s.Sz = Gz * As;
-    s.Iyy = uy * uy * Iu + uz * uz * Iv + Gz * Gz * As;
-    s.Izz = uz * uz * Iu + uy * uy * Iv + Gy * Gy * As;
-    s.Iyz = (Iv - Iu) * uy * uz + Gy * Gz * As;
+    // The circular segment between the arc and its chord, taken about the
+    // chord's middle M (along e, and across towards the arc along n) so that
+    // a flat arc far from its centre keeps its digits; then the chord.
+    const Segment_circulaire g = Termes_segment_circulaire(R, t);
+    const double ey = (y2 - y1) / L, ez = (z2 - z1) / L, ny = ez, nz = -ey;
+    const double My = (y1 + y2) / 2, Mz = (z1 + z2) / 2;
+    s.A = g.A;
+    s.Sy = My * g.A + ny * g.Sv;
+    s.Sz = Mz * g.A + nz * g.Sv;
+    s.Iyy = Mz * Mz * g.A + 2 * Mz * nz * g.Sv + ez * ez * g.Iuu + nz * nz * g.Ivv;
+    s.Izz = My * My * g.A + 2 * My * ny * g.Sv + ey * ey * g.Iuu + ny * ny * g.Ivv;
+    s.Iyz = My * Mz * g.A + (My * nz + Mz * ny) * g.Sv + ey * ez * g.Iuu + ny * nz * g.Ivv;
     s.Ajouter(Integrer_segment(y1, z1, y2, z2), 1);
     return s;
   }
   double nx = 0, ny = 0;
   if (1e-4 * perimetre < l.Longueur() && Normale_unitaire(nx, ny, y2 - y1, z2 - z1)) {
-    // A very flat arc: a quadratic line through its midpoint.
-    const double Y[3] = {y1, cy + R * nx, y2};
-    const double Z[3] = {z1, cz + R * ny, z2};
+    // A very flat arc: a quadratic line through its midpoint, off the
+    // chord's middle by the sagitta, away from the centre (the chord's left
+    // normal points to the centre of a counterclockwise arc).
+    const double f = 2 * R * std::sin(t / 4) * std::sin(t / 4);
+    const double Y[3] = {y1, (y1 + y2) / 2 - f * nx, y2};
+    const double Z[3] = {z1, (z1 + z2) / 2 - f * ny, z2};
     double x[10], w[10];
     const std::int32_t n = Points_de_gauss(4, x, w);
     for (std::int32_t i = 0; i < n; ++i) {
@@ -167,6 +168,13 @@ void Moments_3_arc(double& Cy, double& Cz, std::uint8_t mode, double yc, double 
 
 }  // namespace
 
+double Angle_double_principal(double Iyy, double Izz, double Iyz) {
+  const double echelle = std::max(std::fabs(Izz - Iyy), std::fabs(2 * Iyz));
+  if (!(echelle > 0)) return 0;
+  const double phi = Angle_polaire((Izz - Iyy) / echelle, 2 * Iyz / echelle);
+  return phi > pi ? phi - 2 * pi : phi;
+}
+
 void TGeometrie_section_droite::Placer_dans_repere(double y0, double z0, double a) {
   TTransformation repere;
   repere.Translation_rotation(-y0, -z0, std::cos(a), std::sin(a));
@@ -229,8 +237,7 @@ void TSection_droite::Calculer_proprietes(bool principal) {
     const double m = (Iyy + Izz) / 2;
     const double k = (Iyy - Izz) / 2;
     // The angle of (Izz - Iyy, 2 Iyz): it makes I1 the smaller moment.
-    double phi = std::fabs(Iyz) > 1e-15 ? Angle_polaire(Izz - Iyy, 2 * Iyz) : 0;
-    if (phi > pi) phi -= 2 * pi;
+    const double phi = std::fabs(Iyz) > 1e-15 ? Angle_double_principal(Iyy, Izz, Iyz) : 0;
     I1 = m + std::cos(phi) * k - std::sin(phi) * Iyz;
     I2 = m - std::cos(phi) * k + std::sin(phi) * Iyz;
     alpha = phi / 2;

@@ -12,6 +12,12 @@
 class TMaillage_frontiere;
 class TParametres_du_maillage;
 
+// The angle in (-pi, pi] of the vector (Izz - Iyy, 2 Iyz), twice the angle
+// of the principal axes, taken at the scale of the moments: the polar
+// angle's threshold on a length would give a small section's axes a quarter
+// turn.
+double Angle_double_principal(double Iyy, double Izz, double Iyz);
+
 class TSection_droite : public TGeometrie_section_droite {
  public:
   double aire = 0;

@@ -6,6 +6,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
+#include "model/sections/section_droite.h"
 #include "model/structure/symetries.h"
 #include "numerics/element_section.h"
 #include "plane/engine/noms_resultats.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <utility>
 
 namespace {
@@ -72,10 +72,7 @@ void TCalcul_section_plane::Proprietes_homogeneisees() {
     const double m = (EI_y + EI_z) / 2, d = (EI_y - EI_z) / 2;
     // Below round-off the axes are those of the mesh.
     double p = 0;
-    if (std::abs(EI_yz) >= 1e-12 * (std::abs(EI_y) + std::abs(EI_z))) {
-      p = Angle_polaire(EI_z - EI_y, 2 * EI_yz);
-      if (p > std::numbers::pi) p -= 2 * std::numbers::pi;
-    }
+    if (std::abs(EI_yz) >= 1e-12 * (std::abs(EI_y) + std::abs(EI_z))) p = Angle_double_principal(EI_y, EI_z, EI_yz);
     const double y = m + d * std::cos(p) - EI_yz * std::sin(p);
     const double z = m - d * std::cos(p) + EI_yz * std::sin(p);
     EI_y = y, EI_z = z;

@@ -224,3 +224,19 @@ TEST_F(Kelmframe_fichiers, Import_de_dessin_dit_ce_qu_il_laisse_de_cote) {
     EXPECT_NE(Lire(sortie / "importe.por").find(c.poutres), std::string::npos);
   }
 }
+
+// A library profile whose record gives no outline (no dimensions, as an old
+// file may have it) keeps the values of its record, as a typed-in section
+// does: read and saved again, they are all there.
+TEST_F(Kelmframe_fichiers, Profil_sans_contour_garde_les_valeurs_de_son_enregistrement) {
+  const std::string texte =
+      Remplacer(modele, "TYPE QUELCONQUE\nAIRE 0.01\n", "TYPE BIBLIOTHEQUE\nLOGO 102\nAIRE 0.01\n");
+  fs::remove(sortie / "apres.por");
+  const auto r = Lancer("enregistrer @SORTIE@/apres.por\ncommande 143\n", texte);
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  const std::string apres = Lire(sortie / "apres.por");
+  for (const char* cle : {"TYPE BIBLIOTHEQUE\n", "\nAIRE  1.00000000000E-02\n", "\nIYY  1.00000000000E-06\n",
+                          "\nIZZ  1.00000000000E-06\n", "\nTORSION  1.00000000000E-05\n"})
+    EXPECT_NE(apres.find(cle), std::string::npos) << cle << "\n" << apres;
+}

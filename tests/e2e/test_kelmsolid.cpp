@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <map>
 #include <regex>
 #include <vector>
 
@@ -281,6 +282,30 @@ TEST_F(Kelmsolid, Proprietes_d_une_section_carree) {
   }
   static const std::regex zero_signe("(^|[^0-9.])-0\\.0+([^0-9E]|$)");
   for (const std::string& l : Lignes(rapport)) EXPECT_FALSE(std::regex_search(l, zero_signe)) << l;
+}
+
+// A half section on its symmetry line x = 0, opened and computed: the whole
+// 0.1 x 0.2 section's values, E Iz = E b^3 h / 12 with the neutral axis on
+// the line and J = 0.2287 h b^3; saved again, the model is the same.
+TEST_F(Kelmsolid, Demi_section_ouverte_sur_sa_ligne_de_symetrie) {
+  const std::string avant = Lire(sortie / "demi_section.cal");
+  ASSERT_NE(avant.find("\nxzs  0.000000E+00 1\n"), std::string::npos);
+  Sans_surprise(Lancer_sur("demi_section.cal",
+                           "enregistrer @S@/demi_section.cal\ncommande 216\n"
+                           "enregistrer @S@/encore.cal\ncommande 143\n"));
+  const std::vector<std::string> es = Lignes(Lire(sortie / "demi_section.es"));
+  std::map<std::string, std::vector<double>> v;
+  for (std::size_t i = 0; i + 1 < es.size(); ++i)
+    if (!es[i].empty() && es[i][0] == '$') v[es[i]] = Reels(es[i + 1]);
+  const double b = 0.1, h = 0.2, E = 2.6;
+  ASSERT_EQ(v["$axe neutre"].size(), 2u);
+  EXPECT_EQ(v["$axe neutre"][0], 0);
+  EXPECT_NEAR(v["$hfz"].at(0), E * b * b * b * h / 12, 1e-5 * E * b * b * b * h / 12);
+  EXPECT_NEAR(v["$hfy"].at(0), E * b * h * h * h / 12, 1e-5 * E * b * h * h * h / 12);
+  EXPECT_NEAR(v["$torsion"].at(0), 0.2287 * h * b * b * b, 0.01 * 0.2287 * h * b * b * b);
+  const std::string apres = Lire(sortie / "encore.cal");
+  ASSERT_NE(apres.find("$PROBLEME"), std::string::npos);
+  EXPECT_EQ(apres.substr(apres.find("$PROBLEME")), avant.substr(avant.find("$PROBLEME")));
 }
 
 // A transient run of a slab: ".ett" holds the start and each of the ten

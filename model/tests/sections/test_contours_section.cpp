@@ -1,6 +1,7 @@
 // Section contours: organisation of loose lines, areas, lengths and the box.
 
 #include "model/sections/geometrie_section.h"
+#include "model/sections/section_droite.h"
 
 #include "test/reponses_dialogues.h"
 #include "win_dialogs.h"
@@ -168,6 +169,20 @@ TEST_F(Contours, Un_cercle_seul_est_un_contour_exterieur) {
   EXPECT_EQ(g.Ligne(1)->sens, 1);
   EXPECT_EQ(g.Ligne(1)->numero_ligne, 1);
   EXPECT_NEAR(g.Aire_contour(1), pi, 1e-14);
+
+  // A round bar drawn as one circle is a whole section: the disc.
+  TSection_droite d;
+  d.Vider();
+  d.code_forme = TGeometrie_section_droite::code_contour_libre;
+  d.Ajouter_cercle(1, 0.3, -0.2, 0.05);
+  ASSERT_TRUE(d.Organiser_contours());
+  d.Calculer_proprietes(true);
+  EXPECT_NEAR(d.aire, pi * 0.0025, 1e-15);
+  EXPECT_NEAR(d.y_centre, 0.3, 1e-14);
+  EXPECT_NEAR(d.z_centre, -0.2, 1e-14);
+  EXPECT_NEAR(d.I1, pi * std::pow(0.05, 4) / 4, 1e-17);
+  EXPECT_NEAR(d.I2, pi * std::pow(0.05, 4) / 4, 1e-17);
+  EXPECT_EQ(Boites(), 0u);
 }
 
 TEST_F(Contours, Contours_d_aires_egales_rendent_faux) {

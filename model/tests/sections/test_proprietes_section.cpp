@@ -165,27 +165,34 @@ TEST(Proprietes_section, Axes_principaux_de_la_corniere_a_45_degres) {
 }
 
 TEST(Proprietes_section, Angle_principal_d_un_rectangle_incline) {
-  // A 100 x 20 rectangle whose long side makes 30 degrees with y.
-  const double L = 0.1, e = 0.02, a = pi / 6;
-  TSection_droite s;
-  s.Vider();
-  double Y[31] = {}, Z[31] = {};
-  const double coins[4][2] = {{-L / 2, -e / 2}, {L / 2, -e / 2}, {L / 2, e / 2}, {-L / 2, e / 2}};
-  for (int i = 0; i < 4; ++i) {
-    Y[i + 1] = 0.3 + coins[i][0] * std::cos(a) - coins[i][1] * std::sin(a);
-    Z[i + 1] = -0.2 + coins[i][0] * std::sin(a) + coins[i][1] * std::cos(a);
+  // A 100 x 20 rectangle whose long side makes 30 degrees with y, and a
+  // 5 x 4 one at 10 degrees, whose moments differ by less than 1e-10 m^4.
+  const struct {
+    double L, e, a, y0, z0;
+  } cas[] = {{0.1, 0.02, pi / 6, 0.3, -0.2}, {0.005, 0.004, pi / 18, 0.003, -0.002}};
+  for (const auto& k : cas) {
+    const double L = k.L, e = k.e, a = k.a;
+    const std::string nom = std::to_string(L);
+    TSection_droite s;
+    s.Vider();
+    double Y[31] = {}, Z[31] = {};
+    const double coins[4][2] = {{-L / 2, -e / 2}, {L / 2, -e / 2}, {L / 2, e / 2}, {-L / 2, e / 2}};
+    for (int i = 0; i < 4; ++i) {
+      Y[i + 1] = k.y0 + coins[i][0] * std::cos(a) - coins[i][1] * std::sin(a);
+      Z[i + 1] = k.z0 + coins[i][0] * std::sin(a) + coins[i][1] * std::cos(a);
+    }
+    s.Ajouter_polygone(true, 1, Y, Z, 4);
+    s.Calculer_proprietes(true);
+    EXPECT_NEAR(s.y_centre, k.y0, 1e-14) << nom;
+    EXPECT_NEAR(s.z_centre, k.z0, 1e-14) << nom;
+    EXPECT_NEAR(s.alpha, a, 1e-12) << nom;
+    Attendre_proche(s.I1, L * e * e * e / 12, 5e-10, nom);
+    Attendre_proche(s.I2, e * L * L * L / 12, 5e-10, nom);
+    // Moved to its centroid and turned into its axes.
+    EXPECT_NEAR(s.y_max - s.y_min, L, 1e-12) << nom;
+    EXPECT_NEAR(s.z_max - s.z_min, e, 1e-12) << nom;
+    EXPECT_NEAR(s.y_max, L / 2, 1e-12) << nom;
   }
-  s.Ajouter_polygone(true, 1, Y, Z, 4);
-  s.Calculer_proprietes(true);
-  EXPECT_NEAR(s.y_centre, 0.3, 1e-14);
-  EXPECT_NEAR(s.z_centre, -0.2, 1e-14);
-  EXPECT_NEAR(s.alpha, a, 1e-12);
-  EXPECT_NEAR(s.I1, L * e * e * e / 12, 1e-15);
-  EXPECT_NEAR(s.I2, e * L * L * L / 12, 1e-15);
-  // Moved to its centroid and turned into its axes.
-  EXPECT_NEAR(s.y_max - s.y_min, L, 1e-12);
-  EXPECT_NEAR(s.z_max - s.z_min, e, 1e-12);
-  EXPECT_NEAR(s.y_max, L / 2, 1e-12);
 }
 
 TEST(Proprietes_section, Corniere_inegale_deplacee_au_centre) {
@@ -304,4 +311,69 @@ TEST(Proprietes_section, Symetrie_des_proprietes_et_copie) {
   EXPECT_EQ(copie->alpha, l->alpha);
   EXPECT_EQ(copie->y_centre, 0);
   EXPECT_EQ(copie->Nombre_lignes(), l->Nombre_lignes());
+}
+
+// A 100 x 60 rectangle whose right side is an arc bulging out, of radii from
+// the nearly straight ones of drawing imports to a semicircle, as drawn and
+// turned by 30 degrees and moved: against the rectangle plus its circular
+// segment, integrated apart across the chord.
+TEST(Proprietes_section, Arcs_presque_droits) {
+  const double a = 0.05, c = 0.03;
+  struct Exact {
+    double A, yG, Iyy, Izz;  // centroid on the y axis; moments about it
+  };
+  auto exact = [&](double R) {
+    // The segment over the chord y = a: y from a to a + f(z), z = c sin(p).
+    const double h = std::sqrt(R * R - c * c);
+    double A = 0, Sy = 0, Iyy = 0, Izz = 0;
+    const int n = 4000;
+    for (int i = 0; i <= n; ++i) {
+      const double p = -pi / 2 + pi * i / n, z = c * std::sin(p);
+      const double q = c * c - z * z, f = q > 0 ? q / (std::sqrt(R * R - z * z) + h) : 0;
+      const double w = (i == 0 || i == n ? 1 : i % 2 == 1 ? 4 : 2) * (pi / n) / 3 * c * std::cos(p);
+      A += w * f;
+      Sy += w * (a * f + f * f / 2);
+      Iyy += w * z * z * f;
+      Izz += w * (f * (3 * a * a + 3 * a * f + f * f)) / 3;
+    }
+    A += 4 * a * c;
+    Iyy += 2 * a * std::pow(2 * c, 3) / 12;
+    Izz += 2 * c * std::pow(2 * a, 3) / 12;
+    const double yG = Sy / A;
+    return Exact{A, yG, Iyy, Izz - A * yG * yG};
+  };
+  for (const double R : {1e5, 4e4, 1e4, 0.1, 0.04, 0.03}) {
+    const Exact e = exact(R);
+    for (const double b : {0.0, pi / 6}) {
+      auto placer = [&](double y, double z, double& Y, double& Z) {
+        Y = 0.2 + std::cos(b) * y - std::sin(b) * z;
+        Z = -0.1 + std::sin(b) * y + std::cos(b) * z;
+      };
+      TSection_droite s;
+      s.Vider();
+      s.code_forme = TGeometrie_section_droite::code_contour_libre;
+      const double coins[4][2] = {{-a, -c}, {a, -c}, {a, c}, {-a, c}};
+      std::int32_t p[4];
+      for (int i = 0; i < 4; ++i) {
+        double Y, Z;
+        placer(coins[i][0], coins[i][1], Y, Z);
+        p[i] = s.Ajouter_point(Y, Z);
+      }
+      double yc, zc;
+      placer(a - std::sqrt(R * R - c * c), 0, yc, zc);
+      s.Ajouter_segment(p[0], p[1], true);
+      s.Ajouter_arc(p[1], p[2], yc, zc, true, 1);
+      s.Ajouter_segment(p[2], p[3], true);
+      s.Ajouter_segment(p[3], p[0], true);
+      s.Calculer_proprietes(true);
+      double yG, zG;
+      placer(e.yG, 0, yG, zG);
+      const std::string nom = "R " + std::to_string(R) + (b != 0 ? " turned" : "");
+      Attendre_proche(s.aire, e.A, 1e-10, nom);
+      EXPECT_NEAR(s.y_centre, yG, 1e-12) << nom;
+      EXPECT_NEAR(s.z_centre, zG, 1e-12) << nom;
+      Attendre_proche(s.I1, e.Iyy, 1e-9, nom);
+      Attendre_proche(s.I2, e.Izz, 1e-9, nom);
+    }
+  }
 }

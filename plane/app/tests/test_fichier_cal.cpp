@@ -11,9 +11,13 @@
 #include "model/structure/combinaisons.h"
 #include "model/structure/materiaux.h"
 #include "model/structure/parametres_analyse_modale.h"
+#include "model/structure/symetries.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/liaisons_elasticite.h"
 #include "plane/engine/masses.h"
+#include "plane/engine/section_plane.h"
+#include "plane/engine/tests/outils_plan.h"
+#include "plane/engine/tests/sortie_muette.h"
 #include "plane/engine/structure_plane.h"
 #include "plane/modeller/refus_fichier.h"
 
@@ -304,4 +308,45 @@ TEST_F(Fichier_cal, Lecture_entiere_prend_un_fichier_entier) {
     EXPECT_EQ(b.s.noeuds->nombre, 6);
     EXPECT_EQ(b.liaisons.nombre, 1);
   }
+}
+
+// The half x >= 0 of a 0.1 x 0.2 rectangle on its symmetry line x = 0,
+// switched on as the section window does (type 1, node 1 lying off the
+// line at y = -0.1): computed, saved, read and computed again it keeps the
+// whole section's values, and a second save writes the same file.
+TEST_F(Fichier_cal, Demi_section_relue_sur_sa_ligne_de_symetrie) {
+  const double E = 2.6, nu = 0.3, G = E / (2 * (1 + nu));
+  struct Valeurs {
+    double EIz, EIy, xc, J;
+  };
+  auto calculer = [&](TStructure_plane& s) {
+    essai_plan::Sortie_muette sortie;
+    TSolveur_calcul solveur(sortie, (dossier / "demi").string(), (dossier / "$SC").string());
+    EXPECT_TRUE(solveur.Demarrer("c", true));
+    TCalcul_section_plane c(solveur, s, (dossier / "demi").string());
+    EXPECT_TRUE(c.Executer_elements_finis());
+    return Valeurs{c.EI_z, c.EI_y, c.xc, c.GJ / G};
+  };
+  Modele M;
+  essai_plan::Materiau(M.s, 11, E, nu, 7850);
+  essai_plan::Grille(M.s, 12, 4, 16, 0, -0.1, 0.05, 0.2);
+  M.s.Symetries->Fixer(42, 1, 0);
+  // b h^3 / 12 of the whole section; J = 0.2287 h b^3 for h / b = 2.
+  const double b = 0.1, h = 0.2;
+  const Valeurs avant = calculer(M.s);
+  EXPECT_NEAR(avant.EIz, E * h * b * b * b / 12, 1e-12 * E);
+  EXPECT_NEAR(avant.EIy, E * b * h * h * h / 12, 1e-12 * E);
+  EXPECT_EQ(avant.xc, 0);
+  EXPECT_NEAR(avant.J, 0.2287 * h * b * b * b, 0.01 * 0.2287 * h * b * b * b);
+  Ecrire(M, "demi.cal");
+  Modele relu;
+  EXPECT_TRUE(Relire(relu, "demi.cal").empty());
+  relu.s.Rattacher_symetries(6);
+  const Valeurs apres = calculer(relu.s);
+  EXPECT_NEAR(apres.EIz, avant.EIz, 1e-12 * E);
+  EXPECT_NEAR(apres.EIy, avant.EIy, 1e-12 * E);
+  EXPECT_EQ(apres.xc, 0);
+  EXPECT_NEAR(apres.J, avant.J, 1e-9 * avant.J);
+  Ecrire(relu, "demi2.cal");
+  EXPECT_EQ(Lire(dossier / "demi2.cal"), Lire(dossier / "demi.cal"));
 }

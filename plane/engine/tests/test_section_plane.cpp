@@ -25,10 +25,10 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// QUA8 cells (i, j) of an nx by ny lattice that garder keeps, the node of
-// half-cell point (I, J) placed by position.
+// QUA8 (or QUA4) cells (i, j) of an nx by ny lattice that garder keeps,
+// the node of half-cell point (I, J) placed by position.
 void Maillage_qua8(TStructure_plane& s, int nx, int ny, const std::function<void(int, int, double&, double&)>& position,
-                   const std::function<bool(int, int)>& garder = {}) {
+                   const std::function<bool(int, int)>& garder = {}, std::int32_t type = 13) {
   std::map<std::pair<int, int>, std::int32_t> index;
   auto noeud = [&](int I, int J) {
     const auto it = index.find({I, J});
@@ -41,11 +41,17 @@ void Maillage_qua8(TStructure_plane& s, int nx, int ny, const std::function<void
     for (int i = 0; i < nx; ++i) {
       if (garder && !garder(i, j)) continue;
       const int I = 2 * i, J = 2 * j;
+      if (type == 12) {
+        const std::int32_t q[9] = {noeud(I, J), noeud(I + 2, J), noeud(I + 2, J + 2), noeud(I, J + 2)};
+        Grille::Ajouter(s, 12, q);
+        continue;
+      }
       const std::int32_t q[9] = {noeud(I, J),         noeud(I + 1, J),     noeud(I + 2, J),
                                  noeud(I + 2, J + 1), noeud(I + 2, J + 2), noeud(I + 1, J + 2),
                                  noeud(I, J + 2),     noeud(I, J + 1),     0};
       Grille::Ajouter(s, 13, q);
     }
+  if (type != 13) return;
   for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
     TElement_maille* el = s.elements->Element(e);
     double xc = 0, yc = 0;
@@ -77,6 +83,73 @@ void Disque(TStructure_plane& s, double R, int n) {
     x = R * r * std::cos(phi);
     y = R * r * std::sin(phi);
   });
+}
+
+// The warping constant of a QUA4 mesh found apart from the analysis: the
+// free-warping problem solved densely with the pole at the origin, then
+// the part of its solution orthogonal to 1, x and y, which is the warping
+// about the shear centre with zero mean, whatever the frame of the mesh.
+double Gauchissement_qua4(const TStructure_plane& s) {
+  const std::int32_t N = s.noeuds->Nombre_total();
+  Eigen::MatrixXd K = Eigen::MatrixXd::Zero(N, N);
+  Eigen::VectorXd f = Eigen::VectorXd::Zero(N);
+  const double g = 1 / std::sqrt(3.0), xi[2] = {-g, g};
+  struct Point {
+    double N[4], x, y, dA;
+    Eigen::Index n[4];
+  };
+  std::vector<Point> points;
+  for (std::int32_t e = 1; e <= s.elements->nombre; ++e) {
+    const TElement_maille* el = s.elements->Element(e);
+    double X[4], Y[4];
+    for (int k = 0; k < 4; ++k) X[k] = s.noeuds->Noeud(el->noeuds[k])->x, Y[k] = s.noeuds->Noeud(el->noeuds[k])->y;
+    for (double a : xi)
+      for (double b : xi) {
+        const double sa[4] = {-1, 1, 1, -1}, sb[4] = {-1, -1, 1, 1};
+        double Nk[4], da[4], db[4], xa = 0, xb = 0, ya = 0, yb = 0;
+        for (int k = 0; k < 4; ++k) {
+          Nk[k] = (1 + sa[k] * a) * (1 + sb[k] * b) / 4;
+          da[k] = sa[k] * (1 + sb[k] * b) / 4;
+          db[k] = sb[k] * (1 + sa[k] * a) / 4;
+          xa += da[k] * X[k], xb += db[k] * X[k], ya += da[k] * Y[k], yb += db[k] * Y[k];
+        }
+        const double det = xa * yb - xb * ya;
+        Point p{};
+        for (int k = 0; k < 4; ++k) {
+          p.N[k] = Nk[k], p.n[k] = el->noeuds[k] - 1;
+          p.x += Nk[k] * X[k], p.y += Nk[k] * Y[k];
+        }
+        p.dA = det;
+        double gx[4], gy[4];
+        for (int k = 0; k < 4; ++k) gx[k] = (yb * da[k] - ya * db[k]) / det, gy[k] = (xa * db[k] - xb * da[k]) / det;
+        for (int i = 0; i < 4; ++i) {
+          f(p.n[i]) += det * (p.y * gx[i] - p.x * gy[i]);
+          for (int j = 0; j < 4; ++j) K(p.n[i], p.n[j]) += det * (gx[i] * gx[j] + gy[i] * gy[j]);
+        }
+        points.push_back(p);
+      }
+  }
+  // The solution is known up to a constant: node 1 held at 0.
+  const Eigen::VectorXd r = K.bottomRightCorner(N - 1, N - 1).ldlt().solve(f.tail(N - 1));
+  Eigen::VectorXd w = Eigen::VectorXd::Zero(N);
+  w.tail(N - 1) = r;
+  Eigen::Matrix3d Gram = Eigen::Matrix3d::Zero();
+  Eigen::Vector3d b = Eigen::Vector3d::Zero();
+  auto valeur = [&](const Point& p) {
+    return p.N[0] * w(p.n[0]) + p.N[1] * w(p.n[1]) + p.N[2] * w(p.n[2]) + p.N[3] * w(p.n[3]);
+  };
+  for (const Point& p : points) {
+    const Eigen::Vector3d phi(1, p.x, p.y);
+    Gram += p.dA * phi * phi.transpose();
+    b += p.dA * valeur(p) * phi;
+  }
+  const Eigen::Vector3d c = Gram.ldlt().solve(b);
+  double Iw = 0;
+  for (const Point& p : points) {
+    const double v = valeur(p) - c.dot(Eigen::Vector3d(1, p.x, p.y));
+    Iw += p.dA * v * v;
+  }
+  return Iw;
 }
 
 class Section_plane : public Dossier_donnees_temporaire {
@@ -248,4 +321,92 @@ TEST_F(Section_plane, Fichier_es) {
   EXPECT_EQ(l.back(), "$fin");
   TLigne_fichier_texte ligne;
   EXPECT_EQ(ligne.Decouper(l[debut]), 9);
+}
+
+// The warping constant is the section's own: a channel in its own axes and
+// turned by 30 degrees and moved, and an L of unequal legs whose principal
+// axes are not the mesh's, drawn along x and y and turned, against the
+// warping solved apart on the same mesh.
+TEST_F(Section_plane, Gauchissement_aux_axes_tournes) {
+  const double t = 0.005, b = 0.05, h = 0.1;
+  const int nx = 21, ny = 42;
+  auto u = [&](double a, double x0, double y0) {
+    Maillage_qua8(
+        s, nx, ny,
+        [&](int I, int J, double& x, double& y) {
+          const double X = -t / 2 + (b + t / 2) * I / (2.0 * nx), Y = -(h + t) / 2 + (h + t) * J / (2.0 * ny);
+          x = x0 + std::cos(a) * X - std::sin(a) * Y;
+          y = y0 + std::sin(a) * X + std::cos(a) * Y;
+        },
+        [&](int i, int j) { return i < 2 || j < 2 || j >= ny - 2; });
+  };
+  u(0, 0, 0);
+  const double Iw = Executer().EIw / E;
+  // The thin-walled channel: tf b^3 h^2 (3 b tf + 2 h tw) / (12 (6 b tf + h tw)).
+  const double mince = t * b * b * b * h * h * (3 * b * t + 2 * h * t) / (12 * (6 * b * t + h * t));
+  EXPECT_NEAR(Iw, mince, 0.03 * mince);
+  calcul.reset();
+  s.Effacer();
+  Materiau(s, 11, E, nu, 7850);
+  u(pi / 6, 0.2, -0.1);
+  const TCalcul_section_plane& tourne = Executer();
+  // Its axes turned with it (which of the two comes first aside).
+  EXPECT_NEAR(std::remainder(tourne.Angle - pi / 6, pi / 2), 0, 1e-9);
+  EXPECT_NEAR(tourne.EIw / E, Iw, 1e-6 * Iw);
+
+  // L 60 x 40 x 10 in cells of 5 mm, its heel at the origin.
+  for (const double a : {0.0, 0.7}) {
+    calcul.reset();
+    s.Effacer();
+    Materiau(s, 11, E, nu, 7850);
+    Maillage_qua8(
+        s, 12, 8,
+        [&](int I, int J, double& x, double& y) {
+          const double X = 0.0025 * I, Y = 0.0025 * J;
+          x = 0.1 + std::cos(a) * X - std::sin(a) * Y;
+          y = 0.3 + std::sin(a) * X + std::cos(a) * Y;
+        },
+        [](int i, int j) { return i < 2 || j < 2; }, 12);
+    const double attendu = Gauchissement_qua4(s);
+    const TCalcul_section_plane& l = Executer();
+    EXPECT_GT(std::abs(l.Angle - a), 0.1) << a;
+    EXPECT_NEAR(l.EIw / E, attendu, 1e-6 * attendu) << a;
+  }
+}
+
+// A T 60 x 60, 10 thick, symmetric about x = 0, whole and as its half x >= 0
+// on plane 42: the same stiffnesses, shear centre and shear coefficients;
+// the cross coefficients, zero for the whole by its symmetry, are written 0
+// for the half, whose doubled odd integrals would not be.
+TEST_F(Section_plane, Demi_T_sur_x_nul) {
+  auto te = [&](int nx, double x0, const std::function<bool(int, int)>& garder) {
+    Maillage_qua8(
+        s, nx, 12,
+        [&](int I, int J, double& x, double& y) {
+          x = x0 + 0.0025 * I;
+          y = 0.0025 * J;
+        },
+        garder);
+  };
+  te(12, -0.03, [](int i, int j) { return j >= 10 || i == 5 || i == 6; });
+  const TCalcul_section_plane& entier = Executer();
+  const double J = entier.GJ, EIy = entier.EI_y, EIz = entier.EI_z, yC = entier.y_C;
+  const double kxx = entier.k_xx, kyy = entier.k_yy;
+  EXPECT_NEAR(entier.k_xy, 0, 1e-9);
+  EXPECT_NEAR(entier.k_yx, 0, 1e-9);
+  calcul.reset();
+  s.Effacer();
+  Materiau(s, 11, E, nu, 7850);
+  te(6, 0, [](int i, int j) { return j >= 10 || i == 0; });
+  s.Symetries->Fixer(42, 1, 0.0);
+  const TCalcul_section_plane& demi = Executer();
+  EXPECT_NEAR(demi.EI_y, EIy, 1e-9 * EIy);
+  EXPECT_NEAR(demi.EI_z, EIz, 1e-9 * EIz);
+  EXPECT_NEAR(demi.GJ, J, 1e-6 * J);
+  EXPECT_EQ(demi.x_C, 0);
+  EXPECT_NEAR(demi.y_C, yC, 1e-9);
+  EXPECT_NEAR(demi.k_xx, kxx, 1e-6 * kxx);
+  EXPECT_NEAR(demi.k_yy, kyy, 1e-6 * kyy);
+  EXPECT_EQ(demi.k_xy, 0);
+  EXPECT_EQ(demi.k_yx, 0);
 }

@@ -281,6 +281,17 @@ void Section_carree() {
   m.Ecrire("carre");
 }
 
+// The half x >= 0 of a 0.1 x 0.2 m section on its symmetry line x = 0,
+// switched on as the window does (type 1: node 1, which lies at y = -0.1);
+// E = 2.6 makes G = 1.
+void Demi_section() {
+  Modele m;
+  Materiau(m.s, 11, 2.6, 0.3, 7800);
+  Grille g(m.s, 12, 4, 16, 0, -0.1, 0.05, 0.2);
+  m.s.Symetries->Fixer(42, 1, 0);
+  m.Ecrire("demi_section");
+}
+
 // Seven nodes: a hexagon of six triangles round its centre, held along
 // its left side, pulled at its right corner.
 void Sept_noeuds() {
@@ -336,6 +347,7 @@ int main(int argc, char** argv) {
     Plaque_chauffee(false);
     Plaque_chauffee(true);
     Section_carree();
+    Demi_section();
     Plaque_transitoire();
     Ailette();
     Flux_limite();
