@@ -67,7 +67,11 @@ class TElement_maille : public Classkelm {
   void Placer_noeuds_milieux();
   // TRI6: every mid-side node to the middle of its side.
   void Ajuster_noeuds_milieux();
-  void Rapprocher_noeuds_milieux(double t);
+  // Every mid-side node M to M + t (middle - M). With garder_courbes, a node
+  // on a zone limit that lies off its chord stays: it is on a curve of the
+  // geometry, and moving it would change the meshed outline and the element
+  // beside it. Answers the count of nodes so kept.
+  std::int32_t Rapprocher_noeuds_milieux(double t, bool garder_courbes = false);
   // The outline counts as inside.
   bool Contient_point(double x, double y) const;
   // Sides in node order (start, second, third; third 0 when straight).

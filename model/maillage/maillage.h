@@ -24,6 +24,9 @@ bool Probleme_axisymetrique(std::int32_t type);
 // leading blank when it fills the width so that fields never merge.
 std::string Entier_en_champ(std::int32_t n, std::int32_t largeur);
 
+// What the shape correction of an element did to its nodes on curved limits.
+enum class TCorrection_jacobien { aucune, courbe_gardee, courbe_quittee };
+
 class TMaillage : public TStructure {
  public:
   std::unique_ptr<TNoeuds> noeuds;
@@ -98,7 +101,9 @@ class TMaillage : public TStructure {
   // Ties the symmetry planes to nodes (version below 5) or takes their
   // coordinates from their nodes; nodes outside the list untie the plane.
   void Rattacher_symetries(std::int32_t version);
-  bool Corriger_jacobien(std::int32_t i, double limite);
+  // Mid-side nodes on curved limits keep their place unless the element
+  // would fold; correction tells when either happened.
+  bool Corriger_jacobien(std::int32_t i, double limite, TCorrection_jacobien* correction = nullptr);
   // One picked node, or the chain of a picked zone limit from its last
   // node; nil when cancelled.
   std::unique_ptr<TEntiers> Designer_noeuds(TFenetre_principale& fenetre);

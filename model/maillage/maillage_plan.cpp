@@ -173,19 +173,31 @@ void TElement_maille::Ajuster_noeuds_milieux() {
   }
 }
 
-void TElement_maille::Rapprocher_noeuds_milieux(double t) {
-  if (!Quadratique(type_element)) return;
+std::int32_t TElement_maille::Rapprocher_noeuds_milieux(double t, bool garder_courbes) {
+  if (!Quadratique(type_element)) return 0;
   const std::int32_t n = type_element == 11 ? 6 : 8;
+  std::int32_t gardes = 0;
   for (std::int32_t k = 1; k < n; k += 2) {
     TNoeud* m = maillage->noeuds->Noeud(noeuds[k]);
     const TNoeud* a = maillage->noeuds->Noeud(noeuds[k - 1]);
     const TNoeud* b = maillage->noeuds->Noeud(noeuds[(k + 1) % n]);
     if (!m || !a || !b) continue;
+    if (garder_courbes && m->code != 0) {
+      // Off the chord by more than rounding: the limit is curved there.
+      const double dx = b->x - a->x, dy = b->y - a->y;
+      const double corde2 = dx * dx + dy * dy;
+      const double ecart = (m->x - a->x) * dy - (m->y - a->y) * dx;
+      if (std::fabs(ecart) > 1e-9 * corde2) {
+        ++gardes;
+        continue;
+      }
+    }
     double xm, ym;
     Milieu(xm, ym, a->x, a->y, b->x, b->y);
     m->x += t * (xm - m->x);
     m->y += t * (ym - m->y);
   }
+  return gardes;
 }
 
 bool TElement_maille::Contient_point(double xp, double yp) const {
@@ -538,17 +550,35 @@ void TMaillage::Rattacher_symetries(std::int32_t version) {
   }
 }
 
-bool TMaillage::Corriger_jacobien(std::int32_t i, double limite) {
+bool TMaillage::Corriger_jacobien(std::int32_t i, double limite, TCorrection_jacobien* correction) {
   TElement_maille* e = elements->Element(i);
   if (!e) return false;
-  for (std::int32_t essai = 0; essai < 20; ++essai) {
+  auto minimum = [&] {
     TElement_plan E;
     elements->Vers_element_plan(i, E);
     double rmin = 0, rmax = 0;
     E.Extremes_nodaux(rmin, rmax);
-    if (e->type_element == 10 || e->type_element == 12) return rmin >= 0.01;
-    if (rmin > limite) return true;
-    e->Rapprocher_noeuds_milieux(0.1);
+    return rmin;
+  };
+  if (e->type_element == 10 || e->type_element == 12) return minimum() >= 0.01;
+  // First the nodes off the curves of the geometry alone; the outline then
+  // wins over the ratio as long as the element does not fold.
+  std::int32_t gardes = 0;
+  for (std::int32_t essai = 0; essai < 20; ++essai) {
+    if (minimum() > limite) return true;
+    gardes = e->Rapprocher_noeuds_milieux(0.1, true);
+  }
+  if (gardes > 0 && minimum() >= 0.01) {
+    e->Placer_noeud_central();
+    if (correction) *correction = TCorrection_jacobien::courbe_gardee;
+    return true;
+  }
+  if (gardes > 0) {
+    if (correction) *correction = TCorrection_jacobien::courbe_quittee;
+    for (std::int32_t essai = 0; essai < 20; ++essai) {
+      if (minimum() > limite) return true;
+      e->Rapprocher_noeuds_milieux(0.1);
+    }
   }
   if (e->type_element == 11) return false;
   e->Placer_noeud_central();

@@ -104,7 +104,9 @@ bool TMateriaux::Lire(TFichier_texte& fichier, double version) {
 void Ecrire_materiau_ossature(TFichier_texte& fichier, std::int32_t numero, const TMateriau& m) {
   fichier.Ecrire_ligne(Entier_en_texte(numero, 2));
   fichier.Ecrire_ligne("NOM " + m.nom);
-  fichier.Ecrire_ligne("MOD " + Format_reel(10, -1, m.propriete[0]));
+  // Seven digits, as the elements' materials: the dialog takes a modulus of
+  // six digits in MPa, which four would change on reading the file back.
+  fichier.Ecrire_ligne("MOD " + Format_reel(13, -1, m.propriete[0]));
   fichier.Ecrire_ligne("POI " + Format_reel_compact(8, 4, m.propriete[1]));
   fichier.Ecrire_ligne("MAS " + Format_reel_compact(8, 2, m.propriete[2]));
   fichier.Ecrire_ligne("DIL " + Format_reel(11, -1, m.propriete[3]));

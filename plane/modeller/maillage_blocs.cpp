@@ -43,6 +43,11 @@ void Position(const TMaillage& m, std::int32_t noeud, double& x, double& y) {
   m.noeuds->Noeud_principal(noeud)->Coordonnees(x, y);
 }
 
+// Elements of the present meshing left under the Jacobian limit so that
+// their nodes on curved limits keep their curve, and elements whose nodes
+// had to leave it so as not to fold; told once at the end.
+std::int32_t Elements_courbe_gardee = 0, Elements_courbe_quittee = 0;
+
 // Makes an element, then corrects its shape; false stops the sub-domain.
 bool Element(TFenetre_dessin* fenetre, TGeometrie& g, std::uint8_t type, std::initializer_list<std::int32_t> noeuds,
              std::int32_t zone) {
@@ -53,7 +58,11 @@ bool Element(TFenetre_dessin* fenetre, TGeometrie& g, std::uint8_t type, std::in
     Echec(792);
     return false;
   }
-  return m.Corriger_jacobien(m.elements->nombre, g.parametres->limite_jacobien);
+  TCorrection_jacobien correction = TCorrection_jacobien::aucune;
+  const bool ok = m.Corriger_jacobien(m.elements->nombre, g.parametres->limite_jacobien, &correction);
+  if (correction == TCorrection_jacobien::courbe_gardee) ++Elements_courbe_gardee;
+  if (correction == TCorrection_jacobien::courbe_quittee) ++Elements_courbe_quittee;
+  return ok;
 }
 
 // The cells of one step cut into two triangles on their shorter diagonal.
@@ -281,6 +290,8 @@ bool Mailler_par_blocs(TGeometrie& g, TFenetre_dessin* fenetre, std::int32_t typ
   TMaillage& m = *g.maillage;
   m.Vider();
   g.limites->Creer_noeuds();
+  Elements_courbe_gardee = 0;
+  Elements_courbe_quittee = 0;
   bool ok = Creer_noeuds_des_limites(g, fenetre, type);
   if (!ok) Echec(780);
   const std::int32_t zones = g.limites->Nombre_de_zones();
@@ -301,6 +312,11 @@ bool Mailler_par_blocs(TGeometrie& g, TFenetre_dessin* fenetre, std::int32_t typ
     g.limites->Creer_noeuds();
   }
   if (m.elements->nombre == 0) return false;
+  const std::string limite = Format_reel_compact(10, 2, g.parametres->limite_jacobien);
+  if (Elements_courbe_gardee > 0)
+    Message_information(Message_formate(7800, Entier_en_texte_court(Elements_courbe_gardee), limite));
+  if (Elements_courbe_quittee > 0)
+    Message_information(Message_formate(7801, Entier_en_texte_court(Elements_courbe_quittee)));
   m.noeuds->Numeroter();
   m.Renumeroter();
   m.Numeroter_par_tranches();

@@ -9,6 +9,9 @@
 #include "foundation/textes.h"
 #include "test/reponses_dialogues.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class Blocs : public Geometrie_essai {
@@ -116,6 +119,56 @@ TEST_F(Blocs, Cotes_courbes_suivis) {
     // The limits are cut along a fine polyline of the arcs.
     EXPECT_GE(r, 1 - 1e-5);
     EXPECT_LE(r, 2 + 1e-5);
+  }
+}
+
+TEST_F(Blocs, Noeuds_des_arcs_gardes_sur_un_anneau_grossier) {
+  // A quarter ring between radii 1 and 2 in one division: the exact ring
+  // elements stay under the Jacobian limit 0.7, and the shape correction
+  // moves only the nodes off the arcs. The six-node triangle whose side is
+  // the inner arc, bulging into it, would fold: its arc node leaves the arc.
+  const std::int32_t a = P(1, 0), b = P(2, 0), c = P(0, 2), d = P(0, 1);
+  S(a, b);
+  A(b, c, 0, 0);
+  S(c, d);
+  A(a, d, 0, 0);
+  struct Cas {
+    std::int32_t type;
+    std::vector<std::string> messages;
+    bool sur_les_arcs;
+  };
+  const std::string gardee = Message_formate(7800, "1", "0.70");
+  const Cas cas[] = {{13, {gardee}, true}, {14, {gardee}, true}, {11, {gardee, Message_formate(7801, "1")}, false}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.type);
+    Preparer(1);
+    for (const std::string& m : k.messages) kelm_test::Attendre_boite_message(IDOK, m);
+    ASSERT_TRUE(Mailler_par_blocs(*g, nullptr, k.type));
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+    // The mid-side nodes of the two arcs, inner first.
+    std::vector<double> rayons;
+    for (std::int32_t i = 1; i <= maillage->noeuds->nombre; ++i) {
+      const TNoeud* n = maillage->noeuds->Noeud_principal(i);
+      if (n->code != 0 && n->x > 1e-9 && n->y > 1e-9) rayons.push_back(std::hypot(n->x, n->y));
+    }
+    std::sort(rayons.begin(), rayons.end());
+    ASSERT_EQ(rayons.size(), 2u);
+    // The limits are cut along a fine polyline of the arcs.
+    EXPECT_NEAR(rayons[1], 2, 1e-5);
+    if (k.sur_les_arcs) {
+      EXPECT_NEAR(rayons[0], 1, 1e-5);
+    } else {
+      // Pulled towards its chord, whose middle is at 1 / sqrt(2).
+      EXPECT_LT(rayons[0], 1 - 1e-3);
+      EXPECT_GT(rayons[0], std::sqrt(0.5));
+    }
+    for (std::int32_t i = 1; i <= maillage->elements->nombre; ++i) {
+      TElement_plan E;
+      maillage->elements->Vers_element_plan(i, E);
+      double rmin = 0, rmax = 0;
+      E.Extremes_nodaux(rmin, rmax);
+      EXPECT_GT(rmin, 0.01) << i;
+    }
   }
 }
 
