@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 bool Premier_dialogue_fichier = true;
 
@@ -19,7 +20,31 @@ void Copier(std::array<char, 256>& tampon, const std::string& texte) {
   std::memcpy(tampon.data(), texte.data(), n);
 }
 
+// File extensions are compared without regard to case and shown in lower
+// case, as the programs write them.
+std::string Minuscules(std::string texte) {
+  for (char& c : texte)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return texte;
+}
+
 }  // namespace
+
+std::string Texte_filtre(const std::string& motifs) {
+  std::string liste;
+  std::vector<std::string> vus;
+  std::size_t debut = 0;
+  while (debut <= motifs.size()) {
+    const std::size_t fin = std::min(motifs.find(';', debut), motifs.size());
+    const std::string m = Minuscules(motifs.substr(debut, fin - debut));
+    if (!m.empty() && std::find(vus.begin(), vus.end(), m) == vus.end()) {
+      liste += (vus.empty() ? "" : ";") + m;
+      vus.push_back(m);
+    }
+    debut = fin + 1;
+  }
+  return Message_numero(325) + "( " + liste + " )" + '\0' + liste + '\0';
+}
 
 DWORD TDialogue_fichier::Taille_enregistrement() {
   OSVERSIONINFOA v{};
@@ -58,9 +83,7 @@ TDialogue_fichier::~TDialogue_fichier() {
 bool TDialogue_fichier::Filtre(const std::string& extension) {
   const std::string e = Couper(extension, 15);
   if (e.empty()) return false;
-  std::string texte = Message_numero(325) + "( *." + e + " )|*." + e;
-  texte = Couper(texte, filtre.size() - 2);
-  std::replace(texte.begin(), texte.end(), '|', '\0');
+  const std::string texte = Couper(Texte_filtre("*." + e), filtre.size() - 2);
   // Two zeros end the list; the buffer is zero-filled behind the text.
   Copier(filtre, std::string());
   std::memcpy(filtre.data(), texte.data(), texte.size());
@@ -69,7 +92,7 @@ bool TDialogue_fichier::Filtre(const std::string& extension) {
 }
 
 std::string TDialogue_fichier::Ouvrir(const std::string& extension) {
-  const std::string e = Couper(extension, 15);
+  const std::string e = Minuscules(Couper(extension, 15));
   Filtre(e);
   Copier(extension_defaut, e);
   enregistrement.lpstrDefExt = extension_defaut.data();
@@ -88,10 +111,11 @@ std::string TDialogue_fichier::Enregistrer(const std::string& nom_propose) {
     e = Couper(std::string_view(nom_propose).substr(point), 5);
   }
   if (!e.empty() && e[0] == '.') e.erase(0, 1);
+  e = Minuscules(e);
   Filtre(e);
   Copier(extension_defaut, e);
   enregistrement.lpstrDefExt = extension_defaut.data();
-  Copier(nom_fichier, nom_propose);
+  Copier(nom_fichier, e.empty() ? nom_propose : nom_propose.substr(0, point) + Minuscules(nom_propose.substr(point)));
   enregistrement.Flags |= OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
   if (!GetSaveFileNameA(&enregistrement)) return std::string();
   return Nom_sans_extension(nom_fichier.data());
@@ -118,10 +142,7 @@ void Centrer_dialogue_fichier(HWND hwnd) {
 
 std::string Fichier_a_lire(TWindowsObject* proprietaire, const std::string& motifs) {
   TDialogue_fichier d(proprietaire);
-  std::string texte = Message_numero(325) + "( " + motifs + " )";
-  texte.push_back('\0');
-  texte += motifs;
-  texte.push_back('\0');
+  const std::string texte = Texte_filtre(motifs);
   if (texte.size() + 1 > d.filtre.size()) return std::string();
   d.filtre.fill('\0');
   std::copy(texte.begin(), texte.end(), d.filtre.begin());

@@ -42,6 +42,12 @@ class TDialogue_fichier : public Classkelm {
   bool non_fermeture_avant = false;
 };
 
+// The filter pair of the patterns given (separated by ';'), description and
+// patterns each ended by a zero: each pattern once and in lower case, as
+// the programs write their files; the dialog matches names without regard
+// to case, so "PLAN.DXF" is still offered.
+std::string Texte_filtre(const std::string& motifs);
+
 // The whole path of a file to read, its extension among the patterns given
 // (separated by ';'); empty when cancelled.
 std::string Fichier_a_lire(TWindowsObject* proprietaire, const std::string& motifs);

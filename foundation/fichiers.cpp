@@ -2,6 +2,7 @@
 // time texts and the system queries of the information box.
 
 #include "foundation/installation.h"
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
@@ -103,11 +104,57 @@ void Effacer_fichiers(const std::string& masque) {
 
 void Effacer_fichiers_temporaires() { Effacer_fichiers(Prefixe_temporaire() + "*.*"); }
 
+namespace {
+
+// The whole file as it lies on the disk; false when it cannot be read.
+bool Lire_octets(const std::string& nom, std::string& octets) {
+  HANDLE f = CreateFileA(nom.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  octets.clear();
+  char tampon[65536];
+  DWORD lus = 0;
+  bool lu = true;
+  while ((lu = ReadFile(f, tampon, sizeof tampon, &lus, nullptr) != 0) && lus > 0) octets.append(tampon, lus);
+  CloseHandle(f);
+  return lu;
+}
+
+}  // namespace
+
+std::string Dossier_copies_editeur() {
+  std::string dossier = Dossier_donnees();
+  if (dossier.empty()) {
+    char temp[MAX_PATH] = {};
+    const DWORD n = GetTempPathA(sizeof temp, temp);
+    if (n > 0 && n < sizeof temp) dossier.assign(temp, n);
+  }
+  return dossier + "copies_utf8/";
+}
+
+std::string Fichier_pour_editeur(const std::string& nom) {
+  std::string octets;
+  if (nom.empty() || !Fichier_existe(nom) || !Lire_octets(nom, octets)) return nom;
+  // A zero byte is no text of ours: such a file goes over as it is.
+  if (Est_utf8_valide(octets) || octets.find('\0') != std::string::npos) return nom;
+  const std::string dossier = Dossier_copies_editeur();
+  CreateDirectoryA(dossier.c_str(), nullptr);
+  SetLastError(0);
+  // The copy replaces an older one of the same name in one rename, so an
+  // editor still showing that one keeps its file whole; no copy is erased,
+  // since the editor outlives the program.
+  const std::string copie = dossier + Nom_de_fichier(nom);
+  TFichier_texte f;
+  if (!f.Creer_remplacement(copie)) return nom;
+  f.Ecrire_en_utf8();
+  f.Ecrire(octets);
+  return f.Fermer() ? copie : nom;
+}
+
 bool Editer_fichier(const std::string& nom) {
   // The layer splits the editor from the file name and starts it with an
   // argument vector: nothing goes through a shell.
   const std::string editeur = Nom_editeur();
-  if (WinExecA((editeur + " " + nom).c_str(), SW_SHOWMAXIMIZED) > 31) return true;
+  if (WinExecA((editeur + " " + Fichier_pour_editeur(nom)).c_str(), SW_SHOWMAXIMIZED) > 31) return true;
   // Said, with the file: a scratch report is erased when the program ends.
   Message_erreur(nom.empty() ? Message_formate(6211, editeur) : Message_chemin(6210, nom, editeur));
   return false;

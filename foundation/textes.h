@@ -94,6 +94,11 @@ bool Effacer_fichier(const std::string& nom);
 bool Renommer_fichier(const std::string& ancien, const std::string& nouveau);
 void Effacer_fichiers(const std::string& masque);
 void Effacer_fichiers_temporaires();
+// The editors of the desktop read UTF-8, while the result files stay in
+// CP1252: a text file that is not UTF-8 is handed over as a UTF-8 copy of
+// the same name in this folder of the data folder; any other file as it is.
+std::string Dossier_copies_editeur();
+std::string Fichier_pour_editeur(const std::string& nom);
 // Opens the file (none: the editor alone) in the configured editor; false,
 // after saying so with the editor and the file, when it could not start.
 bool Editer_fichier(const std::string& nom);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-double Sans_residu(double x, double plus_grand) { return std::abs(x) < plus_grand * 1e-12 || x == 0 ? 0.0 : x; }
+double Sans_residu(double x, double plus_grand) { return std::abs(x) < plus_grand * 1e-9 || x == 0 ? 0.0 : x; }
 
 std::string Format_sans_residu(std::int32_t largeur, std::int32_t decimales, double x, double plus_grand) {
   std::string t = Format_reel(largeur, decimales, Sans_residu(x, plus_grand));
@@ -26,4 +26,11 @@ std::string TColonne_rapport::Texte(double x, std::int32_t largeur) const {
 
 std::string TColonne_rapport::Compact(double x) const {
   return Supprimer_blancs(Format_sans_residu(0, decimales_, x, plus_grand_));
+}
+
+std::string TParticipations_modales::Ligne(std::int32_t mode, double facteur, double masse_effective,
+                                           double masse_totale) const {
+  const double me = Masse(masse_effective);
+  return Entier_en_texte(mode, 3) + std::string(12, ' ') + Format_reel(16, -1, facteurs_.Valeur(facteur)) +
+         std::string(10, ' ') + Format_reel(15, -1, me) + Format_sans_residu(13, 4, 100 * me / masse_totale) + " %";
 }

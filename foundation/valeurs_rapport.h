@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-// The solves keep about 12 of the 16 digits of their arithmetic: x, beside
-// values up to plus_grand, is round-off below that and reads 0 (a negative
-// zero too).
+// The solves' round-off reaches about 1e-10 of the largest value of a
+// table: x, beside values up to plus_grand, is round-off below 1e-9 of it
+// and reads 0 (a negative zero too).
 double Sans_residu(double x, double plus_grand);
 
 // Format_reel of x without its round-off beside plus_grand; a value that
@@ -37,4 +37,23 @@ class TColonne_rapport {
   std::int32_t largeur_;
   std::int32_t decimales_;
   double plus_grand_ = 0;
+};
+
+// The participations of a modal analysis, a line a mode for each direction:
+// the participation factor, the effective mass and its share of the total
+// mass, round-off beside the largest factor and the largest effective mass
+// of all directions written as 0. Every value is noted before the first
+// line is written.
+class TParticipations_modales {
+ public:
+  void Noter(double facteur, double masse_effective) {
+    facteurs_.Noter(facteur);
+    masses_.Noter(masse_effective);
+  }
+  // The effective mass as its line writes it, for the direction's sum.
+  double Masse(double masse_effective) const { return masses_.Valeur(masse_effective); }
+  std::string Ligne(std::int32_t mode, double facteur, double masse_effective, double masse_totale) const;
+
+ private:
+  TColonne_rapport facteurs_{16, -1}, masses_{15, -1};
 };

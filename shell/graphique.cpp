@@ -4,6 +4,7 @@
 #include "shell/graphique.h"
 
 #include "foundation/textes.h"
+#include "foundation/valeurs_rapport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,16 @@ std::vector<std::int32_t> TGraphique::Ordre_croissant() const {
   std::stable_sort(ordre.begin(), ordre.end(),
                    [this](std::int32_t a, std::int32_t b) { return Abscisse(a) < Abscisse(b); });
   return ordre;
+}
+
+std::vector<std::string> TGraphique::Lignes_valeurs() const {
+  TColonne_rapport ordonnees(16, -1);
+  for (std::int32_t i = 1; i <= Nombre_points; ++i) ordonnees.Noter(Ordonnee(i));
+  std::vector<std::string> lignes;
+  for (std::int32_t i : Ordre_croissant())
+    lignes.push_back(Format_sans_residu(10, 3, Abscisse(i)) + std::string(6, ' ') +
+                     Format_reel(16, -1, ordonnees.Valeur(Ordonnee(i))));
+  return lignes;
 }
 
 std::string TGraphique::Texte_extreme(const char* etiquette, std::int32_t i) const {

@@ -47,6 +47,9 @@ class TGraphique : public Classkelm {
   // Point numbers (from 1) by increasing abscissa, the smaller number first
   // among equal ones.
   std::vector<std::int32_t> Ordre_croissant() const;
+  // The points' list as the editor shows it, in that order: the abscissa
+  // and the ordinate, round-off beside the largest ordinate written as 0.
+  std::vector<std::string> Lignes_valeurs() const;
   std::string Texte_minimum() const;
   std::string Texte_maximum() const;
 

@@ -80,6 +80,37 @@ TEST_F(Dialogue_fichier, Fichier_a_lire_rend_le_chemin_entier_ou_rien) {
   EXPECT_EQ(Fichier_a_lire(nullptr, std::string(300, '*')), "");
 }
 
+// One spelling for each extension, lower case as the files are written,
+// whatever case the caller gave it in.
+TEST_F(Dialogue_fichier, Filtres_en_minuscules_une_fois_chaque_extension) {
+  const std::string fichiers = Message_numero(325);
+  const struct {
+    const char* motifs;
+    const char* montres;
+  } cas[] = {
+      {"*.FLE", "*.fle"},
+      {"*.igs;*.iges;*.IGS;*.IGES;*.Igs;*.Iges", "*.igs;*.iges"},
+      {"*.dxf;*.DXF;*.Dxf", "*.dxf"},
+      {"*.por", "*.por"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Texte_filtre(c.motifs), fichiers + "( " + c.montres + " )" + '\0' + c.montres + '\0') << c.motifs;
+  // The open and save dialogs of a program that names its extension in
+  // capitals.
+  const fs::path poutre = dossier / "X" / "poutre.fle";
+  std::ofstream(poutre) << "x";
+  TDialogue_fichier ouvrir(nullptr);
+  kelm_test::Attendre_fichier_ouvrir(poutre.string());
+  EXPECT_EQ(ouvrir.Ouvrir("FLE"), (dossier / "X" / "poutre").string());
+  EXPECT_EQ(std::string(ouvrir.filtre.data()), fichiers + "( *.fle )");
+  EXPECT_EQ(std::string(ouvrir.extension_defaut.data()), "fle");
+  TDialogue_fichier enregistrer(nullptr);
+  kelm_test::Attendre_fichier_enregistrer((dossier / "X" / "poutre").string());
+  EXPECT_EQ(enregistrer.Enregistrer((dossier / "X" / "poutre.CAL").string()), (dossier / "X" / "poutre").string());
+  EXPECT_EQ(std::string(enregistrer.filtre.data()), fichiers + "( *.cal )");
+  EXPECT_EQ(kelm_test::Dialogues_vus().back().texte, (dossier / "X" / "poutre.cal").string());
+}
+
 TEST_F(Dialogue_fichier, Enregistrer_propose_le_nom_et_garde_le_proprietaire_ouvert) {
   TApplication application;
   Application_courante = &application;

@@ -160,4 +160,40 @@ TEST_F(Editions, Date_du_jour_avec_le_mois_de_la_bibliotheque) {
   rapport.fichier.Fermer();
 }
 
+// The editor reads UTF-8: a CP1252 file goes to it as a UTF-8 copy of the
+// same name in the data folder, left on the disk; any other file as it is.
+TEST_F(Editions, Editeur_recoit_de_l_utf8_sous_le_nom_du_fichier) {
+  const std::string copies = donnees.string() + "/copies_utf8/";
+  const struct {
+    const char* nom;
+    std::string contenu;
+    std::string remis;  // the path the editor gets; empty: the file itself
+    std::string lu;  // what it reads there
+  } cas[] = {
+      {"portique.res",
+       "Fichier de donn\xe9"
+       "es\nDur\xe9"
+       "e : 55 ms\n",
+       copies + "portique.res", "Fichier de données\nDurée : 55 ms\n"},
+      // A newer journal of the same name replaces the copy.
+      {"portique.res", "\xc9l\xe9ments\n", copies + "portique.res", "Éléments\n"},
+      {"rapport.txt", "Données\n", "", "Données\n"},
+      {"ascii.txt", "Mode 1\n", "", "Mode 1\n"},
+      {"binaire.dat", std::string("\xe9\0\x01", 3), "", std::string("\xe9\0\x01", 3)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const fs::path original = racine / c.nom;
+    std::ofstream(original, std::ios::binary) << c.contenu;
+    fs::remove(enregistrement);
+    ASSERT_TRUE(Editer_fichier(original.string()));
+    const std::string remis = c.remis.empty() ? original.string() : c.remis;
+    EXPECT_EQ(Appel_editeur(), "appel\n[" + remis + "]\n");
+    EXPECT_EQ(Lire_tout(remis), c.lu);
+    // The result file itself stays as the programs write it.
+    EXPECT_EQ(Lire_tout(original), c.contenu);
+  }
+  EXPECT_TRUE(kelm_test::Dialogues_vus().empty());
+}
+
 }  // namespace

@@ -12,8 +12,10 @@ TEST(Valeurs_rapport, Residu_et_zero_negatif_ecrits_0) {
   } cas[] = {
       {4.54747350886464e-13, 1e4, 10, 2, "      0.00"},  // a sum of forces that balance
       {-3.8085e-11, 6e4, 10, 2, "      0.00"},
-      {-1e-8, 1e3, 10, 8, "-0.00000001"},  // above the round-off: kept
-      {-1e-8, 1e5, 10, 8, "0.00000000"},
+      {-1e-8, 1, 10, 8, "-0.00000001"},  // above the round-off: kept
+      {-1e-8, 1e3, 10, 8, "0.00000000"},
+      {3.4597e-10, 20, 11, -1, " 0.0000E+00"},  // a plate's reaction moment at a hinge
+      {-6.419517646e-10, 4.24, 11, -1, " 0.0000E+00"},  // a participation beside the largest
       {-0.004, 1, 8, 2, "    0.00"},  // rounds to nothing in its decimals: no sign
       {-0.005, 1, 8, 2, "   -0.01"},
       {-0.0, 0, 6, 1, "   0.0"},

@@ -177,7 +177,7 @@ void TCalcul_ossature::Ecrire_masses_modales(TFichier_texte& f) {
     double gamma = 0, Me = 0;
   };
   std::vector<Participation> participations[3];
-  TColonne_rapport facteurs(16, -1), masses_effectives(15, 8);
+  TParticipations_modales table;
   for (int d = 0; d < 3; ++d) {
     if (type_probleme == 7 && d == 2) continue;
     if (type_probleme == 9 && d < 2) continue;
@@ -204,8 +204,7 @@ void TCalcul_ossature::Ecrire_masses_modales(TFichier_texte& f) {
       Participation p;
       p.gamma = Lm / masses_generalisees[m];
       p.Me = Lm * p.gamma;
-      facteurs.Noter(p.gamma);
-      masses_effectives.Noter(p.Me);
+      table.Noter(p.gamma, p.Me);
       participations[d].push_back(p);
     }
   }
@@ -220,11 +219,9 @@ void TCalcul_ossature::Ecrire_masses_modales(TFichier_texte& f) {
     f.Ecrire_ligne("");
     double total = 0;
     for (std::size_t m = 0; m < participations[d].size(); ++m) {
-      const double gamma = facteurs.Valeur(participations[d][m].gamma);
-      const double Me = masses_effectives.Valeur(participations[d][m].Me);
-      total += Me;
-      f.Ecrire_ligne(Entier_en_texte(static_cast<std::int32_t>(m + 1), 3) + "            " + R16(gamma) + "          " +
-                     Format_reel(15, -1, Me) + Format_sans_residu(13, 4, 100 * Me / Mt) + " %");
+      const Participation& p = participations[d][m];
+      total += table.Masse(p.Me);
+      f.Ecrire_ligne(table.Ligne(static_cast<std::int32_t>(m + 1), p.gamma, p.Me, Mt));
     }
     f.Ecrire_ligne("");
     f.Ecrire_ligne(Message(1525) + Format_reel_compact(16, 3, total) + " Kg = " + Format_reel(5, 2, 100 * total / Mt) +

@@ -2,6 +2,7 @@
 
 #include "plane/app/reponse_temporelle.h"
 
+#include "foundation/valeurs_rapport.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
@@ -105,10 +106,10 @@ void TFenetre_reponse_temporelle::Tracer(std::int32_t commande) {
   }
 }
 
-void TFenetre_reponse_temporelle::Editer() {
+std::string TFenetre_reponse_temporelle::Ecrire_tableau() {
   const std::string nom = Fichier_temp_txt();
   TFichier_texte f;
-  if (!f.Creer_temporaire(nom)) return;
+  if (!f.Creer_temporaire(nom)) return std::string();
   f.Ecrire_en_utf8();
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(1269) + Droite(Message_numero(1272), 7) + "(s)" + Droite(Message_numero(1404), 12) +
@@ -116,13 +117,22 @@ void TFenetre_reponse_temporelle::Editer() {
   f.Ecrire_ligne();
   const std::int32_t n = std::min<std::int32_t>(Pas + 1, TGraphique::maximum_points);
   const double dt = Pas > 0 ? Duree / Pas : 0;
+  // The flux components along a line of symmetry are round-off beside the
+  // largest flux of the node.
+  TColonne_rapport flux(12, -1);
+  for (std::int32_t k = 0; k < n; ++k)
+    flux.Noter(std::hypot(Flux_1[static_cast<std::size_t>(k)], Flux_2[static_cast<std::size_t>(k)]));
   for (std::int32_t k = 0; k < n; ++k) {
     const auto i = static_cast<std::size_t>(k);
     f.Ecrire_ligne(Entier_en_texte(k, 6) + "   " + Format_reel(12, 3, k * dt) +
-                   Format_reel(12, 3, Temperature_affichee(Temperatures[i])) + "         " +
-                   Format_reel(12, -1, Flux_1[i]) + " " + Format_reel(12, -1, Flux_2[i]) + " " +
-                   Format_reel(12, -1, std::hypot(Flux_1[i], Flux_2[i])));
+                   Format_sans_residu(12, 3, Temperature_affichee(Temperatures[i])) + "         " +
+                   Format_reel(12, -1, flux.Valeur(Flux_1[i])) + " " + Format_reel(12, -1, flux.Valeur(Flux_2[i])) +
+                   " " + Format_reel(12, -1, flux.Valeur(std::hypot(Flux_1[i], Flux_2[i]))));
   }
-  if (!f.Fermer()) return;
-  Ouvrir_dans_editeur(nom);
+  return f.Fermer() ? nom : std::string();
+}
+
+void TFenetre_reponse_temporelle::Editer() {
+  const std::string nom = Ecrire_tableau();
+  if (!nom.empty()) Ouvrir_dans_editeur(nom);
 }

@@ -39,5 +39,8 @@ class TFenetre_reponse_temporelle : public TFenetre_secondaire {
 
   // 378 temperature, 379 flux norm, 380 and 381 its components.
   void Tracer(std::int32_t commande);
+  // The table of every step in the scratch report file, whose name it
+  // returns (empty when it could not be written); Editer opens it.
+  std::string Ecrire_tableau();
   void Editer();
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "foundation/valeurs_rapport.h"
 #include "foundation/utilitaires.h"
 #include "numerics/matrice_profil.h"
 #include "model/structure/reactions.h"
@@ -166,15 +167,11 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom, const std
   f.Ecrire_ligne();
   f.Ecrire_ligne();
   f.Ecrire_ligne(message(1522) + " = " + Format_reel_compact(16, 3, Masse_totale) + " Kg");
+  // Both directions' factors first: a mode that does not move along one
+  // has round-off there, read beside the largest of both.
+  TParticipations_modales table;
+  std::vector<double> facteurs[2], effectives[2];
   for (int direction = 0; direction < 2; ++direction) {
-    f.Ecrire_ligne();
-    f.Ecrire_ligne();
-    const bool axi = Structure.Axisymetrique();
-    f.Ecrire_ligne(message(1354) + " : " + (direction == 0 ? (axi ? "r" : "x") : (axi ? "z" : "y")));
-    f.Ecrire_ligne();
-    f.Ecrire_ligne(message(1527) + "   " + message(1524) + "   " + message(1523) + Aligner_droite("% ", 5) +
-                   message(1522));
-    f.Ecrire_ligne();
     // The unit vector of the direction, in the nodes' frames and equation order.
     std::vector<double> D(n, 0.0);
     for (std::int32_t j = 1; j <= N; ++j) {
@@ -188,15 +185,29 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom, const std
     }
     std::fill(W.begin(), W.end(), 0.0);
     M->Produit(D.data(), W.data());
-    double somme = 0;
     for (std::size_t m = 0; m < V.size(); ++m) {
       double p = 0;
       for (std::int32_t q = 0; q < nL; ++q) p += V[m][static_cast<std::size_t>(q)] * W[static_cast<std::size_t>(q)];
-      const double gamma = p / masses[m], meff = p * gamma;
-      somme += meff;
-      f.Ecrire_ligne(Entier_en_texte(static_cast<std::int32_t>(m + 1), 3) + std::string(12, ' ') +
-                     Format_reel(16, -1, gamma) + std::string(10, ' ') + Format_reel(15, -1, meff) +
-                     Format_reel(13, 4, 100 * meff / Masse_totale) + " %");
+      const double gamma = p / masses[m];
+      facteurs[direction].push_back(gamma);
+      effectives[direction].push_back(p * gamma);
+      table.Noter(gamma, p * gamma);
+    }
+  }
+  for (int direction = 0; direction < 2; ++direction) {
+    f.Ecrire_ligne();
+    f.Ecrire_ligne();
+    const bool axi = Structure.Axisymetrique();
+    f.Ecrire_ligne(message(1354) + " : " + (direction == 0 ? (axi ? "r" : "x") : (axi ? "z" : "y")));
+    f.Ecrire_ligne();
+    f.Ecrire_ligne(message(1527) + "   " + message(1524) + "   " + message(1523) + Aligner_droite("% ", 5) +
+                   message(1522));
+    f.Ecrire_ligne();
+    double somme = 0;
+    for (std::size_t m = 0; m < V.size(); ++m) {
+      somme += table.Masse(effectives[direction][m]);
+      f.Ecrire_ligne(table.Ligne(static_cast<std::int32_t>(m + 1), facteurs[direction][m], effectives[direction][m],
+                                 Masse_totale));
     }
     f.Ecrire_ligne();
     f.Ecrire_ligne(message(1525) + Format_reel_compact(16, 3, somme) +

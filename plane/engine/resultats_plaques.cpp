@@ -3,6 +3,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/utilitaires.h"
+#include "foundation/valeurs_rapport.h"
 #include "model/structure/reactions.h"
 #include "numerics/fichiers_travail.h"
 #include "numerics/matrice_profil.h"
@@ -189,13 +190,16 @@ bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom, std::in
   f.Ecrire_ligne(Message_numero(1527) + "   " + Message_numero(1524) + "   " + Message_numero(1523) + droite("% ", 5) +
                  Message_numero(1522));
   f.Ecrire_ligne();
+  TParticipations_modales table;
+  auto facteur = [&](std::int32_t m) {
+    return Borne(Li[static_cast<std::size_t>(m)] / mi[static_cast<std::size_t>(m)]);
+  };
+  auto effective = [&](std::int32_t m) { return Borne(Li[static_cast<std::size_t>(m)] * facteur(m)); };
+  for (std::int32_t m = 1; m <= m_max; ++m) table.Noter(facteur(m), effective(m));
   double somme = 0;
   for (std::int32_t m = 1; m <= m_max; ++m) {
-    const double gamma = Li[static_cast<std::size_t>(m)] / mi[static_cast<std::size_t>(m)];
-    const double effective = Li[static_cast<std::size_t>(m)] * gamma;
-    somme += effective;
-    f.Ecrire_ligne(Entier_en_texte(m, 3) + std::string(12, ' ') + E(16, gamma) + std::string(10, ' ') +
-                   E(15, effective) + F(13, 4, 100 * effective / Masse_totale) + " %");
+    somme += table.Masse(effective(m));
+    f.Ecrire_ligne(table.Ligne(m, facteur(m), effective(m), Masse_totale));
   }
   f.Ecrire_ligne();
   f.Ecrire_ligne(Message_numero(1525) + Format_reel_compact(0, 3, somme) +

@@ -25,6 +25,19 @@ TGraphique::Tableau Tableau(std::initializer_list<double> v) {
   return t;
 }
 
+// The list the editor shows, by abscissa: round-off beside the largest
+// ordinate (a shear stress on an axis of symmetry) and a signed zero
+// written 0.
+TEST(Graphique, Liste_des_valeurs_sans_residu) {
+  TGraphique g;
+  g.Definir_points(4, Tableau({3, 1, 2, 0}), Tableau({-2.5e5, 3.1e-10, -0.0, 1.2e6}));
+  const std::string blancs(6, ' ');
+  EXPECT_EQ(g.Lignes_valeurs(),
+            (std::vector<std::string>{
+                "     0.000" + blancs + " 1.200000000E+06", "     1.000" + blancs + " 0.000000000E+00",
+                "     2.000" + blancs + " 0.000000000E+00", "     3.000" + blancs + "-2.500000000E+05"}));
+}
+
 TEST(Graphique, Abscisses_decalees_extremes_ordre_et_titres) {
   TGraphique g;
   EXPECT_FALSE(g.Est_tracable());

@@ -73,6 +73,7 @@ struct Exemple {
   const char* fenetre;  // the window the program opens on the file
   const char* script;  // what is done there; the report goes to the editor
   std::function<void(const Sortie&)> verifier;
+  const char* vue = "";  // the result drawn before the picture is taken
 };
 
 void PrintTo(const Exemple& e, std::ostream* os) { *os << e.fichier; }
@@ -96,7 +97,9 @@ const Exemple exemples_installes[] = {
        const auto g = Bloc(s.Fichier("portique_plan.o1"), "$reactions");
        ASSERT_EQ(g.size(), 3u);
        EXPECT_NEAR(g[1].at(1), poussee, 2e-3 * poussee);
-     }},
+     },
+     // The bending moment of study 3.
+     "dialogue \"Choix des r\" | ligne 101 2 | appuyer 1\ncommande 214\ncible kelm_vx_6.15_ossatures\ncommande 575\n"},
     // L bracket held at one end: arms a = 3 then b = 2, P = 1 kN down at the
     // free end: P a^3 / 3EI + P b^3 / 3EI + P b^2 a / GJ.
     {"console_spatiale.por", "kelmframe", "kelm_vx_6.15_ossatures", "commande 216\n",
@@ -131,7 +134,9 @@ const Exemple exemples_installes[] = {
        const double facteur = Noeud(s.Fichier("plaque_trouee.E1"), haut).at(2) / 1e6;
        EXPECT_GT(facteur, 2.6);
        EXPECT_LT(facteur, 3.2);
-     }},
+     },
+     // The Von Mises stress in colour bands.
+     "commande 214\nmenu 367\ncommande 330\n"},
     // Lamé: a = 0.1, b = 0.2 under p = 10 MPa, hoop stress p (a^2 + b^2) /
     // (b^2 - a^2) at the bore; quadratic elements along the radius give it
     // within 1 %.
@@ -186,9 +191,10 @@ TEST_P(Exemple_calcule, Valeur_de_reference) {
   std::string script = std::string("attendre_fenetre ") + e.fenetre + "\ncible " + e.fenetre + "\n";
   // kelmframe and kelmsolid save the model before they compute it.
   if (programme != "kelmbeam") script += std::string("enregistrer @SORTIE@/") + e.fichier + "\n";
-  script += e.script + std::string("attendre_programmes\n");
-  // The window as a new user first sees it computed; KELM_IMAGES keeps it
-  // (scripts/images_readme makes the README's pictures so).
+  script += e.script + std::string("attendre_programmes\n") + e.vue + "attendre\n";
+  // The window computed, with the result the README shows where it shows
+  // one; KELM_IMAGES keeps it (scripts/images_readme makes the README's
+  // pictures so).
   const std::string image = fs::path(e.fichier).stem().string() + ".png";
   script += "image @SORTIE@/" + image + "\n";
   if (programme == "kelmsolid") script += "cible kelm_vx_6.15_elements_finis\n";

@@ -128,8 +128,9 @@ TEST_F(Kelmframe_fichiers, Enregistrer_et_calculer_proposent_le_nom_du_modele) {
   const std::string propose = "saying \"p3.por\"";
   std::size_t propositions = 0;
   for (auto p = r.sortie.find(propose); p != std::string::npos; p = r.sortie.find(propose, p + 1)) ++propositions;
-  EXPECT_EQ(propositions, 2u) << r.sortie;
-  EXPECT_NE(r.sortie.find("saying \"p3.POR\""), std::string::npos) << r.sortie;
+  // One spelling of the extension, as the file is written.
+  EXPECT_EQ(propositions, 3u) << r.sortie;
+  EXPECT_EQ(r.sortie.find("saying \"p3.POR\""), std::string::npos) << r.sortie;
   EXPECT_EQ(r.sortie.find("p3por"), std::string::npos) << r.sortie;
   EXPECT_EQ(r.sortie.find("p3POR"), std::string::npos) << r.sortie;
   // The static run's results beside the model, under its name.

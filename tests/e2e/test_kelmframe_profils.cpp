@@ -50,8 +50,8 @@ fermer
   const std::string fiche = Lire(racine / "kelm6" / "bibli" / "IPE.pro");
   ASSERT_FALSE(fiche.empty());
   EXPECT_NE(fiche.find("$section 14\n400.0 180.0 8.6 13.5 21.0   *IPE 400\n"), std::string::npos);
-  // The sheet opened in the editor is the one written.
-  EXPECT_EQ(Lire(racine / "rapport.txt"), fiche);
+  // The sheet opened in the editor is the one written, read in UTF-8.
+  EXPECT_EQ(kelm_e2e::Cp1252(Lire(racine / "rapport.txt")), fiche);
   // Every size within 0.1 % of its catalogue moments.
   std::istringstream lignes(fiche);
   int tailles = 0;

@@ -67,8 +67,8 @@ TEST_F(Kelmframe_rapports, Masses_modales_du_portique) {
   }
   for (const auto& m : participations) {
     const double g = std::fabs(std::stod(m[1])), me = std::fabs(std::stod(m[2]));
-    EXPECT_TRUE(g == 0 || g > 1e-12 * gamma) << m[1] << "\n" << oam;
-    EXPECT_TRUE(me == 0 || me > 1e-12 * masse) << m[2] << "\n" << oam;
+    EXPECT_TRUE(g == 0 || g > 1e-9 * gamma) << m[1] << "\n" << oam;
+    EXPECT_TRUE(me == 0 || me > 1e-9 * masse) << m[2] << "\n" << oam;
     if (g == 0) {
       EXPECT_EQ(m[1].find('-'), std::string::npos) << oam;
     }

@@ -141,7 +141,10 @@ TEST_F(Kelmsolid_plaques, Carre_appuye_statique_et_modal) {
   ASSERT_EQ(f.size(), 2u);
   const double f1 = std::numbers::pi / (a * a) * std::sqrt(D / (rho * h));
   EXPECT_NEAR(f[0] / f1, 1, 0.02);
-  EXPECT_EQ(Lire(racine / "rapport.txt"), Lire(sortie / "plaque.pam"));
+  // The editor reads the CP1252 result file as UTF-8.
+  const std::string lu = Lire(racine / "rapport.txt");
+  EXPECT_NE(lu.find("Masses généralisées"), std::string::npos) << lu;
+  EXPECT_EQ(kelm_e2e::Cp1252(lu), Lire(sortie / "plaque.pam"));
   EXPECT_GT(fs::file_size(sortie / "mode.png"), 600u);
 }
 

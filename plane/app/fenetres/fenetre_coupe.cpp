@@ -129,9 +129,7 @@ std::string TFenetre_coupe_elements_finis::Ecrire_valeurs() {
   f.Ecrire_ligne(Message_numero(1833) + " [ " + unite + " ]  " + Courbe->Titre_courbe + " [" +
                  Courbe->Legende_ordonnees + " ]");
   f.Ecrire_ligne();
-  for (std::int32_t i : Courbe->Ordre_croissant())
-    f.Ecrire_ligne(Format_reel(10, 3, Courbe->Abscisse(i)) + std::string(6, ' ') +
-                   Format_reel(16, -1, Courbe->Ordonnee(i)));
+  for (const std::string& ligne : Courbe->Lignes_valeurs()) f.Ecrire_ligne(ligne);
   return f.Fermer() ? nom : std::string();
 }
 
