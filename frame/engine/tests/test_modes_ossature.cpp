@@ -3,6 +3,7 @@
 // spring and a mass, columns and a portal in buckling.
 
 #include "calcul_essai.h"
+#include "resultats_essai.h"
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/element_poutre.h"
@@ -29,70 +30,15 @@
 
 namespace {
 
+using kelm_test::Fichier_modes;
+using kelm_test::Lire_modes;
+using kelm_test::Mode_lu;
+
 constexpr double E = 2.0e11;
 constexpr double rho = 7850;
 constexpr double A = 1e-2;
 constexpr double I = 1e-6;
 constexpr double pi = std::numbers::pi;
-
-struct Mode_lu {
-  int numero = 0;
-  double valeur = 0;
-  std::vector<std::array<double, 6>> noeuds;
-  std::vector<std::array<double, 2>> energies;
-};
-
-struct Fichier_modes {
-  std::vector<std::string> lignes;
-  std::vector<Mode_lu> modes;
-  int nombre = -1;
-  bool maillage = false;
-  std::string fin;
-};
-
-bool Cle(const std::string& ligne, const std::string& cle) {
-  if (ligne.size() < cle.size()) return false;
-  for (std::size_t i = 0; i < cle.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(ligne[i])) != cle[i]) return false;
-  return true;
-}
-
-// Read as the result windows do: by the leading characters of each line.
-Fichier_modes Lire_modes(const std::string& nom) {
-  Fichier_modes r;
-  std::ifstream f(nom);
-  std::string l;
-  while (std::getline(f, l)) r.lignes.push_back(l);
-  for (std::size_t i = 0; i < r.lignes.size(); ++i) {
-    const std::string& t = r.lignes[i];
-    if (Cle(t, "$nombre")) r.nombre = std::stoi(r.lignes[++i]);
-    else if (Cle(t, "$maillage")) r.maillage = true;
-    else if (Cle(t, "$mode")) {
-      Mode_lu m;
-      m.numero = std::stoi(r.lignes[++i]);
-      r.modes.push_back(m);
-    } else if (Cle(t, "frequence")) r.modes.back().valeur = std::stod(r.lignes[++i]);
-    else if (Cle(t, "noeuds")) {
-      while (++i < r.lignes.size()) {
-        std::istringstream s(r.lignes[i]);
-        int n;
-        s >> n;
-        if (n == 0) break;
-        std::array<double, 6> d{};
-        for (double& x : d) s >> x;
-        r.modes.back().noeuds.push_back(d);
-      }
-    } else if (Cle(t, "energie")) {
-      while (i + 1 < r.lignes.size() && r.lignes[i + 1] != "////") {
-        std::istringstream s(r.lignes[++i]);
-        std::array<double, 2> e{};
-        s >> e[0] >> e[1];
-        r.modes.back().energies.push_back(e);
-      }
-    } else if (Cle(t, "$fin")) r.fin = t;
-  }
-  return r;
-}
 
 double Relatif(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 
