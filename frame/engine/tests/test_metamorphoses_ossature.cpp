@@ -288,10 +288,16 @@ Jumeau Affine(const Modele& m, const M3& M, V3 t) {
   return j;
 }
 
-bool Sans_direction_fixe(const Modele& m) {
-  return m.symetries.empty() &&
-         !Avec_genre(m, [](const Charge& c) { return c.genre == charge_poids || c.genre == charge_verticale; });
+// The weight and the vertical loads act along -y in a plane frame, -z
+// otherwise, wherever the model stands: M must keep that axis.
+bool Garde_la_verticale(const Modele& m, const M3& M) {
+  if (!Avec_genre(m, [](const Charge& c) { return c.genre == charge_poids || c.genre == charge_verticale; }))
+    return true;
+  const V3 g = m.type == 7 ? V3{0, 1, 0} : V3{0, 0, 1}, h = Produit(M, g);
+  return std::fabs(h[0] - g[0]) + std::fabs(h[1] - g[1]) + std::fabs(h[2] - g[2]) < 1e-12;
 }
+// Symmetry planes stay along the axes.
+bool Mobile(const Modele& m, const M3& M) { return (m.symetries.empty() || M == identite) && Garde_la_verticale(m, M); }
 
 Jumeau Renumerote(const Modele& m) {
   std::mt19937 hasard(20261228);
@@ -677,26 +683,40 @@ M3 Rotation_du_plan(const Modele& m) {
   return m.type == 8 ? Rotation({0.3, -0.5, 0.8}, 1.1) : Rotation({0, 0, 1}, 0.7);
 }
 
+bool Toujours_de_type(const Modele&) { return true; }
+bool Dans_l_espace(const Modele& m) { return m.type == 8; }
+
+// The model turned or mirrored by M and moved by t (along z only out of a
+// plane frame's plane).
+Transformation Mouvement(const char* nom, bool (*pour)(const Modele&), M3 (*M)(const Modele&), V3 t = {}) {
+  return {nom, [=](const Modele& m, Analyse) { return pour(m) && Mobile(m, M(m)); },
+          [=](const Modele& m) {
+            return Affine(m, M(m), {t[0], t[1], m.type == 7 ? 0 : t[2]});
+          }};
+}
+
 const std::vector<Transformation>& Transformations() {
   static const std::vector<Transformation> t = {
-      {"tourne", [](const Modele& m, Analyse) { return Sans_direction_fixe(m); },
-       [](const Modele& m) { return Affine(m, Rotation_du_plan(m), {}); }},
-      {"tourne_et_deplace", [](const Modele& m, Analyse) { return m.type == 8 && Sans_direction_fixe(m); },
-       [](const Modele& m) {
-         return Affine(m, Rotation({-1, 2, 0.5}, 2.5), {3, -2, 7});
-       }},
-      {"deplace", Toujours,
-       [](const Modele& m) {
-         return Affine(m, identite, {12.5, -7.25, m.type == 7 ? 0 : 3.5});
-       }},
-      {"miroir", [](const Modele& m, Analyse) { return Sans_direction_fixe(m); },
-       [](const Modele& m) {
-         return Affine(m, Miroir({1, 0, 0}), {});
-       }},
-      {"miroir_oblique", [](const Modele& m, Analyse) { return m.type == 8 && Sans_direction_fixe(m); },
-       [](const Modele& m) {
-         return Affine(m, Miroir({0.6, -0.3, 0.7}), {1, 1, 1});
-       }},
+      Mouvement("tourne", Toujours_de_type, Rotation_du_plan),
+      Mouvement("tourne_et_deplace", Dans_l_espace,
+                [](const Modele&) {
+                  return Rotation({-1, 2, 0.5}, 2.5);
+                },
+                {3, -2, 7}),
+      Mouvement("tourne_autour_de_la_verticale", Dans_l_espace,
+                [](const Modele&) {
+                  return Rotation({0, 0, 1}, 0.9);
+                }),
+      Mouvement("deplace", Toujours_de_type, [](const Modele&) { return identite; }, {12.5, -7.25, 3.5}),
+      Mouvement("miroir", Toujours_de_type,
+                [](const Modele&) {
+                  return Miroir({1, 0, 0});
+                }),
+      Mouvement("miroir_oblique", Dans_l_espace,
+                [](const Modele&) {
+                  return Miroir({0.6, -0.3, 0.7});
+                },
+                {1, 1, 1}),
       {"renumerote", Toujours, Renumerote},
       {"poutres_inversees", Toujours, Inverse},
       {"coupe_au_milieu",
@@ -752,7 +772,8 @@ Modele Portique_plan() {
             En_travee(charge_force_travee, 1, {0, -3e4, 0}, 1.5), Couple_noeud(4, {0, 0, 5e3}),
             Partielle(charge_partielle, 4, {0, -2e3, 0}, {0, -6e3, 0}, 1, 2.5, true), Temperature_poutre(0, 30)},
            {En_travee(charge_couple_travee, 3, {0, 0, -4e3}, 2), Uniforme(5, {0, -5e3, 0}, true),
-            Force(6, {-8e3, -6e3, 0}), Partielle(charge_partielle, 6, {1e3, -3e3, 0}, {2e3, -1e3, 0}, 0.5, 3)}};
+            Force(6, {-8e3, -6e3, 0}), Partielle(charge_partielle, 6, {1e3, -3e3, 0}, {2e3, -1e3, 0}, 0.5, 3),
+            Partielle(charge_couple_reparti, 0, {0, 0, 1e3}, {0, 0, 3e3}, 0.5, 3)}};
   m.combinaisons = {{{1, 1.35}, {2, 1.5}}};
   m.masses = {{1, 2, 900}, {2, 1, 150}};
   return m;
@@ -781,8 +802,11 @@ Modele Portique_espace() {
             Lineaire(7, {1e3, 0, -2e3}, {3e3, 0, -1e3}, true), Couple_noeud(6, {2e3, -1e3, 4e3}),
             En_travee(charge_force_travee, 5, {3e3, 0, -8e3}, 1.2)},
            {Partielle(charge_partielle, 8, {0, 1e3, -2e3}, {0, 3e3, -4e3}, 0.4, 2.2),
-            En_travee(charge_couple_travee, 9, {1e3, 2e3, 0}, 1.0, true), Force(8, {-3e3, 4e3, 2e3}),
-            Temperature_poutre(6, -20), Partielle(charge_couple_reparti, 4, {1e3, 0, 0}, {2e3, 0, 0}, 1, 5)}};
+            En_travee(charge_couple_travee, 9, {1e3, 2e3, 0}, 1.0, true),
+            Force(8, {-3e3, 4e3, 2e3}),
+            Temperature_poutre(6, -20),
+            Partielle(charge_couple_reparti, 4, {1e3, 0, 0}, {2e3, 0, 0}, 1, 5),
+            {charge_temperature, -1, {25, 0, 0}}}};
   m.combinaisons = {{{1, 1.0}, {2, -0.6}}};
   m.masses = {{1, 8, 500}, {2, 6, 120}};
   return m;
@@ -790,7 +814,7 @@ Modele Portique_espace() {
 
 // A grid of beams in its plane, loaded across it: clamped, pinned, an
 // elastic support in bending, a spring under a node, a settlement, a beam
-// free to turn at one end.
+// free to turn at one end; its weight.
 Modele Grille() {
   Modele m;
   m.type = 9;
@@ -802,8 +826,11 @@ Modele Grille() {
   m.ressorts = {{4, 6, 5e6, 30}};
   m.cas = {{Force(1, {0, 0, -2e4}), Uniforme(2, {0, 0, -5e3}), Couple_noeud(4, {3e3, -2e3, 0}),
             En_travee(charge_force_travee, 5, {0, 0, -1e4}, 1.0)},
-           {Lineaire(0, {0, 0, -1e3}, {0, 0, -3e3}), Partielle(charge_partielle, 1, {0, 0, -4e3}, {0, 0, -1e3}, 0.5, 3),
-            En_travee(charge_couple_travee, 6, {1e3, 0, 2e3}, 1.5, true)}};
+           {Lineaire(0, {0, 0, -1e3}, {0, 0, -3e3}),
+            Partielle(charge_partielle, 1, {0, 0, -4e3}, {0, 0, -1e3}, 0.5, 3),
+            En_travee(charge_couple_travee, 6, {1e3, 0, 2e3}, 1.5, true),
+            {charge_poids, -1},
+            {charge_verticale, 3, {-2e3, 0, 0}}}};
   m.combinaisons = {{{1, 1.35}, {2, 1.5}}};
   m.masses = {{1, 4, 200}, {2, 5, 80}};
   return m;
@@ -878,6 +905,25 @@ Modele Console_charge_de_somme_nulle() {
   return m;
 }
 
+// The space frame under its weight and loads per horizontal length on its
+// sloping beams.
+Modele Portique_espace_pesant() {
+  Modele m = Portique_espace();
+  m.cas = {{{charge_poids, -1}, {charge_verticale, 8, {-4e3, 0, 0}}, {charge_verticale, 9, {-2e3, 0, 0}}},
+           {Force(8, {0, 0, -1e4}), {charge_verticale, 4, {-3e3, 0, 0}}}};
+  return m;
+}
+
+// The symmetric space frame turned so that its plane is across x, or
+// across z.
+Modele Tourne_symetrique(const M3& R, Plan p) {
+  Modele m = Affine(Portique_espace_symetrique(), R, {}).modele;
+  m.symetrique = {p};
+  return m;
+}
+Modele Portique_espace_symetrique_en_x() { return Tourne_symetrique(Rotation({0, 0, 1}, -M_PI / 2), {43, 2}); }
+Modele Portique_espace_symetrique_en_z() { return Tourne_symetrique(Rotation({1, 0, 0}, M_PI / 2), {41, 2}); }
+
 struct Ligne_modele {
   const char* nom;
   Modele (*modele)();
@@ -889,10 +935,17 @@ const std::vector<Ligne_modele>& Modeles() {
   static const std::vector<Ligne_modele> m = {
       {"portique_plan", Portique_plan, {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"portique_espace", Portique_espace, {Analyse::statique, Analyse::modale, Analyse::flambement}},
+      {"portique_espace_pesant", Portique_espace_pesant, {Analyse::statique, Analyse::flambement}},
       {"grille", Grille, {Analyse::statique, Analyse::modale}},
       {"portique_plan_symetrique", Portique_plan_symetrique, {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"portique_espace_symetrique",
        Portique_espace_symetrique,
+       {Analyse::statique, Analyse::modale, Analyse::flambement}},
+      {"portique_espace_symetrique_en_x",
+       Portique_espace_symetrique_en_x,
+       {Analyse::statique, Analyse::modale, Analyse::flambement}},
+      {"portique_espace_symetrique_en_z",
+       Portique_espace_symetrique_en_z,
        {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"grille_symetrique", Grille_symetrique, {Analyse::statique, Analyse::modale}},
       // Off until a linear load whose end intensities add to zero keeps its moment.
