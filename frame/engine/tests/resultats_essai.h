@@ -1,6 +1,7 @@
 #pragma once
 // The frame result files read back by their keywords, as the result windows
-// read them: a static study's ".o", the ".od" modes and ".f" buckling files.
+// read them: a static study's ".o", the ".od" modes and ".f" buckling files,
+// and the effective masses of the ".oam" report.
 
 #include <array>
 #include <cctype>
@@ -119,6 +120,32 @@ inline Fichier_modes Lire_modes(const std::string& nom) {
         r.modes.back().energies.push_back(e);
       }
     } else if (Cle(t, "$fin")) r.fin = t;
+  }
+  return r;
+}
+
+// Per direction letter, the effective masses of the ".oam" report, and the
+// printed total mass.
+struct Masses_modales {
+  std::map<char, std::vector<double>> effectives;
+  double totale = 0;
+};
+
+inline Masses_modales Lire_masses_modales(const std::string& nom, const std::string& direction,
+                                          const std::string& masse_totale) {
+  Masses_modales r;
+  std::ifstream f(nom);
+  char d = 0;
+  for (std::string l; std::getline(f, l);) {
+    if (l.rfind(direction + " : ", 0) == 0) {
+      d = l.back();
+      continue;
+    }
+    if (l.rfind(masse_totale + " = ", 0) == 0) r.totale = std::stod(l.substr(masse_totale.size() + 3));
+    std::istringstream s(l);
+    int m;
+    double gamma, Me, pourcent;
+    if (d && s >> m >> gamma >> Me >> pourcent) r.effectives[d].push_back(Me);
   }
   return r;
 }

@@ -177,11 +177,16 @@ struct Etude {
 struct Mode {
   double valeur = 0;
   std::vector<std::array<double, 6>> noeuds;
+  // Per mesh element, its shares of strain and kinetic energy.
+  std::vector<std::array<double, 2>> energies;
+  // The effective masses by direction letter.
+  std::map<char, double> effectives;
 };
 // What one run printed, every node's figures in global axes.
 struct Sortie {
   std::vector<Etude> etudes;  // by study number
   std::vector<Mode> modes;
+  double masse_totale = 0;
 };
 
 enum class Analyse { statique, modale, flambement };
@@ -211,6 +216,9 @@ struct Correspondance {
   std::map<int, double> facteur_ressort;
   bool maxima = true;
   bool sous_spectre = false;
+  // The axis across a half model's plane, whose effective mass is not the
+  // whole's.
+  char normale = 0;
 };
 
 struct Jumeau {
@@ -667,6 +675,7 @@ Jumeau Moitie(const Modele& m) {
   const std::size_t etudes = 1 + m.cas.size() + m.combinaisons.size();
   for (std::size_t s = 0; s < etudes; ++s) c.etudes.push_back(static_cast<int>(s));
   c.sous_spectre = true;
+  c.normale = "xyz"[axe];
   return j;
 }
 
@@ -1074,6 +1083,7 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
   Mode Lire_mode(const Modele& m, const kelm_test::Mode_lu& l) {
     Mode r;
     r.valeur = l.valeur;
+    r.energies = l.energies;
     for (std::size_t i = 0; i < m.noeuds.size() && i < l.noeuds.size(); ++i)
       r.noeuds.push_back(Global(m, int(i), l.noeuds[i]));
     return r;
@@ -1087,10 +1097,17 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
     ossature->Flambement->Precision = 1e-8;
     if (a == Analyse::modale) {
       ossature->Modes_propres->Nombre = m.modes;
+      ossature->Modes_propres->Energie = true;
       calcul = Nouveau_calcul();
       calcul->Calcul_modal();
       EXPECT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
       for (const auto& l : kelm_test::Lire_modes(calcul->Nom_modes()).modes) s.modes.push_back(Lire_mode(m, l));
+      const kelm_test::Masses_modales mm =
+          kelm_test::Lire_masses_modales(calcul->Nom_masses_modales(), sortie.Message(1354), sortie.Message(1522));
+      s.masse_totale = mm.totale;
+      for (const auto& [direction, effectives] : mm.effectives)
+        for (std::size_t i = 0; i < effectives.size() && i < s.modes.size(); ++i)
+          s.modes[i].effectives[direction] = effectives[i];
       return s;
     }
     const bool imposes = liaisons->Nombre_deplacements_imposes() > 0;
@@ -1266,9 +1283,66 @@ std::vector<std::array<double, 6>> Normee(const std::vector<std::array<double, 6
   return r;
 }
 
-void Comparer_modes(const Modele& m, const Sortie& a, const Sortie& b, const Correspondance& c) {
+// The first mesh element of each beam (pieces in order along it), the
+// springs after the last beam.
+std::vector<int> Premiers_elements(const Modele& m) {
+  std::vector<int> r{0};
+  for (const Barre& b : m.barres) r.push_back(r.back() + b.pieces);
+  return r;
+}
+
+// The twin's element of piece p of a first-model beam k.
+int Element_jumeau(const Modele& m, std::size_t k, int p, const Modele& n, const Correspondance& c) {
+  const std::vector<int> premiers = Premiers_elements(n);
+  const std::vector<Piece>& pieces = c.poutres[k];
+  const int total = m.barres[k].pieces, moitie = total / static_cast<int>(pieces.size());
+  const Piece& q = pieces[static_cast<std::size_t>(std::min<int>(p / moitie, int(pieces.size()) - 1))];
+  const int r = p - moitie * (pieces.size() > 1 && p >= moitie ? 1 : 0);
+  return premiers[static_cast<std::size_t>(q.poutre)] + (q.inverse ? moitie - 1 - r : r);
+}
+
+// A mode's effective masses summed over the directions, which a turn of
+// the model keeps; a half model's along its plane are those of the whole,
+// halved.
+void Comparer_effectives(const Mode& x, const Mode& y, const Correspondance& c, double totale,
+                         const std::string& quoi) {
+  double a = 0, b = 0;
+  for (const auto& [d, Me] : x.effectives)
+    if (d != c.normale) a += Me;
+  for (const auto& [d, Me] : y.effectives)
+    if (d != c.normale) b += Me;
+  EXPECT_NEAR((c.sous_spectre ? 2 : 1) * b, a, 1e-6 * totale) << quoi << " effective mass";
+}
+
+// Each element's energy shares of a mode. A half model's are not the
+// whole's when an element lies in the plane (it keeps half its energy).
+void Comparer_energies(const Modele& m, const Mode& x, const Modele& n, const Mode& y, const Correspondance& c,
+                       const std::string& quoi) {
+  const std::vector<int> premiers = Premiers_elements(m), jumeaux = Premiers_elements(n);
+  ASSERT_EQ(x.energies.size(), std::size_t(premiers.back()) + m.ressorts.size()) << quoi;
+  ASSERT_EQ(y.energies.size(), std::size_t(jumeaux.back()) + n.ressorts.size()) << quoi;
+  // Shares in per cent of the largest.
+  const double chiffres = 0.05;
+  for (std::size_t k = 0; k < m.barres.size(); ++k) {
+    if (c.poutres[k].empty()) continue;
+    for (int p = 0; p < m.barres[k].pieces; ++p) {
+      const auto& e = x.energies[static_cast<std::size_t>(premiers[k] + p)];
+      const auto& f = y.energies[static_cast<std::size_t>(Element_jumeau(m, k, p, n, c))];
+      EXPECT_NEAR(f[0], e[0], chiffres) << quoi << " beam " << k + 1 << " piece " << p + 1 << " strain";
+      EXPECT_NEAR(f[1], e[1], chiffres) << quoi << " beam " << k + 1 << " piece " << p + 1 << " motion";
+    }
+  }
+  for (std::size_t k = 0; k < m.ressorts.size(); ++k)
+    if (c.ressorts[k] >= 0)
+      EXPECT_NEAR(y.energies[std::size_t(jumeaux.back() + c.ressorts[k])][0],
+                  x.energies[std::size_t(premiers.back()) + k][0], chiffres)
+          << quoi << " spring " << k + 1;
+}
+
+void Comparer_modes(const Modele& m, const Sortie& a, const Modele& n, const Sortie& b, const Correspondance& c) {
   ASSERT_FALSE(a.modes.empty());
   ASSERT_FALSE(b.modes.empty());
+  EXPECT_NEAR((c.sous_spectre ? 2 : 1) * b.masse_totale, a.masse_totale, 2e-3) << "total mass";
   // R11 keeps five digits.
   const double chiffres = 1.5e-4;
   for (std::size_t i = 0; i < b.modes.size(); ++i) {
@@ -1289,6 +1363,8 @@ void Comparer_modes(const Modele& m, const Sortie& a, const Sortie& b, const Cor
     for (const Mode& z : a.modes)
       if (&z != x && std::fabs(z.valeur - x->valeur) < 1e-3 * std::fabs(x->valeur)) seul = false;
     if (!seul) continue;
+    if (!x->effectives.empty()) Comparer_effectives(*x, y, c, a.masse_totale, "mode " + std::to_string(i + 1));
+    if (!x->energies.empty() && !c.sous_spectre) Comparer_energies(m, *x, n, y, c, "mode " + std::to_string(i + 1));
     std::vector<std::array<double, 6>> tourne(m.noeuds.size());
     for (std::size_t n = 0; n < m.noeuds.size(); ++n)
       if (c.noeuds[n] >= 0) tourne[n] = Retour(c.M, y.noeuds[static_cast<std::size_t>(c.noeuds[n])]);
@@ -1319,7 +1395,7 @@ TEST_P(Metamorphose, Meme_reponse) {
   const Sortie b = Lancer(j.modele, l.analyse);
   if (HasFatalFailure()) return;
   if (l.analyse != Analyse::statique) {
-    Comparer_modes(m, a, b, j.c);
+    Comparer_modes(m, a, j.modele, b, j.c);
     return;
   }
   ASSERT_EQ(a.etudes.size(), 1 + m.cas.size() + m.combinaisons.size());

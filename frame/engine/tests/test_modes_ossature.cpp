@@ -31,7 +31,9 @@
 namespace {
 
 using kelm_test::Fichier_modes;
+using kelm_test::Lire_masses_modales;
 using kelm_test::Lire_modes;
+using kelm_test::Masses_modales;
 using kelm_test::Mode_lu;
 
 constexpr double E = 2.0e11;
@@ -447,36 +449,6 @@ TEST_F(Modes, Flambement_sans_etude_statique_refuse) {
   EXPECT_NE(sortie.erreurs.back().find(sortie.Message(5400)), std::string::npos);
   EXPECT_FALSE(std::ifstream(calcul->Nom_flambement()).good());
 }
-
-namespace {
-
-// Per direction letter, the effective masses of the ".oam" report, and the
-// printed total mass.
-struct Masses_modales {
-  std::map<char, std::vector<double>> effectives;
-  double totale = 0;
-};
-
-Masses_modales Lire_masses_modales(const std::string& nom, const std::string& direction,
-                                   const std::string& masse_totale) {
-  Masses_modales r;
-  std::ifstream f(nom);
-  char d = 0;
-  for (std::string l; std::getline(f, l);) {
-    if (l.rfind(direction + " : ", 0) == 0) {
-      d = l.back();
-      continue;
-    }
-    if (l.rfind(masse_totale + " = ", 0) == 0) r.totale = std::stod(l.substr(masse_totale.size() + 3));
-    std::istringstream s(l);
-    int m;
-    double gamma, Me, pourcent;
-    if (d && s >> m >> gamma >> Me >> pourcent) r.effectives[d].push_back(Me);
-  }
-  return r;
-}
-
-}  // namespace
 
 TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere) {
   const double h = 3, c = std::cos(pi / 6), s = std::sin(pi / 6);
