@@ -126,6 +126,7 @@ struct Modele {
   // A plane the model is symmetric about, for its half.
   std::vector<Plan> symetrique;
   int modes = 4;
+  double decalage = 0;  // Hz
 };
 
 int Axe_du_plan(int code) { return code == 41 ? 2 : code == 42 ? 1 : 0; }
@@ -189,10 +190,16 @@ struct Sortie {
   double masse_totale = 0;
 };
 
-enum class Analyse { statique, modale, flambement };
+enum class Analyse { statique, modale, modale_par_iteration_inverse, flambement };
 const char* Nom(Analyse a) {
-  return a == Analyse::statique ? "statique" : a == Analyse::modale ? "modale" : "flambement";
+  switch (a) {
+    case Analyse::statique: return "statique";
+    case Analyse::modale: return "modale";
+    case Analyse::modale_par_iteration_inverse: return "modale_par_iteration_inverse";
+    default: return "flambement";
+  }
 }
+bool Modale(Analyse a) { return a == Analyse::modale || a == Analyse::modale_par_iteration_inverse; }
 
 // How the twin's results map back: its node of each first-model node (-1
 // when it has none), its pieces of each beam in order from the first
@@ -742,6 +749,13 @@ const std::vector<Transformation>& Transformations() {
       {"facteur_deux", [](const Modele& m, Analyse a) { return a == Analyse::statique && Facteur_applicable(m); },
        Facteur_deux},
       {"moitie", [](const Modele& m, Analyse) { return !m.symetrique.empty(); }, Moitie},
+      // A shift below the first frequency leaves the modes found.
+      {"decale", [](const Modele&, Analyse a) { return Modale(a); },
+       [](const Modele& m) {
+         Jumeau j{m, Identique(m)};
+         j.modele.decalage = 0.8;
+         return j;
+       }},
   };
   return t;
 }
@@ -942,10 +956,12 @@ struct Ligne_modele {
 
 const std::vector<Ligne_modele>& Modeles() {
   static const std::vector<Ligne_modele> m = {
-      {"portique_plan", Portique_plan, {Analyse::statique, Analyse::modale, Analyse::flambement}},
+      {"portique_plan",
+       Portique_plan,
+       {Analyse::statique, Analyse::modale, Analyse::modale_par_iteration_inverse, Analyse::flambement}},
       {"portique_espace", Portique_espace, {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"portique_espace_pesant", Portique_espace_pesant, {Analyse::statique, Analyse::flambement}},
-      {"grille", Grille, {Analyse::statique, Analyse::modale}},
+      {"grille", Grille, {Analyse::statique, Analyse::modale, Analyse::modale_par_iteration_inverse}},
       {"portique_plan_symetrique", Portique_plan_symetrique, {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"portique_espace_symetrique",
        Portique_espace_symetrique,
@@ -957,7 +973,8 @@ const std::vector<Ligne_modele>& Modeles() {
        Portique_espace_symetrique_en_z,
        {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"grille_symetrique", Grille_symetrique, {Analyse::statique, Analyse::modale}},
-      // Off until a linear load whose end intensities add to zero keeps its moment.
+      // Off (its rows run under DISABLED_) until a linear load whose end
+      // intensities add to zero keeps its moment.
       {"console_charge_de_somme_nulle", Console_charge_de_somme_nulle, {Analyse::statique}, true},
   };
   return m;
@@ -969,18 +986,18 @@ struct Ligne {
   const Transformation* transformation;
 };
 
-std::vector<Ligne> Lignes() {
+std::vector<Ligne> Lignes(bool desactivees) {
   std::vector<Ligne> l;
   for (const Ligne_modele& m : Modeles())
-    for (Analyse a : m.analyses)
-      for (const Transformation& t : Transformations())
-        if (t.applicable(m.modele(), a)) l.push_back({&m, a, &t});
+    if (m.desactivee == desactivees)
+      for (Analyse a : m.analyses)
+        for (const Transformation& t : Transformations())
+          if (t.applicable(m.modele(), a)) l.push_back({&m, a, &t});
   return l;
 }
 
 std::string Nom_ligne(const ::testing::TestParamInfo<Ligne>& i) {
-  return std::string(i.param.modele->desactivee ? "DISABLED_" : "") + i.param.modele->nom + "_" + Nom(i.param.analyse) +
-         "_" + i.param.transformation->nom;
+  return std::string(i.param.modele->nom) + "_" + Nom(i.param.analyse) + "_" + i.param.transformation->nom;
 }
 
 // ------------------------------------------------------ the runs
@@ -1095,8 +1112,10 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
     if (HasFatalFailure()) return s;
     ossature->Modes_propres->Precision = 1e-7;
     ossature->Flambement->Precision = 1e-8;
-    if (a == Analyse::modale) {
+    if (Modale(a)) {
       ossature->Modes_propres->Nombre = m.modes;
+      ossature->Modes_propres->Methode = a == Analyse::modale ? 1 : 2;
+      ossature->Modes_propres->Decalage = m.decalage;
       ossature->Modes_propres->Energie = true;
       calcul = Nouveau_calcul();
       calcul->Calcul_modal();
@@ -1408,6 +1427,7 @@ TEST_P(Metamorphose, Meme_reponse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ossatures, Metamorphose, ::testing::ValuesIn(Lignes()), Nom_ligne);
+INSTANTIATE_TEST_SUITE_P(Ossatures, Metamorphose, ::testing::ValuesIn(Lignes(false)), Nom_ligne);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Ossatures, Metamorphose, ::testing::ValuesIn(Lignes(true)), Nom_ligne);
 
 }  // namespace
