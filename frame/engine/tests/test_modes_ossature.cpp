@@ -634,3 +634,31 @@ TEST_F(Modes, Iteration_inverse_comme_sous_espace) {
   EXPECT_LT(Relatif(r.modes[0].valeur, Frequence_flexion(1.8751, L)), 1e-3);
   EXPECT_LT(Relatif(r.modes[1].valeur, Frequence_flexion(4.6941, L)), 1e-3);
 }
+
+// The buckling dialog's end-moment box reaches the elements: a space
+// cantilever pressed and bent at its free end, whose tip may twist, buckles
+// at another factor with the end moments' terms; a plane frame has none.
+TEST_F(Modes, Flambement_avec_les_moments_d_extremite) {
+  struct Cas {
+    std::int32_t type;
+    bool change;
+  };
+  for (const Cas& c : {Cas{8, true}, Cas{7, false}}) {
+    SCOPED_TRACE(c.type);
+    double facteurs[2];
+    for (int option = 0; option < 2; ++option) {
+      Nouveau();
+      ossature->Type_de_probleme = c.type;
+      Barre({0, 0, 0}, {3, 0, 0}, 6);
+      Liaison(1, 31);
+      ossature->Flambement->Energie = option == 1;
+      ossature->Flambement->Precision = 1e-8;
+      const Fichier_modes r = Flambement({TCharge::Create_nodale(charge_force_noeud, {-1, 0, 0}, 2),
+                                          TCharge::Create_nodale(charge_couple_noeud, {0, 0, 1.5}, 2)});
+      ASSERT_EQ(r.modes.size(), 1u);
+      facteurs[option] = r.modes[0].valeur;
+    }
+    if (c.change) EXPECT_GT(Relatif(facteurs[1], facteurs[0]), 1e-3) << facteurs[0] << " " << facteurs[1];
+    else EXPECT_EQ(facteurs[1], facteurs[0]);
+  }
+}
