@@ -190,12 +190,13 @@ struct Sortie {
   double masse_totale = 0;
 };
 
-enum class Analyse { statique, modale, modale_par_iteration_inverse, flambement };
+enum class Analyse { statique, modale, modale_par_iteration_inverse, flambement, flambement_moments_extremites };
 const char* Nom(Analyse a) {
   switch (a) {
     case Analyse::statique: return "statique";
     case Analyse::modale: return "modale";
     case Analyse::modale_par_iteration_inverse: return "modale_par_iteration_inverse";
+    case Analyse::flambement_moments_extremites: return "flambement_moments_extremites";
     default: return "flambement";
   }
 }
@@ -959,13 +960,17 @@ const std::vector<Ligne_modele>& Modeles() {
       {"portique_plan",
        Portique_plan,
        {Analyse::statique, Analyse::modale, Analyse::modale_par_iteration_inverse, Analyse::flambement}},
-      {"portique_espace", Portique_espace, {Analyse::statique, Analyse::modale, Analyse::flambement}},
-      {"portique_espace_pesant", Portique_espace_pesant, {Analyse::statique, Analyse::flambement}},
+      {"portique_espace",
+       Portique_espace,
+       {Analyse::statique, Analyse::modale, Analyse::flambement, Analyse::flambement_moments_extremites}},
+      {"portique_espace_pesant",
+       Portique_espace_pesant,
+       {Analyse::statique, Analyse::flambement, Analyse::flambement_moments_extremites}},
       {"grille", Grille, {Analyse::statique, Analyse::modale, Analyse::modale_par_iteration_inverse}},
       {"portique_plan_symetrique", Portique_plan_symetrique, {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"portique_espace_symetrique",
        Portique_espace_symetrique,
-       {Analyse::statique, Analyse::modale, Analyse::flambement}},
+       {Analyse::statique, Analyse::modale, Analyse::flambement, Analyse::flambement_moments_extremites}},
       {"portique_espace_symetrique_en_x",
        Portique_espace_symetrique_en_x,
        {Analyse::statique, Analyse::modale, Analyse::flambement}},
@@ -1146,9 +1151,10 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
         else t.ressorts.push_back({r.elements[k][0], r.elements[k][6]});
       for (const auto& [n, v] : r.reactions) t.reactions[n - 1] = Global(m, n - 1, v);
     }
-    if (a == Analyse::flambement) {
+    if (a == Analyse::flambement || a == Analyse::flambement_moments_extremites) {
       calcul.reset();
       ossature->Flambement->Nombre = m.modes;
+      ossature->Flambement->Energie = a == Analyse::flambement_moments_extremites;
       calcul = Nouveau_calcul();
       calcul->Calcul_flambement(1);
       EXPECT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
