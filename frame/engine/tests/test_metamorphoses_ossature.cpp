@@ -400,18 +400,32 @@ Jumeau Inverse(const Modele& m) {
 
 bool Libre_au_debut(std::uint8_t c) { return c == code_rori || c == code_pyri || c == code_pzri; }
 bool Libre_a_la_fin(std::uint8_t c) { return c == code_riro || c == code_ripy || c == code_ripz; }
-// Every beam cut in two at a fraction of its length (f < 0: at its first
-// point load, or at 0.3 when it has none); its loads shared between the
-// pieces, a point load at the cut put on the new node.
-Jumeau Coupe(const Modele& m, double f_donnee) {
+// A bar free to turn at both ends cut in two is a mechanism; a beam in an
+// odd number of pieces cut in two halves is meshed otherwise.
+bool Se_coupe(const Barre& b, bool maillage_garde) {
+  return (b.code == code_riri || Libre_au_debut(b.code) || Libre_a_la_fin(b.code)) &&
+         (!maillage_garde || b.pieces % 2 == 0);
+}
+bool Coupable(const Modele& m, bool maillage_garde) {
+  return std::any_of(m.barres.begin(), m.barres.end(), [=](const Barre& b) { return Se_coupe(b, maillage_garde); });
+}
+
+// Every beam that can be cut in two at a fraction of its length (f < 0:
+// at its first point load, or at 0.3 when it has none); its loads shared
+// between the pieces, a point load at the cut put on the new node.
+Jumeau Coupe(const Modele& m, double f_donnee, bool maillage_garde) {
   Jumeau j{m, Identique(m)};
   Modele& n = j.modele;
   n.barres.clear();
-  std::vector<int> seconde(m.barres.size());
+  std::vector<int> seconde(m.barres.size(), -1);
   std::vector<double> fraction(m.barres.size());
   std::vector<int> milieu(m.barres.size());
   for (std::size_t k = 0; k < m.barres.size(); ++k) {
     const Barre& b = m.barres[k];
+    if (!Se_coupe(b, maillage_garde)) {
+      n.barres.push_back(b);
+      continue;
+    }
     double f = f_donnee;
     if (f < 0) {
       f = 0.3;
@@ -432,6 +446,7 @@ Jumeau Coupe(const Modele& m, double f_donnee) {
     n.barres.push_back(p1);
   }
   for (std::size_t k = 0; k < m.barres.size(); ++k) {
+    if (!Se_coupe(m.barres[k], maillage_garde)) continue;
     Barre p2 = n.barres[k];
     p2.a = milieu[k];
     p2.b = m.barres[k].b;
@@ -443,7 +458,7 @@ Jumeau Coupe(const Modele& m, double f_donnee) {
   for (auto& cas : n.cas) {
     std::vector<Charge> nouvelles;
     for (Charge c : cas) {
-      if (Nodale(c.genre) || c.cible < 0) {
+      if (Nodale(c.genre) || c.cible < 0 || seconde[static_cast<std::size_t>(c.cible)] < 0) {
         nouvelles.push_back(c);
         continue;
       }
@@ -505,18 +520,12 @@ Jumeau Coupe(const Modele& m, double f_donnee) {
   std::vector<Masse> masses;
   for (const Masse& s : m.masses) {
     masses.push_back(s);
-    if (s.genre != 1) masses.push_back({s.genre, seconde[static_cast<std::size_t>(s.cible)], s.valeur});
+    if (s.genre != 1 && seconde[static_cast<std::size_t>(s.cible)] >= 0)
+      masses.push_back({s.genre, seconde[static_cast<std::size_t>(s.cible)], s.valeur});
   }
   n.masses = masses;
   j.c.maxima = false;
   return j;
-}
-
-// A bar free to turn at both ends cut in two is a mechanism.
-bool Coupable(const Modele& m) {
-  return std::all_of(m.barres.begin(), m.barres.end(), [](const Barre& b) {
-    return b.code == code_riri || Libre_au_debut(b.code) || Libre_a_la_fin(b.code);
-  });
 }
 
 // Each beam's reference turned about the beam: the section is the same
@@ -736,15 +745,10 @@ const std::vector<Transformation>& Transformations() {
                 {1, 1, 1}),
       {"renumerote", Toujours, Renumerote},
       {"poutres_inversees", Toujours, Inverse},
-      {"coupe_au_milieu",
-       [](const Modele& m, Analyse a) {
-         return Coupable(m) &&
-                (a == Analyse::statique ||
-                 std::all_of(m.barres.begin(), m.barres.end(), [](const Barre& b) { return b.pieces % 2 == 0; }));
-       },
-       [](const Modele& m) { return Coupe(m, 0.5); }},
-      {"coupe_sous_la_charge", [](const Modele& m, Analyse a) { return Coupable(m) && a == Analyse::statique; },
-       [](const Modele& m) { return Coupe(m, -1); }},
+      {"coupe_au_milieu", [](const Modele& m, Analyse) { return Coupable(m, true); },
+       [](const Modele& m) { return Coupe(m, 0.5, true); }},
+      {"coupe_sous_la_charge", [](const Modele& m, Analyse a) { return Coupable(m, false) && a == Analyse::statique; },
+       [](const Modele& m) { return Coupe(m, -1, false); }},
       {"autre_reference", [](const Modele& m, Analyse) { return Section_symetrique(m); }, Autre_reference},
       {"cas_partages", [](const Modele&, Analyse a) { return a == Analyse::statique; }, Cas_partages},
       {"facteur_deux", [](const Modele& m, Analyse a) { return a == Analyse::statique && Facteur_applicable(m); },
