@@ -353,6 +353,29 @@ Jumeau Renumerote(const Modele& m) {
   return j;
 }
 
+// A frame on every node whose supports do not depend on one: its figures
+// are then written in it. Out of space the frames turn about z, every
+// other one turned over.
+Jumeau Reperes_aux_noeuds(const Modele& m) {
+  Jumeau j{m, Identique(m)};
+  for (std::size_t i = 0; i < m.noeuds.size(); ++i) {
+    const int n = static_cast<int>(i);
+    if (std::any_of(m.reperes.begin(), m.reperes.end(), [&](const Repere& r) { return r.noeud == n; })) continue;
+    if (std::any_of(m.appuis.begin(), m.appuis.end(),
+                    [&](const Appui& a) { return a.noeud == n && a.code != 30 && a.code != 31; }))
+      continue;
+    const double a = 0.3 + 0.9 * double(i);
+    if (m.type == 8) {
+      const M3 R = Rotation({std::sin(a), std::cos(2 * a), 1 + 0.1 * a}, a);
+      j.modele.reperes.push_back({n, Produit(R, V3{1, 0, 0}), Produit(R, V3{0, 1, 0})});
+    } else {
+      const double s = i % 2 ? -1 : 1;
+      j.modele.reperes.push_back({n, {std::cos(a), std::sin(a), 0}, {-s * std::sin(a), s * std::cos(a), 0}});
+    }
+  }
+  return j;
+}
+
 std::uint8_t Code_inverse(std::uint8_t c) {
   switch (c) {
     case code_pyri: return code_ripy;
@@ -744,6 +767,7 @@ const std::vector<Transformation>& Transformations() {
                 },
                 {1, 1, 1}),
       {"renumerote", Toujours, Renumerote},
+      {"reperes_aux_noeuds", Toujours, Reperes_aux_noeuds},
       {"poutres_inversees", Toujours, Inverse},
       {"coupe_au_milieu", [](const Modele& m, Analyse) { return Coupable(m, true); },
        [](const Modele& m) { return Coupe(m, 0.5, true); }},
