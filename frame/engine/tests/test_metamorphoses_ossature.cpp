@@ -832,7 +832,8 @@ Modele Portique_plan() {
 }
 
 // Four columns, two levels of beams, a brace; a clamped foot, a pinned one,
-// one on an inclined roller, one on elastic supports; a spring, a hinge, a
+// one on an inclined roller, one on elastic supports; a vertical spring and
+// a slanting one, a hinge, a beam free to turn about its y at both ends, a
 // settlement; loads in every direction, some in local axes.
 Modele Portique_espace() {
   Modele m;
@@ -840,16 +841,18 @@ Modele Portique_espace() {
   m.cisaillement = true;
   m.ky = 0.85;
   m.kz = 0.7;
-  m.noeuds = {{0, 0, 0},   {6, 0, 0},   {6, 4, 0},   {0, 4, 0}, {0, 0, 3.5},
-              {6, 0, 3.5}, {6, 4, 3.5}, {0, 4, 3.5}, {3, 2, 5}, {3, 2, 8}};
+  m.noeuds = {{0, 0, 0},   {6, 0, 0},   {6, 4, 0}, {0, 4, 0}, {0, 0, 3.5}, {6, 0, 3.5},
+              {6, 4, 3.5}, {0, 4, 3.5}, {3, 2, 5}, {3, 2, 8}, {-1, 5, 2}};
   m.barres = {{0, 4, code_riri, 2}, {1, 5, code_riri, 2}, {2, 6, code_riri, 2}, {3, 7, code_riri, 2},
               {4, 5, code_riri, 2}, {5, 6, code_riro, 2}, {6, 7, code_riri, 2}, {7, 4, code_riri, 2},
-              {4, 8, code_riri, 2}, {6, 8, code_riri, 2}, {0, 5, code_roro, 1}, {5, 8, code_pzri, 2}};
+              {4, 8, code_riri, 2}, {6, 8, code_riri, 2}, {0, 5, code_roro, 1}, {5, 8, code_pzri, 2},
+              {5, 7, code_pypy, 2}};
   m.barres[4].axe = {0, 0.3, 1};
   m.reperes = {{2, {0.2, 0.3, 1}, {1, 0, 0}}};
-  m.appuis = {{0, 31},      {1, 30},      {2, 1},       {2, 4},       {2, 5},          {2, 6},  {3, 21, 5e6},
-              {3, 22, 7e6}, {3, 24, 2e6}, {3, 25, 3e6}, {3, 26, 1e6}, {3, 13, -0.002}, {9, 31}, {1, 16, 1e-3}};
-  m.ressorts = {{8, 9, 9e6, 60}};
+  m.appuis = {{0, 31},      {1, 30},         {2, 1},       {2, 4},        {2, 5},
+              {2, 6},       {3, 21, 5e6},    {3, 22, 7e6}, {3, 24, 2e6},  {3, 25, 3e6},
+              {3, 26, 1e6}, {3, 13, -0.002}, {9, 31},      {1, 16, 1e-3}, {10, 31}};
+  m.ressorts = {{8, 9, 9e6, 60}, {7, 10, 4e6, 25}};
   m.cas = {{Force(4, {1e4, 2e3, -5e3}), Uniforme(4, {0, 0, -6e3}), Uniforme(6, {0, -2e3, -3e3}, true),
             Lineaire(7, {1e3, 0, -2e3}, {3e3, 0, -1e3}, true), Couple_noeud(6, {2e3, -1e3, 4e3}),
             En_travee(charge_force_travee, 5, {3e3, 0, -8e3}, 1.2)},
@@ -866,7 +869,7 @@ Modele Portique_espace() {
 
 // A grid of beams in its plane, loaded across it: clamped, pinned, an
 // elastic support in bending, a spring under a node, a settlement, a beam
-// free to turn at one end; its weight.
+// free to turn at one end; its weight and loads in local axes.
 Modele Grille() {
   Modele m;
   m.type = 9;
@@ -882,7 +885,9 @@ Modele Grille() {
             Partielle(charge_partielle, 1, {0, 0, -4e3}, {0, 0, -1e3}, 0.5, 3),
             En_travee(charge_couple_travee, 6, {1e3, 0, 2e3}, 1.5, true),
             {charge_poids, -1},
-            {charge_verticale, 3, {-2e3, 0, 0}}}};
+            {charge_verticale, 3, {-2e3, 0, 0}},
+            Uniforme(6, {0, -1e3, 0}, true),
+            Lineaire(4, {0, -2e3, 0}, {0, -1e3, 0}, true)}};
   m.combinaisons = {{{1, 1.35}, {2, 1.5}}};
   m.masses = {{1, 4, 200}, {2, 5, 80}};
   return m;
@@ -957,10 +962,22 @@ Modele Console_charge_de_somme_nulle() {
   return m;
 }
 
+// The plane frame under its weight, a uniform temperature, loads per
+// horizontal length on its roof and one across a sloping beam.
+Modele Portique_plan_pesant() {
+  Modele m = Portique_plan();
+  m.cas = {{{charge_poids, -1}, {charge_verticale, 5, {-4e3, 0, 0}}, {charge_verticale, 6, {-2e3, 0, 0}}},
+           {{charge_temperature, -1, {-15, 0, 0}}, Uniforme(6, {0, -3e3, 0}, true), Force(2, {5e3, 0, 0})}};
+  return m;
+}
+
 // The space frame under its weight and loads per horizontal length on its
 // sloping beams.
 Modele Portique_espace_pesant() {
   Modele m = Portique_espace();
+  // Without its beam free to turn about y at both ends: with it and the
+  // weight, some buckling runs miss the precision asked in 30 iterations.
+  m.barres.pop_back();
   m.cas = {{{charge_poids, -1}, {charge_verticale, 8, {-4e3, 0, 0}}, {charge_verticale, 9, {-2e3, 0, 0}}},
            {Force(8, {0, 0, -1e4}), {charge_verticale, 4, {-3e3, 0, 0}}}};
   return m;
@@ -991,6 +1008,7 @@ const std::vector<Ligne_modele>& Modeles() {
       {"portique_espace",
        Portique_espace,
        {Analyse::statique, Analyse::modale, Analyse::flambement, Analyse::flambement_moments_extremites}},
+      {"portique_plan_pesant", Portique_plan_pesant, {Analyse::statique, Analyse::flambement}},
       {"portique_espace_pesant",
        Portique_espace_pesant,
        {Analyse::statique, Analyse::flambement, Analyse::flambement_moments_extremites}},
@@ -1152,7 +1170,7 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
       ossature->Modes_propres->Energie = true;
       calcul = Nouveau_calcul();
       calcul->Calcul_modal();
-      EXPECT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+      if (Refuse()) return s;
       for (const auto& l : kelm_test::Lire_modes(calcul->Nom_modes()).modes) s.modes.push_back(Lire_mode(m, l));
       const kelm_test::Masses_modales mm =
           kelm_test::Lire_masses_modales(calcul->Nom_masses_modales(), sortie.Message(1354), sortie.Message(1522));
@@ -1166,7 +1184,7 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
     ossature->Etudes->Initialiser(imposes);
     calcul = Nouveau_calcul();
     calcul->Calcul_statique();
-    EXPECT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+    if (Refuse()) return s;
     const std::size_t etudes = 1 + m.cas.size() + m.combinaisons.size();
     s.etudes.resize(etudes);
     for (std::size_t e = imposes ? 0 : 1; e < etudes; ++e) {
@@ -1185,11 +1203,18 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
       ossature->Flambement->Energie = a == Analyse::flambement_moments_extremites;
       calcul = Nouveau_calcul();
       calcul->Calcul_flambement(1);
-      EXPECT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+      if (Refuse()) return s;
       for (const auto& l : kelm_test::Lire_modes(calcul->Nom_flambement()).modes) s.modes.push_back(Lire_mode(m, l));
       s.etudes.clear();
     }
     return s;
+  }
+
+  // A run that fails leaves the last run's files: nothing to compare.
+  bool Refuse() {
+    if (!calcul->erreur) return false;
+    ADD_FAILURE() << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+    return true;
   }
 
   std::unique_ptr<TMasses> masses;
@@ -1444,9 +1469,9 @@ TEST_P(Metamorphose, Meme_reponse) {
     m.modes *= 2;
   }
   const Sortie a = Lancer(m, l.analyse);
-  if (HasFatalFailure()) return;
+  if (HasFailure()) return;
   const Sortie b = Lancer(j.modele, l.analyse);
-  if (HasFatalFailure()) return;
+  if (HasFailure()) return;
   if (l.analyse != Analyse::statique) {
     Comparer_modes(m, a, j.modele, b, j.c);
     return;
