@@ -30,8 +30,15 @@ struct Repartie {
   int a, b;
   double pa, pb;
 };
+// Between two nodes.
+struct Section_m {
+  int a, b;
+  double aire, inertie;
+};
 struct Modele {
   std::vector<double> x;
+  // None: one section over the whole beam.
+  std::vector<Section_m> sections;
   std::vector<Appui_m> appuis;
   std::vector<Force_m> forces;
   std::vector<Repartie> reparties;
@@ -92,6 +99,7 @@ Jumeau Renumerote(const Modele& m) {
   for (Appui_m& s : n.appuis) s.noeud = N(s.noeud);
   for (Force_m& f : n.forces) f.noeud = N(f.noeud);
   for (Repartie& r : n.reparties) r.a = N(r.a), r.b = N(r.b);
+  for (Section_m& t : n.sections) t.a = N(t.a), t.b = N(t.b);
   j.c.noeuds = p;
   return j;
 }
@@ -164,11 +172,25 @@ Modele Articulee() {
   return m;
 }
 
+// Three sections along the beam, the weight on them, a spring and a
+// settlement.
+Modele Sections_variees() {
+  Modele m;
+  m.x = {0, 3, 6, 8, 11};
+  m.sections = {{0, 2, 1.2e-2, 2e-5}, {2, 3, 8e-3, 6e-6}, {3, 4, 1e-2, 1.1e-5}};
+  m.appuis = {{0, 2}, {1, 12, -0.002}, {2, 22, 3e6}, {3, 2}, {4, 31}};
+  m.forces = {{2, -1.5e4, 2e3}};
+  m.reparties = {{0, 2, -2e3, -6e3}, {2, 4, -5e3, -5e3}};
+  m.poids = true;
+  return m;
+}
+
 struct Ligne_modele {
   const char* nom;
   Modele (*modele)();
 };
-const Ligne_modele modeles[] = {{"continue", Continue}, {"articulee", Articulee}};
+const Ligne_modele modeles[] = {
+    {"continue", Continue}, {"articulee", Articulee}, {"sections_variees", Sections_variees}};
 
 struct Ligne {
   const Ligne_modele* modele;
@@ -186,12 +208,16 @@ class Metamorphose_flexion : public Poutre_essai, public ::testing::WithParamInt
   std::vector<Noeud_r> Lancer(const Modele& m) {
     p.Reinitialiser();
     for (double x : m.x) p.noeuds.Ajouter(x);
-    auto* s = new TSection(p.Premier_noeud(), p.Dernier_noeud());
-    s->nom = "R";
-    s->aire = 1e-2;
-    s->inertie = 1e-5;
-    s->v_sup = s->v_inf = 0.05;
-    p.sections.Ajouter(s);
+    std::vector<Section_m> sections = m.sections;
+    if (sections.empty()) sections.push_back({p.Premier_noeud() - 1, p.Dernier_noeud() - 1, 1e-2, 1e-5});
+    for (const Section_m& t : sections) {
+      auto* s = new TSection(t.a + 1, t.b + 1);
+      s->nom = "R";
+      s->aire = t.aire;
+      s->inertie = t.inertie;
+      s->v_sup = s->v_inf = 0.05;
+      p.sections.Ajouter(s);
+    }
     for (const Appui_m& a : m.appuis) Appui(a.noeud + 1, a.code, a.valeur);
     for (const Force_m& f : m.forces) Force(f.noeud + 1, f.fy, f.mz);
     // The first intensity is at the left node.
