@@ -911,6 +911,20 @@ Modele Portique_plan_symetrique() {
   return m;
 }
 
+// Symmetric about x = 5: a portal pinned at its feet with a hinge at its
+// crown, on the plane.
+Modele Portique_a_trois_articulations() {
+  Modele m;
+  m.type = 7;
+  m.noeuds = {{0, 0, 0}, {0, 4, 0}, {5, 6, 0}, {10, 4, 0}, {10, 0, 0}};
+  m.barres = {{0, 1, code_riri, 4}, {1, 2, code_riro, 4}, {3, 2, code_riro, 4}, {4, 3, code_riri, 4}};
+  m.appuis = {{0, 30}, {4, 30}};
+  m.cas = {{Uniforme(1, {0, -6e3, 0}), Uniforme(2, {0, -6e3, 0}), Force(2, {0, -1e4, 0})}};
+  m.masses = {{1, 2, 300}};
+  m.symetrique = {{43, 5}};
+  return m;
+}
+
 // Symmetric about y = 2: a space frame on four columns whose beams cross
 // the plane at their middles; a spring, elastic supports, a settlement.
 Modele Portique_espace_symetrique() {
@@ -1022,6 +1036,9 @@ const std::vector<Ligne_modele>& Modeles() {
        {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"portique_espace_symetrique_en_z",
        Portique_espace_symetrique_en_z,
+       {Analyse::statique, Analyse::modale, Analyse::flambement}},
+      {"portique_a_trois_articulations",
+       Portique_a_trois_articulations,
        {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"grille_symetrique", Grille_symetrique, {Analyse::statique, Analyse::modale}},
       // Off (its rows run under DISABLED_) until a linear load whose end
