@@ -236,7 +236,17 @@ void TCalcul_ossature::Numeroter_ddl() {
   Codes_relaxations();
   std::unique_ptr<TLimites> L(Liaisons ? Liaisons->Limites() : new TLimites(type_probleme));
   const TSymetries* sym = ossature->Symetries.get();
+  // The second node of a hinged end carries that end's own rotations, which
+  // a symmetry does not hold (the mirrored beam turns the other way); its
+  // translations are the model node's.
+  std::vector<bool> charniere(static_cast<std::size_t>(N) + 1, false);
+  for (std::int32_t i = 1; sym && i <= Maillage->Elements->nombre; ++i) {
+    const TElement_ossature* e = Maillage->Elements->Element(i);
+    if (e->Charniere_origine()) charniere[static_cast<std::size_t>(e->noeud_1)] = true;
+    if (e->Charniere_extremite()) charniere[static_cast<std::size_t>(e->noeud_2)] = true;
+  }
   for (std::int32_t i = 1; sym && i <= N; ++i) {
+    if (charniere[static_cast<std::size_t>(i)]) continue;
     const TNoeud_calcul* p = Maillage->Noeuds->Noeud(i);
     for (std::int32_t plan : {42, 43, 41}) {
       if (!sym->Active(plan)) continue;

@@ -194,9 +194,12 @@ void TCalcul_ossature::Assembler_rigidite_geometrique() {
   Matrice_element Ke;
   TElements_assembles elements;
   elements.Reserver(static_cast<int>(Elements_calcul.size()), 12);
+  // The buckling dialog's end-moment box is the parameters' second flag.
+  const bool moments = ossature->Flambement && ossature->Flambement->Energie;
   for (std::size_t i = 0; i < Elements_calcul.size(); ++i) {
-    const TElement_poutre& e = *Elements_calcul[i];
+    TElement_poutre& e = *Elements_calcul[i];
     if (e.code == 0 || !G->Element_dans_matrice(e.nombre_ddl, e.ddl)) continue;
+    e.moments_extremites = moments;
     e.Matrice_de_rigidite_geometrique(forces[i], *charges_pieces[i], Ke);
     elements.Ajouter(e.nombre_ddl, e.ddl, Ke);
   }

@@ -4,6 +4,7 @@
 // combination; every study in equilibrium.
 
 #include "calcul_essai.h"
+#include "resultats_essai.h"
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/element_poutre.h"
@@ -34,64 +35,15 @@
 
 namespace {
 
+using kelm_test::Lire_resultat;
+using kelm_test::Resultat;
+
 constexpr double E = 2.0e11;
 constexpr double nu = 0.3;
 constexpr double A = 4e-3;
 constexpr double Izz = 5e-5;
 constexpr double Iyy = 2e-5;
 constexpr double J = 3e-5;
-
-struct Resultat {
-  std::vector<std::array<double, 6>> noeuds;
-  std::vector<std::array<double, 16>> elements;
-  std::map<int, std::array<double, 6>> reactions;
-  double somme[3] = {};
-  bool lu = false;
-};
-
-Resultat Lire_resultat(const std::string& nom) {
-  Resultat r;
-  std::ifstream f(nom);
-  std::string ligne;
-  std::string bloc;
-  std::vector<double> valeurs;
-  while (std::getline(f, ligne)) {
-    if (!ligne.empty() && ligne[0] == '$') {
-      bloc = ligne;
-      if (bloc == "$reactions") std::getline(f, ligne);
-      continue;
-    }
-    std::istringstream s(ligne);
-    if (bloc == "$noeuds") {
-      std::array<double, 6> d{};
-      for (double& x : d) s >> x;
-      r.noeuds.push_back(d);
-    } else if (bloc == "$elements") {
-      double x;
-      while (s >> x) valeurs.push_back(x);
-    } else if (bloc == "$reactions") {
-      int n;
-      std::array<double, 6> v{};
-      s >> n;
-      for (double& x : v) s >> x;
-      r.reactions[n] = v;
-    } else if (bloc == "$somme") {
-      s >> r.somme[0] >> r.somme[1] >> r.somme[2];
-      r.lu = true;
-    }
-  }
-  // Each element: 6 + "0", 6 + "0", then 4 maxima.
-  for (std::size_t i = 0; i + 18 <= valeurs.size(); i += 18) {
-    std::array<double, 16> e{};
-    for (int k = 0; k < 6; ++k) {
-      e[static_cast<std::size_t>(k)] = valeurs[i + static_cast<std::size_t>(k)];
-      e[static_cast<std::size_t>(6 + k)] = valeurs[i + 7 + static_cast<std::size_t>(k)];
-    }
-    for (int k = 0; k < 4; ++k) e[static_cast<std::size_t>(12 + k)] = valeurs[i + 14 + static_cast<std::size_t>(k)];
-    r.elements.push_back(e);
-  }
-  return r;
-}
 
 class Calcul : public Calcul_essai {
  protected:

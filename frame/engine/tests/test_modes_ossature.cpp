@@ -3,6 +3,7 @@
 // spring and a mass, columns and a portal in buckling.
 
 #include "calcul_essai.h"
+#include "resultats_essai.h"
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/element_poutre.h"
@@ -29,70 +30,17 @@
 
 namespace {
 
+using kelm_test::Fichier_modes;
+using kelm_test::Lire_masses_modales;
+using kelm_test::Lire_modes;
+using kelm_test::Masses_modales;
+using kelm_test::Mode_lu;
+
 constexpr double E = 2.0e11;
 constexpr double rho = 7850;
 constexpr double A = 1e-2;
 constexpr double I = 1e-6;
 constexpr double pi = std::numbers::pi;
-
-struct Mode_lu {
-  int numero = 0;
-  double valeur = 0;
-  std::vector<std::array<double, 6>> noeuds;
-  std::vector<std::array<double, 2>> energies;
-};
-
-struct Fichier_modes {
-  std::vector<std::string> lignes;
-  std::vector<Mode_lu> modes;
-  int nombre = -1;
-  bool maillage = false;
-  std::string fin;
-};
-
-bool Cle(const std::string& ligne, const std::string& cle) {
-  if (ligne.size() < cle.size()) return false;
-  for (std::size_t i = 0; i < cle.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(ligne[i])) != cle[i]) return false;
-  return true;
-}
-
-// Read as the result windows do: by the leading characters of each line.
-Fichier_modes Lire_modes(const std::string& nom) {
-  Fichier_modes r;
-  std::ifstream f(nom);
-  std::string l;
-  while (std::getline(f, l)) r.lignes.push_back(l);
-  for (std::size_t i = 0; i < r.lignes.size(); ++i) {
-    const std::string& t = r.lignes[i];
-    if (Cle(t, "$nombre")) r.nombre = std::stoi(r.lignes[++i]);
-    else if (Cle(t, "$maillage")) r.maillage = true;
-    else if (Cle(t, "$mode")) {
-      Mode_lu m;
-      m.numero = std::stoi(r.lignes[++i]);
-      r.modes.push_back(m);
-    } else if (Cle(t, "frequence")) r.modes.back().valeur = std::stod(r.lignes[++i]);
-    else if (Cle(t, "noeuds")) {
-      while (++i < r.lignes.size()) {
-        std::istringstream s(r.lignes[i]);
-        int n;
-        s >> n;
-        if (n == 0) break;
-        std::array<double, 6> d{};
-        for (double& x : d) s >> x;
-        r.modes.back().noeuds.push_back(d);
-      }
-    } else if (Cle(t, "energie")) {
-      while (i + 1 < r.lignes.size() && r.lignes[i + 1] != "////") {
-        std::istringstream s(r.lignes[++i]);
-        std::array<double, 2> e{};
-        s >> e[0] >> e[1];
-        r.modes.back().energies.push_back(e);
-      }
-    } else if (Cle(t, "$fin")) r.fin = t;
-  }
-  return r;
-}
 
 double Relatif(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 
@@ -531,36 +479,6 @@ TEST_F(Modes, Flambement_sans_etude_statique_refuse) {
   EXPECT_FALSE(std::ifstream(calcul->Nom_flambement()).good());
 }
 
-namespace {
-
-// Per direction letter, the effective masses of the ".oam" report, and the
-// printed total mass.
-struct Masses_modales {
-  std::map<char, std::vector<double>> effectives;
-  double totale = 0;
-};
-
-Masses_modales Lire_masses_modales(const std::string& nom, const std::string& direction,
-                                   const std::string& masse_totale) {
-  Masses_modales r;
-  std::ifstream f(nom);
-  char d = 0;
-  for (std::string l; std::getline(f, l);) {
-    if (l.rfind(direction + " : ", 0) == 0) {
-      d = l.back();
-      continue;
-    }
-    if (l.rfind(masse_totale + " = ", 0) == 0) r.totale = std::stod(l.substr(masse_totale.size() + 3));
-    std::istringstream s(l);
-    int m;
-    double gamma, Me, pourcent;
-    if (d && s >> m >> gamma >> Me >> pourcent) r.effectives[d].push_back(Me);
-  }
-  return r;
-}
-
-}  // namespace
-
 TEST_F(Modes, Masse_sur_un_noeud_avec_et_sans_repere) {
   const double h = 3, c = std::cos(pi / 6), s = std::sin(pi / 6);
   Fichier_modes r[2];
@@ -744,4 +662,32 @@ TEST_F(Modes, Iteration_inverse_comme_sous_espace) {
   ASSERT_EQ(r.modes.size(), 2u);
   EXPECT_LT(Relatif(r.modes[0].valeur, Frequence_flexion(1.8751, L)), 1e-3);
   EXPECT_LT(Relatif(r.modes[1].valeur, Frequence_flexion(4.6941, L)), 1e-3);
+}
+
+// The buckling dialog's end-moment box reaches the elements: a space
+// cantilever pressed and bent at its free end, whose tip may twist, buckles
+// at another factor with the end moments' terms; a plane frame has none.
+TEST_F(Modes, Flambement_avec_les_moments_d_extremite) {
+  struct Cas {
+    std::int32_t type;
+    bool change;
+  };
+  for (const Cas& c : {Cas{8, true}, Cas{7, false}}) {
+    SCOPED_TRACE(c.type);
+    double facteurs[2];
+    for (int option = 0; option < 2; ++option) {
+      Nouveau();
+      ossature->Type_de_probleme = c.type;
+      Barre({0, 0, 0}, {3, 0, 0}, 6);
+      Liaison(1, 31);
+      ossature->Flambement->Energie = option == 1;
+      ossature->Flambement->Precision = 1e-8;
+      const Fichier_modes r = Flambement({TCharge::Create_nodale(charge_force_noeud, {-1, 0, 0}, 2),
+                                          TCharge::Create_nodale(charge_couple_noeud, {0, 0, 1.5}, 2)});
+      ASSERT_EQ(r.modes.size(), 1u);
+      facteurs[option] = r.modes[0].valeur;
+    }
+    if (c.change) EXPECT_GT(Relatif(facteurs[1], facteurs[0]), 1e-3) << facteurs[0] << " " << facteurs[1];
+    else EXPECT_EQ(facteurs[1], facteurs[0]);
+  }
 }
