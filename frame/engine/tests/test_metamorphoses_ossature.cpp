@@ -1011,7 +1011,6 @@ struct Ligne_modele {
   const char* nom;
   Modele (*modele)();
   std::vector<Analyse> analyses;
-  bool desactivee = false;
 };
 
 const std::vector<Ligne_modele>& Modeles() {
@@ -1041,9 +1040,8 @@ const std::vector<Ligne_modele>& Modeles() {
        Portique_a_trois_articulations,
        {Analyse::statique, Analyse::modale, Analyse::flambement}},
       {"grille_symetrique", Grille_symetrique, {Analyse::statique, Analyse::modale}},
-      // Off (its rows run under DISABLED_) until a linear load whose end
-      // intensities add to zero keeps its moment.
-      {"console_charge_de_somme_nulle", Console_charge_de_somme_nulle, {Analyse::statique}, true},
+      // A linear load whose end intensities add to zero: its moment alone.
+      {"console_charge_de_somme_nulle", Console_charge_de_somme_nulle, {Analyse::statique}},
   };
   return m;
 }
@@ -1054,13 +1052,12 @@ struct Ligne {
   const Transformation* transformation;
 };
 
-std::vector<Ligne> Lignes(bool desactivees) {
+std::vector<Ligne> Lignes() {
   std::vector<Ligne> l;
   for (const Ligne_modele& m : Modeles())
-    if (m.desactivee == desactivees)
-      for (Analyse a : m.analyses)
-        for (const Transformation& t : Transformations())
-          if (t.applicable(m.modele(), a)) l.push_back({&m, a, &t});
+    for (Analyse a : m.analyses)
+      for (const Transformation& t : Transformations())
+        if (t.applicable(m.modele(), a)) l.push_back({&m, a, &t});
   return l;
 }
 
@@ -1263,9 +1260,11 @@ struct Echelle {
 void Comparer_six(const std::array<double, 6>& a, const std::array<double, 6>& b, const Echelle& e, double chiffres,
                   const std::string& quoi) {
   for (std::size_t k = 0; k < 6; ++k) {
-    const double echelle = k < 3 ? e.translations : e.rotations;
-    // Round-off of a figure that should be zero prints as a tiny one.
-    EXPECT_NEAR(b[k], a[k], chiffres * echelle + 1e-15) << quoi << " component " << k + 1;
+    // Round-off of a figure that should be zero prints as a tiny one; a kind
+    // that holds nothing else (the forces of a load with no resultant) is
+    // read beside the other kind, as the reports print it.
+    const double propre = k < 3 ? e.translations : e.rotations, autre = k < 3 ? e.rotations : e.translations;
+    EXPECT_NEAR(b[k], a[k], chiffres * propre + 1e-9 * autre + 1e-15) << quoi << " component " << k + 1;
   }
 }
 
@@ -1428,10 +1427,11 @@ void Comparer_energies(const Modele& m, const Mode& x, const Modele& n, const Mo
     }
   }
   for (std::size_t k = 0; k < m.ressorts.size(); ++k)
-    if (c.ressorts[k] >= 0)
+    if (c.ressorts[k] >= 0) {
       EXPECT_NEAR(y.energies[std::size_t(jumeaux.back() + c.ressorts[k])][0],
                   x.energies[std::size_t(premiers.back()) + k][0], chiffres)
           << quoi << " spring " << k + 1;
+    }
 }
 
 void Comparer_modes(const Modele& m, const Sortie& a, const Modele& n, const Sortie& b, const Correspondance& c) {
@@ -1470,9 +1470,10 @@ void Comparer_modes(const Modele& m, const Sortie& a, const Modele& n, const Sor
         if (c.noeuds[n] >= 0 && std::fabs(x->noeuds[n][k]) > std::fabs(x->noeuds[n0][k0])) n0 = n, k0 = k;
     const auto u = Normee(x->noeuds, n0, k0), v = Normee(tourne, n0, k0);
     for (std::size_t n = 0; n < m.noeuds.size(); ++n)
-      if (c.noeuds[n] >= 0)
+      if (c.noeuds[n] >= 0) {
         for (std::size_t k = 0; k < 6; ++k)
           EXPECT_NEAR(v[n][k], u[n][k], 1e-3) << "mode " << i + 1 << " node " << n + 1 << " component " << k + 1;
+      }
   }
 }
 
@@ -1503,7 +1504,6 @@ TEST_P(Metamorphose, Meme_reponse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ossatures, Metamorphose, ::testing::ValuesIn(Lignes(false)), Nom_ligne);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Ossatures, Metamorphose, ::testing::ValuesIn(Lignes(true)), Nom_ligne);
+INSTANTIATE_TEST_SUITE_P(Ossatures, Metamorphose, ::testing::ValuesIn(Lignes()), Nom_ligne);
 
 }  // namespace
