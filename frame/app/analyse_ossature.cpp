@@ -2,6 +2,7 @@
 
 #include "frame/app/analyse_ossature.h"
 
+#include "foundation/geometrie_plane.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
@@ -132,8 +133,8 @@ void TAnalyse_ossature::Section_materiau(std::vector<TCase_analyse>& c) const {
   const TSection_poutre* s = p.Section >= 1 ? o.Sections->Section(p.Section) : nullptr;
   if (s) {
     Ajouter(c, 3, 2, 13,
-            "Phi = " + F(10, 3, p.Angle_axe_local()) + " ,  alpha = " + F(10, 3, s->Propriete_en(14, 0)) +
-                Cp1252(" degrés"));
+            "Phi = " + F(10, 3, Degres(p.Angle_axe_local())) +
+                " ,  alpha = " + F(10, 3, Degres(s->Propriete_en(14, 0))) + Cp1252(" degrés"));
     Ajouter(c, 4, 2, 11, "Nom : " + s->Nom);
     Ajouter(c, 5, 2, 11, Cp1252("Désignation : ") + s->Designation);
     double A = 0, J = 0, Iyy = 0, Izz = 0;
@@ -174,7 +175,8 @@ void TAnalyse_ossature::Liaisons(std::vector<TCase_analyse>& c) const {
       t += ", K= " + F(6, 2, l.valeur / Facteur(&TUnites::Facteur_force_lineique)) + " " +
            Nom(&TUnites::Nom_force_lineique, "N/m");
     else if (l.genre >= 24 && l.genre <= 26)
-      t += ", K= " + F(6, 2, l.valeur) + " " + Nom(&TUnites::Nom_moment, "N.m") + "/" + Nom(&TUnites::Nom_angle, "rad");
+      t += ", K= " + F(6, 2, l.valeur * Facteur(&TUnites::Facteur_angle) / Facteur(&TUnites::Facteur_moment)) + " " +
+           Nom(&TUnites::Nom_moment, "N.m") + "/" + Nom(&TUnites::Nom_angle, "rad");
     Ajouter(c, ++ligne, 2, 14, t);
   }
   if (ligne == 0) Ajouter(c, 1, 2, 10, Message_numero(1566));
