@@ -453,7 +453,8 @@ TEST_F(Resultats_ossature, Inspection_d_un_noeud_et_d_une_poutre) {
 // The listing gives every value in the units it names: the beam's local-axis
 // angle and the section's principal angle, both stored in radians, in
 // degrees; a rotational spring, stored in N.m/rad, in the user's moment and
-// angle units (5e6 N.m/rad = 5e6 x pi/180 / 1000 = 87.27 kN.m/degree).
+// angle units (5e6 N.m/rad = 5e6 x pi/180 / 1000 = 87.27 kN.m/degree); a
+// section varying along the beam at its start, middle and end.
 TEST_F(Resultats_ossature, Inspection_donne_angles_et_raideurs_dans_les_unites_nommees) {
   TUnites unites{"ossatures"};
   unites.Fixer_force(3);
@@ -475,7 +476,18 @@ TEST_F(Resultats_ossature, Inspection_donne_angles_et_raideurs_dans_les_unites_n
   a.Element_designe = 0;
   for (const TCase_analyse& k : a.Listage(8))
     if (k.texte.find("K=") != std::string::npos) raideur = k.texte;
+  // A section varying along the beam, its area linear from 100 to 300 cm2:
+  // given at the start, the middle and the end.
+  TSection_poutre& section = *o.Sections->Section(p.Section);
+  section.Definir_type(TSection_poutre::variable);
+  section.Definir_propriete(1, {0.01, 0.015, 0.02, 0.025, 0.03});
+  a.Noeud_designe = 0;
+  a.Element_designe = 1;
+  std::string aires;
+  for (const TCase_analyse& k : a.Listage(10))
+    if (k.ligne == 6) aires = k.texte;
   Unites = avant;
+  EXPECT_EQ(aires, Message_numero(1075) + " = 100.000 , 200.000 , 300.000 cm2");
   EXPECT_EQ(angles, "Phi = 180.000 ,  alpha = 30.000" + Cp1252(" degrés"));
   EXPECT_NE(raideur.find(", K= 87.27 " + unites.Nom_moment() + "/" + unites.Nom_angle()), std::string::npos) << raideur;
 }
