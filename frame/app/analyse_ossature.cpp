@@ -2,6 +2,7 @@
 
 #include "frame/app/analyse_ossature.h"
 
+#include "foundation/geometrie_plane.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/types_calcul.h"
@@ -24,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -132,20 +135,32 @@ void TAnalyse_ossature::Section_materiau(std::vector<TCase_analyse>& c) const {
   const TSection_poutre* s = p.Section >= 1 ? o.Sections->Section(p.Section) : nullptr;
   if (s) {
     Ajouter(c, 3, 2, 13,
-            "Phi = " + F(10, 3, p.Angle_axe_local()) + " ,  alpha = " + F(10, 3, s->Propriete_en(14, 0)) +
-                Cp1252(" degrés"));
+            "Phi = " + F(10, 3, Degres(p.Angle_axe_local())) +
+                " ,  alpha = " + F(10, 3, Degres(s->Propriete_en(14, 0))) + Cp1252(" degrés"));
     Ajouter(c, 4, 2, 11, "Nom : " + s->Nom);
     Ajouter(c, 5, 2, 11, Cp1252("Désignation : ") + s->Designation);
-    double A = 0, J = 0, Iyy = 0, Izz = 0;
-    s->Caracteristiques_en(0, A, J, Iyy, Izz);
-    const bool grande = A > 1e-4;
-    auto val = [&](double v) { return grande ? F(12, 3, v) : F(12, -1, v); };
-    Ajouter(c, 6, 2, 14, Message_numero(1075) + " = " + val(A * 1e4) + " cm2");
-    Ajouter(c, 7, 2, 14, Message_numero(1076) + " = " + val(J * 1e8) + " cm4");
-    Ajouter(c, 8, 2, 14, "IYY = " + val(Iyy * 1e8) + " cm4");
-    Ajouter(c, 9, 2, 14, "IZZ = " + val(Izz * 1e8) + " cm4");
-    Ajouter(c, 10, 2, 14, "kY = " + F(12, 3, s->Propriete_en(12, 0)));
-    Ajouter(c, 11, 2, 14, "kZ = " + F(12, 3, s->Propriete_en(13, 0)));
+    // A section that varies along the beam is given at its start, middle and end.
+    const std::vector<double> stations = s->Constante() ? std::vector<double>{0} : std::vector<double>{0, 0.5, 1};
+    std::string aire, torsion, iyy, izz, ky, kz;
+    for (const double x : stations) {
+      double A = 0, J = 0, Iyy = 0, Izz = 0;
+      s->Caracteristiques_en(x, A, J, Iyy, Izz);
+      const bool grande = A > 1e-4;
+      auto val = [&](double v) { return grande ? F(12, 3, v) : F(12, -1, v); };
+      const std::string entre = x > 0 ? " , " : "";
+      aire += entre + val(A * 1e4);
+      torsion += entre + val(J * 1e8);
+      iyy += entre + val(Iyy * 1e8);
+      izz += entre + val(Izz * 1e8);
+      ky += entre + F(12, 3, s->Propriete_en(12, x));
+      kz += entre + F(12, 3, s->Propriete_en(13, x));
+    }
+    Ajouter(c, 6, 2, 14, Message_numero(1075) + " = " + aire + " cm2");
+    Ajouter(c, 7, 2, 14, Message_numero(1076) + " = " + torsion + " cm4");
+    Ajouter(c, 8, 2, 14, "IYY = " + iyy + " cm4");
+    Ajouter(c, 9, 2, 14, "IZZ = " + izz + " cm4");
+    Ajouter(c, 10, 2, 14, "kY = " + ky);
+    Ajouter(c, 11, 2, 14, "kZ = " + kz);
   }
   Titre_ligne(c, 12, 2, " " + Message_numero(631) + " : ");
   if (const TMateriau* m = o.Materiaux->Materiau(p.Materiau)) {
@@ -174,7 +189,8 @@ void TAnalyse_ossature::Liaisons(std::vector<TCase_analyse>& c) const {
       t += ", K= " + F(6, 2, l.valeur / Facteur(&TUnites::Facteur_force_lineique)) + " " +
            Nom(&TUnites::Nom_force_lineique, "N/m");
     else if (l.genre >= 24 && l.genre <= 26)
-      t += ", K= " + F(6, 2, l.valeur) + " " + Nom(&TUnites::Nom_moment, "N.m") + "/" + Nom(&TUnites::Nom_angle, "rad");
+      t += ", K= " + F(6, 2, l.valeur * Facteur(&TUnites::Facteur_angle) / Facteur(&TUnites::Facteur_moment)) + " " +
+           Nom(&TUnites::Nom_moment, "N.m") + "/" + Nom(&TUnites::Nom_angle, "rad");
     Ajouter(c, ++ligne, 2, 14, t);
   }
   if (ligne == 0) Ajouter(c, 1, 2, 10, Message_numero(1566));

@@ -13,6 +13,7 @@ class TCas_de_charges;
 class TFenetre_ossature;
 class TLiaisons_ossature;
 class TMasses;
+class TPoutre;
 
 class TDessin_ossature : public TDessin_charges {
  public:
@@ -64,3 +65,8 @@ class TDessin_ossature : public TDessin_charges {
 
 // The modes that turn a plane frame into perspective.
 bool Mode_en_perspective(std::int32_t mode);
+
+// The frame a mode's cross-section is drawn in: the beam's local frame turned
+// by its twist (radians) times kr, the mode's rotation scale, less the
+// section's principal angle alpha (radians).
+void Repere_section_deformee(const TPoutre& p, double kr, double torsion, double alpha, double (&R)[9]);

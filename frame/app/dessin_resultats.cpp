@@ -200,6 +200,10 @@ void Facteurs_mode(const TOssature& o, double echelle_ref, double& kd, double& k
 
 }  // namespace
 
+void Repere_section_deformee(const TPoutre& p, double kr, double torsion, double alpha, double (&R)[9]) {
+  p.Repere_local(R, kr * torsion - alpha);
+}
+
 void TDessin_ossature::Dessiner_mode(HDC dc, bool flambement) {
   TOssature& o = *Ossature_courante;
   // The sections may have changed since the logos were last drawn.
@@ -246,7 +250,7 @@ void TDessin_ossature::Dessiner_mode(HDC dc, bool flambement) {
     p->Cosinus_directeurs(c[0], c[1], c[2]);
     const double torsion = 0.5 * ((r1[0] + r2[0]) * c[0] + (r1[1] + r2[1]) * c[1] + (r1[2] + r2[2]) * c[2]);
     double R[9];
-    p->Repere_local(R, kr * torsion * 180 / std::numbers::pi - s->Propriete_en(14, 0));
+    Repere_section_deformee(*p, kr, torsion, s->Propriete_en(14, 0), R);
     const double centre[3] = {0.5 * (P1[0] + P2[0]) + 1.5 * kd * (t1[0] + t2[0]),
                               0.5 * (P1[1] + P2[1]) + 1.5 * kd * (t1[1] + t2[1]),
                               0.5 * (P1[2] + P2[2]) + 1.5 * kd * (t1[2] + t2[2])};

@@ -23,11 +23,13 @@
 #include "frame/engine/calcul_ossature.h"
 #include "frame/engine/charges_sur_poutres.h"
 #include "frame/engine/forces_elementaires.h"
+#include "frame/engine/liaisons_ossature.h"
 #include "model/ossature/deplacements.h"
 #include "model/ossature/noeuds_ossature.h"
 #include "model/ossature/ossature.h"
 #include "model/structure/parametres_analyse_modale.h"
 #include "model/ossature/poutres.h"
+#include "model/ossature/sections_poutres.h"
 #include "model/structure/reactions.h"
 #include "model/structure/structure.h"
 #include "model/tests/fichiers_modele.h"
@@ -446,6 +448,68 @@ TEST_F(Resultats_ossature, Inspection_d_un_noeud_et_d_une_poutre) {
   EXPECT_EQ(colonnes, 70);
   TAnalyse_ossature::Taille(8, TMenu_ossature::edition, 7, false, colonnes, lignes);
   EXPECT_EQ(colonnes, 0);
+}
+
+// The listing gives every value in the units it names: the beam's local-axis
+// angle and the section's principal angle, both stored in radians, in
+// degrees; a rotational spring, stored in N.m/rad, in the user's moment and
+// angle units (5e6 N.m/rad = 5e6 x pi/180 / 1000 = 87.27 kN.m/degree); a
+// section varying along the beam at its start, middle and end.
+TEST_F(Resultats_ossature, Inspection_donne_angles_et_raideurs_dans_les_unites_nommees) {
+  TUnites unites{"ossatures"};
+  unites.Fixer_force(3);
+  unites.Fixer_angle(2);
+  TUnites* avant = Unites;
+  Unites = &unites;
+  TOssature& o = *fenetre->Ossature;
+  TPoutre& p = *o.Poutres->Poutre(1);
+  p.Axe_local[0] = 0, p.Axe_local[1] = 0, p.Axe_local[2] = -1;
+  o.Sections->Section(p.Section)->Definir_propriete_constante(14, std::numbers::pi / 6);
+  fenetre->Liaisons->Ajouter(new TLiaison_ossature(1, 26, 5e6));
+  TAnalyse_ossature& a = *fenetre->Dessin_ossature->Analyse;
+  a.Noeud_designe = 0;
+  a.Element_designe = 1;
+  std::string angles, raideur;
+  for (const TCase_analyse& k : a.Listage(10))
+    if (k.ligne == 3) angles = k.texte;
+  a.Noeud_designe = 1;
+  a.Element_designe = 0;
+  for (const TCase_analyse& k : a.Listage(8))
+    if (k.texte.find("K=") != std::string::npos) raideur = k.texte;
+  // A section varying along the beam, its area linear from 100 to 300 cm2:
+  // given at the start, the middle and the end.
+  TSection_poutre& section = *o.Sections->Section(p.Section);
+  section.Definir_type(TSection_poutre::variable);
+  section.Definir_propriete(1, {0.01, 0.015, 0.02, 0.025, 0.03});
+  a.Noeud_designe = 0;
+  a.Element_designe = 1;
+  std::string aires;
+  for (const TCase_analyse& k : a.Listage(10))
+    if (k.ligne == 6) aires = k.texte;
+  Unites = avant;
+  EXPECT_EQ(aires, Message_numero(1075) + " = 100.000 , 200.000 , 300.000 cm2");
+  EXPECT_EQ(angles, "Phi = 180.000 ,  alpha = 30.000" + Cp1252(" degrés"));
+  EXPECT_NE(raideur.find(", K= 87.27 " + unites.Nom_moment() + "/" + unites.Nom_angle()), std::string::npos) << raideur;
+}
+
+// A mode's cross-section turns with the beam's twist: the largest rotation,
+// scaled by kr = 30 degrees / that rotation, turns it by 30 degrees about the
+// beam, whichever way it twists and whatever the section's principal angle.
+TEST_F(Resultats_ossature, Section_d_un_mode_tournee_de_l_echelle_angulaire) {
+  const TPoutre& p = *fenetre->Ossature->Poutres->Poutre(1);
+  const double trente = std::numbers::pi / 6;
+  struct Cas {
+    double torsion, alpha;
+  };
+  for (const Cas c : {Cas{0.01, 0}, Cas{-0.02, 0}, Cas{0.005, 0.4}}) {
+    double R0[9], R[9];
+    Repere_section_deformee(p, 0, 0, c.alpha, R0);
+    Repere_section_deformee(p, trente / std::fabs(c.torsion), c.torsion, c.alpha, R);
+    const double yy = R[3] * R0[3] + R[4] * R0[4] + R[5] * R0[5];
+    const double yz = R[3] * R0[6] + R[4] * R0[7] + R[5] * R0[8];
+    EXPECT_NEAR(yy, std::cos(trente), 1e-12) << c.torsion;
+    EXPECT_NEAR(yz, std::copysign(std::sin(trente), c.torsion), 1e-12) << c.torsion;
+  }
 }
 
 TEST_F(Resultats_ossature, Inspection_ouverte_assez_large_pour_chaque_texte) {
