@@ -3,6 +3,7 @@
 
 #include "foundation/application.h"
 
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
@@ -39,6 +40,8 @@ void TApplication::Boucle_de_messages() {
   MSG m{};
   while (true) {
     if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      // The user's last action is over: its refused scratch file was said.
+      Oublier_echec_temporaire();
       if (!Au_repos()) WaitMessage();
       continue;
     }
@@ -148,10 +151,6 @@ TWindowsObject* TApplication::Fenetre_de_type(std::uint8_t genre) const {
   return nullptr;
 }
 
-namespace {
-
-// The program's parameters from the kernel's record of its command line,
-// in CP1252 as the system's strings are.
 std::vector<std::string> Parametres_du_programme() {
   std::ifstream f("/proc/self/cmdline", std::ios::binary);
   std::vector<std::string> mots;
@@ -160,8 +159,6 @@ std::vector<std::string> Parametres_du_programme() {
   if (!mots.empty()) mots.erase(mots.begin());
   return mots;
 }
-
-}  // namespace
 
 std::string TApplication::Fichier_en_parametre(const std::string& extension,
                                                const std::vector<std::string>& parametres) {

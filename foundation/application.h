@@ -57,3 +57,7 @@ std::string Nom_touche(char lettre, std::int32_t commande);
 
 // False when a main window of that class already runs: it is brought forward.
 bool Instance_unique(const std::string& nom_classe);
+
+// The program's parameters from the kernel's record of its command line,
+// in CP1252 as the system's strings are.
+std::vector<std::string> Parametres_du_programme();

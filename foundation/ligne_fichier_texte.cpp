@@ -2,6 +2,7 @@
 
 #include "foundation/ligne_fichier_texte.h"
 
+#include "foundation/installation.h"
 #include "foundation/textes.h"
 #include "kernel/chemins.h"
 #include "kernel/erreurs.h"
@@ -106,8 +107,31 @@ std::string Message_lecture_impossible(const std::string& chemin, const TFichier
 
 std::FILE* Creer_flux_exclusif(const std::string& nom) {
   kelm_plateforme::Supprimer_fichier(nom);
-  return kelm_plateforme::Ouvrir_flux(nom, "wbx");
+  std::FILE* f = kelm_plateforme::Ouvrir_flux(nom, "wbx");
+  if (!f) {
+    const int code = errno;
+    Signaler_echec_temporaire(nom, code);
+    errno = code;
+  }
+  return f;
 }
+
+namespace {
+bool echec_temporaire_signale = false;
+}  // namespace
+
+void Signaler_echec_temporaire(const std::string& nom, int code) {
+  if (!Installation || Installation->dossier_donnees.empty()) return;
+  const std::string& dossier = Installation->dossier_donnees;
+  if (kelm_plateforme::Partie_dossier(nom) != kelm_plateforme::Partie_dossier(dossier + "x")) return;
+  if (echec_temporaire_signale) return;
+  echec_temporaire_signale = true;
+  Message_erreur(Message_chemin(7732, dossier, Cp1252(std::strerror(code ? code : EIO))));
+}
+
+bool Echec_temporaire_signale() { return echec_temporaire_signale; }
+
+void Oublier_echec_temporaire() { echec_temporaire_signale = false; }
 
 // ---------------------------------------------------------------- TFichier_texte
 
@@ -200,7 +224,7 @@ bool TFichier_texte::Creer_remplacement(const std::string& nom, std::function<vo
   if (!flux) {
     const int code = errno;
     SetLastError(Code_es(code));
-    Erreur_remplacement(nom, code);
+    if (boites) Erreur_remplacement(nom, code);
     return false;
   }
   SetLastError(0);
@@ -237,7 +261,7 @@ bool TFichier_texte::Valider_remplacement() {
   utf8 = false;
   if (code) {
     SetLastError(Code_es(code));
-    Erreur_remplacement(nom, code);
+    if (boites) Erreur_remplacement(nom, code);
     return false;
   }
   SetLastError(0);

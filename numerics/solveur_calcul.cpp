@@ -2,7 +2,12 @@
 
 #include "numerics/formats_calcul.h"
 #include "platform/kernel/chemins.h"
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "numerics/fichiers_travail.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -49,7 +54,32 @@ bool TSolveur_calcul::Demarrer(const std::string& lettre_, bool ecrire_log) {
   journal.Ligne_vide();
   journal.Ecrire_ligne(Avec_blanc_final(Message(65)) + Date_texte());
   journal.Ecrire_ligne(Avec_blanc_final(Message(67)) + Heure_texte());
-  return true;
+  return Dossier_travail_inscriptible();
+}
+
+bool TSolveur_calcul::Dossier_travail_inscriptible() {
+  if (prefixe_travail.empty()) return true;
+  // Tried before any work: a run whose scratch files the folder refuses
+  // would otherwise end at once as if it had nothing to do.
+  const std::string essai = Nom_fichier_travail(prefixe_travail, 0) + "essai";
+  const int fd = Creer_fichier_exclusif(essai);
+  if (fd >= 0) {
+    ::close(fd);
+    kelm_plateforme::Supprimer_fichier(essai);
+    return true;
+  }
+  const std::string raison = Cp1252(std::strerror(errno ? errno : EIO));
+  const std::string texte =
+      Inserer_parametres(Message(7732), {kelm_plateforme::Partie_dossier(prefixe_travail), raison});
+  if (!Echec_temporaire_signale()) {
+    Erreur(texte);
+    return false;
+  }
+  // Said already in this action: the log and the failed run only.
+  journal.Ecrire_titre_encadre(Message(232));
+  journal.Ecrire_ligne(Couper(texte, 80));
+  erreur = true;
+  return false;
 }
 
 void TSolveur_calcul::Erreur(const std::string& texte_) {
@@ -79,7 +109,11 @@ void TSolveur_calcul::Terminer() {
     journal.Ligne_vide();
     journal.Ecrire_ligne(Avec_blanc_final(Message(1249)) + Texte_duree(Temps_ms() - debut));
     journal.Ligne_vide();
-    journal.Fermer();
+    if (!journal.Fermer()) {
+      // The old log stays; this run is not to be taken as whole.
+      sortie.Message_erreur(Inserer_chemin(Message(1356), journal.Nom(), 80));
+      erreur = true;
+    }
   }
   if (!prefixe_travail.empty()) Effacer_fichiers_travail(prefixe_travail);
 }

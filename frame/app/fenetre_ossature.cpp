@@ -5,6 +5,7 @@
 
 #include "foundation/application.h"
 #include "foundation/installation.h"
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
@@ -116,6 +117,8 @@ bool TFenetre_ossature::Ecrire_fichier_por(const std::string& nom) {
 bool TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
   std::string refus;
   if (Charger_fichier_por(nom, &refus)) return true;
+  // The data folder refused a scratch file and said so: the file is sound.
+  if (Echec_temporaire_signale()) return false;
   if (!refus.empty()) Avertir(refus);
   else if (!Erreur_globale || !nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".por"));
   return false;

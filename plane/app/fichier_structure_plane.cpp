@@ -5,6 +5,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "model/maillage/elements_maillage.h"
 #include "model/structure/liaisons.h"
 #include "model/structure/materiaux.h"
 #include "model/structure/parametres_analyse_modale.h"
@@ -104,6 +105,12 @@ bool Lire_bloc_structure(TFichier_texte& f, const std::string& ligne, double ver
     s.Points_a_mailler->Lire(f);
   } else if (cle("$ELE")) {
     lu = s.elements->Lire(v, f, refusee);
+    // A list filled up is refused for its limit, not for the line after it.
+    if (!lu && refus != nullptr && !refus->Refuse() && s.elements->nombre >= TElements::nombre_maximal) {
+      refus->message = 7735;
+      refus->a = std::to_string(TElements::nombre_maximal);
+      return true;
+    }
   } else if (cle("$MAT")) {
     lu = s.Materiaux->Lire(f, version);
   } else if (cle("$mas")) {

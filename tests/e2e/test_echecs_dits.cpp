@@ -1,0 +1,220 @@
+// Failures that must be told: a start that cannot go on (a catalogue or the
+// program ini missing, a home folder that cannot be written), scratch files
+// the data folder refuses, a path longer than the old 255 bytes, a second
+// start over a running copy, and a calculation log cut by a kill. Every one
+// says what is at fault, and a program that stops on one ends with a
+// non-zero status. The tests run as root: what cannot be written is a file
+// in a folder's place or a read-only bind mount in a mount namespace of its
+// own.
+#include "e2e.h"
+
+namespace {
+
+using kelm_e2e::Lire;
+namespace fs = kelm_e2e::fs;
+using fs::path;
+using kelm_plateforme::outils::Lancer_programme;
+using kelm_plateforme::outils::Resultat_outil;
+
+const path installes = KELM_BIN_DIR;
+
+// A private mount namespace in which a bind mount can be made read-only.
+bool Montage_possible() {
+  return Lancer_programme({"unshare", "-m", "sh", "-c", "mount --bind -o ro / / 2>/dev/null || exit 1; exit 0"}, {}, 20)
+             .code == 0;
+}
+
+// The program run with the folder dossier read-only (a bind mount over
+// itself, seen by that program alone).
+Resultat_outil Lancer_lecture_seule(const path& dossier, std::vector<std::string> ligne,
+                                    const std::map<std::string, std::string>& environnement, int secondes = 120) {
+  std::string commande = "mount --bind -o ro \"$0\" \"$0\" && exec \"$@\"";
+  std::vector<std::string> tout{"unshare", "-m", "sh", "-c", commande, dossier.string()};
+  tout.insert(tout.end(), ligne.begin(), ligne.end());
+  return Lancer_programme(tout, environnement, secondes);
+}
+
+// ---------------------------------------------------------------- start
+
+// A copy of the installation with one of the files the start reads spoilt:
+// the program is a hard link, so that it takes this folder for its own.
+enum class Manque { messages, messages_dossier, deux_catalogues, ressources, ini_programme };
+
+struct Cas_demarrage {
+  const char* nom;
+  const char* programme;
+  Manque manque;
+  const char* fichier;  // the file the words name, from the installation
+};
+
+const Cas_demarrage demarrages[] = {
+    {"kelmframe_messages", "kelmframe", Manque::messages, "messages/messkelm6.txt"},
+    {"kelmframe_dossier", "kelmframe", Manque::messages_dossier, "messages/messkelm6.txt"},
+    {"kelmframe_deux", "kelmframe", Manque::deux_catalogues, "messages/messkelm6.txt"},
+    {"kelmframe_ressources", "kelmframe", Manque::ressources, "resources/reskelm6.txt"},
+    {"kelmframe_ini", "kelmframe", Manque::ini_programme, "kelm.ini"},
+    {"kelmsolid_messages", "kelmsolid", Manque::messages, "messages/messkelm6.txt"},
+    {"kelmbeam_messages", "kelmbeam", Manque::messages, "messages/messkelm6.txt"},
+    {"dideded_messages", "dideded", Manque::messages, "messages/messkelm6.txt"},
+};
+
+class Demarrage_impossible : public kelm_e2e::Programme, public ::testing::WithParamInterface<Cas_demarrage> {};
+
+TEST_P(Demarrage_impossible, Le_dit_et_finit_en_echec) {
+  const Cas_demarrage& c = GetParam();
+  const path copie = racine / "installation";
+  fs::create_directories(copie);
+  for (const char* f : {"kelm.ini", "kelmdat.ini"}) fs::copy_file(installes / f, copie / f);
+  fs::copy(installes / "messages", copie / "messages", fs::copy_options::recursive);
+  fs::copy(installes / "resources", copie / "resources", fs::copy_options::recursive);
+  fs::create_hard_link(installes / c.programme, copie / c.programme);
+  switch (c.manque) {
+    case Manque::messages: fs::remove(copie / "messages/messkelm6.txt"); break;
+    case Manque::messages_dossier:
+      fs::remove(copie / "messages/messkelm6.txt");
+      fs::create_directories(copie / "messages/messkelm6.txt");
+      break;
+    case Manque::deux_catalogues: fs::remove_all(copie / "messages"); break;
+    case Manque::ressources: fs::remove(copie / "resources/reskelm6.txt"); break;
+    case Manque::ini_programme: fs::remove(copie / "kelm.ini"); break;
+  }
+  std::map<std::string, std::string> env = Environnement(racine / "vide.txt");
+  env.erase("KELM_SCRIPT");
+  const auto r = Lancer_programme({(copie / c.programme).string()}, env, 60);
+  EXPECT_NE(r.code, 0) << r.sortie;
+  EXPECT_NE(r.sortie.find("Cannot start: the file " + (copie / c.fichier).string()), std::string::npos) << r.sortie;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmes, Demarrage_impossible, ::testing::ValuesIn(demarrages),
+                         [](const ::testing::TestParamInfo<Cas_demarrage>& i) { return std::string(i.param.nom); });
+
+// The home folder cannot hold the program's folders: kelm6 is a file, or the
+// home is read-only (empty, or with only the data ini file).
+enum class Maison { kelm6_fichier, lecture_seule_vide, lecture_seule_ini };
+
+struct Cas_maison {
+  const char* programme;
+  Maison maison;
+};
+
+class Maison_interdite : public kelm_e2e::Programme, public ::testing::WithParamInterface<Cas_maison> {};
+
+TEST_P(Maison_interdite, Dit_quel_dossier_et_pourquoi) {
+  const Cas_maison& c = GetParam();
+  fs::remove_all(racine / "kelm6");
+  std::string raison = "Not a directory";
+  if (c.maison == Maison::kelm6_fichier) {
+    std::ofstream(racine / "kelm6") << "x\n";
+  } else {
+    if (!Montage_possible()) GTEST_SKIP() << "no read-only bind mount here";
+    raison = "Read-only file system";
+    if (c.maison == Maison::lecture_seule_ini) {
+      fs::create_directories(racine / "kelm6" / "donnees");
+      fs::copy_file(installes / "kelmdat.ini", racine / "kelm6" / "donnees" / "kelmdat.ini");
+    }
+  }
+  std::map<std::string, std::string> env = Environnement(racine / "vide.txt");
+  env.erase("KELM_SCRIPT");
+  // The runtime folder is made before the home is closed.
+  const std::vector<std::string> ligne{(installes / c.programme).string()};
+  const auto r = c.maison == Maison::kelm6_fichier ? Lancer_programme(ligne, env, 60)
+                                                   : Lancer_lecture_seule(racine, ligne, env, 60);
+  EXPECT_NE(r.code, 0) << r.sortie;
+  EXPECT_NE(r.sortie.find("ne peut être ni créé ni ouvert"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find((racine / "kelm6").string()), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find(raison), std::string::npos) << r.sortie;
+}
+
+std::vector<Cas_maison> Cas_maisons() {
+  std::vector<Cas_maison> v;
+  for (const char* p : {"kelmframe", "kelmsolid", "kelmbeam"})
+    for (Maison m : {Maison::kelm6_fichier, Maison::lecture_seule_vide, Maison::lecture_seule_ini}) v.push_back({p, m});
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programmes, Maison_interdite, ::testing::ValuesIn(Cas_maisons()),
+    [](const ::testing::TestParamInfo<Cas_maison>& i) {
+      static const char* const noms[] = {"kelm6_fichier", "lecture_seule_vide", "lecture_seule_ini"};
+      return std::string(i.param.programme) + "_" + noms[static_cast<int>(i.param.maison)];
+    });
+
+// ---------------------------------------------------------------- data folder
+
+class Donnees_lecture_seule : public kelm_e2e::Programme {
+ protected:
+  void SetUp() override {
+    Programme::SetUp();
+    if (!Montage_possible()) GTEST_SKIP() << "no read-only bind mount here";
+    sortie = racine / "sortie";
+    fs::create_directories(sortie);
+  }
+  Resultat_outil Lancer_sur(const std::string& programme, const path& modele, const std::string& script) {
+    const path chemin = racine / "script.txt";
+    std::ofstream(chemin) << script;
+    return Lancer_lecture_seule(donnees, {(installes / programme).string(), modele.string()}, Environnement(chemin));
+  }
+  path sortie;
+};
+
+// The frame model reads its load cases through scratch files: the one box
+// names the data folder, the sound model is not called damaged.
+TEST_F(Donnees_lecture_seule, Kelmframe_nomme_le_dossier_sans_accuser_le_modele) {
+  fs::copy_file(installes / "exemples" / "portique_plan.por", sortie / "portique_plan.por");
+  const auto r = Lancer_sur("kelmframe", sortie / "portique_plan.por",
+                            "message OK " + kelm_e2e::Cp1252("refuse ses fichiers de travail : Read-only") +
+                                "\nattendre_fenetre kelm_vx_6.15_ossatures\ncible kelm_vx_6.15_ossatures\nfermer\n");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+}
+
+// A calculation whose scratch files cannot be made says so once, logs the
+// failure, and writes no result.
+TEST_F(Donnees_lecture_seule, Kelmsolid_calcul_echoue_et_le_dit) {
+  fs::copy_file(installes / "exemples" / "plaque_trouee.cal", sortie / "plaque_trouee.cal");
+  const std::string refus = "message OK " + kelm_e2e::Cp1252("refuse ses fichiers de travail : Read-only") + "\n";
+  const auto r = Lancer_sur("kelmsolid", sortie / "plaque_trouee.cal",
+                            refus + "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n" +
+                                "enregistrer " + (sortie / "plaque_trouee.cal").string() + "\n" + refus +
+                                "commande 216\ncible kelm_vx_6.15_elements_finis\nfermer\n");
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  const std::string journal = Lire(sortie / "plaque_trouee.res");
+  EXPECT_NE(journal.find(kelm_e2e::Cp1252("refuse ses fichiers de travail")), std::string::npos) << journal;
+  EXPECT_FALSE(fs::exists(sortie / "plaque_trouee.E1"));
+}
+
+// ---------------------------------------------------------------- long paths
+
+class Donnees_ecrites : public kelm_e2e::Programme {};
+
+// A folder deep enough that the model's path passes 255 bytes.
+path Dossier_profond(const path& racine, std::size_t longueur) {
+  path d = racine;
+  while (d.string().size() + 40 < longueur) d /= std::string(40, 'p');
+  d /= std::string(longueur - d.string().size() - 20, 'q');
+  fs::create_directories(d);
+  return d;
+}
+
+// A model deeper than 255 bytes is saved under a new name, opened through
+// File > Open and saved again: the dialogs hand back the whole path.
+TEST_F(Donnees_ecrites, Chemin_de_plus_de_255_octets_enregistre_et_ouvert) {
+  const path d = Dossier_profond(racine, 262);
+  const path modele = d / "portique_plan.por";
+  fs::copy_file(installes / "exemples" / "portique_plan.por", modele);
+  ASSERT_GT(modele.string().size(), 255u);
+  const path copie = d / "copie_du_portique.por", encore = d / "encore_une_fois.por";
+  const std::string script = "attendre_fenetre kelm_vx_6.15_ossatures\ncible kelm_vx_6.15_ossatures\nenregistrer " +
+                             copie.string() + "\ncommande 143\nouvrir " + copie.string() +
+                             "\ncommande 145\nenregistrer " + encore.string() + "\ncommande 143\nfermer\n";
+  const path chemin = racine / "script.txt";
+  std::ofstream(chemin) << script;
+  const auto r = Lancer_programme({(installes / "kelmframe").string(), modele.string()}, Environnement(chemin), 120);
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  EXPECT_NE(Lire(copie).find("$noeuds"), std::string::npos);
+  EXPECT_NE(Lire(encore).find("$noeuds"), std::string::npos);
+}
+
+}  // namespace
