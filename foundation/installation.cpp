@@ -110,14 +110,16 @@ bool Est_dossier(const std::string& dossier) {
 }
 
 // Creates the folder and its missing parents; code gets errno of the first
-// creation that failed.
+// creation that failed for another reason than a name already taken.
 bool Creer_dossiers(const std::string& dossier, int* code = nullptr) {
   std::string chemin;
   for (std::size_t p = 0; p < dossier.size(); ++p) {
     chemin += dossier[p];
     if ((Est_separateur(dossier[p]) || p + 1 == dossier.size()) && chemin.size() > 1 && !Est_dossier(chemin)) {
       errno = 0;
-      if (!CreateDirectoryA(chemin.c_str(), nullptr) && code && *code == 0) *code = errno;
+      // A file in a folder's place answers "exists" first; the reason is
+      // the next failure's.
+      if (!CreateDirectoryA(chemin.c_str(), nullptr) && code && *code == 0 && errno != EEXIST) *code = errno;
     }
   }
   return Est_dossier(dossier);
@@ -187,9 +189,11 @@ bool TInstallation::Initialiser() {
 
 bool TInstallation::Initialiser_depuis(const std::string& dossier) {
   dossier_programme = Avec_separateur(dossier);
+  const std::string ini_voisin = Fichier_ini_programme();
   if (!Fichier_existe(Fichier_ini_programme())) dossier_programme = Dossier_secours();
   if (!Fichier_existe(Fichier_ini_programme())) {
-    Refuser_sans_catalogue(Fichier_ini_programme());
+    // Named where the installation puts it, beside the program.
+    Refuser_sans_catalogue(ini_voisin);
     return false;
   }
   const std::string majeure = Version_majeure();
@@ -222,7 +226,7 @@ bool TInstallation::Initialiser_depuis(const std::string& dossier) {
 
   if (!dossier_donnees.empty() && !Entrer_dossier(dossier_donnees)) return false;
   if (dossier_travail.empty()) {
-    Refuser_demarrage(Message_formate(270, Fichier_ini_programme()));
+    Refuser_demarrage(Couper(Message_formate(270, Fichier_ini_programme()), 80));
     return false;
   }
   if (!Entrer_dossier(dossier_travail)) return false;
