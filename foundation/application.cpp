@@ -3,10 +3,10 @@
 
 #include "foundation/application.h"
 
-#include "foundation/ligne_fichier_texte.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -40,8 +40,6 @@ void TApplication::Boucle_de_messages() {
   MSG m{};
   while (true) {
     if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      // The user's last action is over: its refused scratch file was said.
-      Oublier_echec_temporaire();
       if (!Au_repos()) WaitMessage();
       continue;
     }
@@ -174,6 +172,34 @@ std::string TApplication::Fichier_en_parametre(const std::string& extension,
 
 std::string TApplication::Fichier_en_parametre(const std::string& extension) const {
   return Fichier_en_parametre(extension, Parametres_du_programme());
+}
+
+bool Chemin_recu(const COPYDATASTRUCT& copie, std::string& chemin) {
+  chemin.clear();
+  if (copie.dwData != copie_fichier_a_ouvrir || !copie.lpData || copie.cbData < 2 || copie.cbData > PATH_MAX)
+    return false;
+  const auto* octets = static_cast<const unsigned char*>(copie.lpData);
+  if (octets[copie.cbData - 1] != 0 || octets[0] != '/') return false;
+  for (DWORD i = 0; i + 1 < copie.cbData; ++i)
+    if (octets[i] < 0x20 || octets[i] == 0x7F) return false;
+  chemin.assign(reinterpret_cast<const char*>(octets), copie.cbData - 1);
+  return true;
+}
+
+bool Confier_fichier(const std::string& nom_classe, const std::string& fichier) {
+  if (nom_classe.empty() || fichier.empty()) return false;
+  std::string chemin = fichier;
+  if (chemin.front() != '/') {
+    char dossier[PATH_MAX] = {};
+    const DWORD n = GetCurrentDirectoryA(sizeof dossier, dossier);
+    if (n == 0 || n >= sizeof dossier) return false;
+    chemin = std::string(dossier, n) + "/" + chemin;
+  }
+  if (chemin.size() + 1 > PATH_MAX) return false;
+  HWND existante = FindWindowA(nom_classe.c_str(), nullptr);
+  if (!existante) return false;
+  COPYDATASTRUCT copie{copie_fichier_a_ouvrir, static_cast<DWORD>(chemin.size() + 1), chemin.data()};
+  return SendMessageA(existante, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copie)) != 0;
 }
 
 bool Instance_unique(const std::string& nom_classe) {

@@ -26,14 +26,14 @@ int Executer_programme(char lettre, const std::string& classe, std::int64_t tail
       code = 1;
     }
     Terminer_environnement();
-  } else if (const std::vector<std::string> parametres = Parametres_du_programme(); !parametres.empty()) {
-    // The copy already running keeps its own model: the file named here is
+  } else if (const std::vector<std::string> parametres = Parametres_du_programme();
+             !parametres.empty() && !Confier_fichier(classe, parametres.front())) {
+    // The copy already running could not take the file named here: it is
     // opened nowhere, which the user must hear.
     code = 2;
     if (Initialiser_environnement(taille_sonde)) {
-      const std::string texte = Message_chemin(7731, parametres.front());
-      Ecrire_sortie_erreur(texte);
-      Message_erreur(texte);
+      Ecrire_sortie_erreur(Message_formate(7731, parametres.front()));
+      Message_erreur(Message_chemin(7731, parametres.front()));
     }
     Terminer_environnement();
   }

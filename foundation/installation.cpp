@@ -67,10 +67,12 @@ bool Est_separateur(char c) { return c == '/' || c == '\\'; }
 
 // A start that stops says why on the error output as well as in a box:
 // without a display, or before any window, a box may reach nobody.
-void Refuser_demarrage(const std::string& texte) {
+// The error output has room for the whole text (a long path in full); the
+// box shows the one given for it.
+void Refuser_demarrage(const std::string& texte, const std::string& texte_boite = std::string()) {
   Ecrire_sortie_erreur(texte);
   // Not cut to a message line: the carried texts are two.
-  MessageBoxA(nullptr, texte.c_str(), "", MB_ICONHAND | MB_SYSTEMMODAL);
+  MessageBoxA(nullptr, (texte_boite.empty() ? texte : texte_boite).c_str(), "", MB_ICONHAND | MB_SYSTEMMODAL);
 }
 
 // A file the start needs before the message catalogue is loaded: no
@@ -84,7 +86,8 @@ void Refuser_sans_catalogue(const std::string& fichier) {
 
 // The folder could not be made or entered: which one, and the system's reason.
 void Refuser_dossier(const std::string& dossier, int code) {
-  Refuser_demarrage(Message_chemin(7730, dossier, Cp1252(std::strerror(code ? code : EIO))));
+  const std::string raison = Cp1252(std::strerror(code ? code : EIO));
+  Refuser_demarrage(Message_formate(7730, dossier, raison), Message_chemin(7730, dossier, raison));
 }
 
 std::string Avec_separateur(std::string dossier) {
@@ -226,7 +229,8 @@ bool TInstallation::Initialiser_depuis(const std::string& dossier) {
 
   if (!dossier_donnees.empty() && !Entrer_dossier(dossier_donnees)) return false;
   if (dossier_travail.empty()) {
-    Refuser_demarrage(Couper(Message_formate(270, Fichier_ini_programme()), 80));
+    Refuser_demarrage(Message_formate(270, Fichier_ini_programme()),
+                      Couper(Message_formate(270, Fichier_ini_programme()), 80));
     return false;
   }
   if (!Entrer_dossier(dossier_travail)) return false;

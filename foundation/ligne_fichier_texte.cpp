@@ -105,6 +105,20 @@ std::string Message_lecture_impossible(const std::string& chemin, const TFichier
   return Message_chemin(7000, chemin, fichier.Raison_lecture());
 }
 
+namespace {
+
+// The data folder refused a scratch file, and no scratch file was made there
+// since: said once.
+bool dossier_donnees_refuse = false;
+std::int32_t echecs_temporaires = 0;
+
+bool Dans_dossier_donnees(const std::string& nom) {
+  if (!Installation || Installation->dossier_donnees.empty()) return false;
+  return kelm_plateforme::Partie_dossier(nom) == kelm_plateforme::Partie_dossier(Installation->dossier_donnees + "x");
+}
+
+}  // namespace
+
 std::FILE* Creer_flux_exclusif(const std::string& nom) {
   kelm_plateforme::Supprimer_fichier(nom);
   std::FILE* f = kelm_plateforme::Ouvrir_flux(nom, "wbx");
@@ -112,26 +126,23 @@ std::FILE* Creer_flux_exclusif(const std::string& nom) {
     const int code = errno;
     Signaler_echec_temporaire(nom, code);
     errno = code;
+  } else if (Dans_dossier_donnees(nom)) {
+    dossier_donnees_refuse = false;
   }
   return f;
 }
 
-namespace {
-bool echec_temporaire_signale = false;
-}  // namespace
-
 void Signaler_echec_temporaire(const std::string& nom, int code) {
-  if (!Installation || Installation->dossier_donnees.empty()) return;
-  const std::string& dossier = Installation->dossier_donnees;
-  if (kelm_plateforme::Partie_dossier(nom) != kelm_plateforme::Partie_dossier(dossier + "x")) return;
-  if (echec_temporaire_signale) return;
-  echec_temporaire_signale = true;
-  Message_erreur(Message_chemin(7732, dossier, Cp1252(std::strerror(code ? code : EIO))));
+  if (!Dans_dossier_donnees(nom)) return;
+  ++echecs_temporaires;
+  if (dossier_donnees_refuse) return;
+  dossier_donnees_refuse = true;
+  Message_erreur(Message_chemin(7732, Installation->dossier_donnees, Cp1252(std::strerror(code ? code : EIO))));
 }
 
-bool Echec_temporaire_signale() { return echec_temporaire_signale; }
+bool Temporaire_refuse(const std::string& nom) { return dossier_donnees_refuse && Dans_dossier_donnees(nom); }
 
-void Oublier_echec_temporaire() { echec_temporaire_signale = false; }
+std::int32_t Echecs_temporaires() { return echecs_temporaires; }
 
 // ---------------------------------------------------------------- TFichier_texte
 

@@ -29,14 +29,15 @@ std::string Message_lecture_impossible(const std::string& chemin, const TFichier
 std::FILE* Creer_flux_exclusif(const std::string& nom);
 
 // A scratch file of the data folder could not be made (code: errno): the
-// fault is the folder's, said once in each of the user's actions, with the
-// folder and the system's reason; other names say nothing here.
+// fault is the folder's, said with the folder and the system's reason, once
+// until a scratch file is made there again; other names say nothing here.
 void Signaler_echec_temporaire(const std::string& nom, int code);
-// Whether that was said in the action under way: the readers and writers
-// that failed on it must not blame their own file as well.
-bool Echec_temporaire_signale();
-// The user's action is over (the main loop is idle).
-void Oublier_echec_temporaire();
+// Whether nom is a scratch file of a data folder that refuses them, which
+// has been said: the writer that failed on it must not blame the file too.
+bool Temporaire_refuse(const std::string& nom);
+// How many scratch files the data folder refused in this run: a reader
+// that failed while the count grew must not blame the file it read.
+std::int32_t Echecs_temporaires();
 
 class TFichier_texte {
  public:

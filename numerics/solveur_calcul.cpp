@@ -2,7 +2,6 @@
 
 #include "numerics/formats_calcul.h"
 #include "platform/kernel/chemins.h"
-#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "numerics/fichiers_travail.h"
 
@@ -12,11 +11,12 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 TSolveur_calcul::TSolveur_calcul(TSortie_calcul& sortie_, std::string nom_donnees_, std::string prefixe_travail_,
                                  int32_t taille_bloc_)
-    : nom_donnees(Couper(nom_donnees_, 255)),
+    : nom_donnees(std::move(nom_donnees_)),
       prefixe_travail(std::move(prefixe_travail_)),
       taille_bloc(std::clamp(taille_bloc_, 100, 200000)),
       sortie(sortie_) {}
@@ -69,16 +69,7 @@ bool TSolveur_calcul::Dossier_travail_inscriptible() {
     return true;
   }
   const std::string raison = Cp1252(std::strerror(errno ? errno : EIO));
-  const std::string texte =
-      Inserer_parametres(Message(7732), {kelm_plateforme::Partie_dossier(prefixe_travail), raison});
-  if (!Echec_temporaire_signale()) {
-    Erreur(texte);
-    return false;
-  }
-  // Said already in this action: the log and the failed run only.
-  journal.Ecrire_titre_encadre(Message(232));
-  journal.Ecrire_ligne(Couper(texte, 80));
-  erreur = true;
+  Erreur(Inserer_chemin(Message(7732), kelm_plateforme::Partie_dossier(prefixe_travail), 80, raison));
   return false;
 }
 

@@ -116,9 +116,10 @@ bool TFenetre_ossature::Ecrire_fichier_por(const std::string& nom) {
 
 bool TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
   std::string refus;
+  const std::int32_t echecs = Echecs_temporaires();
   if (Charger_fichier_por(nom, &refus)) return true;
   // The data folder refused a scratch file and said so: the file is sound.
-  if (Echec_temporaire_signale()) return false;
+  if (Echecs_temporaires() != echecs) return false;
   if (!refus.empty()) Avertir(refus);
   else if (!Erreur_globale || !nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".por"));
   return false;
@@ -257,12 +258,12 @@ void TFenetre_ossature::Enregistrer() {
   Actualiser_commandes();
 }
 
-void TFenetre_ossature::Ouvrir() {
+void TFenetre_ossature::Ouvrir(const std::string& impose) {
   if (!Demander_sauvegarde()) return;
   // A cancelled dialog changes nothing; a file chosen but not read leaves
   // the model as it was before.
-  std::string choisi;
-  Dialogue_ouvrir("por", choisi);
+  std::string choisi = impose;
+  if (choisi.empty()) Dialogue_ouvrir("por", choisi);
   if (choisi.empty()) return;
   const TModele_garde garde = Garder_modele();
   Effacer_structure();

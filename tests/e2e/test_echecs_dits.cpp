@@ -8,6 +8,10 @@
 // own.
 #include "e2e.h"
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 using kelm_e2e::Lire;
@@ -132,12 +136,12 @@ std::vector<Cas_maison> Cas_maisons() {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programmes, Maison_interdite, ::testing::ValuesIn(Cas_maisons()),
-    [](const ::testing::TestParamInfo<Cas_maison>& i) {
-      static const char* const noms[] = {"kelm6_fichier", "lecture_seule_vide", "lecture_seule_ini"};
-      return std::string(i.param.programme) + "_" + noms[static_cast<int>(i.param.maison)];
-    });
+std::string Nom_maison(const ::testing::TestParamInfo<Cas_maison>& i) {
+  static const char* const noms[] = {"kelm6_fichier", "lecture_seule_vide", "lecture_seule_ini"};
+  return std::string(i.param.programme) + "_" + noms[static_cast<int>(i.param.maison)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmes, Maison_interdite, ::testing::ValuesIn(Cas_maisons()), Nom_maison);
 
 // ---------------------------------------------------------------- data folder
 
@@ -162,7 +166,7 @@ class Donnees_lecture_seule : public kelm_e2e::Programme {
 TEST_F(Donnees_lecture_seule, Kelmframe_nomme_le_dossier_sans_accuser_le_modele) {
   fs::copy_file(installes / "exemples" / "portique_plan.por", sortie / "portique_plan.por");
   const auto r = Lancer_sur("kelmframe", sortie / "portique_plan.por",
-                            "message OK " + kelm_e2e::Cp1252("refuse ses fichiers de travail : Read-only") +
+                            "message OK " + kelm_e2e::Cp1252("Fichiers de travail impossibles dans") +
                                 "\nattendre_fenetre kelm_vx_6.15_ossatures\ncible kelm_vx_6.15_ossatures\nfermer\n");
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
@@ -172,7 +176,7 @@ TEST_F(Donnees_lecture_seule, Kelmframe_nomme_le_dossier_sans_accuser_le_modele)
 // failure, and writes no result.
 TEST_F(Donnees_lecture_seule, Kelmsolid_calcul_echoue_et_le_dit) {
   fs::copy_file(installes / "exemples" / "plaque_trouee.cal", sortie / "plaque_trouee.cal");
-  const std::string refus = "message OK " + kelm_e2e::Cp1252("refuse ses fichiers de travail : Read-only") + "\n";
+  const std::string refus = "message OK " + kelm_e2e::Cp1252("Fichiers de travail impossibles dans") + "\n";
   const auto r = Lancer_sur("kelmsolid", sortie / "plaque_trouee.cal",
                             refus + "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\n" +
                                 "enregistrer " + (sortie / "plaque_trouee.cal").string() + "\n" + refus +
@@ -180,7 +184,8 @@ TEST_F(Donnees_lecture_seule, Kelmsolid_calcul_echoue_et_le_dit) {
   EXPECT_EQ(r.code, 0) << r.sortie;
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   const std::string journal = Lire(sortie / "plaque_trouee.res");
-  EXPECT_NE(journal.find(kelm_e2e::Cp1252("refuse ses fichiers de travail")), std::string::npos) << journal;
+  EXPECT_NE(journal.find(kelm_e2e::Cp1252("Fichiers de travail impossibles dans")), std::string::npos) << journal;
+  EXPECT_NE(journal.find("Read-only file system"), std::string::npos) << journal;
   EXPECT_FALSE(fs::exists(sortie / "plaque_trouee.E1"));
 }
 
@@ -215,6 +220,59 @@ TEST_F(Donnees_ecrites, Chemin_de_plus_de_255_octets_enregistre_et_ouvert) {
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
   EXPECT_NE(Lire(copie).find("$noeuds"), std::string::npos);
   EXPECT_NE(Lire(encore).find("$noeuds"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- second start
+
+// A second start names a file while a first copy runs on the same runtime
+// folder: a model of the program's kind is opened by the first copy (which
+// then holds its five nodes); any other file is opened nowhere, and the
+// second start says so and fails.
+class Second_lancement : public kelm_e2e::Programme {};
+
+TEST_F(Second_lancement, Confie_son_fichier_ou_dit_qu_il_n_est_pas_ouvert) {
+  const path sortie = racine / "sortie";
+  fs::create_directories(sortie);
+  for (const char* f : {"portique_plan.por", "grillage.por"}) fs::copy_file(installes / "exemples" / f, sortie / f);
+  std::ofstream(sortie / "notes.txt") << "ni un portique ni un modèle\n";
+  const struct {
+    const char* fichier;
+    bool confie;
+    int noeuds;  // of the model the first copy holds at the end
+  } cas[] = {{"grillage.por", true, 5}, {"notes.txt", false, 4}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    fs::remove(sortie / "pret");
+    fs::remove(sortie / "recu.por");
+    const path script = racine / "premier.txt";
+    std::ofstream(script)
+        << "attendre_fenetre kelm_vx_6.15_ossatures\ncible kelm_vx_6.15_ossatures\niconiser\nsignaler "
+        << (sortie / "pret").string() << "\nattendre_restauree\nattendre_noeuds " << c.noeuds << "\nenregistrer "
+        << (sortie / "recu.por").string() << "\ncommande 143\nfermer\n";
+    const auto env = Environnement(script);
+    auto premier = std::async(std::launch::async, [&] {
+      return Lancer_programme({(installes / "kelmframe").string(), (sortie / "portique_plan.por").string()}, env, 120);
+    });
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(sortie / "pret") && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(sortie / "pret"));
+    auto env_second = env;
+    env_second.erase("KELM_SCRIPT");
+    const auto second =
+        Lancer_programme({(installes / "kelmframe").string(), (sortie / c.fichier).string()}, env_second, 60);
+    const auto r = premier.get();
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+    EXPECT_NE(Lire(sortie / "recu.por").find("$noeuds ( " + std::to_string(c.noeuds) + " )"), std::string::npos);
+    if (c.confie) {
+      EXPECT_EQ(second.code, 0) << second.sortie;
+    } else {
+      EXPECT_NE(second.code, 0) << second.sortie;
+      EXPECT_NE(second.sortie.find("déjà ouverte"), std::string::npos) << second.sortie;
+      EXPECT_NE(second.sortie.find("notes.txt"), std::string::npos) << second.sortie;
+    }
+  }
 }
 
 }  // namespace

@@ -114,10 +114,7 @@ TEST_F(Kelmframe_programme, Un_second_lancement_ramene_le_premier) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(fs::exists(sortie / "pret"));
   const auto second = Lancer_cas("second", "spatial.por");
-  // The model it was given is opened nowhere: it says so and fails.
-  EXPECT_NE(second.code, 0) << second.sortie;
-  EXPECT_NE(second.sortie.find("déjà ouverte"), std::string::npos) << second.sortie;
-  EXPECT_NE(second.sortie.find("spatial.por"), std::string::npos) << second.sortie;
+  Sans_surprise(second);
   // The second copy never drew a window of its own.
   EXPECT_FALSE(fs::exists(sortie / "second.png"));
   const auto r = premier.get();
