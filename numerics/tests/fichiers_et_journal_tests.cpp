@@ -254,15 +254,19 @@ TEST(Profil, Matrice_sans_fichier_de_blocs_refusee_et_dite_au_journal) {
     const char* dossier_travail;  // under the test folder
   } cas[] = {
       {"disque plein", false, ""},
-      {"dossier de travail absent", true, "/absent"},
+      {"dossier de travail disparu", true, "/disparu"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     TDossier_test dossier;
     TSortie_test sortie;
     {
-      TSolveur_calcul s(sortie, dossier.chemin + "/m", dossier.chemin + c.dossier_travail + "/$TC", 100);
+      // The start tries the work folder: it goes away only after.
+      const std::string travail = dossier.chemin + c.dossier_travail;
+      if (*c.dossier_travail) std::filesystem::create_directory(travail);
+      TSolveur_calcul s(sortie, dossier.chemin + "/m", travail + "/$TC", 100);
       ASSERT_TRUE(s.Demarrer("o", true));
+      if (*c.dossier_travail) std::filesystem::remove(travail);
       TModele_test modele = Poutre_chaine(2, 1.0, 1.0, 1.0, 1.0);
       Preparer_profil(s, modele, Numeroter(modele, {1, 2, 3}));
       sortie.place = c.place;
