@@ -22,11 +22,12 @@ void Copier(std::array<char, N>& tampon, const std::string& texte) {
 
 }  // namespace
 
-bool TDialogue_fichier::Choisi(BOOL resultat) {
+bool TDialogue_fichier::Choisi(BOOL resultat) const {
   if (resultat) return true;
   const DWORD code = CommDlgExtendedError();
   if (code == FNERR_BUFFERTOOSMALL) {
-    Message_erreur(Message_formate(7733, std::to_string(PATH_MAX - 1)));
+    const DWORD taille = enregistrement.nMaxFile;
+    Message_erreur(Message_formate(7733, std::to_string(taille > 0 ? taille - 1 : 0)));
   } else if (code != 0) {
     Message_erreur(Message_formate(7734, std::to_string(code)));
   }
@@ -140,6 +141,6 @@ std::string Fichier_a_lire(TWindowsObject* proprietaire, const std::string& moti
   d.enregistrement.lpstrFilter = d.filtre.data();
   d.nom_fichier.fill('\0');
   d.enregistrement.Flags |= OFN_FILEMUSTEXIST;
-  if (!TDialogue_fichier::Choisi(GetOpenFileNameA(&d.enregistrement))) return std::string();
+  if (!d.Choisi(GetOpenFileNameA(&d.enregistrement))) return std::string();
   return std::string(d.nom_fichier.data());
 }

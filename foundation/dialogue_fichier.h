@@ -39,7 +39,7 @@ class TDialogue_fichier : public Classkelm {
 
   // False for a cancel; a dialog that failed (a path that does not fit the
   // buffer among others) also says why.
-  static bool Choisi(BOOL resultat);
+  bool Choisi(BOOL resultat) const;
 
   // The size of the open-file record that the running system expects.
   static DWORD Taille_enregistrement();
