@@ -8,6 +8,8 @@
 // own.
 #include "e2e.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <future>
 #include <thread>
@@ -272,6 +274,103 @@ TEST_F(Second_lancement, Confie_son_fichier_ou_dit_qu_il_n_est_pas_ouvert) {
       EXPECT_NE(second.sortie.find("déjà ouverte"), std::string::npos) << second.sortie;
       EXPECT_NE(second.sortie.find("notes.txt"), std::string::npos) << second.sortie;
     }
+  }
+}
+
+// ---------------------------------------------------------------- calculation log
+
+// A plane grid of 30 by 50 nodes (2,920 beams, two load cases), long enough
+// to compute that a kill lands inside the run.
+std::string Grand_portique() {
+  const int nx = 30, ny = 50;
+  auto r = [](double x) {
+    char t[32];
+    std::snprintf(t, sizeof t, " %.11E", x);
+    return std::string(t);
+  };
+  std::string s = "$debut du fichier\n$version\n6.15\n$SI unites\n$nom du fichier\ngrand.por\n$OSSATURE\nplane\n";
+  s += "$noeuds ( " + std::to_string(nx * ny) + " )\n";
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) s += "   " + std::to_string(j * nx + i + 1) + r(2.0 * i) + r(3.0 * j) + r(0) + "\n";
+  s += "   0\n";
+  std::string poutres;
+  int n = 0;
+  auto poutre = [&](int a, int b) {
+    poutres += "   " + std::to_string(++n) + " RIRI " + std::to_string(a) + " " + std::to_string(b) + r(0) + r(0) +
+               r(1) + " 11 11\n";
+  };
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const int k = j * nx + i + 1;
+      if (i + 1 < nx) poutre(k, k + 1);
+      if (j + 1 < ny) poutre(k, k + nx);
+    }
+  s += "$poutres ( " + std::to_string(n) + " )\n" + poutres + "   0\n";
+  s += "$SECTIONS\n11\nTYPE QUELCONQUE\nNOM *Poteau\nAIRE  5.38300000000E-03\nIYY  1.33600000000E-05\n"
+       "IZZ  3.69200000000E-05\nTORSION  2.09800000000E-07\n///\n0\n";
+  s += "$MATERIAUX\n11\nNOM Acier\nMOD  2.100E+11\nPOI 0.3000\nMAS 7850.00\nDIL  1.2000E-05\nLIM  2.350E+08\n///\n0\n";
+  s += "$LIAISONS ( " + std::to_string(nx) + " )\n";
+  for (int i = 1; i <= nx; ++i) s += "encastrement " + std::to_string(i) + "\n";
+  s += "///\n$CAS DE CHARGES\n1\nNOM vent\nFNOD " + std::to_string(nx * ny) + r(5e3) + r(0) + r(0) + "\n////\n";
+  s += "$CAS DE CHARGES\n2\nNOM poids\nFNOD " + std::to_string(nx * ny - 1) + r(0) + r(-1e4) + r(0) + "\n////\n";
+  s += "$maillage\n20\n$FIN DU FICHIER\n";
+  return s;
+}
+
+// The program of that command line among the running processes; 0 if none.
+pid_t Processus_de(const std::string& programme, const std::string& fichier) {
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    const std::string nom = e.path().filename().string();
+    if (nom.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string ligne = Lire(e.path() / "cmdline");
+    if (ligne == programme + '\0' + fichier + '\0') return static_cast<pid_t>(std::stol(nom));
+  }
+  return 0;
+}
+
+// Killed while it computes, the program leaves the log of the last whole
+// run: the new one replaces it only once it is written to its end.
+class Journal_du_calcul : public kelm_e2e::Programme {};
+
+TEST_F(Journal_du_calcul, Tue_pendant_le_calcul_garde_l_ancien_journal) {
+  const path sortie = racine / "sortie";
+  fs::create_directories(sortie);
+  const path modele = sortie / "grand.por", journal = sortie / "grand.res";
+  std::ofstream(modele, std::ios::binary) << Grand_portique();
+  const std::string ancien = "ancien journal, d'un calcul entier\n";
+  const std::string programme = (installes / "kelmframe").string();
+  // Saved once in the program's own layout; with a modes file beside it the
+  // static run starts without the save that would erase the old log.
+  const path script = racine / "script.txt";
+  std::ofstream(script) << "attendre_fenetre kelm_vx_6.15_ossatures\ncible kelm_vx_6.15_ossatures\nenregistrer "
+                        << modele.string() << "\ncommande 143\nfermer\n";
+  const auto enregistre = Lancer_programme({programme, modele.string()}, Environnement(script), 120);
+  ASSERT_EQ(enregistre.code, 0) << enregistre.sortie;
+  std::ofstream(journal, std::ios::binary) << ancien;
+  std::ofstream(sortie / "grand.od") << "modes\n";
+  std::ofstream(script)
+      << "attendre_fenetre kelm_vx_6.15_ossatures\ncible kelm_vx_6.15_ossatures\ncommande 216\nfermer\n";
+  auto lancement = std::async(std::launch::async, [&] {
+    return Lancer_programme({programme, modele.string()}, Environnement(script), 120);
+  });
+  // The run is under way once a file is being written beside the model, or
+  // once the old log has changed.
+  bool tue = false;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!tue && std::chrono::steady_clock::now() < limite &&
+         lancement.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    bool en_cours = Lire(journal) != ancien;
+    for (const auto& e : fs::directory_iterator(sortie))
+      en_cours = en_cours || e.path().filename().string().rfind(".kelm_", 0) == 0;
+    if (!en_cours) continue;
+    if (const pid_t pid = Processus_de(programme, modele.string())) tue = ::kill(pid, SIGKILL) == 0;
+  }
+  const auto r = lancement.get();
+  ASSERT_TRUE(tue) << "the run ended before it could be killed\n" << r.sortie;
+  const std::string apres = Lire(journal);
+  // The old log, or (the kill after the last rename) a whole new one.
+  if (apres != ancien) {
+    EXPECT_NE(apres.find(kelm_e2e::Cp1252("Durée du calcul")), std::string::npos) << apres;
   }
 }
 
