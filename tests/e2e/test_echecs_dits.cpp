@@ -374,4 +374,27 @@ TEST_F(Journal_du_calcul, Tue_pendant_le_calcul_garde_l_ancien_journal) {
   }
 }
 
+// ---------------------------------------------------------------- size limits
+
+// A plane model of one element more than a model can hold: the box says the
+// limit, not only the line where the reading stopped.
+TEST_F(Donnees_ecrites, Kelmsolid_dit_la_limite_des_elements) {
+  const path sortie = racine / "sortie";
+  fs::create_directories(sortie);
+  std::string modele =
+      "$debut du fichier\n$version\n6.15\n$SI unites\n$PROBLEME\nCONTRAINTES PLANES\n"
+      "$NOEUDS\n3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\n$ELEMENTS\n14001\n";
+  for (int k = 1; k <= 14001; ++k) modele += std::to_string(k) + " TRI3 1 1 11 11 1 2 3\n";
+  std::ofstream(sortie / "trop.cal", std::ios::binary) << modele << "$fin du fichier\n";
+  const path script = racine / "script.txt";
+  std::ofstream(script) << "message OK "
+                        << kelm_e2e::Cp1252(
+                               "trop.cal refusé : plus de 14000 éléments, le plus qu'un modèle puisse avoir")
+                        << "\ncible kelm_vx_6.15_elements_finis\nfermer\n";
+  const auto r = Lancer_programme({(installes / "kelmsolid").string(), (sortie / "trop.cal").string()},
+                                  Environnement(script), 120);
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+}
+
 }  // namespace
