@@ -265,7 +265,14 @@ void TFenetre_ossature::Ouvrir(const std::string& impose) {
   std::string choisi = impose;
   if (choisi.empty()) Dialogue_ouvrir("por", choisi);
   if (choisi.empty()) return;
+  const std::int32_t echecs = Echecs_temporaires();
   const TModele_garde garde = Garder_modele();
+  if (garde.chemin.empty() && Ossature->Noeuds->nombre > 0) {
+    // A model that could not be put aside stays in the window: no other file
+    // is read over it. A refused data folder has said why.
+    if (Echecs_temporaires() == echecs) Avertir(Message_chemin(1357, Prefixe_temporaire() + "garde.por"));
+    return;
+  }
   Effacer_structure();
   Redessiner_tout();
   if (!Lire_fichier_por(Nom_sans_extension(choisi))) Reprendre_modele(garde);

@@ -174,6 +174,24 @@ TEST_F(Donnees_lecture_seule, Kelmframe_nomme_le_dossier_sans_accuser_le_modele)
   EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
 }
 
+// File > Open over a model typed in: the model cannot be kept aside in the
+// data folder while the other file is read, so it stays in the window,
+// whole, and can still be saved.
+TEST_F(Donnees_lecture_seule, Kelmframe_garde_le_modele_en_main) {
+  fs::copy_file(installes / "exemples" / "portique_plan.por", sortie / "portique_plan.por");
+  const path script = racine / "script.txt";
+  std::ofstream(script) << kelm_e2e::portique_kelmframe << "cible kelm_vx_6.15_ossatures\nmessage NO\nouvrir "
+                        << (sortie / "portique_plan.por").string() << "\nmessage OK "
+                        << kelm_e2e::Cp1252("Fichiers de travail impossibles dans") << "\ncommande 145\nenregistrer "
+                        << (sortie / "apres.por").string() << "\ncommande 143\nfermer\n";
+  const auto r = Lancer_lecture_seule(donnees, {(installes / "kelmframe").string()}, Environnement(script));
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+  const std::string apres = Lire(sortie / "apres.por");
+  EXPECT_NE(apres.find("$noeuds ( 4 )"), std::string::npos) << apres;
+  EXPECT_NE(apres.find("$poutres ( 3 )"), std::string::npos) << apres;
+}
+
 // A calculation whose scratch files cannot be made says so once, logs the
 // failure, and writes no result.
 TEST_F(Donnees_lecture_seule, Kelmsolid_calcul_echoue_et_le_dit) {
