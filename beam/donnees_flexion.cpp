@@ -93,6 +93,11 @@ std::int32_t TNoeuds_flexion::Extreme(bool plus_grand, bool selectionnes) const 
 bool TNoeuds_flexion::Lire(TFichier_texte& f, TRefus_lecture& refus) {
   std::int32_t n = 0;
   if (!Lire_nombre_bloc(f, n, refus)) return false;
+  // The nodes past the most would be dropped unsaid, and the beam cut short.
+  if (n > maximum) {
+    refus.noeuds_maximum = maximum;
+    return false;
+  }
   TLigne_fichier_texte ligne;
   for (std::int32_t k = 0; k < n; ++k) {
     if (!Lire_ligne_bloc(f, ligne, refus)) return false;

@@ -319,12 +319,12 @@ void TFenetre_poutre_flexion::Vider_poutre() {
   Afficher_titre_flexion();
 }
 
-void TFenetre_poutre_flexion::Ouvrir() {
+void TFenetre_poutre_flexion::Ouvrir(const std::string& impose) {
   // The beam in hand stays until a file has been read in its place: a
   // refused file or a cancelled dialog leaves it on screen.
   if (!Accepter_remplacement()) return;
-  std::string nom;
-  Dialogue_ouvrir("FLE", nom);
+  std::string nom = impose;
+  if (nom.empty()) Dialogue_ouvrir("FLE", nom);
   if (!nom.empty()) Lire_fichier(nom);
 }
 

@@ -60,7 +60,11 @@ class TFenetre_poutre_flexion : public TFenetre_principale {
   bool Demander_sauvegarde();
   bool Accepter_remplacement();
   void Vider_poutre();
-  void Ouvrir();
+  // File > Open; with a name (without its extension), that file in place of
+  // the dialog's choice.
+  void Ouvrir(const std::string& impose = std::string());
+  std::string Extension_transmise() const override { return ".fle"; }
+  void Ouvrir_transmis(const std::string& nom) override { Ouvrir(nom); }
   bool Enregistrer();
   void Nouvelle_poutre();
   bool Ecrire_fichier(const std::string& nom);

@@ -117,6 +117,8 @@ double Lire_fichier_flexion(TFenetre_principale& fenetre, const std::string& nom
     if (v < 3) Message_erreur(Message_lecture_impossible(fichier, f));
     // A box holds 80 characters: the file's own name and the line's start.
     else if (refus.coupe) Message_erreur(Message_formate(6300, Nom_de_fichier(fichier)));
+    else if (refus.noeuds_maximum > 0)
+      Message_erreur(Message_formate(7736, Nom_de_fichier(fichier), std::to_string(refus.noeuds_maximum)));
     else Message_erreur(Message_formate(6301, Nom_de_fichier(fichier), Couper(refus.ligne, 30)));
     return 0;
   }

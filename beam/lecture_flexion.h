@@ -15,6 +15,8 @@ class TLigne_fichier_texte;
 struct TRefus_lecture {
   bool coupe = false;
   std::string ligne;
+  // More nodes than a beam can hold: that most (0: another refusal).
+  std::int32_t noeuds_maximum = 0;
 };
 
 // Each false, after noting the cause in refus.

@@ -6,6 +6,7 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -148,10 +149,6 @@ TWindowsObject* TApplication::Fenetre_de_type(std::uint8_t genre) const {
   return nullptr;
 }
 
-namespace {
-
-// The program's parameters from the kernel's record of its command line,
-// in CP1252 as the system's strings are.
 std::vector<std::string> Parametres_du_programme() {
   std::ifstream f("/proc/self/cmdline", std::ios::binary);
   std::vector<std::string> mots;
@@ -160,8 +157,6 @@ std::vector<std::string> Parametres_du_programme() {
   if (!mots.empty()) mots.erase(mots.begin());
   return mots;
 }
-
-}  // namespace
 
 std::string TApplication::Fichier_en_parametre(const std::string& extension,
                                                const std::vector<std::string>& parametres) {
@@ -177,6 +172,34 @@ std::string TApplication::Fichier_en_parametre(const std::string& extension,
 
 std::string TApplication::Fichier_en_parametre(const std::string& extension) const {
   return Fichier_en_parametre(extension, Parametres_du_programme());
+}
+
+bool Chemin_recu(const COPYDATASTRUCT& copie, std::string& chemin) {
+  chemin.clear();
+  if (copie.dwData != copie_fichier_a_ouvrir || !copie.lpData || copie.cbData < 2 || copie.cbData > PATH_MAX)
+    return false;
+  const auto* octets = static_cast<const unsigned char*>(copie.lpData);
+  if (octets[copie.cbData - 1] != 0 || octets[0] != '/') return false;
+  for (DWORD i = 0; i + 1 < copie.cbData; ++i)
+    if (octets[i] < 0x20 || octets[i] == 0x7F) return false;
+  chemin.assign(reinterpret_cast<const char*>(octets), copie.cbData - 1);
+  return true;
+}
+
+bool Confier_fichier(const std::string& nom_classe, const std::string& fichier) {
+  if (nom_classe.empty() || fichier.empty()) return false;
+  std::string chemin = fichier;
+  if (chemin.front() != '/') {
+    char dossier[PATH_MAX] = {};
+    const DWORD n = GetCurrentDirectoryA(sizeof dossier, dossier);
+    if (n == 0 || n >= sizeof dossier) return false;
+    chemin = std::string(dossier, n) + "/" + chemin;
+  }
+  if (chemin.size() + 1 > PATH_MAX) return false;
+  HWND existante = FindWindowA(nom_classe.c_str(), nullptr);
+  if (!existante) return false;
+  COPYDATASTRUCT copie{copie_fichier_a_ouvrir, static_cast<DWORD>(chemin.size() + 1), chemin.data()};
+  return SendMessageA(existante, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copie)) != 0;
 }
 
 bool Instance_unique(const std::string& nom_classe) {

@@ -57,3 +57,18 @@ std::string Nom_touche(char lettre, std::int32_t commande);
 
 // False when a main window of that class already runs: it is brought forward.
 bool Instance_unique(const std::string& nom_classe);
+
+// The program's parameters from the kernel's record of its command line,
+// in CP1252 as the system's strings are.
+std::vector<std::string> Parametres_du_programme();
+
+// What a second start hands to the copy already running: the file it was
+// given, as WM_COPYDATA of this kind (a path in CP1252 ending with a NUL).
+inline constexpr ULONG_PTR copie_fichier_a_ouvrir = 0x4B454C4D;
+// The path that data carries when it is one: of that kind, NUL-ended with no
+// other NUL nor control character, absolute, shorter than PATH_MAX. Data
+// from outside is only ever taken as a name to open.
+bool Chemin_recu(const COPYDATASTRUCT& copie, std::string& chemin);
+// Hands the file (made absolute) to the running copy whose main window has
+// that class; true when that copy took it to open.
+bool Confier_fichier(const std::string& nom_classe, const std::string& fichier);

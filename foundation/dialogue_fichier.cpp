@@ -14,7 +14,8 @@ bool Premier_dialogue_fichier = true;
 
 namespace {
 
-void Copier(std::array<char, 256>& tampon, const std::string& texte) {
+template <std::size_t N>
+void Copier(std::array<char, N>& tampon, const std::string& texte) {
   tampon.fill('\0');
   const std::size_t n = std::min<std::size_t>(texte.size(), tampon.size() - 1);
   std::memcpy(tampon.data(), texte.data(), n);
@@ -46,6 +47,18 @@ std::string Texte_filtre(const std::string& motifs) {
   return Message_numero(325) + "( " + liste + " )" + '\0' + liste + '\0';
 }
 
+bool TDialogue_fichier::Choisi(BOOL resultat) const {
+  if (resultat) return true;
+  const DWORD code = CommDlgExtendedError();
+  if (code == FNERR_BUFFERTOOSMALL) {
+    const DWORD taille = enregistrement.nMaxFile;
+    Message_erreur(Message_formate(7733, std::to_string(taille > 0 ? taille - 1 : 0)));
+  } else if (code != 0) {
+    Message_erreur(Message_formate(7734, std::to_string(code)));
+  }
+  return false;
+}
+
 DWORD TDialogue_fichier::Taille_enregistrement() {
   OSVERSIONINFOA v{};
   v.dwOSVersionInfoSize = sizeof v;
@@ -65,7 +78,7 @@ TDialogue_fichier::TDialogue_fichier(TWindowsObject* proprietaire_) : proprietai
   enregistrement.hwndOwner = proprietaire ? proprietaire->handle : nullptr;
   enregistrement.hInstance = Instance_programme();
   enregistrement.lpstrFile = nom_fichier.data();
-  enregistrement.nMaxFile = 255;
+  enregistrement.nMaxFile = static_cast<DWORD>(nom_fichier.size());
   enregistrement.nFilterIndex = 1;
   enregistrement.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_HIDEREADONLY;
   enregistrement.lpfnHook = Crochet_dialogue_fichier;
@@ -98,7 +111,7 @@ std::string TDialogue_fichier::Ouvrir(const std::string& extension) {
   enregistrement.lpstrDefExt = extension_defaut.data();
   Copier(nom_fichier, "*." + e);
   enregistrement.Flags |= OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameA(&enregistrement)) return std::string();
+  if (!Choisi(GetOpenFileNameA(&enregistrement))) return std::string();
   return Nom_sans_extension(nom_fichier.data());
 }
 
@@ -117,7 +130,7 @@ std::string TDialogue_fichier::Enregistrer(const std::string& nom_propose) {
   enregistrement.lpstrDefExt = extension_defaut.data();
   Copier(nom_fichier, e.empty() ? nom_propose : nom_propose.substr(0, point) + Minuscules(nom_propose.substr(point)));
   enregistrement.Flags |= OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
-  if (!GetSaveFileNameA(&enregistrement)) return std::string();
+  if (!Choisi(GetSaveFileNameA(&enregistrement))) return std::string();
   return Nom_sans_extension(nom_fichier.data());
 }
 
@@ -149,6 +162,6 @@ std::string Fichier_a_lire(TWindowsObject* proprietaire, const std::string& moti
   d.enregistrement.lpstrFilter = d.filtre.data();
   d.nom_fichier.fill('\0');
   d.enregistrement.Flags |= OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameA(&d.enregistrement)) return std::string();
+  if (!d.Choisi(GetOpenFileNameA(&d.enregistrement))) return std::string();
   return std::string(d.nom_fichier.data());
 }

@@ -8,6 +8,7 @@
 #include "windows.h"
 
 #include <array>
+#include <climits>
 #include <string>
 
 class TWindowsObject;
@@ -21,7 +22,8 @@ class TDialogue_fichier : public Classkelm {
   OPENFILENAMEA enregistrement{};
   std::array<char, 256> extension_defaut{};
   std::array<char, 256> filtre{};
-  std::array<char, 256> nom_fichier{};
+  // Any path the system takes, whatever its depth.
+  std::array<char, PATH_MAX> nom_fichier{};
   std::array<char, 256> dossier_initial{};
 
   // The owner cannot be closed while the object exists.
@@ -34,6 +36,10 @@ class TDialogue_fichier : public Classkelm {
   // The chosen path without its extension; empty when cancelled.
   std::string Ouvrir(const std::string& extension);
   std::string Enregistrer(const std::string& nom_propose);
+
+  // False for a cancel; a dialog that failed (a path that does not fit the
+  // buffer among others) also says why.
+  bool Choisi(BOOL resultat) const;
 
   // The size of the open-file record that the running system expects.
   static DWORD Taille_enregistrement();

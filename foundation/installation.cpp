@@ -4,8 +4,12 @@
 
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
+#include "kernel/chemins.h"
+#include "kernel/modules.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 // ---------------------------------------------------------------- TFichier_ini
 
@@ -61,6 +65,31 @@ namespace {
 
 bool Est_separateur(char c) { return c == '/' || c == '\\'; }
 
+// A start that stops says why on the error output as well as in a box:
+// without a display, or before any window, a box may reach nobody.
+// The error output has room for the whole text (a long path in full); the
+// box shows the one given for it.
+void Refuser_demarrage(const std::string& texte, const std::string& texte_boite = std::string()) {
+  Ecrire_sortie_erreur(texte);
+  // Not cut to a message line: the carried texts are two.
+  MessageBoxA(nullptr, (texte_boite.empty() ? texte : texte_boite).c_str(), "", MB_ICONHAND | MB_SYSTEMMODAL);
+}
+
+// A file the start needs before the message catalogue is loaded: no
+// numbered text can say it, so the program carries these words, in English
+// and in the French of its catalogue, since nothing tells the user's
+// language yet.
+void Refuser_sans_catalogue(const std::string& fichier) {
+  Refuser_demarrage("Cannot start: the file " + fichier + " is missing or cannot be read.\n" +
+                    Cp1252("Démarrage impossible : le fichier ") + fichier + Cp1252(" est absent ou illisible."));
+}
+
+// The folder could not be made or entered: which one, and the system's reason.
+void Refuser_dossier(const std::string& dossier, int code) {
+  const std::string raison = Cp1252(std::strerror(code ? code : EIO));
+  Refuser_demarrage(Message_formate(7730, dossier, raison), Message_chemin(7730, dossier, raison));
+}
+
 std::string Avec_separateur(std::string dossier) {
   if (!dossier.empty() && !Est_separateur(dossier.back())) dossier += '/';
   return dossier;
@@ -83,13 +112,17 @@ bool Est_dossier(const std::string& dossier) {
   return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// Creates the folder and its missing parents.
-bool Creer_dossiers(const std::string& dossier) {
+// Creates the folder and its missing parents; code gets errno of the first
+// creation that failed for another reason than a name already taken.
+bool Creer_dossiers(const std::string& dossier, int* code = nullptr) {
   std::string chemin;
   for (std::size_t p = 0; p < dossier.size(); ++p) {
     chemin += dossier[p];
     if ((Est_separateur(dossier[p]) || p + 1 == dossier.size()) && chemin.size() > 1 && !Est_dossier(chemin)) {
-      CreateDirectoryA(chemin.c_str(), nullptr);
+      errno = 0;
+      // A file in a folder's place answers "exists" first; the reason is
+      // the next failure's.
+      if (!CreateDirectoryA(chemin.c_str(), nullptr) && code && *code == 0 && errno != EEXIST) *code = errno;
     }
   }
   return Est_dossier(dossier);
@@ -99,9 +132,11 @@ bool Creer_dossiers(const std::string& dossier) {
 bool Entrer_dossier(const std::string& dossier) {
   std::string sans_fin = dossier;
   if (sans_fin.size() > 1 && Est_separateur(sans_fin.back())) sans_fin.pop_back();
-  if (!Est_dossier(sans_fin)) Creer_dossiers(sans_fin);
+  int code = 0;
+  if (!Est_dossier(sans_fin)) Creer_dossiers(sans_fin, &code);
+  errno = 0;
   if (SetCurrentDirectoryA(sans_fin.c_str())) return true;
-  Message_erreur(Message_formate(255, dossier));
+  Refuser_dossier(dossier, code ? code : errno);
   return false;
 }
 
@@ -157,22 +192,24 @@ bool TInstallation::Initialiser() {
 
 bool TInstallation::Initialiser_depuis(const std::string& dossier) {
   dossier_programme = Avec_separateur(dossier);
+  const std::string ini_voisin = Fichier_ini_programme();
   if (!Fichier_existe(Fichier_ini_programme())) dossier_programme = Dossier_secours();
   if (!Fichier_existe(Fichier_ini_programme())) {
-    Message_erreur(Fichier_ini_programme());
+    // Named where the installation puts it, beside the program.
+    Refuser_sans_catalogue(ini_voisin);
     return false;
   }
   const std::string majeure = Version_majeure();
   const std::string ressources = dossier_programme + "reskelm" + majeure + ".dll";
   bibliotheque_ressources = LoadLibraryA(ressources.c_str());
   if (!bibliotheque_ressources) {
-    Message_erreur(ressources);
+    Refuser_sans_catalogue(kelm_plateforme::Fichier_catalogue(ressources));
     return false;
   }
   const std::string messages = dossier_programme + "messkelm" + majeure + ".dll";
   bibliotheque_messages = LoadLibraryA(messages.c_str());
   if (!bibliotheque_messages) {
-    Message_erreur(messages);
+    Refuser_sans_catalogue(kelm_plateforme::Fichier_catalogue(messages));
     return false;
   }
   // The program speaks its library's language, French: the layer's open,
@@ -192,7 +229,8 @@ bool TInstallation::Initialiser_depuis(const std::string& dossier) {
 
   if (!dossier_donnees.empty() && !Entrer_dossier(dossier_donnees)) return false;
   if (dossier_travail.empty()) {
-    Message_erreur(Message_formate(270, Fichier_ini_programme()));
+    Refuser_demarrage(Message_formate(270, Fichier_ini_programme()),
+                      Couper(Message_formate(270, Fichier_ini_programme()), 80));
     return false;
   }
   if (!Entrer_dossier(dossier_travail)) return false;

@@ -2,6 +2,7 @@
 
 #include "foundation/ligne_fichier_texte.h"
 
+#include "foundation/installation.h"
 #include "foundation/textes.h"
 #include "kernel/chemins.h"
 #include "kernel/erreurs.h"
@@ -104,10 +105,44 @@ std::string Message_lecture_impossible(const std::string& chemin, const TFichier
   return Message_chemin(7000, chemin, fichier.Raison_lecture());
 }
 
+namespace {
+
+// The data folder refused a scratch file, and no scratch file was made there
+// since: said once.
+bool dossier_donnees_refuse = false;
+std::int32_t echecs_temporaires = 0;
+
+bool Dans_dossier_donnees(const std::string& nom) {
+  if (!Installation || Installation->dossier_donnees.empty()) return false;
+  return kelm_plateforme::Partie_dossier(nom) == kelm_plateforme::Partie_dossier(Installation->dossier_donnees + "x");
+}
+
+}  // namespace
+
 std::FILE* Creer_flux_exclusif(const std::string& nom) {
   kelm_plateforme::Supprimer_fichier(nom);
-  return kelm_plateforme::Ouvrir_flux(nom, "wbx");
+  std::FILE* f = kelm_plateforme::Ouvrir_flux(nom, "wbx");
+  if (!f) {
+    const int code = errno;
+    Signaler_echec_temporaire(nom, code);
+    errno = code;
+  } else if (Dans_dossier_donnees(nom)) {
+    dossier_donnees_refuse = false;
+  }
+  return f;
 }
+
+void Signaler_echec_temporaire(const std::string& nom, int code) {
+  if (!Dans_dossier_donnees(nom)) return;
+  ++echecs_temporaires;
+  if (dossier_donnees_refuse) return;
+  dossier_donnees_refuse = true;
+  Message_erreur(Message_chemin(7732, Installation->dossier_donnees, Cp1252(std::strerror(code ? code : EIO))));
+}
+
+bool Temporaire_refuse(const std::string& nom) { return dossier_donnees_refuse && Dans_dossier_donnees(nom); }
+
+std::int32_t Echecs_temporaires() { return echecs_temporaires; }
 
 // ---------------------------------------------------------------- TFichier_texte
 
@@ -200,7 +235,7 @@ bool TFichier_texte::Creer_remplacement(const std::string& nom, std::function<vo
   if (!flux) {
     const int code = errno;
     SetLastError(Code_es(code));
-    Erreur_remplacement(nom, code);
+    if (boites) Erreur_remplacement(nom, code);
     return false;
   }
   SetLastError(0);
@@ -237,7 +272,7 @@ bool TFichier_texte::Valider_remplacement() {
   utf8 = false;
   if (code) {
     SetLastError(Code_es(code));
-    Erreur_remplacement(nom, code);
+    if (boites) Erreur_remplacement(nom, code);
     return false;
   }
   SetLastError(0);

@@ -24,8 +24,20 @@ class TFichier_texte;
 std::string Message_lecture_impossible(const std::string& chemin, const TFichier_texte& fichier);
 
 // Deletes any file of that name and creates it exclusively (no link
-// followed), for writing; null on failure.
+// followed), for writing; null on failure. A scratch file the data folder
+// refuses is said by Signaler_echec_temporaire.
 std::FILE* Creer_flux_exclusif(const std::string& nom);
+
+// A scratch file of the data folder could not be made (code: errno): the
+// fault is the folder's, said with the folder and the system's reason, once
+// until a scratch file is made there again; other names say nothing here.
+void Signaler_echec_temporaire(const std::string& nom, int code);
+// Whether nom is a scratch file of a data folder that refuses them, which
+// has been said: the writer that failed on it must not blame the file too.
+bool Temporaire_refuse(const std::string& nom);
+// How many scratch files the data folder refused in this run: a reader
+// that failed while the count grew must not blame the file it read.
+std::int32_t Echecs_temporaires();
 
 class TFichier_texte {
  public:
@@ -50,6 +62,8 @@ class TFichier_texte {
   // nom keeps its old content. Failures (here or in Fermer) show an error box
   // with the path and the system's reason.
   bool Creer_remplacement(const std::string& nom, std::function<void()> apres = {});
+  // The caller says its failures in its own words: no box from this file.
+  void Sans_boite() { boites = false; }
   // False when a write failed since the file was opened; in replacing mode
   // also when the file could not be put in place.
   bool Fermer();
@@ -82,6 +96,7 @@ class TFichier_texte {
   // errno of the first failed write.
   int errno_ecriture = 0;
   std::string raison_lecture;
+  bool boites = true;
   // Replacing mode: the target and the scratch file written in its place.
   std::string cible;
   std::string temporaire;

@@ -2,6 +2,11 @@
 
 #include "foundation/installation.h"
 #include "foundation/textes.h"
+#include "kernel/chemins.h"
+#include "kernel/modules.h"
+#include "kernel/pages_de_codes.h"
+
+#include <cstdio>
 
 std::string Message_numero(std::int32_t n) {
   if (!Installation || !Installation->bibliotheque_messages || n < 0) return std::string();
@@ -41,6 +46,12 @@ void Boite_message(UINT style, const std::string& texte) {
 }
 
 void Message_erreur(const std::string& texte) { Boite_message(MB_ICONHAND, texte); }
+
+void Ecrire_sortie_erreur(const std::string& texte) {
+  const std::string programme = kelm_plateforme::Partie_nom(kelm_plateforme::Chemin_programme());
+  std::fprintf(stderr, "%s: %s\n", programme.c_str(), kelm_plateforme::Utf8_de_cp1252(texte).c_str());
+  std::fflush(stderr);
+}
 
 void Message_information(const std::string& texte) { Boite_message(MB_ICONASTERISK, texte); }
 

@@ -29,6 +29,9 @@ std::string Couper_nom(std::string_view s, std::size_t n);
 std::string Message_numero(std::int32_t n);
 void Boite_message(UINT style, const std::string& texte);
 void Message_erreur(const std::string& texte);
+// A line on the error output, after the program's name: what a box says
+// when nobody may see it (no display, a start that stops).
+void Ecrire_sortie_erreur(const std::string& texte);
 void Message_information(const std::string& texte);
 void Erreur_message_278();
 // Message n with each "%s" replaced, in order, by the next argument; a

@@ -27,11 +27,12 @@ std::string Inserer_parametres(const std::string& modele, std::initializer_list<
   return Substituer(modele, a, b);
 }
 
-std::string Inserer_chemin(const std::string& modele, const std::string& chemin, std::size_t longueur) {
-  const std::string complet = Inserer_parametres(modele, {chemin});
+std::string Inserer_chemin(const std::string& modele, const std::string& chemin, std::size_t longueur,
+                           const std::string& raison) {
+  const std::string complet = Inserer_parametres(modele, {chemin, raison});
   if (complet.size() <= longueur) return complet;
-  const std::size_t reste = Inserer_parametres(modele, {"..."}).size();
+  const std::size_t reste = Inserer_parametres(modele, {"...", raison}).size();
   if (reste >= longueur) return Couper(complet, longueur);
   const std::size_t garde = std::min(chemin.size(), longueur - reste);
-  return Inserer_parametres(modele, {"..." + chemin.substr(chemin.size() - garde)});
+  return Inserer_parametres(modele, {"..." + chemin.substr(chemin.size() - garde), raison});
 }

@@ -13,9 +13,11 @@ std::string Texte_entier_calcul(int64_t valeur, int largeur = -1);
 // most); missing parameters give nothing, extra ones are dropped.
 std::string Inserer_parametres(const std::string& modele, std::initializer_list<std::string> parametres);
 
-// modele with its "%s" replaced by a file path, within longueur characters:
-// a path too long loses its beginning ("...") rather than its file name.
-std::string Inserer_chemin(const std::string& modele, const std::string& chemin, std::size_t longueur);
+// modele with its "%s" replaced by a file path (and a second by raison),
+// within longueur characters: a path too long loses its beginning ("...")
+// rather than its file name or the reason.
+std::string Inserer_chemin(const std::string& modele, const std::string& chemin, std::size_t longueur,
+                           const std::string& raison = std::string());
 
 // A label that a value follows directly keeps one blank before the value,
 // even when its catalogue line lost its trailing blanks.

@@ -1,8 +1,11 @@
 // The calculation log: the ".res" text file a calculation writes beside its
-// data file. Lines end with LF; texts are CP1252 bytes as given.
+// data file. Lines end with LF; texts are CP1252 bytes as given. It is
+// written beside its target and put in place whole when closed, so a run cut
+// short leaves the log of the last whole run.
 #pragma once
 
-#include <cstdio>
+#include "foundation/ligne_fichier_texte.h"
+
 #include <string>
 
 class TJournal_calcul {
@@ -12,9 +15,10 @@ class TJournal_calcul {
   TJournal_calcul& operator=(const TJournal_calcul&) = delete;
   ~TJournal_calcul();
 
-  // Creates the file, replacing any file of that name; false on failure.
+  // Starts the new log; false when its file cannot be made. No box: the
+  // calculation says why through its output.
   bool Creer(const std::string& nom);
-  bool Ouvert() const { return fichier != nullptr; }
+  bool Ouvert() const { return fichier.Ouvert(); }
   const std::string& Nom() const { return nom_fichier; }
 
   // Nothing is written while the log is closed.
@@ -22,9 +26,11 @@ class TJournal_calcul {
   void Ligne_vide() { Ecrire_ligne(""); }
   // The title framed by "+---+" lines, with an empty line before and after.
   void Ecrire_titre_encadre(const std::string& titre);
-  void Fermer();
+  // Puts the log in place of the old one; false when it could not be
+  // written whole or put there (the old one then stays). True when closed.
+  bool Fermer();
 
  private:
-  std::FILE* fichier = nullptr;
+  TFichier_texte fichier;
   std::string nom_fichier;
 };

@@ -3,15 +3,20 @@
 #include "numerics/formats_calcul.h"
 #include "platform/kernel/chemins.h"
 #include "foundation/textes.h"
+#include "numerics/fichiers_travail.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <fcntl.h>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 TSolveur_calcul::TSolveur_calcul(TSortie_calcul& sortie_, std::string nom_donnees_, std::string prefixe_travail_,
                                  int32_t taille_bloc_)
-    : nom_donnees(Couper(nom_donnees_, 255)),
+    : nom_donnees(std::move(nom_donnees_)),
       prefixe_travail(std::move(prefixe_travail_)),
       taille_bloc(std::clamp(taille_bloc_, 100, 200000)),
       sortie(sortie_) {}
@@ -49,7 +54,23 @@ bool TSolveur_calcul::Demarrer(const std::string& lettre_, bool ecrire_log) {
   journal.Ligne_vide();
   journal.Ecrire_ligne(Avec_blanc_final(Message(65)) + Date_texte());
   journal.Ecrire_ligne(Avec_blanc_final(Message(67)) + Heure_texte());
-  return true;
+  return Dossier_travail_inscriptible();
+}
+
+bool TSolveur_calcul::Dossier_travail_inscriptible() {
+  if (prefixe_travail.empty()) return true;
+  // Tried before any work: a run whose scratch files the folder refuses
+  // would otherwise end at once as if it had nothing to do.
+  const std::string essai = Nom_fichier_travail(prefixe_travail, 0) + "essai";
+  const int fd = Creer_fichier_exclusif(essai);
+  if (fd >= 0) {
+    ::close(fd);
+    kelm_plateforme::Supprimer_fichier(essai);
+    return true;
+  }
+  const std::string raison = Cp1252(std::strerror(errno ? errno : EIO));
+  Erreur(Inserer_chemin(Message(7732), kelm_plateforme::Partie_dossier(prefixe_travail), 80, raison));
+  return false;
 }
 
 void TSolveur_calcul::Erreur(const std::string& texte_) {
@@ -79,7 +100,11 @@ void TSolveur_calcul::Terminer() {
     journal.Ligne_vide();
     journal.Ecrire_ligne(Avec_blanc_final(Message(1249)) + Texte_duree(Temps_ms() - debut));
     journal.Ligne_vide();
-    journal.Fermer();
+    if (!journal.Fermer()) {
+      // The old log stays; this run is not to be taken as whole.
+      sortie.Message_erreur(Inserer_chemin(Message(1356), journal.Nom(), 80));
+      erreur = true;
+    }
   }
   if (!prefixe_travail.empty()) Effacer_fichiers_travail(prefixe_travail);
 }

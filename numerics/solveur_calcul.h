@@ -39,6 +39,9 @@ class TSolveur_calcul {
   TSolveur_calcul& operator=(const TSolveur_calcul&) = delete;
 
   bool Demarrer(const std::string& lettre, bool ecrire_log);
+  // False, with the error said and the run marked failed, when the scratch
+  // files' folder refuses a new file.
+  bool Dossier_travail_inscriptible();
   void Erreur(const std::string& texte);
   void Memoire_insuffisante();
   // Log footer, owned objects freed, work files erased. Runs once; the

@@ -147,6 +147,7 @@
 #define WM_SHOWWINDOW 0x0018
 #define WM_ACTIVATEAPP 0x001C
 #define WM_SETCURSOR 0x0020
+#define WM_COPYDATA 0x004A
 #define WM_MOUSEACTIVATE 0x0021
 #define WM_GETMINMAXINFO 0x0024
 #define WM_WINDOWPOSCHANGING 0x0046
@@ -441,6 +442,15 @@ struct CREATESTRUCTA {
   DWORD dwExStyle;
 };
 typedef CREATESTRUCTA* LPCREATESTRUCTA;
+
+// WM_COPYDATA's LParam: bytes handed to another program's window, valid
+// only while the message is being sent.
+struct COPYDATASTRUCT {
+  ULONG_PTR dwData;
+  DWORD cbData;
+  LPVOID lpData;
+};
+typedef COPYDATASTRUCT* PCOPYDATASTRUCT;
 
 struct PAINTSTRUCT {
   HDC hdc;

@@ -52,14 +52,15 @@ bool TFenetre_principale::Ecrire_entete_fichier(const std::string& nom, const st
   // The file goes where its name says, folder included.
   const std::string chemin_modele =
       sans_nom ? (Installation ? Installation->dossier_travail : std::string()) + "$$$" : nom;
-  const std::string chemin = Couper(chemin_modele + e, 255);
+  // Paths are not cut: a cut one would save under another name.
+  const std::string chemin = chemin_modele + e;
   const Genre_modele* genre = Genre_de(e);
 
   // Only a file put in place changes the document's state: a failed save
   // keeps the name, the modified flag and the results of the old model.
   auto apres = [this, sans_nom, nom, chemin_modele, genre] {
     if (!sans_nom) {
-      Nom_fichier = Couper(nom, 255);
+      Nom_fichier = nom;
       Marquer_enregistre();
     }
     if (genre && genre->lettre_resultats) Effacer_fichiers_resultats(genre->lettre_resultats, chemin_modele);
@@ -105,7 +106,7 @@ double TFenetre_principale::Lire_entete_fichier(TFichier_texte& fichier, const s
       return 0;
     }
   }
-  Nom_fichier = Nom_de_fichier(chemin) == "$$$" ? std::string() : Couper(chemin, 255);
+  Nom_fichier = Nom_de_fichier(chemin) == "$$$" ? std::string() : chemin;
   if (!fichier.Ouvrir_lecture(chemin + e)) {
     SetLastError(0);
     Bip();

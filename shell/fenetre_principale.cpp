@@ -56,9 +56,40 @@ bool TFenetre_principale::Peut_fermer() {
   return !(Application_courante && Application_courante->Fenetre_de_type(genre_fenetre_calcul));
 }
 
+namespace {
+
+// Posted to itself: the handed file is opened once the sender has its answer.
+constexpr UINT wm_ouvrir_transmis = WM_APP + 1;
+
+}  // namespace
+
+void TFenetre_principale::Recevoir_fichier(TMessage_fenetre& m) {
+  m.Result = FALSE;
+  const auto* copie = reinterpret_cast<const COPYDATASTRUCT*>(m.LParam);
+  std::string chemin;
+  const std::string extension = Extension_transmise();
+  if (!copie || !Chemin_recu(*copie, chemin) || extension.empty() || !handle) return;
+  // Only a model of this program's kind, and not while a dialog or a
+  // calculation holds the window.
+  const std::string nom = Nom_sans_extension(chemin);
+  if (nom.size() == chemin.size() || !Commence_par(chemin.substr(nom.size()), extension)) return;
+  if (!IsWindowEnabled(handle) || !fichier_transmis.empty()) return;
+  if (Application_courante && Application_courante->Fenetre_de_type(genre_fenetre_calcul)) return;
+  fichier_transmis = nom;
+  m.Result = PostMessageA(handle, wm_ouvrir_transmis, 0, 0);
+  if (!m.Result) fichier_transmis.clear();
+}
+
 void TFenetre_principale::Traiter_message(TMessage_fenetre& m) {
   switch (m.Message) {
     case WM_SIZE: Dimensionnement(m); break;
+    case WM_COPYDATA: Recevoir_fichier(m); break;
+    case wm_ouvrir_transmis: {
+      const std::string nom = std::move(fichier_transmis);
+      fichier_transmis.clear();
+      if (!nom.empty()) Ouvrir_transmis(nom);
+      break;
+    }
     case WM_COMMAND:
       m.Result = 0;
       Executer_commande(m);

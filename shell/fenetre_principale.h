@@ -65,6 +65,11 @@ class TFenetre_principale : public TWindow {
   virtual void A_propos() {}
   virtual void Aide_contextuelle() {}
   virtual void Executer_commande(TMessage_fenetre& message);
+  // A file that a second start of the program handed over: the extension
+  // this window opens so (empty: none), and its opening as File > Open does,
+  // the question about unsaved changes first (nom without its extension).
+  virtual std::string Extension_transmise() const { return std::string(); }
+  virtual void Ouvrir_transmis(const std::string& nom) {}
 
   // Layout and display.
   void Disposer_fenetres();
@@ -132,6 +137,10 @@ class TFenetre_principale : public TWindow {
   // The drawing window's journal of the current view into temporary file 2;
   // false (after saying why) when it could not be written.
   bool Ecrire_journal(bool niveaux_de_gris);
+
+ private:
+  std::string fichier_transmis;
+  void Recevoir_fichier(TMessage_fenetre& message);
 };
 
 // The mode number of a mode command, 0 for any other number.

@@ -4,6 +4,7 @@
 #include "poutre_essai.h"
 
 #include "beam/fichier_flexion.h"
+#include "foundation/textes.h"
 #include "shell/fenetre_principale.h"
 
 #include "test/dossier_temporaire.h"
@@ -169,6 +170,8 @@ TEST_F(Fichier_flexion, Versions_hors_limites_refusees) {
 TEST_F(Fichier_flexion, Fichier_endommage_refuse_en_une_fois_sans_toucher_la_poutre) {
   const std::string entete = "$debut du fichier\n$version\n6.15\n$SI unites\n";
   const std::string noeuds = "$noeuds\n2\n1 0\n2 5\n";
+  std::string trop = entete + "$noeuds\n201\n";
+  for (int k = 1; k <= 201; ++k) trop += std::to_string(k) + " " + std::to_string(k) + "\n";
   struct Cas {
     const char* nom;
     std::string texte;
@@ -195,6 +198,8 @@ TEST_F(Fichier_flexion, Fichier_endommage_refuse_en_une_fois_sans_toucher_la_pou
       {"charge illisible", entete + noeuds + "$charges\nnodale 2 zz 0\n////\n$fin du fichier\n", ": nodale 2 zz 0"},
       {"ancienne charge trop grande", "$debut du fichier\n$version\n3.5\n" + noeuds + "$FORCES\n1\n2 5e29\n$FIN\n",
        ": 2 5e29"},
+      {"plus de noeuds qu'une poutre n'en tient", trop + "$fin du fichier\n",
+       Cp1252("plus de 200 nœuds, le plus qu'une poutre puisse avoir")},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -164,3 +164,23 @@ TEST_F(Dialogue_fichier, Imprimante_par_defaut_et_reglages_du_fichier_ini) {
   delete proprietaire;
   Application_courante = nullptr;
 }
+
+// A path past the old 255 bytes comes back whole; one longer than the
+// buffer the caller gave is said, not taken for a cancel.
+TEST_F(Dialogue_fichier, Chemin_long_rendu_entier_ou_dit_trop_long) {
+  fs::path profond = dossier / "X";
+  while (profond.string().size() < 300) profond /= std::string(50, 'p');
+  fs::create_directories(profond);
+  const fs::path bati = profond / "BATI.por";
+  std::ofstream(bati) << "x";
+  for (const bool petit : {false, true}) {
+    SCOPED_TRACE(petit ? "tampon trop petit" : "tampon ordinaire");
+    kelm_test::Reinitialiser_reponses();
+    TDialogue_fichier d(nullptr);
+    if (petit) d.enregistrement.nMaxFile = 100;
+    kelm_test::Attendre_fichier_ouvrir(bati.string());
+    if (petit) kelm_test::Attendre_boite_message(IDOK, Message_formate(7733, "99"));
+    EXPECT_EQ(d.Ouvrir("por"), petit ? std::string() : (profond / "BATI").string());
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u);
+  }
+}

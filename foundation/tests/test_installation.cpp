@@ -120,13 +120,18 @@ TEST_F(Installation_temporaire, Travail_vide_arrete_avec_le_message_270) {
   EXPECT_EQ(Boites()[0], Couper(Message_formate(270, (programme / "kelm.ini").string()), 80));
 }
 
+// With no catalogue, the words are the program's own and name the file.
 TEST_F(Installation_temporaire, Bibliotheque_de_messages_absente_donne_son_chemin) {
   fs::remove(programme / "messages" / "messkelm6.txt");
   kelm_test::Attendre_boite_message(IDOK);
   TInstallation inst;
   EXPECT_FALSE(inst.Initialiser_depuis(programme.string()));
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0], Couper((programme / "messkelm6.dll").string(), 80));
+  EXPECT_EQ(Boites()[0].rfind("Cannot start: the file " + (programme / "messages" / "messkelm6.txt").string() +
+                                  " is missing or cannot be read.\n",
+                              0),
+            0u)
+      << Boites()[0];
 }
 
 TEST_F(Installation_temporaire, Kelm_ini_absent_donne_son_chemin) {

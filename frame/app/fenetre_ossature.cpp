@@ -5,6 +5,7 @@
 
 #include "foundation/application.h"
 #include "foundation/installation.h"
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/outils_graphiques.h"
 #include "foundation/programme.h"
 #include "foundation/textes.h"
@@ -115,7 +116,10 @@ bool TFenetre_ossature::Ecrire_fichier_por(const std::string& nom) {
 
 bool TFenetre_ossature::Lire_fichier_por(const std::string& nom) {
   std::string refus;
+  const std::int32_t echecs = Echecs_temporaires();
   if (Charger_fichier_por(nom, &refus)) return true;
+  // The data folder refused a scratch file and said so: the file is sound.
+  if (Echecs_temporaires() != echecs) return false;
   if (!refus.empty()) Avertir(refus);
   else if (!Erreur_globale || !nom.empty()) Avertir(Substituer(Message_numero(239), nom + ".por"));
   return false;
@@ -254,14 +258,21 @@ void TFenetre_ossature::Enregistrer() {
   Actualiser_commandes();
 }
 
-void TFenetre_ossature::Ouvrir() {
+void TFenetre_ossature::Ouvrir(const std::string& impose) {
   if (!Demander_sauvegarde()) return;
   // A cancelled dialog changes nothing; a file chosen but not read leaves
   // the model as it was before.
-  std::string choisi;
-  Dialogue_ouvrir("por", choisi);
+  std::string choisi = impose;
+  if (choisi.empty()) Dialogue_ouvrir("por", choisi);
   if (choisi.empty()) return;
+  const std::int32_t echecs = Echecs_temporaires();
   const TModele_garde garde = Garder_modele();
+  if (garde.chemin.empty() && Ossature->Noeuds->nombre > 0) {
+    // A model that could not be put aside stays in the window: no other file
+    // is read over it. A refused data folder has said why.
+    if (Echecs_temporaires() == echecs) Avertir(Message_chemin(1357, Prefixe_temporaire() + "garde.por"));
+    return;
+  }
   Effacer_structure();
   Redessiner_tout();
   if (!Lire_fichier_por(Nom_sans_extension(choisi))) Reprendre_modele(garde);

@@ -29,7 +29,10 @@ std::string Cible(std::int32_t n) { return " " + Entier_en_texte(n, 4); }
 
 std::string R18(double x) { return " " + Reel_en_texte_18(x); }
 
-void Erreur_fichier(const std::string& nom) { Message_erreur(Message_chemin(1357, nom)); }
+void Erreur_fichier(const std::string& nom) {
+  // A scratch file the data folder refused has been said, as the folder's fault.
+  if (!Temporaire_refuse(nom)) Message_erreur(Message_chemin(1357, nom));
+}
 
 }  // namespace
 

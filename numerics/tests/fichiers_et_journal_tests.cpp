@@ -157,6 +157,41 @@ TEST(Journal_calcul, Journal_impossible_a_creer_le_dit_avec_son_chemin) {
   EXPECT_EQ(sortie.messages_erreur, std::vector<std::string>{"<1356 " + nom + ".res>"});
 }
 
+// A run cut short (the program killed before the end) leaves the log of the
+// last whole run: the new one takes its place only once complete.
+TEST(Journal_calcul, Ancien_journal_garde_jusqu_a_la_fin_du_calcul) {
+  TDossier_test dossier;
+  TSortie_test sortie;
+  const std::string res = dossier.chemin + "/p.res";
+  std::ofstream(res) << "ancien journal\n";
+  {
+    TSolveur_calcul s(sortie, dossier.chemin + "/p", dossier.Prefixe());
+    ASSERT_TRUE(s.Demarrer("o", true));
+    s.Log("une ligne du calcul");
+    EXPECT_EQ(Lire(res), "ancien journal\n");
+  }
+  const std::string nouveau = Lire(res);
+  EXPECT_NE(nouveau.find("une ligne du calcul\n"), std::string::npos) << nouveau;
+  EXPECT_NE(nouveau.find("<1248>"), std::string::npos) << nouveau;
+  EXPECT_EQ(dossier.Fichiers(), std::vector<std::string>{"p.res"});
+}
+
+// Scratch files the folder refuses (a file holds the folder's name): the run
+// does not start, says why, and the log says it failed.
+TEST(Journal_calcul, Dossier_de_travail_refuse_calcul_en_echec) {
+  TDossier_test dossier;
+  TSortie_test sortie;
+  std::ofstream(dossier.chemin + "/donnees") << "x";
+  {
+    TSolveur_calcul s(sortie, dossier.chemin + "/m", dossier.chemin + "/donnees/$O");
+    EXPECT_FALSE(s.Demarrer("o", true));
+    EXPECT_TRUE(s.erreur);
+  }
+  ASSERT_EQ(sortie.erreurs.size(), 1u);
+  EXPECT_EQ(sortie.erreurs[0].rfind("<232>|<7732 " + dossier.chemin + "/donnees/", 0), 0u) << sortie.erreurs[0];
+  EXPECT_NE(Lire(dossier.chemin + "/m.res").find("| <232> |\n+-------+\n\n<7732 " + dossier.chemin), std::string::npos);
+}
+
 TEST(Journal_calcul, Erreur_ecrite_dans_le_journal_sous_un_titre_encadre) {
   TDossier_test dossier;
   TSortie_test sortie;
@@ -219,15 +254,19 @@ TEST(Profil, Matrice_sans_fichier_de_blocs_refusee_et_dite_au_journal) {
     const char* dossier_travail;  // under the test folder
   } cas[] = {
       {"disque plein", false, ""},
-      {"dossier de travail absent", true, "/absent"},
+      {"dossier de travail disparu", true, "/disparu"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     TDossier_test dossier;
     TSortie_test sortie;
     {
-      TSolveur_calcul s(sortie, dossier.chemin + "/m", dossier.chemin + c.dossier_travail + "/$TC", 100);
+      // The start tries the work folder: it goes away only after.
+      const std::string travail = dossier.chemin + c.dossier_travail;
+      if (*c.dossier_travail) std::filesystem::create_directory(travail);
+      TSolveur_calcul s(sortie, dossier.chemin + "/m", travail + "/$TC", 100);
       ASSERT_TRUE(s.Demarrer("o", true));
+      if (*c.dossier_travail) std::filesystem::remove(travail);
       TModele_test modele = Poutre_chaine(2, 1.0, 1.0, 1.0, 1.0);
       Preparer_profil(s, modele, Numeroter(modele, {1, 2, 3}));
       sortie.place = c.place;

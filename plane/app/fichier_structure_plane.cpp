@@ -5,6 +5,7 @@
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "model/maillage/elements_maillage.h"
 #include "model/structure/liaisons.h"
 #include "model/structure/materiaux.h"
 #include "model/structure/parametres_analyse_modale.h"
@@ -104,6 +105,17 @@ bool Lire_bloc_structure(TFichier_texte& f, const std::string& ligne, double ver
     s.Points_a_mailler->Lire(f);
   } else if (cle("$ELE")) {
     lu = s.elements->Lire(v, f, refusee);
+    // The line refused is the first one past what a model can hold (the
+    // files number their elements in order): the limit is said, not the line.
+    TLigne_fichier_texte refusee_lue;
+    refusee_lue.Decouper(refus != nullptr ? refus->ligne_refusee : std::string());
+    std::int32_t numero = 0;
+    if (!lu && refus != nullptr && !refus->Refuse() && refusee_lue.Mot_entier(1, numero) &&
+        numero > TElements::nombre_maximal) {
+      refus->message = 7735;
+      refus->a = std::to_string(TElements::nombre_maximal);
+      return true;
+    }
   } else if (cle("$MAT")) {
     lu = s.Materiaux->Lire(f, version);
   } else if (cle("$mas")) {

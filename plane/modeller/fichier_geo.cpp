@@ -3,7 +3,9 @@
 
 #include "plane/modeller/fichier_geo.h"
 
+#include "plane/modeller/courbes.h"
 #include "plane/modeller/geometrie.h"
+#include "plane/modeller/points_geometrie.h"
 #include "plane/modeller/refus_fichier.h"
 
 #include "foundation/ligne_fichier_texte.h"
@@ -142,8 +144,18 @@ bool Lire_corps_geo(TFichier_texte& f, std::uint8_t version, TGeometrie& g, TVue
     }
     if (!bon) {
       if (refus) {
-        refus->ligne_refusee = erreur;
-        refus->Refuser_bloc(f, cle);
+        // A list filled up is refused for its limit, not for the line past it.
+        const bool points = Commence_par(texte, "$POI") && g.points->nombre >= TPoints::nombre_maximal;
+        const bool courbes =
+            (Commence_par(texte, "$SEG") || Commence_par(texte, "$ARC") || Commence_par(texte, "$courb")) &&
+            g.courbes->nombre >= TCourbes::nombre_maximal;
+        if (points || courbes) {
+          refus->message = points ? 7737 : 7738;
+          refus->a = std::to_string(points ? TPoints::nombre_maximal : TCourbes::nombre_maximal);
+        } else {
+          refus->ligne_refusee = erreur;
+          refus->Refuser_bloc(f, cle);
+        }
       }
       return false;
     }

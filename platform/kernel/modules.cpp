@@ -164,6 +164,17 @@ bool Lire_catalogue(const std::string& chemin, Catalogue& catalogue) {
   return true;
 }
 
+std::string Fichier_catalogue(std::string_view nom) {
+  const std::string trouve = Chercher_catalogue(nom);
+  if (!trouve.empty()) return trouve;
+  const std::string linux = Chemin_linux(nom);
+  const std::string souche = Souche(linux);
+  std::string dossier = Partie_dossier(linux);
+  if (dossier.empty()) dossier = Dossier_programme();
+  const bool messages = En_minuscules(souche).rfind("mess", 0) == 0;
+  return dossier + (messages ? "messages/" : "resources/") + souche + ".txt";
+}
+
 const Catalogue* Catalogue_du_module(HMODULE module) {
   if (!module || module == Handle_programme()) {
     // The program's own resources are those of the installed resource library.

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -39,6 +40,11 @@ std::string Dossier_programme();
 // "curseur|icone|bitmap<TAB>name<TAB>file.png[<TAB>x<TAB>y]"; "#" comments.
 // Malformed lines are skipped; the first of two equal numbers or names wins.
 bool Lire_catalogue(const std::string& chemin, Catalogue& catalogue);
+
+// The catalogue file of a library name: the one LoadLibraryA reads, or
+// where the installation puts it when there is none (messages/ for the
+// message libraries, resources/ for the others), for a box that names it.
+std::string Fichier_catalogue(std::string_view nom);
 
 // The catalogue a module handle stands for: a loaded library, or for the
 // program's own module (and a null handle) the resource catalogue

@@ -233,6 +233,9 @@ void Retirer_annonce(Fenetre* f);
 bool Est_mandataire(HWND fenetre);
 HWND Chercher_instance_distante(const std::string& classe);
 bool Demander_a_distance(HWND mandataire, const char* requete, std::string* reponse = nullptr);
+// WM_COPYDATA sent to the other program's window: its answer, FALSE when it
+// could not be asked.
+LRESULT Copier_a_distance(HWND mandataire, const COPYDATASTRUCT* copie);
 
 // Loads the script that KELM_SCRIPT names, once, on the loop's first use.
 void Demarrer_script_si_demande();

@@ -160,6 +160,9 @@ const Donnees_touche* Touche_en_cours() { return touche_en_cours; }
 using namespace kelm_plateforme;
 
 LRESULT WINAPI SendMessageA(HWND h, UINT message, WPARAM wparam, LPARAM lparam) {
+  // Only WM_COPYDATA crosses to another program's window.
+  if (message == WM_COPYDATA && Est_mandataire(h))
+    return Copier_a_distance(h, reinterpret_cast<const COPYDATASTRUCT*>(lparam));
   Fenetre* f = Trouver_fenetre(h);
   if (!f) return 0;
   return Appeler_procedure(f, message, wparam, lparam);

@@ -1,8 +1,9 @@
 // Finding the main window of another running copy of a program: each process
 // listens on a per-user local socket named after the class of its main
 // window; a second process connects, and its proxy handle asks the first to
-// restore and raise that window. Requests are single short lines from a peer
-// of the same user; anything else closes the connection.
+// restore and raise that window, or sends it WM_COPYDATA (a second start
+// handing over its file). Requests are single lines of bounded length from a
+// peer of the same user; anything else closes the connection.
 #include "user/fenetres_internes.h"
 #include "kernel/tas.h"
 
@@ -38,6 +39,15 @@ uintptr_t prochain_mandataire = 0x40000002;
 constexpr int attente_connexion_ms = 1000;
 constexpr int attente_reponse_ms = 3000;
 constexpr qint64 longueur_requete_max = 32;
+// WM_COPYDATA carries at most this many bytes, sent in hexadecimal: only a
+// request that says so may be that long.
+constexpr qint64 copie_max = 4096;
+constexpr qint64 longueur_copie_max = 32 + 2 * copie_max;
+constexpr char entete_copie[] = "COPYDATA ";
+
+qint64 Longueur_permise(QLocalSocket* s) {
+  return s->peek(sizeof entete_copie - 1) == entete_copie ? longueur_copie_max : longueur_requete_max;
+}
 
 bool Dossier_prive(const std::string& chemin, bool creer) {
   if (creer && ::mkdir(chemin.c_str(), 0700) != 0 && errno != EEXIST) return false;
@@ -76,8 +86,25 @@ bool Pair_du_meme_utilisateur(QLocalSocket* s) {
   return pair.uid == ::getuid();
 }
 
+// "COPYDATA <dwData> <hex bytes>": the window's answer, "0" or "1". The
+// bytes live in this frame for the time of the call only, as on Windows.
+QByteArray Copier_donnees(HWND fenetre, const QByteArray& requete) {
+  const QList<QByteArray> mots = requete.split(' ');
+  if (mots.size() != 3 || mots[2].size() % 2 != 0 || mots[2].size() > 2 * copie_max) return QByteArray();
+  bool nombre = false;
+  const qulonglong genre = mots[1].toULongLong(&nombre);
+  if (!nombre) return QByteArray();
+  for (char c : mots[2])
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return QByteArray();
+  QByteArray octets = QByteArray::fromHex(mots[2]);
+  COPYDATASTRUCT copie{static_cast<ULONG_PTR>(genre), static_cast<DWORD>(octets.size()),
+                       octets.isEmpty() ? nullptr : octets.data()};
+  return SendMessageA(fenetre, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copie)) ? "1" : "0";
+}
+
 QByteArray Repondre(HWND fenetre, const QByteArray& requete) {
   if (!Trouver_fenetre(fenetre)) return QByteArray();
+  if (requete.startsWith(entete_copie)) return Copier_donnees(fenetre, requete);
   if (requete == "PING") return "OK";
   if (requete == "ICONIC") return IsIconic(fenetre) ? "1" : "0";
   if (requete == "RESTORE") {
@@ -99,11 +126,12 @@ void Accepter(QLocalServer* serveur, HWND fenetre) {
       continue;
     }
     QObject::connect(s, &QLocalSocket::readyRead, s, [s, fenetre] {
+      const qint64 permise = Longueur_permise(s);
       if (!s->canReadLine()) {
-        if (s->bytesAvailable() > longueur_requete_max) s->abort();
+        if (s->bytesAvailable() > permise) s->abort();
         return;
       }
-      const QByteArray ligne = s->readLine(longueur_requete_max + 2).trimmed();
+      const QByteArray ligne = s->readLine(permise + 2).trimmed();
       const QByteArray reponse = Repondre(fenetre, ligne);
       if (reponse.isEmpty()) {
         s->abort();
@@ -116,13 +144,13 @@ void Accepter(QLocalServer* serveur, HWND fenetre) {
   }
 }
 
-bool Echanger(const QString& chemin, const char* requete, std::string* reponse) {
-  if (chemin.isEmpty()) return false;
+bool Echanger(const QString& chemin, const QByteArray& requete, std::string* reponse) {
+  if (chemin.isEmpty() || requete.size() > longueur_copie_max) return false;
   Assurer_application_qt();
   QLocalSocket s;
   s.connectToServer(chemin);
   if (!s.waitForConnected(attente_connexion_ms)) return false;
-  s.write(QByteArray(requete) + "\n");
+  s.write(requete + "\n");
   if (!s.waitForBytesWritten(attente_connexion_ms)) return false;
   while (!s.canReadLine()) {
     if (!s.waitForReadyRead(attente_reponse_ms)) return false;
@@ -190,7 +218,18 @@ HWND Chercher_instance_distante(const std::string& classe) {
 bool Demander_a_distance(HWND h, const char* requete, std::string* reponse) {
   auto it = mandataires.find(h);
   if (it == mandataires.end()) return false;
-  return Echanger(Chemin_socket(it->second), requete, reponse);
+  return Echanger(Chemin_socket(it->second), QByteArray(requete), reponse);
+}
+
+LRESULT Copier_a_distance(HWND h, const COPYDATASTRUCT* copie) {
+  auto it = mandataires.find(h);
+  if (it == mandataires.end() || !copie || copie->cbData > copie_max || (copie->cbData > 0 && !copie->lpData))
+    return FALSE;
+  const QByteArray octets(static_cast<const char*>(copie->lpData), static_cast<qsizetype>(copie->cbData));
+  const QByteArray requete = QByteArray(entete_copie) + QByteArray::number(static_cast<qulonglong>(copie->dwData)) +
+                             " " + (octets.isEmpty() ? QByteArray() : octets.toHex());
+  std::string reponse;
+  return Echanger(Chemin_socket(it->second), requete, &reponse) && reponse == "1" ? TRUE : FALSE;
 }
 
 }  // namespace kelm_plateforme

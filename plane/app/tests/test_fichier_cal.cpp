@@ -227,6 +227,9 @@ TEST_F(Fichier_cal, Sans_type_le_bloc_suivant_est_lu) {
 TEST_F(Fichier_cal, Lecture_entiere_refuse_le_fichier_a_sa_premiere_faute) {
   const std::string noeuds = "$NOEUDS\n2\n1 0 0 0 0\n2 1 0 0 0\n";
   const std::string fin = "$fin du fichier\n";
+  // One element more than a model can hold.
+  std::string trop = "$NOEUDS\n3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\n$ELEMENTS\n14001\n";
+  for (int k = 1; k <= 14001; ++k) trop += std::to_string(k) + " TRI3 1 1 11 11 1 2 3\n";
   // The file's first two lines set the kind: the node block is at line 3.
   const struct {
     const char* nom;
@@ -252,6 +255,7 @@ TEST_F(Fichier_cal, Lecture_entiere_refuse_le_fichier_a_sa_premiere_faute) {
        "bloc de la ligne 7, ligne 10 refusée : $cas de charges"},
       {"coupe dans les noeuds", "$NOEUDS\n3\n1 0 0 0 0\n2 1 0 0 0\n", "il s'arrête à la ligne 6, avant sa fin"},
       {"sans ligne de fin", noeuds + "$epaisseurs\n11 0.01\n0\n", "il s'arrête à la ligne 9, avant sa fin"},
+      {"plus d'elements que la limite", trop + fin, "plus de 14000 éléments, le plus qu'un modèle puisse avoir"},
   };
   // The boxes' texts come from the French catalogue.
   installation.bibliotheque_messages = LoadLibraryA((std::string(KELM_BIN_DIR) + "/messkelm6.dll").c_str());

@@ -186,6 +186,8 @@ TEST_F(Fichier_geo, Parametres_hors_bornes_et_fenetre_vide) {
 TEST_F(Fichier_geo, Fichiers_mal_formes_refuses_entiers) {
   std::string beaucoup = "$points\n1501\n";
   for (int i = 1; i <= 1501; ++i) beaucoup += std::to_string(i) + " " + std::to_string(i) + " 0\n";
+  std::string tant_de_courbes = "$points\n2\n1 0 0\n2 1 0\n$courbes\n";
+  for (int i = 1; i <= 1501; ++i) tant_de_courbes += "segment 1 2 101 0\n";
   const std::string fin = "$fin du fichier\n";
   // The header's four lines come first: a body's line n is the file's n + 4.
   const struct {
@@ -208,7 +210,8 @@ TEST_F(Fichier_geo, Fichiers_mal_formes_refuses_entiers) {
        "bloc de la ligne 9, ligne 11 refusée : 1 1 ? 101"},
       {"point a mailler hors liste", "$points\n1\n1 0 0\n$MAI\n$POI\n9 2\n0\n" + fin, "5.0",
        "bloc de la ligne 8, ligne 10 refusée : 9 2"},
-      {"trop de points", beaucoup + fin, "6.15", "bloc de la ligne 5, "},
+      {"trop de points", beaucoup + fin, "6.15", "plus de 1500 points, le plus qu'une géométrie puisse avoir"},
+      {"trop de courbes", tant_de_courbes + fin, "6.15", "plus de 1500 courbes, le plus qu'une géométrie puisse avoir"},
       // Cut: in the points, before the view's values, without the end line.
       {"coupe dans les points", "$points\n3\n1 0 0\n2 1 0\n3 1 5.0", "6.15", "il s'arrête à la ligne 9, avant sa fin"},
       {"coupe avant la vue", "$points\n1\n1 0 0\n$fenetre\n", "6.15", "il s'arrête à la ligne 8, avant sa fin"},
