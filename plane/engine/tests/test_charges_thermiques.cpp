@@ -185,6 +185,8 @@ TEST_F(Blocs_thermiques, Alpha_hors_de_0_a_1_refuse) {
     EXPECT_DOUBLE_EQ(L.Alpha, c.alpha) << c.ligne;
     const bool refuse = c.alpha == 0.66666666;
     ASSERT_EQ(rejets.size(), refuse ? 1u : 0u) << c.ligne;
-    if (refuse) EXPECT_NE(rejets[0].find(c.ligne), std::string::npos) << rejets[0];
+    if (refuse) {
+      EXPECT_NE(rejets[0].find(c.ligne), std::string::npos) << rejets[0];
+    }
   }
 }
