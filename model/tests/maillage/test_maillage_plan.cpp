@@ -269,6 +269,23 @@ TEST_F(Maillage_plan, Volumes_masse_et_fleche_des_cotes) {
   // Area of the parabolic bulge: 2/3 * chord * sag, here 2/3 * 1 * 0.25 * 2.
   EXPECT_NEAR(q.Volume(), 2 * (1 + 2.0 / 3 * 0.25 * 2 / 2), 1e-12);
 
+  // A QUA4 folded at its third corner fails at one point of its rule: the
+  // error stays, though the points after it are sound.
+  TElement_plan plie;
+  plie.type_element = 12;
+  plie.nombre_de_noeuds = 4;
+  const double xp[4] = {0, 1, 0.2, 0}, yp[4] = {0, 0, 0.2, 1};
+  std::copy(xp, xp + 4, plie.x);
+  std::copy(yp, yp + 4, plie.y);
+  plie.epaisseur = 1;
+  plie.Volume();
+  EXPECT_EQ(plie.erreur, 1752);
+  // A sound element after it starts clean.
+  carre.axisymetrique = false;
+  carre.erreur = 1752;
+  EXPECT_NEAR(carre.Volume(), 0.1, 1e-12);
+  EXPECT_EQ(carre.erreur, 0);
+
   TElement_plan autre;
   autre.type_element = 20;
   EXPECT_EQ(autre.Volume(), 0);

@@ -303,3 +303,46 @@ TEST_F(Calcul_complet, Masses_modales_eam) {
   EXPECT_NEAR(part, 61.3, 1.0);
   EXPECT_NEAR(meff, 0.613 * rho * L * H * t, 0.01 * rho * L * H * t);
 }
+
+// The mass report ends before a mode that is null over the free equations;
+// after a failed eigen solution it is written without modes, over the
+// report of an earlier run.
+TEST_F(Calcul_complet, Rapport_des_masses_mode_nul_et_echec) {
+  const double L = 4, H = 0.5, rho = 7800, t = 0.01;
+  Materiau(s, 1, 2.1e11, 0.0, rho, 0, t);
+  Grille g(s, 12, 8, 1, 0, 0, L, H);
+  TLiaisons liaisons(&s);
+  for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
+  s.Parametres_modaux->Nombre = 2;
+  s.Parametres_modaux->Precision = 1e-6;
+  auto texte = [&] {
+    std::string r;
+    for (const std::string& l : Lignes(Nom() + ".eam")) r += l + "\n";
+    return r;
+  };
+  {
+    TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
+    ASSERT_TRUE(solveur.Demarrer("e", false));
+    TCalcul calcul(solveur, s, &liaisons, Nom());
+    ASSERT_TRUE(calcul.Calcul_modal());
+    EXPECT_NE(texte().find("<1525>"), std::string::npos);
+    std::vector<double> nul(static_cast<std::size_t>(solveur.n), 0.0);
+    ASSERT_TRUE(solveur.fichier_modes->Ecrire(2, nul.data()));
+    ASSERT_TRUE(calcul.Ecrire_masses_modales(Nom(), {10.0, 20.0}));
+    const std::string r = texte();
+    EXPECT_NE(r.find("\n  1       10.000"), std::string::npos) << r;
+    EXPECT_EQ(r.find("\n  2       20.000"), std::string::npos) << r;
+    EXPECT_EQ(r.find("<1522>"), std::string::npos) << r;
+    EXPECT_EQ(r.find("<1354>"), std::string::npos) << r;
+  }
+  // Inverse iteration never reaching its precision.
+  s.Parametres_modaux->Methode = 2;
+  s.Parametres_modaux->Precision = 1e-300;
+  TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
+  ASSERT_TRUE(solveur.Demarrer("e", false));
+  TCalcul calcul(solveur, s, &liaisons, Nom());
+  EXPECT_FALSE(calcul.Calcul_modal());
+  const std::string r = texte();
+  EXPECT_NE(r.find("<1522> = " + Format_reel_compact(16, 3, rho * L * H * t) + " Kg"), std::string::npos) << r;
+  EXPECT_EQ(r.find("\n  1 "), std::string::npos) << r;
+}
