@@ -118,6 +118,42 @@ inline Modele Grille_modele(std::int32_t probleme, std::int32_t type, int nx, in
   return m;
 }
 
+// The nodes, sides and loads of a model's edges.
+
+inline std::vector<std::int32_t> Noeuds_ou(const Modele& m, const std::function<bool(double, double)>& garder,
+                                           bool selon_y) {
+  std::vector<std::int32_t> r;
+  for (std::size_t i = 0; i < m.noeuds.size(); ++i)
+    if (garder(m.noeuds[i][0], m.noeuds[i][1])) r.push_back(static_cast<std::int32_t>(i) + 1);
+  std::sort(r.begin(), r.end(), [&](std::int32_t a, std::int32_t b) {
+    const std::size_t k = selon_y ? 1 : 0;
+    return m.noeuds[static_cast<std::size_t>(a - 1)][k] < m.noeuds[static_cast<std::size_t>(b - 1)][k];
+  });
+  return r;
+}
+
+inline bool Pres(double a, double b) { return std::abs(a - b) < 1e-9; }
+
+// The sides along an edge's ordered nodes, in the given sense.
+inline std::vector<std::array<std::int32_t, 3>> Cotes(const Modele& m, std::vector<std::int32_t> noeuds, bool inverse) {
+  if (inverse) std::reverse(noeuds.begin(), noeuds.end());
+  const bool q = Quadratique(m.elements.at(0).type);
+  std::vector<std::array<std::int32_t, 3>> r;
+  for (std::size_t a = 0; a + (q ? 2 : 1) < noeuds.size() + 0; a += q ? 2 : 1)
+    r.push_back({noeuds[a], noeuds[a + 1], q ? noeuds[a + 2] : 0});
+  return r;
+}
+
+inline void Cotes_charges(Modele& m, const std::vector<std::array<std::int32_t, 3>>& cotes, Charge::Famille f,
+                          std::int32_t genre, std::array<double, 3> v) {
+  for (const auto& c : cotes) m.charges.push_back({f, genre, c[0], c[1], c[2], v});
+}
+
+// Moves every node (mid-side ones too) by f: quadratic sides bend.
+inline void Deformer(Modele& m, const std::function<void(double&, double&)>& f) {
+  for (Point& p : m.noeuds) f(p[0], p[1]);
+}
+
 // ---------------------------------------------------------------- building and runs
 
 inline void Construire(const Modele& m, TStructure_plane& s, std::int32_t probleme) {
