@@ -146,6 +146,14 @@ Modele Console_modes(std::int32_t type) {
   return m;
 }
 
+// The ring's first modes.
+Modele Anneau_modes(std::int32_t type) {
+  Modele m = Anneau(type);
+  m.charges.clear();
+  m.modes = 3;
+  return m;
+}
+
 // A bent plate conducting heat: imposed on x = 0, a flux in through its
 // base, convection on top, radiation on the far side.
 Modele Chaleur(std::int32_t probleme, std::int32_t type, std::int32_t pas = 0) {
@@ -303,6 +311,9 @@ std::vector<Ligne> Table() {
     t.push_back({"heat_steady_" + n, [e] { return Chaleur(5, e); }, chaleur});
     t.push_back({"heat_steady_axisymmetric_" + n, [e] { return Chaleur(6, e); }, chaleur_axisymetrique});
     t.push_back({"heat_transient_" + n, [e] { return Chaleur(5, e, 8); }, chaleur});
+    t.push_back({"heat_transient_axisymmetric_" + n, [e] { return Chaleur(6, e, 8); }, chaleur_axisymetrique});
+    t.push_back({"modes_axisymmetric_" + n, [e] { return Anneau_modes(e); }, axisymetrique});
+    t.push_back({"thermo_elastic_plane_strain_" + n, [e] { return Thermo_elastique(2, e); }, plan});
     t.push_back({"thermo_elastic_" + n, [e] { return Thermo_elastique(1, e); }, plan});
     t.push_back({"thermo_elastic_axisymmetric_" + n, [e] { return Thermo_elastique(3, e); }, axisymetrique});
   }
