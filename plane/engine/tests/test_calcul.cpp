@@ -42,6 +42,15 @@ std::vector<std::string> Lignes(const std::string& chemin) {
 class Calcul_complet : public Dossier_donnees_temporaire {
  protected:
   std::string Nom() const { return dossier.string() + "/plaque"; }
+  // A strip L x H of nx by ny cells clamped along x = 0, for two modes.
+  void Bande_encastree(TLiaisons& liaisons, std::int32_t type, int nx, int ny, double L, double H, double rho,
+                       double t) {
+    Materiau(s, 1, 2.1e11, 0.0, rho, 0, t);
+    Grille g(s, type, nx, ny, 0, 0, L, H);
+    for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
+    s.Parametres_modaux->Nombre = 2;
+    s.Parametres_modaux->Precision = 1e-6;
+  }
   TStructure_plane s;
   Sortie_muette sortie;
 };
@@ -279,12 +288,8 @@ TEST_F(Calcul_complet, Cas_thermique_et_fichier_des_temperatures) {
 // mass along y (Euler-Bernoulli: 0.613), almost none along x.
 TEST_F(Calcul_complet, Masses_modales_eam) {
   const double L = 10, H = 0.5, rho = 7800, t = 0.01;
-  Materiau(s, 1, 2.1e11, 0.0, rho, 0, t);
-  Grille g(s, 13, 20, 2, 0, 0, L, H);
   TLiaisons liaisons(&s);
-  for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
-  s.Parametres_modaux->Nombre = 2;
-  s.Parametres_modaux->Precision = 1e-6;
+  Bande_encastree(liaisons, 13, 20, 2, L, H, rho, t);
   TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
   ASSERT_TRUE(solveur.Demarrer("e", false));
   TCalcul calcul(solveur, s, &liaisons, Nom());
@@ -309,12 +314,8 @@ TEST_F(Calcul_complet, Masses_modales_eam) {
 // report of an earlier run.
 TEST_F(Calcul_complet, Rapport_des_masses_mode_nul_et_echec) {
   const double L = 4, H = 0.5, rho = 7800, t = 0.01;
-  Materiau(s, 1, 2.1e11, 0.0, rho, 0, t);
-  Grille g(s, 12, 8, 1, 0, 0, L, H);
   TLiaisons liaisons(&s);
-  for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
-  s.Parametres_modaux->Nombre = 2;
-  s.Parametres_modaux->Precision = 1e-6;
+  Bande_encastree(liaisons, 12, 8, 1, L, H, rho, t);
   auto texte = [&] {
     std::string r;
     for (const std::string& l : Lignes(Nom() + ".eam")) r += l + "\n";
