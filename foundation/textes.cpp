@@ -202,6 +202,19 @@ std::string Reel_en_texte_18(double x) { return Format_reel(18, -1, x); }
 
 std::string Reel_en_texte_18_blanc(double x) { return Reel_en_texte_18(x) + " "; }
 
+std::string Reel_en_texte_exact(double x) {
+  // The file's usual form whenever it keeps the value.
+  const std::string usuel = Reel_en_texte_18(x);
+  double relu = 0;
+  if (Texte_en_reel(usuel, relu) && relu == x) return usuel;
+  char tampon[40];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific);
+  std::string t(tampon, r.ptr);
+  for (char& c : t)
+    if (c == 'e') c = 'E';
+  return t;
+}
+
 std::string Supprimer_zeros(std::string_view s) {
   std::string t = Couper(s, 30);
   // An exponent form ends in exponent digits, never in decimals to trim.

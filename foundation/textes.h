@@ -66,6 +66,9 @@ std::string Format_reel_compact(std::int32_t largeur, std::int32_t decimales, do
 std::string Reel_en_texte(double x);
 std::string Reel_en_texte_18(double x);
 std::string Reel_en_texte_18_blanc(double x);
+// Reel_en_texte_18 when Texte_en_reel reads it back as x itself, else the
+// shortest exponent form that it does.
+std::string Reel_en_texte_exact(double x);
 std::string Supprimer_zeros(std::string_view s);
 float Reel_en_simple(double x);
 

@@ -26,11 +26,19 @@ double TElement_section::Module_E() const { return materiau != nullptr ? materia
 
 double TElement_section::Module_G() const { return materiau != nullptr ? materiau->Propriete(10) : 0; }
 
+std::int32_t TElement_section::Regle_moments(Points_regle& xi, Points_regle& eta, Points_regle& poids) const {
+  // The one point of a TRI3 leaves out each triangle's own second moments:
+  // three points integrate them exactly, as the other rules do on
+  // straight-sided elements.
+  if (type_element == 10) return Points_integration(3, xi, eta, poids);
+  return Regle(xi, eta, poids);
+}
+
 TElement_section::Integrales TElement_section::Integrales_homogeneisees() {
   Integrales r;
   double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
   Points_regle xi, eta, w;
-  const std::int32_t n = Regle(xi, eta, w);
+  const std::int32_t n = Regle_moments(xi, eta, w);
   for (std::int32_t p = 0; p < n; ++p) {
     Valeurs_nodales N = {}, dx = {}, dy = {};
     Derivees_fonctions_de_forme(N, dx, dy, xi[p], eta[p]);
@@ -49,7 +57,7 @@ TElement_section::Integrales TElement_section::Integrales_homogeneisees() {
 void TElement_section::Integrales_masse(double& rA, double& rIy, double& rIz) {
   rA = rIy = rIz = 0;
   Points_regle xi, eta, w;
-  const std::int32_t n = Regle(xi, eta, w);
+  const std::int32_t n = Regle_moments(xi, eta, w);
   for (std::int32_t p = 0; p < n; ++p) {
     Valeurs_nodales N = {}, dx = {}, dy = {};
     Derivees_fonctions_de_forme(N, dx, dy, xi[p], eta[p]);

@@ -49,6 +49,9 @@ class TElement_section : public TElement_plan {
   double Module_G() const;
   // The rule of the analysis for the element's type; 0 points outside 10..14.
   std::int32_t Regle(Points_regle& xi, Points_regle& eta, Points_regle& poids) const;
+  // The rule of the area and its moments: exact for second moments on
+  // straight-sided elements.
+  std::int32_t Regle_moments(Points_regle& xi, Points_regle& eta, Points_regle& poids) const;
 };
 
 // 3N records of (field value, mean tau x, mean tau y): torsion, then the

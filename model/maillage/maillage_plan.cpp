@@ -66,12 +66,13 @@ double TElement_plan::Volume() {
   n = Points_integration(n, Xi, Eta, Poids);
   double f = epaisseur;
   double somme = 0;
+  // The first point of non-positive Jacobian keeps its error: a folded
+  // element has no volume to give, even where its other points are sound.
+  erreur = 0;
   for (std::int32_t k = 0; k < n; ++k) {
     Valeurs_nodales N, dxi, deta;
     Derivees_fonctions_de_forme(N, dxi, deta, Xi[k], Eta[k]);
-    erreur = 0;
-    double d = Determinant_jacobien(dxi, deta);
-    if (erreur != 0) d = 0;
+    const double d = Determinant_jacobien(dxi, deta);
     if (axisymetrique) f = 2 * std::numbers::pi * Rayon_au_point(N);
     somme += Poids[k] * d * f;
   }

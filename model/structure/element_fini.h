@@ -99,7 +99,8 @@ class TElement_plan : public TElement {
   void Jacobien_inverse(double xi, double eta, double (&inverse)[4]);
   double Rayon_au_point(const Valeurs_nodales& N) const;
   // Thickness times area, or the solid of revolution; error 279 and 0 for
-  // a type without a rule.
+  // a type without a rule; error 1752 from the first integration point of
+  // non-positive Jacobian on, whose points then add nothing.
   double Volume();
   double Masse();
   // Twice the largest offset of a mid-side node from its chord, over the

@@ -371,3 +371,148 @@ TEST(Analyse_section, Champs_nodaux_par_couple_et_par_effort) {
     for (const std::string& n : dossier.Fichiers()) EXPECT_EQ(n.find("C40$"), std::string::npos) << n;
   }
 }
+
+// The frame program's sections under the changes that keep a section: in
+// its centroid axes, mirrored about either axis, turned a quarter, meshed
+// in the other triangle, and a half or quarter with its symmetry options
+// against the whole. Each change says how the nine values come back.
+TEST(Analyse_section, Memes_valeurs_sous_les_changements) {
+  using Carte = std::function<std::pair<double, double>(double, double)>;
+  struct Section {
+    const char* nom;
+    Polygone contour;  // the whole, centroid at the origin
+    bool symetrique_x, symetrique_y;  // about the line x = 0, y = 0
+    double pas;
+  };
+  const double t = 0.1;
+  // A channel, centroid moved to the origin, symmetric about y = 0.
+  Polygone u = {{-t / 2, -1 - t / 2}, {1, -1 - t / 2}, {1, -1 + t / 2}, {t / 2, -1 + t / 2},
+                {t / 2, 1 - t / 2},   {1, 1 - t / 2},  {1, 1 + t / 2},  {-t / 2, 1 + t / 2}};
+  const double aire_ame = t * (2 + t), aire_ailes = 2 * t * (1 - t / 2);
+  const double xg = aire_ailes * (t / 2 + (1 - t / 2) / 2) / (aire_ame + aire_ailes);
+  for (auto& [x, y] : u) x -= xg;
+  const double b = 0.6, h = 1, tf = 0.08, tw = 0.05;
+  const Polygone i = {{-b / 2, -h / 2},     {b / 2, -h / 2},       {b / 2, -h / 2 + tf},   {tw / 2, -h / 2 + tf},
+                      {tw / 2, h / 2 - tf}, {b / 2, h / 2 - tf},   {b / 2, h / 2},         {-b / 2, h / 2},
+                      {-b / 2, h / 2 - tf}, {-tw / 2, h / 2 - tf}, {-tw / 2, -h / 2 + tf}, {-b / 2, -h / 2 + tf}};
+  const Section sections[] = {{"channel", u, false, true, 0.05}, {"I", i, true, true, 0.04}};
+  // The values of a run: J, the shear centre, k_xx, k_yy, I_omega,
+  // omega_r2, the plastic moduli.
+  auto valeurs = [](const Analyse& a) {
+    double r[9];
+    a.r.Valeurs(r);
+    return std::vector<double>(r, r + 9);
+  };
+  auto analyser = [&](const Polygone& p, const Carte& carte, TSymetries_section sym, std::uint8_t type, double pas) {
+    Polygone q;
+    for (auto [x, y] : p) q.push_back(carte(x, y));
+    // A reflection turns the contour over: it is walked back.
+    const double a = (q[1].first - q[0].first) * (q[2].second - q[0].second) -
+                     (q[1].second - q[0].second) * (q[2].first - q[0].first);
+    const double a0 = (p[1].first - p[0].first) * (p[2].second - p[0].second) -
+                      (p[1].second - p[0].second) * (p[2].first - p[0].first);
+    if ((a > 0) != (a0 > 0)) std::reverse(q.begin(), q.end());
+    TMaillage_frontiere f;
+    Ajouter_contour(f, q, pas, type == 11);
+    Analyse r = Analyser(f, sym, Acier(), type);
+    EXPECT_TRUE(r.reussi);
+    return valeurs(r);
+  };
+  const Carte identite = [](double x, double y) { return std::pair{x, y}; };
+  // Each change: its map, and the model's values from the twin's.
+  struct Changement {
+    const char* nom;
+    Carte carte;
+    std::function<std::vector<double>(std::vector<double>)> ramener;
+  };
+  const Changement changements[] = {
+      {"mirrored about x = 0",
+       [](double x, double y) {
+         return std::pair{-x, y};
+       },
+       [](std::vector<double> v) {
+         v[0] = -v[0];
+         return v;
+       }},
+      {"mirrored about y = 0",
+       [](double x, double y) {
+         return std::pair{x, -y};
+       },
+       [](std::vector<double> v) {
+         v[1] = -v[1];
+         return v;
+       }},
+      {"turned a quarter",
+       [](double x, double y) {
+         return std::pair{-y, x};
+       },
+       [](std::vector<double> v) {
+         // (x, y) of the model is (y', -x') of the twin.
+         const double xc = v[1], yc = -v[0];
+         v[0] = xc, v[1] = yc;
+         std::swap(v[3], v[4]);
+         std::swap(v[7], v[8]);
+         return v;
+       }},
+  };
+  for (const Section& s : sections) {
+    SCOPED_TRACE(s.nom);
+    const std::vector<double> a = analyser(s.contour, identite, {}, 11, s.pas);
+    const double taille = 1;
+    auto comparer = [&](const std::vector<double>& v, double ecart) {
+      ASSERT_EQ(v.size(), 9u);
+      for (std::size_t k = 0; k < 9; ++k) {
+        // The shear centre against the section's size, omega_r2 against
+        // its largest term.
+        const double echelle = k <= 1 ? taille : k == 6 ? std::abs(a[6]) + 1e-3 : std::abs(a[k]);
+        EXPECT_NEAR(v[k], a[k], ecart * echelle) << "value r" << k;
+      }
+    };
+    for (const Changement& c : changements) {
+      SCOPED_TRACE(c.nom);
+      // The mesher may cut a symmetric outline otherwise once it is turned
+      // over: a few parts in a hundred thousand.
+      comparer(c.ramener(analyser(s.contour, c.carte, {}, 11, s.pas)), 1e-4);
+    }
+    {
+      SCOPED_TRACE("meshed in TRI3");
+      comparer(analyser(s.contour, identite, {}, 10, s.pas / 2), 5e-2);
+    }
+    // The part on the symmetric side, with its options.
+    TSymetries_section sym;
+    sym.plan_41 = s.symetrique_y;
+    sym.plan_42 = s.symetrique_x;
+    if (sym.Existe()) {
+      SCOPED_TRACE("the symmetric part");
+      // The outline cut to x >= 0 and y >= 0 as the options ask: its
+      // corners there, the points where its sides cross the lines, and the
+      // corner on both lines.
+      std::vector<std::pair<double, double>> c;
+      const auto dedans = [&](double x, double y) {
+        return (!sym.plan_42 || x >= -1e-12) && (!sym.plan_41 || y >= -1e-12);
+      };
+      const auto& p = s.contour;
+      for (std::size_t k = 0; k < p.size(); ++k) {
+        const auto A = p[k], B = p[(k + 1) % p.size()];
+        if (dedans(A.first, A.second)) c.push_back(A);
+        // Where the side crosses a symmetry line.
+        for (int axe = 0; axe < 2; ++axe) {
+          if (axe == 0 && !sym.plan_42) continue;
+          if (axe == 1 && !sym.plan_41) continue;
+          const double ua = axe == 0 ? A.first : A.second, ub = axe == 0 ? B.first : B.second;
+          if ((ua < -1e-12 && ub > 1e-12) || (ua > 1e-12 && ub < -1e-12)) {
+            const double l = ua / (ua - ub);
+            const std::pair<double, double> X{A.first + l * (B.first - A.first), A.second + l * (B.second - A.second)};
+            if (dedans(X.first, X.second)) c.push_back(X);
+          }
+        }
+      }
+      if (sym.plan_41 && sym.plan_42) {
+        std::size_t k = 0;
+        while (k < c.size() && !(std::abs(c[k].first) < 1e-12 && std::abs(c[(k + 1) % c.size()].second) < 1e-12)) ++k;
+        if (k < c.size()) c.insert(c.begin() + static_cast<std::ptrdiff_t>(k + 1), {0, 0});
+      }
+      comparer(analyser(c, identite, sym, 11, s.pas), 5e-3);
+    }
+  }
+}

@@ -153,7 +153,14 @@ bool TCalcul::Calcul_modal() {
   if (!Assembler_rigidite() || !Assembler_masse()) return false;
   std::vector<double> frequences;
   Solveur.journal.Ecrire_titre_encadre(Solveur.Message(828));
-  if (!Modes(parametres, frequences, p.Methode)) return false;
+  // The mass report is written even after a failed eigen solution (one
+  // that got as far as its mode file, past the factorisation), without its
+  // modes, so that none of an earlier run stays beside the new log.
+  const bool resolu = Modes(parametres, frequences, p.Methode);
+  if (!resolu) {
+    if (Solveur.fichier_modes != nullptr) Ecrire_masses_modales(Nom, {});
+    return false;
+  }
   if (!Ecrire_modes(Nom, frequences) || !Ecrire_masses_modales(Nom, frequences)) return false;
   w.Ecrire_ligne(11, Solveur.Message(314) + Nom + ".res");
   return true;

@@ -107,11 +107,16 @@ bool TFlexion_des_plaques::Calcul_modal(const std::string& nom, const TParametre
   Solveur.Sortie().Ecrire_ligne(11, Solveur.Message(1341));
   Solveur.journal.Ecrire_titre_encadre(Solveur.Message(1341));
   Solveur.journal.Ecrire_titre_encadre(Solveur.Message(828));
-  const bool resolu = Modes(parametres, frequences, methode);
+  // The mass report is written even after a failed eigen solution (one
+  // that got as far as its mode file, past the factorisation), without its
+  // modes, so that none of an earlier run stays beside the new log.
+  if (!Modes(parametres, frequences, methode)) {
+    if (Solveur.fichier_modes != nullptr) Ecrire_masses_modales(nom, parametres.nombre, {});
+    return false;
+  }
   const bool energies = Structure.Parametres_modaux != nullptr && Structure.Parametres_modaux->Energie;
-  if (resolu && !Ecrire_modes(nom, parametres.nombre, frequences, energies)) return false;
-  // The report is written only on a successful eigen solution.
-  return resolu && Ecrire_masses_modales(nom, parametres.nombre, frequences);
+  return Ecrire_modes(nom, parametres.nombre, frequences, energies) &&
+         Ecrire_masses_modales(nom, parametres.nombre, frequences);
 }
 
 // ---------------------------------------------------------------- numbering

@@ -14,7 +14,7 @@ void TMasses_elements_finis::Ecrire(TFichier_texte& f) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TMasse_elements_finis* m = Masse(i);
     f.Ecrire_ligne(std::string(m->Genre == TMasse_elements_finis::nodale ? "nodale " : "lineique ") +
-                   Entier_en_texte_court(m->Numero) + " " + Reel_en_texte_18(m->Valeur));
+                   Entier_en_texte_court(m->Numero) + " " + Reel_en_texte_exact(m->Valeur));
   }
 }
 

@@ -126,7 +126,7 @@ bool TThermo_elasticite::Ecrire_modes(const std::string& nom, const std::vector<
 
 bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom, const std::vector<double>& frequences) {
   TMatrice_globale* M = Solveur.seconde_matrice;
-  if (Solveur.fichier_modes == nullptr || M == nullptr) return false;
+  if (M == nullptr || (Solveur.fichier_modes == nullptr && !frequences.empty())) return false;
   TFichier_texte f;
   if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::masses_elasticite))) return false;
   auto message = [this](int n) { return Solveur.Message(n); };
@@ -152,12 +152,17 @@ bool TThermo_elasticite::Ecrire_masses_modales(const std::string& nom, const std
   std::vector<double> W(n, 0.0);
   for (std::size_t m = 1; m <= frequences.size(); ++m) {
     std::vector<double> v(n, 0.0);
-    if (!Solveur.fichier_modes->Lire(static_cast<int>(m), v.data())) break;
+    if (!Solveur.fichier_modes->Lire(static_cast<int>(m), v.data())) {
+      f.Abandonner();
+      return false;
+    }
     std::fill(W.begin(), W.end(), 0.0);
     M->Produit(v.data(), W.data());
     double mm = 0;
     for (std::int32_t q = 0; q < nL; ++q) mm += v[static_cast<std::size_t>(q)] * W[static_cast<std::size_t>(q)];
-    if (mm < 1e-12) break;
+    // A mode null over the free equations has no mass to share: the report
+    // ends there, as the plate one does.
+    if (mm < 1e-12) return f.Fermer();
     const double w = 2 * std::numbers::pi * frequences[m - 1];
     f.Ecrire_ligne(Entier_en_texte(static_cast<std::int32_t>(m), 3) + Format_reel(13, 3, frequences[m - 1]) + "    " +
                    Format_reel(16, -1, w * w * mm) + "    " + Format_reel(16, -1, mm));

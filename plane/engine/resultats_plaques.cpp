@@ -113,7 +113,7 @@ bool TFlexion_des_plaques::Ecrire_modes(const std::string& nom, std::int32_t nom
 bool TFlexion_des_plaques::Ecrire_masses_modales(const std::string& nom, std::int32_t nombre_modes,
                                                  const std::vector<double>& frequences) {
   TMatrice_globale* M = Solveur.seconde_matrice;
-  if (M == nullptr || Solveur.fichier_modes == nullptr) return false;
+  if (M == nullptr || (Solveur.fichier_modes == nullptr && !frequences.empty())) return false;
   TFichier_texte f;
   if (!f.Creer_remplacement(Nom_resultat_plan(nom, TResultat_plan::masses_plaque))) return false;
   for (int i = 0; i < 3; ++i) f.Ecrire_ligne();

@@ -73,7 +73,8 @@ class TThermo_elasticite {
   // shares when the structure's parameters ask for them.
   bool Ecrire_modes(const std::string& nom, const std::vector<double>& frequences);
   // nom + ".eam": generalised masses, participation factors and effective
-  // masses of the modes along both axes, from M and the total mass.
+  // masses of the modes along both axes, from M and the total mass; the
+  // report ends before a mode null over the free equations.
   bool Ecrire_masses_modales(const std::string& nom, const std::vector<double>& frequences);
 
  private:

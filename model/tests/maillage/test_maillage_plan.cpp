@@ -239,13 +239,16 @@ TEST_F(Maillage_plan, Blocs_mal_formes_refuses_avec_le_message_271) {
 }
 
 TEST_F(Maillage_plan, Volumes_masse_et_fleche_des_cotes) {
-  TElement_plan carre;
-  carre.type_element = 12;
-  carre.nombre_de_noeuds = 4;
-  const double X[4] = {1, 2, 2, 1}, Y[4] = {0, 0, 1, 1};
-  std::copy(X, X + 4, carre.x);
-  std::copy(Y, Y + 4, carre.y);
-  carre.epaisseur = 0.1;
+  auto quadrangle = [](const double(&X)[4], const double(&Y)[4], double epaisseur) {
+    TElement_plan e;
+    e.type_element = 12;
+    e.nombre_de_noeuds = 4;
+    std::copy(X, X + 4, e.x);
+    std::copy(Y, Y + 4, e.y);
+    e.epaisseur = epaisseur;
+    return e;
+  };
+  TElement_plan carre = quadrangle({1, 2, 2, 1}, {0, 0, 1, 1}, 0.1);
   EXPECT_NEAR(carre.Volume(), 0.1, 1e-12);
   TMateriau acier;
   acier.propriete[2] = 7800;
@@ -268,6 +271,17 @@ TEST_F(Maillage_plan, Volumes_masse_et_fleche_des_cotes) {
   EXPECT_DOUBLE_EQ(q.Fleche_des_cotes(), 0.5);
   // Area of the parabolic bulge: 2/3 * chord * sag, here 2/3 * 1 * 0.25 * 2.
   EXPECT_NEAR(q.Volume(), 2 * (1 + 2.0 / 3 * 0.25 * 2 / 2), 1e-12);
+
+  // A QUA4 folded at its third corner fails at one point of its rule: the
+  // error stays, though the points after it are sound.
+  TElement_plan plie = quadrangle({0, 1, 0.2, 0}, {0, 0, 0.2, 1}, 1);
+  plie.Volume();
+  EXPECT_EQ(plie.erreur, 1752);
+  // A sound element after it starts clean.
+  carre.axisymetrique = false;
+  carre.erreur = 1752;
+  EXPECT_NEAR(carre.Volume(), 0.1, 1e-12);
+  EXPECT_EQ(carre.erreur, 0);
 
   TElement_plan autre;
   autre.type_element = 20;

@@ -42,6 +42,15 @@ std::vector<std::string> Lignes(const std::string& chemin) {
 class Calcul_complet : public Dossier_donnees_temporaire {
  protected:
   std::string Nom() const { return dossier.string() + "/plaque"; }
+  // A strip L x H of nx by ny cells clamped along x = 0, for two modes.
+  void Bande_encastree(TLiaisons& liaisons, std::int32_t type, int nx, int ny, double L, double H, double rho,
+                       double t) {
+    Materiau(s, 1, 2.1e11, 0.0, rho, 0, t);
+    Grille g(s, type, nx, ny, 0, 0, L, H);
+    for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
+    s.Parametres_modaux->Nombre = 2;
+    s.Parametres_modaux->Precision = 1e-6;
+  }
   TStructure_plane s;
   Sortie_muette sortie;
 };
@@ -279,12 +288,8 @@ TEST_F(Calcul_complet, Cas_thermique_et_fichier_des_temperatures) {
 // mass along y (Euler-Bernoulli: 0.613), almost none along x.
 TEST_F(Calcul_complet, Masses_modales_eam) {
   const double L = 10, H = 0.5, rho = 7800, t = 0.01;
-  Materiau(s, 1, 2.1e11, 0.0, rho, 0, t);
-  Grille g(s, 13, 20, 2, 0, 0, L, H);
   TLiaisons liaisons(&s);
-  for (int J = 0; J <= g.Dernier_J(); ++J) liaisons.Ajouter(new TLiaison(g.En(0, J), 30, 0));
-  s.Parametres_modaux->Nombre = 2;
-  s.Parametres_modaux->Precision = 1e-6;
+  Bande_encastree(liaisons, 13, 20, 2, L, H, rho, t);
   TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
   ASSERT_TRUE(solveur.Demarrer("e", false));
   TCalcul calcul(solveur, s, &liaisons, Nom());
@@ -302,4 +307,43 @@ TEST_F(Calcul_complet, Masses_modales_eam) {
   ASSERT_TRUE(ligne.Mot_reel(3, meff) && ligne.Mot_reel(4, part)) << l[i + 4];
   EXPECT_NEAR(part, 61.3, 1.0);
   EXPECT_NEAR(meff, 0.613 * rho * L * H * t, 0.01 * rho * L * H * t);
+}
+
+// The mass report ends before a mode that is null over the free equations;
+// after a failed eigen solution it is written without modes, over the
+// report of an earlier run.
+TEST_F(Calcul_complet, Rapport_des_masses_mode_nul_et_echec) {
+  const double L = 4, H = 0.5, rho = 7800, t = 0.01;
+  TLiaisons liaisons(&s);
+  Bande_encastree(liaisons, 12, 8, 1, L, H, rho, t);
+  auto texte = [&] {
+    std::string r;
+    for (const std::string& l : Lignes(Nom() + ".eam")) r += l + "\n";
+    return r;
+  };
+  {
+    TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
+    ASSERT_TRUE(solveur.Demarrer("e", false));
+    TCalcul calcul(solveur, s, &liaisons, Nom());
+    ASSERT_TRUE(calcul.Calcul_modal());
+    EXPECT_NE(texte().find("<1525>"), std::string::npos);
+    std::vector<double> nul(static_cast<std::size_t>(solveur.n), 0.0);
+    ASSERT_TRUE(solveur.fichier_modes->Ecrire(2, nul.data()));
+    ASSERT_TRUE(calcul.Ecrire_masses_modales(Nom(), {10.0, 20.0}));
+    const std::string r = texte();
+    EXPECT_NE(r.find("\n  1       10.000"), std::string::npos) << r;
+    EXPECT_EQ(r.find("\n  2       20.000"), std::string::npos) << r;
+    EXPECT_EQ(r.find("<1522>"), std::string::npos) << r;
+    EXPECT_EQ(r.find("<1354>"), std::string::npos) << r;
+  }
+  // Inverse iteration never reaching its precision.
+  s.Parametres_modaux->Methode = 2;
+  s.Parametres_modaux->Precision = 1e-300;
+  TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
+  ASSERT_TRUE(solveur.Demarrer("e", false));
+  TCalcul calcul(solveur, s, &liaisons, Nom());
+  EXPECT_FALSE(calcul.Calcul_modal());
+  const std::string r = texte();
+  EXPECT_NE(r.find("<1522> = " + Format_reel_compact(16, 3, rho * L * H * t) + " Kg"), std::string::npos) << r;
+  EXPECT_EQ(r.find("\n  1 "), std::string::npos) << r;
 }

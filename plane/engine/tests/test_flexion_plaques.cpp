@@ -355,6 +355,28 @@ TEST_F(Flexion_plaques, WholeStaticRunWritesOneFilePerStudyAndStudyZeroForImpose
   }
 }
 
+// An eigen solution that fails after the factorisation still writes the
+// mass report, without modes, in place of an earlier run's.
+TEST_F(Flexion_plaques, FailedEigenSolutionWritesTheMassReportWithoutModes) {
+  const double h = 0.01;
+  Grille g = Quart(12, 4, 0.5, h);
+  const std::string nom = dossier.string() + "/echec";
+  std::ofstream(nom + ".pam") << "earlier run\n";
+  auto solveur = Solveur();
+  TFlexion_des_plaques calcul(*solveur, s, liaisons.get());
+  TParametres_valeurs_propres p;
+  p.nombre = 2;
+  p.precision = 1e-300;
+  EXPECT_FALSE(calcul.Calcul_modal(nom, p, 2));
+  const std::string pam = Lire(nom + ".pam");
+  EXPECT_EQ(pam.find("earlier run"), std::string::npos);
+  EXPECT_NE(pam.find(Message_numero(1522) + " = " + Format_reel_compact(0, 3, rho * h * 0.25) + " Kg"),
+            std::string::npos)
+      << pam;
+  EXPECT_EQ(pam.find("\n  1 "), std::string::npos) << pam;
+  EXPECT_TRUE(Lire(nom + ".pd").empty());
+}
+
 TEST_F(Flexion_plaques, WholeRunWithoutSupportsWritesNothing) {
   Materiau(s, 4, E_acier, nu, rho, 0, 0.01);
   Grille g(s, 10, 2, 2, 0, 0, 1, 1);

@@ -105,5 +105,15 @@ TEST_F(Liaisons_bloc, Bloc_des_masses) {
   std::ifstream in(sortie);
   std::stringstream s;
   s << in.rdbuf();
-  EXPECT_EQ(s.str(), "$masses\n2\nlineique 12  5.00000000000E+00\nnodale 3  1.23456789012E-01\n");
+  EXPECT_EQ(s.str(), "$masses\n2\nlineique 12  5.00000000000E+00\nnodale 3 1.23456789012345E-01\n");
+  // Read again, every value is the one written.
+  TFichier_texte h;
+  ASSERT_TRUE(h.Ouvrir_lecture(sortie));
+  TLigne_fichier_texte cle;
+  cle.Lire(h);
+  TMasses_elements_finis relu;
+  relu.Lire(h);
+  ASSERT_EQ(relu.nombre, 2);
+  EXPECT_EQ(relu.Masse(2)->Valeur, 0.123456789012345);
+  EXPECT_EQ(relu.Masse(2)->Valeur, m.Masse(2)->Valeur);
 }

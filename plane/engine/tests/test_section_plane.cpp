@@ -216,6 +216,21 @@ TEST_F(Section_plane, Rectangles) {
   }
 }
 
+// A rectangle cut into two TRI3 has the rectangle's moments and masses,
+// each triangle's own second moments counted.
+TEST_F(Section_plane, Moments_exacts_en_tri3) {
+  const double b = 0.04, h = 0.02, rho = 7850;
+  Grille g(s, 10, 1, 1, -b / 2, -h / 2, b, h);
+  const TCalcul_section_plane& c = Executer();
+  EXPECT_NEAR(c.EI_y, E * b * h * h * h / 12, 1e-9 * E * b * h * h * h);
+  EXPECT_NEAR(c.EI_z, E * h * b * b * b / 12, 1e-9 * E * h * b * b * b);
+  double rA = 0, rIy = 0, rIz = 0;
+  calcul->Proprietes_masse(rA, rIy, rIz);
+  EXPECT_NEAR(rA, rho * b * h, 1e-9 * rho * b * h);
+  EXPECT_NEAR(rIy, rho * b * h * h * h / 12, 1e-9 * rho * b * h * h * h);
+  EXPECT_NEAR(rIz, rho * h * b * b * b / 12, 1e-9 * rho * h * b * b * b);
+}
+
 TEST_F(Section_plane, Rectangle_tourne) {
   const double b = 0.06, h = 0.02, a = pi / 6;
   Rectangle(s, b, h, 12, 4, 0.1, 0.05, a);
