@@ -49,8 +49,6 @@ class Section_relue : public Banc_sections, public ::testing::WithParamInterface
 
 TEST_P(Section_relue, Memes_proprietes_apres_relecture) {
   const Ligne_section& l = GetParam();
-  if (l.en_attente != nullptr) GTEST_SKIP() << l.en_attente;
-  if (l.en_attente_relu != nullptr) GTEST_SKIP() << l.en_attente_relu;
   const Modele m = l.modele();
   const Proprietes a = Analyser(m);
   ASSERT_FALSE(a.empty());

@@ -285,10 +285,6 @@ struct Ligne_section {
   std::function<Modele()> autre_maillage = {};
   double ecart_maillage = 0;
   bool gauchissement = true;
-  const char* en_attente = nullptr;
-  // A known fault of the model file's reading being mended: the row waits
-  // for it after a reading only.
-  const char* en_attente_relu = nullptr;
 };
 
 // The row's name in failure messages.
@@ -297,20 +293,19 @@ inline void PrintTo(const Ligne_section& l, std::ostream* os) { *os << l.nom; }
 inline std::vector<Ligne_section> Table_sections() {
   const std::vector<Changement_section> tous{tourne, deplace, miroir, renumerote, autre_coin};
   const std::vector<Changement_section> alignes{deplace, miroir, renumerote, autre_coin};
-  // The warping constant with principal axes off the mesh's axes waits for
-  // its mend; these rows leave it out and the rows after them hold it.
-  const char* attente = "warping constant of a section whose principal axes are turned";
+  // The warping constant with principal axes off the mesh's axes: these
+  // rows leave it out and the rows after them hold it.
   return {
       {"angle_QUA8", [] { return Corniere(13); }, tous, [] { return Corniere(14); }, 1e-2, false},
       {"angle_QUA4", [] { return Corniere(12); }, tous, [] { return Corniere(13); }, 0.1, false},
       {"angle_TRI6", [] { return Corniere(11); }, tous, [] { return Corniere(13); }, 4e-2, false},
-      {"angle_warping_QUA8", [] { return Corniere(13); }, tous, {}, 0, true, attente},
+      {"angle_warping_QUA8", [] { return Corniere(13); }, tous, {}, 0, true},
       {"channel_QUA8", [] { return Profil_U(13, false); }, alignes, [] { return Profil_U(14, false); }, 1e-2},
       // One TRI3 across a wall is far too stiff in torsion: against QUA4 only
       // the shape's own properties hold, and they are exact.
       {"channel_TRI3", [] { return Profil_U(10, false); }, alignes, [] { return Profil_U(12, false); }, 1.0},
       {"channel_turned_QUA8", [] { return Profil_U(13, false); }, {tourne}, {}, 0, false},
-      {"channel_turned_warping_QUA8", [] { return Profil_U(13, false); }, {tourne}, {}, 0, true, attente},
+      {"channel_turned_warping_QUA8", [] { return Profil_U(13, false); }, {tourne}, {}, 0, true},
       {"channel_half_QUA8", [] { return Profil_U(13, true); }, alignes, [] { return Profil_U(13, false); }, 1e-3},
       {"channel_half_TRI6", [] { return Profil_U(11, true); }, alignes, [] { return Profil_U(11, false); }, 5e-3},
       {"box_quarter_QUA9", [] { return Quart_caisson(14); }, alignes,
@@ -318,7 +313,7 @@ inline std::vector<Ligne_section> Table_sections() {
          const Modele q = Quart_caisson(14);
          return Entier(Entier(q, 42).modele, 41).modele;
        },
-       1e-9, true, nullptr, "the line x = c of a section read back from its file"},
+       1e-9, true},
   };
 }
 

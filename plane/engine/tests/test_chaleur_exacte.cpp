@@ -34,7 +34,6 @@ struct Cas {
   std::string nom;
   Champ_exact champ;
   Condition gauche, bas, droite, haut;
-  const char* en_attente = nullptr;
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -95,18 +94,13 @@ class Chaleur_exacte : public Banc, public ::testing::WithParamInterface<Cas> {}
 
 const Champ_exact uniforme{420, 0}, lineaire{400, 200};
 using C = Condition;
-// Radiation on a side that touches an imposed temperature converges off
-// the field, its mend pending: those rows wait for it.
-const char* rayonnement_impose = "radiation on a side next to an imposed temperature";
-
 const Cas cas[] = {
     {"uniform_convection_everywhere", uniforme, C::convection, C::convection, C::convection, C::convection},
     {"uniform_radiation_everywhere", uniforme, C::rayonnement, C::rayonnement, C::rayonnement, C::rayonnement},
     {"uniform_imposed_and_nil_fluxes", uniforme, C::imposee, C::flux, C::flux, C::flux},
     {"uniform_each_kind", uniforme, C::imposee, C::convection, C::rayonnement, C::flux},
     {"uniform_convection_and_radiation", uniforme, C::convection, C::rayonnement, C::convection, C::rayonnement},
-    {"uniform_radiation_next_to_imposed", uniforme, C::imposee, C::rayonnement, C::convection, C::flux,
-     rayonnement_impose},
+    {"uniform_radiation_next_to_imposed", uniforme, C::imposee, C::rayonnement, C::convection, C::flux},
     {"linear_imposed_both_ends", lineaire, C::imposee, C::isolee, C::imposee, C::isolee},
     {"linear_imposed_and_flux", lineaire, C::imposee, C::flux, C::flux, C::isolee},
     {"linear_imposed_and_convection", lineaire, C::imposee, C::isolee, C::convection, C::flux},
@@ -120,7 +114,6 @@ const Cas cas[] = {
 
 TEST_P(Chaleur_exacte, Champ_exact) {
   const Cas& c = GetParam();
-  if (c.en_attente != nullptr) GTEST_SKIP() << c.en_attente;
   for (std::int32_t type : {10, 11, 12, 13, 14}) {
     SCOPED_TRACE("type " + std::to_string(type));
     const Modele m = Modele_exact(c, type);

@@ -291,8 +291,6 @@ struct Ligne {
   std::string nom;
   std::function<Modele()> modele;
   std::vector<Changement> changements;
-  // A known fault being mended elsewhere: the row waits for it.
-  const char* en_attente = nullptr;
 };
 
 std::vector<Ligne> Table() {
@@ -339,7 +337,6 @@ class Invariance : public Banc, public ::testing::WithParamInterface<Ligne> {};
 
 TEST_P(Invariance, Meme_reponse) {
   const Ligne& l = GetParam();
-  if (l.en_attente != nullptr) GTEST_SKIP() << l.en_attente;
   const Modele m = l.modele();
   const Resultats a = Executer(m);
   ASSERT_FALSE(a.empty());

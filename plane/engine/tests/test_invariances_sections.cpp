@@ -18,7 +18,6 @@ class Invariance_section : public Banc_sections, public ::testing::WithParamInte
 }  // namespace
 TEST_P(Invariance_section, Memes_proprietes) {
   const Ligne_section& l = GetParam();
-  if (l.en_attente != nullptr) GTEST_SKIP() << l.en_attente;
   const Modele m = l.modele();
   const Proprietes a = Analyser(m);
   ASSERT_FALSE(a.empty());
