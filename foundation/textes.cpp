@@ -193,6 +193,21 @@ std::string Format_reel_compact(std::int32_t largeur, std::int32_t decimales, do
   return Supprimer_blancs(Format_reel(largeur, decimales, x));
 }
 
+std::string Format_reel_fidele(std::int32_t largeur, double x) {
+  // What the widest text, eighteen digits, reads back as: the value itself,
+  // or its clipped form beyond the range written.
+  constexpr std::int32_t plus_large = 26;
+  double cible = 0;
+  Texte_en_reel(Format_reel(plus_large, -1, x), cible);
+  std::string t = Format_reel(largeur, -1, x);
+  for (std::int32_t l = largeur + 1; l <= plus_large; ++l) {
+    double relu = 0;
+    if (Texte_en_reel(t, relu) && relu == cible) break;
+    t = Format_reel(l, -1, x);
+  }
+  return t;
+}
+
 std::string Reel_en_texte(double x) {
   if (std::isnan(x)) x = 0;
   return Scientifique_4(23, x);

@@ -63,6 +63,9 @@ std::string Entier_en_texte_groupe(std::int32_t n);
 std::string Texte_intervalle(std::int32_t a, std::int32_t b);
 std::string Format_reel(std::int32_t largeur, std::int32_t decimales, double x);
 std::string Format_reel_compact(std::int32_t largeur, std::int32_t decimales, double x);
+// The exponent form of Format_reel, at least largeur wide and as much wider
+// as it takes to read back as the same value.
+std::string Format_reel_fidele(std::int32_t largeur, double x);
 std::string Reel_en_texte(double x);
 std::string Reel_en_texte_18(double x);
 std::string Reel_en_texte_18_blanc(double x);

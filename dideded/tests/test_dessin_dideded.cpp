@@ -23,7 +23,7 @@ struct Journal {
   std::vector<std::vector<double>> segments;  // x1, y1, x2, y2, code
   std::vector<std::string> textes;
   std::vector<std::vector<double>> places;  // x, y, character width, of each text
-  std::vector<std::vector<double>> carres;  // centres of the four-sided polygons
+  std::vector<std::vector<double>> carres;  // centre and width of the four-sided polygons
   double xmax = 0, ymax = 0;
 };
 
@@ -66,7 +66,7 @@ class Dessin_dideded : public kelm_essai::Fixture_dessin {
       else if (genre == "S") j.segments.push_back(v);
       else if (genre == "P") {
         // Centre of the vertices and their count.
-        double cx = 0, cy = 0;
+        double cx = 0, cy = 0, xmin = 1e30, xmax = -1e30;
         for (int i = 0; i < v[2]; ++i) {
           std::string sommet;
           f.Lire_ligne(sommet);
@@ -75,8 +75,10 @@ class Dessin_dideded : public kelm_essai::Fixture_dessin {
           s >> x >> y;
           cx += x / v[2];
           cy += y / v[2];
+          xmin = std::min(xmin, x);
+          xmax = std::max(xmax, x);
         }
-        if (v[2] == 4) j.carres.push_back({cx, cy});
+        if (v[2] == 4) j.carres.push_back({cx, cy, xmax - xmin});
       }
     }
     return j;
@@ -98,6 +100,19 @@ TEtat_de_contrainte Rosette_45() {
   e.rA = 500e-6;
   e.rB = 300e-6;
   e.rC = -100e-6;
+  e.Calculer();
+  return e;
+}
+
+// The principal stresses 50, -20 and 10 typed in, with a facet of normal
+// (x, y, 0).
+TEtat_de_contrainte Tenseur_diagonal(double x, double y) {
+  TEtat_de_contrainte e;
+  e.E = 200000;
+  e.nu = 0.3;
+  e.Type_etat = 4;
+  e.sigma = {{{50, 0, 0}, {0, -20, 0}, {0, 0, 10}}};
+  e.Definir_facette(x, y, 0);
   e.Calculer();
   return e;
 }
@@ -136,19 +151,24 @@ TEST_F(Dessin_dideded, Cercles_de_mohr_et_rayons_des_jauges) {
 }
 
 TEST_F(Dessin_dideded, Tenseur_sans_rosette_et_facette_sur_l_axe) {
-  TEtat_de_contrainte e;
-  e.E = 200000;
-  e.nu = 0.3;
-  e.Type_etat = 4;
-  e.sigma = {{{50, 0, 0}, {0, -20, 0}, {0, 0, 10}}};
-  e.Definir_facette(1, 0, 0);
-  e.Calculer();
-  const Journal j = Dessiner(e);
+  const Journal j = Dessiner(Tenseur_diagonal(1, 0));
   EXPECT_EQ(j.cercles.size(), 3u);
   EXPECT_FALSE(Contient(j.textes, "EA ="));
   // No shear on the facet: its square sits on the sigma axis.
   ASSERT_EQ(j.carres.size(), 1u);
   EXPECT_NEAR(j.carres[0][1], j.ymax / 2, 1e-3);
+}
+
+TEST_F(Dessin_dideded, Carre_de_la_facette_de_deux_unites_d_ecran) {
+  // The facet's square is 2F wide in the window's pixel units, whatever F.
+  for (const double f : {1.0, 2.0}) {
+    outils.facteur_ecran = f;
+    const Journal j = Dessiner(Tenseur_diagonal(1, 1));
+    if (dessin) dessin->Liberer();
+    dessin = nullptr;
+    ASSERT_EQ(j.carres.size(), 1u) << f;
+    EXPECT_NEAR(j.carres[0][2], 2 * f, 1e-6) << f;
+  }
 }
 
 TEST_F(Dessin_dideded, Sans_etat_seul_l_entete) {

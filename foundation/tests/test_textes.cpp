@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -71,6 +72,29 @@ TEST(Textes, Format_reel_fixe_et_scientifique) {
   }
   EXPECT_EQ(Format_reel_compact(12, -1, 1500), "1.50000E+03");
   EXPECT_EQ(Reel_en_texte_18_blanc(1).size(), 19u);
+}
+
+TEST(Textes, Format_reel_fidele_s_elargit_jusqu_a_se_relire) {
+  struct Cas {
+    int largeur;
+    double x;
+    const char* attendu;
+  } cas[] = {{10, 2.1e11, " 2.100E+11"},
+             {10, 2.0594e11, " 2.0594E+11"},
+             {10, -1.5, "-1.500E+00"},
+             {10, 0, " 0.000E+00"},
+             // Beyond the range written: the clipped text, no wider.
+             {10, 2e40, " 1.000E+30"},
+             {10, 1.0 / 3, " 3.333333333333333E-01"}};
+  for (const auto& c : cas) {
+    const std::string t = Format_reel_fidele(c.largeur, c.x);
+    EXPECT_EQ(t, c.attendu) << c.x;
+    double relu = 0;
+    EXPECT_TRUE(Texte_en_reel(t, relu));
+    if (std::fabs(c.x) <= 1e30) {
+      EXPECT_EQ(relu, c.x) << t;
+    }
+  }
 }
 
 TEST(Textes, Reel_en_texte_a_23_caracteres_et_exposant_a_4_chiffres) {

@@ -104,13 +104,12 @@ bool TMateriaux::Lire(TFichier_texte& fichier, double version) {
 void Ecrire_materiau_ossature(TFichier_texte& fichier, std::int32_t numero, const TMateriau& m) {
   fichier.Ecrire_ligne(Entier_en_texte(numero, 2));
   fichier.Ecrire_ligne("NOM " + m.nom);
-  // Seven digits, as the elements' materials: the dialog takes a modulus of
-  // six digits in MPa, which four would change on reading the file back.
-  fichier.Ecrire_ligne("MOD " + Format_reel(13, -1, m.propriete[0]));
+  // As many digits as the value needs to read back unchanged.
+  fichier.Ecrire_ligne("MOD " + Format_reel_fidele(10, m.propriete[0]));
   fichier.Ecrire_ligne("POI " + Format_reel_compact(8, 4, m.propriete[1]));
   fichier.Ecrire_ligne("MAS " + Format_reel_compact(8, 2, m.propriete[2]));
-  fichier.Ecrire_ligne("DIL " + Format_reel(11, -1, m.propriete[3]));
-  fichier.Ecrire_ligne("LIM " + Format_reel(10, -1, m.propriete[4]));
+  fichier.Ecrire_ligne("DIL " + Format_reel_fidele(11, m.propriete[3]));
+  fichier.Ecrire_ligne("LIM " + Format_reel_fidele(10, m.propriete[4]));
   fichier.Ecrire_ligne("///");
 }
 
@@ -119,7 +118,7 @@ void Ecrire_materiau_elements_finis(TFichier_texte& fichier, std::int32_t numero
   static constexpr int proprietes[7] = {0, 1, 2, 3, 5, 4, 6};
   fichier.Ecrire_ligne(std::to_string(numero));
   for (int k = 0; k < 7; ++k) {
-    fichier.Ecrire_ligne(cles[k] + Format_reel(13, -1, m.propriete[proprietes[k]]));
+    fichier.Ecrire_ligne(cles[k] + Format_reel_fidele(13, m.propriete[proprietes[k]]));
   }
   fichier.Ecrire_ligne("NOM " + m.nom);
   fichier.Ecrire_ligne("///");

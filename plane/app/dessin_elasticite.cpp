@@ -536,8 +536,9 @@ void TAnalyse_elasticite::Charges_du_cas(std::vector<std::string>& L) const {
         break;
       case C::thermique:
         if (element)
+          // Held in kelvin, shown as entered.
           L.push_back(Message_numero(861) + Cp1252(" - Température de référence = ") +
-                      Format_reel_compact(0, 2, c->valeur_1) + Cp1252(" degrés"));
+                      Format_reel_compact(0, 2, Temperature_affichee(c->valeur_1)) + Cp1252(" degrés"));
         break;
       case C::inertie:
         if (element)

@@ -339,8 +339,10 @@ bool TFenetre_elasticite::Efforts_section() {
       Message_formate(957, "y/Y") + " [ " + nm + " ]", Message_formate(957, "z/Z") + " [ " + nm + " ]"};
   for (int k = 0; k < 6; ++k) d.Ajouter_reel(libelles[k], *valeurs[k] / (k < 3 ? ff : fm), 12, -1, -1e12, 1e12);
   if (!d.Executer()) return false;
-  S.Axes_principaux = d.Lire_choix(1) == 2;
-  bool changees = false;
+  // The same forces in the other axes give other stresses.
+  const bool axes = d.Lire_choix(1) == 2;
+  bool changees = axes != S.Axes_principaux;
+  S.Axes_principaux = axes;
   for (int k = 0; k < 6; ++k) {
     const double v = d.Lire_reel(k + 2) * (k < 3 ? ff : fm);
     changees = changees || v != *valeurs[k];

@@ -99,6 +99,19 @@ std::vector<Cas_bloc> Cas_blocs() {
        "MOD  3.300000E+10\nPOI  2.000000E-01\nMAS  2.500000E+03\nDIL  1.000000E-05\n"
        "CON  1.400000E+00\nLIM  3.000000E+07\nCAP  8.800000E+02\nNOM Beton C30/37\n///\n0\n",
        materiaux(false)},
+      // Values typed with more digits than the usual width holds come back
+      // whole, in as many more digits as they need.
+      {"materiaux_ossature_chiffres",
+       "$MATERIAUX\n 1\nNOM S355\nMOD  2.0594E+11\nPOI 0.2857\nMAS 7850.00\nDIL  1.23456E-05\n"
+       "LIM  3.5555E+08\n///\n 3\nNOM Alu\nMOD  7.000E+10\nPOI 0.3000\nMAS 2700.00\nDIL  2.3000E-05\n"
+       "LIM  2.400E+08\n///\n0\n",
+       materiaux(true)},
+      {"materiaux_elements_finis_chiffres",
+       "$MATERIAUX\n1\nMOD  2.0594123E+11\nPOI  3.000000E-01\nMAS  7.850000E+03\nDIL  1.200000E-05\n"
+       "CON  5.300000E+01\nLIM  3.5555555E+08\nCAP  4.400000E+02\nNOM Acier\n///\n3\n"
+       "MOD  3.300000E+10\nPOI  2.000000E-01\nMAS  2.500000E+03\nDIL  1.000000E-05\n"
+       "CON  1.400000E+00\nLIM  3.000000E+07\nCAP  8.800000E+02\nNOM Beton C30/37\n///\n0\n",
+       materiaux(false)},
   };
 }
 

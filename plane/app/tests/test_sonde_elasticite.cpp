@@ -1,7 +1,7 @@
 // The elasticity window's probe in the load views: the heat loads of a
 // node, an element and a zone limit, every load kind of a case, and the
 // right click that designates, in the heat-load view, a node, an element
-// or a zone limit as the drawing finds them.
+// or a zone limit as the drawing finds them; and the section forces dialog.
 
 #include "plane/app/dessin_elasticite.h"
 #include "plane/app/fenetre_elasticite.h"
@@ -11,6 +11,7 @@
 #include "model/maillage/contours_maillage.h"
 #include "plane/engine/cas_de_charges.h"
 #include "plane/engine/charges_thermiques.h"
+#include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 #include "shell/tests/dessin_essai.h"
 #include "test/dossier_temporaire.h"
@@ -173,6 +174,17 @@ TEST_F(Sonde_elasticite, EveryLoadKindOfTheCase) {
   EXPECT_NE(Texte(12, 1, 0, 0).find("Sans charge"), std::string::npos);
 }
 
+// The case's reference temperature, held in kelvin, in the unit it was
+// typed in: 294.15 K is 21 degrees Celsius.
+TEST_F(Sonde_elasticite, Temperature_de_reference_dans_l_unite_choisie) {
+  Lire("complet1");
+  for (const auto& [code, attendu] : {std::pair{1, "= 294.15 degr\xe9s"}, std::pair{2, "= 21.00 degr\xe9s"}}) {
+    unites.code_temperature = code;
+    const std::string e = Texte(13, 0, 2, 0);
+    EXPECT_NE(e.find(attendu), std::string::npos) << code << "\n" << e;
+  }
+}
+
 // In the heat-load view a click on a node takes the node, inside an
 // element the element, and just outside the mesh by the zone limit the
 // limit with the side under the point.
@@ -193,4 +205,28 @@ TEST_F(Sonde_elasticite, RightClickInTheHeatLoadView) {
   // Far from everything nothing is designated.
   Clic(9, 0.5, 1.5);
   EXPECT_FALSE(dessin->Sonde->Selection_presente());
+}
+
+// The section's internal forces dialog: the same forces given again in the
+// same axes leave the stresses as they are; the same forces in the other
+// axes are other forces, and the stresses are read again (here from a
+// missing ".es", which the error box shows).
+TEST_F(Sonde_elasticite, Efforts_de_section_relus_quand_les_axes_changent) {
+  TResultat_section_droite& S = *elasticite->Structure->Resultat_section;
+  S.N = 1000;
+  S.Mfy = 50;
+  S.Axes_principaux = false;
+  struct Cas {
+    int bouton;
+    bool principaux, relus;
+  };
+  for (const Cas c : {Cas{101, false, false}, Cas{102, true, true}, Cas{102, true, false}, Cas{101, false, true}}) {
+    kelm_test::Attendre_dialogue({}, {kelm_test::Cocher(c.bouton, 1), kelm_test::Appuyer(IDOK)});
+    if (c.relus) kelm_test::Attendre_boite_message(IDOK, ".es");
+    EXPECT_EQ(elasticite->Efforts_section(), c.relus) << c.bouton;
+    EXPECT_EQ(S.Axes_principaux, c.principaux) << c.bouton;
+    EXPECT_DOUBLE_EQ(S.N, 1000);
+    EXPECT_DOUBLE_EQ(S.Mfy, 50);
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 0u) << c.bouton;
+  }
 }
