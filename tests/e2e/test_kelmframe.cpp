@@ -43,7 +43,7 @@ TEST_F(Kelmframe, Ouvert_dessine_enregistre_et_relu_a_l_identique) {
   ASSERT_FALSE(copie.empty());
   EXPECT_NE(copie.find("$nom du fichier\ncopie.por\n"), std::string::npos) << copie;
   EXPECT_TRUE(std::regex_search(copie, std::regex("\\$HEURE\n[0-9]{2}/[0-9]{2}/[0-9]{2}\n")));
-  for (const char* cle : {"$OSSATURE\nplane\n", "$noeuds ( 4 )", "$poutres ( 3 )", "NOM acier\nMOD  2.100000E+11",
+  for (const char* cle : {"$OSSATURE\nplane\n", "$noeuds ( 4 )", "$poutres ( 3 )", "NOM acier\nMOD  2.100E+11",
                           "$LIAISONS ( 2 )\nencastrement 1\nencastrement 4\n///\n", "$CAS DE CHARGES\n1\nNOM vent\n",
                           "$FIN DU FICHIER\n"}) {
     EXPECT_NE(copie.find(cle), std::string::npos) << cle;

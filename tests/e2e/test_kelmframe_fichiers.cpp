@@ -181,7 +181,7 @@ TEST_F(Kelmframe_fichiers, Fichier_abime_refuse_avec_sa_ligne_et_modele_garde) {
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
     const std::string apres = Lire(sortie / "apres.por");
     for (const char* cle : {"$noeuds ( 2 )\n", "$poutres ( 1 )\n", "$LIAISONS ( 1 )\nencastrement 1\n",
-                            "NOM pointe\nFNOD", "\nenergie\n", "\nMOD  2.100000E+11\n"})
+                            "NOM pointe\nFNOD", "\nenergie\n", "\nMOD  2.100E+11\n"})
       EXPECT_NE(apres.find(cle), std::string::npos) << cle << "\n" << apres;
   }
 }

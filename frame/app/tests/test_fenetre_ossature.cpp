@@ -81,7 +81,7 @@ TEST_F(Fenetre_ossature, Fichier_lu_ecrit_relu_et_reecrit_a_l_identique) {
   ASSERT_TRUE(fenetre->Ecrire_fichier_por(Base("copie")));
   EXPECT_EQ(fenetre->Nom_fichier, Base("copie"));
   const std::string copie = Lire_octets(Base("copie.por"));
-  EXPECT_NE(copie.find("NOM acier\nMOD  2.100000E+11\n"), std::string::npos) << copie;
+  EXPECT_NE(copie.find("NOM acier\nMOD  2.100E+11\n"), std::string::npos) << copie;
 
   fenetre->Effacer_structure();
   EXPECT_EQ(fenetre->Ossature->Noeuds->nombre, 0);

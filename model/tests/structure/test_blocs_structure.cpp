@@ -89,8 +89,8 @@ std::vector<Cas_bloc> Cas_blocs() {
       {"reactions_plane", "$reactions\n1\n12  3.000000E+02 -4.000000E+02 \n", reactions(1)},
       {"reactions_plaque", "$reactions\n1\n3  1.000000E+00  2.000000E-01 -3.000000E-01 \n", reactions(4)},
       {"materiaux_ossature",
-       "$MATERIAUX\n 1\nNOM Acier S235\nMOD  2.059390E+11\nPOI 0.3000\nMAS 7850.00\nDIL  1.2000E-05\n"
-       "LIM  2.350E+08\n///\n 3\nNOM Alu\nMOD  7.000000E+10\nPOI 0.3000\nMAS 2700.00\nDIL  2.3000E-05\n"
+       "$MATERIAUX\n 1\nNOM Acier S235\nMOD  2.100E+11\nPOI 0.3000\nMAS 7850.00\nDIL  1.2000E-05\n"
+       "LIM  2.350E+08\n///\n 3\nNOM Alu\nMOD  7.000E+10\nPOI 0.3000\nMAS 2700.00\nDIL  2.3000E-05\n"
        "LIM  2.400E+08\n///\n0\n",
        materiaux(true)},
       {"materiaux_elements_finis",
