@@ -30,7 +30,8 @@ class TSortie_test : public TSortie_calcul {
       case 1257:
       case 1304:
       case 1328:
-      case 1358: texte += " %s %s"; break;
+      case 1358:
+      case 5253: texte += " %s %s"; break;
       default: break;
     }
     return texte + ">";

@@ -20,11 +20,14 @@
 #include "model/structure/combinaisons.h"
 #include "model/structure/materiaux.h"
 #include "model/structure/reactions.h"
+#include "model/structure/symetries.h"
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -801,4 +804,47 @@ TEST_F(Calcul, Charges_locales_gardees_locales_dans_le_fichier_par_poutre) {
   EXPECT_NEAR(g.d[4], 1.5 * (-s * w[0] + c * w[1]), 1e-12);
   EXPECT_EQ(g.d[6], 0);
   EXPECT_NEAR(g.d[7], 2, 1e-12);
+}
+
+TEST_F(Calcul, Plan_de_symetrie_tenu_dans_le_repere_du_noeud) {
+  // A cantilever whose free end lies on the plane x = 3, in a frame: the
+  // plane holds the frame's axis along x and the turns about the two others,
+  // or the run is refused when no axis is along x.
+  const double c = std::cos(0.6), s = std::sin(0.6), t = std::cos(0.3), u = std::sin(0.3);
+  struct Repere_cas {
+    const char* nom;
+    double x[3], y[3];
+    std::array<int, 3> tenus;  // 0: refused
+  };
+  const Repere_cas cas[] = {
+      {"tourne_autour_de_x", {1, 0, 0}, {0, c, s}, {1, 5, 6}},
+      {"y_le_long_de_x", {0, 0, 1}, {1, 0, 0}, {2, 4, 6}},
+      {"z_contre_x", {0, 0, 1}, {0, 1, 0}, {3, 4, 5}},
+      {"penche", {t, 0, -u}, {0, 1, 0}, {0, 0, 0}},
+  };
+  for (const Repere_cas& r : cas) {
+    SCOPED_TRACE(r.nom);
+    Nouveau();
+    sortie.erreurs.clear();
+    ossature->Type_de_probleme = 8;
+    Poutre({0, 0, 0}, {3, 0, 0});
+    Liaison(1, 31);
+    ossature->Symetries->Fixer(43, 2, 3);
+    ossature->Reperes->Ajouter(new TChangement_repere(2, r.x, r.y));
+    Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, 0, -1e3}, 2)});
+    ossature->Etudes->Initialiser(false);
+    calcul = Nouveau_calcul();
+    calcul->Calcul_statique();
+    if (r.tenus[0] == 0) {
+      EXPECT_TRUE(calcul->erreur);
+      ASSERT_EQ(sortie.erreurs.size(), 1u);
+      EXPECT_NE(sortie.erreurs.back().find("<5253 2 x = 3.0 m>"), std::string::npos) << sortie.erreurs.back();
+      continue;
+    }
+    ASSERT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+    for (int k = 1; k <= 6; ++k) {
+      const bool tenu = std::find(r.tenus.begin(), r.tenus.end(), k) != r.tenus.end();
+      EXPECT_EQ(calcul->C[static_cast<std::size_t>(6 + k)] == 0, tenu) << "dof " << k;
+    }
+  }
 }

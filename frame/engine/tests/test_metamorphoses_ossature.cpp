@@ -1,10 +1,10 @@
 // Changes that must not change the answer: each row is one frame model and
 // its twin (turned, moved, mirrored, renumbered, beams split or reversed,
-// a half model on its symmetry plane, another reference vector, load cases
-// split or scaled), both run through the same analysis and compared on the
-// figures their result files print, the twin's turned back into the first
-// model's axes and numbers. A new model, analysis or change is one more
-// line of its list.
+// a half model on its symmetry plane, its nodes there in frames or not,
+// another reference vector, load cases split or scaled), both run through
+// the same analysis and compared on the figures their result files print,
+// the twin's turned back into the first model's axes and numbers. A new
+// model, analysis or change is one more line of its list.
 
 #include "calcul_essai.h"
 #include "frame/engine/calcul_ossature.h"
@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <map>
 #include <numeric>
 #include <random>
@@ -719,6 +720,58 @@ Jumeau Moitie(const Modele& m) {
   return j;
 }
 
+// The nodes of a half model on its plane whose supports do not depend on a
+// frame.
+std::vector<int> Libres_sur_le_plan(const Modele& m, const Plan& p) {
+  const std::size_t axe = static_cast<std::size_t>(Axe_du_plan(p.code));
+  std::vector<int> r;
+  for (std::size_t i = 0; i < m.noeuds.size(); ++i) {
+    const int n = static_cast<int>(i);
+    if (std::fabs(m.noeuds[i][axe] - p.c) < 1e-9 && std::none_of(m.appuis.begin(), m.appuis.end(), [&](const Appui& a) {
+          return a.noeud == n && a.code != 30 && a.code != 31;
+        }))
+      r.push_back(n);
+  }
+  return r;
+}
+bool Avec_noeud_libre_sur_le_plan(const Modele& m, Analyse) {
+  return !m.symetrique.empty() && !Libres_sur_le_plan(m, m.symetrique.front()).empty();
+}
+
+// The half model, its nodes on the plane in frames that keep an axis across
+// it: turned about the normal, or a quarter turn that brings another axis
+// onto it. A plane problem's frames turn about z only.
+Jumeau Moitie_en_reperes(const Modele& m) {
+  Jumeau j = Moitie(m);
+  const Plan p = m.symetrique.front();
+  const std::size_t a = static_cast<std::size_t>(Axe_du_plan(p.code));
+  V3 normale{}, travers{};
+  normale[a] = 1;
+  travers[(a + 1) % 3] = 1;
+  int k = 0;
+  for (int n : Libres_sur_le_plan(j.modele, p)) {
+    M3 R;
+    if (m.type == 8) R = k % 2 ? Compose(Rotation(normale, 0.5), Rotation(travers, M_PI / 2)) : Rotation(normale, 0.7);
+    else R = k % 2 ? Compose(Rotation({0, 0, 1}, M_PI), Miroir({0, 0, 1})) : Rotation({0, 0, 1}, M_PI / 2);
+    j.modele.reperes.push_back({n, Produit(R, V3{1, 0, 0}), Produit(R, V3{0, 1, 0})});
+    ++k;
+  }
+  return j;
+}
+
+// The half model, one node on the plane in a frame none of whose axes is
+// across it.
+Jumeau Moitie_en_repere_penche(const Modele& m) {
+  Jumeau j = Moitie(m);
+  const std::size_t a = static_cast<std::size_t>(Axe_du_plan(m.symetrique.front().code));
+  V3 travers{};
+  travers[(a + 1) % 3] = 1;
+  const M3 R = m.type == 8 ? Rotation(travers, 0.4) : Rotation({0, 0, 1}, 0.4);
+  j.modele.reperes.push_back(
+      {Libres_sur_le_plan(j.modele, m.symetrique.front()).front(), Produit(R, V3{1, 0, 0}), Produit(R, V3{0, 1, 0})});
+  return j;
+}
+
 struct Transformation {
   const char* nom;
   std::function<bool(const Modele&, Analyse)> applicable;
@@ -778,6 +831,7 @@ const std::vector<Transformation>& Transformations() {
       {"facteur_deux", [](const Modele& m, Analyse a) { return a == Analyse::statique && Facteur_applicable(m); },
        Facteur_deux},
       {"moitie", [](const Modele& m, Analyse) { return !m.symetrique.empty(); }, Moitie},
+      {"moitie_en_reperes", Avec_noeud_libre_sur_le_plan, Moitie_en_reperes},
       // A shift below the first frequency leaves the modes found.
       {"decale", [](const Modele&, Analyse a) { return Modale(a); },
        [](const Modele& m) {
@@ -1227,9 +1281,10 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
   // A run that fails leaves the last run's files: nothing to compare.
   bool Refuse() {
     if (!calcul->erreur) return false;
-    ADD_FAILURE() << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+    if (!refus_attendu) ADD_FAILURE() << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
     return true;
   }
+  bool refus_attendu = false;
 
   std::unique_ptr<TMasses> masses;
 };
@@ -1505,5 +1560,35 @@ TEST_P(Metamorphose, Meme_reponse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ossatures, Metamorphose, ::testing::ValuesIn(Lignes()), Nom_ligne);
+
+// A twin the analyses must refuse, with the message that names its cause.
+class Metamorphose_refusee : public Metamorphose {};
+
+const Transformation repere_penche{"moitie_en_repere_penche", Avec_noeud_libre_sur_le_plan, Moitie_en_repere_penche};
+
+std::vector<Ligne> Lignes_refusees() {
+  std::vector<Ligne> l;
+  for (const Ligne_modele& m : Modeles())
+    for (Analyse a : m.analyses)
+      if (repere_penche.applicable(m.modele(), a)) l.push_back({&m, a, &repere_penche});
+  return l;
+}
+
+TEST_P(Metamorphose_refusee, Refus_nomme) {
+  const Ligne& l = GetParam();
+  const Modele m = l.modele->modele();
+  const Jumeau j = l.transformation->faire(m);
+  const Plan p = m.symetrique.front();
+  refus_attendu = true;
+  Lancer(j.modele, l.analyse);
+  ASSERT_TRUE(calcul && calcul->erreur);
+  ASSERT_EQ(sortie.erreurs.size(), 1u);
+  std::ostringstream attendu;
+  attendu << "<5253 " << j.modele.reperes.back().noeud + 1 << " "
+          << "zyx"[p.code - 41] << " = " << std::fixed << std::setprecision(1) << p.c << " m>";
+  EXPECT_NE(sortie.erreurs.back().find(attendu.str()), std::string::npos) << sortie.erreurs.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ossatures, Metamorphose_refusee, ::testing::ValuesIn(Lignes_refusees()), Nom_ligne);
 
 }  // namespace
