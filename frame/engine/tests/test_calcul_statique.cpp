@@ -848,3 +848,42 @@ TEST_F(Calcul, Plan_de_symetrie_tenu_dans_le_repere_du_noeud) {
     }
   }
 }
+
+TEST_F(Calcul, Charges_hors_du_probleme_sans_effet) {
+  // A cantilever of a grid, then of a plane frame, under a tip force of its
+  // own beside every kind of load it has no freedom for: the tip deflection
+  // is P L^3 / 3 E Izz, the end forces the problem cannot carry stay zero
+  // and every study balances.
+  const double L = 4, P = 1e4;
+  struct Probleme {
+    std::int32_t type;
+    double force[3], hors_force[3], hors_couple[3];
+    std::array<int, 3> nuls;  // end-force components, first end
+  };
+  const Probleme cas[] = {
+      {9, {0, 0, -P}, {3e3, -2e3, 0}, {0, 0, 4e3}, {0, 2, 4}},
+      {7, {0, -P, 0}, {0, 0, 3e3}, {2e3, -1e3, 0}, {2, 3, 4}},
+  };
+  for (const Probleme& p : cas) {
+    SCOPED_TRACE(p.type);
+    Nouveau();
+    ossature->Type_de_probleme = p.type;
+    Poutre({0, 0, 0}, {L, 0, 0});
+    Liaison(1, 31);
+    Cas(1, {TCharge::Create_nodale(charge_force_noeud, p.force, 2),
+            TCharge::Create_nodale(charge_force_noeud, p.hors_force, 2),
+            TCharge::Create_nodale(charge_couple_noeud, p.hors_couple, 2), TCharge::Create_uniforme(1, p.hors_force),
+            TCharge::Create_en_travee(charge_force_travee, p.hors_force, 1, 1),
+            TCharge::Create_en_travee(charge_couple_travee, p.hors_couple, 1.5, 1),
+            TCharge::Create_couple_reparti(1, p.hors_couple, p.hors_couple, 0.5, 3),
+            TCharge::Create_partielle(1, p.hors_force, p.hors_force, 1, 3.5)});
+    const Resultat r = Lancer();
+    ASSERT_TRUE(r.lu);
+    const int k = p.type == 9 ? 2 : 1;
+    EXPECT_LT(Relatif(r.noeuds[1][static_cast<std::size_t>(k)], -P * L * L * L / (3 * E * Izz)), 1e-9);
+    for (int n : p.nuls)
+      for (int bout : {0, 6})
+        EXPECT_NEAR(r.elements[0][static_cast<std::size_t>(n + bout)], 0, 1e-9 * P * L) << n + bout;
+    Equilibre(r, P);
+  }
+}

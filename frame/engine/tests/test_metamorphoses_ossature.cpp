@@ -1,10 +1,11 @@
 // Changes that must not change the answer: each row is one frame model and
 // its twin (turned, moved, mirrored, renumbered, beams split or reversed,
 // a half model on its symmetry plane, its nodes there in frames or not,
-// another reference vector, load cases split or scaled), both run through
-// the same analysis and compared on the figures their result files print,
-// the twin's turned back into the first model's axes and numbers. A new
-// model, analysis or change is one more line of its list.
+// another reference vector, load cases split or scaled, loads without what
+// the problem cannot carry), both run through the same analysis and
+// compared on the figures their result files print, the twin's turned back
+// into the first model's axes and numbers. A new model, analysis or change
+// is one more line of its list.
 
 #include "calcul_essai.h"
 #include "frame/engine/calcul_ossature.h"
@@ -772,6 +773,31 @@ Jumeau Moitie_en_repere_penche(const Modele& m) {
   return j;
 }
 
+// A load's vector without what a plane frame (forces along z, couples about
+// x and y) or a grid (forces along x and y, couples about z) cannot carry.
+V3 Dans_le_probleme(const Modele& m, const Charge& c, V3 v) {
+  if (m.type == 8 || !Vectorielle(c.genre)) return v;
+  const M3 L = c.locale ? Repere_local(m, m.barres[static_cast<std::size_t>(c.cible)]) : identite;
+  V3 g = Produit(Transposee(L), v);
+  if ((m.type == 7) != Couple(c.genre)) g[2] = 0;
+  else g[0] = g[1] = 0;
+  return Produit(L, g);
+}
+bool Charge_hors_du_probleme(const Modele& m, Analyse) {
+  return Avec_genre(
+      m, [&](const Charge& c) { return Dans_le_probleme(m, c, c.v1) != c.v1 || Dans_le_probleme(m, c, c.v2) != c.v2; });
+}
+// Every load without what the problem cannot carry.
+Jumeau Sans_hors_du_probleme(const Modele& m) {
+  Jumeau j{m, Identique(m)};
+  for (auto& cas : j.modele.cas)
+    for (Charge& c : cas) {
+      c.v1 = Dans_le_probleme(m, c, c.v1);
+      c.v2 = Dans_le_probleme(m, c, c.v2);
+    }
+  return j;
+}
+
 struct Transformation {
   const char* nom;
   std::function<bool(const Modele&, Analyse)> applicable;
@@ -832,6 +858,7 @@ const std::vector<Transformation>& Transformations() {
        Facteur_deux},
       {"moitie", [](const Modele& m, Analyse) { return !m.symetrique.empty(); }, Moitie},
       {"moitie_en_reperes", Avec_noeud_libre_sur_le_plan, Moitie_en_reperes},
+      {"sans_hors_du_probleme", Charge_hors_du_probleme, Sans_hors_du_probleme},
       // A shift below the first frequency leaves the modes found.
       {"decale", [](const Modele&, Analyse a) { return Modale(a); },
        [](const Modele& m) {
@@ -1061,6 +1088,34 @@ Modele Tourne_symetrique(const M3& R, Plan p) {
 Modele Portique_espace_symetrique_en_x() { return Tourne_symetrique(Rotation({0, 0, 1}, -M_PI / 2), {43, 2}); }
 Modele Portique_espace_symetrique_en_z() { return Tourne_symetrique(Rotation({1, 0, 0}, M_PI / 2), {41, 2}); }
 
+// The grid under loads it cannot carry beside its own: forces along x and
+// y, couples about z, of every kind, some in local axes.
+Modele Grille_chargee_hors_de_son_plan() {
+  Modele m = Grille();
+  m.cas = {{Force(1, {3e3, -2e3, -2e4}), Couple_noeud(4, {3e3, -2e3, 4e3}), Uniforme(2, {1e3, 2e3, -5e3}),
+            En_travee(charge_force_travee, 5, {2e3, -4e3, -1e4}, 1.0),
+            En_travee(charge_couple_travee, 1, {1e3, 0, 3e3}, 1.5),
+            Partielle(charge_couple_reparti, 0, {0, 5e2, 2e3}, {0, 0, 1e3}, 0.5, 3),
+            Lineaire(3, {2e3, 0, -1e3}, {0, 1e3, -3e3}), Uniforme(6, {1e3, -1e3, 2e3}, true),
+            Partielle(charge_couple_reparti, 4, {1e3, 2e3, 0}, {0, -1e3, 0}, 0.5, 2.5, true)}};
+  m.combinaisons.clear();
+  return m;
+}
+
+// The plane frame under loads it cannot carry beside its own: forces along
+// z, couples about x and y, of every kind, some in local axes.
+Modele Portique_plan_charge_hors_de_son_plan() {
+  Modele m = Portique_plan();
+  m.cas = {{Force(1, {2e4, -1e4, 3e3}), Couple_noeud(4, {1e3, -2e3, 5e3}), Uniforme(1, {0, -8e3, 2e3}),
+            En_travee(charge_force_travee, 1, {0, -3e4, 4e3}, 1.5),
+            En_travee(charge_couple_travee, 3, {2e3, -1e3, -4e3}, 2),
+            Partielle(charge_couple_reparti, 0, {1e3, 5e2, 1e3}, {0, 2e3, 3e3}, 0.5, 3),
+            Lineaire(2, {-1e3, 0, 1e3}, {-4e3, 0, -2e3}), Uniforme(5, {0, -5e3, 3e3}, true),
+            Partielle(charge_partielle, 4, {0, -2e3, 1e3}, {0, -6e3, 0}, 1, 2.5, true)}};
+  m.combinaisons.clear();
+  return m;
+}
+
 struct Ligne_modele {
   const char* nom;
   Modele (*modele)();
@@ -1096,6 +1151,8 @@ const std::vector<Ligne_modele>& Modeles() {
       {"grille_symetrique", Grille_symetrique, {Analyse::statique, Analyse::modale}},
       // A linear load whose end intensities add to zero: its moment alone.
       {"console_charge_de_somme_nulle", Console_charge_de_somme_nulle, {Analyse::statique}},
+      {"grille_chargee_hors_de_son_plan", Grille_chargee_hors_de_son_plan, {Analyse::statique}},
+      {"portique_plan_charge_hors_de_son_plan", Portique_plan_charge_hors_de_son_plan, {Analyse::statique}},
   };
   return m;
 }
