@@ -38,6 +38,23 @@ std::int32_t TCalcul_ossature::Nombre_etudes() const {
   return ossature->Nombre_de_cas + (ossature->Combinaisons ? ossature->Combinaisons->nombre : 0);
 }
 
+namespace {
+
+// The global axis (0 x, 1 y, 2 z) across a symmetry plane, and back.
+int Normale_du_plan(std::int32_t plan) { return plan == 41 ? 2 : plan == 42 ? 1 : 0; }
+std::int32_t Plan_de_normale(int axe) { return axe == 2 ? 41 : axe == 1 ? 42 : 43; }
+
+// The axis of a nodal frame along global axis a, either way; -1 when none
+// is, to round-off.
+int Axe_le_long(const TChangement_repere& r, int a) {
+  const double* axes[3] = {r.Axe_x, r.Axe_y, r.Axe_z};
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(axes[k][a]) >= 1 - 1e-12) return k;
+  return -1;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- checks
 
 bool TCalcul_ossature::Verifier_section(std::int32_t b) {
@@ -198,6 +215,7 @@ bool TCalcul_ossature::Resume() {
 void TCalcul_ossature::Equations(bool avec_reactions) {
   Initialiser_equations(6 * Maillage->Noeuds->nombre);
   Numeroter_ddl();
+  if (erreur) return;
   Profil();
   Decouper_en_blocs();
   if (avec_reactions) Preparer_reactions();
@@ -251,7 +269,23 @@ void TCalcul_ossature::Numeroter_ddl() {
     for (std::int32_t plan : {42, 43, 41}) {
       if (!sym->Active(plan)) continue;
       const double c = plan == 42 ? p->y : plan == 43 ? p->x : p->z;
-      if (std::fabs(c - sym->Coordonnee(plan)) < 0.001) L->Ajouter_liaison(TLiaison(i, plan, 0));
+      if (std::fabs(c - sym->Coordonnee(plan)) >= 0.001) continue;
+      // The plane holds the translation along its normal and the turns
+      // about its directions, in the node's own axes: those of its frame
+      // for a model node.
+      const TChangement_repere* r =
+          i <= Maillage->Noeuds->nombre_noeuds_modele && ossature->Reperes && ossature->Reperes->Indice_noeud(i)
+              ? ossature->Reperes->Repere(ossature->Reperes->Indice_noeud(i))
+              : nullptr;
+      const int axe = r ? Axe_le_long(*r, Normale_du_plan(plan)) : Normale_du_plan(plan);
+      if (axe < 0) {
+        const char* nom = plan == 41 ? "z" : plan == 42 ? "y" : "x";
+        Erreur(Substituer(
+            Message(5253), std::to_string(i),
+            std::string(nom) + " = " + Supprimer_zeros(Format_reel_compact(16, 4, sym->Coordonnee(plan))) + " m"));
+        return;
+      }
+      L->Ajouter_liaison(TLiaison(i, Plan_de_normale(axe), 0));
     }
   }
   for (std::int32_t j = 1; j <= L->nombre; ++j) {

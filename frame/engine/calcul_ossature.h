@@ -109,6 +109,9 @@ class TCalcul_ossature : public TSolveur_calcul {
  private:
   void Ligne(int colonne, const std::string& texte) { sortie.Ecrire_ligne(colonne, texte); }
   bool Chargement_lu(std::int32_t c, TCas_de_charges& cas);
+  // A nodal load's vector as the node's unknowns take it: in its frame,
+  // without what the problem type does not carry.
+  void Charge_nodale_en_repere(const TCharge& q, double (&v)[3]) const;
   std::int32_t Nombre_etudes() const;
   bool Verifier_section(std::int32_t b);
   // The common start of the modal and buckling runs, up to the stiffness.

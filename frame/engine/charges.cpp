@@ -202,6 +202,33 @@ void TCharge::Vers_repere_local(const double (&R)[9], double longueur, std::int3
   }
 }
 
+void TCharge::Garder_dans_le_probleme(const double (&R)[9], std::int32_t type_probleme) {
+  if (type_probleme != 7 && type_probleme != 9) return;
+  int vecteurs = 1;
+  switch (genre) {
+    case charge_force_noeud:
+    case charge_couple_noeud:
+    case charge_uniforme:
+    case charge_force_travee:
+    case charge_couple_travee: break;
+    case charge_lineaire:
+    case charge_partielle:
+    case charge_couple_reparti: vecteurs = 2; break;
+    default: return;
+  }
+  const bool couple = genre == charge_couple_noeud || genre == charge_couple_travee || genre == charge_couple_reparti;
+  for (int j = 0; j < vecteurs; ++j) {
+    double* v = d + 3 * j;
+    // The global components dropped, taken off in the vector's own axes: a
+    // vector with none keeps its figures exactly.
+    double e[3];
+    for (int i = 0; i < 3; ++i) e[i] = R[i] * v[0] + R[3 + i] * v[1] + R[6 + i] * v[2];
+    if ((type_probleme == 7) != couple) e[0] = e[1] = 0;
+    else e[2] = 0;
+    for (int i = 0; i < 3; ++i) v[i] -= R[3 * i] * e[0] + R[3 * i + 1] * e[1] + R[3 * i + 2] * e[2];
+  }
+}
+
 // ---------------------------------------------------------------- lists and cases
 
 std::int32_t TListe_charges::Nombre_de_type(std::int32_t genre) const {

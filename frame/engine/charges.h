@@ -71,6 +71,11 @@ class TCharge : public TEntite_dessin {
   // Beam loads into the beam's local axes for the element: R's rows are the
   // local axes in global components, its first row the beam's direction.
   void Vers_repere_local(const double (&R)[9], double longueur, std::int32_t type_probleme);
+  // Without the components the problem type has no freedom for (a plane
+  // frame's forces along z and couples about x and y, a grid's forces along
+  // x and y and couples about z): they carry no effect. R's rows are the axes
+  // the vectors are written in, in global components.
+  void Garder_dans_le_probleme(const double (&R)[9], std::int32_t type_probleme);
   bool Charge_nodale() const { return genre == charge_force_noeud || genre == charge_couple_noeud; }
   // A load that carries a beam number.
   bool Charge_de_poutre() const;

@@ -39,16 +39,19 @@ bool TCharges_sur_poutres::Construire(const TOssature* modele) {
       if (!q->Charge_de_poutre()) continue;
       auto* c = new TCharge(*q);
       for (int j = 0; j < 6; ++j) c->d[j] *= f;
-      if (q->En_repere_global()) {
-        const TPoutre* b = o->Poutres ? o->Poutres->Poutre(q->cible) : nullptr;
-        if (b == nullptr) {
-          delete c;
-          continue;
-        }
+      const TPoutre* b = o->Poutres ? o->Poutres->Poutre(q->cible) : nullptr;
+      if (q->En_repere_global() && b == nullptr) {
+        delete c;
+        continue;
+      }
+      if (b) {
         double R[9];
         b->Repere_local(R, 0);
-        c->Vers_repere_local(R, b->Longueur(), o->Type_de_probleme);
-        c->Passer_en_repere_local();
+        if (q->En_repere_global()) {
+          c->Vers_repere_local(R, b->Longueur(), o->Type_de_probleme);
+          c->Passer_en_repere_local();
+        }
+        c->Garder_dans_le_probleme(R, o->Type_de_probleme);
       }
       Ajouter(c);
     }

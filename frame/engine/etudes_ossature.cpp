@@ -197,15 +197,23 @@ void TCalcul_ossature::Forces_encastrement(std::int32_t c) {
   }
 }
 
+void TCalcul_ossature::Charge_nodale_en_repere(const TCharge& q, double (&v)[3]) const {
+  TCharge c(q);
+  static constexpr double global[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  c.Garder_dans_le_probleme(global, type_probleme);
+  for (int k = 0; k < 3; ++k) v[k] = c.d[k];
+  // Unknowns of a framed node are its frame components.
+  ossature->Reperes->Vers_local(q.cible, v);
+}
+
 void TCalcul_ossature::Second_membre(std::int32_t c, std::vector<double>& R) {
   TCas_de_charges cas;
   if (!Chargement_lu(c, cas)) return;
   for (std::int32_t i = 1; i <= cas.nombre; ++i) {
     const TCharge* q = cas.Charge(i);
     if (!q->Charge_nodale()) continue;
-    double v[3] = {q->d[0], q->d[1], q->d[2]};
-    // Unknowns of a framed node are its frame components.
-    ossature->Reperes->Vers_local(q->cible, v);
+    double v[3];
+    Charge_nodale_en_repere(*q, v);
     const std::size_t base = static_cast<std::size_t>(6 * (q->cible - 1) + (q->genre == 1 ? 0 : 3));
     for (int k = 0; k < 3; ++k) R[base + static_cast<std::size_t>(k)] += v[k];
   }
@@ -317,8 +325,8 @@ void TCalcul_ossature::Reactions_charges_nodales(std::int32_t s) {
       const std::int32_t j = reactions.Indice_noeud(q->cible);
       if (j == 0) continue;
       TReaction* r = reactions.Reaction(j);
-      double v[3] = {q->d[0], q->d[1], q->d[2]};
-      ossature->Reperes->Vers_local(q->cible, v);
+      double v[3];
+      Charge_nodale_en_repere(*q, v);
       const int base = q->genre == 1 ? 0 : 3;
       for (int c = 0; c < 3; ++c)
         if (r->Codes[base + c] == 'A') r->Valeurs[base + c] -= t.coefficient[k] * v[c];

@@ -31,6 +31,7 @@ class TSortie_test : public TSortie_calcul {
       case 1304:
       case 1328:
       case 1358:
+      case 5253:
       case 7732: texte += " %s %s"; break;
       default: break;
     }

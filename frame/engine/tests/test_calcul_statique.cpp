@@ -20,11 +20,14 @@
 #include "model/structure/combinaisons.h"
 #include "model/structure/materiaux.h"
 #include "model/structure/reactions.h"
+#include "model/structure/symetries.h"
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -801,4 +804,86 @@ TEST_F(Calcul, Charges_locales_gardees_locales_dans_le_fichier_par_poutre) {
   EXPECT_NEAR(g.d[4], 1.5 * (-s * w[0] + c * w[1]), 1e-12);
   EXPECT_EQ(g.d[6], 0);
   EXPECT_NEAR(g.d[7], 2, 1e-12);
+}
+
+TEST_F(Calcul, Plan_de_symetrie_tenu_dans_le_repere_du_noeud) {
+  // A cantilever whose free end lies on the plane x = 3, in a frame: the
+  // plane holds the frame's axis along x and the turns about the two others,
+  // or the run is refused when no axis is along x.
+  const double c = std::cos(0.6), s = std::sin(0.6), t = std::cos(0.3), u = std::sin(0.3);
+  struct Repere_cas {
+    const char* nom;
+    double x[3], y[3];
+    std::array<int, 3> tenus;  // 0: refused
+  };
+  const Repere_cas cas[] = {
+      {"tourne_autour_de_x", {1, 0, 0}, {0, c, s}, {1, 5, 6}},
+      {"y_le_long_de_x", {0, 0, 1}, {1, 0, 0}, {2, 4, 6}},
+      {"z_contre_x", {0, 0, 1}, {0, 1, 0}, {3, 4, 5}},
+      {"penche", {t, 0, -u}, {0, 1, 0}, {0, 0, 0}},
+  };
+  for (const Repere_cas& r : cas) {
+    SCOPED_TRACE(r.nom);
+    Nouveau();
+    sortie.erreurs.clear();
+    ossature->Type_de_probleme = 8;
+    Poutre({0, 0, 0}, {3, 0, 0});
+    Liaison(1, 31);
+    ossature->Symetries->Fixer(43, 2, 3);
+    ossature->Reperes->Ajouter(new TChangement_repere(2, r.x, r.y));
+    Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, 0, -1e3}, 2)});
+    ossature->Etudes->Initialiser(false);
+    calcul = Nouveau_calcul();
+    calcul->Calcul_statique();
+    if (r.tenus[0] == 0) {
+      EXPECT_TRUE(calcul->erreur);
+      ASSERT_EQ(sortie.erreurs.size(), 1u);
+      EXPECT_NE(sortie.erreurs.back().find("<5253 2 x = 3.0 m>"), std::string::npos) << sortie.erreurs.back();
+      continue;
+    }
+    ASSERT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+    for (int k = 1; k <= 6; ++k) {
+      const bool tenu = std::find(r.tenus.begin(), r.tenus.end(), k) != r.tenus.end();
+      EXPECT_EQ(calcul->C[static_cast<std::size_t>(6 + k)] == 0, tenu) << "dof " << k;
+    }
+  }
+}
+
+TEST_F(Calcul, Charges_hors_du_probleme_sans_effet) {
+  // A cantilever of a grid, then of a plane frame, under a tip force of its
+  // own beside every kind of load it has no freedom for: the tip deflection
+  // is P L^3 / 3 E Izz, the end forces the problem cannot carry stay zero
+  // and every study balances.
+  const double L = 4, P = 1e4;
+  struct Probleme {
+    std::int32_t type;
+    double force[3], hors_force[3], hors_couple[3];
+    std::array<int, 3> nuls;  // end-force components, first end
+  };
+  const Probleme cas[] = {
+      {9, {0, 0, -P}, {3e3, -2e3, 0}, {0, 0, 4e3}, {0, 2, 4}},
+      {7, {0, -P, 0}, {0, 0, 3e3}, {2e3, -1e3, 0}, {2, 3, 4}},
+  };
+  for (const Probleme& p : cas) {
+    SCOPED_TRACE(p.type);
+    Nouveau();
+    ossature->Type_de_probleme = p.type;
+    Poutre({0, 0, 0}, {L, 0, 0});
+    Liaison(1, 31);
+    Cas(1, {TCharge::Create_nodale(charge_force_noeud, p.force, 2),
+            TCharge::Create_nodale(charge_force_noeud, p.hors_force, 2),
+            TCharge::Create_nodale(charge_couple_noeud, p.hors_couple, 2), TCharge::Create_uniforme(1, p.hors_force),
+            TCharge::Create_en_travee(charge_force_travee, p.hors_force, 1, 1),
+            TCharge::Create_en_travee(charge_couple_travee, p.hors_couple, 1.5, 1),
+            TCharge::Create_couple_reparti(1, p.hors_couple, p.hors_couple, 0.5, 3),
+            TCharge::Create_partielle(1, p.hors_force, p.hors_force, 1, 3.5)});
+    const Resultat r = Lancer();
+    ASSERT_TRUE(r.lu);
+    const int k = p.type == 9 ? 2 : 1;
+    EXPECT_LT(Relatif(r.noeuds[1][static_cast<std::size_t>(k)], -P * L * L * L / (3 * E * Izz)), 1e-9);
+    for (int n : p.nuls)
+      for (int bout : {0, 6})
+        EXPECT_NEAR(r.elements[0][static_cast<std::size_t>(n + bout)], 0, 1e-9 * P * L) << n + bout;
+    Equilibre(r, P);
+  }
 }

@@ -1,10 +1,11 @@
 // Changes that must not change the answer: each row is one frame model and
 // its twin (turned, moved, mirrored, renumbered, beams split or reversed,
-// a half model on its symmetry plane, another reference vector, load cases
-// split or scaled), both run through the same analysis and compared on the
-// figures their result files print, the twin's turned back into the first
-// model's axes and numbers. A new model, analysis or change is one more
-// line of its list.
+// a half model on its symmetry plane, its nodes there in frames or not,
+// another reference vector, load cases split or scaled, loads without what
+// the problem cannot carry), both run through the same analysis and
+// compared on the figures their result files print, the twin's turned back
+// into the first model's axes and numbers. A new model, analysis or change
+// is one more line of its list.
 
 #include "calcul_essai.h"
 #include "frame/engine/calcul_ossature.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <map>
 #include <numeric>
 #include <random>
@@ -719,6 +721,83 @@ Jumeau Moitie(const Modele& m) {
   return j;
 }
 
+// The nodes of a half model on its plane whose supports do not depend on a
+// frame.
+std::vector<int> Libres_sur_le_plan(const Modele& m, const Plan& p) {
+  const std::size_t axe = static_cast<std::size_t>(Axe_du_plan(p.code));
+  std::vector<int> r;
+  for (std::size_t i = 0; i < m.noeuds.size(); ++i) {
+    const int n = static_cast<int>(i);
+    if (std::fabs(m.noeuds[i][axe] - p.c) < 1e-9 && std::none_of(m.appuis.begin(), m.appuis.end(), [&](const Appui& a) {
+          return a.noeud == n && a.code != 30 && a.code != 31;
+        }))
+      r.push_back(n);
+  }
+  return r;
+}
+bool Avec_noeud_libre_sur_le_plan(const Modele& m, Analyse) {
+  return !m.symetrique.empty() && !Libres_sur_le_plan(m, m.symetrique.front()).empty();
+}
+
+// The half model, its nodes on the plane in frames that keep an axis across
+// it: turned about the normal, or a quarter turn that brings another axis
+// onto it. A plane problem's frames turn about z only.
+Jumeau Moitie_en_reperes(const Modele& m) {
+  Jumeau j = Moitie(m);
+  const Plan p = m.symetrique.front();
+  const std::size_t a = static_cast<std::size_t>(Axe_du_plan(p.code));
+  V3 normale{}, travers{};
+  normale[a] = 1;
+  travers[(a + 1) % 3] = 1;
+  int k = 0;
+  for (int n : Libres_sur_le_plan(j.modele, p)) {
+    M3 R;
+    if (m.type == 8) R = k % 2 ? Compose(Rotation(normale, 0.5), Rotation(travers, M_PI / 2)) : Rotation(normale, 0.7);
+    else R = k % 2 ? Compose(Rotation({0, 0, 1}, M_PI), Miroir({0, 0, 1})) : Rotation({0, 0, 1}, M_PI / 2);
+    j.modele.reperes.push_back({n, Produit(R, V3{1, 0, 0}), Produit(R, V3{0, 1, 0})});
+    ++k;
+  }
+  return j;
+}
+
+// The half model, one node on the plane in a frame none of whose axes is
+// across it.
+Jumeau Moitie_en_repere_penche(const Modele& m) {
+  Jumeau j = Moitie(m);
+  const std::size_t a = static_cast<std::size_t>(Axe_du_plan(m.symetrique.front().code));
+  V3 travers{};
+  travers[(a + 1) % 3] = 1;
+  const M3 R = m.type == 8 ? Rotation(travers, 0.4) : Rotation({0, 0, 1}, 0.4);
+  j.modele.reperes.push_back(
+      {Libres_sur_le_plan(j.modele, m.symetrique.front()).front(), Produit(R, V3{1, 0, 0}), Produit(R, V3{0, 1, 0})});
+  return j;
+}
+
+// A load's vector without what a plane frame (forces along z, couples about
+// x and y) or a grid (forces along x and y, couples about z) cannot carry.
+V3 Dans_le_probleme(const Modele& m, const Charge& c, V3 v) {
+  if (m.type == 8 || !Vectorielle(c.genre)) return v;
+  const M3 L = c.locale ? Repere_local(m, m.barres[static_cast<std::size_t>(c.cible)]) : identite;
+  V3 g = Produit(Transposee(L), v);
+  if ((m.type == 7) != Couple(c.genre)) g[2] = 0;
+  else g[0] = g[1] = 0;
+  return Produit(L, g);
+}
+bool Charge_hors_du_probleme(const Modele& m, Analyse) {
+  return Avec_genre(
+      m, [&](const Charge& c) { return Dans_le_probleme(m, c, c.v1) != c.v1 || Dans_le_probleme(m, c, c.v2) != c.v2; });
+}
+// Every load without what the problem cannot carry.
+Jumeau Sans_hors_du_probleme(const Modele& m) {
+  Jumeau j{m, Identique(m)};
+  for (auto& cas : j.modele.cas)
+    for (Charge& c : cas) {
+      c.v1 = Dans_le_probleme(m, c, c.v1);
+      c.v2 = Dans_le_probleme(m, c, c.v2);
+    }
+  return j;
+}
+
 struct Transformation {
   const char* nom;
   std::function<bool(const Modele&, Analyse)> applicable;
@@ -778,6 +857,8 @@ const std::vector<Transformation>& Transformations() {
       {"facteur_deux", [](const Modele& m, Analyse a) { return a == Analyse::statique && Facteur_applicable(m); },
        Facteur_deux},
       {"moitie", [](const Modele& m, Analyse) { return !m.symetrique.empty(); }, Moitie},
+      {"moitie_en_reperes", Avec_noeud_libre_sur_le_plan, Moitie_en_reperes},
+      {"sans_hors_du_probleme", Charge_hors_du_probleme, Sans_hors_du_probleme},
       // A shift below the first frequency leaves the modes found.
       {"decale", [](const Modele&, Analyse a) { return Modale(a); },
        [](const Modele& m) {
@@ -1007,6 +1088,34 @@ Modele Tourne_symetrique(const M3& R, Plan p) {
 Modele Portique_espace_symetrique_en_x() { return Tourne_symetrique(Rotation({0, 0, 1}, -M_PI / 2), {43, 2}); }
 Modele Portique_espace_symetrique_en_z() { return Tourne_symetrique(Rotation({1, 0, 0}, M_PI / 2), {41, 2}); }
 
+// The grid under loads it cannot carry beside its own: forces along x and
+// y, couples about z, of every kind, some in local axes.
+Modele Grille_chargee_hors_de_son_plan() {
+  Modele m = Grille();
+  m.cas = {{Force(1, {3e3, -2e3, -2e4}), Couple_noeud(4, {3e3, -2e3, 4e3}), Uniforme(2, {1e3, 2e3, -5e3}),
+            En_travee(charge_force_travee, 5, {2e3, -4e3, -1e4}, 1.0),
+            En_travee(charge_couple_travee, 1, {1e3, 0, 3e3}, 1.5),
+            Partielle(charge_couple_reparti, 0, {0, 5e2, 2e3}, {0, 0, 1e3}, 0.5, 3),
+            Lineaire(3, {2e3, 0, -1e3}, {0, 1e3, -3e3}), Uniforme(6, {1e3, -1e3, 2e3}, true),
+            Partielle(charge_couple_reparti, 4, {1e3, 2e3, 0}, {0, -1e3, 0}, 0.5, 2.5, true)}};
+  m.combinaisons.clear();
+  return m;
+}
+
+// The plane frame under loads it cannot carry beside its own: forces along
+// z, couples about x and y, of every kind, some in local axes.
+Modele Portique_plan_charge_hors_de_son_plan() {
+  Modele m = Portique_plan();
+  m.cas = {{Force(1, {2e4, -1e4, 3e3}), Couple_noeud(4, {1e3, -2e3, 5e3}), Uniforme(1, {0, -8e3, 2e3}),
+            En_travee(charge_force_travee, 1, {0, -3e4, 4e3}, 1.5),
+            En_travee(charge_couple_travee, 3, {2e3, -1e3, -4e3}, 2),
+            Partielle(charge_couple_reparti, 0, {1e3, 5e2, 1e3}, {0, 2e3, 3e3}, 0.5, 3),
+            Lineaire(2, {-1e3, 0, 1e3}, {-4e3, 0, -2e3}), Uniforme(5, {0, -5e3, 3e3}, true),
+            Partielle(charge_partielle, 4, {0, -2e3, 1e3}, {0, -6e3, 0}, 1, 2.5, true)}};
+  m.combinaisons.clear();
+  return m;
+}
+
 struct Ligne_modele {
   const char* nom;
   Modele (*modele)();
@@ -1042,6 +1151,8 @@ const std::vector<Ligne_modele>& Modeles() {
       {"grille_symetrique", Grille_symetrique, {Analyse::statique, Analyse::modale}},
       // A linear load whose end intensities add to zero: its moment alone.
       {"console_charge_de_somme_nulle", Console_charge_de_somme_nulle, {Analyse::statique}},
+      {"grille_chargee_hors_de_son_plan", Grille_chargee_hors_de_son_plan, {Analyse::statique}},
+      {"portique_plan_charge_hors_de_son_plan", Portique_plan_charge_hors_de_son_plan, {Analyse::statique}},
   };
   return m;
 }
@@ -1227,9 +1338,10 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
   // A run that fails leaves the last run's files: nothing to compare.
   bool Refuse() {
     if (!calcul->erreur) return false;
-    ADD_FAILURE() << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+    if (!refus_attendu) ADD_FAILURE() << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
     return true;
   }
+  bool refus_attendu = false;
 
   std::unique_ptr<TMasses> masses;
 };
@@ -1505,5 +1617,35 @@ TEST_P(Metamorphose, Meme_reponse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ossatures, Metamorphose, ::testing::ValuesIn(Lignes()), Nom_ligne);
+
+// A twin the analyses must refuse, with the message that names its cause.
+class Metamorphose_refusee : public Metamorphose {};
+
+const Transformation repere_penche{"moitie_en_repere_penche", Avec_noeud_libre_sur_le_plan, Moitie_en_repere_penche};
+
+std::vector<Ligne> Lignes_refusees() {
+  std::vector<Ligne> l;
+  for (const Ligne_modele& m : Modeles())
+    for (Analyse a : m.analyses)
+      if (repere_penche.applicable(m.modele(), a)) l.push_back({&m, a, &repere_penche});
+  return l;
+}
+
+TEST_P(Metamorphose_refusee, Refus_nomme) {
+  const Ligne& l = GetParam();
+  const Modele m = l.modele->modele();
+  const Jumeau j = l.transformation->faire(m);
+  const Plan p = m.symetrique.front();
+  refus_attendu = true;
+  Lancer(j.modele, l.analyse);
+  ASSERT_TRUE(calcul && calcul->erreur);
+  ASSERT_EQ(sortie.erreurs.size(), 1u);
+  std::ostringstream attendu;
+  attendu << "<5253 " << j.modele.reperes.back().noeud + 1 << " "
+          << "zyx"[p.code - 41] << " = " << std::fixed << std::setprecision(1) << p.c << " m>";
+  EXPECT_NE(sortie.erreurs.back().find(attendu.str()), std::string::npos) << sortie.erreurs.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ossatures, Metamorphose_refusee, ::testing::ValuesIn(Lignes_refusees()), Nom_ligne);
 
 }  // namespace
