@@ -334,3 +334,32 @@ TEST_F(Dessins_a_leur_place, Exemples_de_kelmsolid_ouverts_sur_leurs_appuis_et_l
   for (const int n : bords) EXPECT_GT(n, 50);
   EXPECT_EQ(dedans, 0);
 }
+
+TEST_F(Dessins_a_leur_place, Fenetre_d_une_poutre_dessinee_des_son_ouverture) {
+  // The portal's moment diagram on view, beam 2 picked: its window shows
+  // the beam's own moment at once, not an empty area waiting for a choice.
+  Kelmframe(exemples / "portique_plan.por",
+            "commande 575\nattendre\ncommande 565\nattendre\npoutre 2\nattendre\n"
+            "cible kelm_vx_6.15_cadre_de_travail\nimage @SORTIE@/poutre.png\ncible kelm_vx_6.15_ossatures\n",
+            "portique.png", 3);
+  const Image_png poutre = Image("poutre.png");
+  ASSERT_FALSE(poutre.Vide());
+  int courbe = 0;
+  for (const COLORREF c : poutre.pixels) courbe += Couleur_de_vecteur(c);
+  EXPECT_GT(courbe, 300);
+}
+
+TEST_F(Dessins_a_leur_place, Vue_modale_choisie_pendant_l_animation_dessinee) {
+  // Results after a modal run starts the mode's animation; the mode shape
+  // chosen meanwhile stops it and is drawn.
+  const Image_png mode = Kelmframe(exemples / "portique_plan.por",
+                                   "dialogue \"Param\" | appuyer 1\nenregistrer @SORTIE@/portique_plan.por\n"
+                                   "commande 217\ndialogue \"Choix des r\" | ligne 101 0 | appuyer 1\n"
+                                   "commande 214\nattendre\ncommande 218\n",
+                                   "mode.png", 0);
+  ASSERT_FALSE(mode.Vide());
+  const COLORREF fond = Fond(mode);
+  int dessines = 0;
+  for (const COLORREF c : mode.pixels) dessines += c != fond;
+  EXPECT_GT(dessines, 500);
+}
