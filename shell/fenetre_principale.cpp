@@ -3,6 +3,7 @@
 // keeps a main window open while a calculation runs.
 
 #include "shell/fenetre_principale.h"
+#include "shell/placement_fenetres.h"
 
 #include "shell/fenetre_messages.h"
 
@@ -59,6 +60,13 @@ bool TFenetre_principale::Peut_fermer() {
 void TFenetre_principale::Traiter_message(TMessage_fenetre& m) {
   switch (m.Message) {
     case WM_SIZE: Dimensionnement(m); break;
+    case WM_SHOWWINDOW:
+      if (m.WParam && Ouvrir_pres_du_proprietaire) {
+        Ouvrir_pres_du_proprietaire = false;
+        Placer_pres_du_proprietaire(*this);
+      }
+      TWindow::Traiter_message(m);
+      break;
     case WM_COMMAND:
       m.Result = 0;
       Executer_commande(m);
