@@ -37,6 +37,7 @@ inline constexpr std::int32_t cmd_grandeur_cisaillement = 392;
 
 // A command that shows a quantity of the result files as isovalues.
 constexpr bool Commande_grandeur(std::int32_t c) {
-  return (c >= cmd_grandeur_sigma_xx && c <= cmd_grandeur_rotation_y) || (c >= cmd_grandeur_moment_xx && c <= cmd_grandeur_principale_2) ||
+  return (c >= cmd_grandeur_sigma_xx && c <= cmd_grandeur_rotation_y) ||
+         (c >= cmd_grandeur_moment_xx && c <= cmd_grandeur_principale_2) ||
          (c >= cmd_grandeur_gauchissement && c <= cmd_grandeur_cisaillement);
 }
