@@ -25,6 +25,7 @@ TMenu_optimisation::TMenu_optimisation(TWindowsObject* proprietaire_) : TMenu(pr
 TFenetre_optimisation::TFenetre_optimisation(TFenetre_poutre_flexion* f)
     : TFenetre_principale(f, Message_numero(1196), 480, 260), fenetre_poutre(f), recherche(*f->poutre) {
   style = WS_POPUP | WS_OVERLAPPEDWINDOW;
+  Ouvrir_pres_du_proprietaire = true;
   auto m = std::make_unique<TMenu_optimisation>(this);
   const HMENU h = m->handle;
   Attacher_menu(std::move(m), h);

@@ -92,6 +92,15 @@ std::string Couper_nom(std::string_view s, std::size_t n) {
   return r;
 }
 
+std::string Sans_mnemoniques(std::string_view s) {
+  std::string r;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&' && i + 1 < s.size()) ++i;
+    r += s[i];
+  }
+  return r;
+}
+
 // ---------------------------------------------------------------- conversions
 
 std::string Supprimer_blancs(std::string_view s) {

@@ -24,6 +24,8 @@ std::string Couper(std::string_view s, std::size_t n);
 // A name read from a file cut to n characters, without the carriage
 // returns that would then end it: read again, they end the line instead.
 std::string Couper_nom(std::string_view s, std::size_t n);
+// A menu text as a window title: without its mnemonic marks ("&&" is one '&').
+std::string Sans_mnemoniques(std::string_view s);
 
 // ---------------------------------------------------------------- messages
 std::string Message_numero(std::int32_t n);

@@ -181,6 +181,23 @@ class TFenetre_dessin : public TWindow {
                       const std::string& texte);
   // Black (0) or white (15), whichever contrasts more with colour index c.
   static std::int32_t Couleur_contrastee(std::int32_t c);
+  // The rectangle that a Texte_sur_fond of these arguments covers with its
+  // backing, in world units.
+  struct Boite_texte {
+    double x1, y1, x2, y2;
+    // With a gap of marge between them: closer, they would touch.
+    bool Touche(const Boite_texte& b, double marge) const {
+      return x1 < b.x2 + marge && b.x1 < x2 + marge && y1 < b.y2 + marge && b.y1 < y2 + marge;
+    }
+  };
+  static Boite_texte Boite_texte_sur_fond(double x, double y, double hauteur, double largeur, const std::string& texte);
+  // A row of a legend of lines: the line's colour across a frame the same
+  // for every row, then the text in the legend's own colour, narrowed to
+  // end within place of x.
+  void Ligne_de_legende(HDC dc, std::int32_t code, double x, double y, double hauteur, double largeur, double place,
+                        const std::string& texte);
+  // How far, in character widths, the text of such a row starts from x.
+  static constexpr double retrait_ligne_de_legende = 5.5;
   void Ecrire_entete(HDC dc);
 
   // ------------------------------------------------------------ marks

@@ -6,8 +6,10 @@
 #include "foundation/textes.h"
 #include "shell/barre_outils_kelm.h"
 #include "shell/commandes_kelm.h"
+#include "shell/placement_fenetres.h"
 
-TFenetre_outils::TFenetre_outils(TWindowsObject* parent_, const std::string& titre_) : TWindow(parent_, titre_) {
+TFenetre_outils::TFenetre_outils(TWindowsObject* parent_, const std::string& titre_)
+    : TWindow(parent_, Sans_mnemoniques(titre_)) {
   style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   style_etendu = WS_EX_TOOLWINDOW;
   x = GetSystemMetrics(SM_CXFRAME) + Hauteur_bouton_pixels();
@@ -51,6 +53,15 @@ void TFenetre_outils::Traiter_message(TMessage_fenetre& m) {
   switch (m.Message) {
     case WM_CLOSE: Fermeture(m); break;
     case WM_NCACTIVATE: Garder_actif(m); break;
+    case WM_SHOWWINDOW:
+      // Placed when first shown, once its owner's drawing is there; where
+      // the user then moves it, it stays.
+      if (m.WParam && !place) {
+        place = true;
+        Placer_pres_du_proprietaire(*this);
+      }
+      TWindow::Traiter_message(m);
+      break;
     case WM_COMMAND: {
       const std::int32_t c = Numero_commande(m);
       const bool ancien = Mode_3002;

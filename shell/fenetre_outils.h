@@ -1,7 +1,8 @@
 #pragma once
 // The floating palettes: captioned pop-up tool windows holding one button
-// bar, which hide instead of closing, hide while one of their commands
-// runs, and keep their pair of mode buttons 3000 and 3002 exclusive.
+// bar, which open beside the drawing they serve, hide instead of closing,
+// hide while one of their commands runs, and keep their pair of mode
+// buttons 3000 and 3002 exclusive.
 
 #include "foundation/fenetres.h"
 
@@ -31,4 +32,7 @@ class TFenetre_outils : public TWindow {
 
   // Shows the modes on the buttons when Mode_3002 is no longer ancien.
   void Actualiser_boutons_mode(bool ancien);
+
+ private:
+  bool place = false;
 };

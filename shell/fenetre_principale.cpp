@@ -3,6 +3,7 @@
 // keeps a main window open while a calculation runs.
 
 #include "shell/fenetre_principale.h"
+#include "shell/placement_fenetres.h"
 
 #include "shell/fenetre_messages.h"
 
@@ -90,6 +91,13 @@ void TFenetre_principale::Traiter_message(TMessage_fenetre& m) {
       if (!nom.empty()) Ouvrir_transmis(nom);
       break;
     }
+    case WM_SHOWWINDOW:
+      if (m.WParam && Ouvrir_pres_du_proprietaire) {
+        Ouvrir_pres_du_proprietaire = false;
+        Placer_pres_du_proprietaire(*this);
+      }
+      TWindow::Traiter_message(m);
+      break;
     case WM_COMMAND:
       m.Result = 0;
       Executer_commande(m);

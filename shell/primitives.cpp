@@ -482,16 +482,33 @@ std::int32_t TFenetre_dessin::Couleur_contrastee(std::int32_t c) {
 void TFenetre_dessin::Texte_sur_fond(HDC dc, std::int32_t code, double x_, double y_, double hauteur_, double largeur_,
                                      const std::string& texte) {
   if (En_couleur && Code_region(x_, y_) == 0 && !texte.empty()) {
-    // The cells the glyphs take, descenders and a thin margin included.
-    const double fin = x_ + (Cellules_texte(texte) * 1.4 - 0.2) * largeur_;
-    const double marge = 0.25 * largeur_;
+    const Boite_texte b = Boite_texte_sur_fond(x_, y_, hauteur_, largeur_, texte);
     const std::int32_t fond = Couleur_contrastee(code / 10);
-    Rectangle_plein(dc, fond, fond, x_ - marge, y_ - hauteur_ / 3 - marge, fin + marge, y_ + hauteur_ + marge);
+    Rectangle_plein(dc, fond, fond, b.x1, b.y1, b.x2, b.y2);
   }
   // Its backing makes it read: no outline of the screen's background.
   sans_contour = En_couleur;
   Texte(dc, code, x_, y_, 0, hauteur_, largeur_, texte);
   sans_contour = false;
+}
+
+TFenetre_dessin::Boite_texte TFenetre_dessin::Boite_texte_sur_fond(double x_, double y_, double hauteur_,
+                                                                   double largeur_, const std::string& texte) {
+  // The cells the glyphs take, descenders and a thin margin included.
+  const double fin = x_ + (Cellules_texte(texte) * 1.4 - 0.2) * largeur_;
+  const double marge = 0.25 * largeur_;
+  return {x_ - marge, y_ - hauteur_ / 3 - marge, fin + marge, y_ + hauteur_ + marge};
+}
+
+void TFenetre_dessin::Ligne_de_legende(HDC dc, std::int32_t code, double x_, double y_, double hauteur_,
+                                       double largeur_, double place, const std::string& texte) {
+  // The frame is the text's height; the line crosses it at mid-height.
+  const double x2 = x_ + (retrait_ligne_de_legende - 1) * largeur_;
+  Trait(dc, 151, x_, y_ - hauteur_ / 3, x2, y_ + hauteur_);
+  // One stroke, as the line is drawn in the picture.
+  Segment(dc, code, x_ + 0.5 * largeur_, y_ + hauteur_ / 3, x2 - 0.5 * largeur_, y_ + hauteur_ / 3);
+  const double retrait = retrait_ligne_de_legende * largeur_;
+  Texte_ajuste(dc, 151, x_ + retrait, y_, hauteur_, largeur_, place - retrait, texte);
 }
 
 void TFenetre_dessin::Ecrire_entete(HDC dc) {

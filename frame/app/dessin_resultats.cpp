@@ -339,25 +339,28 @@ void TDessin_ossature::Animer_mode(HDC dc) {
   animation = true;
   fin_animation = false;
   const auto pause = std::chrono::milliseconds(30);
-  // A window closing ends the animation; the close comes after it.
-  auto finie = [&] { return fin_animation || TBoucle_imbriquee::Interrompue(); };
-  while (!finie() && IsWindow(handle)) {
-    for (std::size_t j = 0; j + 1 < 6 && !fin_animation; ++j) {
-      image(j);
-      image(j + 1);
-      std::this_thread::sleep_for(pause);
-    }
-    for (std::size_t j = 5; j >= 1 && !fin_animation; --j) {
-      image(j);
-      image(j - 1);
-      std::this_thread::sleep_for(pause);
-    }
+  const std::int32_t mode_anime = Mode;
+  // A window closing ends the animation, the close coming after it; so does
+  // another view chosen meanwhile, drawn once the animation is over.
+  auto finie = [&] {
+    return fin_animation || Mode != mode_anime || TBoucle_imbriquee::Interrompue() || !IsWindow(handle);
+  };
+  // The user's commands are taken at every frame, not once a sweep.
+  auto pas = [&](std::size_t j, std::size_t k) {
+    image(j);
+    image(k);
+    std::this_thread::sleep_for(pause);
     Traiter_un_message();
+  };
+  while (!finie()) {
+    for (std::size_t j = 0; j + 1 < 6 && !finie(); ++j) pas(j, j + 1);
+    for (std::size_t j = 5; j >= 1 && !finie(); --j) pas(j, j - 1);
   }
   animation = false;
   Liberer_souris();
   SetROP2(dc, R2_COPYPEN);
   if (TFenetre_principale* f = Fenetre()) f->Ecrire_message("");
+  if (Mode != mode_anime && IsWindow(handle)) InvalidateRect(handle, nullptr, TRUE);
 }
 
 // ---------------------------------------------------------------- diagrams

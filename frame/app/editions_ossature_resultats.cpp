@@ -11,6 +11,7 @@
 #include "foundation/valeurs_rapport.h"
 #include "frame/app/fenetre_ossature.h"
 #include "frame/app/lecture_resultats.h"
+#include "frame/app/stations_poutre.h"
 #include "frame/engine/forces_elementaires.h"
 #include "frame/engine/noms_resultats.h"
 #include "model/structure/combinaisons.h"
@@ -191,12 +192,20 @@ void TEditions_ossatures::Ecrire_deplacements() {
     if (noeud > 0) ligne += " [ " + Message(761) + " " + std::to_string(noeud) + " ]";
     Ligne(ligne);
   };
+  // The nodes' largest, then the largest along the beams, which the
+  // deformed shape shows: each says which it is.
   if (!plancher) {
-    extremum(1, Substituer(Message(1550), "x"));
-    extremum(2, Substituer(Message(1550), "y"));
+    extremum(1, Substituer(Message(8150), "x"));
+    extremum(2, Substituer(Message(8150), "y"));
   }
-  if (!plan) extremum(3, Substituer(Message(1550), "z"));
-  extremum(8, Message(1551));
+  if (!plan) extremum(3, Substituer(Message(8150), "z"));
+  extremum(8, Message(8151));
+  const TOssature& o = Modele();
+  const Maximum_le_long m = Maxima_le_long_des_poutres(o, Deplacements_le_long_des_poutres(o, Pas_deformee(o)))[3];
+  if (m.poutre > 0)
+    Ligne(Avec_blanc(Message(8152)) + Format_reel_compact(11, -1, deplacements.Valeur(m.valeur * facteur_longueur)) +
+          " " + nom_longueur + " [ " + Message(777) + " " + std::to_string(m.poutre) +
+          " - X = " + Format_reel_compact(10, 3, m.abscisse * facteur_longueur) + " " + nom_longueur + " ]");
 }
 
 void TEditions_ossatures::Ecrire_reactions() {

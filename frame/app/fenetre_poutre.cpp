@@ -231,6 +231,36 @@ std::vector<std::int32_t> TFenetre_poutre::Items_grises(std::int32_t type, bool 
   return g;
 }
 
+std::int32_t TFenetre_poutre::Grandeur_initiale(std::int32_t type, bool contours, std::int32_t mode_portique) {
+  const std::vector<std::int32_t> grises = Items_grises(type, contours);
+  auto offerte = [&](std::int32_t q) { return std::find(grises.begin(), grises.end(), q) == grises.end(); };
+  std::vector<std::int32_t> voulues;
+  switch (mode_portique) {
+    case mode_moment_flechissant: voulues = {cmd_diagramme_flechissant_z, cmd_diagramme_flechissant_y}; break;
+    case mode_effort_tranchant: voulues = {cmd_diagramme_tranchant_y, cmd_diagramme_tranchant_z}; break;
+    case mode_effort_normal: voulues = {cmd_diagramme_effort_normal}; break;
+    case mode_moment_torsion: voulues = {cmd_diagramme_moment_torsion}; break;
+    case mode_energie_deformation: voulues = {cmd_energie_deformation}; break;
+    case mode_contrainte_normale:
+    case mode_carte_contrainte:
+      voulues = {cmd_diagramme_contrainte, cmd_diagramme_contrainte_mf, cmd_diagramme_contrainte_n};
+      break;
+    case mode_deformee:
+    case mode_animation:
+      voulues = {cmd_diagramme_deplacement_y, cmd_diagramme_deplacement_z, cmd_diagramme_deplacement_x};
+      break;
+    default: break;
+  }
+  // The menu's order.
+  for (std::int32_t q :
+       {cmd_diagramme_effort_normal, cmd_diagramme_tranchant_y, cmd_diagramme_tranchant_z, cmd_diagramme_moment_torsion,
+        cmd_diagramme_flechissant_y, cmd_diagramme_flechissant_z, cmd_energie_deformation})
+    voulues.push_back(q);
+  for (std::int32_t q : voulues)
+    if (offerte(q)) return q;
+  return cmd_diagramme_effort_normal;
+}
+
 bool TFenetre_poutre::Apres_creation() {
   const bool ok = TFenetre_secondaire::Apres_creation();
   const TOssature& o = *proprietaire->Ossature;
@@ -239,6 +269,9 @@ bool TFenetre_poutre::Apres_creation() {
   std::string t = Message_numero(473) + " " + std::to_string(Numero_poutre);
   if (Poutre) t += " [ " + std::to_string(Poutre->Noeud_1) + " - " + std::to_string(Poutre->Noeud_2) + " ]";
   Ecrire_titre(Couper(t, 80));
+  // The window opens on a diagram, never on an empty area.
+  const std::int32_t mode = proprietaire->Dessin ? proprietaire->Dessin->Mode : 0;
+  Choisir_grandeur(Grandeur_initiale(o.Type_de_probleme, o.Poutres->Sections_avec_contour(), mode));
   return ok;
 }
 
@@ -410,7 +443,10 @@ void TDessin_poutre::Peindre(HDC dc) {
   Texte_ajuste(dc, 151, Xmin + 3 * f, Ymax - 18 * f, ht, lt, largeur - 6 * f, legende("max = ", vmax, xmax));
   // The plot area below the legends.
   const double L = std::max(g.x.back(), 1e-12);
-  const double x0 = Xmin + 0.08 * largeur, x1 = Xmax - 0.12 * largeur;
+  // The right margin holds the beam's length at the axis' end, whole.
+  const std::string portee = Format_reel_compact(10, 2, L / fl) + " " + Longueur();
+  const double x0 = Xmin + 0.08 * largeur;
+  const double x1 = std::max(Xmax - Largeur_texte_traits(portee, lt) - 4 * f, x0 + 0.6 * largeur);
   const double y0 = Ymin + 0.08 * hauteur, y1 = Ymax - 22 * f;
   const double echelle = etendue < 1e-20 ? 1 : (y1 - y0) / etendue;
   auto X = [&](double x) { return x0 + (x1 - x0) * x / L; };
@@ -418,8 +454,7 @@ void TDessin_poutre::Peindre(HDC dc) {
   Segment(dc, 153, X(0), Y(0), X(L), Y(0));
   Segment(dc, 151, X(0), y0, X(0), y1);
   // The beam's length with its unit in the margin at the axis' end.
-  Texte_ajuste(dc, 151, X(L) + f, Y(0), ht, lt, Xmax - X(L) - 2 * f,
-               Format_reel_compact(10, 2, L / fl) + " " + Longueur());
+  Texte_ajuste(dc, 151, X(L) + f, Y(0), ht, lt, Xmax - X(L) - 3 * f, portee);
   auto courbe = [&](const std::vector<double>& c, std::int32_t hachure, std::int32_t trait) {
     for (std::size_t i = 0; i + 1 < c.size(); ++i) {
       Segment(dc, hachure, X(g.x[i]), Y(0), X(g.x[i]), Y(c[i]));

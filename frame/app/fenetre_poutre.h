@@ -73,6 +73,10 @@ class TFenetre_poutre : public TFenetre_secondaire {
   std::vector<std::pair<std::string, std::string>> Lignes_efforts(double x) const;
   // The items greyed at creation for the problem kind.
   static std::vector<std::int32_t> Items_grises(std::int32_t type_probleme, bool sections_avec_contour);
+  // The quantity shown when the window opens: the frame's own diagram where
+  // the window has it, else the first quantity its menu offers.
+  static std::int32_t Grandeur_initiale(std::int32_t type_probleme, bool sections_avec_contour,
+                                        std::int32_t mode_portique);
 
  private:
   TFenetre_portique* proprietaire;

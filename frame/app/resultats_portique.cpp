@@ -18,6 +18,7 @@
 #include "foundation/valeurs_rapport.h"
 #include "frame/app/dessin_ossature.h"
 #include "frame/app/diagrammes_ossature.h"
+#include "frame/app/stations_poutre.h"
 #include "frame/app/fenetre_poutre.h"
 #include "frame/app/lecture_resultats.h"
 #include "frame/engine/charges_sur_poutres.h"
@@ -144,69 +145,35 @@ void TFenetre_portique::Calculer_deformee(std::int32_t s) {
   if (o.Type_de_probleme == TOssature::portique_plan) Dessin->Repere->Orienter(0, 0);
   Dessin->Echelle_initiale();
   deformee.Zero_maxima();
-  const double L = o.Poutres->Longueur_totale();
-  const double h = L / std::max<std::int32_t>(o.Parametres_dessin->Npoints_deformee, 1);
   double m = 0;
   std::int32_t noeud = 0;
   o.Deplacements->Maximum_norme(m, noeud);
-  // The local displacements of each beam at its points, kept for the second pass.
-  struct Points_poutre {
-    std::int32_t n = 0;
-    double d[TElement_poutre::points_maximum][4] = {};
-    TElement_poutre e;
-  };
-  std::vector<std::unique_ptr<Points_poutre>> points(static_cast<std::size_t>(o.Poutres->nombre) + 1);
-  TForces_elementaires store;
-  store.Ouvrir_courant();
-  TCharges_sur_poutres charges;
-  charges.Ouvrir_courant();
-  for (std::int32_t b = 1; b <= o.Poutres->nombre; ++b) {
-    const TPoutre& p = *o.Poutres->Poutre(b);
-    auto q = std::make_unique<Points_poutre>();
-    if (!q->e.Initialiser(b, &o)) continue;
-    const double longueur = p.Longueur();
-    q->n = Intervalles_deformee(longueur, h);
-    for (std::int32_t i = 0; i <= q->n; ++i) q->d[i][0] = i * longueur / q->n;
-    double R[18] = {};
-    store.Lire(b, R);
-    Vecteur_element F = {};
-    std::copy(R, R + 18, F);
-    const auto sur_poutre = charges.Charges_de_poutre(b);
-    double t1[3], r1[3], t2[3], r2[3];
-    o.Deplacements->Noeud(p.Noeud_1, t1, r1);
-    o.Deplacements->Noeud(p.Noeud_2, t2, r2);
-    q->e.Deformee_en_un_point(F, *sur_poutre, t1, r1, t2, q->d, q->n);
-    for (std::int32_t i = 0; i <= q->n; ++i)
-      m = std::max(m, std::sqrt(q->d[i][1] * q->d[i][1] + q->d[i][2] * q->d[i][2] + q->d[i][3] * q->d[i][3]));
-    points[static_cast<std::size_t>(b)] = std::move(q);
-  }
+  const std::vector<Deplacements_poutre> points = Deplacements_le_long_des_poutres(o, Pas_deformee(o));
+  for (const Deplacements_poutre& dp : points)
+    for (const auto& g : dp.translations) m = std::max(m, std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]));
   m = std::max(m, 1e-15);
   const double k = Facteur_ecran() * o.Parametres_dessin->Echelle_deformee / (Dessin->Echelle * m);
   deformee.Etude = s;
+  const std::array<Maximum_le_long, 4> maxima = Maxima_le_long_des_poutres(o, points);
+  for (int j = 0; j < 4; ++j) {
+    deformee.Fleches_maximales[j] = maxima[j].valeur;
+    deformee.Poutres_des_maxima[j] = maxima[j].poutre;
+    deformee.Abscisses_des_maxima[j] = maxima[j].abscisse;
+  }
   TRepere& repere = *Dessin->Repere;
-  for (std::int32_t b = 1; b <= o.Poutres->nombre; ++b) {
-    const TPoutre& p = *o.Poutres->Poutre(b);
-    const Points_poutre* q = points[static_cast<std::size_t>(b)].get();
-    if (!p.Active() || !q) continue;
+  for (const Deplacements_poutre& dp : points) {
+    const TPoutre& p = *o.Poutres->Poutre(dp.poutre);
+    if (!p.Active()) continue;
     double c[3], origine[3];
     p.Cosinus_directeurs(c[0], c[1], c[2]);
     p.Origine(origine[0], origine[1], origine[2]);
     double u0 = 0, v0 = 0;
-    for (std::int32_t i = 0; i <= q->n; ++i) {
-      double g[3];
-      for (int j = 0; j < 3; ++j)
-        g[j] = q->e.repere[j] * q->d[i][1] + q->e.repere[3 + j] * q->d[i][2] + q->e.repere[6 + j] * q->d[i][3];
-      const double valeurs[4] = {g[0], g[1], g[2], std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2])};
-      for (int j = 0; j < 4; ++j) {
-        if (std::fabs(valeurs[j]) > std::fabs(deformee.Fleches_maximales[j])) {
-          deformee.Fleches_maximales[j] = valeurs[j];
-          deformee.Poutres_des_maxima[j] = b;
-          deformee.Abscisses_des_maxima[j] = q->d[i][0];
-        }
-      }
+    for (std::size_t i = 0; i < dp.translations.size(); ++i) {
+      const auto& g = dp.translations[i];
+      const double x = dp.abscisses[i];
       double u, v;
-      repere.Projeter(origine[0] + q->d[i][0] * c[0] + k * g[0], origine[1] + q->d[i][0] * c[1] + k * g[1],
-                      origine[2] + q->d[i][0] * c[2] + k * g[2], u, v);
+      repere.Projeter(origine[0] + x * c[0] + k * g[0], origine[1] + x * c[1] + k * g[1],
+                      origine[2] + x * c[2] + k * g[2], u, v);
       if (i > 0) deformee.Ajouter(new TVecteur_deformee(u0, v0, u, v));
       u0 = u;
       v0 = v;
@@ -236,6 +203,12 @@ void TFenetre_portique::Montrer_deplacement_maximal(std::int32_t commande) {
   const TPoutre* p = b > 0 ? Ossature->Poutres->Poutre(b) : nullptr;
   if (!p) return;
   if (Dessin && Dessin->handle) {
+    // The mark goes with the deformed shape it was found on, never over
+    // another diagram.
+    if (Dessin->Mode != mode_deformee) {
+      Choisir_mode(mode_deformee);
+      UpdateWindow(Dessin->handle);
+    }
     double X, Y, Z, u, v;
     p->Point_a_abscisse(x, X, Y, Z);
     Dessin->Repere->Projeter(X, Y, Z, u, v);

@@ -4,7 +4,10 @@
 
 #include "frame/engine/forces_elementaires.h"
 #include "model/ossature/geometrie_poutre.h"
+#include "frame/app/diagrammes_ossature.h"
+#include "model/ossature/deplacements.h"
 #include "model/ossature/ossature.h"
+#include "model/ossature/parametres_dessin.h"
 #include "model/ossature/poutres.h"
 #include "model/ossature/sections_poutres.h"
 
@@ -61,4 +64,65 @@ bool Contraintes_stations(const TResultats_poutre& r, const std::vector<Station_
     else geometrie.Contraintes_combinees(dernier, e.get(), L, &premiere[debut]);
   }
   return true;
+}
+
+double Pas_deformee(const TOssature& o) {
+  return o.Poutres->Longueur_totale() / std::max<std::int32_t>(o.Parametres_dessin->Npoints_deformee, 1);
+}
+
+std::vector<Deplacements_poutre> Deplacements_le_long_des_poutres(const TOssature& o, double pas) {
+  std::vector<Deplacements_poutre> liste;
+  TForces_elementaires store;
+  store.Ouvrir_courant();
+  TCharges_sur_poutres charges;
+  charges.Ouvrir_courant();
+  auto e = std::make_unique<TElement_poutre>();
+  struct Points {
+    double p[TElement_poutre::points_maximum][4];
+  };
+  auto q = std::make_unique<Points>();
+  auto& d = q->p;
+  for (std::int32_t b = 1; b <= o.Poutres->nombre; ++b) {
+    const TPoutre& p = *o.Poutres->Poutre(b);
+    *q = {};
+    if (!e->Initialiser(b, &o)) continue;
+    const double longueur = p.Longueur();
+    const std::int32_t n = Intervalles_deformee(longueur, pas);
+    for (std::int32_t i = 0; i <= n; ++i) d[i][0] = i * longueur / n;
+    double R[18] = {};
+    store.Lire(b, R);
+    Vecteur_element F = {};
+    std::copy(R, R + 18, F);
+    const auto sur_poutre = charges.Charges_de_poutre(b);
+    double t1[3], r1[3], t2[3], r2[3];
+    o.Deplacements->Noeud(p.Noeud_1, t1, r1);
+    o.Deplacements->Noeud(p.Noeud_2, t2, r2);
+    e->Deformee_en_un_point(F, *sur_poutre, t1, r1, t2, d, n);
+    Deplacements_poutre dp;
+    dp.poutre = b;
+    for (std::int32_t i = 0; i <= n; ++i) {
+      std::array<double, 3> g{};
+      for (int j = 0; j < 3; ++j)
+        g[j] = e->repere[j] * d[i][1] + e->repere[3 + j] * d[i][2] + e->repere[6 + j] * d[i][3];
+      dp.abscisses.push_back(d[i][0]);
+      dp.translations.push_back(g);
+    }
+    liste.push_back(std::move(dp));
+  }
+  return liste;
+}
+
+std::array<Maximum_le_long, 4> Maxima_le_long_des_poutres(const TOssature& o,
+                                                          const std::vector<Deplacements_poutre>& deplacements) {
+  std::array<Maximum_le_long, 4> m{};
+  for (const Deplacements_poutre& dp : deplacements) {
+    if (!o.Poutres->Poutre(dp.poutre)->Active()) continue;
+    for (std::size_t i = 0; i < dp.translations.size(); ++i) {
+      const auto& g = dp.translations[i];
+      const double valeurs[4] = {g[0], g[1], g[2], std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2])};
+      for (int j = 0; j < 4; ++j)
+        if (std::fabs(valeurs[j]) > std::fabs(m[j].valeur)) m[j] = {valeurs[j], dp.poutre, dp.abscisses[i]};
+    }
+  }
+  return m;
 }

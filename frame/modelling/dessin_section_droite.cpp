@@ -409,8 +409,8 @@ void TFenetre_dessin_section_droite::Carte_contraintes(HDC dc) {
     Texte(dc, 151, colonne + 0.6 * u, y, 0, 1.2 * u, 0.7 * u, "int= " + nombre((E.maximum - E.minimum) / 10));
     y -= 4 * u;
     for (std::int32_t k = 1; k <= 9; ++k) {
-      Texte_sur_fond(dc, plumes_isolignes[k - 1], colonne + 0.6 * u, y, 1.2 * u, 0.7 * u,
-                     Entier_en_texte_court(k) + " : " + nombre(L[k]));
+      Ligne_de_legende(dc, plumes_isolignes[k - 1], colonne + 0.6 * u, y, 1.2 * u, 0.7 * u, Xmax - colonne - 1.2 * u,
+                       Entier_en_texte_court(k) + " : " + nombre(L[k]));
       y -= 2 * u;
     }
   }

@@ -181,8 +181,10 @@ void TDessin_elasticite::Mode_propre(HDC dc, bool anime) {
   }
   TBoucle_imbriquee boucle;
   bool fini = false;
-  // A window closing ends the animation; the close comes after it.
-  while (!fini && !TBoucle_imbriquee::Interrompue()) {
+  const std::int32_t mode_anime = Mode;
+  // A window closing ends the animation, the close coming after it; so does
+  // another view chosen meanwhile, drawn once the animation is over.
+  while (!fini && Mode == mode_anime && !TBoucle_imbriquee::Interrompue()) {
     for (int f = 0; f < 5; ++f) tracer(f), tracer(f + 1);
     for (int f = 5; f > 0; --f) tracer(f), tracer(f - 1);
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -193,9 +195,11 @@ void TDessin_elasticite::Mode_propre(HDC dc, bool anime) {
     // A scripted run goes on with its next action after one sweep.
     if (kelm_plateforme::script::Script_en_cours()) fini = true;
   }
-  tracer(0);
+  const bool autre_vue = Mode != mode_anime;
+  if (!autre_vue) tracer(0);
   ReleaseCapture();
   SetROP2(dc, ancien);
+  if (autre_vue && IsWindow(handle)) InvalidateRect(handle, nullptr, TRUE);
   animation_en_cours = false;
 }
 

@@ -177,3 +177,16 @@ TEST_F(Fenetre_outils, Barre_de_resultats_selon_la_nature) {
     fenetre = nullptr;
   }
 }
+
+TEST_F(Fenetre_outils, Titre_d_un_texte_de_menu_sans_ses_marques) {
+  const std::pair<const char*, const char*> titres[] = {
+      {"&R\xE9sultats", "R\xE9sultats"}, {"Mod\xE8le && charges", "Mod\xE8le & charges"}, {"Fin &", "Fin &"}};
+  for (const auto& [menu, titre] : titres) {
+    SCOPED_TRACE(menu);
+    auto* p = new TFenetre_outils(Fenetre(), menu);
+    ASSERT_TRUE(Fenetre()->Creer_fenetre());
+    char lu[64] = {};
+    GetWindowTextA(p->handle, lu, sizeof lu);
+    EXPECT_STREQ(lu, titre);
+  }
+}

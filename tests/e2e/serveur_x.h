@@ -62,10 +62,42 @@ class Serveur_x {
   pid_t pid_ = -1;
 };
 
-inline std::string Chercher_xvfb() {
+// A window manager (twm) on a server's display, stopped with the object.
+class Gestionnaire_fenetres {
+ public:
+  Gestionnaire_fenetres(const std::string& programme, const std::string& affichage) {
+    std::vector<std::string> a{programme, "-display", affichage};
+    std::vector<char*> argv;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, programme.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    // It takes the screen over before the program maps its first window.
+    if (pid_ > 0) usleep(700000);
+  }
+  ~Gestionnaire_fenetres() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  Gestionnaire_fenetres(const Gestionnaire_fenetres&) = delete;
+  Gestionnaire_fenetres& operator=(const Gestionnaire_fenetres&) = delete;
+  bool Pret() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+inline std::string Chercher_programme(const std::string& nom) {
   for (const char* d : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
-    if (std::filesystem::exists(std::string(d) + "Xvfb")) return std::string(d) + "Xvfb";
+    if (std::filesystem::exists(std::string(d) + nom)) return std::string(d) + nom;
   return {};
 }
+
+inline std::string Chercher_xvfb() { return Chercher_programme("Xvfb"); }
 
 }  // namespace kelm_e2e

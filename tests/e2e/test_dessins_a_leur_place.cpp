@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -333,4 +334,155 @@ TEST_F(Dessins_a_leur_place, Exemples_de_kelmsolid_ouverts_sur_leurs_appuis_et_l
     }
   for (const int n : bords) EXPECT_GT(n, 50);
   EXPECT_EQ(dedans, 0);
+}
+
+TEST_F(Dessins_a_leur_place, Fenetre_d_une_poutre_dessinee_des_son_ouverture) {
+  // The portal's moment diagram on view, beam 2 picked: its window shows
+  // the beam's own moment at once, not an empty area waiting for a choice.
+  Kelmframe(exemples / "portique_plan.por",
+            "commande 575\nattendre\ncommande 565\nattendre\npoutre 2\nattendre\n"
+            "cible kelm_vx_6.15_cadre_de_travail\nimage @SORTIE@/poutre.png\ncible kelm_vx_6.15_ossatures\n",
+            "portique.png", 3);
+  const Image_png poutre = Image("poutre.png");
+  ASSERT_FALSE(poutre.Vide());
+  int courbe = 0;
+  for (const COLORREF c : poutre.pixels) courbe += Couleur_de_vecteur(c);
+  EXPECT_GT(courbe, 300);
+}
+
+TEST_F(Dessins_a_leur_place, Vue_modale_choisie_pendant_l_animation_dessinee) {
+  // Results after a modal run starts the mode's animation; the mode shape
+  // chosen meanwhile stops it and is drawn.
+  const Image_png mode = Kelmframe(exemples / "portique_plan.por",
+                                   "dialogue \"Param\" | appuyer 1\nenregistrer @SORTIE@/portique_plan.por\n"
+                                   "commande 217\ndialogue \"Choix des r\" | ligne 101 0 | appuyer 1\n"
+                                   "commande 214\nattendre\ncommande 218\n",
+                                   "mode.png", 0);
+  ASSERT_FALSE(mode.Vide());
+  const COLORREF fond = Fond(mode);
+  int dessines = 0;
+  for (const COLORREF c : mode.pixels) dessines += c != fond;
+  EXPECT_GT(dessines, 500);
+}
+
+namespace {
+
+struct Rect {
+  int x1, y1, x2, y2;  // inclusive
+};
+
+// The column of the line that parts the drawing from its legend strip.
+int Bord_de_legende(const Image_png& i) {
+  int meilleure = 0, plus = -1;
+  for (int x = i.largeur / 2; x < i.largeur - 3; ++x) {
+    int n = 0;
+    for (int y = 0; y < i.hauteur; ++y) n += i.Pixel(x, y) == RGB(255, 255, 255);
+    if (n > plus) plus = n, meilleure = x;
+  }
+  return meilleure;
+}
+
+// The boxes of the pixels of one colour, 8-connected, left of x_max.
+std::vector<Rect> Taches(const Image_png& i, COLORREF couleur, int x_max) {
+  std::vector<char> vu(i.pixels.size(), 0);
+  std::vector<Rect> taches;
+  for (int y0 = 0; y0 < i.hauteur; ++y0)
+    for (int x0 = 0; x0 < x_max; ++x0) {
+      const std::size_t k0 = static_cast<std::size_t>(y0) * i.largeur + x0;
+      if (vu[k0] || i.pixels[k0] != couleur) continue;
+      Rect r{x0, y0, x0, y0};
+      std::vector<std::pair<int, int>> pile{{x0, y0}};
+      vu[k0] = 1;
+      while (!pile.empty()) {
+        const auto [x, y] = pile.back();
+        pile.pop_back();
+        r = {std::min(r.x1, x), std::min(r.y1, y), std::max(r.x2, x), std::max(r.y2, y)};
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int u = x + dx, v = y + dy;
+            if (u < 0 || v < 0 || u >= x_max || v >= i.hauteur) continue;
+            const std::size_t k = static_cast<std::size_t>(v) * i.largeur + u;
+            if (!vu[k] && i.pixels[k] == couleur) vu[k] = 1, pile.push_back({u, v});
+          }
+      }
+      taches.push_back(r);
+    }
+  return taches;
+}
+
+}  // namespace
+
+TEST_F(Dessins_a_leur_place, Isolignes_numerotees_sur_leurs_lignes_et_legende_d_une_seule_boite) {
+  struct Cas {
+    const char *exemple, *fenetre, *grandeur;
+  } cas[] = {{"plaque_trouee.cal", "kelm_vx_6.15_elasticite", "367"}, {"dalle.pla", "kelm_vx_6.15_plaques", "375"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.exemple);
+    fs::copy_file(exemples / c.exemple, sortie / c.exemple, fs::copy_options::overwrite_existing);
+    const std::string nom = std::string(c.exemple) + ".png";
+    Sans_surprise(Lancer_seul(c.exemple, "attendre_fenetre " + std::string(c.fenetre) + "\ncible " + c.fenetre +
+                                             "\nenregistrer @S@/" + c.exemple + "\ncommande 216\ncommande 214\nmenu " +
+                                             c.grandeur +
+                                             "\ncommande 331\nattendre\n"
+                                             "cible kelm_vx_6.15_fenetre_dessin\nimage @S@/" +
+                                             nom + "\ncible kelm_vx_6.15_elements_finis\nfermer\n"));
+    const Image_png i = Image(nom);
+    ASSERT_FALSE(i.Vide());
+    const int bord = Bord_de_legende(i);
+    // The numbers on a black backing: each in its line's colour, with its
+    // line running out of its box on two opposite sides; no two touching.
+    const std::vector<Rect> etiquettes = Taches(i, RGB(0, 0, 0), bord);
+    int vues = 0;
+    for (const Rect& e : etiquettes) {
+      if (e.x2 - e.x1 < 4 || e.y2 - e.y1 < 6) continue;
+      ++vues;
+      std::map<COLORREF, int> n;
+      for (int y = e.y1; y <= e.y2; ++y)
+        for (int x = e.x1; x <= e.x2; ++x)
+          if (i.Pixel(x, y) != RGB(0, 0, 0)) ++n[i.Pixel(x, y)];
+      ASSERT_FALSE(n.empty());
+      const COLORREF chiffre =
+          std::max_element(n.begin(), n.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+      // Pixels of its line just outside its box, two of them on opposite
+      // sides of its centre.
+      const double cx = (e.x1 + e.x2) / 2.0, cy = (e.y1 + e.y2) / 2.0;
+      std::vector<std::pair<double, double>> autour;
+      bool traverse = false;
+      for (int y = e.y1 - 3; y <= e.y2 + 3 && !traverse; ++y)
+        for (int x = e.x1 - 3; x <= e.x2 + 3 && !traverse; ++x) {
+          if ((x >= e.x1 && x <= e.x2 && y >= e.y1 && y <= e.y2) || x < 0 || y < 0 || x >= bord || y >= i.hauteur ||
+              i.Pixel(x, y) != chiffre)
+            continue;
+          for (const auto& [u, v] : autour) traverse = traverse || u * (x - cx) + v * (y - cy) < 0;
+          autour.emplace_back(x - cx, y - cy);
+        }
+      EXPECT_TRUE(traverse) << "number at " << e.x1 << " " << e.y1 << " off its line";
+      for (const Rect& f : etiquettes)
+        if (&f != &e && f.x2 - f.x1 >= 4 && f.y2 - f.y1 >= 6)
+          EXPECT_FALSE(e.x1 <= f.x2 + 1 && f.x1 <= e.x2 + 1 && e.y1 <= f.y2 + 1 && f.y1 <= e.y2 + 1)
+              << e.x1 << " " << e.y1 << " touches " << f.x1 << " " << f.y1;
+    }
+    EXPECT_GE(vues, 3);
+    // The legend: each level's colour in a box, the same for every level,
+    // the white level's aside (its colour is the frame's).
+    std::vector<std::vector<char>> boites;
+    // The levels' colours but the white one.
+    for (const COLORREF couleur : {RGB(128, 128, 128), RGB(0, 0, 255), RGB(0, 128, 0), RGB(0, 255, 0), RGB(0, 255, 255),
+                                   RGB(255, 0, 255), RGB(128, 0, 0), RGB(255, 0, 0)}) {
+      Rect r{i.largeur, i.hauteur, -1, -1};
+      for (int y = 0; y < i.hauteur; ++y)
+        for (int x = bord + 2; x < i.largeur; ++x)
+          if (i.Pixel(x, y) == couleur)
+            r = {std::min(r.x1, x), std::min(r.y1, y), std::max(r.x2, x), std::max(r.y2, y)};
+      ASSERT_GE(r.x2, r.x1) << couleur;
+      std::vector<char> motif;
+      for (int y = r.y1 - 8; y <= r.y2 + 8; ++y)
+        for (int x = r.x1 - 8; x <= r.x2 + 8; ++x) {
+          const COLORREF p = i.Pixel(x, y);
+          motif.push_back(p == couleur ? 'L' : p == RGB(255, 255, 255) ? 'F' : '.');
+        }
+      boites.push_back(motif);
+    }
+    for (std::size_t k = 1; k < boites.size(); ++k) EXPECT_EQ(boites[k], boites[0]) << "level box " << k + 1;
+  }
 }

@@ -10,7 +10,11 @@
 
 #include "test/pilote.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -115,4 +119,121 @@ TEST_F(Fenetres_a_l_ecran, Fenetre_secondaire_montree_par_le_serveur_comme_son_i
     EXPECT_GE(egaux, propre.largeur * propre.hauteur * 98 / 100)
         << egaux << " of " << propre.largeur * propre.hauteur << " pixels as the window's own picture";
   }
+}
+
+namespace {
+
+// The rectangle of a "rectangles" line of that kind ("fenetre" with its
+// class, or "etat" for the status bar of window numero).
+struct Rectangle_ecran {
+  int numero = 0, r[4] = {};
+};
+std::vector<std::pair<std::string, Rectangle_ecran>> Rectangles(const fs::path& fichier) {
+  std::vector<std::pair<std::string, Rectangle_ecran>> liste;
+  for (const std::string& ligne : Lignes(Lire(fichier))) {
+    std::istringstream in(ligne);
+    std::string genre, nom;
+    Rectangle_ecran e;
+    in >> genre >> e.numero;
+    if (genre == "fenetre") in >> nom;
+    else if (genre == "etat") nom = "etat";
+    else continue;
+    if (in >> e.r[0] >> e.r[1] >> e.r[2] >> e.r[3]) liste.push_back({nom, e});
+  }
+  return liste;
+}
+
+// A tool window opened from a main window over its drawing.
+struct Outil {
+  std::string nom, programme, fichier, principale;
+  std::string avant;  // the main window's drawing as it will be, then
+  std::string ouverture;  // what opens the tool windows
+};
+
+const Outil outils[] = {
+    // The results palette opens with the static results; the beam window
+    // over the moment diagram.
+    {"palette et poutre de kelmframe", "kelmframe", "portique_plan.por", "kelm_vx_6.15_ossatures",
+     calcul_portique + "commande 575\nattendre\n", "commande 565\nattendre\npoutre 2\nattendre\n"},
+    {"optimisation de kelmbeam", "kelmbeam", "poutre_continue.fle", "kelm_vx_6.15_flexion", "",
+     "commande 229\nattendre\n"},
+};
+
+}  // namespace
+
+TEST_F(Fenetres_a_l_ecran, Fenetres_d_outils_a_cote_du_dessin_sans_rien_cacher) {
+  const std::string xvfb = kelm_e2e::Chercher_xvfb();
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs the package xvfb)";
+  const std::string twm = kelm_e2e::Chercher_programme("twm");
+  if (twm.empty()) GTEST_SKIP() << "twm is not installed (scripts/setup installs the package twm)";
+  for (const kelm_e2e::Ecran taille : {kelm_e2e::Ecran{1024, 768}, kelm_e2e::Ecran{1920, 1080}})
+    for (const bool gestionnaire : {false, true}) {
+      SCOPED_TRACE(std::to_string(taille.largeur) + (gestionnaire ? " twm" : " sans gestionnaire"));
+      const kelm_e2e::Serveur_x serveur(xvfb, taille);
+      ASSERT_TRUE(serveur.Pret()) << "Xvfb did not start";
+      std::optional<kelm_e2e::Gestionnaire_fenetres> wm;
+      if (gestionnaire) {
+        wm.emplace(twm, serveur.Affichage());
+        ASSERT_TRUE(wm->Pret()) << "twm did not start";
+      }
+      for (const Outil& o : outils) {
+        SCOPED_TRACE(o.nom);
+        fs::copy_file(exemples / o.fichier, sortie / o.fichier, fs::copy_options::overwrite_existing);
+        const std::string script = "attendre_fenetre " + o.principale + "\ncible " + o.principale + "\n" + o.avant +
+                                   "cible kelm_vx_6.15_fenetre_dessin\nimage @SORTIE@/dessin.png\ncible " +
+                                   o.principale + "\n" + o.ouverture + "rectangles @SORTIE@/rectangles.txt\ncible " +
+                                   o.principale + "\nfermer\n";
+        std::vector<std::string> ligne{std::string(KELM_BIN_DIR) + "/" + o.programme, (sortie / o.fichier).string()};
+        auto variables = Environnement(Ecrire_script(o.programme, script));
+        variables["QT_QPA_PLATFORM"] = "xcb";
+        variables["DISPLAY"] = serveur.Affichage();
+        const auto r = kelm_plateforme::outils::Lancer_programme(ligne, variables, 120);
+        ASSERT_EQ(r.code, 0) << r.sortie;
+        EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
+
+        const Image_png dessin = kelm_plateforme::pilote::Lire_image_png((sortie / "dessin.png").string());
+        ASSERT_FALSE(dessin.Vide());
+        const auto liste = Rectangles(sortie / "rectangles.txt");
+        // The drawing ends at the main window's right edge and on its
+        // status bar.
+        const auto principale =
+            std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == o.principale; });
+        const auto etat = std::find_if(liste.begin(), liste.end(), [&](const auto& e) {
+          return e.first == "etat" && principale != liste.end() && e.second.numero == principale->second.numero;
+        });
+        ASSERT_NE(principale, liste.end());
+        ASSERT_NE(etat, liste.end());
+        const int droite = principale->second.r[2], bas = etat->second.r[1];
+        const int gauche = droite - dessin.largeur, haut = bas - dessin.hauteur;
+        std::map<COLORREF, int> n;
+        for (const COLORREF c : dessin.pixels) ++n[c];
+        const COLORREF fond = std::max_element(n.begin(), n.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                              })->first;
+        std::vector<Rectangle_ecran> ouvertes;
+        for (const auto& [classe, e] : liste) {
+          if (classe == "etat" || classe == o.principale) continue;
+          SCOPED_TRACE(classe);
+          ouvertes.push_back(e);
+          // Below the owner's menu and tool bars, inside the screen.
+          EXPECT_GE(e.r[1], haut);
+          EXPECT_LE(e.r[2], taille.largeur);
+          EXPECT_LE(e.r[3], taille.hauteur);
+          int caches = 0;
+          for (int y = std::max(e.r[1], haut); y < std::min(e.r[3], bas); ++y)
+            for (int x = std::max(e.r[0], gauche); x < std::min(e.r[2], droite); ++x)
+              caches += dessin.Pixel(x - gauche, y - haut) != fond;
+          EXPECT_EQ(caches, 0) << "pixels of the drawing hidden under " << e.r[0] << " " << e.r[1] << " " << e.r[2]
+                               << " " << e.r[3];
+        }
+        EXPECT_FALSE(ouvertes.empty());
+        // Nor over one another.
+        for (std::size_t i = 0; i < ouvertes.size(); ++i)
+          for (std::size_t j = i + 1; j < ouvertes.size(); ++j) {
+            const int* a = ouvertes[i].r;
+            const int* b = ouvertes[j].r;
+            EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]);
+          }
+      }
+    }
 }

@@ -412,8 +412,12 @@ TEST_F(Editions_ossature, Resultats_d_une_console_de_plancher_contre_les_valeurs
   // P L^3 / 3 EI with P = 1000 N, L = 4 m, EI = 2.1e6 N.m2, as a size.
   const std::string fleche = Format_reel_compact(11, -1, 1000.0 * 64 / (3 * 2.1e6));
   EXPECT_EQ(
-      Ligne_commencant(r, Substituer(Message_numero(1550), "z")),
-      notation::Avec_blanc(Substituer(Message_numero(1550), "z")) + fleche + " m [ " + Message_numero(761) + " 2 ]");
+      Ligne_commencant(r, Substituer(Message_numero(8150), "z")),
+      notation::Avec_blanc(Substituer(Message_numero(8150), "z")) + fleche + " m [ " + Message_numero(761) + " 2 ]");
+  // Along the beam, the same at its tip.
+  EXPECT_EQ(Ligne_commencant(r, Message_numero(8152)), notation::Avec_blanc(Message_numero(8152)) + fleche + " m [ " +
+                                                           Message_numero(777) +
+                                                           " 1 - X = " + Format_reel_compact(10, 3, 4.0) + " m ]");
   // The shear P all along, the moment P L at the clamp and 0 at the tip.
   EXPECT_NE(r.find("\n   1   1     -1000.0       0.0   -4000.0\n       2     -1000.0       0.0       0.0\n"
                    "              1000.0              4000.0\n"),

@@ -275,7 +275,8 @@ double TDessin_structure_plane::Largeur_legende(double w) const {
     texte(1, "max= " + Format_reel(E.largeur, E.decimales, E.maximum));
     texte(1, "int= " + Format_reel(E.largeur, E.decimales, pas));
     for (int j = 1; j <= 9; ++j)
-      texte(1, Entier_en_texte(j, 1) + " : " + Format_reel(E.largeur, E.decimales, E.minimum + j * pas));
+      texte(1 + retrait_ligne_de_legende,
+            Entier_en_texte(j, 1) + " : " + Format_reel(E.largeur, E.decimales, E.minimum + j * pas));
   } else {
     double L[11];
     Niveaux_plages(E.minimum, E.maximum, L);
@@ -370,7 +371,7 @@ void TDessin_structure_plane::Remplir_triangle(HDC dc, const double (&L)[11], co
 
 void TDessin_structure_plane::Isolignes_triangle(HDC dc, const double (&L)[9], const double (&x)[3],
                                                  const double (&y)[3], const double (&v)[3],
-                                                 std::vector<std::pair<double, double>> (*milieux)[9]) {
+                                                 std::vector<std::array<double, 4>> (*traits)[9]) {
   for (int j = 0; j < 9; ++j) {
     double px[3], py[3];
     int n = 0;
@@ -385,7 +386,7 @@ void TDessin_structure_plane::Isolignes_triangle(HDC dc, const double (&L)[9], c
     }
     if (n != 2) continue;
     Segment(dc, plumes_isolignes[j], px[0], py[0], px[1], py[1]);
-    if (milieux != nullptr) (*milieux)[j].emplace_back((px[0] + px[1]) / 2, (py[0] + py[1]) / 2);
+    if (traits != nullptr) (*traits)[j].push_back({px[0], py[0], px[1], py[1]});
   }
 }
 
@@ -410,67 +411,74 @@ void TDessin_structure_plane::Dessiner_isolignes(HDC dc, const Cadre& c) {
   y -= 2 * c.h;
   texte(151, "int= " + Format_reel(E.largeur, E.decimales, L[1] - L[0]));
   y -= 4 * c.h;
-  // The levels in the colours of their lines, each on a backing that keeps
-  // it readable whatever the window's background.
+  // The levels, each with its line's colour in the same frame.
   for (int j = 1; j <= 9; ++j) {
     y -= 2 * c.h;
-    Texte_sur_fond(dc, plumes_isolignes[j - 1], x, y, c.h, c.w,
-                   Entier_en_texte(j, 1) + " : " + Format_reel(E.largeur, E.decimales, L[j - 1]));
+    Ligne_de_legende(dc, plumes_isolignes[j - 1], x, y, c.h, c.w, Xmax - x - c.w,
+                     Entier_en_texte(j, 1) + " : " + Format_reel(E.largeur, E.decimales, L[j - 1]));
   }
   if (Structure->Type_de_probleme == 11) Ecrire_efforts_section(dc, c);
   Limiter(dc, Xmin, c.yb, c.xl, Ymax);
   Structure->contours->Dessiner(*this, dc, 151);
-  std::vector<std::pair<double, double>> milieux[9];
+  std::vector<std::array<double, 4>> traits[9];
   Pour_triangles_visibles([&](const double(&x)[3], const double(&y)[3], const double(&w)[3]) {
-    Isolignes_triangle(dc, L, x, y, w, &milieux);
+    Isolignes_triangle(dc, L, x, y, w, &traits);
   });
-  // Every level gets its number where it has room: first where it crosses
-  // the boundary, else on the line itself; a number that would cover one
-  // already written is left out.
-  struct Boite {
-    double x1, y1, x2, y2;
+  // Every level gets its number on its line, centred on a point of it,
+  // where it has room: a number that would touch one already written is
+  // left out there and tried further along.
+  std::vector<Boite_texte> ecrites;
+  // The line crosses the box's edge on two opposite sides: the number is
+  // not at an end of it, where it would stand beside the line.
+  auto traversee = [&](const std::vector<std::array<double, 4>>& t, const Boite_texte& boite) {
+    // Seen out to a little beyond the box.
+    const double m = 0.6 * c.w;
+    const Boite_texte b{boite.x1 - m, boite.y1 - m, boite.x2 + m, boite.y2 + m};
+    const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
+    const double bords[4][4] = {
+        {b.x1, b.y1, b.x2, b.y1}, {b.x2, b.y1, b.x2, b.y2}, {b.x2, b.y2, b.x1, b.y2}, {b.x1, b.y2, b.x1, b.y1}};
+    std::vector<std::pair<double, double>> sorties;
+    for (const auto& s : t) {
+      if (std::max(s[0], s[2]) < b.x1 || std::min(s[0], s[2]) > b.x2 || std::max(s[1], s[3]) < b.y1 ||
+          std::min(s[1], s[3]) > b.y2)
+        continue;
+      for (const auto& e : bords) {
+        const double dx = s[2] - s[0], dy = s[3] - s[1], ex = e[2] - e[0], ey = e[3] - e[1];
+        const double d = dx * ey - dy * ex;
+        if (std::fabs(d) < 1e-30) continue;
+        const double u = ((e[0] - s[0]) * ey - (e[1] - s[1]) * ex) / d,
+                     v = ((e[0] - s[0]) * dy - (e[1] - s[1]) * dx) / d;
+        // Not at an end of the segment: where the line ends, it goes no further.
+        if (u <= 1e-9 || u >= 1 - 1e-9 || v < 0 || v > 1) continue;
+        const double px = s[0] + u * dx - cx, py = s[1] + u * dy - cy;
+        for (const auto& [qx, qy] : sorties)
+          if (px * qx + py * qy < 0) return true;
+        sorties.emplace_back(px, py);
+      }
+    }
+    return false;
   };
-  std::vector<Boite> ecrites;
-  bool numerote[9] = {};
   auto ecrire = [&](int j, double px, double py) {
     const std::string t = Entier_en_texte(j, 1);
-    const double marge = 0.25 * c.w;
-    const Boite b{px - marge, py - c.h / 3 - marge, px + Largeur_texte_traits(t, c.w) + marge, py + c.h + marge};
+    const double x0 = px - Largeur_texte_traits(t, c.w) / 2, y0 = py - c.h / 3;
+    const Boite_texte b = Boite_texte_sur_fond(x0, y0, c.h, c.w, t);
     if (b.x1 < Xmin || b.x2 > c.xl || b.y1 < c.yb || b.y2 > Ymax) return false;
-    for (const Boite& e : ecrites)
-      if (b.x1 < e.x2 && e.x1 < b.x2 && b.y1 < e.y2 && e.y1 < b.y2) return false;
+    if (!traversee(traits[j - 1], b)) return false;
+    for (const Boite_texte& e : ecrites)
+      if (b.Touche(e, 0.5 * c.w)) return false;
     ecrites.push_back(b);
-    Texte_sur_fond(dc, plumes_isolignes[j - 1], px, py, c.h, c.w, t);
-    numerote[j - 1] = true;
+    Texte_sur_fond(dc, plumes_isolignes[j - 1], x0, y0, c.h, c.w, t);
     return true;
   };
-  const std::unique_ptr<TSegments_exterieurs> cotes = Structure->contours->Cotes_exterieurs();
-  const double decalage = 4 * ::Hauteur_caractere() / Echelle;
-  for (std::int32_t i = 1; cotes && i <= cotes->nombre; ++i) {
-    const TSegment_exterieur* s = cotes->Segment(i);
-    const TElement_maille* el = Elements->Element(s->element);
-    Valeurs_element v{};
-    if (el == nullptr || !E.Lire(s->element, v)) continue;
-    const std::int32_t pa = el->Position_noeud(s->noeud_1), pb = el->Position_noeud(s->noeud_2);
-    if (pa < 1 || pb < 1) continue;
-    const double va = v[pa], vb = v[pb];
-    if (std::fabs(va - vb) < 1e-12) continue;
-    const TNoeud* a = Noeuds->Noeud(s->noeud_1);
-    const TNoeud* b = Noeuds->Noeud(s->noeud_2);
-    double nx, ny;
-    if (!Normale_unitaire(nx, ny, b->x - a->x, b->y - a->y)) continue;
-    for (int j = 1; j <= 9; ++j) {
-      if ((va - L[j - 1]) * (vb - L[j - 1]) >= 0) continue;
-      const double t = (L[j - 1] - va) / (vb - va);
-      ecrire(j, a->x + t * (b->x - a->x) + decalage * nx, a->y + t * (b->y - a->y) + decalage * ny);
-    }
-  }
   for (int j = 1; j <= 9; ++j) {
-    const auto& m = milieux[j - 1];
-    // From the middle of the line's list outwards, a few places tried.
-    const std::size_t n = m.size(), pas = std::max<std::size_t>(1, n / 16);
-    for (std::size_t k = 0; !numerote[j - 1] && k < n; k += pas)
-      ecrire(j, m[(n / 2 + k) % n].first, m[(n / 2 + k) % n].second);
+    const auto& t = traits[j - 1];
+    // The middles of its segments, from the middle of the list outwards.
+    const std::size_t n = t.size(), pas = std::max<std::size_t>(1, n / 48);
+    bool fait = false;
+    for (std::size_t k = 0; !fait && k < n; k += pas) {
+      const auto& s = t[(n / 2 + k) % n];
+      fait = ecrire(j, (s[0] + s[2]) / 2, (s[1] + s[3]) / 2);
+    }
   }
   Liberer_region();
 }

@@ -7,6 +7,7 @@
 
 #include "shell/fenetre_dessin.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,10 +65,10 @@ class TDessin_structure_plane : public TFenetre_dessin {
   // Fills triangle (x, y, v) band by band.
   void Remplir_triangle(HDC dc, const double (&L)[11], const std::int32_t (&couleurs)[10], const double (&x)[3],
                         const double (&y)[3], const double (&v)[3]);
-  // milieux, when given, receives for each level the middles of the
-  // segments drawn: the places its label may take.
+  // traits, when given, receives for each level the segments drawn
+  // (x1, y1, x2, y2): where its label may go.
   void Isolignes_triangle(HDC dc, const double (&L)[9], const double (&x)[3], const double (&y)[3],
-                          const double (&v)[3], std::vector<std::pair<double, double>> (*milieux)[9] = nullptr);
+                          const double (&v)[3], std::vector<std::array<double, 4>> (*traits)[9] = nullptr);
   // The pen of a vector of magnitude v in a picture whose largest is vmax.
   static std::int32_t Couleur_intensite(double v, double vmax);
 

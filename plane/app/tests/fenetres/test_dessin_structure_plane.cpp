@@ -286,23 +286,39 @@ TEST_F(Dessin_plan, Champ_uniforme_dessine_d_une_couleur) {
   }
 }
 
-TEST_F(Dessin_plan, Isolignes_numerotees_chacune_sur_le_bord) {
+TEST_F(Dessin_plan, Isolignes_numerotees_chacune_sur_sa_ligne) {
   Grille g(*s, 12, 1, 1, 0, 0, 1, 1);
   ASSERT_TRUE(s->contours->Construire());
   Valeurs([](double x, double) { return 10 * x; });
   auto& f = Fenetre();
   f.Changer_mode(20);
   f.Representation = TDessin_structure_plane::isolignes;
-  const auto t = Textes();
-  // The bottom and top sides cross every level, far enough apart for each
-  // number: every level is numbered there, once a side, in its pen.
+  const std::string nom = dossier.chemin() + "/lignes.jnl";
+  ASSERT_TRUE(dessin->Exporter(nom));
+  std::ifstream in(nom);
+  // Level j is the line x = j / 10: its number, in its pen, is centred on
+  // it, inside the square.
   const std::int32_t plumes[9] = {71, 91, 21, 101, 151, 111, 131, 41, 121};
-  for (int j = 1; j <= 9; ++j) {
-    int sur_le_bord = 0;
-    for (const auto& [code, texte] : t)
-      if (texte == std::to_string(j) && code == plumes[j - 1]) ++sur_le_bord;
-    EXPECT_EQ(sur_le_bord, 2) << j;
+  int numeros[9] = {};
+  for (std::string ligne; std::getline(in, ligne);) {
+    if (ligne.rfind("T ", 0) != 0) continue;
+    std::istringstream l(ligne.substr(1));
+    double x, y, angle, h, w;
+    std::int32_t code;
+    std::string texte;
+    l >> x >> y >> angle >> h >> w >> code;
+    std::getline(l, texte);
+    if (!texte.empty()) texte.erase(0, 1);
+    if (texte.size() != 1 || texte[0] < '1' || texte[0] > '9') continue;
+    const int j = texte[0] - '0';
+    if (code != plumes[j - 1]) continue;
+    ++numeros[j - 1];
+    const double milieu = x + TFenetre_dessin::Largeur_texte_traits(texte, w) / 2;
+    EXPECT_NEAR(milieu, j / 10.0, 0.25 * w) << j;
+    EXPECT_GT(y - h / 3, 0) << j;
+    EXPECT_LT(y + h, 1) << j;
   }
+  for (int j = 1; j <= 9; ++j) EXPECT_GE(numeros[j - 1], 1) << j;
 }
 
 TEST_F(Dessin_plan, Numeros_des_isolignes_serres_sans_se_couvrir) {
