@@ -75,7 +75,9 @@ TEST(Placement_fenetres, Pres_du_proprietaire_sans_rien_cacher) {
     for (const RECT& t : c.traits) EXPECT_FALSE(Se_touchent(r, t));
     // Smaller only when it may be, and never below half its size.
     const LONG l = r.right - r.left, h = r.bottom - r.top;
-    if (!c.redimensionnable) EXPECT_TRUE(l == c.largeur && h == c.hauteur);
+    if (!c.redimensionnable) {
+      EXPECT_TRUE(l == c.largeur && h == c.hauteur);
+    }
     EXPECT_GE(2 * l, c.largeur);
     EXPECT_GE(2 * h, c.hauteur);
   }

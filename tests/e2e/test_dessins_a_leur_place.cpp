@@ -458,9 +458,10 @@ TEST_F(Dessins_a_leur_place, Isolignes_numerotees_sur_leurs_lignes_et_legende_d_
         }
       EXPECT_TRUE(traverse) << "number at " << e.x1 << " " << e.y1 << " off its line";
       for (const Rect& f : etiquettes)
-        if (&f != &e && f.x2 - f.x1 >= 4 && f.y2 - f.y1 >= 6)
+        if (&f != &e && f.x2 - f.x1 >= 4 && f.y2 - f.y1 >= 6) {
           EXPECT_FALSE(e.x1 <= f.x2 + 1 && f.x1 <= e.x2 + 1 && e.y1 <= f.y2 + 1 && f.y1 <= e.y2 + 1)
               << e.x1 << " " << e.y1 << " touches " << f.x1 << " " << f.y1;
+        }
     }
     EXPECT_GE(vues, 3);
     // The legend: each level's colour in a box, the same for every level,
