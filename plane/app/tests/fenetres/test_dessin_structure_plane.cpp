@@ -139,6 +139,33 @@ class Dessin_plan : public kelm_essai::Fixture_dessin {
   Dessin_plan_essai* dessin = nullptr;
 };
 
+// The isoline numbers of a drawing's journal: the one-digit texts written
+// in one of the levels' pens, with where and how large.
+struct Numero_isoligne {
+  double x, y, h, w;
+  std::int32_t plume;
+  std::string texte;
+};
+
+std::vector<Numero_isoligne> Numeros_isolignes(const std::string& journal) {
+  static const std::set<std::int32_t> plumes = {71, 91, 21, 101, 151, 111, 131, 41, 121};
+  std::vector<Numero_isoligne> n;
+  std::ifstream in(journal);
+  for (std::string ligne; std::getline(in, ligne);) {
+    if (ligne.rfind("T ", 0) != 0) continue;
+    std::istringstream l(ligne.substr(1));
+    double x, y, angle, h, w;
+    std::int32_t code;
+    std::string texte;
+    l >> x >> y >> angle >> h >> w >> code;
+    std::getline(l, texte);
+    if (!texte.empty()) texte.erase(0, 1);
+    if (texte.size() != 1 || texte[0] < '1' || texte[0] > '9' || !plumes.count(code)) continue;
+    n.push_back({x, y, h, w, code, texte});
+  }
+  return n;
+}
+
 }  // namespace
 
 TEST_F(Dessin_plan, Plages_d_un_champ_lineaire_sur_deux_triangles) {
@@ -295,28 +322,18 @@ TEST_F(Dessin_plan, Isolignes_numerotees_chacune_sur_sa_ligne) {
   f.Representation = TDessin_structure_plane::isolignes;
   const std::string nom = dossier.chemin() + "/lignes.jnl";
   ASSERT_TRUE(dessin->Exporter(nom));
-  std::ifstream in(nom);
   // Level j is the line x = j / 10: its number, in its pen, is centred on
   // it, inside the square.
   const std::int32_t plumes[9] = {71, 91, 21, 101, 151, 111, 131, 41, 121};
   int numeros[9] = {};
-  for (std::string ligne; std::getline(in, ligne);) {
-    if (ligne.rfind("T ", 0) != 0) continue;
-    std::istringstream l(ligne.substr(1));
-    double x, y, angle, h, w;
-    std::int32_t code;
-    std::string texte;
-    l >> x >> y >> angle >> h >> w >> code;
-    std::getline(l, texte);
-    if (!texte.empty()) texte.erase(0, 1);
-    if (texte.size() != 1 || texte[0] < '1' || texte[0] > '9') continue;
-    const int j = texte[0] - '0';
-    if (code != plumes[j - 1]) continue;
+  for (const Numero_isoligne& n : Numeros_isolignes(nom)) {
+    const int j = n.texte[0] - '0';
+    if (n.plume != plumes[j - 1]) continue;
     ++numeros[j - 1];
-    const double milieu = x + TFenetre_dessin::Largeur_texte_traits(texte, w) / 2;
-    EXPECT_NEAR(milieu, j / 10.0, 0.25 * w) << j;
-    EXPECT_GT(y - h / 3, 0) << j;
-    EXPECT_LT(y + h, 1) << j;
+    const double milieu = n.x + TFenetre_dessin::Largeur_texte_traits(n.texte, n.w) / 2;
+    EXPECT_NEAR(milieu, j / 10.0, 0.25 * n.w) << j;
+    EXPECT_GT(n.y - n.h / 3, 0) << j;
+    EXPECT_LT(n.y + n.h, 1) << j;
   }
   for (int j = 1; j <= 9; ++j) EXPECT_GE(numeros[j - 1], 1) << j;
 }
@@ -332,25 +349,14 @@ TEST_F(Dessin_plan, Numeros_des_isolignes_serres_sans_se_couvrir) {
   f.Representation = TDessin_structure_plane::isolignes;
   const std::string nom = dossier.chemin() + "/serres.jnl";
   ASSERT_TRUE(dessin->Exporter(nom));
-  std::ifstream in(nom);
   struct Boite {
     double x1, y1, x2, y2;
   };
   std::vector<Boite> boites;
-  const std::set<std::int32_t> plumes = {71, 91, 21, 101, 151, 111, 131, 41, 121};
   std::set<std::string> numeros;
-  for (std::string ligne; std::getline(in, ligne);) {
-    if (ligne.rfind("T ", 0) != 0) continue;
-    std::istringstream l(ligne.substr(1));
-    double x, y, angle, h, w;
-    std::int32_t code;
-    std::string texte;
-    l >> x >> y >> angle >> h >> w >> code;
-    std::getline(l, texte);
-    if (!texte.empty()) texte.erase(0, 1);
-    if (texte.size() != 1 || texte[0] < '1' || texte[0] > '9' || !plumes.count(code)) continue;
-    numeros.insert(texte);
-    boites.push_back({x, y - h / 3, x + TFenetre_dessin::Largeur_texte_traits(texte, w), y + h});
+  for (const Numero_isoligne& n : Numeros_isolignes(nom)) {
+    numeros.insert(n.texte);
+    boites.push_back({n.x, n.y - n.h / 3, n.x + TFenetre_dessin::Largeur_texte_traits(n.texte, n.w), n.y + n.h});
   }
   EXPECT_EQ(numeros.size(), 9u);
   for (std::size_t a = 0; a < boites.size(); ++a)
