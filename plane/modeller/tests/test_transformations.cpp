@@ -125,14 +125,25 @@ TEST_F(Bibliotheque, Formes_de_la_bibliotheque) {
     bool sous_domaines, construite;
     std::int32_t segments, arcs;
   };
-  // Shape 14: four quarters, each of 2 + 1 + 1 + 2 outline and inner
-  // segments and 4 arcs; the axes become inner lines.
   const Cas cas[] = {
       {1, {0, 0, 4, 2}, false, true, 6, 0},
       {10, {0, 0, 2, 3, 2}, false, false, 0, 0},
       {200, {10, 6, 1, 20}, false, false, 0, 0},
       {200, {10, 6, 1, 18}, false, true, 0, 19},
       {201, {10, 2, 3, 1, 1, 5}, false, true, 4 + 5 * 3 + 4 + 1, 0},
+      // A wall as thick as the outer fillet leaves no inner fillet: the inner
+      // lines would cross.
+      {70, {0, 0, 10, 8, 2, 1}, false, false, 0, 0},
+      {70, {0, 0, 10, 8, 1, 1}, false, false, 0, 0},
+      // A web as wide as the base leaves nothing of it.
+      {120, {0, 0, 10, 8, 1, 10}, false, false, 0, 0},
+      {121, {0, 0, 10, 8, 1, 2, 9}, false, false, 0, 0},
+      // Two holes 6 apart of radius 4 overlap though pi Rc > n r; a single
+      // hole has no neighbour.
+      {200, {10, 3, 4, 2}, false, false, 0, 0},
+      {200, {10, 5, 3, 1}, false, true, 0, 2},
+      // Shape 14: four quarters, each of 2 + 1 + 1 + 2 outline and inner
+      // segments and 4 arcs; the axes become inner lines.
       {14, {0, 0, 10, 8, 2}, true, true, -1, 16},
   };
   for (const Cas& c : cas) {
