@@ -259,6 +259,8 @@ bool TBibliotheque_formes::Generer(std::int32_t n, const double* v) {
   if (n == 5) {
     const double a = v[0], b = v[1], al = v[2];
     const P B{b * std::cos(al), b * std::sin(al)}, D{a + B.x, B.y};
+    // A flat angle lays the four sides on one line.
+    if (!(std::fabs(B.y) > Precision_geometrique())) return false;
     seg(C, O, B);
     seg(C, O, {a, 0});
     seg(C, B, D);

@@ -131,6 +131,8 @@ TEST_F(Bibliotheque, Formes_de_la_bibliotheque) {
       {200, {10, 6, 1, 20}, false, false, 0, 0},
       {200, {10, 6, 1, 18}, false, true, 0, 19},
       {201, {10, 2, 3, 1, 1, 5}, false, true, 4 + 5 * 3 + 4 + 1, 0},
+      // A flat angle lays all four sides on one line.
+      {5, {3, 2, std::numbers::pi}, false, false, 0, 0},
       // A wall as thick as the outer fillet leaves no inner fillet: the inner
       // lines would cross.
       {70, {0, 0, 10, 8, 2, 1}, false, false, 0, 0},
