@@ -259,6 +259,8 @@ bool TBibliotheque_formes::Generer(std::int32_t n, const double* v) {
   if (n == 5) {
     const double a = v[0], b = v[1], al = v[2];
     const P B{b * std::cos(al), b * std::sin(al)}, D{a + B.x, B.y};
+    // A flat angle lays the four sides on one line.
+    if (!(std::fabs(B.y) > Precision_geometrique())) return false;
     seg(C, O, B);
     seg(C, O, {a, 0});
     seg(C, B, D);
@@ -380,7 +382,9 @@ bool TBibliotheque_formes::Generer(std::int32_t n, const double* v) {
   }
   if (n >= 70 && n <= 73) {
     const double L = v[0], H = v[1], E = v[2], R = v[3];
-    if (!(E < L && E < H && R < H && R < L)) return false;
+    // The inner fillet has the radius R - E: a wall as thick as the outer
+    // fillet would cross the inner lines.
+    if (!(E < L && E < H && R < H && R < L && E < R)) return false;
     const double p = L - E, q = H - E;
     const P K{L - R, H - R};
     seg(C, {p, 0}, {p, H - R});
@@ -513,6 +517,8 @@ bool TBibliotheque_formes::Generer(std::int32_t n, const double* v) {
     if (!(E1 + E3 < H)) return false;
     const double a = n == 121 ? L - D : L, b = a - E2, c = n == 123 ? b - D : b;
     const double dd = n == 122 ? a + D : a, e = n == 121 ? a + D : a, f = n >= 122 ? H - E3 : H;
+    // The web must leave some base before it, or the outline folds back.
+    if (!(b > 0)) return false;
     const P chemin[17] = {{0, 0}, {b, 0}, {a, 0}, {e, 0}, {e, E1}, {a, E1}, {a, f},  {dd, f}, {dd, H},
                           {a, H}, {b, H}, {c, H}, {c, f}, {b, f},  {b, E1}, {0, E1}, {0, 0}};
     for (std::int32_t k = 1; k < 17; ++k) seg(C, chemin[k - 1], chemin[k]);
@@ -527,7 +533,9 @@ bool TBibliotheque_formes::Generer(std::int32_t n, const double* v) {
   if (n == 200) {
     const double R = v[0], Rc = v[1], r = v[2];
     const std::int32_t k = static_cast<std::int32_t>(std::lround(v[3]));
-    if (!(Rc + r < R && pi * Rc > k * r)) return false;
+    // Neighbouring holes lie a chord 2 Rc sin(pi / n) apart, shorter than
+    // the arc pi Rc / n that alone would let two of them overlap.
+    if (!(Rc + r < R && pi * Rc > k * r && (k == 1 || Rc * std::sin(pi / k) > r))) return false;
     arc(C, O, {R, 0}, {R, 0});
     for (std::int32_t i = 0; i < k; ++i) {
       const double t = 2 * pi * i / k;

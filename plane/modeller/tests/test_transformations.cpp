@@ -125,14 +125,27 @@ TEST_F(Bibliotheque, Formes_de_la_bibliotheque) {
     bool sous_domaines, construite;
     std::int32_t segments, arcs;
   };
-  // Shape 14: four quarters, each of 2 + 1 + 1 + 2 outline and inner
-  // segments and 4 arcs; the axes become inner lines.
   const Cas cas[] = {
       {1, {0, 0, 4, 2}, false, true, 6, 0},
       {10, {0, 0, 2, 3, 2}, false, false, 0, 0},
       {200, {10, 6, 1, 20}, false, false, 0, 0},
       {200, {10, 6, 1, 18}, false, true, 0, 19},
       {201, {10, 2, 3, 1, 1, 5}, false, true, 4 + 5 * 3 + 4 + 1, 0},
+      // A flat angle lays all four sides on one line.
+      {5, {3, 2, std::numbers::pi}, false, false, 0, 0},
+      // A wall as thick as the outer fillet leaves no inner fillet: the inner
+      // lines would cross.
+      {70, {0, 0, 10, 8, 2, 1}, false, false, 0, 0},
+      {70, {0, 0, 10, 8, 1, 1}, false, false, 0, 0},
+      // A web as wide as the base leaves nothing of it.
+      {120, {0, 0, 10, 8, 1, 10}, false, false, 0, 0},
+      {121, {0, 0, 10, 8, 1, 2, 9}, false, false, 0, 0},
+      // Two holes 6 apart of radius 4 overlap though pi Rc > n r; a single
+      // hole has no neighbour.
+      {200, {10, 3, 4, 2}, false, false, 0, 0},
+      {200, {10, 5, 3, 1}, false, true, 0, 2},
+      // Shape 14: four quarters, each of 2 + 1 + 1 + 2 outline and inner
+      // segments and 4 arcs; the axes become inner lines.
       {14, {0, 0, 10, 8, 2}, true, true, -1, 16},
   };
   for (const Cas& c : cas) {
@@ -168,6 +181,56 @@ TEST_F(Bibliotheque, Formes_de_la_bibliotheque) {
   ASSERT_TRUE(b.Construire(201, ailettes, 6));
   double x = 2 + 3, y = 0.5;
   EXPECT_NE(G().points->Chercher(x, y, 1e-9), 0);
+}
+
+// Outline lengths and extents worked by hand from the dimensions; with the
+// inner lines off, every curve left is outline. Angles are typed in degrees.
+TEST_F(Bibliotheque, Contour_et_encombrement_des_formes) {
+  unites.code_angle = 2;
+  const double pi = std::numbers::pi, r13 = std::sqrt(13.0);
+  struct Cas {
+    std::int32_t numero;
+    std::vector<double> valeurs;
+    double longueur, xmin, ymin, xmax, ymax;
+  };
+  const Cas cas[] = {
+      {2, {0, 0, 4, 2}, 4 * 4 + 2 * 2, -4, 0, 4, 2},
+      {5, {3, 2, 90}, 10, 0, 0, 3, 2},
+      {11, {0, 0, 10, 8, 2}, 20 + 16 + 16 + 2 * pi, -10, 0, 10, 8},
+      {13, {0, 0, 10, 8, 2}, 16 + 20 + 12 + 2 * pi, -10, -8, 0, 8},
+      {20, {0, 0, 1, 2}, 2 + 1.5 * pi, 0, 0, 2, 2},
+      {23, {0, 0, 1, 2}, 6 * pi, -2, -2, 2, 2},
+      {30, {10, 6, 3, 2}, 7 + r13 + 4 + 10 + 6, 0, 0, 10, 6},
+      {31, {10, 6, 3, 2}, 2 * (7 + r13 + 10 + 6), 0, 0, 20, 6},
+      {42, {0, 0, 3}, 6 + 3 * pi, 0, -3, 3, 3},
+      {43, {0, 0, 3}, 6 * pi, -3, -3, 3, 3},
+      {50, {0, 0, 10, 8, 4, 3}, 36, 0, 0, 10, 8},
+      {53, {0, 0, 10, 8, 4, 3}, 72 + 28, -10, -8, 10, 8},
+      {60, {10, 8, 3, 2, 1}, 10 + 8 + 10 + 1 + 5 + 3 + r13, 0, 0, 10, 8},
+      {61, {10, 8, 3, 2, 1}, 20 + 16 + 20 + 6 + 2 * r13, -10, 0, 10, 8},
+      // Outer corners of radius 3, inner ones of radius 2.
+      {73, {0, 0, 10, 8, 1, 3}, (72 - 24 + 6 * pi) + (64 - 16 + 4 * pi), -10, -8, 10, 8},
+      {83, {0, 0, 10, 8, 2, 1.5, 1}, 4 * (5.5 + 7 + 8 + 10 + pi / 2), -10, -8, 10, 8},
+      {120, {0, 0, 10, 8, 1, 2}, 36, 0, 0, 10, 8},
+      {121, {0, 0, 10, 8, 1, 2, 3}, 36, 0, 0, 10, 8},
+      {122, {0, 0, 10, 8, 1, 2, 1, 3}, 42, 0, 0, 13, 8},
+      {123, {0, 0, 10, 8, 1, 2, 1, 3}, 42, 0, 0, 10, 8},
+      {40, {5, -1, 3}, 6 + 1.5 * pi, 5, -1, 8, 2},
+  };
+  for (const Cas& c : cas) {
+    G().Vider();
+    TBibliotheque_formes b(fenetre, false);
+    ASSERT_TRUE(b.Construire(c.numero, c.valeurs.data(), static_cast<std::int32_t>(c.valeurs.size()))) << c.numero;
+    double longueur = 0;
+    for (std::int32_t i = 1; i <= G().courbes->nombre; ++i) longueur += G().courbes->Courbe(i)->Longueur();
+    EXPECT_NEAR(longueur, c.longueur, 1e-9) << c.numero;
+    double xmin, ymin, xmax, ymax;
+    G().Boite_englobante(xmin, ymin, xmax, ymax);
+    EXPECT_NEAR(xmin, c.xmin, 1e-9) << c.numero;
+    EXPECT_NEAR(ymin, c.ymin, 1e-9) << c.numero;
+    EXPECT_NEAR(xmax, c.xmax, 1e-9) << c.numero;
+    EXPECT_NEAR(ymax, c.ymax, 1e-9) << c.numero;
+  }
 }
 
 TEST_F(Bibliotheque, Numero_sans_forme_et_forme_par_les_dialogues) {
