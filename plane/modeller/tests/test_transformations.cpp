@@ -252,8 +252,6 @@ TEST_F(Bibliotheque, Numero_sans_forme_et_forme_par_les_dialogues) {
   EXPECT_FALSE(Erreur_globale);
   kelm_plateforme::pilote::Pomper_jusqu_au_repos();
   ASSERT_TRUE(kelm_plateforme::pilote::Enregistrer_image(fenetre->handle, Png("forme_14.png")));
-  std::filesystem::copy_file(Png("forme_14.png"), "/tmp/forme_14.png",
-                             std::filesystem::copy_options::overwrite_existing);
 }
 
 // The number dialog lists every family of shapes by its numbers and name,
