@@ -202,6 +202,16 @@ std::string Format_reel_compact(std::int32_t largeur, std::int32_t decimales, do
   return Supprimer_blancs(Format_reel(largeur, decimales, x));
 }
 
+namespace {
+
+// A text that reads back as exactly that value.
+bool Se_relit(const std::string& t, double x) {
+  double relu = 0;
+  return Texte_en_reel(t, relu) && relu == x;
+}
+
+}  // namespace
+
 std::string Format_reel_fidele(std::int32_t largeur, double x) {
   // What the widest text, eighteen digits, reads back as: the value itself,
   // or its clipped form beyond the range written.
@@ -209,11 +219,7 @@ std::string Format_reel_fidele(std::int32_t largeur, double x) {
   double cible = 0;
   Texte_en_reel(Format_reel(plus_large, -1, x), cible);
   std::string t = Format_reel(largeur, -1, x);
-  for (std::int32_t l = largeur + 1; l <= plus_large; ++l) {
-    double relu = 0;
-    if (Texte_en_reel(t, relu) && relu == cible) break;
-    t = Format_reel(l, -1, x);
-  }
+  for (std::int32_t l = largeur + 1; l <= plus_large && !Se_relit(t, cible); ++l) t = Format_reel(l, -1, x);
   return t;
 }
 
@@ -229,8 +235,7 @@ std::string Reel_en_texte_18_blanc(double x) { return Reel_en_texte_18(x) + " ";
 std::string Reel_en_texte_exact(double x) {
   // The file's usual form whenever it keeps the value.
   const std::string usuel = Reel_en_texte_18(x);
-  double relu = 0;
-  if (Texte_en_reel(usuel, relu) && relu == x) return usuel;
+  if (Se_relit(usuel, x)) return usuel;
   char tampon[40];
   const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific);
   std::string t(tampon, r.ptr);

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -65,6 +67,39 @@ class Kelmsolid_pointages : public kelm_e2e::Kelmsolid_cas {
     }
   }
 };
+
+// The line of node n of each "$pas" block of a ".ett" history.
+std::vector<std::vector<double>> Lignes_par_pas(const std::string& ett, int noeud) {
+  std::istringstream in(ett);
+  std::vector<std::vector<double>> lignes;
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind("$pas ", 0) == 0) {
+      for (int i = 1; i <= noeud; ++i) std::getline(in, l);
+      lignes.push_back(Reels(l));
+    }
+  return lignes;
+}
+
+// The time response's table (step, time, temperature, flux along x) against
+// the node's lines of the history, the time checked when a step is given.
+void Comparer_table(const std::string& rapport, const std::vector<std::vector<double>>& attendu,
+                    std::optional<double> pas) {
+  std::istringstream table(rapport);
+  std::size_t k = 0;
+  for (std::string l; std::getline(table, l);) {
+    const std::vector<double> r = Reels(l);
+    if (r.size() != 6 || k >= attendu.size()) continue;
+    SCOPED_TRACE(l);
+    EXPECT_EQ(r[0], static_cast<double>(k));
+    if (pas) {
+      EXPECT_NEAR(r[1], *pas * static_cast<double>(k), 1e-9);
+    }
+    EXPECT_NEAR(r[2], attendu[k][0], 5e-4);
+    EXPECT_NEAR(r[3], attendu[k][1], 1e-5 * std::fabs(attendu[k][1]) + 1e-9);
+    ++k;
+  }
+  EXPECT_EQ(k, 11u);
+}
 
 }  // namespace
 
@@ -134,27 +169,9 @@ TEST_F(Kelmsolid_pointages, Reponse_temporelle_d_un_noeud) {
   Comparer_image("reponse.png");
   Comparer_image("reponse_flux.png");
   // Node 5's temperature and flux of each "$pas" block against the table.
-  std::istringstream ett(Lire(sortie / "transitoire.ett"));
-  std::vector<std::vector<double>> attendu;
-  for (std::string l; std::getline(ett, l);)
-    if (l.rfind("$pas ", 0) == 0) {
-      for (int i = 1; i <= 5; ++i) std::getline(ett, l);
-      attendu.push_back(Reels(l));
-    }
+  const std::vector<std::vector<double>> attendu = Lignes_par_pas(Lire(sortie / "transitoire.ett"), 5);
   ASSERT_EQ(attendu.size(), 11u);
-  std::istringstream table(Lire(racine / "rapport.txt"));
-  std::size_t k = 0;
-  for (std::string l; std::getline(table, l);) {
-    const std::vector<double> r = Reels(l);
-    if (r.size() != 6 || k >= attendu.size()) continue;
-    SCOPED_TRACE(l);
-    EXPECT_EQ(r[0], static_cast<double>(k));
-    EXPECT_NEAR(r[1], 6.0 * static_cast<double>(k), 1e-9);
-    EXPECT_NEAR(r[2], attendu[k][0], 5e-4);
-    EXPECT_NEAR(r[3], attendu[k][1], 1e-5 * std::fabs(attendu[k][1]) + 1e-9);
-    ++k;
-  }
-  EXPECT_EQ(k, 11u);
+  Comparer_table(Lire(racine / "rapport.txt"), attendu, 6.0);
   EXPECT_NEAR(attendu.back()[0], 375.97, 0.01);
 }
 
@@ -193,34 +210,17 @@ TEST_F(Kelmsolid_pointages, Reponse_temporelle_sur_un_QUA8) {
              p + "\nclic " + p +
              "\nattendre\nattendre_fenetre kelm_vx_6.15_cadre_de_travail\ncible kelm_vx_6.15_cadre_de_travail\n"
              "commande 147\nattendre_programmes\ncible kelm_vx_6.15_elasticite\n");
-  std::istringstream ett(Lire(sortie / "qua8.ett"));
-  std::vector<std::vector<double>> attendu;
-  for (std::string l; std::getline(ett, l);) {
-    if (l.rfind("$nnoeuds", 0) == 0) {
-      std::getline(ett, l);
-      EXPECT_EQ(std::stoi(l), 9);
-    }
-    if (l.rfind("$pas ", 0) == 0) {
-      for (int i = 1; i <= 4; ++i) std::getline(ett, l);
-      attendu.push_back(Reels(l));
-    }
-  }
+  const std::string ett = Lire(sortie / "qua8.ett");
+  // The history holds nine points a step: the nodes, then the centre.
+  const std::size_t n = ett.find("$nnoeuds\n");
+  ASSERT_NE(n, std::string::npos);
+  EXPECT_EQ(std::stoi(ett.substr(n + 9)), 9);
+  const std::vector<std::vector<double>> attendu = Lignes_par_pas(ett, 4);
   ASSERT_EQ(attendu.size(), 11u);
   // Heated from 300 K towards the 400 K of its left side.
   EXPECT_NEAR(attendu.front()[0], 300, 1e-9);
   EXPECT_GT(attendu.back()[0], 300.5);
-  std::istringstream table(Lire(racine / "rapport.txt"));
-  std::size_t k = 0;
-  for (std::string l; std::getline(table, l);) {
-    const std::vector<double> r = Reels(l);
-    if (r.size() != 6 || k >= attendu.size()) continue;
-    SCOPED_TRACE(l);
-    EXPECT_EQ(r[0], static_cast<double>(k));
-    EXPECT_NEAR(r[2], attendu[k][0], 5e-4);
-    EXPECT_NEAR(r[3], attendu[k][1], 1e-5 * std::fabs(attendu[k][1]) + 1e-9);
-    ++k;
-  }
-  EXPECT_EQ(k, 11u);
+  Comparer_table(Lire(racine / "rapport.txt"), attendu, std::nullopt);
 }
 
 // The heat-load view of the plate: a click on nothing leaves the probe
