@@ -153,7 +153,7 @@ void TDessin_plaque::Liaisons_3d(HDC dc) {
         Segment(dc, 121, n->x - 7 * s * xx / nx, n->y - 7 * s * xy / nx, n->x + 7 * s * xx / nx,
                 n->y + 7 * s * xy / nx);
         break;
-      case TLiaisons_plaque::encastrement: Rectangle_centre(dc, 12, 121, n->x, n->y, 2 * s); break;
+      case TLiaisons_plaque::encastrement: Carre_plein(dc, 12, 121, n->x, n->y, 4 * s); break;
       default: Fleche_simple(dc, 131, n->x, n->y - 5 * s, n->x, n->y); break;
     }
   }

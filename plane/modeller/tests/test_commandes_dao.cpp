@@ -7,11 +7,13 @@
 #include "foundation/textes.h"
 #include "model/maillage/elements_maillage.h"
 #include "model/maillage/noeuds_maillage.h"
+#include "plane/modeller/palettes_dao.h"
 #include "plane/modeller/transformations_dao.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -117,4 +119,38 @@ TEST_F(Commandes, Sonde_d_un_cercle_en_millimetres_sans_texte_coupe) {
   const auto image = kelm_plateforme::pilote::Lire_image_png(Png("sonde.png"));
   ASSERT_FALSE(image.Vide());
   EXPECT_LT(image.Derniere_colonne_dessinee(), image.largeur - 2) << image.largeur;
+}
+
+namespace {
+
+// The segments palette's pictures, with the squares they fill.
+class Images_segments : public TBitmaps_palette_dao {
+ public:
+  explicit Images_segments(TWindowsObject* parent) : TBitmaps_palette_dao(parent, segments, 5) {}
+  void Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n, const double* xs,
+                      const double* ys) override {
+    if (n == 4 && couleur == 12) cotes.push_back(*std::max_element(xs, xs + 4) - *std::min_element(xs, xs + 4));
+    TBitmaps_palette_dao::Polygone_plein(dc, couleur, contour, n, xs, ys);
+  }
+  std::vector<double> cotes;
+};
+
+}  // namespace
+
+// A picture's point marks are a twentieth of the cell wide on any screen:
+// their size is in cell units, never scaled by the screen factor again.
+TEST_F(Commandes, Marques_des_images_a_l_echelle_de_la_case) {
+  for (const double f : {1.0, 2.0}) {
+    SCOPED_TRACE(f);
+    outils->facteur_ecran = f;
+    auto* images = new Images_segments(fenetre);
+    ASSERT_TRUE(images->Creer_fenetre());
+    HBITMAP bande = images->Creer_bitmap();
+    ASSERT_NE(bande, nullptr);
+    DeleteObject(bande);
+    // Two marks on the first segment, one on each of the next two.
+    ASSERT_EQ(images->cotes.size(), 4u);
+    for (const double c : images->cotes) EXPECT_NEAR(c / images->Largeur_case(), 0.05, 1e-9);
+    images->Liberer();
+  }
 }
