@@ -491,5 +491,6 @@ void TDessin_ossature::Dessiner_diagramme(HDC dc) {
     Repere->Projeter(X, Y, Z, u, v);
     Marque_carree(dc, 144, u, v, 3 * h);
   }
-  if (filtre != 0) Texte(dc, 151, Xmin + 20 * cw, Ymin + 4 * ch, 0, ch, cw, "Section " + std::to_string(filtre));
+  if (filtre != 0)
+    Texte(dc, 151, Xmin + 20 * cw, Ymin + 4 * ch, 0, ch, cw, Message_numero(1071) + " " + std::to_string(filtre));
 }

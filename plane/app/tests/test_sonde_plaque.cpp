@@ -104,6 +104,19 @@ TEST_F(Sonde_plaque, DeflectedPlateProbedAndNodesKept) {
   EXPECT_NE(Sonde(2).find("Rz =  "), std::string::npos) << Sonde(2);
 }
 
+// With the English catalogue the probe's words are English: a node
+// without support, then without load.
+TEST_F(Sonde_plaque, SondeEnAnglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  plaque->Lire_pla(dossier.chemin() + "/plaque");
+  ASSERT_EQ(plaque->Structure->noeuds->nombre, 81);
+  for (const auto& [mode, attendu] : {std::pair{8, "Node 41\nFree node\n"}, {12, "Node 41\nNo load\n"}}) {
+    plaque->Dessin->Mode = mode;
+    EXPECT_EQ(Sonde(41), attendu) << mode;
+  }
+}
+
 // The oblique view's clamp mark: a filled square of side 4 s, s being 0.8
 // of a character height, as wide as the other support marks are long,
 // whatever the screen factor.
