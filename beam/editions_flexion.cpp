@@ -166,11 +166,12 @@ void TEditions_flexion::Ecrire_resultats() {
   f.Ecrire_ligne();
   poutre.Calculer_graphe(218);
   const TGraphe& g = poutre.graphe;
-  const std::string a = Cp1252(" à X = ");
-  f.Ecrire_ligne("DY maximal = " + Format_reel(12, -1, g.maximum * facteur_longueur) + " " + nom_longueur + a +
-                 Format_reel(7, 3, g.x_maximum * facteur_longueur) + " " + nom_longueur);
-  f.Ecrire_ligne("DY minimal = " + Format_reel(12, -1, g.minimum * facteur_longueur) + " " + nom_longueur + a +
-                 Format_reel(7, 3, g.x_minimum * facteur_longueur) + " " + nom_longueur);
+  const auto extremum = [&](std::int32_t message, double dy, double x) {
+    f.Ecrire_ligne(Substituer(Message(message), Format_reel(12, -1, dy * facteur_longueur) + " " + nom_longueur,
+                              Format_reel(7, 3, x * facteur_longueur) + " " + nom_longueur));
+  };
+  extremum(8790, g.maximum, g.x_maximum);
+  extremum(8791, g.minimum, g.x_minimum);
 
   Ecrire_titre(Message(973) + " [ " + nom_force + " , " + nom_moment + " , " + nom_contrainte + " ]");
   f.Ecrire_ligne("TY = " + Message(977) + "    MfZ = " + Message(978) + "   SXX = " + Message(960));

@@ -191,8 +191,7 @@ void TDessin_dideded::Dessiner_facette(HDC dc) {
   Ligne(dc, y, normale);
   const double sn = etat.Contrainte_normale(), tau = etat.Cisaillement();
   // A square of side 2F in the window's pixel units.
-  const double xf = Abscisse_contrainte(sn), yf = h + tau * k;
-  Rectangle_plein(dc, 14, 14, xf - F, yf - F, xf + F, yf + F);
+  Carre_plein(dc, 14, 14, Abscisse_contrainte(sn), h + tau * k, 2 * F);
   y -= 2 * r;
   Ligne(dc, y, Message_numero(469) + " : " + Format_reel_compact(8, 2, sn) + " MPa");
   y -= 2 * r;

@@ -85,7 +85,7 @@ bool Fichier_existe(const std::string& nom) {
 bool Effacer_fichier(const std::string& nom) {
   if (!Fichier_existe(nom)) return true;
   if (DeleteFileA(nom.c_str())) return true;
-  Message_erreur(Cp1252("Détruire : ") + nom);
+  Message_erreur(Message_numero(8792) + " : " + nom);
   return false;
 }
 

@@ -321,5 +321,5 @@ void Construire_bibliotheque() {
   }
   sortie.Ecrire_ligne("$$fin_bibli");
   sortie.Fermer();
-  Message_erreur(std::to_string(compte) + " Fichiers");
+  Message_erreur(Message_formate(8817, std::to_string(compte)));
 }

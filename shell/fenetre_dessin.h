@@ -147,8 +147,10 @@ class TFenetre_dessin : public TWindow {
   void Triangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2, double y2,
                       double x3, double y3);
   void Rectangle_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2, double y2);
-  // A square of side s drawing units.
+  // A square of side s drawing units (character heights).
   void Rectangle_centre(HDC dc, std::int32_t couleur, std::int32_t contour, double x, double y, double s);
+  // A square of side cote world units: for sizes already in world units.
+  void Carre_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x, double y, double cote);
   void Quadrilatere_contour(HDC dc, std::int32_t couleur, std::int32_t contour, double x1, double y1, double x2,
                             double y2, double w);
   void Cercle(HDC dc, std::int32_t couleur, std::int32_t contour, double x, double y, double r);

@@ -94,7 +94,7 @@ void TFenetre_principale::Informations_systeme() {
   ++ligne;
   texte(2, Message_numero(28) + groupe(q ? q->nombre_crees : 0));
   ++ligne;
-  texte(2, "Handle maximal = " + groupe(q ? q->plus_grande_fenetre : 0));
+  texte(2, Message_numero(8793) + " = " + groupe(q ? q->plus_grande_fenetre : 0));
   ++ligne;
   texte(2, "TGHandle = " + std::to_string(q ? q->fenetres_grandes : 0));
   ++ligne;

@@ -338,7 +338,12 @@ void TFenetre_dessin::Rectangle_plein(HDC dc, std::int32_t couleur, std::int32_t
 
 void TFenetre_dessin::Rectangle_centre(HDC dc, std::int32_t couleur, std::int32_t contour, double x_, double y_,
                                        double s) {
-  const double d = s * Hauteur_caractere() / 2;
+  Carre_plein(dc, couleur, contour, x_, y_, s * Hauteur_caractere());
+}
+
+void TFenetre_dessin::Carre_plein(HDC dc, std::int32_t couleur, std::int32_t contour, double x_, double y_,
+                                  double cote) {
+  const double d = cote / 2;
   Rectangle_plein(dc, couleur, contour, x_ - d, y_ - d, x_ + d, y_ + d);
 }
 

@@ -136,9 +136,9 @@ void TAnalyse_ossature::Section_materiau(std::vector<TCase_analyse>& c) const {
   if (s) {
     Ajouter(c, 3, 2, 13,
             "Phi = " + F(10, 3, Degres(p.Angle_axe_local())) +
-                " ,  alpha = " + F(10, 3, Degres(s->Propriete_en(14, 0))) + Cp1252(" degrés"));
-    Ajouter(c, 4, 2, 11, "Nom : " + s->Nom);
-    Ajouter(c, 5, 2, 11, Cp1252("Désignation : ") + s->Designation);
+                " ,  alpha = " + F(10, 3, Degres(s->Propriete_en(14, 0))) + " " + Message_numero(221));
+    Ajouter(c, 4, 2, 11, Message_numero(1072) + " : " + s->Nom);
+    Ajouter(c, 5, 2, 11, Message_numero(1073) + " : " + s->Designation);
     // A section that varies along the beam is given at its start, middle and end.
     const std::vector<double> stations = s->Constante() ? std::vector<double>{0} : std::vector<double>{0, 0.5, 1};
     std::string aire, torsion, iyy, izz, ky, kz;
@@ -231,21 +231,22 @@ void TAnalyse_ossature::Charges(std::vector<TCase_analyse>& c) const {
         break;
       case charge_force_travee:
         Ajouter(c, ++ligne, 2, 14,
-                Cp1252("Force située à ") + Format_reel(6, 2, q.d[6]) + " " + Nom(&TUnites::Nom_longueur, "m") + T);
+                Message_formate(8810, Format_reel(6, 2, q.d[6]) + " " + Nom(&TUnites::Nom_longueur, "m")) + T);
         composantes("F" + L1, "F" + L2, "F" + L3, q.d, ff, uf);
         break;
       case charge_couple_travee:
         Ajouter(c, ++ligne, 2, 14,
-                Cp1252("Couple situé à ") + Format_reel(6, 2, q.d[6]) + " " + Nom(&TUnites::Nom_longueur, "m") + T);
+                Message_formate(8811, Format_reel(6, 2, q.d[6]) + " " + Nom(&TUnites::Nom_longueur, "m")) + T);
         composantes("M" + L1, "M" + L2, "M" + L3, q.d, fm, um);
         break;
       case charge_lineaire:
       case charge_partielle:
         Ajouter(c, ++ligne, 2, 14,
-                q.genre == charge_lineaire ? Message_numero(854) + T
-                                           : Cp1252("Force linéairement répartie entre ") + F(5, 2, q.d[6]) + " " +
-                                                 Nom(&TUnites::Nom_longueur, "m") + " et " + F(5, 2, q.d[7]) + " " +
-                                                 Nom(&TUnites::Nom_longueur, "m") + T);
+                q.genre == charge_lineaire
+                    ? Message_numero(854) + T
+                    : Message_formate(8812, F(5, 2, q.d[6]) + " " + Nom(&TUnites::Nom_longueur, "m"),
+                                      F(5, 2, q.d[7]) + " " + Nom(&TUnites::Nom_longueur, "m")) +
+                          T);
         composantes("f" + L1 + "o", "f" + L2 + "o", "f" + L3 + "o", q.d, fq, uq);
         composantes("f" + L1 + "e", "f" + L2 + "e", "f" + L3 + "e", q.d + 3, fq, uq);
         break;
@@ -253,7 +254,7 @@ void TAnalyse_ossature::Charges(std::vector<TCase_analyse>& c) const {
         Ajouter(c, ++ligne, 2, 14, Message_numero(858) + T);
         Ajouter(c, ++ligne, 2, 10,
                 std::string(Ossature_courante->Type_de_probleme == TOssature::portique_plan ? "fy =" : "fz =") +
-                    F(10, 1, q.d[0] / fq) + "  " + uq + Cp1252(" projeté"));
+                    F(10, 1, q.d[0] / fq) + "  " + uq + " " + Message_numero(8813));
         break;
       case charge_temperature_poutre:
         Ajouter(c, ++ligne, 2, 14,
@@ -278,9 +279,9 @@ void TAnalyse_ossature::Masses(std::vector<TCase_analyse>& c) const {
   for (std::int32_t i = 1; i <= f->Masses->nombre; ++i) {
     const TMasse& m = *f->Masses->Masse(i);
     if (Noeud_designe > 0 && m.genre == 1 && m.cible == Noeud_designe)
-      Ajouter(c, ++ligne, 2, 10, " Masse = " + F(10, 2, m.valeur) + " Kg");
+      Ajouter(c, ++ligne, 2, 10, " " + Message_numero(142) + " = " + F(10, 2, m.valeur) + " Kg");
     else if (Element_designe > 0 && m.genre == 2 && m.cible == Element_designe)
-      Ajouter(c, ++ligne, 2, 10, Cp1252(" Masse linéique = ") + F(10, 2, m.valeur) + " Kg/m");
+      Ajouter(c, ++ligne, 2, 10, " " + Message_numero(143) + " = " + F(10, 2, m.valeur) + " Kg/m");
   }
   if (ligne == 0) Ajouter(c, 1, 2, 10, Message_numero(891));
 }

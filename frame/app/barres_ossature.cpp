@@ -523,7 +523,7 @@ void TMessages_ossature::Actualiser() {
   Ecrire(3, " " + (Unites ? Unites->Texte() : std::string()));
   std::string texte;
   switch (fenetre->Dessin ? fenetre->Dessin->Mode : 0) {
-    case 8: texte = " " + std::to_string(fenetre->Liaisons->nombre) + " liaison(s) nodale(s)"; break;
+    case 8: texte = " " + std::to_string(fenetre->Liaisons->nombre) + " " + Message_numero(8814); break;
     case 10: texte = " " + Largeur(o.Nombre_de_materiaux(), 3) + " " + Message_numero(632); break;
     case 12:
     case 13: texte = " " + fenetre->Cas->Texte_resume(); break;

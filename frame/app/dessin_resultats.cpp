@@ -450,30 +450,29 @@ void TDessin_ossature::Dessiner_diagramme(HDC dc) {
   auto V = [](double v) { return Format_reel_compact(10, 2, v); };
   std::string ligne;
   switch (Mode) {
-    case 71: ligne = "Effort normal : max N = " + V(d.max_v / ff) + " " + uf; break;
+    case 71: ligne = Message_numero(465) + " : max N = " + V(d.max_v / ff) + " " + uf; break;
     case 72:
-      ligne = "Effort tranchant : max TY = " + V(d.max_v / ff) + " " + uf;
+      ligne = Message_numero(466) + " : max TY = " + V(d.max_v / ff) + " " + uf;
       if (type == TOssature::portique_spatial) ligne += " - max TZ = " + V(d.max_w / ff) + " " + uf;
       break;
     case 70:
-      ligne = Cp1252("Moment fléchissant : ");
+      ligne = Message_numero(468) + " : ";
       if (type == TOssature::portique_spatial) ligne += "max MFY = " + V(d.max_v / fm) + " " + um + " - ";
       ligne += "max MFZ = " + V((type == TOssature::portique_spatial ? d.max_w : std::max(d.max_v, d.max_w)) / fm) +
                " " + um;
       break;
-    case 73: ligne = "Moment de torsion : max MX = " + V(d.max_v / fm) + " " + um; break;
+    case 73: ligne = Message_numero(467) + " : max MX = " + V(d.max_v / fm) + " " + um; break;
     case 54:
-      ligne =
-          "Module de la contrainte normale ( MF + N ) : max = " + V(d.max_v / Facteur(&TUnites::Facteur_contrainte)) +
-          " " + Nom(&TUnites::Nom_contrainte, "Pa");
+      ligne = Message_numero(8800) + " : max = " + V(d.max_v / Facteur(&TUnites::Facteur_contrainte)) + " " +
+              Nom(&TUnites::Nom_contrainte, "Pa");
       break;
     case 74:
-      ligne = "Contrainte de Von Mises ( sections circulaires ) : max = " +
-              V(d.max_v / Facteur(&TUnites::Facteur_contrainte)) + " " + Nom(&TUnites::Nom_contrainte, "Pa");
+      ligne = Message_numero(8801) + " : max = " + V(d.max_v / Facteur(&TUnites::Facteur_contrainte)) + " " +
+              Nom(&TUnites::Nom_contrainte, "Pa");
       break;
     case 29:
-      ligne = Cp1252("Energie de déformation par unité de longueur : max = ") +
-              V(d.max_v * Facteur(&TUnites::Facteur_longueur)) + " J/" + Nom(&TUnites::Nom_longueur, "m");
+      ligne = Message_numero(8802) + " : max = " + V(d.max_v * Facteur(&TUnites::Facteur_longueur)) + " J/" +
+              Nom(&TUnites::Nom_longueur, "m");
       break;
     default: break;
   }
@@ -492,5 +491,6 @@ void TDessin_ossature::Dessiner_diagramme(HDC dc) {
     Repere->Projeter(X, Y, Z, u, v);
     Marque_carree(dc, 144, u, v, 3 * h);
   }
-  if (filtre != 0) Texte(dc, 151, Xmin + 20 * cw, Ymin + 4 * ch, 0, ch, cw, "Section " + std::to_string(filtre));
+  if (filtre != 0)
+    Texte(dc, 151, Xmin + 20 * cw, Ymin + 4 * ch, 0, ch, cw, Message_numero(1071) + " " + std::to_string(filtre));
 }

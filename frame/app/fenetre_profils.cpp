@@ -407,7 +407,7 @@ bool Ecrire_xls(const std::string& chemin, std::int32_t code, std::int32_t n,
   };
   const TColonne fin[] = {{"Iw", "cm6", 18, 8},  {"Yc", "cm", 16, 6},    {"Zc", "cm", 17, 7},
                           {"BtY", "cm5", 19, 9}, {"BtZ", "cm5", 20, 10}, {"Btw", "cm6", 21, 15}};
-  std::vector<std::string> titres{Cp1252("Désignation")}, unites{""};
+  std::vector<std::string> titres{Message_numero(1073)}, unites{""};
   for (std::int32_t i = 0; i < n; ++i) {
     titres.push_back(noms[static_cast<std::size_t>(i)]);
     unites.push_back("mm");
@@ -418,8 +418,8 @@ bool Ecrire_xls(const std::string& chemin, std::int32_t code, std::int32_t n,
     unites.push_back(u);
     cases.push_back(k);
   };
-  colonne(Cp1252("Périmètre"), "cm", 0);
-  colonne("Aire", "cm2", 4);
+  colonne(Message_numero(8815), "cm", 0);
+  colonne(Message_numero(1075), "cm2", 4);
   colonne("IY", "cm4", 2);
   colonne("IZ", "cm4", 3);
   colonne("Ysup", "cm", 11);
@@ -495,8 +495,8 @@ void Verifier_ligne(const TLigne_fichier_texte& ligne, TFichier_texte& rapport, 
   for (std::int32_t k = 0; k < 2; ++k) {
     const double I = valeurs[k];
     const double e = I != 0 ? std::fabs(I - 1e-8 * reference[k]) * 100 / I : 0;
-    rapport.Ecrire_ligne(std::string(debuts[k]) + Format_reel_compact(17, 4, I * 1e8) +
-                         " cm4   erreur = " + Format_reel_compact(15, 6, e) + " %");
+    rapport.Ecrire_ligne(std::string(debuts[k]) + Format_reel_compact(17, 4, I * 1e8) + " cm4   " +
+                         Message_numero(8816) + " = " + Format_reel_compact(15, 6, e) + " %");
   }
 }
 

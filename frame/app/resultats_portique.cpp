@@ -345,7 +345,7 @@ bool TFenetre_portique::Ecrire_rapport_modal(const std::string& nom) {
   TFichier_texte f;
   if (!f.Creer(nom)) return false;
   f.Ecrire_en_utf8();
-  Ecrire_titre_encadre(f, "Etude dynamique");
+  Ecrire_titre_encadre(f, Message_numero(8803));
   f.Ecrire_ligne(Message_numero(66) + Nom_de_fichier(Nom_fichier));
   bool complet = true;
   for (std::int32_t k = 1; k <= Ossature->Modes_propres->Nombre; ++k) {
@@ -354,13 +354,15 @@ bool TFenetre_portique::Ecrire_rapport_modal(const std::string& nom) {
       break;
     }
     const double fr = Ossature->Frequence;
-    Ecrire_titre_encadre(f, "Mode propre " + std::to_string(k));
-    f.Ecrire_ligne("Pulsation = " + Format_reel_compact(10, 3, 2 * std::numbers::pi * fr) + " rad/s");
-    f.Ecrire_ligne(Cp1252("Fréquence = ") + Format_reel_compact(10, 3, fr) + " Hz");
+    Ecrire_titre_encadre(f, Message_numero(8804) + " " + std::to_string(k));
+    f.Ecrire_ligne(Message_numero(8805) + " = " + Format_reel_compact(10, 3, 2 * std::numbers::pi * fr) + " rad/s");
+    f.Ecrire_ligne(Message_numero(8761) + " = " + Format_reel_compact(10, 3, fr) + " Hz");
     f.Ecrire_ligne();
-    f.Ecrire_ligne(Cp1252("Vecteur propre :       Unités : m , rad"));
+    f.Ecrire_ligne(Message_numero(8806) + " :       " + Message_numero(214) + " : m , rad");
     f.Ecrire_ligne();
-    std::string tete = "Noeud" + std::string(6, ' ') + "dx";
+    // The node column is 11 wide whatever the word.
+    std::string tete = Message_numero(761);
+    tete += std::string(tete.size() < 11 ? 11 - tete.size() : 1, ' ') + "dx";
     for (const char* c : {"dy", "dz", "rotx", "roty", "rotz"}) {
       std::string t = c;
       tete += std::string(12 - t.size(), ' ') + t;

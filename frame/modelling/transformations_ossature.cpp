@@ -222,49 +222,51 @@ TBoite_de_dialogue* Boite_dialogue_transformations() {
     e.texte = texte;
     ajouter(id, x, y, l, 14);
   };
-  auto texte = [&](const char* t, std::int32_t y, std::int32_t l) {
-    b->Element_texte(e, Cp1252(t));
+  auto texte = [&](std::int32_t numero, std::int32_t y, std::int32_t l) {
+    b->Element_texte(e, Message_numero(numero));
     ajouter(0, 4, y, l, 9);
   };
-  b->Element_groupe(e, Cp1252("Opération"));
+  b->Element_groupe(e, Message_numero(8700));
   ajouter(0, 4, 6, 96, 48);
   b->Element_radio(e, Message_numero(359));
   e.style |= WS_GROUP;
   ajouter(30, 12, 22, 50, 10);
   b->Element_radio(e, Message_numero(358));
   ajouter(31, 12, 38, 50, 10);
-  b->Element_groupe(e, Cp1252("Entité concernée"));
+  b->Element_groupe(e, Message_numero(8701));
   ajouter(0, 120, 6, 96, 64);
   b->Element_radio(e, Message_numero(777));
   e.style |= WS_GROUP;
   ajouter(20, 132, 22, 50, 10);
-  b->Element_radio(e, "Groupe");
+  b->Element_radio(e, Message_numero(83));
   ajouter(21, 132, 38, 50, 10);
-  b->Element_radio(e, Cp1252("Fenêtre"));
+  b->Element_radio(e, Message_numero(132));
   ajouter(22, 132, 54, 50, 10);
-  texte("Translation définie par :", 78, 106);
-  bouton("Deux points", 142, 4, 94, 56);
+  texte(8709, 78, 106);
+  bouton(Message_numero(8703), 142, 4, 94, 56);
+  // Coordinate names: the same in every language.
   bouton(spatial ? "dx dy dz" : "dx dy", 143, 64, 94, 56);
   bouton("dx", 145, 124, 94, 56);
   bouton("dy", 146, 184, 94, 56);
   bouton("dz", 147, 244, 94, 56);
-  texte("Rotation définie par :", 118, 106);
+  texte(8710, 118, 106);
   if (spatial) {
-    const char* noms[4] = {"deux points", "parallèle à x", "parallèle à y", "parallèle à z"};
-    for (int k = 0; k < 4; ++k) bouton(Cp1252(noms[k]), 148 + k, 4 + 76 * k, 134, 72);
+    const std::string noms[4] = {Message_numero(8711), Message_formate(8712, "x"), Message_formate(8712, "y"),
+                                 Message_formate(8712, "z")};
+    for (int k = 0; k < 4; ++k) bouton(noms[k], 148 + k, 4 + 76 * k, 134, 72);
   } else {
-    bouton("Noeud + Angle", 148, 4, 134, 64);
+    bouton(Message_numero(8713), 148, 4, 134, 64);
   }
-  texte("Symétrie par rapport à un plan :", 158, 121);
+  texte(8714, 158, 121);
   if (spatial) {
-    bouton(Cp1252("Défini par trois noeuds"), 152, 4, 174, 96);
-    bouton(Cp1252("parallèle à xy"), 153, 4, 198, 96);
-    bouton(Cp1252("parallèle à xz"), 154, 104, 198, 96);
-    bouton(Cp1252("parallèle à yz"), 155, 204, 198, 96);
+    bouton(Message_numero(8715), 152, 4, 174, 96);
+    bouton(Message_formate(8712, "xy"), 153, 4, 198, 96);
+    bouton(Message_formate(8712, "xz"), 154, 104, 198, 96);
+    bouton(Message_formate(8712, "yz"), 155, 204, 198, 96);
   } else {
-    bouton(Cp1252("Défini par deux noeuds"), 152, 4, 174, 92);
-    bouton("Droite horizontale", 154, 100, 174, 92);
-    bouton("Droite verticale", 155, 196, 174, 92);
+    bouton(Message_numero(8716), 152, 4, 174, 92);
+    bouton(Message_numero(1876), 154, 100, 174, 92);
+    bouton(Message_numero(1877), 155, 196, 174, 92);
   }
   b->Ajuster();
   b->Ajouter_bouton(Message_numero(336), 0, IDCANCEL);

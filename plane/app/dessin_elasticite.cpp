@@ -281,7 +281,7 @@ void TDessin_elasticite::Resultats_section(HDC dc) {
     }
     for (int k = 1; k < 50; k += 2) Segment(dc, 131, px[k], py[k], px[k + 1], py[k + 1]);
   }
-  texte(Xmin + 4 * h, Ymin + 3 * h, "C = centre de torsion    YZ = axes centraux principaux");
+  texte(Xmin + 4 * h, Ymin + 3 * h, Message_numero(8789));
 }
 
 void TDessin_elasticite::Peindre(HDC dc) {
@@ -474,22 +474,22 @@ void TAnalyse_elasticite::Charges_thermiques(std::vector<std::string>& L) const 
           L.push_back(Message_numero(1398) + " = " + Format_reel_compact(0, 2, Temperature_affichee(c.A)) + " " + nt);
         break;
       case T::nodale:
-        if (noeud) L.push_back("Source de chaleur  Q = " + q + " W");
+        if (noeud) L.push_back(Message_numero(1390) + "  Q = " + q + " W");
         break;
       case T::surfacique:
-        if (cote) L.push_back("Source de chaleur - q = " + q + " W/m2");
+        if (cote) L.push_back(Message_numero(1390) + " - q = " + q + " W/m2");
         break;
       case T::source_totale:
       case T::source_zone:
       case T::source_element:
         if (e > 0 && (c.genre == T::source_totale || (c.genre == T::source_element && c.noeud_1 == e) ||
                       (c.genre == T::source_zone && s.elements->Element(e)->zone == c.noeud_1)))
-          L.push_back("Source de chaleur - q = " + q + " W/m3");
+          L.push_back(Message_numero(1390) + " - q = " + q + " W/m3");
         break;
       case T::convection:
         if (cote)
-          L.push_back("Convection  - coefficient = " + q + " W/(m2.K)  " + Message_numero(1396) + " = " +
-                      Format_reel_compact(0, 2, Temperature_affichee(c.A)) + " " + nt);
+          L.push_back(Message_numero(1391) + "  - " + Message_numero(8781) + " = " + q + " W/(m2.K)  " +
+                      Message_numero(1396) + " = " + Format_reel_compact(0, 2, Temperature_affichee(c.A)) + " " + nt);
         break;
       case T::rayonnement:
         if (cote)
@@ -516,19 +516,20 @@ void TAnalyse_elasticite::Charges_du_cas(std::vector<std::string>& L) const {
     switch (c->genre) {
       case C::nodale:
         if (Noeud_designe > 0 && c->noeud_1 == Noeud_designe)
-          L.push_back("Noeud " + Entier_en_texte_court(c->noeud_1) + " fx = " + Format_reel_compact(0, 3, c->valeur_1) +
+          L.push_back(Message_numero(761) + " " + Entier_en_texte_court(c->noeud_1) +
+                      " fx = " + Format_reel_compact(0, 3, c->valeur_1) +
                       "  fy = " + Format_reel_compact(0, 3, c->valeur_2) + " N");
         break;
       case C::pression:
       case C::lineique: {
         if (!Sur_la_designation(s, *this, {c->noeud_1, c->noeud_2, c->noeud_3})) break;
-        std::string t = Cp1252(c->genre == C::pression ? "Pression" : "Linéique") + " - noeuds =";
+        std::string t = Message_numero(c->genre == C::pression ? 871 : 8771) + " - " + Message_numero(780) + " =";
         for (std::int32_t n : {c->noeud_1, c->noeud_2, c->noeud_3})
           if (n > 0) t += " " + Entier_en_texte_court(n);
         L.push_back(t);
         // Side loads are kept per metre of side.
         if (c->genre == C::pression)
-          L.push_back("pression = " + Format_reel_compact(0, 4, c->valeur_1 / fc) + " " + nc);
+          L.push_back(Message_numero(8782) + " = " + Format_reel_compact(0, 4, c->valeur_1 / fc) + " " + nc);
         else
           L.push_back(std::string("f") + a1 + " = " + Format_reel_compact(0, 4, c->valeur_1 / 1000) + " N/mm  f" + a2 +
                       " = " + Format_reel_compact(0, 4, c->valeur_2 / 1000) + " N/mm");
@@ -541,18 +542,18 @@ void TAnalyse_elasticite::Charges_du_cas(std::vector<std::string>& L) const {
       case C::thermique:
         if (element)
           // Held in kelvin, shown as entered.
-          L.push_back(Message_numero(861) + Cp1252(" - Température de référence = ") +
-                      Format_reel_compact(0, 2, Temperature_affichee(c->valeur_1)) + Cp1252(" degrés"));
+          L.push_back(Message_numero(861) + " - " + Message_numero(1381) + " = " +
+                      Format_reel_compact(0, 2, Temperature_affichee(c->valeur_1)) + " " + Message_numero(221));
         break;
       case C::inertie:
         if (element)
-          L.push_back("Inertie - Vitesse de rotation = " +
-                      Format_reel_compact(0, 4, c->valeur_1 / (2 * std::numbers::pi)) + " tours/seconde");
+          L.push_back(Message_numero(8784) + " = " + Format_reel_compact(0, 4, c->valeur_1 / (2 * std::numbers::pi)) +
+                      " " + Message_numero(8785));
         break;
       default: break;
     }
   }
-  if (L.size() == avant) L.push_back("Sans charge");
+  if (L.size() == avant) L.push_back(Message_numero(8772));
 }
 
 std::vector<std::string> TAnalyse_elasticite::Lignes() const {
@@ -570,13 +571,13 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const {
   if (n < 1 || n > s.noeuds->Nombre_total()) {
     if (Element_designe > 0 && Element_designe <= s.elements->nombre) {
       const TElement_maille* e = s.elements->Element(Element_designe);
-      L.push_back(Cp1252("Elément ") + Entier_en_texte_court(Element_designe));
+      L.push_back(Message_numero(763) + " " + Entier_en_texte_court(Element_designe));
       if (charges) {
         Charges();
         return L;
       }
       if (mode == 14) {
-        L.push_back("Sans charge");
+        L.push_back(Message_numero(8772));
         return L;
       }
       const TMateriau* m = s.Materiau(e->attribut_materiau);
@@ -592,15 +593,16 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const {
         L.push_back(Message_numero(p.message) + " " + Format_reel_compact(0, 4, m->Propriete(p.propriete) / p.facteur) +
                     p.unite);
       if (e->attribut_epaisseur <= 20)
-        L.push_back("Epaisseur : " + Format_reel_compact(0, 4, s.epaisseurs[e->attribut_epaisseur] / fl) + " " + nl);
+        L.push_back(Message_numero(643) + " : " + Format_reel_compact(0, 4, s.epaisseurs[e->attribut_epaisseur] / fl) +
+                    " " + nl);
     } else if (Limite_designee > 0 && Limite_designee <= s.limites_des_zones->nombre) {
-      L.push_back(Cp1252("Frontière"));
+      L.push_back(Message_numero(8780));
       if (charges) Charges();
-      if (mode == 14) L.push_back("Sans charge");
+      if (mode == 14) L.push_back(Message_numero(8772));
     }
     return L;
   }
-  L.push_back("Noeud " + Entier_en_texte_court(n) + " " + s.noeuds->Noeud(n)->Texte_coordonnees());
+  L.push_back(Message_numero(761) + " " + Entier_en_texte_court(n) + " " + s.noeuds->Noeud(n)->Texte_coordonnees());
   const char a1 = s.Nom_axe_1(), a2 = s.Nom_axe_2();
   if (mode == 8) {
     const TLiaisons_elasticite& Li = *dessin->Fenetre->Liaisons;
@@ -617,7 +619,7 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const {
       else t = std::string(1, axe);
       L.push_back(t);
     }
-    if (L.size() == 1) L.push_back("Noeud libre");
+    if (L.size() == 1) L.push_back(Message_numero(8770));
     return L;
   }
   if (charges) {
@@ -630,7 +632,8 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const {
       if (const TMasse_elements_finis* m = s.Masses->Masse(i);
           m->Genre == TMasse_elements_finis::nodale && m->Numero == n)
         masse += m->Valeur;
-    L.push_back(masse > 0 ? "Masse = " + Format_reel_compact(0, 3, masse) + " Kg" : std::string("Sans charge"));
+    L.push_back(masse > 0 ? Message_numero(142) + " = " + Format_reel_compact(0, 3, masse) + " Kg"
+                          : Message_numero(8772));
     return L;
   }
   if (mode != 22 && mode != 36 && mode != 27 && mode != 24 && mode != 39) return L;
@@ -641,7 +644,7 @@ std::vector<std::string> TAnalyse_elasticite::Lignes() const {
   if (!r) return L;
   // Elastic displacements are far below a unit: written with their exponent.
   const auto Deplacements = [&] {
-    Ecrire(L, 1, Cp1252(" Déplacements : "));
+    Ecrire(L, 1, " " + Message_numero(519) + " : ");
     Ecrire(L, 2,
            std::string("d") + a1 + " = " + Format_reel_compact(11, -1, r->Valeur_1() / fl) + " " + nl + "   d" + a2 +
                " = " + Format_reel_compact(11, -1, r->Valeur_2() / fl) + " " + nl);

@@ -153,7 +153,7 @@ void TDessin_plaque::Liaisons_3d(HDC dc) {
         Segment(dc, 121, n->x - 7 * s * xx / nx, n->y - 7 * s * xy / nx, n->x + 7 * s * xx / nx,
                 n->y + 7 * s * xy / nx);
         break;
-      case TLiaisons_plaque::encastrement: Rectangle_centre(dc, 12, 121, n->x, n->y, 2 * s); break;
+      case TLiaisons_plaque::encastrement: Carre_plein(dc, 12, 121, n->x, n->y, 4 * s); break;
       default: Fleche_simple(dc, 131, n->x, n->y - 5 * s, n->x, n->y); break;
     }
   }
@@ -249,7 +249,7 @@ void TDessin_plaque::Deformee(HDC dc) {
 void TDessin_plaque::Mode_propre(HDC dc, bool anime) {
   Liaisons_3d(dc);
   const std::string n = Entier_en_texte_court(Fenetre->Numero_resultat);
-  Legende(dc, "Mode " + n + (anime ? "   FREQUENCE = " : Cp1252("   Fréquence = ")) +
+  Legende(dc, Message_numero(829) + n + "   " + Message_numero(anime ? 8760 : 8761) + " = " +
                   Format_reel(9, 1, Structure->Frequence) + " Hz");
   Elements->Dessiner(*this, dc);
   // A paint that comes while the animation runs draws the still shape.
@@ -449,7 +449,7 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const {
   const std::int32_t n = Noeud_designe, e = Element_designe;
   const TFenetre_plaque& F = *dessin->Fenetre;
   if (n >= 1 && n <= s.noeuds->Nombre_total()) {
-    L.push_back("Noeud " + Entier_en_texte_court(n));
+    L.push_back(Message_numero(761) + " " + Entier_en_texte_court(n));
     if (mode == 8) {
       const TLiaisons_plaque& Li = *F.Liaisons;
       const std::size_t avant = L.size();
@@ -466,7 +466,7 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const {
                (g == 23 ? V(l->valeur * fl / ff) + " " + nf + "/" + nl : V(l->valeur * fa / fm) + " " + nm + "/" + na);
         L.push_back(t);
       }
-      if (L.size() == avant) L.push_back("Noeud libre");
+      if (L.size() == avant) L.push_back(Message_numero(8770));
       return L;
     }
     if (mode == 12 || mode == 13) {
@@ -479,7 +479,7 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const {
           L.push_back("Fz = " + V(c->valeurs[0] / ff) + " " + nf + " - Mx = " + V(c->valeurs[1] / fm) + " " + nm +
                       " - My = " + V(c->valeurs[2] / fm) + " " + nm);
         } else if (c->genre == C::lineique && (c->cible == n || c->noeud_2 == n || c->noeud_3 == n)) {
-          std::string t = Cp1252("Linéique - noeuds =  [");
+          std::string t = Message_numero(8771) + " - " + Message_numero(780) + " =  [";
           const std::int32_t noeuds[3] = {c->cible, c->noeud_2, c->noeud_3};
           for (std::int32_t k = 0; k < c->Nombre_de_valeurs(); ++k) t += "  " + Entier_en_texte_court(noeuds[k]);
           L.push_back(t + "  ]");
@@ -487,7 +487,7 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const {
                       " - my = " + V(c->valeurs[2] / ff) + " " + nf);
         }
       }
-      if (L.size() == avant) L.push_back("Sans charge");
+      if (L.size() == avant) L.push_back(Message_numero(8772));
       return L;
     }
     if (mode == 14) {
@@ -495,8 +495,8 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const {
       const std::size_t avant = L.size();
       for (std::int32_t i = 1; i <= M.nombre; ++i)
         if (M.Masse(i)->Genre == TMasse_elements_finis::nodale && M.Masse(i)->Numero == n)
-          L.push_back("Masse = " + V(M.Masse(i)->Valeur) + " Kg");
-      if (L.size() == avant) L.push_back("Sans charge");
+          L.push_back(Message_numero(142) + " = " + V(M.Masse(i)->Valeur) + " Kg");
+      if (L.size() == avant) L.push_back(Message_numero(8772));
       return L;
     }
     if (mode != 22 && mode != 24) return L;
@@ -506,29 +506,29 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const {
     R.Fermer();
     if (!r) return L;
     const std::string rx = mode == 22 ? "     rotx =" : "    rotx =", ry = mode == 22 ? "     roty =" : "    roty =";
-    L.push_back(Cp1252(" Déplacements : "));
+    L.push_back(" " + Message_numero(519) + " : ");
     L.push_back("dz =" + V(r->Valeur_3() / fl, 6) + " " + nl + rx + V(r->Valeur_1() / fa, 6) + " " + na + ry +
                 V(r->Valeur_2() / fa, 6) + " " + na);
     if (mode == 24) {
-      L.push_back("Etat de contrainte [ " + V(r->Sigma_xx() / fc) + " " + V(r->Sigma_yy() / fc) + " " +
+      L.push_back(Message_numero(8773) + " [ " + V(r->Sigma_xx() / fc) + " " + V(r->Sigma_yy() / fc) + " " +
                   V(r->Sigma_xy() / fc) + " ] : " + nc);
       L.push_back("Von Mises = " + V(r->Von_Mises() / fc) + " " + nc + "   Tresca = " + V(r->Tresca() / fc) + " " + nc);
-      L.push_back(" Moments [ " + V(r->Valeur_9() / ff) + " " + V(r->Valeur_10() / ff) + " " + V(r->Valeur_11() / ff) +
-                  " ] : " + nf);
+      L.push_back(" " + Message_numero(8774) + " [ " + V(r->Valeur_9() / ff) + " " + V(r->Valeur_10() / ff) + " " +
+                  V(r->Valeur_11() / ff) + " ] : " + nf);
     }
-    L.push_back(mode == 22 ? " Actions de liaisons : " : " Actions de liaison : ");
+    L.push_back(" " + Message_numero(mode == 22 ? 8775 : 8776) + " : ");
     const TReactions& Re = *s.Reactions;
     if (const std::int32_t i = Re.Indice_noeud(n); i > 0) {
       const TReaction* re = Re.Reaction(i);
       L.push_back("Rz =  " + V(re->Valeurs[0] / ff) + " " + nf + "        Mx =  " + V(re->Valeurs[1] / fm) + " " + nm +
                   "     My = " + V(re->Valeurs[2] / fm) + " " + nm);
     } else {
-      L.push_back("[    Libre   ]");
+      L.push_back("[    " + Message_numero(8777) + "   ]");
     }
     return L;
   }
   if (e >= 1 && e <= s.elements->nombre) {
-    L.push_back(Cp1252("Elément ") + Entier_en_texte_court(e));
+    L.push_back(Message_numero(763) + " " + Entier_en_texte_court(e));
     const TElement_maille* el = s.elements->Element(e);
     if (mode == 12 || mode == 13 || mode == 14) {
       using C = TCharge_plaque;
@@ -536,12 +536,12 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const {
       const std::size_t avant = L.size();
       for (std::int32_t i = 1; i <= cas.nombre; ++i) {
         const C* c = cas.Charge(i);
-        if (c->genre == C::plaque) L.push_back("Domaine :  Fz = " + V(c->valeurs[0] / fc) + " " + nc);
+        if (c->genre == C::plaque) L.push_back(Message_numero(8778) + " :  Fz = " + V(c->valeurs[0] / fc) + " " + nc);
         else if ((c->genre == C::zone && el->zone == c->cible) || (c->genre == C::element && c->cible == e))
-          L.push_back("Sous domaine :  Fz = " + V(c->valeurs[0] / fc) + " " + nc);
+          L.push_back(Message_numero(8779) + " :  Fz = " + V(c->valeurs[0] / fc) + " " + nc);
       }
-      if (cas.poids) L.push_back("Poids propre");
-      if (L.size() == avant) L.push_back("Sans charge");
+      if (cas.poids) L.push_back(Message_numero(859));
+      if (L.size() == avant) L.push_back(Message_numero(8772));
       return L;
     }
     const TMateriau* m = s.Materiau(el->attribut_materiau);
@@ -551,9 +551,9 @@ std::vector<std::string> TAnalyse_plaque::Lignes() const {
     L.push_back(Message_numero(635) + " " + V(m->Propriete(2)));
     L.push_back(Message_numero(636) + " " + V(m->Propriete(3)) + " kg/m3");
     if (el->attribut_epaisseur <= 20)
-      L.push_back(" Epaisseur : " + V(s.epaisseurs[el->attribut_epaisseur] / fl) + " " + nl);
+      L.push_back(" " + Message_numero(643) + " : " + V(s.epaisseurs[el->attribut_epaisseur] / fl) + " " + nl);
   } else if (Limite_designee > 0) {
-    L.push_back(Cp1252("Frontière"));
+    L.push_back(Message_numero(8780));
   }
   return L;
 }

@@ -355,7 +355,7 @@ void TBitmaps_barre_horizontale_dao::Dessiner_images() {
   // A point with its mesh-size circle.
   Choisir_case(11);
   Cercle(DC_memoire, 14, 151, 0.5 * w, 0.5 * w, 0.3 * w);
-  Rectangle_centre(DC_memoire, 12, 12, 0.5 * w, 0.5 * w, 0.08 * w);
+  Carre_plein(DC_memoire, 12, 12, 0.5 * w, 0.5 * w, 0.08 * w);
   // The element shapes: a triangle, with mid-side nodes, moved ones.
   for (std::int32_t k = 0; k < 3; ++k) {
     Choisir_case(12 + k);
@@ -363,7 +363,7 @@ void TBitmaps_barre_horizontale_dao::Dessiner_images() {
     if (k == 0) continue;
     const double d = k == 2 ? 0.06 * w : 0;
     for (auto [x, y] : {std::pair{0.5 * w, 0.2 * w + d}, {0.675 * w + d, 0.525 * w}, {0.325 * w - d, 0.525 * w}})
-      Rectangle_centre(DC_memoire, 12, 12, x, y, 0.05 * w);
+      Carre_plein(DC_memoire, 12, 12, x, y, 0.05 * w);
   }
   Choisir_case(15);
   Icone_aide();
@@ -374,7 +374,7 @@ void TBitmaps_barre_horizontale_dao::Dessiner_images() {
 void TBitmaps_barre_verticale_dao::Dessiner_images() {
   if (!handle || !DC_memoire) return;
   const double w = Largeur_case();
-  auto marque = [&](double x, double y) { Rectangle_centre(DC_memoire, 12, 12, x * w, y * w, 0.05 * w); };
+  auto marque = [&](double x, double y) { Carre_plein(DC_memoire, 12, 12, x * w, y * w, 0.05 * w); };
   Choisir_case(1);
   for (auto [x, y] : {std::pair{0.25, 0.3}, {0.7, 0.25}, {0.45, 0.7}}) marque(x, y);
   Choisir_case(2);

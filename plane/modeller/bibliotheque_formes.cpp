@@ -49,7 +49,7 @@ std::vector<std::string> Champs(std::int32_t n) {
   if (n >= 70 && n <= 73) return {"L", "H", "E", "R"};
   if (n >= 80 && n <= 83) return {"L", "H", "l", "h", "R"};
   if (n == 95) return {"L", "R1", "R2", "R3"};
-  if (n == 100) return {"Module de la dent"};
+  if (n == 100) return {m(8751)};
   if (n == 110 || n == 111) return {"L", "H", "D"};
   if (n == 120) return {"L", "H", "E1", "E2"};
   if (n == 121) return {"L", "H", "E1", "E2", "D"};
@@ -90,7 +90,7 @@ std::int32_t TBibliotheque_formes::Ajouter_champs(std::int32_t n) {
   TDialogue_standard& d = *dialogue;
   std::int32_t k = 0;
   if (Avec_origine(n)) {
-    d.Ajouter_reel("Origine - XO", 0, 12, 3, -1e30, 1e30);
+    d.Ajouter_reel(Message_numero(8752) + " - XO", 0, 12, 3, -1e30, 1e30);
     d.Ajouter_reel("        - YO", 0, 12, 3, -1e30, 1e30);
     k = 2;
   }
@@ -108,9 +108,9 @@ std::int32_t TBibliotheque_formes::Ajouter_champs(std::int32_t n) {
 void TBibliotheque_formes::Executer() {
   std::int32_t n = 0;
   {
-    TDialogue_standard d(proprietaire, Cp1252("Structure paramétrée"));
-    d.Ajouter_entier(Cp1252("numéro"), 0, 4, 1, 3000);
-    d.Ajouter_case("Sous domaines", sous_domaines);
+    TDialogue_standard d(proprietaire, Message_numero(8753));
+    d.Ajouter_entier(Message_numero(8754), 0, 4, 1, 3000);
+    d.Ajouter_case(Message_numero(8755), sous_domaines);
     // The numbers mean nothing by themselves: the families are listed under
     // the fields, which keep their places.
     d.Ajouter_texte(Message_numero(7716));
@@ -128,7 +128,7 @@ void TBibliotheque_formes::Executer() {
   proprietaire->Ecrire_message(titre);
   couleur = 10;
   if (!Forme_existe(n)) {
-    MessageBoxA(proprietaire->handle, "", "La Structure n'existe pas", MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+    MessageBoxA(proprietaire->handle, "", Message_numero(8756).c_str(), MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
   } else {
     dialogue = std::make_unique<TDialogue_standard>(proprietaire, titre);
     const std::int32_t nombre = n == 100 ? 1 : Ajouter_champs(n);

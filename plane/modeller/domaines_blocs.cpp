@@ -2,11 +2,12 @@
 
 #include "plane/modeller/geometrie.h"
 
+#include "foundation/textes.h"
 #include "shell/geometrie_elements_finis.h"
 
 #include <memory>
 
-const char* const Texte_domaine_non_ferme = "Un domaine ne peut \xEAtre ferm\xE9; voir documentation maillage";
+std::string Texte_domaine_non_ferme() { return Message_numero(8757); }
 
 namespace {
 

@@ -19,9 +19,8 @@ struct TDetection_domaines {
   bool Reussie() const { return erreur == 0; }
 };
 
-// The warning of a face that cannot be closed, as the program has always
-// shown it.
-extern const char* const Texte_domaine_non_ferme;
+// The warning of a face that cannot be closed.
+std::string Texte_domaine_non_ferme();
 
 // Rebuilds the zone limits and gives each limit the zones on its sides.
 TDetection_domaines Detecter_domaines(TGeometrie& g);

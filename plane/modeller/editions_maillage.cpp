@@ -135,7 +135,7 @@ void TEditions_maillage::Ecrire_elements() {
       fichier.Ecrire_ligne(std::to_string(n) + Substituer(Message(type <= 11 ? 1728 : 1729), std::to_string(noeuds)));
   }
   fichier.Ecrire_ligne();
-  fichier.Ecrire_ligne(Cp1252("Elément  Type  ") + "  ( " + Message(780) + " ) ( " + Message(783) + " )");
+  fichier.Ecrire_ligne(Message(763) + "  " + Message(8749) + "    ( " + Message(780) + " ) ( " + Message(783) + " )");
   fichier.Ecrire_ligne();
   for (std::int32_t i = 1; i <= el.nombre; ++i) {
     const TElement_maille* e = el.Element(i);

@@ -263,10 +263,10 @@ void TFenetre_iddao::Droite_inclinee(std::int32_t variante) {
     const bool pointe = Pointer_point(x, y);
     Invite.clear();
     if (!pointe) return;
-    TDialogue_standard d(this, Couper(Cp1252("Droite inclinée ") + Message_numero(211) + " " +
+    TDialogue_standard d(this, Couper(Message_numero(8732) + " " + Message_numero(211) + " " +
                                           (Unites ? Unites->Nom_angle() : std::string()),
                                       80));
-    if (!d.Demander_reel("Inclinaison", 0, -360, 360)) return;
+    if (!d.Demander_reel(Message_numero(1834), 0, -360, 360)) return;
     const double a = d.Reel() * facteur_a;
     Ajouter_segment(code, x - L * std::cos(a), y - L * std::sin(a), x + L * std::cos(a), y + L * std::sin(a), t);
     return;

@@ -299,7 +299,7 @@ bool Mailler_par_blocs(TGeometrie& g, TFenetre_dessin* fenetre, std::int32_t typ
     TSous_domaine d(&g, k);
     if (!d.valide) {
       // More than four sides, or sides that do not close.
-      Message_erreur(Texte_domaine_non_ferme);
+      Message_erreur(Texte_domaine_non_ferme());
       ok = false;
       break;
     }

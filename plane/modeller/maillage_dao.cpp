@@ -187,7 +187,7 @@ void TFenetre_dao::Preparer_maillage_blocs() {
   TDetection_domaines detection;
   if (::Preparer_maillage_blocs(g, detection)) {
     Masquer_enfants();
-    Ecrire_message("Domaines : " + std::to_string(detection.domaines));
+    Ecrire_message(Message_numero(8750) + " : " + std::to_string(detection.domaines));
     Menu->Changer(TMenu_geometrie::maillage_blocs);
     Actualiser_commandes();
     Choisir_mode(17);
@@ -207,7 +207,7 @@ void TFenetre_dao::Preparer_maillage_blocs() {
   } else {
     for (std::int32_t k : detection.cotes_en_defaut)
       if (k >= 1 && k <= g.limites->nombre) g.limites->Limite(k)->Dessiner(*Dessin, nullptr, 114);
-    Avertir(Texte_domaine_non_ferme);
+    Avertir(Texte_domaine_non_ferme());
   }
 }
 

@@ -276,7 +276,7 @@ void TBitmaps_palette_dao::Images_trait() {
 
 void TBitmaps_palette_dao::Images_segments() {
   const double w = Largeur_case();
-  auto marque = [&](double x, double y) { Rectangle_centre(DC_memoire, 12, 12, x * w, y * w, 0.05 * w); };
+  auto marque = [&](double x, double y) { Carre_plein(DC_memoire, 12, 12, x * w, y * w, 0.05 * w); };
   Choisir_case(1);
   Segment(DC_memoire, 144, 0.2 * w, 0.2 * w, 0.8 * w, 0.8 * w);
   marque(0.2, 0.2);
@@ -298,7 +298,7 @@ void TBitmaps_palette_dao::Images_segments() {
 
 void TBitmaps_palette_dao::Images_points() {
   const double w = Largeur_case();
-  auto marque = [&](double x, double y) { Rectangle_centre(DC_memoire, 12, 12, x * w, y * w, 0.06 * w); };
+  auto marque = [&](double x, double y) { Carre_plein(DC_memoire, 12, 12, x * w, y * w, 0.06 * w); };
   for (std::int32_t k = 1; k <= 10; ++k) {
     Choisir_case(k);
     switch (k) {
@@ -354,7 +354,7 @@ void TBitmaps_palette_dao::Images_points() {
 
 void TBitmaps_palette_dao::Images_droites() {
   const double w = Largeur_case();
-  auto marque = [&](double x, double y) { Rectangle_centre(DC_memoire, 12, 12, x * w, y * w, 0.06 * w); };
+  auto marque = [&](double x, double y) { Carre_plein(DC_memoire, 12, 12, x * w, y * w, 0.06 * w); };
   for (std::int32_t k = 1; k <= 12; ++k) {
     Choisir_case(k);
     switch (k) {
@@ -397,7 +397,7 @@ void TBitmaps_palette_dao::Images_droites() {
 
 void TBitmaps_palette_dao::Images_courbes() {
   const double w = Largeur_case();
-  auto marque = [&](double x, double y) { Rectangle_centre(DC_memoire, 12, 12, x * w, y * w, 0.06 * w); };
+  auto marque = [&](double x, double y) { Carre_plein(DC_memoire, 12, 12, x * w, y * w, 0.06 * w); };
   const std::int32_t n = Nombre_cases;
   for (std::int32_t k = 1; k <= n; ++k) {
     Choisir_case(k);

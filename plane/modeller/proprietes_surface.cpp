@@ -170,22 +170,23 @@ std::vector<std::string> Lignes_proprietes_surface(const TProprietes_surface& p,
   const double longueur = p.perimetre / f, moment = std::max(std::fabs(p.ig1), std::fabs(p.ig2)) / f4;
   auto l_ = [&](std::int32_t largeur, std::int32_t decimales, double x) { return v(largeur, decimales, x, longueur); };
   auto i_ = [&](std::int32_t largeur, std::int32_t decimales, double x) { return v(largeur, decimales, x, moment); };
-  l.push_back("CARACTERISTIQUES DE LA SURFACE");
-  l.push_back("PERIMETRE = " + l_(7, 2, p.perimetre / f) + " " + L);
-  l.push_back("AIRE = " + v(7, 2, p.aire / f2, 0) + " " + L + "2");
-  l.push_back("CENTRE DE GRAVITE :");
+  l.push_back(Message_numero(8740));
+  l.push_back(Message_numero(8741) + " = " + l_(7, 2, p.perimetre / f) + " " + L);
+  l.push_back(Message_numero(8742) + " = " + v(7, 2, p.aire / f2, 0) + " " + L + "2");
+  l.push_back(Message_numero(8743) + " :");
   l.push_back("  x = " + l_(12, 4, p.xg / f) + " , y = " + l_(12, 4, p.yg / f) + " " + L);
-  l.push_back("MOMENTS QUADRATIQUES CENTRAUX :");
+  l.push_back(Message_numero(8744) + " :");
   l.push_back("  IGxx = " + i_(8, 2, p.igxx / f4) + " " + L + "4");
   l.push_back("  IGyy = " + i_(8, 2, p.igyy / f4) + " " + L + "4");
   l.push_back("  IGxy = " + i_(8, 2, p.igxy / f4) + " " + L + "4");
   l.push_back("  IG1 = " + i_(9, 2, p.ig1 / f4) + " " + L + "4");
   l.push_back("  IG2 = " + i_(9, 2, p.ig2 / f4) + " " + L + "4");
-  l.push_back("RAYONS DE GIRATIONS :");
+  l.push_back(Message_numero(8745) + " :");
   l.push_back("  rG1 = " + l_(7, 2, p.rg1 / f) + " " + L);
   l.push_back("  rG2 = " + l_(7, 2, p.rg2 / f) + " " + L);
   // Adding 0.0 turns a negative zero into zero: never "-0.0 DEGRES".
-  l.push_back("ANGLE Gx -> 1 = " + Format_reel_compact(5, 1, Degres(p.theta) + 0.0) + " DEGRES");
+  l.push_back(Message_numero(8746) + " Gx -> 1 = " + Format_reel_compact(5, 1, Degres(p.theta) + 0.0) + " " +
+              Message_numero(8747));
   l.push_back("Wel.1 = " + v(9, 2, p.wel1 / f3, 0) + " " + L + "3");
   l.push_back("Wel.2 = " + v(9, 2, p.wel2 / f3, 0) + " " + L + "3");
   return l;

@@ -28,8 +28,8 @@ TBoite_de_dialogue* Modele() {
   b->Invisible();
   TElement_dialogue e;
   std::int16_t y = 4;
-  auto groupe = [&](const char* texte, std::int16_t lignes) {
-    b->Element_groupe(e, Cp1252(texte));
+  auto groupe = [&](const std::string& texte, std::int16_t lignes) {
+    b->Element_groupe(e, texte);
     e.x = 4;
     e.y = y;
     e.largeur = 142;
@@ -48,40 +48,41 @@ TBoite_de_dialogue* Modele() {
     b->Ajouter(e);
     y = static_cast<std::int16_t>(y + 13);
   };
-  auto bouton = [&](std::int32_t id, const char* texte, std::int16_t x, std::int16_t w) {
+  auto bouton = [&](std::int32_t id, const std::string& texte, std::int16_t x, std::int16_t w) {
     b->Element_bouton(e);
     e.x = x;
     e.y = y;
     e.largeur = w;
     e.hauteur = 12;
     e.identificateur = static_cast<std::uint16_t>(id);
-    e.texte = Cp1252(texte);
+    e.texte = texte;
     b->Ajouter(e);
   };
-  groupe("Opération", 2);
+  groupe(Message_numero(8700), 2);
   radio(102, Message_numero(359), true);
   radio(103, Message_numero(358), false);
   y = static_cast<std::int16_t>(y + 6);
-  groupe("Entité concernée", 2);
+  groupe(Message_numero(8701), 2);
   radio(105, Message_numero(801), true);
-  radio(106, Cp1252("Fenêtre"), false);
+  radio(106, Message_numero(132), false);
   y = static_cast<std::int16_t>(y + 6);
-  groupe("Translation", 2);
-  bouton(108, "Deux points", 10, 64);
+  groupe(Message_numero(8702), 2);
+  bouton(108, Message_numero(8703), 10, 64);
+  // Coordinate names: the same in every language.
   bouton(109, "dx", 78, 30);
   bouton(117, "dy", 110, 30);
   y = static_cast<std::int16_t>(y + 13);
   bouton(110, "dx , dy", 10, 64);
   y = static_cast<std::int16_t>(y + 19);
-  groupe("Rotation", 1);
-  bouton(112, "Point + Angle", 10, 64);
-  bouton(113, "( x , y ) + Angle", 76, 64);
+  groupe(Message_numero(1203), 1);
+  bouton(112, Message_numero(8704), 10, 64);
+  bouton(113, Message_numero(8705), 76, 64);
   y = static_cast<std::int16_t>(y + 19);
-  groupe("Symétrie par rapport à une droite", 2);
-  bouton(115, "Deux points", 10, 64);
-  bouton(116, "Verticale", 76, 64);
+  groupe(Message_numero(8706), 2);
+  bouton(115, Message_numero(8703), 10, 64);
+  bouton(116, Message_numero(8707), 76, 64);
   y = static_cast<std::int16_t>(y + 13);
-  bouton(118, "Horizontale", 10, 64);
+  bouton(118, Message_numero(8708), 10, 64);
   b->Ajouter_bouton(Message_numero(336), 0, IDCANCEL);
   b->Ajuster();
   return b;
@@ -184,16 +185,15 @@ std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_translation(
   double dx = 0, dy = 0;
   if (genre == 2) {
     double x1, y1, x2, y2;
-    fenetre->Invite = Cp1252("Désigner l'origine du vecteur translation");
+    fenetre->Invite = Message_numero(8720);
     if (!fenetre->Pointer_point(x1, y1)) return nullptr;
-    fenetre->Invite = Cp1252("Désigner l'extrémité du vecteur translation");
+    fenetre->Invite = Message_numero(8721);
     if (!fenetre->Pointer_point(x2, y2)) return nullptr;
     if (Distance(x1, y1, x2, y2) < fenetre->Tolerance_alignement()) return nullptr;
     dx = x2 - x1;
     dy = y2 - y1;
   } else {
-    TDialogue_standard d(fenetre,
-                         Couper(Cp1252("Définir la translation  -  ") + Message_numero(211) + " " + Nom_l(), 80));
+    TDialogue_standard d(fenetre, Couper(Message_numero(8722) + "  -  " + Message_numero(211) + " " + Nom_l(), 80));
     if (genre == 3) {
       d.Ajouter_reel("dx", 0, 12, 3, -1e30, 1e30);
       d.Ajouter_reel("dy", 0, 12, 3, -1e30, 1e30);
@@ -223,19 +223,19 @@ std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_translation(
 std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_rotation(std::int32_t genre) {
   double xc = 0, yc = 0, a = 0;
   if (genre == 7) {
-    fenetre->Ecrire_message(Cp1252("Désigner le centre de la rotation"));
-    fenetre->Invite = Cp1252("Désigner le centre de la rotation");
+    fenetre->Ecrire_message(Message_numero(8723));
+    fenetre->Invite = Message_numero(8723);
     if (!fenetre->Pointer_point(xc, yc)) return nullptr;
     TDialogue_standard d(fenetre, Couper(Message_numero(211) + " " + Nom_a(), 80));
-    if (!d.Demander_reel("Angle de la rotation", 0, -360, 360)) return nullptr;
+    if (!d.Demander_reel(Message_numero(8724), 0, -360, 360)) return nullptr;
     a = d.Reel() * Facteur_a();
     if (std::fabs(a) < 1e-5) return nullptr;
   } else {
-    TDialogue_standard d(
-        fenetre, Couper(Cp1252("Définir la rotation ") + Message_numero(212) + " " + Nom_l() + " " + Nom_a(), 80));
-    d.Ajouter_reel("Abcisse du centre", 0, 12, 3, -1e30, 1e30);
-    d.Ajouter_reel(Cp1252("Ordonnée du centre"), 0, 12, 3, -1e30, 1e30);
-    d.Ajouter_reel("Angle", 0, 12, 3, -360, 360);
+    TDialogue_standard d(fenetre,
+                         Couper(Message_numero(8725) + " " + Message_numero(212) + " " + Nom_l() + " " + Nom_a(), 80));
+    d.Ajouter_reel(Message_numero(8726), 0, 12, 3, -1e30, 1e30);
+    d.Ajouter_reel(Message_numero(8727), 0, 12, 3, -1e30, 1e30);
+    d.Ajouter_reel(Message_numero(216), 0, 12, 3, -360, 360);
     if (!d.Executer()) return nullptr;
     xc = d.Lire_reel(1) * Facteur_l();
     yc = d.Lire_reel(2) * Facteur_l();
@@ -251,10 +251,10 @@ std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_rotation(std
 
 std::unique_ptr<TTransformation> TMenu_transformations_dao::Definir_symetrie(std::int32_t genre) {
   double x1, y1, x2, y2;
-  fenetre->Invite = "D\xE9signer un point de l'axe de symetrie";
+  fenetre->Invite = Message_numero(8728);
   if (!fenetre->Pointer_point(x1, y1)) return nullptr;
   if (genre == 10) {
-    fenetre->Invite = "D\xE9signer un autre point de l'axe de symetrie";
+    fenetre->Invite = Message_numero(8729);
     if (!fenetre->Pointer_point(x2, y2)) return nullptr;
     if (Distance(x1, y1, x2, y2) < fenetre->Tolerance_alignement()) return nullptr;
   } else if (genre == 11) {
@@ -290,12 +290,12 @@ void TMenu_transformations_dao::Copier(const TTransformation& t, bool symetrie, 
   std::int32_t n = 1;
   if (!symetrie) {
     TDialogue_standard d(fenetre, std::string());
-    if (!d.Demander_entier("Nombre de copies ( 1..20 )", 1, 1, copies_maximum)) return;
+    if (!d.Demander_entier(Message_numero(8730), 1, 1, copies_maximum)) return;
     n = d.Entier();
   }
   if (par_designation) {
     for (;;) {
-      fenetre->Invite = Cp1252("Désigner une courbe");
+      fenetre->Invite = Message_numero(8731);
       std::int32_t i = 0;
       if (fenetre->Designer_entite(i) == TFenetre_iddao::rien) break;
       fenetre->Dupliquer_courbe(i, t, n);
@@ -312,7 +312,7 @@ void TMenu_transformations_dao::Copier(const TTransformation& t, bool symetrie, 
 void TMenu_transformations_dao::Deplacer(const TTransformation& t, bool par_designation) {
   if (par_designation) {
     for (;;) {
-      fenetre->Invite = Cp1252("Désigner une courbe");
+      fenetre->Invite = Message_numero(8731);
       std::int32_t i = 0;
       if (fenetre->Designer_entite(i) == TFenetre_iddao::rien) break;
       fenetre->Deplacer_courbe(i, t);

@@ -5,11 +5,15 @@
 
 #include "frame/modelling/tests/geometrie_ossature_essai.h"
 
+#include "foundation/boite_de_dialogue.h"
 #include "foundation/programme.h"
 #include "test/reponses_dialogues.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -210,4 +214,40 @@ TEST_F(Transformations, Liste_pleine_arrete_la_copie_et_le_dit_une_fois) {
   Cliquer({P(1)}, false);
   d.Executer(145);
   EXPECT_EQ(ossature.Poutres->nombre, 3);
+}
+
+// The palette's labels come from the catalogue in use: with the English one,
+// every word is English; coordinate names stay as they are.
+TEST_F(Transformations, Libelles_du_catalogue_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  const std::vector<std::string> communs = {"Operation",  "Move",
+                                            "Copy",       "Applies to",
+                                            "Beam",       "Group",
+                                            "Window",     "Translation defined by:",
+                                            "Two points", "dx dy",
+                                            "dx",         "dy",
+                                            "dz",         "Rotation defined by:"};
+  struct Cas {
+    std::int32_t type;
+    std::vector<std::string> suite;
+  };
+  for (const Cas& c :
+       {Cas{TOssature::portique_plan,
+            {"Node + angle", "Mirror about a plane:", "Through two nodes", "Horizontal line", "Vertical line"}},
+        Cas{TOssature::portique_spatial,
+            {"two points", "parallel to x", "parallel to y", "parallel to z",
+             "Mirror about a plane:", "Through three nodes", "parallel to xy", "parallel to xz", "parallel to yz"}}}) {
+    SCOPED_TRACE(c.type);
+    ossature.Type_de_probleme = c.type;
+    std::vector<std::string> attendus = communs;
+    if (c.type == TOssature::portique_spatial) attendus[9] = "dx dy dz";
+    attendus.insert(attendus.end(), c.suite.begin(), c.suite.end());
+    attendus.push_back("Close");
+    const std::unique_ptr<TBoite_de_dialogue> b(Boite_dialogue_transformations());
+    std::vector<std::string> textes;
+    for (std::int32_t i = 0; i < b->nombre_elements; ++i)
+      textes.push_back(b->elements[static_cast<std::size_t>(i)].texte);
+    EXPECT_EQ(textes, attendus);
+  }
 }

@@ -673,7 +673,7 @@ void TDessin_structure_plane::Dessiner_cisaillements_section(HDC dc) {
   std::string efforts;
   Structure->Resultat_section->Dessiner_efforts(efforts);
   const double ch = ::Hauteur_caractere() / Echelle, cw = Largeur_caractere() / Echelle;
-  Texte(dc, 151, Xmin + 20 * cw, Ymin + ch, 0, ch, cw, Couper(Cp1252("Cisaillement : ") + efforts, 80));
+  Texte(dc, 151, Xmin + 20 * cw, Ymin + ch, 0, ch, cw, Couper(Message_numero(8786) + " : " + efforts, 80));
 }
 
 // ---------------------------------------------------------------- energies and cut
@@ -710,8 +710,7 @@ void TDessin_structure_plane::Dessiner_energies(HDC dc) {
       if (j * pas < v && v < (j + 1) * pas + 1e-6) classe = classes_energie[j];
     Elements->Element(e)->Dessiner_rempli(*this, dc, classe, 15);
   }
-  const std::string titre =
-      Cp1252(std::string("  Energie ") + (Mode == 29 ? "de déformation" : "cinétique") + " par unité de volume  ");
+  const std::string titre = "  " + Message_numero(Mode == 29 ? 8787 : 8788) + "  ";
   Texte(dc, 151, Xmin_ref + 12 * cw, Ymin_ref + 0.6 * ch, 0, 0.6 * ch, 0.6 * cw, Couper(titre, 80));
 }
 

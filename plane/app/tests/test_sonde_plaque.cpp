@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -29,6 +32,9 @@ class Sonde_plaque : public kelm_essai::Fixture_dessin {
     kelm_test::Reinitialiser_reponses();
     installation.dossier_donnees = dossier.chemin() + "/";
     installation.dossier_travail = dossier.chemin() + "/";
+    // The probe's words are the French catalogue's.
+    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
+    ASSERT_NE(installation.bibliotheque_messages, nullptr);
     precedente = Installation;
     Installation = &installation;
     unites_precedentes = Unites;
@@ -96,6 +102,65 @@ TEST_F(Sonde_plaque, DeflectedPlateProbedAndNodesKept) {
   EXPECT_NE(centre.find("Rz =  "), std::string::npos) << centre;
   EXPECT_NE(Sonde(41).find("[    Libre   ]"), std::string::npos);
   EXPECT_NE(Sonde(2).find("Rz =  "), std::string::npos) << Sonde(2);
+}
+
+// With the English catalogue the probe's words are English: a node
+// without support, then without load.
+TEST_F(Sonde_plaque, SondeEnAnglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  plaque->Lire_pla(dossier.chemin() + "/plaque");
+  ASSERT_EQ(plaque->Structure->noeuds->nombre, 81);
+  for (const auto& [mode, attendu] : {std::pair{8, "Node 41\nFree node\n"}, {12, "Node 41\nNo load\n"}}) {
+    plaque->Dessin->Mode = mode;
+    EXPECT_EQ(Sonde(41), attendu) << mode;
+  }
+}
+
+// The oblique view's clamp mark: a filled square of side 4 s, s being 0.8
+// of a character height, as wide as the other support marks are long,
+// whatever the screen factor.
+TEST_F(Sonde_plaque, CarreDEncastrementDeQuatreS) {
+  const std::filesystem::path fichier = std::filesystem::path(dossier.chemin()) / "plaque.pla";
+  std::string texte;
+  {
+    std::ifstream in(fichier);
+    texte.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string liaisons = "$LIAISONS\n36\n";
+  const std::size_t i = texte.find(liaisons);
+  ASSERT_NE(i, std::string::npos);
+  texte.replace(i, liaisons.size(), "$LIAISONS\n37\nENC 81\n");
+  std::ofstream(fichier) << texte;
+  plaque->Lire_pla(dossier.chemin() + "/plaque");
+  auto* d = dynamic_cast<TDessin_plaque*>(plaque->Dessin);
+  ASSERT_NE(d, nullptr);
+  for (const double f : {1.0, 2.0}) {
+    SCOPED_TRACE(f);
+    outils.facteur_ecran = f;
+    d->Mode = 13;
+    const std::string journal = dossier.chemin() + "/oblique.jnl";
+    ASSERT_TRUE(d->Exporter(journal));
+    const double s = 0.8 * d->Hauteur_caractere();
+    // The clamp's square: the four-sided polygon of colour 12, edge 121.
+    std::vector<double> cotes;
+    std::ifstream in(journal);
+    for (std::string ligne; std::getline(in, ligne);) {
+      if (ligne != "P 12 121 4") continue;
+      double xmin = 1e30, xmax = -1e30, ymin = 1e30, ymax = -1e30;
+      for (int k = 0; k < 4 && std::getline(in, ligne); ++k) {
+        std::istringstream l(ligne);
+        double x = 0, y = 0;
+        l >> x >> y;
+        xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+      }
+      cotes.push_back(xmax - xmin);
+      cotes.push_back(ymax - ymin);
+    }
+    ASSERT_EQ(cotes.size(), 2u);
+    // The journal keeps a few digits of each vertex.
+    for (const double c : cotes) EXPECT_NEAR(c / s, 4, 0.01);
+  }
 }
 
 // Request 207: a TRI3 and QUA4 mesh becomes a plate model to save, named

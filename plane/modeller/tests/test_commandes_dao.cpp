@@ -7,15 +7,30 @@
 #include "foundation/textes.h"
 #include "model/maillage/elements_maillage.h"
 #include "model/maillage/noeuds_maillage.h"
+#include "plane/modeller/palettes_dao.h"
 #include "plane/modeller/transformations_dao.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Commandes = Fenetre_dao_essai;
+
+// The texts of a window's children of one class (every class when null), in order.
+std::vector<std::string> Textes_enfants(HWND parent, const char* classe) {
+  std::vector<std::string> textes;
+  for (HWND h = FindWindowExA(parent, nullptr, classe, nullptr); h; h = FindWindowExA(parent, h, classe, nullptr)) {
+    char texte[256] = {};
+    GetWindowTextA(h, texte, sizeof texte);
+    textes.emplace_back(texte);
+  }
+  return textes;
+}
 
 }  // namespace
 
@@ -117,4 +132,87 @@ TEST_F(Commandes, Sonde_d_un_cercle_en_millimetres_sans_texte_coupe) {
   const auto image = kelm_plateforme::pilote::Lire_image_png(Png("sonde.png"));
   ASSERT_FALSE(image.Vide());
   EXPECT_LT(image.Derniere_colonne_dessinee(), image.largeur - 2) << image.largeur;
+}
+
+// With the English catalogue the inclined line's dialog and the
+// transformations palette speak English; coordinate names stay.
+TEST_F(Commandes, Droite_inclinee_et_transformations_en_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  Cadrer(-1, -1, 1, 1);
+  std::string libelles;
+  kelm_test::Attendre_dialogue("Inclined line unit ", {kelm_test::Appeler([&](HWND d) {
+                                                         for (const std::string& t : Textes_enfants(d, nullptr))
+                                                           libelles += t + "|";
+                                                       }),
+                                                       kelm_test::Mettre_texte(100, "0"), kelm_test::Appuyer(IDOK)});
+  Script(Clic(0, 0), false);
+  fenetre->Droite_inclinee(3);
+  EXPECT_NE(libelles.find("Slope"), std::string::npos) << libelles;
+  ASSERT_EQ(Segments(), 1);
+  double x1, y1, x2, y2;
+  G().courbes->Courbe(1)->Extremites(x1, y1, x2, y2);
+  EXPECT_NEAR(std::fabs(x2 - x1), 2 * fenetre->Longueur_droite_infinie(), 1e-9);
+  // Level through the picked point.
+  EXPECT_EQ(y1, y2);
+  EXPECT_NEAR(y1, 0, 0.01);
+
+  auto* palette = new TMenu_transformations_dao(fenetre);
+  palette->Preparer();
+  ASSERT_NE(palette->handle, nullptr);
+  const std::vector<std::string> attendus = {"Operation",
+                                             "Move",
+                                             "Copy",
+                                             "Applies to",
+                                             "Curves picked one at a time",
+                                             "Window",
+                                             "Translation",
+                                             "Two points",
+                                             "dx",
+                                             "dy",
+                                             "dx , dy",
+                                             "Rotation",
+                                             "Point + angle",
+                                             "( x , y ) + angle",
+                                             "Mirror about a line",
+                                             "Two points",
+                                             "Vertical",
+                                             "Horizontal",
+                                             "Close"};
+  EXPECT_EQ(Textes_enfants(palette->handle, nullptr), attendus);
+  palette->Liberer();
+}
+
+namespace {
+
+// The segments palette's pictures, with the squares they fill.
+class Images_segments : public TBitmaps_palette_dao {
+ public:
+  explicit Images_segments(TWindowsObject* parent) : TBitmaps_palette_dao(parent, segments, 5) {}
+  void Polygone_plein(HDC dc, std::int32_t couleur, std::int32_t contour, std::int32_t n, const double* xs,
+                      const double* ys) override {
+    if (n == 4 && couleur == 12) cotes.push_back(*std::max_element(xs, xs + 4) - *std::min_element(xs, xs + 4));
+    TBitmaps_palette_dao::Polygone_plein(dc, couleur, contour, n, xs, ys);
+  }
+  std::vector<double> cotes;
+};
+
+}  // namespace
+
+// A picture's point marks are a twentieth of the cell wide on any screen:
+// their size is in cell units, never scaled by the screen factor again.
+TEST_F(Commandes, Marques_des_images_a_l_echelle_de_la_case) {
+  for (const double f : {1.0, 2.0}) {
+    SCOPED_TRACE(f);
+    outils->facteur_ecran = f;
+    auto* images = new Images_segments(fenetre);
+    ASSERT_TRUE(images->Creer_fenetre());
+    HBITMAP bande = images->Creer_bitmap();
+    ASSERT_NE(bande, nullptr);
+    DeleteObject(bande);
+    // Two marks on the first segment, one on each of the next two.
+    ASSERT_EQ(images->cotes.size(), 4u);
+    for (const double c : images->cotes) EXPECT_NEAR(c / images->Largeur_case(), 0.05, 1e-9);
+    images->Liberer();
+  }
 }

@@ -215,7 +215,7 @@ TEST_F(Blocs, Zone_a_cinq_cotes_sans_maillage) {
   Preparer(2);
   kelm_test::Attendre_boite_message(IDOK);
   EXPECT_FALSE(Mailler_par_blocs(*g, nullptr, 12));
-  EXPECT_EQ(Derniere_boite(), Texte_domaine_non_ferme);
+  EXPECT_EQ(Derniere_boite(), Texte_domaine_non_ferme());
   EXPECT_EQ(maillage->elements->nombre, 0);
 }
 
@@ -294,7 +294,7 @@ TEST_F(Domaines, Pentagone_refuse) {
   const TDetection_domaines d = Detecter_domaines(*g);
   EXPECT_EQ(d.erreur, -1);
   EXPECT_EQ(d.cotes_en_defaut.size(), 4u);
-  EXPECT_STREQ(Texte_domaine_non_ferme, "Un domaine ne peut \xEAtre ferm\xE9; voir documentation maillage");
+  EXPECT_EQ(Texte_domaine_non_ferme(), "Un domaine ne peut \xEAtre ferm\xE9; voir documentation maillage");
 }
 
 TEST_F(Domaines, Contour_ouvert_refuse) {
