@@ -116,9 +116,9 @@ void TDessin_elasticite::Deformee(HDC dc, bool echelle_reelle) {
 
 void TDessin_elasticite::Legende_mode(HDC dc) {
   const double h = Hauteur_caractere();
-  const std::string t =
-      Majuscules_sans_accents(Message_numero(829)) + " " + Entier_en_texte_court(Fenetre->Numero_resultat) + "   " +
-      Majuscules_sans_accents(Message_numero(830)) + " = " + Format_reel_compact(0, 3, Structure->Frequence) + " Hz";
+  const std::string t = Majuscules_sans_accents(Message_numero(829)) + Entier_en_texte_court(Fenetre->Numero_resultat) +
+                        "   " + Majuscules_sans_accents(Message_numero(830)) + " = " +
+                        Format_reel_compact(0, 3, Structure->Frequence) + " Hz";
   Texte(dc, 151, Xmin + 16 * h, Ymin + 4 * h, 0, 3 * h, 1.8 * h, t);
 }
 

@@ -105,7 +105,7 @@ TEST_F(Resultats, Choisir_dans_la_liste) {
   EXPECT_TRUE(structure.Resultats->Choisir(nullptr, choisi));
   EXPECT_EQ(choisi, structure.Resultats->Resultat(2));
   EXPECT_EQ(lignes,
-            (std::vector<std::string>{Cp1252("Cas 0 : déplacements imposés seuls"), "Combinaison  3", "Mode2"}));
+            (std::vector<std::string>{Cp1252("Cas 0 : déplacements imposés seuls"), "Combinaison  3", "Mode 2"}));
   kelm_test::Attendre_dialogue("Choix des r", {kelm_test::Appuyer(IDCANCEL)});
   EXPECT_FALSE(structure.Resultats->Choisir(nullptr, choisi));
   EXPECT_EQ(choisi, structure.Resultats->Resultat(2));
