@@ -92,10 +92,7 @@ void TFenetre_principale::Traiter_message(TMessage_fenetre& m) {
       break;
     }
     case WM_SHOWWINDOW:
-      if (m.WParam && Ouvrir_pres_du_proprietaire) {
-        Ouvrir_pres_du_proprietaire = false;
-        Placer_pres_du_proprietaire(*this);
-      }
+      if (Ouvrir_pres_du_proprietaire) Placer_a_l_affichage(*this, m);
       TWindow::Traiter_message(m);
       break;
     case WM_COMMAND:
