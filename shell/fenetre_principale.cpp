@@ -92,7 +92,10 @@ void TFenetre_principale::Traiter_message(TMessage_fenetre& m) {
       break;
     }
     case WM_SHOWWINDOW:
-      if (Ouvrir_pres_du_proprietaire) Placer_a_l_affichage(*this, m);
+      if (m.WParam && Ouvrir_pres_du_proprietaire) {
+        Ouvrir_pres_du_proprietaire = false;
+        Placer_pres_du_proprietaire(*this);
+      }
       TWindow::Traiter_message(m);
       break;
     case WM_COMMAND:

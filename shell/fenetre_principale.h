@@ -45,7 +45,7 @@ class TFenetre_principale : public TWindow {
   bool Volet_ouvert = false;
   bool Vues_permises = false;
   bool Modifie = false;
-  // A window an owner shows beside its drawing, until the user moves it.
+  // A window an owner opens beside its drawing when it is first shown.
   bool Ouvrir_pres_du_proprietaire = false;
 
   TFenetre_principale(TWindowsObject* parent_, const std::string& titre_, std::int32_t largeur_, std::int32_t hauteur_);

@@ -6,6 +6,7 @@
 #include "shell/fenetre_principale.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -57,11 +58,32 @@ class Occupation {
   std::vector<std::int64_t> somme_;
 };
 
-// Where each window was put last, so that a move of the user's shows.
-std::map<HWND, POINT>& Places() {
-  static std::map<HWND, POINT> places;
-  std::erase_if(places, [](const auto& p) { return !IsWindow(p.first); });
-  return places;
+// Where the last windows placed were put, so that a move of the user's
+// shows; held without the heap, which the programs check is given back.
+struct Place_connue {
+  HWND fenetre = nullptr;
+  POINT coin{};
+};
+std::array<Place_connue, 32> places;
+std::size_t suivante = 0;
+
+Place_connue* Place_de(HWND h) {
+  for (Place_connue& p : places)
+    if (p.fenetre == h && h) return &p;
+  return nullptr;
+}
+
+void Retenir_place(HWND h) {
+  RECT r{};
+  if (!GetWindowRect(h, &r)) return;
+  Place_connue* p = Place_de(h);
+  if (!p) {
+    // A slot of a window gone, else the oldest.
+    for (Place_connue& q : places)
+      if (!p && (!q.fenetre || !IsWindow(q.fenetre))) p = &q;
+    if (!p) p = &places[suivante++ % places.size()];
+  }
+  *p = {h, POINT{r.left, r.top}};
 }
 
 }  // namespace
@@ -74,9 +96,12 @@ Place_outil Place_fenetre_outil(const std::vector<SIZE>& formes, bool redimensio
                   std::min(dessin.right, ecran.right), std::min(dessin.bottom, ecran.bottom)};
   // The drawing is read only when the owner leaves no room beside it.
   std::optional<Occupation> lue;
+  // A window keeps a few pixels off what is drawn: window managers frame it
+  // with a caption taller than its own.
+  constexpr LONG ecart = 12;
   auto couverts = [&](LONG x, LONG y, LONG l, LONG h) {
     if (!lue) lue.emplace(zone, dessine);
-    return lue->Couverts(x, y, l, h);
+    return lue->Couverts(x - ecart, y - ecart, l + 2 * ecart, h + 2 * ecart);
   };
   const LONG n = 24;
   // Against an edge of the drawing: from the top right corner down the
@@ -204,21 +229,19 @@ std::size_t Placer_pres_du_proprietaire(TWindowsObject& fenetre, const std::vect
     };
   }
   const bool redimensionnable = (GetWindowLongA(fenetre.handle, GWL_STYLE) & WS_THICKFRAME) != 0;
-  const Place_outil p =
-      Place_fenetre_outil(formes.empty() ? std::vector<SIZE>{SIZE{outil.right - outil.left, outil.bottom - outil.top}}
-                                         : formes,
-                          redimensionnable, ecran, cadre, zone, dessine);
+  const Place_outil p = Place_fenetre_outil(
+      formes.empty() ? std::vector<SIZE>{SIZE{outil.right - outil.left, outil.bottom - outil.top}} : formes,
+      redimensionnable, ecran, cadre, zone, dessine);
   if (dc) ReleaseDC(dessin, dc);
   MoveWindow(fenetre.handle, p.rect.left, p.rect.top, p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, TRUE);
-  RECT ici{};
-  if (GetWindowRect(fenetre.handle, &ici)) Places()[fenetre.handle] = POINT{ici.left, ici.top};
+  Retenir_place(fenetre.handle);
   return p.forme;
 }
 
 bool Deplacee_par_l_utilisateur(const TWindowsObject& fenetre) {
   RECT r{};
-  const auto p = Places().find(fenetre.handle);
-  return p != Places().end() && GetWindowRect(fenetre.handle, &r) && (p->second.x != r.left || p->second.y != r.top);
+  const Place_connue* p = Place_de(fenetre.handle);
+  return p && GetWindowRect(fenetre.handle, &r) && (p->coin.x != r.left || p->coin.y != r.top);
 }
 
 void Placer_a_l_affichage(TWindowsObject& fenetre, const TMessage_fenetre& message) {

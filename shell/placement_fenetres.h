@@ -20,7 +20,6 @@ struct TMessage_fenetre;
 RECT Place_fenetre_outil(LONG largeur, LONG hauteur, bool redimensionnable, const RECT& ecran, const RECT& proprietaire,
                          const RECT& dessin, const std::function<bool(LONG x, LONG y)>& dessine);
 
-
 // The same for a window that may take one of several outer sizes (a palette
 // whose buttons wrap into fewer columns), in order of preference: the first
 // that finds a place hiding nothing; else, of them all, the one hiding least

@@ -104,22 +104,42 @@ TEST(Placement_fenetres, Palette_repliee_quand_sa_rangee_cache_le_dessin) {
     RECT attendu;
   } cas[] = {
       // Its row beside an owner that leaves room below it.
-      {"rangee sous le proprietaire", ecran, {0, 0, 1024, 700}, {50, 90, 1020, 690}, {{50, 90, 1020, 690}}, 0,
+      {"rangee sous le proprietaire",
+       ecran,
+       {0, 0, 1024, 700},
+       {50, 90, 1020, 690},
+       {{50, 90, 1020, 690}},
+       0,
        {50, 700, 550, 740}},
       // Its row along the drawing's top, which is free.
-      {"rangee en haut", ecran, plein, dessin_plein, {{50, 140, 1020, 740}}, 0, {520, 90, 1020, 130}},
+      {"rangee en haut", ecran, plein, dessin_plein, {{50, 150, 1020, 740}}, 0, {520, 90, 1020, 130}},
       // A frame filling the drawing but for a strip at its right: only the
       // column goes there.
       {"colonne a droite", ecran, plein, dessin_plein, {{50, 90, 960, 740}}, 2, {980, 90, 1020, 570}},
       // Two rows in a free band too low for a column, too narrow for a row.
-      {"deux rangees", ecran, plein, dessin_plein, {{50, 90, 1020, 640}, {50, 640, 700, 740}}, 1,
+      {"deux rangees",
+       ecran,
+       plein,
+       dessin_plein,
+       {{50, 90, 1020, 640}, {50, 640, 700, 740}},
+       1,
        {770, 660, 1020, 740}},
       // A wide screen leaves room beside the owner for its row.
-      {"grand ecran", {0, 0, 1920, 1080}, {0, 0, 1280, 1000}, {50, 90, 1270, 960}, {{50, 90, 1270, 960}}, 0,
+      {"grand ecran",
+       {0, 0, 1920, 1080},
+       {0, 0, 1280, 1000},
+       {50, 90, 1270, 960},
+       {{50, 90, 1270, 960}},
+       0,
        {1280, 90, 1780, 130}},
       // Nowhere free, a strip of 30 pixels at the right: the column there
       // hides the least.
-      {"tout couvert", ecran, plein, dessin_plein, {{50, 90, 990, 740}, {990, 600, 1020, 740}}, 2,
+      {"tout couvert",
+       ecran,
+       plein,
+       dessin_plein,
+       {{50, 90, 990, 740}, {990, 600, 1020, 740}},
+       2,
        {980, 90, 1020, 570}},
   };
   for (const auto& c : cas) {
