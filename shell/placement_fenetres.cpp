@@ -127,7 +127,12 @@ Place_outil Place_fenetre_outil(const std::vector<SIZE>& formes, bool redimensio
   };
   // Each form in turn, before the next is tried: beside the owner, level
   // with its drawing (right, left, below, above), else inside the drawing.
+  // A form other than the first is one only when the drawing holds it.
+  auto tient = [&](std::size_t f) {
+    return f == 0 || (formes[f].cx <= zone.right - zone.left && formes[f].cy <= zone.bottom - zone.top);
+  };
   for (std::size_t f = 0; f < formes.size(); ++f) {
+    if (!tient(f)) continue;
     const LONG l = formes[f].cx, h = formes[f].cy;
     const LONG haut = std::clamp(dessin.top, ecran.top, std::max(ecran.top, ecran.bottom - h));
     const LONG gauche = std::clamp(dessin.left, ecran.left, std::max(ecran.left, ecran.right - l));
@@ -153,12 +158,19 @@ Place_outil Place_fenetre_outil(const std::vector<SIZE>& formes, bool redimensio
           if (couverts(p.x, p.y, lw, hw) == 0) return {RECT{p.x, p.y, p.x + lw, p.y + hw}, f};
     }
   }
+  // A window of a fixed size goes inside the drawing, over an empty part,
+  // rather than over what is drawn.
+  if (!redimensionnable)
+    for (std::size_t f = 0; f < formes.size(); ++f)
+      for (const POINT p : tient(f) ? dedans(formes[f].cx, formes[f].cy) : std::vector<POINT>{})
+        if (couverts(p.x, p.y, formes[f].cx, formes[f].cy) == 0)
+          return {RECT{p.x, p.y, p.x + formes[f].cx, p.y + formes[f].cy}, f};
   // Else, of every form, against the edge where it hides the least.
   Place_outil meilleure{RECT{zone.left, zone.top, zone.left + formes[0].cx, zone.top + formes[0].cy}, 0};
   std::int64_t moins = std::numeric_limits<std::int64_t>::max();
   for (std::size_t f = 0; f < formes.size(); ++f) {
     const LONG l = formes[f].cx, h = formes[f].cy;
-    for (const POINT p : bords(l, h))
+    for (const POINT p : tient(f) ? bords(l, h) : std::vector<POINT>{})
       if (const std::int64_t c = couverts(p.x, p.y, l, h); c < moins)
         moins = c, meilleure = {RECT{p.x, p.y, p.x + l, p.y + h}, f};
   }

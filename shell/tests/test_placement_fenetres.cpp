@@ -49,6 +49,15 @@ TEST(Placement_fenetres, Pres_du_proprietaire_sans_rien_cacher) {
        dessin_plein,
        {{50, 90, 1020, 110}, {50, 720, 1020, 740}, {50, 90, 70, 740}, {1000, 90, 1020, 740}},
        {}},
+      // No edge free: a window of fixed size goes inside too.
+      {"dedans, taille fixe",
+       300,
+       250,
+       false,
+       plein,
+       dessin_plein,
+       {{50, 90, 1020, 110}, {50, 720, 1020, 740}, {50, 90, 70, 740}, {1000, 90, 1020, 740}},
+       {}},
       // A window that may be resized goes narrower into a free strip.
       {"plus etroite", 400, 300, true, plein, dessin_plein, {{50, 90, 800, 740}}, {}},
   };
@@ -132,6 +141,9 @@ TEST(Placement_fenetres, Palette_repliee_quand_sa_rangee_cache_le_dessin) {
        {{50, 90, 1270, 960}},
        0,
        {1280, 90, 1780, 130}},
+      // The column is taller than the drawing: of the others, the one
+      // hiding the least.
+      {"colonne trop haute", ecran, plein, {50, 90, 1020, 440}, {{50, 90, 960, 440}}, 1, {770, 90, 1020, 170}},
       // Nowhere free, a strip of 30 pixels at the right: the column there
       // hides the least.
       {"tout couvert",
