@@ -24,7 +24,8 @@ TBarre_outils_kelm::TBarre_outils_kelm(TWindowsObject* proprietaire, std::int32_
     : TToolBar(proprietaire, lignes_, colonnes_),
       Proprietaire(proprietaire),
       Boutons(std::make_unique<TBoutons_kelm>()),
-      Commandes(std::make_unique<TEntiers>(std::max(1, lignes_ * colonnes_))) {}
+      Commandes(std::make_unique<TEntiers>(std::max(1, lignes_ * colonnes_))),
+      colonnes_declarees(colonnes_) {}
 
 TBarre_outils_kelm::~TBarre_outils_kelm() {
   if (Bitmap) DeleteObject(Bitmap);
@@ -159,6 +160,37 @@ void TBarre_outils_kelm::Ajuster(std::int32_t largeur_max, std::int32_t hauteur_
   };
   hauteur_barre = cote_barre(hauteur_declaree, lignes);
   largeur_barre = cote_barre(largeur_declaree, colonnes);
+  SetWindowPos(handle, nullptr, 0, 0, droite, bas, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+std::vector<std::int32_t> TBarre_outils_kelm::Colonnes_possibles() {
+  const auto n = handle ? static_cast<std::int32_t>(Envoyer_message(TB_BUTTONCOUNT, 0, 0)) : 0;
+  std::vector<std::int32_t> liste{colonnes_declarees};
+  if (colonnes_declarees <= 0) return liste;
+  for (std::int32_t rangees = 1; rangees <= n; ++rangees) {
+    const std::int32_t k = (n + rangees - 1) / rangees;
+    if (k < liste.back()) liste.push_back(k);
+  }
+  return liste;
+}
+
+void TBarre_outils_kelm::Replier(std::int32_t colonnes_) {
+  if (!handle || colonnes_ <= 0) return;
+  const auto n = static_cast<std::int32_t>(Envoyer_message(TB_BUTTONCOUNT, 0, 0));
+  std::vector<TBBUTTON> tableau(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) {
+    TBBUTTON& t = tableau[static_cast<std::size_t>(i)];
+    Envoyer_message(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&t));
+    t.fsState = static_cast<BYTE>((t.fsState & ~TBSTATE_WRAP) | ((i + 1) % colonnes_ == 0 ? TBSTATE_WRAP : 0));
+  }
+  // Separators have no command to set their state by: the buttons go in
+  // again.
+  for (std::int32_t i = n - 1; i >= 0; --i) Envoyer_message(TB_DELETEBUTTON, static_cast<WPARAM>(i), 0);
+  Envoyer_message(TB_ADDBUTTONS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(tableau.data()));
+  colonnes = colonnes_;
+  lignes = std::max<std::int32_t>(1, (n + colonnes_ - 1) / colonnes_);
+  std::int32_t droite = 0, bas = 0;
+  Etendue(droite, bas);
   SetWindowPos(handle, nullptr, 0, 0, droite, bas, SWP_NOMOVE | SWP_NOZORDER);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <string>
+#include <vector>
 
 class TFenetre_bitmaps;
 
@@ -68,6 +69,11 @@ class TBarre_outils_kelm : public TToolBar {
   // window share a size). The bar's window and its sizes follow.
   virtual void Ajuster(std::int32_t largeur_max, std::int32_t hauteur_max, std::int32_t plafond = 0);
   std::int32_t Taille_bouton() const { return taille_bouton; }
+  // The numbers of columns the buttons may wrap into, separators counting:
+  // the declared one, then each smaller one that adds a row, down to one.
+  std::vector<std::int32_t> Colonnes_possibles();
+  // Wraps the buttons into rows of colonnes_ items; the window follows.
+  void Replier(std::int32_t colonnes_);
 
   static constexpr std::int32_t taille_minimale = 20;
 
@@ -83,4 +89,5 @@ class TBarre_outils_kelm : public TToolBar {
   // than its buttons (the editor's element-count field).
   std::int32_t hauteur_declaree = 0;
   std::int32_t largeur_declaree = 0;
+  std::int32_t colonnes_declarees = 0;
 };

@@ -8,6 +8,8 @@
 #include "shell/commandes_kelm.h"
 #include "shell/placement_fenetres.h"
 
+#include <vector>
+
 TFenetre_outils::TFenetre_outils(TWindowsObject* parent_, const std::string& titre_)
     : TWindow(parent_, Sans_mnemoniques(titre_)) {
   style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
@@ -28,21 +30,7 @@ bool TFenetre_outils::Apres_creation() {
     for (int i = 0; i < 4; ++i) DeleteMenu(systeme, 2, MF_BYPOSITION);
     DeleteMenu(systeme, 0, MF_BYPOSITION);
   }
-  if (Barre && Barre->handle) {
-    RECT fenetre{}, client{}, barre{};
-    GetWindowRect(handle, &fenetre);
-    GetClientRect(handle, &client);
-    // The palette opens where it is: its buttons must fit on the screen
-    // from there.
-    const LONG bords_x = (fenetre.right - fenetre.left) - (client.right - client.left);
-    const LONG bords_y = (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
-    Barre->Ajuster(GetSystemMetrics(SM_CXSCREEN) - fenetre.left - bords_x,
-                   GetSystemMetrics(SM_CYSCREEN) - fenetre.top - bords_y);
-    GetWindowRect(Barre->handle, &barre);
-    const LONG l = (fenetre.right - fenetre.left) + (barre.right - barre.left) - (client.right - client.left);
-    const LONG h = (fenetre.bottom - fenetre.top) + (barre.bottom - barre.top) - (client.bottom - client.top);
-    MoveWindow(handle, fenetre.left, fenetre.top, l, h, TRUE);
-  }
+  Ajuster_a_la_barre();
   Mode_3000 = true;
   if (Barre) Barre->Cocher(TBarre_outils_kelm::mode_3000, true);
   Cacher();
@@ -54,12 +42,7 @@ void TFenetre_outils::Traiter_message(TMessage_fenetre& m) {
     case WM_CLOSE: Fermeture(m); break;
     case WM_NCACTIVATE: Garder_actif(m); break;
     case WM_SHOWWINDOW:
-      // Placed when first shown, once its owner's drawing is there; where
-      // the user then moves it, it stays.
-      if (m.WParam && !place) {
-        place = true;
-        Placer_pres_du_proprietaire(*this);
-      }
+      if (m.WParam) Placer();
       TWindow::Traiter_message(m);
       break;
     case WM_COMMAND: {
@@ -77,6 +60,38 @@ void TFenetre_outils::Traiter_message(TMessage_fenetre& m) {
       break;
     }
     default: TWindow::Traiter_message(m); break;
+  }
+}
+
+SIZE TFenetre_outils::Ajuster_a_la_barre() {
+  RECT fenetre{}, client{}, barre{};
+  GetWindowRect(handle, &fenetre);
+  if (!Barre || !Barre->handle) return SIZE{fenetre.right - fenetre.left, fenetre.bottom - fenetre.top};
+  GetClientRect(handle, &client);
+  // The buttons must fit on the screen, wherever the palette goes.
+  const LONG bords_x = (fenetre.right - fenetre.left) - (client.right - client.left);
+  const LONG bords_y = (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
+  Barre->Ajuster(GetSystemMetrics(SM_CXSCREEN) - bords_x, GetSystemMetrics(SM_CYSCREEN) - bords_y);
+  GetWindowRect(Barre->handle, &barre);
+  const SIZE taille{bords_x + (barre.right - barre.left), bords_y + (barre.bottom - barre.top)};
+  MoveWindow(handle, fenetre.left, fenetre.top, taille.cx, taille.cy, TRUE);
+  return taille;
+}
+
+void TFenetre_outils::Placer() {
+  if (Deplacee_par_l_utilisateur(*this)) return;
+  // Its buttons in fewer columns when their row hides part of the drawing.
+  std::vector<std::int32_t> colonnes;
+  std::vector<SIZE> formes;
+  if (Barre && Barre->handle) colonnes = Barre->Colonnes_possibles();
+  for (const std::int32_t k : colonnes) {
+    Barre->Replier(k);
+    formes.push_back(Ajuster_a_la_barre());
+  }
+  const std::size_t choisie = Placer_pres_du_proprietaire(*this, formes);
+  if (choisie + 1 < colonnes.size()) {
+    Barre->Replier(colonnes[choisie]);
+    Ajuster_a_la_barre();
   }
 }
 

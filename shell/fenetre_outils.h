@@ -34,5 +34,8 @@ class TFenetre_outils : public TWindow {
   void Actualiser_boutons_mode(bool ancien);
 
  private:
-  bool place = false;
+  // Sizes the window to its bar, the bar to the screen; the outer size.
+  SIZE Ajuster_a_la_barre();
+  // Beside its owner's drawing, whenever it shows, until the user moves it.
+  void Placer();
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
+#include "shell/placement_fenetres.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,7 @@ void TFenetre_image::Remplir_classe(WNDCLASSA& classe) {
 }
 
 void TFenetre_image::Traiter_message(TMessage_fenetre& message) {
+  Placer_a_l_affichage(*this, message);
   if (message.Message == WM_COMMAND) {
     Commande(message);
     return;
@@ -78,6 +80,7 @@ void TFenetre_analyse::Fermeture(TMessage_fenetre&) { Montrer(SW_HIDE); }
 HICON TFenetre_analyse::Icone() const { return LoadIconA(Instance_programme(), "mainicon"); }
 
 void TFenetre_analyse::Traiter_message(TMessage_fenetre& message) {
+  Placer_a_l_affichage(*this, message);
   if (message.Message == WM_COMMAND) {
     Commande(message);
     return;

@@ -6,6 +6,7 @@
 #include "shell/fenetre_principale.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -57,19 +58,51 @@ class Occupation {
   std::vector<std::int64_t> somme_;
 };
 
+// Where the last windows placed were put, so that a move of the user's
+// shows; held without the heap, which the programs check is given back.
+struct Place_connue {
+  HWND fenetre = nullptr;
+  POINT coin{};
+};
+std::array<Place_connue, 32> places;
+std::size_t suivante = 0;
+
+Place_connue* Place_de(HWND h) {
+  for (Place_connue& p : places)
+    if (p.fenetre == h && h) return &p;
+  return nullptr;
+}
+
+void Retenir_place(HWND h) {
+  RECT r{};
+  if (!GetWindowRect(h, &r)) return;
+  Place_connue* p = Place_de(h);
+  if (!p) {
+    // A slot of a window gone, else the oldest.
+    for (Place_connue& q : places)
+      if (!p && (!q.fenetre || !IsWindow(q.fenetre))) p = &q;
+    if (!p) p = &places[suivante++ % places.size()];
+  }
+  *p = {h, POINT{r.left, r.top}};
+}
+
 }  // namespace
 
-RECT Place_fenetre_outil(LONG l, LONG h, bool redimensionnable, const RECT& ecran, const RECT& proprietaire,
-                         const RECT& dessin, const std::function<bool(LONG, LONG)>& dessine) {
-  // Beside the owner, level with its drawing: right, left, below, above.
-  const LONG haut = std::clamp(dessin.top, ecran.top, std::max(ecran.top, ecran.bottom - h));
-  const LONG gauche = std::clamp(dessin.left, ecran.left, std::max(ecran.left, ecran.right - l));
-  for (const POINT p : {POINT{proprietaire.right, haut}, POINT{proprietaire.left - l, haut},
-                        POINT{gauche, proprietaire.bottom}, POINT{gauche, proprietaire.top - h}})
-    if (Contient(ecran, p.x, p.y, l, h)) return RECT{p.x, p.y, p.x + l, p.y + h};
+Place_outil Place_fenetre_outil(const std::vector<SIZE>& formes, bool redimensionnable, const RECT& ecran,
+                                const RECT& proprietaire, const RECT& dessin,
+                                const std::function<bool(LONG, LONG)>& dessine) {
+  if (formes.empty()) return {};
   const RECT zone{std::max(dessin.left, ecran.left), std::max(dessin.top, ecran.top),
                   std::min(dessin.right, ecran.right), std::min(dessin.bottom, ecran.bottom)};
-  const Occupation occupation(zone, dessine);
+  // The drawing is read only when the owner leaves no room beside it.
+  std::optional<Occupation> lue;
+  // A window keeps a few pixels off what is drawn: window managers frame it
+  // with a caption taller than its own.
+  constexpr LONG ecart = 12;
+  auto couverts = [&](LONG x, LONG y, LONG l, LONG h) {
+    if (!lue) lue.emplace(zone, dessine);
+    return lue->Couverts(x - ecart, y - ecart, l + 2 * ecart, h + 2 * ecart);
+  };
   const LONG n = 24;
   // Against an edge of the drawing: from the top right corner down the
   // right edge, along the bottom, up the left edge, along the top.
@@ -92,46 +125,87 @@ RECT Place_fenetre_outil(LONG l, LONG h, bool redimensionnable, const RECT& ecra
         places.push_back({zone.left + (x1 - zone.left) * i / n, zone.top + (y1 - zone.top) * j / n});
     return places;
   };
-  // A window that may be resized gives up to half its width and height, the
-  // largest area first, to hide nothing.
-  std::vector<std::pair<LONG, LONG>> tailles{{l, h}};
-  if (redimensionnable) {
-    for (int i = 10; i >= 5; --i)
-      for (int j = 10; j >= 5; --j)
-        if (i < 10 || j < 10) tailles.push_back({l * i / 10, h * j / 10});
-    std::stable_sort(tailles.begin() + 1, tailles.end(),
-                     [](const auto& a, const auto& b) { return a.first * a.second > b.first * b.second; });
+  // Each form in turn, before the next is tried: beside the owner, level
+  // with its drawing (right, left, below, above), else inside the drawing.
+  // A form other than the first is one only when the drawing holds it.
+  auto tient = [&](std::size_t f) {
+    return f == 0 || (formes[f].cx <= zone.right - zone.left && formes[f].cy <= zone.bottom - zone.top);
+  };
+  for (std::size_t f = 0; f < formes.size(); ++f) {
+    if (!tient(f)) continue;
+    const LONG l = formes[f].cx, h = formes[f].cy;
+    const LONG haut = std::clamp(dessin.top, ecran.top, std::max(ecran.top, ecran.bottom - h));
+    const LONG gauche = std::clamp(dessin.left, ecran.left, std::max(ecran.left, ecran.right - l));
+    for (const POINT p : {POINT{proprietaire.right, haut}, POINT{proprietaire.left - l, haut},
+                          POINT{gauche, proprietaire.bottom}, POINT{gauche, proprietaire.top - h}})
+      if (Contient(ecran, p.x, p.y, l, h)) return {RECT{p.x, p.y, p.x + l, p.y + h}, f};
+    // A window that may be resized gives up to half its width and height,
+    // the largest area first, to hide nothing.
+    std::vector<std::pair<LONG, LONG>> tailles{{l, h}};
+    if (redimensionnable) {
+      for (int i = 10; i >= 5; --i)
+        for (int j = 10; j >= 5; --j)
+          if (i < 10 || j < 10) tailles.push_back({l * i / 10, h * j / 10});
+      std::stable_sort(tailles.begin() + 1, tailles.end(),
+                       [](const auto& a, const auto& b) { return a.first * a.second > b.first * b.second; });
+    }
+    // A palette stays at an edge: the other diagrams it calls are drawn
+    // where this one leaves room inside.
+    for (const bool au_bord : {true, false}) {
+      if (!au_bord && !redimensionnable) break;
+      for (const auto& [lw, hw] : tailles)
+        for (const POINT p : au_bord ? bords(lw, hw) : dedans(lw, hw))
+          if (couverts(p.x, p.y, lw, hw) == 0) return {RECT{p.x, p.y, p.x + lw, p.y + hw}, f};
+    }
   }
-  // A palette stays at an edge: the other diagrams it calls are drawn
-  // where this one leaves room inside.
-  for (const bool au_bord : {true, false}) {
-    if (!au_bord && !redimensionnable) break;
-    for (const auto& [lw, hw] : tailles)
-      for (const POINT p : au_bord ? bords(lw, hw) : dedans(lw, hw))
-        if (occupation.Couverts(p.x, p.y, lw, hw) == 0) return RECT{p.x, p.y, p.x + lw, p.y + hw};
-  }
-  // Else against the edge where it hides the least.
-  POINT meilleure{zone.left, zone.top};
+  // A window of a fixed size goes inside the drawing, over an empty part,
+  // rather than over what is drawn.
+  if (!redimensionnable)
+    for (std::size_t f = 0; f < formes.size(); ++f)
+      for (const POINT p : tient(f) ? dedans(formes[f].cx, formes[f].cy) : std::vector<POINT>{})
+        if (couverts(p.x, p.y, formes[f].cx, formes[f].cy) == 0)
+          return {RECT{p.x, p.y, p.x + formes[f].cx, p.y + formes[f].cy}, f};
+  // Else, of every form, against the edge where it hides the least.
+  Place_outil meilleure{RECT{zone.left, zone.top, zone.left + formes[0].cx, zone.top + formes[0].cy}, 0};
   std::int64_t moins = std::numeric_limits<std::int64_t>::max();
-  for (const POINT p : bords(l, h))
-    if (const std::int64_t c = occupation.Couverts(p.x, p.y, l, h); c < moins) moins = c, meilleure = p;
-  return RECT{meilleure.x, meilleure.y, meilleure.x + l, meilleure.y + h};
+  for (std::size_t f = 0; f < formes.size(); ++f) {
+    const LONG l = formes[f].cx, h = formes[f].cy;
+    for (const POINT p : tient(f) ? bords(l, h) : std::vector<POINT>{})
+      if (const std::int64_t c = couverts(p.x, p.y, l, h); c < moins)
+        moins = c, meilleure = {RECT{p.x, p.y, p.x + l, p.y + h}, f};
+  }
+  return meilleure;
 }
 
-void Placer_pres_du_proprietaire(TWindowsObject& fenetre) {
-  if (!fenetre.handle || !fenetre.parent || !fenetre.parent->handle) return;
-  const HWND proprietaire = fenetre.parent->handle;
+RECT Place_fenetre_outil(LONG l, LONG h, bool redimensionnable, const RECT& ecran, const RECT& proprietaire,
+                         const RECT& dessin, const std::function<bool(LONG, LONG)>& dessine) {
+  return Place_fenetre_outil({SIZE{l, h}}, redimensionnable, ecran, proprietaire, dessin, dessine).rect;
+}
+
+std::size_t Placer_pres_du_proprietaire(TWindowsObject& fenetre, const std::vector<SIZE>& formes) {
+  if (!fenetre.handle || !fenetre.parent || !fenetre.parent->handle) return 0;
+  // A window opened from a drawing window belongs to the drawing's main
+  // window, and keeps off that drawing.
+  TWindowsObject* maitre = fenetre.parent;
+  HWND dessin = nullptr;
+  if (dynamic_cast<TFenetre_dessin*>(maitre) && maitre->parent && maitre->parent->handle &&
+      (GetWindowLongA(maitre->handle, GWL_STYLE) & WS_CHILD)) {
+    dessin = maitre->handle;
+    maitre = maitre->parent;
+  }
+  const HWND proprietaire = maitre->handle;
   RECT ecran{}, cadre{}, outil{};
   if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &ecran, 0))
     ecran = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   GetWindowRect(proprietaire, &cadre);
   GetWindowRect(fenetre.handle, &outil);
   // The owner's drawing window, else its whole client area.
-  auto* principale = dynamic_cast<TFenetre_principale*>(fenetre.parent);
-  const HWND dessin =
-      principale && principale->Dessin && principale->Dessin->handle && IsWindowVisible(principale->Dessin->handle)
-          ? principale->Dessin->handle
-          : proprietaire;
+  auto* principale = dynamic_cast<TFenetre_principale*>(maitre);
+  if (!dessin)
+    dessin =
+        principale && principale->Dessin && principale->Dessin->handle && IsWindowVisible(principale->Dessin->handle)
+            ? principale->Dessin->handle
+            : proprietaire;
   RECT client{};
   GetClientRect(dessin, &client);
   POINT coin{0, 0};
@@ -167,8 +241,28 @@ void Placer_pres_du_proprietaire(TWindowsObject& fenetre) {
     };
   }
   const bool redimensionnable = (GetWindowLongA(fenetre.handle, GWL_STYLE) & WS_THICKFRAME) != 0;
-  const RECT r = Place_fenetre_outil(outil.right - outil.left, outil.bottom - outil.top, redimensionnable, ecran, cadre,
-                                     zone, dessine);
+  const Place_outil p = Place_fenetre_outil(
+      formes.empty() ? std::vector<SIZE>{SIZE{outil.right - outil.left, outil.bottom - outil.top}} : formes,
+      redimensionnable, ecran, cadre, zone, dessine);
   if (dc) ReleaseDC(dessin, dc);
-  MoveWindow(fenetre.handle, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  MoveWindow(fenetre.handle, p.rect.left, p.rect.top, p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, TRUE);
+  Retenir_place(fenetre.handle);
+  return p.forme;
+}
+
+bool Deplacee_par_l_utilisateur(const TWindowsObject& fenetre) {
+  RECT r{};
+  const Place_connue* p = Place_de(fenetre.handle);
+  return p && GetWindowRect(fenetre.handle, &r) && (p->coin.x != r.left || p->coin.y != r.top);
+}
+
+void Placer_a_l_affichage(TWindowsObject& fenetre, const TMessage_fenetre& message) {
+  if (message.Message == WM_SHOWWINDOW && message.WParam && !Deplacee_par_l_utilisateur(fenetre))
+    Placer_pres_du_proprietaire(fenetre);
+}
+
+void Montrer_a_sa_place(TWindowsObject& fenetre) {
+  if (fenetre.handle && !IsWindowVisible(fenetre.handle) && !Deplacee_par_l_utilisateur(fenetre))
+    Placer_pres_du_proprietaire(fenetre);
+  fenetre.Montrer_et_activer();
 }

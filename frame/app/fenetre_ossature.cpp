@@ -23,6 +23,7 @@
 #include "frame/modelling/transformations_ossature.h"
 #include "model/structure/dialogue_combinaisons.h"
 #include "shell/fenetre_titre.h"
+#include "shell/placement_fenetres.h"
 #include "frame/app/fichier_por.h"
 #include "frame/engine/charges.h"
 #include "frame/engine/liaisons_ossature.h"
@@ -456,9 +457,9 @@ void TFenetre_ossature::Executer_commande(TMessage_fenetre& m) {
         else if (c == cmd_liaisons) Mode_liaisons();
         else Choisir_mode(mode_geometrie);
         if (c == cmd_liaisons) Menu_liaisons->Montrer_et_activer();
-        if (c == cmd_materiaux && Menu_materiaux->handle) Menu_materiaux->Montrer_et_activer();
+        if (c == cmd_materiaux && Menu_materiaux->handle) Montrer_a_sa_place(*Menu_materiaux);
         if (c == cmd_relaxations && Menu_relaxations->handle) Menu_relaxations->Montrer_et_activer();
-        if (c == cmd_sections && Menu_sections->handle) Menu_sections->Montrer_et_activer();
+        if (c == cmd_sections && Menu_sections->handle) Montrer_a_sa_place(*Menu_sections);
       }
       break;
     case cmd_masses:

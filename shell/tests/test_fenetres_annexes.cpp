@@ -63,8 +63,10 @@ TEST_F(Fenetres_annexes, Image_en_unites_de_dessin_placee_sous_le_menu) {
   const RECT r = Rectangle(image->handle);
   EXPECT_EQ(r.right - r.left, 400 + GetSystemMetrics(SM_CXBORDER));
   EXPECT_EQ(r.bottom - r.top, 200 + 2 * GetSystemMetrics(SM_CYBORDER) + ::Hauteur_caractere());
-  EXPECT_EQ(image->x, GetSystemMetrics(SM_CXSIZEFRAME));
-  EXPECT_EQ(image->y, GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYSIZEFRAME));
+  // Placed by its owner, below the owner's menu.
+  POINT coin{0, 0};
+  ClientToScreen(f->handle, &coin);
+  EXPECT_GE(r.top, coin.y);
   // Without a title the caption's height is added.
   TFenetre_image sans_titre(nullptr, "", 100, 50);
   EXPECT_EQ(sans_titre.hauteur, image->hauteur + GetSystemMetrics(SM_CYCAPTION));
@@ -77,6 +79,8 @@ TEST_F(Fenetres_annexes, Analyse_cachee_a_la_fermeture_puis_redimensionnee_en_pl
   pilote::Pomper_jusqu_au_repos();
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(analyse->handle, GWL_STYLE)) & 0xFFFF0000u, 0x80CC0000u | WS_VISIBLE);
   Verifier_menu_reduit(analyse->handle);
+  // Moved by the user: where it shows again, sized anew.
+  MoveWindow(analyse->handle, 150, 120, 200, 100, TRUE);
   const RECT avant = Rectangle(analyse->handle);
 
   SendMessageA(analyse->handle, WM_CLOSE, 0, 0);

@@ -49,6 +49,15 @@ TEST(Placement_fenetres, Pres_du_proprietaire_sans_rien_cacher) {
        dessin_plein,
        {{50, 90, 1020, 110}, {50, 720, 1020, 740}, {50, 90, 70, 740}, {1000, 90, 1020, 740}},
        {}},
+      // No edge free: a window of fixed size goes inside too.
+      {"dedans, taille fixe",
+       300,
+       250,
+       false,
+       plein,
+       dessin_plein,
+       {{50, 90, 1020, 110}, {50, 720, 1020, 740}, {50, 90, 70, 740}, {1000, 90, 1020, 740}},
+       {}},
       // A window that may be resized goes narrower into a free strip.
       {"plus etroite", 400, 300, true, plein, dessin_plein, {{50, 90, 800, 740}}, {}},
   };
@@ -91,4 +100,72 @@ TEST(Placement_fenetres, Tout_couvert_au_bord_qui_cache_le_moins) {
   EXPECT_EQ(r.bottom, dessin_plein.bottom);
   EXPECT_EQ(r.right - r.left, 300);
   EXPECT_EQ(r.bottom - r.top, 80);
+}
+
+TEST(Placement_fenetres, Palette_repliee_quand_sa_rangee_cache_le_dessin) {
+  // A palette of one row, of two rows, and of one column.
+  const std::vector<SIZE> formes{{500, 40}, {250, 80}, {40, 480}};
+  const struct {
+    std::string nom;
+    RECT ecran, proprietaire, dessin;
+    std::vector<RECT> traits;
+    std::size_t forme;
+    RECT attendu;
+  } cas[] = {
+      // Its row beside an owner that leaves room below it.
+      {"rangee sous le proprietaire",
+       ecran,
+       {0, 0, 1024, 700},
+       {50, 90, 1020, 690},
+       {{50, 90, 1020, 690}},
+       0,
+       {50, 700, 550, 740}},
+      // Its row along the drawing's top, which is free.
+      {"rangee en haut", ecran, plein, dessin_plein, {{50, 150, 1020, 740}}, 0, {520, 90, 1020, 130}},
+      // A frame filling the drawing but for a strip at its right: only the
+      // column goes there.
+      {"colonne a droite", ecran, plein, dessin_plein, {{50, 90, 960, 740}}, 2, {980, 90, 1020, 570}},
+      // Two rows in a free band too low for a column, too narrow for a row.
+      {"deux rangees",
+       ecran,
+       plein,
+       dessin_plein,
+       {{50, 90, 1020, 640}, {50, 640, 700, 740}},
+       1,
+       {770, 660, 1020, 740}},
+      // A wide screen leaves room beside the owner for its row.
+      {"grand ecran",
+       {0, 0, 1920, 1080},
+       {0, 0, 1280, 1000},
+       {50, 90, 1270, 960},
+       {{50, 90, 1270, 960}},
+       0,
+       {1280, 90, 1780, 130}},
+      // The column is taller than the drawing: of the others, the one
+      // hiding the least.
+      {"colonne trop haute", ecran, plein, {50, 90, 1020, 440}, {{50, 90, 960, 440}}, 1, {770, 90, 1020, 170}},
+      // Nowhere free, a strip of 30 pixels at the right: the column there
+      // hides the least.
+      {"tout couvert",
+       ecran,
+       plein,
+       dessin_plein,
+       {{50, 90, 990, 740}, {990, 600, 1020, 740}},
+       2,
+       {980, 90, 1020, 570}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto dessine = [&](LONG x, LONG y) {
+      for (const RECT& t : c.traits)
+        if (Dans(t, x, y)) return true;
+      return false;
+    };
+    const Place_outil p = Place_fenetre_outil(formes, false, c.ecran, c.proprietaire, c.dessin, dessine);
+    EXPECT_EQ(p.forme, c.forme);
+    EXPECT_EQ(p.rect.left, c.attendu.left);
+    EXPECT_EQ(p.rect.top, c.attendu.top);
+    EXPECT_EQ(p.rect.right, c.attendu.right);
+    EXPECT_EQ(p.rect.bottom, c.attendu.bottom);
+  }
 }

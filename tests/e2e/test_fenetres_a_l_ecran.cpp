@@ -146,17 +146,29 @@ std::vector<std::pair<std::string, Rectangle_ecran>> Rectangles(const fs::path& 
 // A tool window opened from a main window over its drawing.
 struct Outil {
   std::string nom, programme, fichier, principale;
-  std::string avant;  // the main window's drawing as it will be, then
-  std::string ouverture;  // what opens the tool windows
+  std::string avant;  // from the start to the drawing and its windows
+  std::string ouverture;  // what opens, or shows again, the tool windows
+  std::string fin;  // closes the program; empty: the main window
+  std::string autre;  // a window of the program that is not a tool window
 };
 
 const Outil outils[] = {
     // The results palette opens with the static results; the beam window
     // over the moment diagram.
     {"palette et poutre de kelmframe", "kelmframe", "portique_plan.por", "kelm_vx_6.15_ossatures",
-     calcul_portique + "commande 575\nattendre\n", "commande 565\nattendre\npoutre 2\nattendre\n"},
+     calcul_portique + "commande 575\nattendre\n", "commande 565\nattendre\npoutre 2\nattendre\n", "", ""},
+    // The moment diagram chosen from the palette, which shows again over
+    // the new drawing; at 1024 x 768 the frame leaves no room for its row.
+    {"diagramme choisi dans la palette de kelmframe", "kelmframe", "portique_plan.por", "kelm_vx_6.15_ossatures",
+     calcul_portique, "cible kelm_vx_6.15_outils_flottants R\xe9sultats\ncommande 575\nattendre\n", "", ""},
+    // The details of a node picked in the moment diagram.
+    {"analyse d'un noeud de kelmframe", "kelmframe", "portique_plan.por", "kelm_vx_6.15_ossatures",
+     calcul_portique + "commande 575\nattendre\n", "noeud 3 droit\nattendre\n", "", ""},
     {"optimisation de kelmbeam", "kelmbeam", "poutre_continue.fle", "kelm_vx_6.15_flexion", "",
-     "commande 229\nattendre\n"},
+     "commande 229\nattendre\n", "", ""},
+    // The supports palette over a mesh that fills the drawing.
+    {"liaisons de kelmsolid", "kelmsolid", "plaque_trouee.cal", "kelm_vx_6.15_elasticite", "",
+     "commande 500\nattendre\n", "cible kelm_vx_6.15_elements_finis\nfermer\n", "kelm_vx_6.15_elements_finis"},
 };
 
 }  // namespace
@@ -179,10 +191,11 @@ TEST_F(Fenetres_a_l_ecran, Fenetres_d_outils_a_cote_du_dessin_sans_rien_cacher) 
       for (const Outil& o : outils) {
         SCOPED_TRACE(o.nom);
         fs::copy_file(exemples / o.fichier, sortie / o.fichier, fs::copy_options::overwrite_existing);
+        // The drawing as the windows opened leave it.
         const std::string script = "attendre_fenetre " + o.principale + "\ncible " + o.principale + "\n" + o.avant +
-                                   "cible kelm_vx_6.15_fenetre_dessin\nimage @SORTIE@/dessin.png\ncible " +
-                                   o.principale + "\n" + o.ouverture + "rectangles @SORTIE@/rectangles.txt\ncible " +
-                                   o.principale + "\nfermer\n";
+                                   o.ouverture + "cible kelm_vx_6.15_fenetre_dessin\nimage @SORTIE@/dessin.png\n" +
+                                   "rectangles @SORTIE@/rectangles.txt\n" +
+                                   (o.fin.empty() ? "cible " + o.principale + "\nfermer\n" : o.fin);
         std::vector<std::string> ligne{std::string(KELM_BIN_DIR) + "/" + o.programme, (sortie / o.fichier).string()};
         auto variables = Environnement(Ecrire_script(o.programme, script));
         variables["QT_QPA_PLATFORM"] = "xcb";
@@ -212,7 +225,7 @@ TEST_F(Fenetres_a_l_ecran, Fenetres_d_outils_a_cote_du_dessin_sans_rien_cacher) 
                               })->first;
         std::vector<Rectangle_ecran> ouvertes;
         for (const auto& [classe, e] : liste) {
-          if (classe == "etat" || classe == o.principale) continue;
+          if (classe == "etat" || classe == o.principale || classe == o.autre) continue;
           SCOPED_TRACE(classe);
           ouvertes.push_back(e);
           // Below the owner's menu and tool bars, inside the screen.

@@ -25,6 +25,7 @@
 #include "plane/engine/resultats_nodaux.h"
 #include "plane/engine/structure_plane.h"
 #include "shell/fenetre_dessin.h"
+#include "shell/placement_fenetres.h"
 #include "plane/app/commandes_elasticite.h"
 
 #include <algorithm>
@@ -370,13 +371,13 @@ void TFenetre_structure_plane::Modifier_materiau(bool bibliotheque) {
 void TFenetre_structure_plane::Palette_epaisseurs() {
   Masquer_enfants();
   Choisir_mode(11);
-  Menu_epaisseurs->Montrer_et_activer();
+  Montrer_a_sa_place(*Menu_epaisseurs);
 }
 
 void TFenetre_structure_plane::Palette_materiaux() {
   Masquer_enfants();
   Choisir_mode(10);
-  Menu_materiaux->Montrer_et_activer();
+  Montrer_a_sa_place(*Menu_materiaux);
 }
 
 void TFenetre_structure_plane::Palette_masses() {
