@@ -203,6 +203,21 @@ TEST_F(Dessins_a_leur_place, Diagrammes_dans_leur_cadre_au_dessus_des_legendes) 
   }
 }
 
+TEST_F(Dessins_a_leur_place, Seule_la_marque_du_dernier_deplacement_maximal_choisi) {
+  // The status bar names the last largest displacement chosen: the drawing
+  // marks that one alone, whatever was chosen before it (the largest dx of
+  // the portal lies on a column, the largest total on the beam).
+  const Image_png seule = Kelmframe(exemples / "portique_plan.por", "commande 571\n", "seule.png", 3);
+  fs::remove(sortie / "portique_plan.por");
+  const Image_png apres = Kelmframe(exemples / "portique_plan.por", "commande 568\ncommande 571\n", "apres.png", 3);
+  ASSERT_FALSE(seule.Vide());
+  ASSERT_EQ(apres.largeur, seule.largeur);
+  ASSERT_EQ(apres.hauteur, seule.hauteur);
+  int differents = 0;
+  for (std::size_t k = 0; k < seule.pixels.size(); ++k) differents += seule.pixels[k] != apres.pixels[k];
+  EXPECT_EQ(differents, 0);
+}
+
 TEST_F(Dessins_a_leur_place, Portique_ouvert_sur_ses_appuis_et_ses_charges) {
   const Image_png i = Kelmframe(exemples / "portique_plan.por", "", "ouvert.png", 0);
   ASSERT_FALSE(i.Vide());
