@@ -31,6 +31,10 @@ std::string TColonne_rapport::Compact(double x) const {
 std::string TParticipations_modales::Ligne(std::int32_t mode, double facteur, double masse_effective,
                                            double masse_totale) const {
   const double me = Masse(masse_effective);
-  return Entier_en_texte(mode, 3) + std::string(12, ' ') + Format_reel(16, -1, facteurs_.Valeur(facteur)) +
-         std::string(10, ' ') + Format_reel(15, -1, me) + Format_sans_residu(13, 4, 100 * me / masse_totale) + " %";
+  // The mass is the factor squared times the generalised mass: round-off in
+  // a factor shows first in its mass, and a mode that moves no mass along
+  // the direction has no participation there, whatever the factor reads.
+  const double f = me == 0 ? 0.0 : facteurs_.Valeur(facteur);
+  return Entier_en_texte(mode, 3) + std::string(12, ' ') + Format_reel(16, -1, f) + std::string(10, ' ') +
+         Format_reel(15, -1, me) + Format_sans_residu(13, 4, 100 * me / masse_totale) + " %";
 }

@@ -38,3 +38,20 @@ TEST(Valeurs_rapport, Colonne_separee_et_sans_residu) {
   EXPECT_EQ(c.Compact(-1092057.66), "-1092057.66");
   EXPECT_EQ(c.Texte(NAN), "     0.00");
 }
+
+// The portal's modes along y: the third does not move the mass vertically,
+// its factor is round-off a few 1e-9 of the largest, and its effective mass
+// (the factor squared times 14.67 kg) far below the largest one.
+TEST(Valeurs_rapport, Participation_sans_masse_effective_ecrite_0) {
+  const double mi[3] = {26.37486946, 20.62667380, 14.66518083};
+  const double x[3] = {4.388543351, 0, 1.513562739}, y[3] = {0, -2.785897389, -8.347032929e-09};
+  TParticipations_modales t;
+  for (const double* d : {x, y})
+    for (int m = 0; m < 3; ++m) t.Noter(d[m], d[m] * d[m] * mi[m]);
+  const double Mt = 591.497;
+  EXPECT_EQ(t.Ligne(3, y[2], y[2] * y[2] * mi[2], Mt),
+            "  3             0.000000000E+00           0.00000000E+00       0.0000 %");
+  // A real participation keeps its factor and its mass.
+  EXPECT_EQ(t.Ligne(2, y[1], y[1] * y[1] * mi[1], Mt),
+            "  2            -2.785897389E+00           1.60088241E+02      27.0649 %");
+}

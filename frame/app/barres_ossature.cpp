@@ -202,7 +202,8 @@ void TMenu_ossature::Construire(std::int32_t s) {
       HMENU resultats = CreatePopupMenu();
       Ajouter_message(resultats, cmd_informations_calcul, 159);
       Ajouter_separateur(resultats);
-      for (auto [c, n] : {std::pair{cmd_palette_resultats, 153}, {cmd_choisir_section_visible, 463}, {112, 440}})
+      for (auto [c, n] :
+           {std::pair{cmd_palette_resultats, 153}, {cmd_choisir_section_visible, 463}, {cmd_parametres_dessin, 440}})
         Ajouter_message(resultats, c, n);
       Ajouter_separateur(resultats);
       Ajouter_message(resultats, cmd_deformee, 464);

@@ -271,7 +271,22 @@ bool TFenetre_poutre::Apres_creation() {
   Ecrire_titre(Couper(t, 80));
   // The window opens on a diagram, never on an empty area.
   const std::int32_t mode = proprietaire->Dessin ? proprietaire->Dessin->Mode : 0;
-  Choisir_grandeur(Grandeur_initiale(o.Type_de_probleme, o.Poutres->Sections_avec_contour(), mode));
+  const bool contours = o.Poutres->Sections_avec_contour();
+  std::int32_t q = Grandeur_initiale(o.Type_de_probleme, contours, mode);
+  // From the deformed shape, the displacement the beam makes most: one it
+  // does not move along would be a flat line at 0.
+  if (q >= cmd_diagramme_deplacement_x && q <= cmd_diagramme_deplacement_z) {
+    const std::vector<std::int32_t> grises = Items_grises(o.Type_de_probleme, contours);
+    double plus_grand = 0;
+    for (std::int32_t d : {cmd_diagramme_deplacement_y, cmd_diagramme_deplacement_z, cmd_diagramme_deplacement_x}) {
+      if (std::find(grises.begin(), grises.end(), d) != grises.end()) continue;
+      TValeurs_poutre v(Numero_poutre);
+      v.Calculer(d);
+      for (const double y : v.v)
+        if (std::fabs(y) > plus_grand) plus_grand = std::fabs(y), q = d;
+    }
+  }
+  Choisir_grandeur(q);
   return ok;
 }
 

@@ -204,11 +204,11 @@ void TFenetre_portique::Montrer_deplacement_maximal(std::int32_t commande) {
   if (!p) return;
   if (Dessin && Dessin->handle) {
     // The mark goes with the deformed shape it was found on, never over
-    // another diagram.
-    if (Dessin->Mode != mode_deformee) {
-      Choisir_mode(mode_deformee);
-      UpdateWindow(Dessin->handle);
-    }
+    // another diagram, and alone: the shape is drawn afresh, without the
+    // mark of an earlier choice that the status bar no longer names.
+    if (Dessin->Mode != mode_deformee) Choisir_mode(mode_deformee);
+    else Dessin->Redessiner();
+    UpdateWindow(Dessin->handle);
     double X, Y, Z, u, v;
     p->Point_a_abscisse(x, X, Y, Z);
     Dessin->Repere->Projeter(X, Y, Z, u, v);

@@ -203,6 +203,21 @@ TEST_F(Dessins_a_leur_place, Diagrammes_dans_leur_cadre_au_dessus_des_legendes) 
   }
 }
 
+TEST_F(Dessins_a_leur_place, Seule_la_marque_du_dernier_deplacement_maximal_choisi) {
+  // The status bar names the last largest displacement chosen: the drawing
+  // marks that one alone, whatever was chosen before it (the largest dx of
+  // the portal lies on a column, the largest total on the beam).
+  const Image_png seule = Kelmframe(exemples / "portique_plan.por", "commande 571\n", "seule.png", 3);
+  fs::remove(sortie / "portique_plan.por");
+  const Image_png apres = Kelmframe(exemples / "portique_plan.por", "commande 568\ncommande 571\n", "apres.png", 3);
+  ASSERT_FALSE(seule.Vide());
+  ASSERT_EQ(apres.largeur, seule.largeur);
+  ASSERT_EQ(apres.hauteur, seule.hauteur);
+  int differents = 0;
+  for (std::size_t k = 0; k < seule.pixels.size(); ++k) differents += seule.pixels[k] != apres.pixels[k];
+  EXPECT_EQ(differents, 0);
+}
+
 TEST_F(Dessins_a_leur_place, Portique_ouvert_sur_ses_appuis_et_ses_charges) {
   const Image_png i = Kelmframe(exemples / "portique_plan.por", "", "ouvert.png", 0);
   ASSERT_FALSE(i.Vide());
@@ -337,17 +352,40 @@ TEST_F(Dessins_a_leur_place, Exemples_de_kelmsolid_ouverts_sur_leurs_appuis_et_l
 }
 
 TEST_F(Dessins_a_leur_place, Fenetre_d_une_poutre_dessinee_des_son_ouverture) {
-  // The portal's moment diagram on view, beam 2 picked: its window shows
-  // the beam's own moment at once, not an empty area waiting for a choice.
-  Kelmframe(exemples / "portique_plan.por",
-            "commande 575\nattendre\ncommande 565\nattendre\npoutre 2\nattendre\n"
-            "cible kelm_vx_6.15_cadre_de_travail\nimage @SORTIE@/poutre.png\ncible kelm_vx_6.15_ossatures\n",
-            "portique.png", 3);
-  const Image_png poutre = Image("poutre.png");
-  ASSERT_FALSE(poutre.Vide());
-  int courbe = 0;
-  for (const COLORREF c : poutre.pixels) courbe += Couleur_de_vecteur(c);
-  EXPECT_GT(courbe, 300);
+  // A beam picked from the frame's drawing: its window shows at once the
+  // beam's own diagram, not an empty area waiting for a choice, nor a flat
+  // line at 0: the portal's moment from the moment diagram; from the
+  // deformed shape of the bracket, loaded along z, the arm's deflection in z
+  // (it does not move along y).
+  const struct {
+    const char* exemple;
+    int etudes;
+    const char* vue;
+  } cas[] = {{"portique_plan.por", 3, "commande 575\n"}, {"console_spatiale.por", 1, ""}};
+  int k = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.exemple);
+    fs::remove(sortie / c.exemple);
+    const std::string nom = "poutre" + std::to_string(++k) + ".png";
+    Kelmframe(exemples / c.exemple,
+              std::string(c.vue) +
+                  "attendre\ncommande 565\nattendre\npoutre 2\nattendre\n"
+                  "cible kelm_vx_6.15_cadre_de_travail\nimage @SORTIE@/" +
+                  nom + "\ncible kelm_vx_6.15_ossatures\n",
+              "ossature" + std::to_string(k) + ".png", c.etudes);
+    const Image_png poutre = Image(nom);
+    ASSERT_FALSE(poutre.Vide());
+    int courbe = 0, lignes = 0;
+    for (const COLORREF p : poutre.pixels) courbe += Couleur_de_vecteur(p);
+    for (int y = 0; y < poutre.hauteur; ++y) {
+      bool trace = false;
+      for (int x = 0; x < poutre.largeur && !trace; ++x) trace = Couleur_de_vecteur(poutre.Pixel(x, y));
+      lignes += trace;
+    }
+    EXPECT_GT(courbe, 300);
+    // Ordinates, not a line along the axis.
+    EXPECT_GT(lignes, poutre.hauteur / 10);
+  }
 }
 
 TEST_F(Dessins_a_leur_place, Vue_modale_choisie_pendant_l_animation_dessinee) {
