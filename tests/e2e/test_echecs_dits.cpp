@@ -295,6 +295,35 @@ TEST_F(Second_lancement, Confie_son_fichier_ou_dit_qu_il_n_est_pas_ouvert) {
   }
 }
 
+// ---------------------------------------------------------------- heap at exit
+
+// A scripted run that stops short: the calculation is refused (no valid
+// thickness) before the save dialog the script answered ahead. The run
+// fails on the box it did not expect, and the answer it never used shows
+// no leak at exit.
+class Script_echoue : public kelm_e2e::Programme {};
+
+TEST_F(Script_echoue, Kelmsolid_calcul_refuse_sans_memoire_non_recuperee) {
+  const path sortie = racine / "sortie";
+  fs::create_directories(sortie);
+  std::string modele = Lire(installes / "exemples" / "plaque_trouee.cal");
+  const std::string epaisseur = "$epaisseurs\n11 1.00000E-02\n";
+  const std::size_t p = modele.find(epaisseur);
+  ASSERT_NE(p, std::string::npos);
+  modele.replace(p, epaisseur.size(), "$epaisseurs\n11 0.00000E+00\n");
+  std::ofstream(sortie / "mince.cal", std::ios::binary) << modele;
+  const path calcule = sortie / "mince_enregistre_avant_le_calcul.cal";
+  const path script = racine / "script.txt";
+  std::ofstream(script) << "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\nenregistrer "
+                        << calcule.string() << "\ncommande 216\ncible kelm_vx_6.15_elements_finis\nfermer\n";
+  const auto r = Lancer_programme({(installes / "kelmsolid").string(), (sortie / "mince.cal").string()},
+                                  Environnement(script), 120);
+  EXPECT_EQ(r.code, 3) << r.sortie;
+  EXPECT_NE(r.sortie.find(kelm_e2e::Cp1252("Épaisseurs des éléments non valides")), std::string::npos) << r.sortie;
+  EXPECT_EQ(r.sortie.find(kelm_e2e::Cp1252("non récupérée")), std::string::npos) << r.sortie;
+  EXPECT_FALSE(fs::exists(calcule));
+}
+
 // ---------------------------------------------------------------- calculation log
 
 // A plane grid of 30 by 50 nodes (2,920 beams, two load cases), long enough
