@@ -63,8 +63,7 @@ class TFenetre_poutre_flexion : public TFenetre_principale {
   // File > Open; with a name (without its extension), that file in place of
   // the dialog's choice.
   void Ouvrir(const std::string& impose = std::string());
-  std::string Extension_transmise() const override { return ".fle"; }
-  void Ouvrir_transmis(const std::string& nom) override { Ouvrir(nom); }
+  void Ouvrir_transmis(const std::string& nom, const std::string&) override { Ouvrir(nom); }
   bool Enregistrer();
   void Nouvelle_poutre();
   bool Ecrire_fichier(const std::string& nom);

@@ -6,6 +6,7 @@
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -160,14 +161,9 @@ std::vector<std::string> Parametres_du_programme() {
 
 std::string TApplication::Fichier_en_parametre(const std::string& extension,
                                                const std::vector<std::string>& parametres) {
-  if (parametres.empty()) return std::string();
-  const std::string& premier = parametres.front();
-  const std::string sans = Nom_sans_extension(premier);
-  const std::string son_extension = premier.substr(sans.size());
-  if (son_extension.empty() || !Commence_par(Couper(son_extension, 15), Couper(extension, 15))) {
-    return std::string();
-  }
-  return sans;
+  // "a.porx" is not a ".por": its name alone would open another file.
+  if (parametres.empty() || Extension_parmi(parametres.front(), {extension}).empty()) return std::string();
+  return Nom_sans_extension(parametres.front());
 }
 
 std::string TApplication::Fichier_en_parametre(const std::string& extension) const {
@@ -200,6 +196,26 @@ bool Confier_fichier(const std::string& nom_classe, const std::string& fichier) 
   if (!existante) return false;
   COPYDATASTRUCT copie{copie_fichier_a_ouvrir, static_cast<DWORD>(chemin.size() + 1), chemin.data()};
   return SendMessageA(existante, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copie)) != 0;
+}
+
+std::string Extension_parmi(std::string_view chemin, const std::vector<std::string>& extensions) {
+  const std::string_view sienne = chemin.substr(Nom_sans_extension(chemin).size());
+  auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (const std::string& e : extensions) {
+    if (sienne.empty() || e.size() != sienne.size()) continue;
+    if (std::equal(e.begin(), e.end(), sienne.begin(), [&](char a, char b) { return minuscule(a) == minuscule(b); }))
+      return e;
+  }
+  return std::string();
+}
+
+std::vector<std::string> Extensions_du_programme(char lettre) {
+  switch (lettre) {
+    case 'O': return {".por"};
+    case 'E': return {".geo", ".cal", ".pla"};
+    case 'F': return {".fle"};
+    default: return {};
+  }
 }
 
 bool Instance_unique(const std::string& nom_classe) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TApplication : public Classkelm {
@@ -42,7 +43,7 @@ class TApplication : public Classkelm {
   [[noreturn]] void Erreur_fatale();
   TWindowsObject* Fenetre_de_type(std::uint8_t genre) const;
   // The first program parameter without its extension, when its extension
-  // begins with the one given.
+  // is the one given (without regard to case).
   std::string Fichier_en_parametre(const std::string& extension) const;
   static std::string Fichier_en_parametre(const std::string& extension, const std::vector<std::string>& parametres);
 };
@@ -72,3 +73,11 @@ bool Chemin_recu(const COPYDATASTRUCT& copie, std::string& chemin);
 // Hands the file (made absolute) to the running copy whose main window has
 // that class; true when that copy took it to open.
 bool Confier_fichier(const std::string& nom_classe, const std::string& fichier);
+
+// The one of extensions that the file's own extension is, without regard to
+// case ("A.POR" is a ".por", "a.porx" is none); empty when none.
+std::string Extension_parmi(std::string_view chemin, const std::vector<std::string>& extensions);
+// The model files that the program of that kind opens when its command line
+// names one, and so takes from a second start: none for dideded, whose
+// second start only brings the running copy forward.
+std::vector<std::string> Extensions_du_programme(char lettre);

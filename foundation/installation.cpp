@@ -170,7 +170,7 @@ TInstallation::~TInstallation() {
   bibliotheque_messages = nullptr;
   if (bibliotheque_ressources) FreeLibrary(bibliotheque_ressources);
   bibliotheque_ressources = nullptr;
-  if (!dossier_donnees.empty()) {
+  if (!dossier_donnees.empty() && effacer_temporaires) {
     // Erase this run's scratch files while the installation is still reachable.
     TInstallation* precedente = Installation;
     Installation = this;

@@ -44,6 +44,9 @@ class TInstallation : public Classkelm {
   // "kelmdat.ini" was just re-created: the frame program then opens its
   // configuration dialog.
   bool recree = false;
+  // Cleared by a second start: the scratch files of the data folder are
+  // then the running copy's, and stay.
+  bool effacer_temporaires = true;
 
   TInstallation() = default;
   ~TInstallation() override;

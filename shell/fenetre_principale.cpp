@@ -68,15 +68,15 @@ void TFenetre_principale::Recevoir_fichier(TMessage_fenetre& m) {
   m.Result = FALSE;
   const auto* copie = reinterpret_cast<const COPYDATASTRUCT*>(m.LParam);
   std::string chemin;
-  const std::string extension = Extension_transmise();
-  if (!copie || !Chemin_recu(*copie, chemin) || extension.empty() || !handle) return;
-  // Only a model of this program's kind, and not while a dialog or a
-  // calculation holds the window.
-  const std::string nom = Nom_sans_extension(chemin);
-  if (nom.size() == chemin.size() || !Commence_par(chemin.substr(nom.size()), extension)) return;
-  if (!IsWindowEnabled(handle) || !fichier_transmis.empty()) return;
+  if (!copie || !Chemin_recu(*copie, chemin) || !handle) return;
+  // Only a model of this program's kind, and not while a dialog, a pick or
+  // a calculation holds the program: opening would pull its model away.
+  const std::string extension = Extension_parmi(chemin, Extensions_du_programme(Lettre_programme));
+  if (extension.empty() || !IsWindowEnabled(handle) || !fichier_transmis.empty()) return;
+  if (TBoucle_imbriquee::En_cours()) return;
   if (Application_courante && Application_courante->Fenetre_de_type(genre_fenetre_calcul)) return;
-  fichier_transmis = nom;
+  fichier_transmis = Nom_sans_extension(chemin);
+  extension_transmise = extension;
   m.Result = PostMessageA(handle, wm_ouvrir_transmis, 0, 0);
   if (!m.Result) fichier_transmis.clear();
 }
@@ -88,7 +88,7 @@ void TFenetre_principale::Traiter_message(TMessage_fenetre& m) {
     case wm_ouvrir_transmis: {
       const std::string nom = std::move(fichier_transmis);
       fichier_transmis.clear();
-      if (!nom.empty()) Ouvrir_transmis(nom);
+      if (!nom.empty()) Ouvrir_transmis(nom, extension_transmise);
       break;
     }
     case WM_SHOWWINDOW:

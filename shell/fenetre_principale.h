@@ -67,11 +67,11 @@ class TFenetre_principale : public TWindow {
   virtual void A_propos() {}
   virtual void Aide_contextuelle() {}
   virtual void Executer_commande(TMessage_fenetre& message);
-  // A file that a second start of the program handed over: the extension
-  // this window opens so (empty: none), and its opening as File > Open does,
-  // the question about unsaved changes first (nom without its extension).
-  virtual std::string Extension_transmise() const { return std::string(); }
-  virtual void Ouvrir_transmis(const std::string& nom) {}
+  // A file that a second start of the program handed over, one of the
+  // program's own kinds (Extensions_du_programme): its opening as File > Open
+  // does, the question about unsaved changes first (nom without its
+  // extension, which is given as that list writes it).
+  virtual void Ouvrir_transmis(const std::string& nom, const std::string& extension) {}
 
   // Layout and display.
   void Disposer_fenetres();
@@ -142,6 +142,7 @@ class TFenetre_principale : public TWindow {
 
  private:
   std::string fichier_transmis;
+  std::string extension_transmise;
   void Recevoir_fichier(TMessage_fenetre& message);
 };
 

@@ -6,6 +6,7 @@
 #include "beam/titre_flexion.h"
 #include "foundation/demarrage.h"
 #include "foundation/textes.h"
+#include "shell/actions_script_programme.h"
 
 #include "windows.h"
 
@@ -15,6 +16,7 @@ namespace {}  // namespace
 
 int main() {
   Enregistrer_actions_script_flexion();
+  Enregistrer_actions_script_programme();
   return Executer_programme('F', "kelm_vx_6.15_flexion", 1024000, Executer_application<TApplication_titre_flexion>,
                             Executer_application<TApplication_kelm_flexion>);
 }

@@ -7,6 +7,7 @@
 #include "foundation/outils_graphiques.h"
 #include "foundation/textes.h"
 #include "foundation/unites.h"
+#include "shell/actions_script_programme.h"
 #include "shell/fenetre_titre.h"
 
 #include "windows.h"
@@ -82,6 +83,7 @@ class TApplication_kelm_dideded : public TApplication {
 }  // namespace
 
 int main() {
+  Enregistrer_actions_script_programme();
   return Executer_programme('R', "kelm_vx_6.15_didededs", 1024, Executer_application<TApplication_titre_dideded>,
                             Executer_application<TApplication_kelm_dideded>);
 }

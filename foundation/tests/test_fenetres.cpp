@@ -310,7 +310,11 @@ TEST(Application, Fichier_en_parametre_par_table) {
              {{"BATI.TXT"}, ""},
              {{}, ""},
              {{"sans_extension"}, ""},
-             {{"/home/u/portique.por", "autre.por"}, "/home/u/portique"}};
+             {{"/home/u/portique.por", "autre.por"}, "/home/u/portique"},
+             // That extension only: the name alone would open another file.
+             {{"/home/u/portique.porx"}, ""},
+             {{"/home/u/portique.po"}, ""},
+             {{"/home/u/Portique.Por"}, "/home/u/Portique"}};
   for (const auto& c : cas) {
     EXPECT_EQ(TApplication::Fichier_en_parametre(".por", c.parametres), c.attendu);
   }

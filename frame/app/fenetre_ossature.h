@@ -161,8 +161,7 @@ class TFenetre_ossature : public TFenetre_geometrie_ossature {
   // File > Open; with a name (without its extension), that file in place of
   // the dialog's choice.
   void Ouvrir(const std::string& impose = std::string());
-  std::string Extension_transmise() const override { return ".por"; }
-  void Ouvrir_transmis(const std::string& nom) override { Ouvrir(nom); }
+  void Ouvrir_transmis(const std::string& nom, const std::string&) override { Ouvrir(nom); }
   void Nouvelle_structure();
   void Ouvrir_transformations();
   // The cross-section window on a designated beam.

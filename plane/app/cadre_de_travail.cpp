@@ -104,24 +104,37 @@ bool TWinkelm::Apres_creation() {
   const bool ok = TCadre_de_travail::Apres_creation();
   if (Installation && Installation->recree) Configurer_installation();
   if (Application_courante == nullptr || !Programme_avec_parametres()) return ok;
-  for (const char* e : {".geo", ".cal", ".pla"}) {
+  for (const std::string& e : Extensions_du_programme('E')) {
     const std::string nom = Application_courante->Fichier_en_parametre(e);
     if (nom.empty()) continue;
     // The document keeps its folder, so that saves and results stay beside it.
-    const std::string chemin = std::filesystem::absolute(nom).string();
-    if (std::string(e) == ".cal") {
-      Ouvrir_elasticite(false);
-      if (TFenetre_elasticite* f = Elasticite()) f->Lire_cal(chemin);
-    } else if (std::string(e) == ".geo") {
-      Ouvrir_geometrie();
-      if (auto* g = dynamic_cast<TFenetre_dao*>(Geometrie())) g->Ouvrir_geo(chemin);
-    } else {
-      Ouvrir_plaque(false);
-      if (auto* f = dynamic_cast<TFenetre_plaque*>(Valide(plaque))) f->Lire_pla(chemin);
-    }
+    Ouvrir_document(std::filesystem::absolute(nom).string(), e);
     break;
   }
   return ok;
+}
+
+void TWinkelm::Ouvrir_document(const std::string& nom, const std::string& extension) {
+  if (extension == ".cal") {
+    Ouvrir_elasticite(false);
+    if (TFenetre_elasticite* f = Elasticite()) f->Lire_cal(nom);
+  } else if (extension == ".geo") {
+    Ouvrir_geometrie();
+    if (auto* g = dynamic_cast<TFenetre_dao*>(Geometrie())) g->Ouvrir_geo(nom);
+  } else if (extension == ".pla") {
+    Ouvrir_plaque(false);
+    if (auto* f = dynamic_cast<TFenetre_plaque*>(Valide(plaque))) f->Lire_pla(nom);
+  }
+}
+
+void TWinkelm::Ouvrir_transmis(const std::string& nom, const std::string& extension) {
+  // One module at a time: the open one asks its own question about its
+  // model first, and kept, it keeps the workspace.
+  for (TWindowsObject* f : {Valide(elasticite), Valide(geometrie), Valide(plaque)})
+    if (f != nullptr) f->Fermer();
+  if (Module_ouvert()) return;
+  Ouvrir_document(nom, extension);
+  Rendre_clavier_au_module();
 }
 
 bool TWinkelm::Peut_fermer() {

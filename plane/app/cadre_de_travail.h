@@ -46,6 +46,9 @@ class TWinkelm : public TCadre_de_travail, public TProprietaire_dao {
   void Ouvrir_module(std::int32_t requete, const std::string& texte) override;
   void A_propos_programme() override { A_propos(); }
 
+  // A file handed over by a second start, in place of the module open.
+  void Ouvrir_transmis(const std::string& nom, const std::string& extension) override;
+
   void Ouvrir_geometrie();
   void Ouvrir_elasticite(bool demander);
   void Ouvrir_plaque(bool demander);
@@ -62,6 +65,8 @@ class TWinkelm : public TCadre_de_travail, public TProprietaire_dao {
   TWindowsObject* elasticite = nullptr;
   TWindowsObject* plaque = nullptr;
   bool Module_ouvert() const;
+  // The module window of that extension on the file nom (without it).
+  void Ouvrir_document(const std::string& nom, const std::string& extension);
   // The field when its window still exists.
   TWindowsObject* Valide(TWindowsObject* f) const;
 };

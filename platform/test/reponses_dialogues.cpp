@@ -101,8 +101,11 @@ Action_dialogue Appeler(std::function<void(HWND)> appel) {
 }
 
 void Attendre(Reponse_dialogue reponse) {
+  // A copy made here: the texts the caller built are the program's, and an
+  // answer still queued at exit (the dialog never came) would show as its
+  // leak.
   kelm_plateforme::Hors_compte_tas hors_compte;
-  Etat().attendues.push_back(std::move(reponse));
+  Etat().attendues.push_back(reponse);
   Etat().actif = true;
 }
 

@@ -2,6 +2,7 @@
 // and a script run from the idle moments of the loop.
 #include "test_user_aide.h"
 
+#include "test/reponses_dialogues.h"
 #include "test/script.h"
 #include "user/fenetres_internes.h"
 
@@ -204,4 +205,25 @@ TEST_F(Script, Un_script_fini_sans_fermer_arrete_le_programme_en_nommant_la_fene
                            "kelm_essai_boucle_script \"Boucle\""),
             std::string::npos)
       << s.erreurs;
+}
+
+// An answer queued for a dialog that never comes (the run stopped short of
+// it) is still held at exit: its texts are the driver's, not the program's
+// leak.
+TEST_F(Script, Une_reponse_jamais_prise_ne_pese_pas_sur_le_tas_compte) {
+  const std::string long_texte(60, 'x'), chemin = "/un/dossier/assez/long/pour/sortir/du/tampon/court.cal";
+  const std::function<void()> cas[] = {
+      [&] { kelm_test::Attendre_boite_message(IDOK, long_texte); },
+      [&] { kelm_test::Attendre_fichier_ouvrir(chemin); },
+      [&] { kelm_test::Attendre_fichier_enregistrer(chemin); },
+      [&] { kelm_test::Attendre_dialogue(long_texte, {kelm_test::Mettre_texte(5, long_texte)}); },
+      [&] { EXPECT_TRUE(kelm_test::Attendre_selon_texte("message OK " + long_texte)); },
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const SIZE_T avant = Octets_tas_en_usage();
+    cas[i]();
+    EXPECT_EQ(kelm_test::Reponses_en_attente(), 1u) << i;
+    EXPECT_EQ(Octets_tas_en_usage(), avant) << i;
+    kelm_test::Reinitialiser_reponses();
+  }
 }

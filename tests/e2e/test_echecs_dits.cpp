@@ -245,34 +245,67 @@ TEST_F(Donnees_ecrites, Chemin_de_plus_de_255_octets_enregistre_et_ouvert) {
 // ---------------------------------------------------------------- second start
 
 // A second start names a file while a first copy runs on the same runtime
-// folder: a model of the program's kind is opened by the first copy (which
-// then holds its five nodes); any other file is opened nowhere, and the
-// second start says so and fails.
+// folder and waits, minimised, to be brought forward. A model of the
+// program's own kind (its extension matched without regard to case) is
+// opened by the first copy; any other file, one whose extension only begins
+// like the model's included, is opened nowhere and the second start says so
+// and fails, the first copy keeping its model. dideded opens no file: its
+// second start only brings the first copy forward.
 class Second_lancement : public kelm_e2e::Programme {};
 
 TEST_F(Second_lancement, Confie_son_fichier_ou_dit_qu_il_n_est_pas_ouvert) {
   const path sortie = racine / "sortie";
   fs::create_directories(sortie);
-  for (const char* f : {"portique_plan.por", "grillage.por"}) fs::copy_file(installes / "exemples" / f, sortie / f);
+  for (const char* f : {"portique_plan.por", "grillage.por", "cylindre_epais.cal"})
+    fs::copy_file(installes / "exemples" / f, sortie / f);
+  fs::copy_file(sortie / "grillage.por", sortie / "GRILLAGE2.POR");
+  fs::copy_file(sortie / "grillage.por", sortie / "grillage.porx");
+  fs::copy_file(sortie / "cylindre_epais.cal", sortie / "cylindre_epais.calx");
   std::ofstream(sortie / "notes.txt") << "ni un portique ni un modèle\n";
+  const std::string recu = (sortie / "recu").string();
+  // The first copy's lines once restored and the second start over: it
+  // waits for the model it must then hold and saves it as "recu".
+  const std::string ossature = "\nenregistrer " + recu + ".por\ncommande 143\nfermer\n";
+  const std::string elasticite =
+      "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\nenregistrer " + recu +
+      ".cal\ncommande 143\ncible kelm_vx_6.15_elements_finis\nfermer\n";
   const struct {
-    const char* fichier;
-    bool confie;
-    int noeuds;  // of the model the first copy holds at the end
-  } cas[] = {{"grillage.por", true, 5}, {"notes.txt", false, 4}};
+    const char* programme;
+    const char* classe;
+    const char* premier;  // the file the first copy starts on
+    const char* fichier;  // the file the second start names
+    std::string suite;
+    int code;  // of the second start
+    const char* dit;  // what the second start says
+    const char* recu;  // what the model the first copy saves at the end holds
+  } cas[] = {
+      {"kelmframe", "kelm_vx_6.15_ossatures", "portique_plan.por", "grillage.por", "attendre_noeuds 5" + ossature, 0,
+       nullptr, "$noeuds ( 5 )"},
+      {"kelmframe", "kelm_vx_6.15_ossatures", "portique_plan.por", "GRILLAGE2.POR", "attendre_noeuds 5" + ossature, 0,
+       nullptr, "$noeuds ( 5 )"},
+      {"kelmframe", "kelm_vx_6.15_ossatures", "portique_plan.por", "grillage.porx", "attendre_noeuds 4" + ossature, 2,
+       "n'est pas ouvert : ce programme n'ouvre que les fichiers .por", "$noeuds ( 4 )"},
+      {"kelmframe", "kelm_vx_6.15_ossatures", "portique_plan.por", "notes.txt", "attendre_noeuds 4" + ossature, 2,
+       "n'est pas ouvert : ce programme n'ouvre que les fichiers .por", "$noeuds ( 4 )"},
+      {"kelmsolid", "kelm_vx_6.15_elements_finis", nullptr, "cylindre_epais.cal", elasticite, 0, nullptr,
+       "$PROBLEME\nAXISYMETRIQUE\n$NOEUDS\n63\n"},
+      {"kelmsolid", "kelm_vx_6.15_elements_finis", nullptr, "cylindre_epais.calx", "fermer\n", 2,
+       "n'est pas ouvert : ce programme n'ouvre que les fichiers .geo, .cal, .pla", nullptr},
+      {"dideded", "kelm_vx_6.15_didededs", nullptr, "notes.txt", "fermer\n", 0, nullptr, nullptr},
+  };
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.fichier);
-    fs::remove(sortie / "pret");
-    fs::remove(sortie / "recu.por");
+    SCOPED_TRACE(std::string(c.programme) + " " + c.fichier);
+    for (const char* f : {"pret", "fini"}) fs::remove(sortie / f);
+    for (const char* e : {".por", ".cal"}) fs::remove(recu + e);
     const path script = racine / "premier.txt";
-    std::ofstream(script)
-        << "attendre_fenetre kelm_vx_6.15_ossatures\ncible kelm_vx_6.15_ossatures\niconiser\nsignaler "
-        << (sortie / "pret").string() << "\nattendre_restauree\nattendre_noeuds " << c.noeuds << "\nenregistrer "
-        << (sortie / "recu.por").string() << "\ncommande 143\nfermer\n";
+    std::ofstream(script) << "attendre_fenetre " << c.classe << "\ncible " << c.classe << "\niconiser\nsignaler "
+                          << (sortie / "pret").string() << "\nattendre_restauree\nattendre_fichier "
+                          << (sortie / "fini").string() << "\n"
+                          << c.suite;
     const auto env = Environnement(script);
-    auto premier = std::async(std::launch::async, [&] {
-      return Lancer_programme({(installes / "kelmframe").string(), (sortie / "portique_plan.por").string()}, env, 120);
-    });
+    std::vector<std::string> ligne{(installes / c.programme).string()};
+    if (c.premier) ligne.push_back((sortie / c.premier).string());
+    auto premier = std::async(std::launch::async, [&] { return Lancer_programme(ligne, env, 120); });
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!fs::exists(sortie / "pret") && std::chrono::steady_clock::now() < limite)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -280,19 +313,51 @@ TEST_F(Second_lancement, Confie_son_fichier_ou_dit_qu_il_n_est_pas_ouvert) {
     auto env_second = env;
     env_second.erase("KELM_SCRIPT");
     const auto second =
-        Lancer_programme({(installes / "kelmframe").string(), (sortie / c.fichier).string()}, env_second, 60);
+        Lancer_programme({(installes / c.programme).string(), (sortie / c.fichier).string()}, env_second, 60);
+    std::ofstream(sortie / "fini").flush();
     const auto r = premier.get();
     EXPECT_EQ(r.code, 0) << r.sortie;
     EXPECT_EQ(r.sortie.find("KELM_SCRIPT"), std::string::npos) << r.sortie;
-    EXPECT_NE(Lire(sortie / "recu.por").find("$noeuds ( " + std::to_string(c.noeuds) + " )"), std::string::npos);
-    if (c.confie) {
-      EXPECT_EQ(second.code, 0) << second.sortie;
+    EXPECT_EQ(second.code, c.code) << second.sortie;
+    if (c.dit) {
+      EXPECT_NE(second.sortie.find(c.dit), std::string::npos) << second.sortie;
+      EXPECT_NE(second.sortie.find(c.fichier), std::string::npos) << second.sortie;
     } else {
-      EXPECT_NE(second.code, 0) << second.sortie;
-      EXPECT_NE(second.sortie.find("déjà ouverte"), std::string::npos) << second.sortie;
-      EXPECT_NE(second.sortie.find("notes.txt"), std::string::npos) << second.sortie;
+      EXPECT_EQ(second.sortie.find("ouvert"), std::string::npos) << second.sortie;
     }
+    if (c.recu)
+      EXPECT_NE(Lire(recu + (c.programme == std::string("kelmsolid") ? ".cal" : ".por")).find(c.recu),
+                std::string::npos);
   }
+}
+
+// ---------------------------------------------------------------- heap at exit
+
+// A scripted run that stops short: the calculation is refused (no valid
+// thickness) before the save dialog the script answered ahead. The run
+// fails on the box it did not expect, and the answer it never used shows
+// no leak at exit.
+class Script_echoue : public kelm_e2e::Programme {};
+
+TEST_F(Script_echoue, Kelmsolid_calcul_refuse_sans_memoire_non_recuperee) {
+  const path sortie = racine / "sortie";
+  fs::create_directories(sortie);
+  std::string modele = Lire(installes / "exemples" / "plaque_trouee.cal");
+  const std::string epaisseur = "$epaisseurs\n11 1.00000E-02\n";
+  const std::size_t p = modele.find(epaisseur);
+  ASSERT_NE(p, std::string::npos);
+  modele.replace(p, epaisseur.size(), "$epaisseurs\n11 0.00000E+00\n");
+  std::ofstream(sortie / "mince.cal", std::ios::binary) << modele;
+  const path calcule = sortie / "mince_enregistre_avant_le_calcul.cal";
+  const path script = racine / "script.txt";
+  std::ofstream(script) << "attendre_fenetre kelm_vx_6.15_elasticite\ncible kelm_vx_6.15_elasticite\nenregistrer "
+                        << calcule.string() << "\ncommande 216\ncible kelm_vx_6.15_elements_finis\nfermer\n";
+  const auto r = Lancer_programme({(installes / "kelmsolid").string(), (sortie / "mince.cal").string()},
+                                  Environnement(script), 120);
+  EXPECT_EQ(r.code, 3) << r.sortie;
+  EXPECT_NE(r.sortie.find(kelm_e2e::Cp1252("Épaisseurs des éléments non valides")), std::string::npos) << r.sortie;
+  EXPECT_EQ(r.sortie.find(kelm_e2e::Cp1252("non récupérée")), std::string::npos) << r.sortie;
+  EXPECT_FALSE(fs::exists(calcule));
 }
 
 // ---------------------------------------------------------------- calculation log

@@ -1,11 +1,11 @@
 // kelmframe: the frame program. The suite's common start and end sequence
 // around the title window and the main application.
-#include "frame/app/actions_script_programme.h"
 #include "frame/app/fenetre_portique.h"
 #include "frame/modelling/actions_script_ossature.h"
 
 #include "foundation/demarrage.h"
 #include "foundation/textes.h"
+#include "shell/actions_script_programme.h"
 #include "shell/fenetre_titre.h"
 
 #include "windows.h"

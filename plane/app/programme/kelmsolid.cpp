@@ -6,6 +6,7 @@
 
 #include "foundation/demarrage.h"
 #include "foundation/unites.h"
+#include "shell/actions_script_programme.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class TApplication_kelm_elements_finis : public TApplication {
 
 int main() {
   Enregistrer_actions_script_elasticite();
+  Enregistrer_actions_script_programme();
   return Executer_programme('E', "kelm_vx_6.15_elements_finis", 4096000, Executer_application<TApplication_titre_mef>,
                             Executer_application<TApplication_kelm_elements_finis>);
 }

@@ -1,4 +1,4 @@
-#include "frame/app/actions_script_programme.h"
+#include "shell/actions_script_programme.h"
 
 #include "foundation/application.h"
 #include "test/script.h"
@@ -32,6 +32,14 @@ void Enregistrer_actions_script_programme() {
     HWND h = Fenetre_principale();
     return h && !IsIconic(h) ? Resultat_action::fait : Resultat_action::attendre;
   });
+  kelm_plateforme::script::Enregistrer_action(
+      "attendre_fichier", [](const std::vector<std::string>& a, std::string* erreur) {
+        if (a.size() != 1) {
+          if (erreur) *erreur = "attendre_fichier takes a path";
+          return Resultat_action::erreur;
+        }
+        return std::ifstream(a[0]) ? Resultat_action::fait : Resultat_action::attendre;
+      });
   kelm_plateforme::script::Enregistrer_action("signaler", [](const std::vector<std::string>& a, std::string* erreur) {
     if (a.size() != 1) {
       if (erreur) *erreur = "signaler takes a path";
