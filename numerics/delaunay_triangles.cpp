@@ -721,7 +721,7 @@ bool TTriangles_Delaunay::Inserer_noeud(std::int32_t k) {
     for (std::int32_t i = 1; i <= nombre; ++i)
       if (Triangle(i)->Dans_cercle(p->x, p->y)) liste.Ajouter_position(Triangle(i), i);
   if (liste.nombre == 0) {
-    proprietaire->Erreur(1, Cp1252("Insérer un point"));
+    proprietaire->Erreur(1, Message_numero(8949));
     return false;
   }
   liste.Construire_cavite();

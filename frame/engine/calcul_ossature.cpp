@@ -206,7 +206,7 @@ bool TCalcul_ossature::Resume() {
   if (ossature->Combinaisons && ossature->Combinaisons->nombre > 0) compte(ossature->Combinaisons->nombre, 888);
   sortie.Nouvelle_ligne();
   if ((Liaisons == nullptr || Liaisons->Nombre_deplacements_imposes() == 0) && ossature->Nombre_de_cas == 0) {
-    Erreur(Cp1252("0 problème demandé ( cas de charge .."));
+    Erreur(Message(8939));
     return false;
   }
   return true;

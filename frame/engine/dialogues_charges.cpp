@@ -185,8 +185,7 @@ void TCas_de_charges::Dialogue_charge_locale() {
 void TCas_de_charges::Dialogue_charge_verticale() {
   if (!Proprietaire) return;
   TDialogue_standard d(Proprietaire, Titre(858, Unites->Nom_force_lineique()));
-  if (!d.Demander_reel(std::string(Plan() ? "fy" : "fz") + Cp1252(" par unité de longueur projetée"), 0, -1e6, 1e6))
-    return;
+  if (!d.Demander_reel(std::string(Plan() ? "fy" : "fz") + " " + Message_numero(8941), 0, -1e6, 1e6)) return;
   const double q = d.Reel() * Unites->Facteur_force_lineique();
   if (std::fabs(q) < 1e-6) return;
   std::unique_ptr<TCharge> modele(TCharge::Create_verticale(0, q));

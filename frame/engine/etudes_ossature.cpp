@@ -97,7 +97,7 @@ void TCalcul_ossature::Resoudre_etudes() {
     }
   }
   if (nc > 0) {
-    std::string ligne = Cp1252("Charges élémentaires - Vecteur force global - Cas :");
+    std::string ligne = Message(8940) + " :";
     for (std::int32_t c = 1; c <= nc; ++c) {
       ligne += Entier_en_texte(c, 2);
       Forces_encastrement(c);

@@ -310,7 +310,7 @@ void TMaillage_ossature::Vers_global_noeud(std::int32_t noeud, double (&D)[6]) c
 }
 
 void TMaillage_ossature::Rapport(TJournal_calcul& journal) const {
-  journal.Ecrire_titre_encadre("Maillage");
+  journal.Ecrire_titre_encadre(Message_numero(683));
   journal.Ecrire_ligne(Message_numero(780) + " :");
   journal.Ligne_vide();
   for (std::int32_t i = 1; i <= Noeuds->nombre; ++i) {

@@ -104,8 +104,8 @@ std::vector<std::string> Lignes_caracteristiques(const TSection_poutre& s, std::
   blanc();
   l.push_back(m + texte(1460));
   blanc();
-  l.push_back(m + m + "sur Y = " + Inverses(s, 12));
-  l.push_back(m + m + "sur Z = " + Inverses(s, 13));
+  l.push_back(m + m + texte(8950) + " Y = " + Inverses(s, 12));
+  l.push_back(m + m + texte(8950) + " Z = " + Inverses(s, 13));
   blanc();
   l.push_back(m + texte(1467));
   blanc();

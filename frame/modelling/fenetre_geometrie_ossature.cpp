@@ -132,7 +132,7 @@ bool TFenetre_geometrie_ossature::Direction_par_deux_noeuds() {
 }
 
 bool TFenetre_geometrie_ossature::Direction_par_parametres() {
-  TDialogue_standard dialogue(this, Cp1252("Paramètres directeurs de la direction"));
+  TDialogue_standard dialogue(this, Message_numero(8938));
   const bool spatial = Probleme_spatial();
   for (const char* nom : {"x", "y", "z"}) {
     if (nom[0] == 'z' && !spatial) break;

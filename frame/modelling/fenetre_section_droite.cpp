@@ -230,7 +230,7 @@ void TFenetre_section_droite::Fixer_abscisse(double x) {
     if (x < 1e-6) x = 5e-7;
     if (L - x < 1e-6) x = L - 5e-7;
   } else {
-    Avertir(Cp1252("Longueur de la poutre = 0"));
+    Avertir(Message_numero(8951));
     x = 1e-8;
   }
   Abscisse = x;

@@ -54,14 +54,13 @@ namespace {
 
 struct Description_grandeur {
   std::int32_t commande;
-  std::int32_t message;  // 0: the text below
+  std::int32_t message;  // 0: the symbol below
   const char* texte;
 };
 
-constexpr Description_grandeur descriptions[] = {{560, 960, ""},           {364, 0, "SIGMA XY"},
-                                                 {361, 0, "SIGMA XZ"},     {395, 1446, ""},
-                                                 {367, 1633, ""},          {385, 0, "GAUCHISSEMENT [ TORSION ]"},
-                                                 {628, 0, "GAUCHISSEMENT"}};
+constexpr Description_grandeur descriptions[] = {{560, 960, ""},  {364, 0, "SIGMA XY"}, {361, 0, "SIGMA XZ"},
+                                                 {395, 1446, ""}, {367, 1633, ""},      {385, 8916, ""},
+                                                 {628, 8917, ""}};
 
 std::string Nom_grandeur(std::int32_t commande) {
   for (const auto& d : descriptions)
@@ -265,7 +264,7 @@ void TFenetre_section_droite::Ouvrir_coupe(std::int32_t commande) {
       commande == cmd_courbe_valeurs ? Maillage->Coupe_contour(*this) : Maillage->Coupe_droite(*this);
   const std::int32_t n = coupe ? coupe->nombre : 0;
   if (n > 0) {
-    if (Barre_d_etat) Barre_d_etat->Ecrire_premiere(Cp1252("Axe défini par ") + Entier_en_texte_court(n) + " points");
+    if (Barre_d_etat) Barre_d_etat->Ecrire_premiere(Message_formate(8915, Entier_en_texte_court(n)));
     Choisir_mode(25);
     fenetre->Recevoir_coupe(std::move(coupe));
     fenetre->Montrer_et_activer();

@@ -170,13 +170,13 @@ std::vector<std::string> Libelles_dimensions(std::int32_t code, std::int32_t n) 
     case 9: l = {m(1108), m(1127), m(1128), m(1122), m(1125), m(1126)}; break;
     case 10: l = {m(1123), m(1121)}; break;
     case 11: l = {m(1109), m(1130), m(1122), m(1131)}; break;
-    case 12: l = {m(215), m(1109), m(1089) + Cp1252(" - âme"), blancs + " - ailes"}; break;
+    case 12: l = {m(215), m(1109), m(1089) + " - " + m(8918), blancs + " - " + m(8919)}; break;
     case 13:
-      l = {m(215) + " - grande aile", blancs + "- petite aile", m(1089) + " - grande aile", blancs + " - petite aile"};
+      l = {m(215) + " - " + m(8920), blancs + "- " + m(8921), m(1089) + " - " + m(8920), blancs + " - " + m(8921)};
       break;
-    case 14: l = {m(1109), "Longueur des ailes", m(1089) + Cp1252(" - âme"), blancs + " - ailes"}; break;
-    case 15: l = {Cp1252("Côté de l'hexagone")}; break;
-    case 16: l = {Cp1252("Côté de l'hexagone"), m(1089)}; break;
+    case 14: l = {m(1109), m(8922), m(1089) + " - " + m(8918), blancs + " - " + m(8919)}; break;
+    case 15: l = {m(8923)}; break;
+    case 16: l = {m(8923), m(1089)}; break;
     case 32: l = {"R", "e", m(216) + " [ deg ]"}; break;
     case 33: l = {"D", "J", "A", "R"}; break;
     default: break;

@@ -217,7 +217,7 @@ void TChangements_repere_maillage::Designer_noeuds(TMaillage& m, TFenetre_princi
       break;
     }
     case 2: {
-      TDialogue_standard d(&fenetre, Cp1252("Paramètres directeurs de la direction"));
+      TDialogue_standard d(&fenetre, Message_numero(8938));
       d.Ajouter_reel("x", 1, 12, 4, -1e30, 1e30);
       d.Ajouter_reel("y", 0, 12, 4, -1e30, 1e30);
       if (!d.Executer()) return;

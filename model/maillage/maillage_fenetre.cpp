@@ -137,7 +137,7 @@ std::unique_ptr<TCoupe> TMaillage::Coupe_droite(TFenetre_principale& fenetre) {
     const double u = longueur > 0 ? coupe->Segment(i)->abscisse / longueur : 0;
     dessin->Carre(nullptr, 141, coupe->x1 + u * dx, coupe->y1 + u * dy, h);
   }
-  if (plein) Message_information(Message_formate(237, "Coupe"));
+  if (plein) Message_information(Message_formate(237, Message_numero(8952)));
   return coupe;
 }
 

@@ -33,12 +33,12 @@ void TParametres_dessin::Lire() {
 }
 
 bool TParametres_dessin::Modifier(TWindowsObject* parent, std::int32_t page) {
-  TDialogue_standard formulaire(parent, Cp1252("Paramètres"));
-  const std::string logos_visibles = "Logos des sections visibles";
+  TDialogue_standard formulaire(parent, Message_numero(75));
+  const std::string logos_visibles = Message_numero(8924);
   if (page == 2) {
     formulaire.Ajouter_case(Message_numero(992), Trait_poutre == 4);
-    formulaire.Ajouter_reel("Echelle logos [ 4..20 ] mm", Echelle_logo, 3, 0, 3, 20);
-    formulaire.Ajouter_reel("Echelle forces [ 6..20 ] mm", Echelle_force, 3, 0, 6, 20);
+    formulaire.Ajouter_reel(Message_numero(8925) + " [ 4..20 ] mm", Echelle_logo, 3, 0, 3, 20);
+    formulaire.Ajouter_reel(Message_numero(8926) + " [ 6..20 ] mm", Echelle_force, 3, 0, 6, 20);
     formulaire.Ajouter_case(logos_visibles, Sections_visibles);
     if (!formulaire.Executer()) return false;
     Trait_poutre = formulaire.Lire_case(1) ? 4 : 1;
@@ -47,11 +47,16 @@ bool TParametres_dessin::Modifier(TWindowsObject* parent, std::int32_t page) {
     Sections_visibles = formulaire.Lire_case(4);
   } else {
     formulaire.fonte_fixe = true;
-    formulaire.Ajouter_entier(Cp1252("Déformée - [50..400] points"), Npoints_deformee, 5, 50, 400);
-    formulaire.Ajouter_reel(Cp1252("         - échelle [15..50] mm"), Echelle_deformee, 5, 0, 15, 50);
-    formulaire.Ajouter_entier(Cp1252("Forces intérieures - [50..1000] points"), Npoints_effort, 5, 50, 1000);
-    formulaire.Ajouter_reel(Cp1252("                   - échelle [15..50] mm"), Echelle_effort, 5, 0, 15, 50);
-    formulaire.Ajouter_entier(Cp1252("Déformée angulaire - échelle [15..60] °"), Echelle_deformee_angulaire, 5, 15, 60);
+    // The font is fixed: each scale line sits under the dash of its count line.
+    const std::string deformee = Message_numero(464), efforts = Message_numero(8927), echelle = Message_numero(8928),
+                      points = Message_numero(345);
+    const auto sous = [](const std::string& mot) { return std::string(mot.size() + 1, ' '); };
+    formulaire.Ajouter_entier(deformee + " - [50..400] " + points, Npoints_deformee, 5, 50, 400);
+    formulaire.Ajouter_reel(sous(deformee) + "- " + echelle + " [15..50] mm", Echelle_deformee, 5, 0, 15, 50);
+    formulaire.Ajouter_entier(efforts + " - [50..1000] " + points, Npoints_effort, 5, 50, 1000);
+    formulaire.Ajouter_reel(sous(efforts) + "- " + echelle + " [15..50] mm", Echelle_effort, 5, 0, 15, 50);
+    formulaire.Ajouter_entier(Message_numero(8929) + " - " + echelle + Cp1252(" [15..60] °"),
+                              Echelle_deformee_angulaire, 5, 15, 60);
     formulaire.Ajouter_case(logos_visibles, Sections_visibles);
     if (!formulaire.Executer()) return false;
     Npoints_deformee = formulaire.Lire_entier(1);

@@ -185,10 +185,10 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
   f.Ecrire_ligne();
   f.Ecrire_ligne("  " + options.titre);
   f.Ecrire_ligne();
-  f.Ecrire_ligne("  Date : " + (options.date.empty() ? Date_texte() : options.date));
+  f.Ecrire_ligne("  " + Message_numero(65) + (options.date.empty() ? Date_texte() : options.date));
   if (!entete.reference.empty()) {
     f.Ecrire_ligne();
-    f.Ecrire_ligne(Cp1252("  Référence : ") + entete.reference);
+    f.Ecrire_ligne("  " + Message_numero(8930) + " : " + entete.reference);
   }
   f.Ecrire_ligne();
   for (const std::string& t :
@@ -245,12 +245,13 @@ bool Ecrire_fiche_profiles(const std::string& chemin, const TEntete_fiche& entet
     double e = 0;
     if (calculs.reference_iyy) {
       calculs.Erreur_maximale(2, i, e);
-      t += Message_numero(1254) + " : DIY = " + V(12, 5, 100 * e) + " % [ Section " + std::to_string(i) + " ]";
+      t += Message_numero(1254) + " : DIY = " + V(12, 5, 100 * e) + " % [ " + Message_numero(8931) + " " +
+           std::to_string(i) + " ]";
     }
     if (calculs.reference_iyy && calculs.reference_izz) t += "    -    ";
     if (calculs.reference_izz) {
       calculs.Erreur_maximale(1, i, e);
-      t += "DIZ = " + V(12, 5, 100 * e) + " % [ Section " + std::to_string(i) + " ]";
+      t += "DIZ = " + V(12, 5, 100 * e) + " % [ " + Message_numero(8931) + " " + std::to_string(i) + " ]";
     }
     f.Ecrire_ligne(t);
   }

@@ -105,8 +105,8 @@ void TFormes_section_parametrees::Brouiller() {
 
 void TFormes_section_parametrees::Editer(TFichier_texte& listing) const {
   listing.Ecrire_ligne();
-  listing.Ecrire_ligne(" " + std::to_string(nombre_points) + " points");
-  listing.Ecrire_ligne(" " + std::to_string(plus_grand_contour) + " points sur un contour");
+  listing.Ecrire_ligne(" " + std::to_string(nombre_points) + " " + Message_numero(345));
+  listing.Ecrire_ligne(" " + std::to_string(plus_grand_contour) + " " + Message_numero(8932));
   listing.Ecrire_ligne();
   for (int n = 1; n <= 110; ++n) listing.Ecrire_ligne(std::to_string(premiers[n]) + " " + std::to_string(derniers[n]));
   char t[80];
@@ -133,7 +133,7 @@ bool TFormes_section_parametrees::Convertir(const std::string& fichier_formes, c
   erreur.clear();
   TFichier_texte f;
   if (!Fichier_existe(fichier_formes) || !f.Ouvrir_lecture(fichier_formes)) {
-    erreur = "Fichier absent";
+    erreur = Message_numero(8933);
     return false;
   }
   nombre_points = 0;
@@ -152,7 +152,7 @@ bool TFormes_section_parametrees::Convertir(const std::string& fichier_formes, c
       ok = dims.Mot_reel(i, d[static_cast<std::size_t>(i - 1)]);
     if (ok) ok = Convertir_forme(code, d);
     if (!ok) {
-      erreur = "forme : " + std::to_string(code) + " " + dims.Texte();
+      erreur = Message_numero(8934) + " : " + std::to_string(code) + " " + dims.Texte();
       break;
     }
   }

@@ -106,10 +106,9 @@ bool Choisir_materiau_bibliotheque(TWindowsObject* parent, TMateriau& materiau) 
   auto* boite = new TBoite_de_dialogue_liste(Message_numero(641));
   boite->fonte_fixe = true;
   boite->Ajouter_texte(1, 1, Message_numero(69) + " " + Message_numero(message_reference));
-  boite->Ajouter_texte(2, 1,
-                       Cp1252("Nom                    Young   Nu   Masse  SigE  Dilatat.  "
-                              "Conduct. Capacité"));
-  boite->Ajouter_texte(3, 1, "                                    vol.                             ");
+  // The headings' columns are those of the material lines below them.
+  boite->Ajouter_texte(2, 1, Message_numero(8935));
+  boite->Ajouter_texte(3, 1, Message_numero(8936));
   boite->Ajouter_texte(4, 1,
                        "                        MPa         kg/m3   MPa    1/K     "
                        "W/(m.K)  J/(kg.K)");

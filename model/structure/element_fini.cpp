@@ -141,7 +141,7 @@ std::int32_t TElement_plan::Points_integration(std::int32_t nombre, Points_regle
         }
     }
   }
-  if (n == 0) Message_erreur(Cp1252("Points d'intégration non définis"));
+  if (n == 0) Message_erreur(Message_numero(8937));
   return n;
 }
 

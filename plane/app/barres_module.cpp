@@ -68,9 +68,9 @@ void Actualiser_barre_d_etat(TStatusBar& barre, const TFenetre_structure_plane& 
   barre.Ecrire(2, " " + std::to_string(s.elements->nombre) + " " + Message_numero(792));
   std::string t;
   switch (f.Dessin ? f.Dessin->Mode : 0) {
-    case 8: t = std::to_string(liaisons) + " liaison(s) nodale(s) "; break;
-    case 10: t = En_largeur(s.Nombre_de_materiaux(), 3) + Cp1252(" groupe(s) de matériau "); break;
-    case 11: t = En_largeur(s.Nombre_d_epaisseurs(), 3) + Cp1252(" groupe(s) d'épaisseur "); break;
+    case 8: t = std::to_string(liaisons) + " " + Message_numero(8814) + " "; break;
+    case 10: t = En_largeur(s.Nombre_de_materiaux(), 3) + " " + Message_numero(8908) + " "; break;
+    case 11: t = En_largeur(s.Nombre_d_epaisseurs(), 3) + " " + Message_numero(8909) + " "; break;
     case 12:
     case 13: t = resume_cas() + " "; break;
     default:

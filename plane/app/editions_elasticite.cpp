@@ -463,8 +463,8 @@ void TEditions_elasticite::Editer_proprietes_section() {
   F.Ecrire_ligne();
   F.Ecrire_ligne(Message(1117));
   F.Ecrire_ligne();
-  L("sur Y = " + C(sur(1, S.KYY), 12, 5));
-  L("sur Z = " + C(sur(1, S.KZZ), 12, 5));
+  L(Message(8950) + " Y = " + C(sur(1, S.KYY), 12, 5));
+  L(Message(8950) + " Z = " + C(sur(1, S.KZZ), 12, 5));
   F.Ecrire_ligne();
   F.Ecrire_ligne(Message(1461));
   F.Ecrire_ligne();
@@ -550,14 +550,10 @@ void TFenetre_elasticite::Editer_modes() {
     if (!Lire_modes(m, false)) break;
     TFichier_resultats& R = *s.Resultats_nodaux;
     R.Ouvrir();
-    Ecrire_titre_encadre(f, "Mode propre " + Entier_en_texte_court(m));
-    f.Ecrire_ligne("Pulsation = " + Format_reel(10, 3, 2 * std::numbers::pi * s.Frequence) + " rad/s");
-    f.Ecrire_ligne(Cp1252("Fréquence = ") + Format_reel(10, 3, s.Frequence) + " Hz");
-    f.Ecrire_ligne();
-    f.Ecrire_ligne("Vecteur propre");
-    f.Ecrire_ligne();
+    Ecrire_titre_encadre(f, module_plan::Titre_mode(m));
+    module_plan::Ecrire_frequences_mode(f, s.Frequence, false);
     std::string tete;
-    for (int g = 0; g < 3; ++g) tete += "   Noeud" + Droite("d" + a1, 12) + Droite("d" + a2, 12);
+    for (int g = 0; g < 3; ++g) tete += Droite(Message_numero(761), 8) + Droite("d" + a1, 12) + Droite("d" + a2, 12);
     f.Ecrire_ligne(tete);
     std::string ligne;
     const std::int32_t n = s.noeuds->nombre;

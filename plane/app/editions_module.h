@@ -40,6 +40,13 @@ void Editer_resultats(E& e, std::int32_t n) {
 // The framed title of the modes report and the project's name.
 void Ecrire_entete_modes(TFichier_texte& f, const std::string& nom_fichier);
 
+// The framed title of mode m.
+std::string Titre_mode(std::int32_t m);
+
+// The pulsation and frequency lines of a mode, then the vector's caption;
+// compact drops the trailing zeros.
+void Ecrire_frequences_mode(TFichier_texte& f, double frequence, bool compact);
+
 // The element energies of the mode read last, from their scratch files.
 void Ecrire_energies_mode(TFichier_texte& f, const TStructure_plane& s);
 

@@ -19,7 +19,6 @@
 #include "plane/engine/structure_plane.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -271,7 +270,7 @@ void TFenetre_plaque::Editer_modes() {
   module_plan::Ecrire_entete_modes(f, Nom_fichier);
   const std::int32_t montre = Numero_resultat;
   for (std::int32_t m = 1; m <= s.Parametres_modaux->Nombre; ++m) {
-    Ecrire_titre_encadre(f, Couper("Mode propre " + Entier_en_texte_court(m), 42));
+    Ecrire_titre_encadre(f, Couper(module_plan::Titre_mode(m), 42));
     // What the store holds would be another mode's values.
     if (!Lire_mode(m, false)) {
       f.Ecrire_ligne(Substituer(Message_numero(5620), Entier_en_texte_court(m)));
@@ -280,13 +279,10 @@ void TFenetre_plaque::Editer_modes() {
     }
     TFichier_resultats& R = *s.Resultats_nodaux;
     R.Ouvrir();
-    f.Ecrire_ligne("Pulsation = " + Format_reel_compact(10, 3, 2 * std::numbers::pi * s.Frequence) + " rad/s");
-    f.Ecrire_ligne(Cp1252("Fréquence = ") + Format_reel_compact(10, 3, s.Frequence) + " Hz");
-    f.Ecrire_ligne();
-    f.Ecrire_ligne("Vecteur propre");
-    f.Ecrire_ligne();
-    f.Ecrire_ligne(Droite("Noeud", 5) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12) +
-                   Droite("Noeud", 14) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12));
+    module_plan::Ecrire_frequences_mode(f, s.Frequence, true);
+    const std::string noeud = Message_numero(761);
+    f.Ecrire_ligne(Droite(noeud, 5) + Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12) + Droite(noeud, 14) +
+                   Droite("dz", 9) + Droite("rotx", 12) + Droite("roty", 12));
     f.Ecrire_ligne();
     const std::int32_t n = s.noeuds->nombre;
     // One vector: its round-off beside its largest component reads 0.

@@ -10,30 +10,29 @@ namespace {
 
 struct Bouton_probleme {
   std::uint16_t identifiant;
-  const char* texte;
+  std::int32_t texte;
   std::int32_t type;
 };
 
 constexpr Bouton_probleme boutons[] = {
-    {102, "Contraintes planes ( Sigma zz = 0 )", 1}, {103, "Déformations planes ( Epsilon zz = 0 )", 2},
-    {104, "Problème de révolution d'axe z", 3},      {106, "Problème plan", 5},
-    {107, "Problème de révolution d'axe z", 6},      {110, "Section droite ( caractéristiques - contraintes )", 11},
+    {102, 8903, 1}, {103, 8904, 2}, {104, 8905, 3}, {106, 8906, 5}, {107, 8905, 6}, {110, 8907, 11},
 };
 
 // Three boxes, the radio buttons inside them, one group for all six.
 TBoite_de_dialogue* Modele_probleme() {
-  auto* b = new TBoite_de_dialogue(Cp1252("Définir le problème"), 20, 20, 200, 100);
+  auto* b = new TBoite_de_dialogue(Message_numero(8900), 20, 20, 200, 100);
   const std::int16_t c = b->largeur_caractere, h = b->hauteur_ligne;
   auto court = [](std::int32_t v) { return static_cast<std::int16_t>(v); };
   TElement_dialogue e;
   struct Boite {
     std::uint16_t identifiant;
-    const char* texte;
+    std::int32_t texte;
     std::int32_t premiere_ligne, lignes;
   };
-  const Boite boites[] = {{101, "Thermo-élasticité", 1, 3}, {105, "Thermique", 6, 2}, {109, "", 10, 1}};
+  // The third box has no caption.
+  const Boite boites[] = {{101, 8901, 1, 3}, {105, 8902, 6, 2}, {109, 0, 10, 1}};
   for (const Boite& g : boites) {
-    b->Element_groupe(e, Cp1252(g.texte));
+    b->Element_groupe(e, g.texte != 0 ? Message_numero(g.texte) : std::string());
     e.identificateur = g.identifiant;
     e.x = court(c);
     e.y = court(g.premiere_ligne * 2 * h - h);
@@ -43,7 +42,7 @@ TBoite_de_dialogue* Modele_probleme() {
   }
   const std::int32_t lignes[] = {1, 2, 3, 6, 7, 10};
   for (std::size_t k = 0; k < std::size(boutons); ++k) {
-    b->Element_radio(e, Cp1252(boutons[k].texte));
+    b->Element_radio(e, Message_numero(boutons[k].texte));
     e.identificateur = boutons[k].identifiant;
     if (k == 0) e.style |= WS_GROUP;
     e.x = court(3 * c);

@@ -291,9 +291,9 @@ std::string TCas_de_charges_elasticite::Texte_resume() const {
       {C::nodale, "  nod = "}, {C::lineique, "  lin = "}, {C::pression, "  pre = "}};
   for (const auto& [g, texte] : comptes)
     if (const std::int32_t n = Nombre_du_type(g); n > 0) t += texte + Entier_en_texte_court(n);
-  if (Nombre_du_type(C::inertie) == 1) t += "  inertie";
-  if (Nombre_du_type(C::poids) == 1) t += "   pesanteur";
-  if (Nombre_du_type(C::thermique) == 1) t += "   thermique";
+  if (Nombre_du_type(C::inertie) == 1) t += "  " + Message_numero(8944);
+  if (Nombre_du_type(C::poids) == 1) t += "   " + Message_numero(8945);
+  if (Nombre_du_type(C::thermique) == 1) t += "   " + Message_numero(8946);
   return Couper(t, 80);
 }
 

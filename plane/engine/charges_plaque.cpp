@@ -67,7 +67,7 @@ std::string TCas_de_charges_plaque::Resume() const {
   if (nod > 0) s += "  nod = " + Entier_en_texte_court(nod);
   if (lin > 0) s += "  lin = " + Entier_en_texte_court(lin);
   if (surf > 0) s += "  surf = " + Entier_en_texte_court(surf);
-  if (poids) s += "   pesanteur";
+  if (poids) s += "   " + Message_numero(8945);
   return Couper(s, 80);
 }
 

@@ -106,7 +106,7 @@ void TEditions_structure_plane::Ecrire_elements() {
   }
   f.Ecrire_ligne();
   const bool epaisseur = Probleme == 1 || Probleme == 2 || Probleme == 4 || Probleme == 5;
-  f.Ecrire_ligne(Cp1252("Elé  Type   Mat  ") + (epaisseur ? " Epa " : "") + "  " + Message(780));
+  f.Ecrire_ligne(Message(8947) + (epaisseur ? Message(8948) : "") + "  " + Message(780));
   f.Ecrire_ligne();
   for (std::int32_t e = 1; e <= E.nombre; ++e) {
     const TElement_maille* el = E.Element(e);

@@ -66,7 +66,7 @@ bool TFichier_resultats::Creer() {
   Fermer();
   fichier = std::fopen(Nom_fichier().c_str(), "w+b");
   if (fichier == nullptr) {
-    Message_erreur(Cp1252("Fichier des résultats"));
+    Message_erreur(Message_numero(8942));
     return false;
   }
   Ouvert = true;
@@ -76,7 +76,7 @@ bool TFichier_resultats::Creer() {
 bool TFichier_resultats::Ouvrir() {
   if (!Ouvert) {
     fichier = std::fopen(Nom_fichier().c_str(), "r+b");
-    if (fichier == nullptr) Message_erreur(Cp1252("Fichier résultats"));
+    if (fichier == nullptr) Message_erreur(Message_numero(8942));
     else Ouvert = true;
   }
   return Ouvert;
@@ -90,7 +90,7 @@ void TFichier_resultats::Fermer() {
 
 std::unique_ptr<TResultat_nodal> TFichier_resultats::Lire_noeud(std::int32_t i) {
   if (!Ouvert) {
-    Message_erreur(Cp1252("Fichier résultat fermé"));
+    Message_erreur(Message_numero(8943));
     return nullptr;
   }
   if (i < 1 || i > Nombre_noeuds) return nullptr;

@@ -381,6 +381,21 @@ TEST_F(Calcul, Modele_refuse_avec_l_element_nomme) {
   }
 }
 
+// Neither a load case nor an imposed displacement: nothing to solve, said
+// in the catalogue's words.
+TEST_F(Calcul, Sans_cas_ni_deplacement_impose_rien_a_resoudre) {
+  ossature->Type_de_probleme = 7;
+  Poutre({0, 0, 0}, {3, 0, 0});
+  Liaison(1, 31);
+  ossature->Etudes->Initialiser(false);
+  TCalcul_ossature c(sortie, dossier / "vide", dossier / "$KC", ossature.get());
+  c.Liaisons = liaisons.get();
+  c.Calcul_statique();
+  EXPECT_TRUE(c.erreur);
+  ASSERT_FALSE(sortie.erreurs.empty());
+  EXPECT_NE(sortie.erreurs.back().find("<8939>"), std::string::npos) << sortie.erreurs.back();
+}
+
 TEST_F(Calcul, Appui_incline_a_30_degres_ecrit_dans_son_repere) {
   const double L = 4, c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
   const double F[2] = {2e3, -5e3}, q = 1e3;

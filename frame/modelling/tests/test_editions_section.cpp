@@ -67,6 +67,19 @@ TEST_F(Editions_section, Rectangle_sans_lignes_BETA_ni_C) {
   Comparer(t, "rapport_rectangle.txt");
 }
 
+// In English the shear-area factors' inverses read "along": 1 / (5/6) = 1.2
+// for the rectangle.
+TEST_F(Editions_section, Inverses_des_coefficients_en_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  TSection_poutre& s = Forme(1, P::parametree, 5, {100, 200});
+  s.Definir_propriete_constante(P::KYY, 5.0 / 6);
+  s.Definir_propriete_constante(P::KZZ, 5.0 / 6);
+  const std::string t = Texte(s, 8);
+  for (const char* ligne : {"\n      along Y =  1.2000\n", "\n      along Z =  1.2000\n"})
+    EXPECT_NE(t.find(ligne), std::string::npos) << ligne << "\n" << t;
+}
+
 TEST_F(Editions_section, Profil_en_U_avec_centre_de_cisaillement) {
   TSection_poutre& s = Forme(2, P::parametree, 12, {200, 80, 6, 10, 0, 0});
   s.Definir_propriete_constante(P::TORSION, 3.1e-8);

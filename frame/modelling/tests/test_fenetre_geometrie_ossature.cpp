@@ -114,6 +114,22 @@ TEST_F(Fenetre_geometrie, Axes_paralleles_dans_l_espace_n_ajoutent_rien) {
   EXPECT_FALSE(geometrie->Est_modifie());
 }
 
+// With the English catalogue the direction's components are asked for in
+// English.
+TEST_F(Fenetre_geometrie, Composantes_de_la_direction_en_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  Noeud(0, 0, 0);
+  Noeud(1, 0, 0);
+  Creer_geometrie(TOssature::portique_spatial);
+  for (int axe = 0; axe < 2; ++axe) {
+    Attendre_dialogue(Message_numero(1344), {Cocher(202), Appuyer(IDOK)});
+    Attendre_dialogue("Components of the direction", {Mettre_texte(100, "2"), Appuyer(IDOK)});
+  }
+  Commande(442);
+  EXPECT_EQ(ossature.Reperes->nombre, 0);
+}
+
 TEST_F(Fenetre_geometrie, Recherche_par_numero_ne_modifie_rien) {
   Poutre({0, 0, 0}, {2, 0, 0});
   Creer_geometrie();

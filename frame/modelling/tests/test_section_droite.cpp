@@ -503,6 +503,25 @@ TEST_F(Section_poutre, Curseur_d_abscisse_vide_le_maillage) {
   f->Fermer();
 }
 
+// With the English catalogue the warping quantities are titled in English
+// and a beam of no length is told so in English.
+TEST_F(Section_poutre, Gauchissement_et_longueur_nulle_en_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  Definir(1, P::parametree, 5, {100, 200});
+  TFenetre_section_droite* f = Ouvrir({0, 0, 0, 1e3, 0, 0});
+  TGrandeur_elements& E = *f->Maillage->grandeurs;
+  for (const auto& [commande, titre] : {std::pair{385, "WARPING [ TORSION ]"}, {628, "WARPING"}}) {
+    E.code_grandeur = commande;
+    f->Calculer_grandeur(E);
+    EXPECT_EQ(E.titre, titre);
+  }
+  f->Longueur_poutre = 0;
+  kelm_test::Attendre_boite_message(IDOK, "Beam length = 0");
+  f->Fixer_abscisse(0.3);
+  f->Fermer();
+}
+
 TEST_F(Section_poutre, Poutre_de_longueur_nulle_et_abscisses_aux_bouts) {
   Definir(1, P::parametree, 5, {100, 200});
   TFenetre_section_droite* f = principale->Ouvrir_fenetre_section(7);

@@ -207,3 +207,22 @@ TEST_F(Sections_parametrees, Choix_des_formes) {
     Reinitialiser_reponses();
   }
 }
+
+// With the English catalogue the dimension labels of the angles, the
+// channel-like shape and the hexagons are English, their blank leads kept.
+TEST_F(Sections_parametrees, Libelles_en_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  struct Cas {
+    std::int32_t code;
+    std::vector<std::string> libelles;
+  };
+  const Cas cas[] = {
+      {12, {"Length", "Height", "Thickness t - web", "      - flanges"}},
+      {13, {"Length - long leg", "     - short leg", "Thickness t - long leg", "      - short leg"}},
+      {14, {"Height", "Leg length", "Thickness t - web", "      - flanges"}},
+      {16, {"Side of the hexagon", "Thickness t"}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(Libelles_dimensions(c.code, static_cast<std::int32_t>(c.libelles.size())), c.libelles) << c.code;
+}

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using kelm_test::Appuyer;
 using kelm_test::Mettre_texte;
@@ -133,4 +136,48 @@ TEST(Vecteurs_3d, Vecteurs_nuls_et_produits) {
   EXPECT_EQ(z[2], 1);
   Produit_vectoriel(x, x, z);
   EXPECT_EQ(Norme_3d(z), 0);
+}
+
+namespace {
+
+// The texts of a dialog's controls, in order.
+std::vector<std::string> Textes_controles(HWND d) {
+  std::vector<std::string> t;
+  for (HWND h = FindWindowExA(d, nullptr, nullptr, nullptr); h; h = FindWindowExA(d, h, nullptr, nullptr)) {
+    char texte[256] = {};
+    GetWindowTextA(h, texte, sizeof texte);
+    t.emplace_back(texte);
+  }
+  return t;
+}
+
+}  // namespace
+
+// With the English catalogue both pages speak English; on the fixed font
+// page each scale line's dash stays under its count line's dash (the form
+// puts a blank before each field's label).
+TEST_F(Parametres_dessin, Pages_en_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  Ini("");
+  struct Cas {
+    std::int32_t page;
+    std::vector<std::string> libelles;
+  };
+  const Cas cas[] = {
+      {2, {" Logo scale [ 4..20 ] mm", " Force scale [ 6..20 ] mm", "Section logos shown"}},
+      {1,
+       {" Deformed shape - [50..400] points", "                - scale [15..50] mm",
+        " Internal forces - [50..1000] points", "                 - scale [15..50] mm",
+        Cp1252(" Angular deformation - scale [15..60] °"), "Section logos shown"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.page);
+    std::vector<std::string> vus;
+    kelm_test::Attendre_dialogue("Settings",
+                                 {kelm_test::Appeler([&](HWND d) { vus = Textes_controles(d); }), Appuyer(IDCANCEL)});
+    TParametres_dessin p;
+    EXPECT_FALSE(p.Modifier(nullptr, c.page));
+    for (const std::string& l : c.libelles) EXPECT_NE(std::find(vus.begin(), vus.end(), l), vus.end()) << l;
+  }
 }

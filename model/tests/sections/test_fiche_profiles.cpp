@@ -239,4 +239,34 @@ TEST_F(Formes_parametrees, ConversionsEtTables) {
   EXPECT_EQ(erreur, "Fichier absent");
 }
 
+// With the English catalogue the sheet's heading and comparison, and the
+// outline converter's errors, are English; the file's keywords stay.
+TEST_F(Formes_parametrees, FicheEtErreursEnAnglais) {
+  installation.bibliotheque_messages = LoadLibraryA((std::string(KELM_BIN_DIR) + "/messang6.dll").c_str());
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  Ecrire(dossier / "F.SEC", "$ver\n1\n$nom\nTubes\n$ref\nessai\n$for\n2\n$con\n$dim\n100 10 289.8 289.8 *T 100\n");
+  TOptions_fiche options;
+  options.date = "1/1/2027";
+  options.duree_ms = 0;
+  options.avertir = false;
+  std::string erreur;
+  ASSERT_EQ(Calculer_famille_profiles((dossier / "F.SEC").string(), options, erreur), 1);
+  std::ifstream in(dossier / "F.pro", std::ios::binary);
+  std::ostringstream fiche;
+  fiche << in.rdbuf();
+  for (const char* attendu : {"\n  Date: 1/1/2027\n", "\n  Reference : essai\n", "$debut du fichier\n"})
+    EXPECT_NE(fiche.str().find(attendu), std::string::npos) << attendu << "\n" << fiche.str();
+  struct Cas {
+    const char* formes;
+    const char* erreur;
+  };
+  for (const Cas& c : {Cas{nullptr, "File missing"}, Cas{"$forme 2\n80\n", "shape : 2 80"}}) {
+    const fs::path chemin = dossier / (c.formes ? "formes.txt" : "absent.txt");
+    if (c.formes) Ecrire(chemin, c.formes);
+    TFormes_section_parametrees f;
+    EXPECT_FALSE(f.Convertir(chemin.string(), (dossier / "W.dat").string(), erreur));
+    EXPECT_EQ(erreur, c.erreur);
+  }
+}
+
 }  // namespace

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 using kelm_test::Appuyer;
 using kelm_test::Mettre_texte;
@@ -129,6 +132,37 @@ TEST_F(Materiaux, Liste_de_la_bibliotheque_installee) {
   EXPECT_EQ(m.nom, Cp1252(" Béton C30/37"));
   EXPECT_DOUBLE_EQ(m.propriete[0], 3.3e10);
   EXPECT_DOUBLE_EQ(m.propriete[4], 3e7);
+}
+
+// With the English catalogue the list's headings are English, each word at
+// the column of its values.
+TEST_F(Materiaux, Titres_de_la_liste_en_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  Bibliotheque(Bibliotheque_installee());
+  TMateriau m;
+  std::vector<std::string> textes;
+  kelm_test::Attendre_dialogue("Materials library", {kelm_test::Appeler([&](HWND d) {
+                                                       for (HWND h = FindWindowExA(d, nullptr, "STATIC", nullptr); h;
+                                                            h = FindWindowExA(d, h, "STATIC", nullptr)) {
+                                                         char t[128] = {};
+                                                         GetWindowTextA(h, t, sizeof t);
+                                                         textes.emplace_back(t);
+                                                       }
+                                                     }),
+                                                     Appuyer(IDCANCEL)});
+  EXPECT_FALSE(Choisir_materiau_bibliotheque(nullptr, m));
+  const struct {
+    const char* mot;
+    std::size_t colonne;
+  } colonnes[] = {{"Name", 0},   {"Young", 23},   {"Nu", 31},       {"Mass", 36},     {"SigE", 43},
+                  {"dens.", 36}, {"Expans.", 49}, {"Conduct.", 59}, {"Capacity", 68}, {"J/(kg.K)", 68}};
+  for (const auto& c : colonnes) {
+    bool vu = false;
+    for (const std::string& t : textes)
+      vu = vu || (t.size() > c.colonne && t.compare(c.colonne, std::strlen(c.mot), c.mot) == 0);
+    EXPECT_TRUE(vu) << c.mot;
+  }
 }
 
 TEST_F(Materiaux, Bibliotheque_absente) {

@@ -32,7 +32,7 @@ bool Code_de_grandeur(std::int32_t c) { return Commande_grandeur(c); }
 
 TFenetre_coupe_elements_finis::TFenetre_coupe_elements_finis(TWindowsObject* proprietaire, TStructure_plane* structure,
                                                              Source_coupe coupe, std::unique_ptr<TMenu> menu_resultats)
-    : TFenetre_secondaire(proprietaire, "Coupe", static_cast<std::int32_t>(180 * Facteur_ecran()),
+    : TFenetre_secondaire(proprietaire, Message_numero(8952), static_cast<std::int32_t>(180 * Facteur_ecran()),
                           static_cast<std::int32_t>(140 * Facteur_ecran())),
       Menu_resultats(std::move(menu_resultats)),
       Structure(structure),

@@ -154,7 +154,7 @@ void TFenetre_structure_plane::Commande(TMessage_fenetre& message) {
 }
 
 void TFenetre_structure_plane::Designer_plan_symetrie(std::int32_t code) {
-  Invite = Cp1252("Désigner un noeud du plan de symétrie");
+  Invite = Message_numero(8914);
   const std::int32_t n = Structure->noeuds->Designer(*this);
   if (n < 1) return;
   const TNoeud* p = Structure->noeuds->Noeud(n);
@@ -253,7 +253,7 @@ void TFenetre_structure_plane::Tracer_coupe(std::int32_t commande) {
       commande == cmd_coupe_frontiere ? Structure->Coupe_contour(*this) : Structure->Coupe_droite(*this);
   if (!coupe || coupe->nombre == 0 || d == nullptr) return;
   if (Barre_d_etat != nullptr)
-    Barre_d_etat->Ecrire_premiere(Cp1252("Axe défini par ") + Entier_en_texte_court(coupe->nombre) + " points");
+    Barre_d_etat->Ecrire_premiere(Message_formate(8915, Entier_en_texte_court(coupe->nombre)));
   d->Coupe = std::move(coupe);
   Choisir_mode(25);
   fenetre->Courbe->Invalider();

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,8 @@ class Importation : public kelm_essai::Fixture_dessin {
     Fixture_dessin::SetUp();
     kelm_test::Reinitialiser_reponses();
     installation.dossier_donnees = dossier.chemin() + "/";
+    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
+    ASSERT_NE(installation.bibliotheque_messages, nullptr);
     precedente = Installation;
     Installation = &installation;
     unites_precedentes = Unites;
@@ -109,4 +113,36 @@ TEST_F(Importation, Requete_660_demande_le_probleme) {
   elasticite->Importer_maillage(660, chemin);
   EXPECT_EQ(elasticite->Structure->Type_de_probleme, 3);
   EXPECT_FALSE(std::filesystem::exists(chemin));
+}
+
+// With the English catalogue the problem dialog speaks English, its boxes
+// and buttons in their order; the third box has no caption.
+TEST_F(Importation, Probleme_en_anglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  std::vector<std::string> textes;
+  kelm_test::Attendre_dialogue("Define the problem", {kelm_test::Appeler([&](HWND d) {
+                                                        for (HWND h = FindWindowExA(d, nullptr, nullptr, nullptr); h;
+                                                             h = FindWindowExA(d, h, nullptr, nullptr)) {
+                                                          char t[256] = {};
+                                                          GetWindowTextA(h, t, sizeof t);
+                                                          textes.emplace_back(t);
+                                                        }
+                                                      }),
+                                                      kelm_test::Appuyer(103), kelm_test::Appuyer(IDOK)});
+  const std::string chemin = Transfert();
+  elasticite->Importer_maillage(660, chemin);
+  EXPECT_EQ(elasticite->Structure->Type_de_probleme, 2);
+  const std::vector<std::string> attendus = {"Thermoelasticity",
+                                             "Heat transfer",
+                                             "",
+                                             "Plane stress ( Sigma zz = 0 )",
+                                             "Plane strain ( Epsilon zz = 0 )",
+                                             "Axisymmetric about the z axis",
+                                             "Plane problem",
+                                             "Axisymmetric about the z axis",
+                                             "Cross-section ( properties - stresses )"};
+  ASSERT_GE(textes.size(), attendus.size());
+  EXPECT_EQ(std::vector<std::string>(textes.begin(), textes.begin() + static_cast<std::ptrdiff_t>(attendus.size())),
+            attendus);
 }

@@ -117,6 +117,23 @@ TEST_F(Sonde_plaque, SondeEnAnglais) {
   }
 }
 
+// With the English catalogue the status bar counts supports, material and
+// thickness groups in English.
+TEST_F(Sonde_plaque, BarreEnAnglais) {
+  installation.bibliotheque_messages = LoadLibraryA("messang6.dll");
+  ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  plaque->Lire_pla(dossier.chemin() + "/plaque");
+  ASSERT_NE(plaque->Barre_d_etat, nullptr);
+  for (const auto& [mode, mot] :
+       {std::pair{8, " nodal support(s) "}, {10, " material group(s) "}, {11, " thickness group(s) "}}) {
+    plaque->Dessin->Mode = mode;
+    plaque->Barre_d_etat->Effacer();
+    char t[128] = {};
+    SendMessageA(plaque->Barre_d_etat->handle, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(t));
+    EXPECT_NE(std::string(t).find(mot), std::string::npos) << mode << ": " << t;
+  }
+}
+
 // The oblique view's clamp mark: a filled square of side 4 s, s being 0.8
 // of a character height, as wide as the other support marks are long,
 // whatever the screen factor.

@@ -17,6 +17,12 @@ namespace {
 
 class Blocs_plaque : public Dossier_donnees_temporaire {
  protected:
+  void SetUp() override {
+    Dossier_donnees_temporaire::SetUp();
+    // The load-case summary's words are the French catalogue's.
+    installation.bibliotheque_messages = LoadLibraryA("messkelm6.dll");
+    ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  }
   std::string Chemin(const std::string& nom) const { return Nom_fichier_temporaire(90) + nom; }
   template <typename L>
   std::string Ecrire(const L& liste) {

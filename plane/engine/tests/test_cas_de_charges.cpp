@@ -192,7 +192,35 @@ TEST(Cas_de_charges_limite, Suppression_le_long_d_une_limite) {
 
 namespace {
 
-TEST(Cas_de_charges_dessin, Resume_et_fleches_fusionnees) {
+// The summaries' words come from the catalogue.
+class Cas_de_charges_dessin : public Dossier_donnees_temporaire {
+ protected:
+  void Catalogue(const char* nom) {
+    installation.bibliotheque_messages = LoadLibraryA(nom);
+    ASSERT_NE(installation.bibliotheque_messages, nullptr);
+  }
+};
+
+// With the English catalogue each load kind of the summary is English.
+TEST_F(Cas_de_charges_dessin, Resume_en_anglais) {
+  Catalogue("messang6.dll");
+  using C = TCas_de_charges_elasticite;
+  const struct {
+    void (C::*fixer)(double);
+    const char* fin;
+  } cas[] = {{&C::Fixer_inertie, " 2 :  inertia"},
+             {&C::Fixer_poids, " 2 :   gravity"},
+             {&C::Fixer_thermique, " 2 :   thermal"}};
+  for (const auto& k : cas) {
+    C c;
+    c.numero = 2;
+    (c.*k.fixer)(1);
+    EXPECT_EQ(c.Texte_resume(), std::string("Case ") + k.fin);
+  }
+}
+
+TEST_F(Cas_de_charges_dessin, Resume_et_fleches_fusionnees) {
+  Catalogue("messkelm6.dll");
   TCas_de_charges_elasticite c;
   c.numero = 3;
   c.Ajouter(TCharge_elasticite::Create_nodale(1, 1, 0));

@@ -31,6 +31,7 @@ class Editions_plan : public Dossier_donnees_temporaire {
                                   bool kirchhoff = false) {
     TEditions_structure_plane e(s.get(), "modele.cal");
     e.Kirchhoff = kirchhoff;
+    e.langue = langue;
     EXPECT_TRUE(e.Ouvrir());
     sections(e);
     // Closed here: the report is not handed to the editor.
@@ -43,6 +44,7 @@ class Editions_plan : public Dossier_donnees_temporaire {
     return l;
   }
   std::unique_ptr<TStructure_plane> s;
+  std::int32_t langue = 33;
 };
 
 bool Contient(const std::vector<std::string>& l, const std::string& t) {
@@ -110,6 +112,20 @@ TEST_F(Editions_plan, Noms_des_elements_de_plaque) {
   const auto l = Ecrire([](TEditions_structure_plane& e) { e.Ecrire_elements(); });
   EXPECT_TRUE(Contient(l, "  1  QUA8   11    11"));
   EXPECT_TRUE(Contient(l, "Elé  Type   Mat   Epa "));
+}
+
+// An English report heads the element table in English, the columns kept:
+// with and without the thickness column.
+TEST_F(Editions_plan, Tete_des_elements_en_anglais) {
+  langue = 0;
+  for (const auto& [probleme, tete] :
+       {std::pair{1, "Elt  Type   Mat   Thk   nodes"}, {3, "Elt  Type   Mat    nodes"}}) {
+    s = std::make_unique<TStructure_plane>();
+    s->Type_de_probleme = probleme;
+    Grille g(*s, 13, 1, 1, 0, 0, 1, 1);
+    const auto l = Ecrire([](TEditions_structure_plane& e) { e.Ecrire_elements(); });
+    EXPECT_TRUE(Contient(l, tete)) << probleme;
+  }
 }
 
 TEST_F(Editions_plan, Masses_et_modes) {
