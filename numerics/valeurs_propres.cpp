@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <new>
 #include <numbers>
@@ -27,6 +28,16 @@ double Omega(double lambda, double sigma) {
 }
 
 double Frequence(double omega) { return omega / 2 / std::numbers::pi; }
+
+// The smallest relative change of eigenvalue lambda that round-off lets an
+// iteration tell from none: a few units in the last place, times lambda over
+// the lowest eigenvalue, whose inverse sets the scale of the errors of the
+// projected problem and of the deflation. A precision asked for below it
+// (the frequency kinds square theirs) is reached there.
+double Ecart_d_arrondi(double lambda, double plus_basse) {
+  const double rapport = plus_basse != 0 ? std::fabs(lambda / plus_basse) : 1;
+  return 64 * std::numeric_limits<double>::epsilon() * std::max(1.0, rapport);
+}
 
 }  // namespace
 
@@ -99,6 +110,8 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
   int p = parametres.nombre;
   double eps = parametres.precision;
   if (nature == 15) eps *= eps;
+  // The projected problem is solved no closer than round-off allows.
+  const double eps_jacobi = std::max(eps, Ecart_d_arrondi(1, 1));
   const double deux_pi_s = 2 * std::numbers::pi * parametres.decalage;
   const double sigma = -(deux_pi_s * deux_pi_s);
 
@@ -271,7 +284,7 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
             for (int k = i; k <= q; ++k)
               J.Matrice_A()[i][k] = J.Matrice_A()[k][i] = Produit_scalaire(E.X[i - 1], E.P[k - 1], N1);
           });
-          if (!J.Resoudre(&journal, eps)) erreur = true;
+          if (!J.Resoudre(&journal, eps_jacobi)) erreur = true;
         });
       }
       if (!erreur) {
@@ -332,7 +345,7 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
             J.Matrice_A()[i][k] = J.Matrice_A()[k][i] = Produit_scalaire(v, w, N1);
           }
         }
-        if (!J.Resoudre(&journal, eps)) erreur = true;
+        if (!J.Resoudre(&journal, eps_jacobi)) erreur = true;
       }
       if (!erreur) {
         for (int i = 1; i <= q; ++i) {
@@ -360,11 +373,13 @@ void TSolveur_calcul::Sous_espace(const TParametres_valeurs_propres& parametres)
       for (int i = 1; i <= q; ++i) lambda[i] = J.Valeur_propre(i);
       double ecart = 0;
       if (it > 1) {
+        converge = true;
         for (int i = 1; i <= p; ++i) {
           int r = J.Rang(i);
-          ecart = std::fmax(ecart, std::fabs(lambda_prec[r] - lambda[r]) / std::fabs(lambda[r]));
+          const double e = std::fabs(lambda_prec[r] - lambda[r]) / std::fabs(lambda[r]);
+          ecart = std::fmax(ecart, e);
+          converge = converge && e < std::max(eps, Ecart_d_arrondi(lambda[r], lambda[J.Rang(1)]));
         }
-        converge = ecart < eps;
       }
       sortie.Nouvelle_ligne();
       if (frequences) {
@@ -445,6 +460,7 @@ void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M
   TFichier_vecteurs* modes = Ouvrir_fichier_modes(p);
   if (modes == nullptr) return;
   const double Dm = M->Plus_grande_diagonale();
+  double plus_basse = 0;  // the first mode's eigenvalue
 
   const bool frequences = nature == 15 || nature == 17;
   if (frequences) {
@@ -494,6 +510,7 @@ void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M
     Log(Texte_entier_calcul(m, 3));
     int it = 0;
     double prec = 0, lambda = 0, rel = 0;
+    bool atteint = false;
     do {
       ++it;
       sortie.Ecrire_texte(15, Texte_entier_calcul(it));
@@ -532,6 +549,7 @@ void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M
       }
       rel = std::fabs(std::fabs(lambda) - prec) / std::fabs(lambda);
       prec = std::fabs(lambda);
+      atteint = rel < std::max(eps, Ecart_d_arrondi(lambda, m > 1 ? plus_basse : lambda));
       if (nature == 15) {
         double omega = Omega(lambda, sigma);
         Log(Texte_entier_calcul(it, 10) + Format_reel(17, 4, omega) + Format_reel(12, 4, Frequence(omega)));
@@ -541,19 +559,20 @@ void TSolveur_calcul::Iteration_inverse(TMatrice_globale* K, TMatrice_globale* M
         Log(Texte_entier_calcul(it, 10) + Format_reel(17, 4, lambda));
         sortie.Ecrire_texte(32, Format_reel(13, 3, lambda));
       }
-    } while (!(rel < eps) && it < 100);
+    } while (!atteint && it < 100);
     sortie.Nouvelle_ligne();
     if (erreur) break;
     // A vector still moving after 100 iterations is no mode: two eigenvalues
     // too close to part, or a shift sitting on one. Kept, it would be written
     // as a result and every later mode deflated against it; the run fails on
     // the message the subspace iteration gives.
-    if (!(rel < eps)) {
+    if (!atteint) {
       Erreur(Inserer_parametres(Message(1253), {"100"}));
       break;
     }
     for (int32_t i = N1; i < n; ++i) z[i] = 0;
     modes->Ecrire(m, z);
+    if (m == 1) plus_basse = lambda;
     valeurs_propres[m] = nature == 15 ? Frequence(Omega(lambda, sigma)) : lambda;
   }
   if (!erreur) {

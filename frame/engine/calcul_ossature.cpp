@@ -112,6 +112,17 @@ bool TCalcul_ossature::Verifier_modele() {
       return false;
     }
   }
+  // A plane frame or a grid keeps its dofs in the node's own axes: a frame
+  // whose z axis leaves the model's normal would mix in-plane and
+  // out-of-plane dofs, and masking them there would constrain the wrong ones.
+  for (std::int32_t i = 1;
+       type_probleme != TOssature::portique_spatial && ossature->Reperes && i <= ossature->Reperes->nombre; ++i) {
+    const TChangement_repere* r = ossature->Reperes->Repere(i);
+    if (!(std::hypot(r->Axe_z[0], r->Axe_z[1]) <= 1e-9)) {
+      Erreur(Substituer(Message(5254), std::to_string(r->Noeud)));
+      return false;
+    }
+  }
   for (std::int32_t i = 1; Liaisons && i <= Liaisons->nombre; ++i) {
     const TLiaison* l = Liaisons->Liaison(i);
     const std::int32_t g = l->genre;

@@ -168,11 +168,24 @@ void Moments_3_arc(double& Cy, double& Cz, std::uint8_t mode, double yc, double 
 
 }  // namespace
 
-double Angle_double_principal(double Iyy, double Izz, double Iyz) {
-  const double echelle = std::max(std::fabs(Izz - Iyy), std::fabs(2 * Iyz));
-  if (!(echelle > 0)) return 0;
-  const double phi = Angle_polaire((Izz - Iyy) / echelle, 2 * Iyz / echelle);
-  return phi > pi ? phi - 2 * pi : phi;
+void Axes_principaux(double Iyy, double Izz, double Iyz, double& I1, double& I2, double& angle) {
+  const double d = Izz - Iyy, p = 2 * Iyz;
+  double phi = 0;
+  // The thresholds are taken at the scale of the moments: on a length they
+  // would give a small section's axes a quarter turn.
+  if (!(std::fabs(p) <= 1e-10 * (std::fabs(Iyy) + std::fabs(Izz)))) {
+    if (std::fabs(p) <= 1e-6 * std::fabs(d)) {
+      phi = std::atan(p / d);
+    } else {
+      const double echelle = std::max(std::fabs(d), std::fabs(p));
+      phi = Angle_polaire(d / echelle, p / echelle);
+      if (phi > pi) phi -= 2 * pi;
+    }
+  }
+  const double m = (Iyy + Izz) / 2, k = (Iyy - Izz) / 2;
+  I1 = m + std::cos(phi) * k - std::sin(phi) * Iyz;
+  I2 = m - std::cos(phi) * k + std::sin(phi) * Iyz;
+  angle = phi / 2;
 }
 
 void TGeometrie_section_droite::Placer_dans_repere(double y0, double z0, double a) {
@@ -233,14 +246,7 @@ void TSection_droite::Calculer_proprietes(bool principal) {
   double Izz = s.Izz - y_centre * y_centre * s.A;
 
   if (principal) {
-    const double Iyz = s.Iyz - y_centre * z_centre * s.A;
-    const double m = (Iyy + Izz) / 2;
-    const double k = (Iyy - Izz) / 2;
-    // The angle of (Izz - Iyy, 2 Iyz): it makes I1 the smaller moment.
-    const double phi = std::fabs(Iyz) > 1e-15 ? Angle_double_principal(Iyy, Izz, Iyz) : 0;
-    I1 = m + std::cos(phi) * k - std::sin(phi) * Iyz;
-    I2 = m - std::cos(phi) * k + std::sin(phi) * Iyz;
-    alpha = phi / 2;
+    Axes_principaux(Iyy, Izz, s.Iyz - y_centre * z_centre * s.A, I1, I2, alpha);
     Placer_dans_repere(y_centre, z_centre, alpha);
     if (code_forme == code_contour_libre) alpha = 0;
   } else {

@@ -12,11 +12,12 @@
 class TMaillage_frontiere;
 class TParametres_du_maillage;
 
-// The angle in (-pi, pi] of the vector (Izz - Iyy, 2 Iyz), twice the angle
-// of the principal axes, taken at the scale of the moments: the polar
-// angle's threshold on a length would give a small section's axes a quarter
-// turn.
-double Angle_double_principal(double Iyy, double Izz, double Iyz);
+// The principal moments I1, I2 of second moments about the centroid and the
+// angle of the first axis, counterclockwise from y. A product at round-off
+// leaves the axes as they stand; axes within 5e-7 rad of y and z keep the
+// first axis nearest y, so that a section turned by a hair keeps its
+// labels; otherwise I1 is the smaller moment, the angle in (-pi/2, pi/2].
+void Axes_principaux(double Iyy, double Izz, double Iyz, double& I1, double& I2, double& angle);
 
 class TSection_droite : public TGeometrie_section_droite {
  public:

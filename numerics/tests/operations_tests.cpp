@@ -142,11 +142,15 @@ TEST(Valeurs_propres_limites, Cinquante_modes_remplissent_la_table_sans_la_depas
 }
 
 TEST(Valeurs_propres_limites, Iteration_inverse_sans_convergence_en_100_iterations_est_une_erreur) {
+  // A shift of 10 Hz brings the eigenvalues of the shifted problem within
+  // 1 % of each other: the first mode is still far from 1e-12 after 100
+  // iterations.
   TBarre barre(5);
   TCalcul_test c;
   c.Assembler_tout(barre);
+  c.s.Decaler_spectre(10.0);
   ASSERT_TRUE(c.s.rigidite->Factoriser());
-  c.s.Iteration_inverse(c.s.rigidite, c.s.seconde_matrice, {14, 2, 0.0, 0.0});
+  c.s.Iteration_inverse(c.s.rigidite, c.s.seconde_matrice, {14, 2, 1e-12, 0.0});
   EXPECT_TRUE(c.s.erreur);
   EXPECT_EQ(c.sortie.erreurs, std::vector<std::string>{"<232>|<1253 100>"});
 }

@@ -25,7 +25,8 @@ class TSortie_test : public TSortie_calcul {
       case 1357:
       case 1496:
       case 1500:
-      case 1501: texte += " %s"; break;
+      case 1501:
+      case 5254: texte += " %s"; break;
       case 1256:
       case 1257:
       case 1304:

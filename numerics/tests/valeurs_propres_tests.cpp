@@ -133,6 +133,43 @@ TEST(Valeurs_propres, Frequences_de_la_barre_et_de_la_poutre_par_les_deux_method
   }
 }
 
+TEST(Valeurs_propres, Precision_de_1e_9_atteinte_par_les_deux_methodes) {
+  // Frequencies asked for to 1e-9: the relative changes of the eigenvalues
+  // are then compared with 1e-18, below what doubles can tell. A subspace
+  // as large as the model holds every mode from the first iteration, though
+  // on a basis as ill-conditioned as the spectrum is wide: the second
+  // iteration mends that and the third confirms it. Larger models converge
+  // within the 30 iterations, and every frequency matches Eigen's dense
+  // solution of the same matrices to 1e-9.
+  struct {
+    const char* nom;
+    TCas_propre cas;
+    int nombre;
+    bool inverse;
+    int iterations;  // at most; 0: not checked
+  } cas[] = {
+      {"trois poutres, sous-espace entier", Poutre_appuyee(3), 3, false, 3},
+      {"trois poutres, iteration inverse", Poutre_appuyee(3), 3, true, 0},
+      {"vingt poutres, sous-espace", Poutre_appuyee(20), 4, false, 0},
+      {"vingt poutres, iteration inverse", Poutre_appuyee(20), 4, true, 0},
+      {"barre, sous-espace", Barre_encastree(12), 5, false, 0},
+  };
+  for (auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto ref = Reference(c.cas);
+    TResultat_propre r = Calculer(c.cas, TParametres_valeurs_propres{15, c.nombre, 1e-9, 0.0}, c.inverse);
+    ASSERT_TRUE(r.erreurs.empty()) << r.erreurs[0];
+    ASSERT_EQ(r.valeurs.size(), static_cast<std::size_t>(c.nombre));
+    if (c.iterations > 0) {
+      EXPECT_LE(Derniere_iteration(r), c.iterations);
+    }
+    for (int k = 1; k <= c.nombre; ++k) {
+      const double f = std::sqrt(ref.eigenvalues()[k - 1]) / (2 * pi);
+      EXPECT_NEAR(r.valeurs[k - 1], f, 1e-9 * f) << k;
+    }
+  }
+}
+
 TEST(Valeurs_propres, Flambement_stocke_le_facteur_de_charge_positif) {
   // A unit compression: the second matrix is minus the unit geometric
   // stiffness, and the load factor read by the frame is pi^2 EI / L^2.

@@ -69,14 +69,7 @@ void TCalcul_section_plane::Proprietes_homogeneisees() {
     EI_y -= dy * dy * EA;
     EI_z -= dx * dx * EA;
     EI_yz -= dx * dy * EA;
-    const double m = (EI_y + EI_z) / 2, d = (EI_y - EI_z) / 2;
-    // Below round-off the axes are those of the mesh.
-    double p = 0;
-    if (std::abs(EI_yz) >= 1e-12 * (std::abs(EI_y) + std::abs(EI_z))) p = Angle_double_principal(EI_y, EI_z, EI_yz);
-    const double y = m + d * std::cos(p) - EI_yz * std::sin(p);
-    const double z = m - d * std::cos(p) + EI_yz * std::sin(p);
-    EI_y = y, EI_z = z;
-    Angle = p / 2;
+    Axes_principaux(EI_y, EI_z, EI_yz, EI_y, EI_z, Angle);
   } else {
     for (bool actif : {symetries.plan_41, symetries.plan_42})
       if (actif) A *= 2, GA *= 2, EA *= 2, EI_y *= 2, EI_z *= 2;

@@ -864,6 +864,53 @@ TEST_F(Calcul, Plan_de_symetrie_tenu_dans_le_repere_du_noeud) {
   }
 }
 
+TEST_F(Calcul, Repere_nodal_hors_du_plan_refuse) {
+  // A cantilever along x, its tip node given a frame by a "$repere" block as
+  // a hand-edited file would hold it. A plane frame or a grid takes a frame
+  // whose z axis stays along the model's normal, either way, and refuses one
+  // turned out of the plane by naming the node; a space frame takes any.
+  struct Cas_repere {
+    const char* nom;
+    std::int32_t type;
+    const char* ligne;
+    bool refuse;
+  };
+  const Cas_repere cas[] = {
+      {"portique_x_tourne_de_30", 7, "  2  1 0 0  0 0.8660254038 0.5", true},
+      {"portique_y_tourne_de_30", 7, "  2  0.8660254038 0 -0.5  0 1 0", true},
+      {"portique_dans_le_plan", 7, "  2  0.8660254038 0.5 0  -0.5 0.8660254038 0", false},
+      {"portique_z_retourne", 7, "  2  0 1 0  1 0 0", false},
+      {"grille_x_tourne_de_30", 9, "  2  1 0 0  0 0.8660254038 0.5", true},
+      {"grille_dans_le_plan", 9, "  2  0 1 0  -1 0 0", false},
+      {"spatial_x_tourne_de_30", 8, "  2  1 0 0  0 0.8660254038 0.5", false},
+  };
+  for (const Cas_repere& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Nouveau();
+    sortie.erreurs.clear();
+    ossature->Type_de_probleme = c.type;
+    Poutre({0, 0, 0}, {3, 0, 0});
+    Liaison(1, 31);
+    {
+      TFichier_texte f;
+      ASSERT_TRUE(Ouvrir_apres_cle(dossier, std::string("$repere\n") + c.ligne + "\n  0\n", f));
+      ossature->Reperes->Lire(f);
+    }
+    ASSERT_EQ(ossature->Reperes->nombre, 1);
+    Cas(1, {TCharge::Create_nodale(charge_force_noeud, {0, c.type == 7 ? -1e3 : 0.0, c.type == 7 ? 0.0 : -1e3}, 2)});
+    ossature->Etudes->Initialiser(false);
+    calcul = Nouveau_calcul();
+    calcul->Calcul_statique();
+    if (c.refuse) {
+      EXPECT_TRUE(calcul->erreur);
+      ASSERT_EQ(sortie.erreurs.size(), 1u);
+      EXPECT_NE(sortie.erreurs.back().find("<5254 2>"), std::string::npos) << sortie.erreurs.back();
+    } else {
+      EXPECT_FALSE(calcul->erreur) << (sortie.erreurs.empty() ? "" : sortie.erreurs.back());
+    }
+  }
+}
+
 TEST_F(Calcul, Charges_hors_du_probleme_sans_effet) {
   // A cantilever of a grid, then of a plane frame, under a tip force of its
   // own beside every kind of load it has no freedom for: the tip deflection

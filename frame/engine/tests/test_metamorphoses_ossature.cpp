@@ -1286,7 +1286,7 @@ class Metamorphose : public Calcul_essai, public ::testing::WithParamInterface<L
     Sortie s;
     Construire(m);
     if (HasFatalFailure()) return s;
-    ossature->Modes_propres->Precision = 1e-7;
+    ossature->Modes_propres->Precision = 1e-9;
     ossature->Flambement->Precision = 1e-8;
     if (Modale(a)) {
       ossature->Modes_propres->Nombre = m.modes;

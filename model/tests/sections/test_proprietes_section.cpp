@@ -195,6 +195,56 @@ TEST(Proprietes_section, Angle_principal_d_un_rectangle_incline) {
   }
 }
 
+TEST(Proprietes_section, Axes_principaux_d_un_rectangle_tourne) {
+  // Rectangles a wide along y and b high along z turned by t about their
+  // centre: about their own axes Iu = a b^3 / 12 and Iv = b a^3 / 12. With
+  // the axes within a hair of y and z the first axis stays the one nearest
+  // y, as for the unturned section, so a tall rectangle keeps its labels
+  // when round-off turns it; otherwise the first axis is the smaller
+  // moment's, its angle in (-pi/2, pi/2].
+  const double deg = pi / 180;
+  struct Cas {
+    const char* nom;
+    double a, b, t;
+    double alpha;
+    bool premier_u;  // I1 is Iu, else Iv
+  };
+  const Cas cas[] = {
+      {"haut a 0", 0.02, 0.1, 0, 0, true},
+      {"haut a +1e-9", 0.02, 0.1, 1e-9, 1e-9, true},
+      {"haut a -1e-9", 0.02, 0.1, -1e-9, -1e-9, true},
+      {"haut a +1e-3", 0.02, 0.1, 1e-3, 1e-3 - pi / 2, false},
+      {"haut a -1e-3", 0.02, 0.1, -1e-3, pi / 2 - 1e-3, false},
+      {"haut a 30", 0.02, 0.1, 30 * deg, -60 * deg, false},
+      {"haut a 45 - 1e-9", 0.02, 0.1, 45 * deg - 1e-9, -45 * deg - 1e-9, false},
+      {"haut a 45 + 1e-9", 0.02, 0.1, 45 * deg + 1e-9, -45 * deg + 1e-9, false},
+      {"large a 0", 0.1, 0.02, 0, 0, true},
+      {"large a +1e-9", 0.1, 0.02, 1e-9, 1e-9, true},
+      {"large a -1e-3", 0.1, 0.02, -1e-3, -1e-3, true},
+      {"large a 30", 0.1, 0.02, 30 * deg, 30 * deg, true},
+      {"large a 45 - 1e-9", 0.1, 0.02, 45 * deg - 1e-9, 45 * deg - 1e-9, true},
+      {"large a 45 + 1e-9", 0.1, 0.02, 45 * deg + 1e-9, 45 * deg + 1e-9, true},
+      // Moments of 1e-15 m^4 and below: their product is no round-off.
+      {"fil de 0.5 x 0.1 mm a 30", 5e-4, 1e-4, 30 * deg, 30 * deg, true},
+  };
+  for (const Cas& c : cas) {
+    TSection_droite s;
+    s.Vider();
+    double Y[31] = {}, Z[31] = {};
+    const double coins[4][2] = {{-c.a / 2, -c.b / 2}, {c.a / 2, -c.b / 2}, {c.a / 2, c.b / 2}, {-c.a / 2, c.b / 2}};
+    for (int i = 0; i < 4; ++i) {
+      Y[i + 1] = coins[i][0] * std::cos(c.t) - coins[i][1] * std::sin(c.t);
+      Z[i + 1] = coins[i][0] * std::sin(c.t) + coins[i][1] * std::cos(c.t);
+    }
+    s.Ajouter_polygone(true, 1, Y, Z, 4);
+    s.Calculer_proprietes(true);
+    const double Iu = c.a * c.b * c.b * c.b / 12, Iv = c.b * c.a * c.a * c.a / 12;
+    EXPECT_NEAR(s.alpha, c.alpha, 1e-12) << c.nom;
+    Attendre_proche(s.I1, c.premier_u ? Iu : Iv, 1e-10, c.nom);
+    Attendre_proche(s.I2, c.premier_u ? Iv : Iu, 1e-10, c.nom);
+  }
+}
+
 TEST(Proprietes_section, Corniere_inegale_deplacee_au_centre) {
   auto s = Section_mm(13, {100, 50, 10, 8});
   const Rectangles ref({{0, 0.1, -0.01, 0}, {0, 0.008, -0.05, -0.01}});

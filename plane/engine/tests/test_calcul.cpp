@@ -336,9 +336,11 @@ TEST_F(Calcul_complet, Rapport_des_masses_mode_nul_et_echec) {
     EXPECT_EQ(r.find("<1522>"), std::string::npos) << r;
     EXPECT_EQ(r.find("<1354>"), std::string::npos) << r;
   }
-  // Inverse iteration never reaching its precision.
+  // Inverse iteration never reaching its precision: a shift far above the
+  // first modes brings their shifted eigenvalues within 1e-3 of each other.
   s.Parametres_modaux->Methode = 2;
-  s.Parametres_modaux->Precision = 1e-300;
+  s.Parametres_modaux->Precision = 1e-6;
+  s.Parametres_modaux->Decalage = 5000;
   TSolveur_calcul solveur(sortie, Nom(), dossier.string() + "/$EC");
   ASSERT_TRUE(solveur.Demarrer("e", false));
   TCalcul calcul(solveur, s, &liaisons, Nom());

@@ -365,8 +365,11 @@ TEST_F(Flexion_plaques, FailedEigenSolutionWritesTheMassReportWithoutModes) {
   auto solveur = Solveur();
   TFlexion_des_plaques calcul(*solveur, s, liaisons.get());
   TParametres_valeurs_propres p;
+  // A shift far above the first modes brings their shifted eigenvalues
+  // together: the inverse iteration does not converge.
   p.nombre = 2;
-  p.precision = 1e-300;
+  p.precision = 1e-6;
+  p.decalage = 16000;
   EXPECT_FALSE(calcul.Calcul_modal(nom, p, 2));
   const std::string pam = Lire(nom + ".pam");
   EXPECT_EQ(pam.find("earlier run"), std::string::npos);
