@@ -105,7 +105,7 @@ TEST_F(Liaisons_bloc, Bloc_des_masses) {
   std::ifstream in(sortie);
   std::stringstream s;
   s << in.rdbuf();
-  EXPECT_EQ(s.str(), "$masses\n2\nlineique 12  5.00000000000E+00\nnodale 3 1.23456789012345E-01\n");
+  EXPECT_EQ(s.str(), "$masses\n2\nlineique 12  5.00000000000E+00\nnodale 3  1.23456789012345E-01\n");
   // Read again, every value is the one written.
   TFichier_texte h;
   ASSERT_TRUE(h.Ouvrir_lecture(sortie));
