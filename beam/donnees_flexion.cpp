@@ -112,7 +112,7 @@ bool TNoeuds_flexion::Lire(TFichier_texte& f, TRefus_lecture& refus) {
 void TNoeuds_flexion::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne("$noeuds");
   f.Ecrire_ligne(std::to_string(nombre));
-  for (std::int32_t i = 1; i <= nombre; ++i) f.Ecrire_ligne(std::to_string(i) + " " + Reel_en_texte_18(Valeur(i)));
+  for (std::int32_t i = 1; i <= nombre; ++i) f.Ecrire_ligne(std::to_string(i) + " " + Reel_en_texte_exact(Valeur(i)));
 }
 
 // ---------------------------------------------------------------- supports
@@ -243,11 +243,11 @@ void TLiaisons_flexion::Ecrire(TFichier_texte& f) {
         case 6: f.Ecrire_ligne("sup " + std::to_string(l->code) + noeud); break;
         case 12:
         case 16:
-          f.Ecrire_ligne("imp " + std::to_string(l->code - 10) + " " + Reel_en_texte_18(l->valeur) + noeud);
+          f.Ecrire_ligne("imp " + std::to_string(l->code - 10) + " " + Reel_en_texte_exact(l->valeur) + noeud);
           break;
         case 22:
         case 26:
-          f.Ecrire_ligne("ela " + std::to_string(l->code - 20) + " " + Reel_en_texte_18(l->valeur) + noeud);
+          f.Ecrire_ligne("ela " + std::to_string(l->code - 20) + " " + Reel_en_texte_exact(l->valeur) + noeud);
           break;
         case 31: f.Ecrire_ligne("enc" + noeud); break;
         case 50: f.Ecrire_ligne("rot" + noeud); break;
@@ -354,11 +354,11 @@ void TCharges::Ecrire(TFichier_texte& f) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const auto* c = Charge(i);
     if (c->code == TCharge_flexion::nodale)
-      f.Ecrire_ligne("nodale " + std::to_string(c->noeud_1) + " " + Reel_en_texte_18(c->valeur_1) + " " +
-                     Reel_en_texte_18(c->valeur_2));
+      f.Ecrire_ligne("nodale " + std::to_string(c->noeud_1) + " " + Reel_en_texte_exact(c->valeur_1) + " " +
+                     Reel_en_texte_exact(c->valeur_2));
     else
       f.Ecrire_ligne("trapeze " + std::to_string(c->noeud_1) + " " + std::to_string(c->noeud_2) + " " +
-                     Reel_en_texte_18(c->valeur_1) + " " + Reel_en_texte_18(c->valeur_2));
+                     Reel_en_texte_exact(c->valeur_1) + " " + Reel_en_texte_exact(c->valeur_2));
   }
   if (poids_propre) f.Ecrire_ligne("pesanteur");
   f.Ecrire_ligne("////");

@@ -57,9 +57,9 @@ void Remplacer_poutre(TPoutre_droite& lue, TPoutre_droite& poutre) {
 void Ecrire_blocs_flexion(TFichier_texte& f, TPoutre_droite& p) {
   f.Ecrire_ligne("$materiau");
   f.Ecrire_ligne("NOM " + Couper(p.materiau.nom, 20));
-  f.Ecrire_ligne("MOD " + Format_reel_compact(12, -1, p.materiau.Propriete(1)));
-  f.Ecrire_ligne("MAS " + Format_reel_compact(12, -1, p.materiau.Propriete(3)));
-  f.Ecrire_ligne("LIM " + Format_reel_compact(12, -1, p.materiau.Propriete(5)));
+  f.Ecrire_ligne("MOD " + Supprimer_blancs(Format_reel_fidele(12, p.materiau.Propriete(1))));
+  f.Ecrire_ligne("MAS " + Supprimer_blancs(Format_reel_fidele(12, p.materiau.Propriete(3))));
+  f.Ecrire_ligne("LIM " + Supprimer_blancs(Format_reel_fidele(12, p.materiau.Propriete(5))));
   f.Ecrire_ligne("///");
   p.noeuds.Ecrire(f);
   p.sections.Ecrire(f);

@@ -224,10 +224,10 @@ void TSections::Ecrire(TFichier_texte& f) const {
     f.Ecrire_ligne("noe " + std::to_string(s->noeud_debut) + " " + std::to_string(s->noeud_fin));
     f.Ecrire_ligne("nom " + s->nom);
     f.Ecrire_ligne("des " + s->designation);
-    f.Ecrire_ligne("air " + Reel_en_texte_18(s->aire));
-    f.Ecrire_ligne("izz " + Reel_en_texte_18(s->inertie));
-    if (s->v_sup > 1e-8) f.Ecrire_ligne("vys " + Reel_en_texte_18(s->v_sup));
-    if (s->v_inf > 1e-8) f.Ecrire_ligne("vyi " + Reel_en_texte_18(s->v_inf));
+    f.Ecrire_ligne("air " + Reel_en_texte_exact(s->aire));
+    f.Ecrire_ligne("izz " + Reel_en_texte_exact(s->inertie));
+    if (s->v_sup > 1e-8) f.Ecrire_ligne("vys " + Reel_en_texte_exact(s->v_sup));
+    if (s->v_inf > 1e-8) f.Ecrire_ligne("vyi " + Reel_en_texte_exact(s->v_inf));
     f.Ecrire_ligne("///");
   }
 }

@@ -223,6 +223,15 @@ std::string Format_reel_fidele(std::int32_t largeur, double x) {
   return t;
 }
 
+std::string Format_reel_fidele(std::int32_t largeur, std::int32_t decimales, double x) {
+  if (decimales < 0) return Format_reel_fidele(largeur, x);
+  // More decimals, the width growing with them, keep the fixed form; a value
+  // too small or too large for it takes the exponent form.
+  std::string t = Format_reel(largeur, decimales, x);
+  for (std::int32_t d = decimales + 1; d <= 20 && !Se_relit(t, x); ++d) t = Format_reel(largeur + d - decimales, d, x);
+  return Se_relit(t, x) ? t : Format_reel_fidele(largeur, x);
+}
+
 std::string Reel_en_texte(double x) {
   if (std::isnan(x)) x = 0;
   return Scientifique_4(23, x);
@@ -232,17 +241,7 @@ std::string Reel_en_texte_18(double x) { return Format_reel(18, -1, x); }
 
 std::string Reel_en_texte_18_blanc(double x) { return Reel_en_texte_18(x) + " "; }
 
-std::string Reel_en_texte_exact(double x) {
-  // The file's usual form whenever it keeps the value.
-  const std::string usuel = Reel_en_texte_18(x);
-  if (Se_relit(usuel, x)) return usuel;
-  char tampon[40];
-  const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific);
-  std::string t(tampon, r.ptr);
-  for (char& c : t)
-    if (c == 'e') c = 'E';
-  return t;
-}
+std::string Reel_en_texte_exact(double x) { return Format_reel_fidele(18, x); }
 
 std::string Supprimer_zeros(std::string_view s) {
   std::string t = Couper(s, 30);

@@ -68,11 +68,13 @@ std::string Format_reel_compact(std::int32_t largeur, std::int32_t decimales, do
 // The exponent form of Format_reel, at least largeur wide and as much wider
 // as it takes to read back as the same value.
 std::string Format_reel_fidele(std::int32_t largeur, double x);
+// Format_reel with as many more decimals as it takes to read back as x: the
+// fixed form widened, or Format_reel_fidele where no fixed form does.
+std::string Format_reel_fidele(std::int32_t largeur, std::int32_t decimales, double x);
 std::string Reel_en_texte(double x);
 std::string Reel_en_texte_18(double x);
 std::string Reel_en_texte_18_blanc(double x);
-// Reel_en_texte_18 when Texte_en_reel reads it back as x itself, else the
-// shortest exponent form that it does.
+// Reel_en_texte_18 with as many more decimals as it takes to read back as x.
 std::string Reel_en_texte_exact(double x);
 std::string Supprimer_zeros(std::string_view s);
 float Reel_en_simple(double x);

@@ -470,18 +470,7 @@ bool TCalcul_section::Executer(std::int32_t, TResultats_section& r, bool demarre
   Resoudre_torsion(w);
   Centre_de_torsion(w);
   Constante_torsion(w);
-  const char* axes[2] = {"Y", "Z"};
-  for (std::int32_t genre = 2; genre <= 3; ++genre) {
-    sortie.Nouvelle_ligne();
-    sortie.Ecrire_ligne(11, Substituer(solveur.Message(1448), axes[genre - 2]));
-    if (!Preparer_systeme(genre)) return false;
-    Second_membre_cisaillement(genre, psi);
-    Resoudre_torsion(psi);
-    if (genre == 2) Coefficients_cisaillement(psi, k_xx, k_xy);
-    else Coefficients_cisaillement(psi, k_yx, k_yy);
-  }
-  // Odd integrands: the doubled half-integrals are not the whole ones.
-  if (symetries.Existe()) k_xy = k_yx = 0;
+  if (!Resoudre_cisaillements(psi, false)) return false;
   Modules_plastiques(r.module_plastique_x, r.module_plastique_y);
   r.x_centre = x_C;
   r.y_centre = y_C;
@@ -491,6 +480,24 @@ bool TCalcul_section::Executer(std::int32_t, TResultats_section& r, bool demarre
   r.I_omega = Reel_en_simple(E0 != 0 ? EIw / E0 : 0);
   r.omega_r2 = Reel_en_simple(wr2);
   return !solveur.erreur;
+}
+
+bool TCalcul_section::Resoudre_cisaillements(std::vector<double>& psi, bool contraintes) {
+  TSortie_calcul& sortie = solveur.Sortie();
+  const char* axes[2] = {"Y", "Z"};
+  for (std::int32_t genre = 2; genre <= 3; ++genre) {
+    sortie.Nouvelle_ligne();
+    sortie.Ecrire_ligne(11, Substituer(solveur.Message(1448), axes[genre - 2]));
+    if (!Preparer_systeme(genre)) return false;
+    Second_membre_cisaillement(genre, psi);
+    Resoudre_torsion(psi);
+    if (genre == 2) Coefficients_cisaillement(psi, k_xx, k_xy);
+    else Coefficients_cisaillement(psi, k_yx, k_yy);
+    if (contraintes) Cisaillements_torsion(genre, psi);
+  }
+  // Odd integrands: the doubled half-integrals are not the whole ones.
+  if (symetries.Existe()) k_xy = k_yx = 0;
+  return true;
 }
 
 bool TCalcul_section::Executer_torsion(std::int32_t probleme, const std::string& nom_fichier, bool demarrer) {

@@ -90,6 +90,9 @@ class TCalcul_section {
   void Centre_de_torsion(std::vector<double>& w);
   void Constante_torsion(std::vector<double>& w);
   void Coefficients_cisaillement(std::vector<double>& psi, double& premier, double& second);
+  // The two shear problems solved into the shear coefficients, each one's
+  // nodal stresses stored when asked; false on a failed system.
+  bool Resoudre_cisaillements(std::vector<double>& psi, bool contraintes);
   void Cisaillements_torsion(std::int32_t genre, std::vector<double>& champ);
   void Noeuds_centraux(std::vector<double>& champ);
   void Modules_plastiques(double& premier, double& second);

@@ -234,4 +234,49 @@ TEST_F(Fichier_flexion, Fichier_accepte_remplace_la_poutre_en_main) {
   EXPECT_EQ(fenetre.Nom_fichier, dossier / "bon");
 }
 
+// Every real the file keeps reads back as the very value written, whatever
+// digits it was typed or computed with.
+TEST_F(Fichier_flexion, Chaque_reel_se_relit_tel_qu_il_fut_ecrit) {
+  struct Champ {
+    const char* nom;
+    void (*fixer)(TPoutre_droite&, double);
+    double (*lire)(const TPoutre_droite&);
+  };
+  const Champ champs[] = {
+      {"MOD", [](TPoutre_droite& b, double x) { b.materiau.Fixer_propriete(1, x); },
+       [](const TPoutre_droite& b) { return b.materiau.Propriete(1); }},
+      {"MAS", [](TPoutre_droite& b, double x) { b.materiau.Fixer_propriete(3, x); },
+       [](const TPoutre_droite& b) { return b.materiau.Propriete(3); }},
+      {"LIM", [](TPoutre_droite& b, double x) { b.materiau.Fixer_propriete(5, x); },
+       [](const TPoutre_droite& b) { return b.materiau.Propriete(5); }},
+      {"noeud", [](TPoutre_droite& b, double x) { b.noeuds.Ajouter(x); },
+       [](const TPoutre_droite& b) {
+         // The one node besides the beam's ends at 0 and 1.
+         for (std::int32_t i = 1; i <= b.noeuds.nombre; ++i)
+           if (b.noeuds.Abscisse(i) != 0 && b.noeuds.Abscisse(i) != 1) return b.noeuds.Abscisse(i);
+         return 0.0;
+       }},
+      {"air", [](TPoutre_droite& b, double x) { b.sections.Section(1)->aire = x; },
+       [](const TPoutre_droite& b) { return b.sections.Section(1)->aire; }},
+      {"izz", [](TPoutre_droite& b, double x) { b.sections.Section(1)->inertie = x; },
+       [](const TPoutre_droite& b) { return b.sections.Section(1)->inertie; }},
+      {"ela", [](TPoutre_droite& b, double x) { b.liaisons.Ajouter(new TLiaison_flexion(2, 22, x)); },
+       [](const TPoutre_droite& b) { return b.liaisons.Liaison(b.liaisons.nombre)->valeur; }},
+      {"nodale", [](TPoutre_droite& b, double x) { b.charges.Ajouter(TCharge_flexion::Create_nodale(2, x, x)); },
+       [](const TPoutre_droite& b) { return b.charges.Charge(1)->valeur_2; }},
+      {"trapeze", [](TPoutre_droite& b, double x) { b.charges.Ajouter(TCharge_flexion::Create_trapeze(1, 2, 1, x)); },
+       [](const TPoutre_droite& b) { return b.charges.Charge(1)->valeur_2; }},
+  };
+  for (const Champ& c : champs) {
+    for (double x : {210000.5e6, 2.0594e11, 0.1, 1.0 / 3, 7.85e-9}) {
+      Poutre({0, 1});
+      c.fixer(p, x);
+      ASSERT_TRUE(Ecrire_fichier_flexion(fenetre, dossier / "chiffres", p));
+      TPoutre_droite relue;
+      ASSERT_GT(Lire_fichier_flexion(fenetre, dossier / "chiffres", relue), 0) << c.nom;
+      EXPECT_EQ(c.lire(relue), x) << c.nom << "\n" << Lire_tout(dossier / "chiffres.fle");
+    }
+  }
+}
+
 }  // namespace

@@ -97,6 +97,32 @@ TEST(Textes, Format_reel_fidele_s_elargit_jusqu_a_se_relire) {
   }
 }
 
+TEST(Textes, Format_reel_fidele_fixe_garde_sa_forme_tant_qu_elle_se_relit) {
+  struct Cas {
+    int largeur, decimales;
+    double x;
+    const char* attendu;
+  } cas[] = {{8, 4, 0.3, "  0.3000"},
+             {8, 2, 7850, " 7850.00"},
+             {8, 4, 0.28571, "  0.28571"},
+             {8, 4, -1.0 / 3, " -0.3333333333333333"},
+             // No fixed form of twenty decimals holds it: the exponent form.
+             {8, 4, 7.85e-25, " 7.85E-25"},
+             // Exponent forms as asked.
+             {18, -1, 0.1, " 1.00000000000E-01"},
+             {18, -1, 210000.5e6, " 2.10000500000E+11"},
+             {18, -1, 1.0 / 3, " 3.333333333333333E-01"}};
+  for (const auto& c : cas) {
+    const std::string t = Format_reel_fidele(c.largeur, c.decimales, c.x);
+    EXPECT_EQ(t, c.attendu) << c.x;
+    double relu = 0;
+    EXPECT_TRUE(Texte_en_reel(t, relu));
+    EXPECT_EQ(relu, c.x) << t;
+  }
+  EXPECT_EQ(Reel_en_texte_exact(7.85e-9), Reel_en_texte_18(7.85e-9));
+  EXPECT_EQ(Reel_en_texte_exact(1.0 / 3), Format_reel_fidele(18, 1.0 / 3));
+}
+
 TEST(Textes, Reel_en_texte_a_23_caracteres_et_exposant_a_4_chiffres) {
   struct Cas {
     double x;

@@ -27,7 +27,7 @@ std::string Majuscules(std::string s) {
 
 std::string Cible(std::int32_t n) { return " " + Entier_en_texte(n, 4); }
 
-std::string R18(double x) { return " " + Reel_en_texte_18(x); }
+std::string R18(double x) { return " " + Reel_en_texte_exact(x); }
 
 void Erreur_fichier(const std::string& nom) {
   // A scratch file the data folder refused has been said, as the folder's fault.
@@ -366,14 +366,14 @@ void TCas_de_charges::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
       case charge_partielle:
       case charge_couple_reparti:
         ligne = std::string(c.genre == charge_partielle ? (global ? "FPAR" : "FPAL") : (global ? "crep" : "crel")) +
-                Cible(c.cible) + " " + Format_reel(13, -1, c.d[6]) + R18(c.d[7]);
+                Cible(c.cible) + " " + Format_reel_fidele(13, c.d[6]) + R18(c.d[7]);
         vecteur(0);
         vecteur(3);
         break;
       case charge_verticale: ligne = "FVER" + Cible(c.cible) + R18(c.d[0]); break;
       case charge_poids: ligne = "poids" + Cible(0); break;
-      case charge_temperature: ligne = "TEMP " + Reel_en_texte_18(c.d[0]) + Cible(0); break;
-      case charge_temperature_poutre: ligne = "THPO " + Reel_en_texte_18(c.d[0]) + Cible(c.cible); break;
+      case charge_temperature: ligne = "TEMP " + Reel_en_texte_exact(c.d[0]) + Cible(0); break;
+      case charge_temperature_poutre: ligne = "THPO " + Reel_en_texte_exact(c.d[0]) + Cible(c.cible); break;
       default: continue;
     }
     fichier.Ecrire_ligne(ligne);

@@ -46,9 +46,9 @@ void TLiaisons_ossature::Ecrire(TFichier_texte& fichier) const {
     std::string ligne;
     if (l.genre >= 1 && l.genre <= 6) ligne = "supprimer " + std::to_string(l.genre);
     else if (l.genre >= 11 && l.genre <= 16)
-      ligne = "imposer " + std::to_string(l.genre - 10) + " " + Format_reel(13, -1, l.valeur);
+      ligne = "imposer " + std::to_string(l.genre - 10) + " " + Format_reel_fidele(13, l.valeur);
     else if (l.genre >= 21 && l.genre <= 26)
-      ligne = "elastique " + std::to_string(l.genre - 20) + " " + Format_reel(13, -1, l.valeur);
+      ligne = "elastique " + std::to_string(l.genre - 20) + " " + Format_reel_fidele(13, l.valeur);
     else if (l.genre == 30) ligne = "rotule";
     else if (l.genre == 31) ligne = "encastrement";
     // A line without its word, or without a node, would not read back.

@@ -339,7 +339,7 @@ void TMaillage_ossature::Ecrire(TFichier_texte& fichier) const {
     fichier.Ecrire_ligne(Code_liaison_texte(e->code) + " " + std::to_string(e->numero) + " " +
                          std::to_string(e->noeud_1) + " " + std::to_string(e->noeud_2) + " " +
                          std::to_string(e->noeud_modele_origine) + " " + std::to_string(e->noeud_modele_extremite) +
-                         " " + Reel_en_texte_18(e->abscisse_1) + " " + Reel_en_texte_18(e->abscisse_2));
+                         " " + Reel_en_texte_exact(e->abscisse_1) + " " + Reel_en_texte_exact(e->abscisse_2));
   }
   fichier.Ecrire_ligne("////");
 }

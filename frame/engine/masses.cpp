@@ -35,7 +35,7 @@ void TMasses::Ecrire(TFichier_texte& fichier) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TMasse* a = Masse(i);
     fichier.Ecrire_ligne(std::string(a->genre == 1 ? "nodale " : "uniforme ") + std::to_string(a->cible) + " " +
-                         Format_reel(12, -1, a->valeur));
+                         Format_reel_fidele(12, a->valeur));
   }
   fichier.Ecrire_ligne("///");
 }

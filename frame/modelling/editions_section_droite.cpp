@@ -8,19 +8,34 @@
 #include "model/ossature/sections_poutres.h"
 
 #include "foundation/textes.h"
+#include "foundation/valeurs_rapport.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
-// One value per station, each " " + a compact real, at most 50 characters.
+// The size of a quantity of dimension d (a length 1, the Wagner products 5,
+// BETAW 6) for the section at x, from its polar radius of gyration r: r for
+// a length, Io r^(d - 4) beyond. A value below 1e-9 of it is round-off, the
+// zero of a symmetry the outline's shape does not tell.
+double Echelle(const TSection_poutre& s, double x, std::int32_t d) {
+  const double A = s.Propriete_en(TSection_poutre::AIRE, x), Io = s.Propriete_en(21, x);
+  const double r = A > 0 && Io > 0 ? std::sqrt(Io / A) : 0;
+  return d == 1 ? r : Io * std::pow(r, d - 4);
+}
+
+// One value per station, each " " + a compact real, at most 50 characters;
+// with a dimension, its round-off beside the section's size written as 0.
 std::string Valeurs(const TSection_poutre& s, std::int32_t id, double facteur, std::int32_t largeur,
-                    std::int32_t decimales, bool compact = true) {
+                    std::int32_t decimales, bool compact = true, std::int32_t dimension = 0) {
   std::string t;
   const bool variable = s.Type_section == TSection_poutre::variable;
   for (double x : variable ? std::vector<double>{0, 0.5, 1} : std::vector<double>{0}) {
     const double v = s.Propriete_en(id, x) * facteur;
-    t += compact ? " " + Format_reel_compact(largeur, decimales, v) : Format_reel(largeur, decimales, v);
+    const std::string texte =
+        Format_sans_residu(largeur, decimales, v, dimension > 0 ? Echelle(s, x, dimension) * facteur : 0);
+    t += compact ? " " + Supprimer_blancs(texte) : texte;
   }
   return Couper(t, 50);
 }
@@ -75,20 +90,20 @@ std::vector<std::string> Lignes_caracteristiques(const TSection_poutre& s, std::
       blanc();
     }
     if (!sym_z) {
-      l.push_back(m + "BETAY  = " + Valeurs(s, 9, 1e10, 12, 4) + " cm5 ");
-      l.push_back(m + "YB  = " + Valeurs(s, 25, 100, 12, 4) + " cm ");
+      l.push_back(m + "BETAY  = " + Valeurs(s, 9, 1e10, 12, 4, true, 5) + " cm5 ");
+      l.push_back(m + "YB  = " + Valeurs(s, 25, 100, 12, 4, true, 1) + " cm ");
     }
     if (!sym_y) {
-      l.push_back(m + "BETAZ  = " + Valeurs(s, 10, 1e10, 12, 4) + " cm5 ");
-      l.push_back(m + "ZB  = " + Valeurs(s, 26, 100, 12, 4) + " cm ");
+      l.push_back(m + "BETAZ  = " + Valeurs(s, 10, 1e10, 12, 4, true, 5) + " cm5 ");
+      l.push_back(m + "ZB  = " + Valeurs(s, 26, 100, 12, 4, true, 1) + " cm ");
     }
-    if (!sym_z && !sym_y) l.push_back(m + "BETAW  = " + Valeurs(s, 15, 1e12, 12, 4) + " cm6 ");
+    if (!sym_z && !sym_y) l.push_back(m + "BETAW  = " + Valeurs(s, 15, 1e12, 12, 4, true, 6) + " cm6 ");
     blanc();
     if (!sym_z || !sym_y) {
       l.push_back(m + texte(1457));
       blanc();
-      l.push_back(m + "YC  = " + Valeurs(s, 6, 100, 12, 4) + " cm ");
-      l.push_back(m + "ZC  = " + Valeurs(s, 7, 100, 12, 4) + " cm ");
+      l.push_back(m + "YC  = " + Valeurs(s, 6, 100, 12, 4, true, 1) + " cm ");
+      l.push_back(m + "ZC  = " + Valeurs(s, 7, 100, 12, 4, true, 1) + " cm ");
       blanc();
     }
   }

@@ -68,8 +68,8 @@ void TNoeuds::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TNoeud* n = Noeud_principal(i);
-    f.Ecrire_ligne(Entier_en_champ(i, 4) + " " + Format_reel(17, -1, n->x) + " " + Format_reel(17, -1, n->y) + " " +
-                   Entier_en_champ(n->nouveau_numero, 5) + " " + Entier_en_champ(n->code, 5));
+    f.Ecrire_ligne(Entier_en_champ(i, 4) + " " + Format_reel_fidele(17, n->x) + " " + Format_reel_fidele(17, n->y) +
+                   " " + Entier_en_champ(n->nouveau_numero, 5) + " " + Entier_en_champ(n->code, 5));
   }
 }
 

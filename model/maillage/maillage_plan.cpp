@@ -480,7 +480,7 @@ void TMaillage::Ecrire_epaisseurs(TFichier_texte& f) const {
   f.Ecrire_ligne("$epaisseurs");
   for (std::int32_t e = 1; e <= 20; ++e)
     if (elements->Epaisseur_utilisee(e))
-      f.Ecrire_ligne(Entier_en_texte_court(e) + " " + Format_reel_compact(12, -1, epaisseurs[e]));
+      f.Ecrire_ligne(Entier_en_texte_court(e) + " " + Supprimer_blancs(Format_reel_fidele(12, epaisseurs[e])));
   f.Ecrire_ligne("0");
 }
 

@@ -78,7 +78,8 @@ void TChangements_repere_maillage::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne("$repere");
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TChangement_repere_maillage* r = Repere(i);
-    f.Ecrire_ligne(Entier_en_champ(r->noeud, 3) + " " + Format_reel(14, -1, r->c) + " " + Format_reel(14, -1, r->s));
+    f.Ecrire_ligne(Entier_en_champ(r->noeud, 3) + " " + Format_reel_fidele(14, r->c) + " " +
+                   Format_reel_fidele(14, r->s));
   }
   f.Ecrire_ligne("  0");
 }

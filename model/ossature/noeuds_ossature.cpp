@@ -105,8 +105,8 @@ void TNoeuds_ossature::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne("$noeuds ( " + std::to_string(nombre) + " )");
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TNoeud_ossature& n = *Noeud(i);
-    fichier.Ecrire_ligne(Entier_en_texte(i, 4) + " " + Reel_en_texte_18_blanc(n.x) + Reel_en_texte_18_blanc(n.y) +
-                         Reel_en_texte_18(n.z));
+    fichier.Ecrire_ligne(Entier_en_texte(i, 4) + " " + Reel_en_texte_exact(n.x) + " " + Reel_en_texte_exact(n.y) + " " +
+                         Reel_en_texte_exact(n.z));
   }
   fichier.Ecrire_ligne(Entier_en_texte(0, 4));
 }

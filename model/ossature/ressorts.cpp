@@ -220,7 +220,7 @@ void TRessorts::Ecrire(TFichier_texte& fichier) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TRessort& r = *Ressort(i);
     fichier.Ecrire_ligne("line " + Entier_en_texte(r.Noeud_1, 3) + " " + Entier_en_texte(r.Noeud_2, 3) + " " +
-                         Format_reel(12, -1, r.Raideur) + " " + Format_reel(12, -1, r.Masse) + " 0 0");
+                         Format_reel_fidele(12, r.Raideur) + " " + Format_reel_fidele(12, r.Masse) + " 0 0");
   }
   fichier.Ecrire_ligne("////");
 }
@@ -354,8 +354,8 @@ void TChangements_repere::Ecrire(TFichier_texte& fichier) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TChangement_repere& r = *Repere(i);
     std::string ligne = Entier_en_texte(r.Noeud, 3) + " ";
-    for (double c : r.Axe_x) ligne += " " + Format_reel(16, -1, c);
-    for (double c : r.Axe_y) ligne += " " + Format_reel(16, -1, c);
+    for (double c : r.Axe_x) ligne += " " + Format_reel_fidele(16, c);
+    for (double c : r.Axe_y) ligne += " " + Format_reel_fidele(16, c);
     fichier.Ecrire_ligne(ligne);
   }
   fichier.Ecrire_ligne(Entier_en_texte(0, 3));

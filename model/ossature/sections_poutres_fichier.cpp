@@ -45,8 +45,8 @@ void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
   if (Nombre_de_dimensions > 0) {
     fichier.Ecrire_ligne("DIMENSIONS " + std::to_string(Nombre_de_dimensions));
     for (std::size_t i = 0; i < Nombre_de_dimensions && i < 10; ++i) {
-      std::string ligne = Format_reel(13, -1, Dimensions_debut_[i]);
-      if (varie) ligne += " " + Format_reel(13, -1, Dimensions_fin_[i]);
+      std::string ligne = Format_reel_fidele(13, Dimensions_debut_[i]);
+      if (varie) ligne += " " + Format_reel_fidele(13, Dimensions_fin_[i]);
       fichier.Ecrire_ligne(ligne);
     }
   }
@@ -55,7 +55,8 @@ void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
     std::string texte = cle;
     const std::int32_t stations = varie ? nombre_stations : 1;
     for (std::int32_t s = 1; s <= stations; ++s) {
-      texte += " " + ((p == KYY || p == KZZ) ? Format_reel(10, 7, Valeur(p, s)) : Format_reel(18, -1, Valeur(p, s)));
+      texte += " " + ((p == KYY || p == KZZ) ? Format_reel_fidele(10, 7, Valeur(p, s))
+                                             : Format_reel_fidele(18, Valeur(p, s)));
     }
     fichier.Ecrire_ligne(texte);
   };
@@ -77,7 +78,7 @@ void TSection_poutre::Ecrire(TFichier_texte& fichier, std::int32_t n) const {
     if (Symetrie_propriete(l.p)) ligne(l.cle, l.p);
   }
   if (std::fabs(Angle_repere_naturel) > 1e-5) {
-    fichier.Ecrire_ligne("repere_naturel " + Format_reel(13, -1, Angle_repere_naturel));
+    fichier.Ecrire_ligne("repere_naturel " + Format_reel_fidele(13, Angle_repere_naturel));
   }
   fichier.Ecrire_ligne("///");
 }

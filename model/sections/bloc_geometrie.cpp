@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Reel(double x) { return Format_reel(18, -1, x); }
+std::string Reel(double x) { return Reel_en_texte_exact(x); }
 
 }  // namespace
 

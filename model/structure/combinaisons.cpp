@@ -135,7 +135,7 @@ void TCombinaisons::Ecrire(TFichier_texte& fichier) const {
     const TTermes& t = static_cast<TCombinaison*>(Element(i))->Termes;
     std::string ligne = std::to_string(t.nombre);
     for (std::int32_t j = 0; j < t.nombre && j < TTermes::maximum; ++j) {
-      ligne += Entier_en_texte(t.cas[j], 3) + " " + Format_reel_compact(9, 4, t.coefficient[j]);
+      ligne += Entier_en_texte(t.cas[j], 3) + " " + Supprimer_blancs(Format_reel_fidele(9, 4, t.coefficient[j]));
     }
     fichier.Ecrire_ligne(ligne);
   }

@@ -106,8 +106,8 @@ void Ecrire_materiau_ossature(TFichier_texte& fichier, std::int32_t numero, cons
   fichier.Ecrire_ligne("NOM " + m.nom);
   // As many digits as the value needs to read back unchanged.
   fichier.Ecrire_ligne("MOD " + Format_reel_fidele(10, m.propriete[0]));
-  fichier.Ecrire_ligne("POI " + Format_reel_compact(8, 4, m.propriete[1]));
-  fichier.Ecrire_ligne("MAS " + Format_reel_compact(8, 2, m.propriete[2]));
+  fichier.Ecrire_ligne("POI " + Supprimer_blancs(Format_reel_fidele(8, 4, m.propriete[1])));
+  fichier.Ecrire_ligne("MAS " + Supprimer_blancs(Format_reel_fidele(8, 2, m.propriete[2])));
   fichier.Ecrire_ligne("DIL " + Format_reel_fidele(11, m.propriete[3]));
   fichier.Ecrire_ligne("LIM " + Format_reel_fidele(10, m.propriete[4]));
   fichier.Ecrire_ligne("///");

@@ -20,8 +20,8 @@ void TParametres_analyse_modale::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne(Nature == modes_propres ? "$modes propres" : "$flambement");
   fichier.Ecrire_ligne("nombre " + std::to_string(Nombre));
   fichier.Ecrire_ligne(std::string("methode ") + (Methode == 2 ? "iteration_inverse" : "sous_espace"));
-  fichier.Ecrire_ligne("precision " + Format_reel_compact(12, -1, Precision));
-  fichier.Ecrire_ligne("decalage_spectral " + Format_reel_compact(12, -1, Decalage));
+  fichier.Ecrire_ligne("precision " + Supprimer_blancs(Format_reel_fidele(12, Precision)));
+  fichier.Ecrire_ligne("decalage_spectral " + Supprimer_blancs(Format_reel_fidele(12, Decalage)));
   if (Energie) fichier.Ecrire_ligne("energie");
   fichier.Ecrire_ligne("////");
 }

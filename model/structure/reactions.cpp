@@ -60,7 +60,7 @@ void TReactions::Ecrire(TFichier_texte& fichier) const {
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TReaction* r = Reaction(i);
     std::string ligne = std::to_string(r->Noeud) + " ";
-    for (std::int32_t k = 0; k < n; ++k) ligne += Format_reel(13, -1, r->Valeurs[k]) + " ";
+    for (std::int32_t k = 0; k < n; ++k) ligne += Format_reel_fidele(13, r->Valeurs[k]) + " ";
     fichier.Ecrire_ligne(ligne);
   }
 }

@@ -55,7 +55,7 @@ void TSymetries::Ecrire(TFichier_texte& fichier) const {
   fichier.Ecrire_ligne("$symetrie");
   for (int i = 0; i < 3; ++i) {
     if (noeud[i] <= 0) continue;
-    fichier.Ecrire_ligne(std::string(mots_cles[i]) + " " + Format_reel(13, -1, coordonnee[i]) + " " +
+    fichier.Ecrire_ligne(std::string(mots_cles[i]) + " " + Format_reel_fidele(13, coordonnee[i]) + " " +
                          std::to_string(noeud[i]));
   }
   fichier.Ecrire_ligne("////");

@@ -52,7 +52,7 @@ void TFenetre_elasticite::Pas_critique() {
 
 void TFenetre_elasticite::Calcul_section() {
   if (TFenetre_calcul* w = module_plan::Fenetre_de_calcul(*this)) {
-    if (w->Demarrer("e", false)) {
+    if (w->Demarrer("c", false)) {
       TCalcul_section_plane section(*w, *Structure, Nom_fichier);
       section.Executer_elements_finis();
     }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double deux_pi = 2 * std::numbers::pi;
 
-std::string Reel(double x) { return Format_reel(13, -1, x); }
+std::string Reel(double x) { return Format_reel_fidele(13, x); }
 
 }  // namespace
 

@@ -80,8 +80,8 @@ void TCas_de_charges_plaque::Ecrire_tous(TFichier_texte& f) const {
     f.Ecrire_ligne(Entier_en_texte_court(n));
     for (std::int32_t i = 1; i <= nombre; ++i)
       if (const C* c = Charge(i); c->genre == C::nodale)
-        f.Ecrire_ligne(Entier_en_texte(c->cible, 3) + " " + Reel_en_texte_18(c->valeurs[0]) + " " +
-                       Reel_en_texte_18(c->valeurs[1]) + " " + Reel_en_texte_18(c->valeurs[2]));
+        f.Ecrire_ligne(Entier_en_texte(c->cible, 3) + " " + Reel_en_texte_exact(c->valeurs[0]) + " " +
+                       Reel_en_texte_exact(c->valeurs[1]) + " " + Reel_en_texte_exact(c->valeurs[2]));
   }
   if (const std::int32_t n = Nombre_du_type(C::lineique); n > 0) {
     f.Ecrire_ligne("LINEIQUES");
@@ -89,7 +89,7 @@ void TCas_de_charges_plaque::Ecrire_tous(TFichier_texte& f) const {
     for (std::int32_t i = 1; i <= nombre; ++i)
       if (const C* c = Charge(i); c->genre == C::lineique) {
         std::string s;
-        for (double v : c->valeurs) s += Reel_en_texte_18(v) + " ";
+        for (double v : c->valeurs) s += Reel_en_texte_exact(v) + " ";
         s += Entier_en_texte(c->Nombre_de_valeurs(), 3);
         // A blank before every node, so that five digits never run into
         // the field before.
@@ -104,7 +104,7 @@ void TCas_de_charges_plaque::Ecrire_tous(TFichier_texte& f) const {
     f.Ecrire_ligne(Entier_en_texte_court(surf));
     for (std::int32_t i = 1; i <= nombre; ++i) {
       const C* c = Charge(i);
-      const std::string v = Reel_en_texte_18(c->valeurs[0]);
+      const std::string v = Reel_en_texte_exact(c->valeurs[0]);
       if (c->genre == C::plaque) f.Ecrire_ligne("PLA " + v);
       if (c->genre == C::zone) f.Ecrire_ligne("DOM " + Entier_en_texte_court(c->cible) + " " + v);
       if (c->genre == C::element) f.Ecrire_ligne("ELE " + Entier_en_texte_court(c->cible) + " " + v);

@@ -55,7 +55,7 @@ double TCharges_thermiques::Flux_maximum() const {
 void TCharges_thermiques::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;
   f.Ecrire_ligne(Genre_liste == transitoire ? "$tthermique" : "$thermique");
-  auto R = [](double x) { return Reel_en_texte_18_blanc(x); };
+  auto R = [](double x) { return Reel_en_texte_exact(x) + " "; };
   auto cote = [](const TCharge_thermique& c) {
     std::string s = Entier_en_texte_court(c.Nombre_de_valeurs());
     for (std::int32_t n : {c.noeud_1, c.noeud_2, c.noeud_3})
@@ -69,7 +69,7 @@ void TCharges_thermiques::Ecrire(TFichier_texte& f) const {
       case T::imposee: f.Ecrire_ligne("imp " + R(c.A) + Entier_en_texte_court(c.noeud_1)); break;
       case T::nodale: f.Ecrire_ligne("nod " + R(c.B) + Entier_en_texte_court(c.noeud_1)); break;
       case T::surfacique: f.Ecrire_ligne("sur " + R(c.B) + cote(c)); break;
-      case T::source_totale: f.Ecrire_ligne("str " + Reel_en_texte_18(c.B)); break;
+      case T::source_totale: f.Ecrire_ligne("str " + Reel_en_texte_exact(c.B)); break;
       case T::source_zone: f.Ecrire_ligne("dom " + R(c.B) + Entier_en_texte_court(c.noeud_1)); break;
       case T::source_element: f.Ecrire_ligne("ele " + R(c.B) + Entier_en_texte_court(c.noeud_1)); break;
       case T::convection: f.Ecrire_ligne("con " + R(c.B) + R(c.A) + cote(c)); break;
@@ -80,9 +80,9 @@ void TCharges_thermiques::Ecrire(TFichier_texte& f) const {
   if (Genre_liste == transitoire) {
     if (Heures != 0) f.Ecrire_ligne("heu " + Entier_en_texte_court(Heures));
     if (Minutes != 0) f.Ecrire_ligne("min " + Entier_en_texte_court(Minutes));
-    f.Ecrire_ligne("sec " + Reel_en_texte_18(Secondes));
+    f.Ecrire_ligne("sec " + Reel_en_texte_exact(Secondes));
     f.Ecrire_ligne("npas " + Entier_en_texte_court(Pas));
-    f.Ecrire_ligne("alpha " + Reel_en_texte_18(Alpha));
+    f.Ecrire_ligne("alpha " + Reel_en_texte_exact(Alpha));
   }
   f.Ecrire_ligne("///");
 }

@@ -19,9 +19,9 @@ void TLiaisons_elasticite::Ecrire(TFichier_texte& f) const {
     std::string ligne;
     if (l->genre == 1 || l->genre == 2) ligne = "sup " + Entier_en_texte_court(l->genre);
     else if (l->genre == 11 || l->genre == 12)
-      ligne = "imp " + Entier_en_texte_court(l->genre - 10) + " " + Reel_en_texte_18(l->valeur);
+      ligne = "imp " + Entier_en_texte_court(l->genre - 10) + " " + Reel_en_texte_exact(l->valeur);
     else if (l->genre == 21 || l->genre == 22)
-      ligne = "ela " + Entier_en_texte_court(l->genre - 20) + " " + Reel_en_texte_18(l->valeur);
+      ligne = "ela " + Entier_en_texte_court(l->genre - 20) + " " + Reel_en_texte_exact(l->valeur);
     else if (l->genre == 30) ligne = "rot";
     else continue;
     f.Ecrire_ligne(ligne + " " + Entier_en_texte_court(l->noeud));

@@ -17,7 +17,8 @@ class TLiaisons_elasticite : public TLiaisons_plan {
 
   explicit TLiaisons_elasticite(TStructure_plane* structure);
 
-  // Nothing is written for an empty list. Values keep 12 significant digits.
+  // Nothing is written for an empty list. Values keep every digit they read
+  // back with.
   void Ecrire(TFichier_texte& fichier) const;
   // After the keyword line. A line that names no node of the mesh, or whose
   // numbers do not read, is skipped; its text (message 271 and the line)

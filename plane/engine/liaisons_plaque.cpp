@@ -34,9 +34,9 @@ void TLiaisons_plaque::Ecrire(TFichier_texte& f) const {
     std::string s;
     if (g >= 1 && g <= 6) s = "SUP " + Entier_en_texte_court(g) + " ";
     else if (g >= 11 && g <= 16)
-      s = "IMP " + Entier_en_texte_court(g - 10) + " " + Format_reel(13, -1, l->valeur) + " ";
+      s = "IMP " + Entier_en_texte_court(g - 10) + " " + Format_reel_fidele(13, l->valeur) + " ";
     else if (g >= 21 && g <= 26)
-      s = "ELA " + Entier_en_texte_court(g - 20) + " " + Format_reel(13, -1, l->valeur) + " ";
+      s = "ELA " + Entier_en_texte_court(g - 20) + " " + Format_reel_fidele(13, l->valeur) + " ";
     else if (g == encastrement) s = "ENC ";
     f.Ecrire_ligne(s + Entier_en_texte_court(l->noeud));
   }

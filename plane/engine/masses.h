@@ -37,7 +37,7 @@ class TMasses_elements_finis : public TObjets {
   TMasses_elements_finis();
 
   TMasse_elements_finis* Masse(std::int32_t i) const { return static_cast<TMasse_elements_finis*>(Element(i)); }
-  // Nothing for an empty list; values keep 12 significant digits.
+  // Nothing for an empty list; values keep every digit they read back with.
   void Ecrire(TFichier_texte& fichier) const;
   // After the keyword line; refused lines (message 271 and the line) go to
   // rejets when given.

@@ -197,20 +197,8 @@ bool TCalcul_section_plane::Executer_elements_finis() {
   Centre_de_torsion(v);
   Constante_torsion(v);
   Cisaillements_torsion(1, v);
+  if (!Resoudre_cisaillements(v, true)) return false;
   w.Nouvelle_ligne();
-  const char* axes[2] = {"Y", "Z"};
-  for (std::int32_t genre = 2; genre <= 3; ++genre) {
-    w.Ecrire_ligne(11, Substituer(solveur.Message(1448), axes[genre - 2]));
-    if (!Preparer_systeme(genre)) return false;
-    Second_membre_cisaillement(genre, v);
-    Resoudre_torsion(v);
-    if (genre == 2) Coefficients_cisaillement(v, k_xx, k_xy);
-    else Coefficients_cisaillement(v, k_yx, k_yy);
-    Cisaillements_torsion(genre, v);
-    w.Nouvelle_ligne();
-  }
-  // Odd integrands: the doubled half-integrals are not the whole ones.
-  if (symetries.Existe()) k_xy = k_yx = 0;
   return !solveur.erreur && Ecrire_es();
 }
 

@@ -36,8 +36,8 @@ void TPoints_a_mailler::Ecrire(TFichier_texte& f) const {
   if (nombre == 0) return;
   f.Ecrire_ligne("$points a mailler");
   for (std::int32_t i = 1; i <= nombre; ++i)
-    f.Ecrire_ligne(Entier_en_texte_court(i) + " " + Format_reel(16, -1, Point(i)->x) + " " +
-                   Format_reel(16, -1, Point(i)->y));
+    f.Ecrire_ligne(Entier_en_texte_court(i) + " " + Format_reel_fidele(16, Point(i)->x) + " " +
+                   Format_reel_fidele(16, Point(i)->y));
   f.Ecrire_ligne("0");
 }
 

@@ -394,8 +394,8 @@ void TCourbes::Ecrire(TFichier_texte& f) const {
     const TCourbe* c = Courbe(i);
     std::string t;
     if (const auto* a = dynamic_cast<const TArc*>(c))
-      t = "arc " + std::to_string(c->point_1) + " " + std::to_string(c->point_2) + " " + Format_reel(18, -1, a->xc) +
-          " " + Format_reel(18, -1, a->yc);
+      t = "arc " + std::to_string(c->point_1) + " " + std::to_string(c->point_2) + " " + Format_reel_fidele(18, a->xc) +
+          " " + Format_reel_fidele(18, a->yc);
     else t = "segment " + std::to_string(c->point_1) + " " + std::to_string(c->point_2);
     f.Ecrire_ligne(t + " " + std::to_string(c->code) + " " + std::to_string(c->limite));
   }

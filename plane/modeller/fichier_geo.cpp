@@ -24,13 +24,13 @@ void Ecrire_corps_geo(TFichier_texte& f, const TGeometrie& g, const TVue_geometr
   g.points->Ecrire(f);
   g.courbes->Ecrire(f);
   f.Ecrire_ligne("$fenetre");
-  f.Ecrire_ligne(Format_reel(12, -1, vue.xmin) + " " + Format_reel(12, -1, vue.xmax) + " " +
-                 Format_reel(12, -1, vue.ymin) + " " + Format_reel(12, -1, vue.ymax));
+  f.Ecrire_ligne(Format_reel_fidele(12, vue.xmin) + " " + Format_reel_fidele(12, vue.xmax) + " " +
+                 Format_reel_fidele(12, vue.ymin) + " " + Format_reel_fidele(12, vue.ymax));
   const TParametres_du_maillage& p = *g.parametres;
   f.Ecrire_ligne("$maillage");
   f.Ecrire_ligne("elements " + Entier_en_texte_court(p.nombre_elements));
   f.Ecrire_ligne("lissage " + Entier_en_texte_court(p.lissage));
-  f.Ecrire_ligne("jacobien " + Format_reel_compact(10, 2, p.limite_jacobien));
+  f.Ecrire_ligne("jacobien " + Supprimer_blancs(Format_reel_fidele(10, 2, p.limite_jacobien)));
   f.Ecrire_ligne("////");
   f.Ecrire_ligne("$fin du fichier");
 }

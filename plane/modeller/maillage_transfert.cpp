@@ -28,7 +28,8 @@ bool Ecrire_maillage_transfert(const TGeometrie& g, const std::string& nom_geome
   for (std::int32_t i = 1; i <= p.nombre; ++i) {
     const TPoint* pt = p.Point(i);
     if (pt->genre == 0) continue;
-    f.Ecrire_ligne(Entier_en_texte_court(i) + " " + Format_reel(15, -1, pt->x) + " " + Format_reel(15, -1, pt->y));
+    f.Ecrire_ligne(Entier_en_texte_court(i) + " " + Format_reel_fidele(15, pt->x) + " " +
+                   Format_reel_fidele(15, pt->y));
   }
   f.Ecrire_ligne("0");
   f.Ecrire_ligne("$FIN DU FICHIER");

@@ -46,8 +46,8 @@ void TPoints::Ecrire(TFichier_texte& f) const {
   f.Ecrire_ligne(Entier_en_texte_court(nombre));
   for (std::int32_t i = 1; i <= nombre; ++i) {
     const TPoint* p = Point(i);
-    f.Ecrire_ligne(Entier_en_champ(i, 4) + " " + Format_reel(18, -1, p->x) + " " + Format_reel(18, -1, p->y) + " " +
-                   Entier_en_texte_court(p->genre) + " " + Format_reel(5, 2, p->coefficient));
+    f.Ecrire_ligne(Entier_en_champ(i, 4) + " " + Format_reel_fidele(18, p->x) + " " + Format_reel_fidele(18, p->y) +
+                   " " + Entier_en_texte_court(p->genre) + " " + Format_reel_fidele(5, 2, p->coefficient));
   }
 }
 

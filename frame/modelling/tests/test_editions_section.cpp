@@ -7,6 +7,7 @@
 #include "model/tests/ossature_essai.h"
 #include "model/tests/outils_sections.h"
 
+#include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 
 #include <cstdlib>
@@ -101,4 +102,32 @@ TEST_F(Editions_section, Portique_plan_sans_torsion_et_section_variable) {
   EXPECT_EQ(t.find(Message_numero(1453)), std::string::npos);
   EXPECT_EQ(t.find(Message_numero(1451)), std::string::npos);
   Comparer(t, "rapport_variable_plan.txt");
+}
+
+// A rectangle drawn as a free outline and far from the origin: its shape no
+// longer tells its symmetry, so every shear-centre and Wagner line is
+// written, and the analysis leaves round-off where symmetry gives zero.
+TEST_F(Editions_section, Residus_d_une_section_symetrique_ecrits_zero) {
+  TSection_poutre& s = Forme(4, P::parametree, 5, {400, 800});
+  s.Logo = 125;
+  s.Geometrie->code_forme = 125;
+  s.Definir_propriete_constante(P::TORSION, 1.5e-2);
+  s.Definir_propriete_constante(P::KYY, 5.0 / 6);
+  s.Definir_propriete_constante(P::KZZ, 5.0 / 6);
+  s.Definir_propriete_constante(P::IWW, 2.4e-5);
+  s.Definir_propriete_constante(P::YCISAILLEMENT, -1.5e-11);
+  s.Definir_propriete_constante(P::ZCISAILLEMENT, 2e-12);
+  s.Definir_propriete_constante(P::BTY, 2e-12);
+  s.Definir_propriete_constante(P::BTZ, -3e-12);
+  s.Definir_propriete_constante(P::BTW, 7e-13);
+  const std::string t = Texte(s, 8);
+  for (const char* debut :
+       {"   BETAY  = ", "   YB  = ", "   BETAZ  = ", "   ZB  = ", "   BETAW  = ", "   YC  = ", "   ZC  = "}) {
+    const std::size_t p = t.find(debut);
+    ASSERT_NE(p, std::string::npos) << debut;
+    const std::string ligne = t.substr(p, t.find('\n', p) - p);
+    TLigne_fichier_texte mots;
+    mots.Decouper(ligne);
+    EXPECT_EQ(mots.Mot(mots.nombre_mots - 1), "0.0000") << ligne;
+  }
 }

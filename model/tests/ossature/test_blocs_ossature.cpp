@@ -4,6 +4,7 @@
 #include "model/tests/ossature_essai.h"
 
 #include "foundation/textes.h"
+#include "model/structure/parametres_analyse_modale.h"
 #include "model/structure/symetries.h"
 
 #include <gtest/gtest.h>
@@ -81,16 +82,19 @@ TEST_F(Blocs_ossature, Chaque_bloc_se_relit_octet_pour_octet) {
       {"section_rectangle",
        "$SECTIONS\n1\nTYPE PARAMETREE\nNOM *Rectangle plein\nDESIGNATION *200x400mm\nLOGO 5\n"
        "DIMENSIONS 2\n 2.000000E-01\n 4.000000E-01\n"
-       "AIRE  8.00000000000E-02\nIYY  1.06666666667E-03\nIZZ  2.66666666667E-04\n"
+       "AIRE  8.000000000000002E-02\nIYY  1.0666666666666674E-03\nIZZ  2.666666666666668E-04\n"
        "WPY  0.00000000000E+00\nWPZ  0.00000000000E+00\nTORSION  7.32000000000E-04\n"
        "KYY  0.8333333\nKZZ  0.8333333\nIWW  0.00000000000E+00\n///\n",
        false, Section_lue, Section_ecrite(1)},
       {"section_variable",
        "$SECTIONS\n2\nTYPE VARIABLE\nNOM *\nDESIGNATION *\nLOGO 5\nDIMENSIONS 2\n"
        " 2.000000E-01  2.000000E-01\n 4.000000E-01  8.000000E-01\n"
-       "AIRE  8.00000000000E-02  1.00000000000E-01  1.20000000000E-01  1.40000000000E-01  1.60000000000E-01\n"
-       "IYY  1.06666666667E-03  2.08333333333E-03  3.60000000000E-03  5.71666666667E-03  8.53333333333E-03\n"
-       "IZZ  2.66666666667E-04  3.33333333333E-04  4.00000000000E-04  4.66666666667E-04  5.33333333333E-04\n"
+       "AIRE  8.000000000000002E-02  1.00000000000E-01  1.2000000000000002E-01  1.40000000000E-01  "
+       "1.6000000000000003E-01\n"
+       "IYY  1.0666666666666674E-03  2.0833333333333346E-03  3.6000000000000042E-03  5.716666666666673E-03  "
+       "8.533333333333339E-03\n"
+       "IZZ  2.666666666666668E-04  3.333333333333335E-04  4.000000000000002E-04  4.666666666666673E-04  "
+       "5.333333333333336E-04\n"
        "WPY  0.00000000000E+00  0.00000000000E+00  0.00000000000E+00  0.00000000000E+00  0.00000000000E+00\n"
        "WPZ  0.00000000000E+00  0.00000000000E+00  0.00000000000E+00  0.00000000000E+00  0.00000000000E+00\n"
        "TORSION  1.00000000000E-03  2.00000000000E-03  3.00000000000E-03  4.00000000000E-03  5.00000000000E-03\n"
@@ -101,7 +105,7 @@ TEST_F(Blocs_ossature, Chaque_bloc_se_relit_octet_pour_octet) {
       {"section_110_tournee",
        "$SECTIONS\n4\nTYPE PARAMETREE\nNOM *\nDESIGNATION *\nLOGO -110\nDIMENSIONS 5\n"
        " 1.000000E-01\n 2.000000E-01\n 8.000000E-03\n 1.600000E-02\n 8.000000E-03\n"
-       "AIRE  4.37918578949E-03\nIYY  2.14621364605E-05\nIZZ  7.19187363581E-06\n"
+       "AIRE  4.379185789489239E-03\nIYY  2.1462136460461907E-05\nIZZ  7.191873635808705E-06\n"
        "WPY  0.00000000000E+00\nWPZ  0.00000000000E+00\nTORSION  0.00000000000E+00\n"
        "KYY  1.0000000\nKZZ  1.0000000\nIWW  0.00000000000E+00\n///\n",
        false, Section_lue, Section_ecrite(4)},
@@ -278,4 +282,68 @@ TEST_F(Blocs_ossature, Bibliotheque_sans_contour_garde_ses_valeurs) {
   EXPECT_DOUBLE_EQ(s.Propriete(TSection_poutre::ALPHA), 0.1);
   EXPECT_DOUBLE_EQ(s.Propriete(TSection_poutre::BTY), 1e-9);
   EXPECT_DOUBLE_EQ(s.Propriete(TSection_poutre::TORSION), 5.2e-8);
+}
+
+// Every real a block keeps comes back as the very value written, however
+// many digits it was typed or computed with.
+TEST_F(Blocs_ossature, Chaque_reel_se_relit_tel_qu_il_fut_ecrit) {
+  using Fixer = std::function<void(TOssature&, double)>;
+  using Valeur = std::function<double(TOssature&)>;
+  struct Champ {
+    const char* nom;
+    Fixer fixer;
+    Valeur valeur;
+    std::function<bool(TOssature&, TFichier_texte&)> lire;
+    std::function<void(TOssature&, TFichier_texte&)> ecrire;
+  };
+  auto noeuds_lus = [](TOssature& o, TFichier_texte& f) { return o.Noeuds->Lire(f, 6); };
+  auto noeuds_ecrits = [](TOssature& o, TFichier_texte& f) { o.Noeuds->Ecrire(f); };
+  auto ressorts_lus = [](TOssature& o, TFichier_texte& f) { return o.Ressorts->Lire(f); };
+  auto ressorts_ecrits = [](TOssature& o, TFichier_texte& f) { o.Ressorts->Ecrire(f); };
+  auto modes_lus = [](TOssature& o, TFichier_texte& f) {
+    o.Modes_propres->Lire(f);
+    return true;
+  };
+  auto modes_ecrits = [](TOssature& o, TFichier_texte& f) { o.Modes_propres->Ecrire(f); };
+  auto section_ecrite = [](TOssature& o, TFichier_texte& f) {
+    f.Ecrire_ligne("$SECTIONS");
+    o.Sections->Ecrire(f, 1);
+  };
+  auto propriete = [](std::int32_t p) -> Fixer {
+    return [p](TOssature& o, double x) { o.Sections->Section(1)->Definir_propriete_constante(p, x); };
+  };
+  auto propriete_lue = [](std::int32_t p) -> Valeur {
+    return [p](TOssature& o) { return o.Sections->Section(1)->Propriete(p); };
+  };
+  const Champ champs[] = {
+      {"noeud x", [](TOssature& o, double x) { o.Noeuds->Ajouter_noeud(1e-4, x, 1, 2); },
+       [](TOssature& o) { return o.Noeuds->Noeud(o.Noeuds->nombre)->x; }, noeuds_lus, noeuds_ecrits},
+      {"noeud z", [](TOssature& o, double x) { o.Noeuds->Ajouter_noeud(1e-4, 1, 2, x); },
+       [](TOssature& o) { return o.Noeuds->Noeud(o.Noeuds->nombre)->z; }, noeuds_lus, noeuds_ecrits},
+      {"raideur", [](TOssature& o, double x) { o.Ressorts->Ajouter(new TRessort(1, 2, 0, x, 0)); },
+       [](TOssature& o) { return o.Ressorts->Ressort(1)->Raideur; }, ressorts_lus, ressorts_ecrits},
+      {"masse du ressort", [](TOssature& o, double x) { o.Ressorts->Ajouter(new TRessort(1, 2, 0, 1, x)); },
+       [](TOssature& o) { return o.Ressorts->Ressort(1)->Masse; }, ressorts_lus, ressorts_ecrits},
+      {"precision", [](TOssature& o, double x) { o.Modes_propres->Precision = x; },
+       [](TOssature& o) { return o.Modes_propres->Precision; }, modes_lus, modes_ecrits},
+      {"decalage", [](TOssature& o, double x) { o.Modes_propres->Decalage = x; },
+       [](TOssature& o) { return o.Modes_propres->Decalage; }, modes_lus, modes_ecrits},
+      {"AIRE", propriete(TSection_poutre::AIRE), propriete_lue(TSection_poutre::AIRE), Section_lue, section_ecrite},
+      {"KYY", propriete(TSection_poutre::KYY), propriete_lue(TSection_poutre::KYY), Section_lue, section_ecrite},
+  };
+  for (const Champ& c : champs) {
+    for (double x : {210000.5e6, 2.0594e11, 0.1, 1.0 / 3, 7.85e-9}) {
+      SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(x));
+      ossature->Effacer();
+      Trois_noeuds();
+      c.fixer(*ossature, x);
+      const std::string texte = Ecrit(dossier, [&](TFichier_texte& f) { c.ecrire(*ossature, f); });
+      ossature->Effacer();
+      Trois_noeuds();
+      TFichier_texte entree;
+      ASSERT_TRUE(Ouvrir_apres_cle(dossier, texte, entree));
+      ASSERT_TRUE(c.lire(*ossature, entree)) << texte;
+      EXPECT_EQ(c.valeur(*ossature), x) << texte;
+    }
+  }
 }

@@ -298,3 +298,30 @@ TEST(Blocs_structure, Reactions_de_plaque_hors_SI_en_moments) {
   EXPECT_DOUBLE_EQ(r.Valeurs[2], 3);
   EXPECT_EQ(structure.Reactions->Somme_reactions[0], 0);
 }
+
+// Each property of a material, in the frame's entry and in the plane's, comes
+// back as the very value written, whatever digits it was typed with.
+TEST(Blocs_structure, Proprietes_des_materiaux_relues_telles_qu_ecrites) {
+  kelm_test::Dossier_temporaire dossier("kelm_blocs");
+  for (const bool ossature : {true, false}) {
+    // The frame's entry keeps the first five, the plane's all seven.
+    for (std::int32_t k = 0; k < (ossature ? 5 : 7); ++k) {
+      for (double x : {210000.5e6, 2.0594e11, 0.1, 0.28571, 1.0 / 3, 7.85e-9, 7850.123}) {
+        SCOPED_TRACE((ossature ? "ossature " : "plan ") + std::to_string(k) + " " + std::to_string(x));
+        TMateriau m;
+        m.propriete[k] = x;
+        const std::string texte = Ecrit(dossier, [&](TFichier_texte& f) {
+          f.Ecrire_ligne("$MATERIAUX");
+          if (ossature) Ecrire_materiau_ossature(f, 2, m);
+          else Ecrire_materiau_elements_finis(f, 2, m);
+          f.Ecrire_ligne("0");
+        });
+        TStructure structure;
+        TFichier_texte entree;
+        ASSERT_TRUE(Ouvrir_apres_cle(dossier, texte, entree));
+        ASSERT_TRUE(structure.Materiaux->Lire(entree, 6.15));
+        EXPECT_EQ(structure.Materiaux->Materiau(2)->propriete[k], x) << texte;
+      }
+    }
+  }
+}

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -105,7 +106,7 @@ TEST_F(Liaisons_bloc, Bloc_des_masses) {
   std::ifstream in(sortie);
   std::stringstream s;
   s << in.rdbuf();
-  EXPECT_EQ(s.str(), "$masses\n2\nlineique 12  5.00000000000E+00\nnodale 3 1.23456789012345E-01\n");
+  EXPECT_EQ(s.str(), "$masses\n2\nlineique 12  5.00000000000E+00\nnodale 3  1.23456789012345E-01\n");
   // Read again, every value is the one written.
   TFichier_texte h;
   ASSERT_TRUE(h.Ouvrir_lecture(sortie));
@@ -116,4 +117,24 @@ TEST_F(Liaisons_bloc, Bloc_des_masses) {
   ASSERT_EQ(relu.nombre, 2);
   EXPECT_EQ(relu.Masse(2)->Valeur, 0.123456789012345);
   EXPECT_EQ(relu.Masse(2)->Valeur, m.Masse(2)->Valeur);
+}
+
+// An imposed value or a stiffness of any digits comes back as the very value.
+TEST_F(Liaisons_bloc, Valeurs_relues_telles_qu_ecrites) {
+  Materiau(s, 1, 1, 0.3);
+  Grille g(s, 12, 6, 6, 0, 0, 1, 1);
+  for (const char* cle : {"imp", "ela"}) {
+    for (double x : {210000.5e6, 2.0594e11, 0.1, 1.0 / 3, 7.85e-9}) {
+      char texte[80];
+      std::snprintf(texte, sizeof texte, "1 support\n%s 1 %.17g 3\n", cle, x);
+      TLiaisons_elasticite l(&s);
+      Lire(l, texte);
+      ASSERT_EQ(l.nombre, 1) << texte;
+      const std::string ecrit = Ecrire(l);
+      TLiaisons_elasticite relu(&s);
+      Lire(relu, ecrit.substr(10));
+      ASSERT_EQ(relu.nombre, 1) << ecrit;
+      EXPECT_EQ(relu.Liaison(1)->valeur, x) << ecrit;
+    }
+  }
 }
