@@ -98,7 +98,11 @@ TEST_F(Peinture, Ligne_xor_tracee_deux_fois_rend_l_image_intacte) {
     }
   }
   ASSERT_TRUE(pilote::Enregistrer_image_client(h, apres));
-  EXPECT_EQ(QImage(QString::fromStdString(avant)), QImage(QString::fromStdString(apres)));
+  const QImage image_avant(QString::fromStdString(avant)), image_apres(QString::fromStdString(apres));
+  std::filesystem::remove(avant);
+  std::filesystem::remove(apres);
+  EXPECT_FALSE(image_avant.isNull());
+  EXPECT_EQ(image_avant, image_apres);
 }
 
 TEST_F(Peinture, Agrandie_garde_l_ancien_contenu_et_invalide_selon_la_classe) {
