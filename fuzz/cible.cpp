@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,12 @@ void Preparer_programme() {
   const std::string dossier =
       std::string(tmp && *tmp ? tmp : "/tmp") + "/kelm_fuzz_prog_" + std::to_string(::getpid()) + "/";
   ::mkdir(dossier.c_str(), 0700);
+  // One folder a run: gone with the run, as the run's scratch files are.
+  static const std::string a_effacer = dossier;
+  std::atexit([] {
+    std::error_code e;
+    std::filesystem::remove_all(a_effacer, e);
+  });
   // Kept for the whole run and never freed, as a program's is.
   static TInstallation& installation = *new TInstallation;
   installation.dossier_programme = kelm_plateforme::Dossier_programme();
