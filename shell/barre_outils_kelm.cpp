@@ -164,11 +164,17 @@ void TBarre_outils_kelm::Ajuster(std::int32_t largeur_max, std::int32_t hauteur_
 }
 
 std::vector<std::int32_t> TBarre_outils_kelm::Colonnes_possibles() {
-  const auto n = handle ? static_cast<std::int32_t>(Envoyer_message(TB_BUTTONCOUNT, 0, 0)) : 0;
   std::vector<std::int32_t> liste{colonnes_declarees};
-  if (colonnes_declarees <= 0) return liste;
-  for (std::int32_t rangees = 1; rangees <= n; ++rangees) {
-    const std::int32_t k = (n + rangees - 1) / rangees;
+  if (colonnes_declarees <= 0 || !handle) return liste;
+  const auto n = static_cast<std::int32_t>(Envoyer_message(TB_BUTTONCOUNT, 0, 0));
+  std::int32_t boutons = 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    TBBUTTON t{};
+    Envoyer_message(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&t));
+    if (!(t.fsStyle & TBSTYLE_SEP)) ++boutons;
+  }
+  for (std::int32_t rangees = 1; rangees <= boutons; ++rangees) {
+    const std::int32_t k = (boutons + rangees - 1) / rangees;
     if (k < liste.back()) liste.push_back(k);
   }
   return liste;
@@ -181,14 +187,35 @@ void TBarre_outils_kelm::Replier(std::int32_t colonnes_) {
   for (std::int32_t i = 0; i < n; ++i) {
     TBBUTTON& t = tableau[static_cast<std::size_t>(i)];
     Envoyer_message(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&t));
-    t.fsState = static_cast<BYTE>((t.fsState & ~TBSTATE_WRAP) | ((i + 1) % colonnes_ == 0 ? TBSTATE_WRAP : 0));
+    t.fsState = static_cast<BYTE>(t.fsState & ~TBSTATE_WRAP);
+  }
+  auto separateur = [&](std::int32_t i) { return (tableau[static_cast<std::size_t>(i)].fsStyle & TBSTYLE_SEP) != 0; };
+  auto couper_apres = [&](std::int32_t i) { tableau[static_cast<std::size_t>(i)].fsState |= TBSTATE_WRAP; };
+  std::int32_t rangees = 1;
+  if (colonnes_ == colonnes_declarees) {
+    // As built: rows of that many items, separators counting.
+    for (std::int32_t i = 0; i < n; ++i)
+      if ((i + 1) % colonnes_ == 0) couper_apres(i);
+    rangees = (n + colonnes_ - 1) / colonnes_;
+  } else {
+    // Rows of that many buttons; the separators after a row's last button
+    // end that row, so no row starts with a gap.
+    std::int32_t dans_rangee = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (separateur(i) || ++dans_rangee < colonnes_) continue;
+      std::int32_t fin = i;
+      while (fin + 1 < n && separateur(fin + 1)) ++fin;
+      if (fin + 1 < n) couper_apres(fin), ++rangees;
+      dans_rangee = 0;
+      i = fin;
+    }
   }
   // Separators have no command to set their state by: the buttons go in
   // again.
   for (std::int32_t i = n - 1; i >= 0; --i) Envoyer_message(TB_DELETEBUTTON, static_cast<WPARAM>(i), 0);
   Envoyer_message(TB_ADDBUTTONS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(tableau.data()));
   colonnes = colonnes_;
-  lignes = std::max<std::int32_t>(1, (n + colonnes_ - 1) / colonnes_);
+  lignes = std::max<std::int32_t>(1, rangees);
   std::int32_t droite = 0, bas = 0;
   Etendue(droite, bas);
   SetWindowPos(handle, nullptr, 0, 0, droite, bas, SWP_NOMOVE | SWP_NOZORDER);

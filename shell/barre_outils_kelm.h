@@ -69,10 +69,12 @@ class TBarre_outils_kelm : public TToolBar {
   // window share a size). The bar's window and its sizes follow.
   virtual void Ajuster(std::int32_t largeur_max, std::int32_t hauteur_max, std::int32_t plafond = 0);
   std::int32_t Taille_bouton() const { return taille_bouton; }
-  // The numbers of columns the buttons may wrap into, separators counting:
-  // the declared one, then each smaller one that adds a row, down to one.
+  // The numbers of columns the buttons may wrap into: the declared one
+  // (separators counting, as built), then each smaller count of buttons a
+  // row that adds a row, down to one.
   std::vector<std::int32_t> Colonnes_possibles();
-  // Wraps the buttons into rows of colonnes_ items; the window follows.
+  // Wraps the buttons as declared, or into rows of colonnes_ buttons whose
+  // separators close their row; the window follows.
   void Replier(std::int32_t colonnes_);
 
   static constexpr std::int32_t taille_minimale = 20;

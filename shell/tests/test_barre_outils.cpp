@@ -54,6 +54,46 @@ TEST_F(Barre_outils, Retour_a_la_ligne_compte_les_separateurs) {
   }
 }
 
+TEST_F(Barre_outils, Repliee_en_moins_de_colonnes_aucune_rangee_ne_commence_par_un_blanc) {
+  // A palette's row: A B | C D | E, declared in one row of 7 items.
+  struct Cas {
+    std::int32_t colonnes;
+    std::vector<std::vector<std::int32_t>> rangees;  // commands row by row
+  };
+  const Cas cas[] = {
+      {7, {{10, 11, 12, 13, 14}}},
+      {3, {{10, 11, 12}, {13, 14}}},
+      {2, {{10, 11}, {12, 13}, {14}}},
+      {1, {{10}, {11}, {12}, {13}, {14}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.colonnes);
+    auto* barre = Barre(Fenetre(), 1, 7, {{10, 1}, {11, 1}, {0, 0}, {12, 1}, {13, 1}, {0, 0}, {14, 1}}, 1);
+    ASSERT_TRUE(Fenetre()->Creer_fenetre() || barre->handle);
+    EXPECT_EQ(barre->Colonnes_possibles(), (std::vector<std::int32_t>{7, 5, 3, 2, 1}));
+    barre->Replier(c.colonnes);
+    RECT premier{};
+    ASSERT_TRUE(barre->Rectangle_commande(10, premier));
+    for (std::size_t r = 0; r < c.rangees.size(); ++r)
+      for (std::size_t k = 0; k < c.rangees[r].size(); ++k) {
+        RECT b{};
+        ASSERT_TRUE(barre->Rectangle_commande(c.rangees[r][k], b));
+        const LONG cote = premier.bottom - premier.top;
+        EXPECT_EQ(b.top, premier.top + static_cast<LONG>(r) * cote) << c.rangees[r][k];
+        // Each row starts at the left edge; a gap only between groups.
+        if (k == 0) {
+          EXPECT_EQ(b.left, premier.left) << c.rangees[r][k];
+        }
+      }
+    RECT fenetre_barre{};
+    GetWindowRect(barre->handle, &fenetre_barre);
+    EXPECT_GE(fenetre_barre.bottom - fenetre_barre.top,
+              static_cast<LONG>(c.rangees.size()) * (premier.bottom - premier.top));
+    fenetre->Liberer();
+    fenetre = nullptr;
+  }
+}
+
 TEST_F(Barre_outils, Sans_source_d_images_la_barre_reste_vide) {
   auto* barre = Barre(Fenetre(), 1, 3, {{10, 1}}, 0);
   ASSERT_TRUE(Fenetre()->Creer_fenetre());
