@@ -159,6 +159,16 @@ std::vector<HWND> Fenetres_de_classe(const char* classe) {
   return v;
 }
 
+std::vector<std::string> Textes_enfants(HWND parent, const char* classe) {
+  std::vector<std::string> textes;
+  for (HWND h = FindWindowExA(parent, nullptr, classe, nullptr); h; h = FindWindowExA(parent, h, classe, nullptr)) {
+    char texte[256] = {};
+    GetWindowTextA(h, texte, sizeof texte);
+    textes.emplace_back(texte);
+  }
+  return textes;
+}
+
 HWND Chercher_controle(HWND parent, int identifiant) {
   Fenetre* f = Trouver_fenetre(parent);
   if (!f) return nullptr;

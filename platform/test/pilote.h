@@ -32,6 +32,9 @@ bool Pomper_jusqu_a(const std::function<bool()>& condition, int tours_max = 500)
 HWND Chercher_fenetre(const char* classe, const char* titre = nullptr, HWND parent = nullptr);
 std::vector<HWND> Fenetres_de_classe(const char* classe);
 HWND Chercher_controle(HWND parent, int identifiant);
+// The texts of parent's children of one class (case ignored; every class
+// when null), in their order.
+std::vector<std::string> Textes_enfants(HWND parent, const char* classe = nullptr);
 // The active window, or else the first visible top-level window.
 HWND Fenetre_principale();
 

@@ -325,9 +325,10 @@ TEST_F(Second_lancement, Confie_son_fichier_ou_dit_qu_il_n_est_pas_ouvert) {
     } else {
       EXPECT_EQ(second.sortie.find("ouvert"), std::string::npos) << second.sortie;
     }
-    if (c.recu)
+    if (c.recu) {
       EXPECT_NE(Lire(recu + (c.programme == std::string("kelmsolid") ? ".cal" : ".por")).find(c.recu),
                 std::string::npos);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/textes.h"
 #include "model/ossature/parametres_dessin.h"
 #include "model/structure/vecteurs_3d.h"
+#include "test/pilote.h"
 
 #include <gtest/gtest.h>
 
@@ -138,21 +139,6 @@ TEST(Vecteurs_3d, Vecteurs_nuls_et_produits) {
   EXPECT_EQ(Norme_3d(z), 0);
 }
 
-namespace {
-
-// The texts of a dialog's controls, in order.
-std::vector<std::string> Textes_controles(HWND d) {
-  std::vector<std::string> t;
-  for (HWND h = FindWindowExA(d, nullptr, nullptr, nullptr); h; h = FindWindowExA(d, h, nullptr, nullptr)) {
-    char texte[256] = {};
-    GetWindowTextA(h, texte, sizeof texte);
-    t.emplace_back(texte);
-  }
-  return t;
-}
-
-}  // namespace
-
 // With the English catalogue both pages speak English; on the fixed font
 // page each scale line's dash stays under its count line's dash (the form
 // puts a blank before each field's label).
@@ -174,8 +160,9 @@ TEST_F(Parametres_dessin, Pages_en_anglais) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.page);
     std::vector<std::string> vus;
-    kelm_test::Attendre_dialogue("Settings",
-                                 {kelm_test::Appeler([&](HWND d) { vus = Textes_controles(d); }), Appuyer(IDCANCEL)});
+    kelm_test::Attendre_dialogue(
+        "Settings",
+        {kelm_test::Appeler([&](HWND d) { vus = kelm_plateforme::pilote::Textes_enfants(d); }), Appuyer(IDCANCEL)});
     TParametres_dessin p;
     EXPECT_FALSE(p.Modifier(nullptr, c.page));
     for (const std::string& l : c.libelles) EXPECT_NE(std::find(vus.begin(), vus.end(), l), vus.end()) << l;

@@ -142,15 +142,10 @@ TEST_F(Materiaux, Titres_de_la_liste_en_anglais) {
   Bibliotheque(Bibliotheque_installee());
   TMateriau m;
   std::vector<std::string> textes;
-  kelm_test::Attendre_dialogue("Materials library", {kelm_test::Appeler([&](HWND d) {
-                                                       for (HWND h = FindWindowExA(d, nullptr, "STATIC", nullptr); h;
-                                                            h = FindWindowExA(d, h, "STATIC", nullptr)) {
-                                                         char t[128] = {};
-                                                         GetWindowTextA(h, t, sizeof t);
-                                                         textes.emplace_back(t);
-                                                       }
-                                                     }),
-                                                     Appuyer(IDCANCEL)});
+  kelm_test::Attendre_dialogue(
+      "Materials library",
+      {kelm_test::Appeler([&](HWND d) { textes = kelm_plateforme::pilote::Textes_enfants(d, "STATIC"); }),
+       Appuyer(IDCANCEL)});
   EXPECT_FALSE(Choisir_materiau_bibliotheque(nullptr, m));
   const struct {
     const char* mot;

@@ -21,16 +21,7 @@ namespace {
 
 using Commandes = Fenetre_dao_essai;
 
-// The texts of a window's children of one class (every class when null), in order.
-std::vector<std::string> Textes_enfants(HWND parent, const char* classe) {
-  std::vector<std::string> textes;
-  for (HWND h = FindWindowExA(parent, nullptr, classe, nullptr); h; h = FindWindowExA(parent, h, classe, nullptr)) {
-    char texte[256] = {};
-    GetWindowTextA(h, texte, sizeof texte);
-    textes.emplace_back(texte);
-  }
-  return textes;
-}
+using kelm_plateforme::pilote::Textes_enfants;
 
 }  // namespace
 

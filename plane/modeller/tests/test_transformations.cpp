@@ -8,6 +8,7 @@
 #include "foundation/geometrie_plane.h"
 #include "foundation/textes.h"
 #include "shell/transformation.h"
+#include "test/pilote.h"
 
 #include <gtest/gtest.h>
 
@@ -260,12 +261,7 @@ TEST_F(Bibliotheque, Liste_des_formes_sous_le_numero) {
   std::vector<std::string> lignes;
   kelm_test::Attendre_dialogue("", {kelm_test::Appeler([&](HWND d) {
                                       // The labels in order; the field's and the box's own first.
-                                      for (HWND h = FindWindowExA(d, nullptr, "Static", nullptr); h;
-                                           h = FindWindowExA(d, h, "Static", nullptr)) {
-                                        char texte[256] = {};
-                                        GetWindowTextA(h, texte, sizeof texte);
-                                        lignes.emplace_back(texte);
-                                      }
+                                      lignes = kelm_plateforme::pilote::Textes_enfants(d, "Static");
                                     }),
                                     kelm_test::Appuyer(IDCANCEL)});
   fenetre->Bibliotheque();
