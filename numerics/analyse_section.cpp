@@ -464,7 +464,6 @@ bool TCalcul_section::Prologue(bool demarrer) {
 
 bool TCalcul_section::Executer(std::int32_t, TResultats_section& r, bool demarrer) {
   if (!Prologue(demarrer)) return false;
-  TSortie_calcul& sortie = solveur.Sortie();
   std::vector<double> w, psi;
   Second_membre_torsion(w);
   Resoudre_torsion(w);
