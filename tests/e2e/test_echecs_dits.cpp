@@ -73,7 +73,10 @@ TEST_P(Demarrage_impossible, Le_dit_et_finit_en_echec) {
   for (const char* f : {"kelm.ini", "kelmdat.ini"}) fs::copy_file(installes / f, copie / f);
   fs::copy(installes / "messages", copie / "messages", fs::copy_options::recursive);
   fs::copy(installes / "resources", copie / "resources", fs::copy_options::recursive);
-  fs::create_hard_link(installes / c.programme, copie / c.programme);
+  // A link where the temporary folder shares the build's device, else a copy.
+  std::error_code lien;
+  fs::create_hard_link(installes / c.programme, copie / c.programme, lien);
+  if (lien) fs::copy_file(installes / c.programme, copie / c.programme);
   switch (c.manque) {
     case Manque::messages: fs::remove(copie / "messages/messkelm6.txt"); break;
     case Manque::messages_dossier:
