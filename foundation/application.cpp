@@ -1,12 +1,12 @@
 // The application, its accelerators and its message loop; the single-instance
 // test and the file name given on the command line.
 
+#include "foundation/utilitaires.h"
 #include "foundation/application.h"
 
 #include "foundation/programme.h"
 #include "foundation/textes.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -200,12 +200,10 @@ bool Confier_fichier(const std::string& nom_classe, const std::string& fichier) 
 
 std::string Extension_parmi(std::string_view chemin, const std::vector<std::string>& extensions) {
   const std::string_view sienne = chemin.substr(Nom_sans_extension(chemin).size());
-  auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (const std::string& e : extensions) {
-    if (sienne.empty() || e.size() != sienne.size()) continue;
-    if (std::equal(e.begin(), e.end(), sienne.begin(), [&](char a, char b) { return minuscule(a) == minuscule(b); }))
-      return e;
-  }
+  if (sienne.empty()) return std::string();
+  const std::string petite = Minuscules(sienne);
+  for (const std::string& e : extensions)
+    if (Minuscules(e) == petite) return e;
   return std::string();
 }
 

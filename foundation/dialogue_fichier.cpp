@@ -1,5 +1,6 @@
 // The open and save dialogs of every program.
 
+#include "foundation/utilitaires.h"
 #include "foundation/dialogue_fichier.h"
 
 #include "foundation/fenetres.h"
@@ -19,14 +20,6 @@ void Copier(std::array<char, N>& tampon, const std::string& texte) {
   tampon.fill('\0');
   const std::size_t n = std::min<std::size_t>(texte.size(), tampon.size() - 1);
   std::memcpy(tampon.data(), texte.data(), n);
-}
-
-// File extensions are compared without regard to case and shown in lower
-// case, as the programs write them.
-std::string Minuscules(std::string texte) {
-  for (char& c : texte)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texte;
 }
 
 }  // namespace

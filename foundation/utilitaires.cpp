@@ -30,6 +30,13 @@ bool Prefixe_et_numero(std::string_view extension, std::string_view prefixe) {
 
 std::string Chaine_espaces(std::uint8_t n) { return std::string(std::min<std::size_t>(n, 80), ' '); }
 
+std::string Minuscules(std::string_view texte) {
+  std::string r(texte);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
 std::string Majuscules_sans_accents(std::string_view texte) {
   std::string r(Couper(texte, 80));
   for (char& c : r) {

@@ -16,6 +16,9 @@
 
 // n blanks, at most 80.
 std::string Chaine_espaces(std::uint8_t n);
+// The ASCII capitals in small letters (file names and keywords compared
+// without regard to case); other characters are kept.
+std::string Minuscules(std::string_view texte);
 // Capitals without the French accents; other characters are kept.
 std::string Majuscules_sans_accents(std::string_view texte);
 std::string Oem_vers_ansi(std::string_view texte);

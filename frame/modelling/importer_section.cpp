@@ -4,20 +4,18 @@
 
 #include "model/sections/section_droite.h"
 
+#include "foundation/utilitaires.h"
 #include "foundation/ligne_fichier_texte.h"
 #include "foundation/textes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace {
 
 // The keyword tests ignore case: old files write "$SEG", new ones "$SI unites".
 bool Cle(const TLigne_fichier_texte& ligne, std::string_view cle) {
-  std::string t = ligne.Texte();
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return Commence_par(t, cle);
+  return Commence_par(Minuscules(ligne.Texte()), cle);
 }
 
 double Reel(const TLigne_fichier_texte& ligne, std::int32_t i) {

@@ -16,6 +16,7 @@
 #include "plane/modeller/palettes_dao.h"
 #include "plane/modeller/transformations_dao.h"
 
+#include "foundation/utilitaires.h"
 #include "foundation/application.h"
 #include "foundation/dialogue_standard.h"
 #include "foundation/geometrie_plane.h"
@@ -167,11 +168,8 @@ void TFenetre_dao::Vider_geometrie() {
 namespace {
 
 std::string Sans_extension_geo(const std::string& nom) {
-  if (nom.size() > 4) {
-    std::string e = nom.substr(nom.size() - 4);
-    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (e == ".geo") return nom.substr(0, nom.size() - 4);
-  }
+  if (nom.size() > 4 && Minuscules(std::string_view(nom).substr(nom.size() - 4)) == ".geo")
+    return nom.substr(0, nom.size() - 4);
   return nom;
 }
 

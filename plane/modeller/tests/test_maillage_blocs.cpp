@@ -22,6 +22,14 @@ class Blocs : public Geometrie_essai {
     for (std::int32_t i = 1; i <= g->limites->nombre; ++i) g->limites->Limite(i)->Fixer_nombre_divisions(n);
   }
   std::int32_t Nombre_de_type(std::int32_t type) const { return maillage->elements->Nombre_de_type(type); }
+  // A quarter ring between radii 1 and 2 about the origin.
+  void Quart_d_anneau() {
+    const std::int32_t a = P(1, 0), b = P(2, 0), c = P(0, 2), d = P(0, 1);
+    S(a, b);
+    A(b, c, 0, 0);
+    S(c, d);
+    A(a, d, 0, 0);
+  }
 };
 
 TEST_F(Blocs, Carre_de_quatre_sur_quatre_par_type) {
@@ -102,12 +110,7 @@ TEST_F(Blocs, Triangle_en_qua8_donne_des_tri6) {
 }
 
 TEST_F(Blocs, Cotes_courbes_suivis) {
-  // A quarter ring between radii 1 and 2.
-  const std::int32_t a = P(1, 0), b = P(2, 0), c = P(0, 2), d = P(0, 1);
-  S(a, b);
-  A(b, c, 0, 0);
-  S(c, d);
-  A(a, d, 0, 0);
+  Quart_d_anneau();
   Preparer(6);
   ASSERT_TRUE(Mailler_par_blocs(*g, nullptr, 14));
   const Bilan_maillage bilan = Controler_maillage(*g, *maillage, 1e-6);
@@ -127,11 +130,7 @@ TEST_F(Blocs, Noeuds_des_arcs_gardes_sur_un_anneau_grossier) {
   // elements stay under the Jacobian limit 0.7, and the shape correction
   // moves only the nodes off the arcs. The six-node triangle whose side is
   // the inner arc, bulging into it, would fold: its arc node leaves the arc.
-  const std::int32_t a = P(1, 0), b = P(2, 0), c = P(0, 2), d = P(0, 1);
-  S(a, b);
-  A(b, c, 0, 0);
-  S(c, d);
-  A(a, d, 0, 0);
+  Quart_d_anneau();
   struct Cas {
     std::int32_t type;
     std::vector<std::string> messages;
